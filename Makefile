@@ -1,0 +1,33 @@
+# The two everyday commands: `make run` and `make test`. Both set the machine up first.
+JOBS ?= $(shell nproc)
+
+.PHONY: setup run test test-asan bench format clean
+
+setup:
+	@scripts/setup
+
+run: setup
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRV_BUILD_BENCH=OFF
+	cmake --build build/release --target rv51c -j $(JOBS)
+	./build/release/rv51c
+
+test: setup
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON
+	cmake --build build/test -j $(JOBS)
+	cd build/test && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
+
+test-asan: setup
+	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_BUILD_UI=OFF -DRV_BUILD_BENCH=OFF
+	cmake --build build/asan -j $(JOBS)
+	cd build/asan && ctest -j $(JOBS) --output-on-failure --timeout 1200
+
+bench: setup
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release --target rv_bench -j $(JOBS)
+	./build/release/rv_bench
+
+format:
+	find src tests bench installer -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace rv {
+
+// The options of the Auto-Play window.
+struct AutoPlayState {
+    bool AutoRollOn = false;
+
+    bool operator==(const AutoPlayState&) const = default;
+};
+
+}  // namespace rv

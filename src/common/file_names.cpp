@@ -1,0 +1,38 @@
+#include "common/file_names.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace rv {
+
+std::string DoubleAmpersands(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + 4);
+    for (char c : text) {
+        result += c;
+        if (c == '&')
+            result += '&';
+    }
+    return result;
+}
+
+std::string TrimBlanks(std::string_view text) {
+    const size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos)
+        return {};
+    const size_t end = text.find_last_not_of(" \t");
+    return std::string(text.substr(begin, end - begin + 1));
+}
+
+std::string FileNameFromPath(std::string& path) {
+    path = TrimBlanks(path);
+    const size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+}  // namespace rv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rv {
+
+// Every "&" doubled, so that a file name shows literally in a label, caption or message.
+std::string DoubleAmpersands(std::string_view text);
+
+// Trims the blanks around the caller's path (the variable passed in is changed) and returns the
+// file name after its last separator. Both "/" and "\" separate, since paths stored by older
+// game files use "\". The case is kept: file systems here are case-sensitive.
+std::string FileNameFromPath(std::string& path);
+
+// A text without the blanks around it.
+std::string TrimBlanks(std::string_view text);
+
+// Case-insensitive comparison of two names, for fixed names such as "default.bet".
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace rv

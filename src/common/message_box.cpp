@@ -1,0 +1,143 @@
+#include "common/message_box.h"
+
+#include "common/last_error.h"
+#include "common/money_text.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+constexpr std::string_view ButtonHandlerPlace = "Form Msg Command Button";
+
+MessageBoxAnswer AnswerOfButton(int button) {
+    switch (button) {
+        case 1:
+            return MessageBoxAnswer::Yes;
+        case 2:
+            return MessageBoxAnswer::No;
+        case 3:
+            return MessageBoxAnswer::Cancel;
+        default:
+            return MessageBoxAnswer::Ok;  // OK, and Help, which also answers OK
+    }
+}
+
+// Each step of the button handler is guarded on its own, so the box always closes.
+template <typename Step>
+void GuardedStep(Step&& step) {
+    try {
+        step();
+    } catch (const TrappedError& error) {
+        RecordTrappedError(error, ButtonHandlerPlace);
+    }
+}
+
+void ClearHiddenNoticeClass(GameState& state, int32_t flags) {
+    int32_t& notices = state.Settings.NoticeFlags;
+    if (flags & MsgClassActionsNotAllowed)
+        notices &= ~NoticeActionsNotAllowed;
+    if (flags & MsgClassBettingLimits)
+        notices &= ~NoticeBettingLimitsReached;
+    if (flags & MsgClassCharges)
+        notices &= ~NoticeChargesAndChange;
+    if (flags & MsgClassAutoBet)
+        notices &= state.Roll.HyperDriveOn ? ~NoticeAutoBetHyperDrive : ~NoticeAutoBetNormalPlay;
+}
+
+// Resets the Auto-Bet pacing clock so that a dialog adds no wait before the next pass.
+void ResetAutoBetPacing(Game& game) {
+    game.State.Script.AutoBetTimeStamp = game.Ports.Clock.SecondsSinceMidnight() - 0.6;
+}
+
+}  // namespace
+
+MessageBoxAnswer UnansweredBoxAnswer(int32_t flags) {
+    if (flags & MsgCancel)
+        return MessageBoxAnswer::Cancel;
+    if (flags & MsgNo)
+        return MessageBoxAnswer::No;
+    return MessageBoxAnswer::Ok;
+}
+
+MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request) {
+    if (game.Ports.Table.IsMinimised()) {
+        if (request.Flags != 0 && request.Flags != MsgOk) {
+            game.State.Script.AutoBetRunning = false;
+            game.State.Roll.KeepRolling = false;
+        }
+        return {.Answer = UnansweredBoxAnswer(request.Flags)};
+    }
+    const int32_t helpId = request.HelpId.value_or(game.Session.MsgHelpId);
+    game.Session.MsgHelpId = helpId;
+    MessageBoxRequest shown = request;
+    shown.HelpId = helpId;
+    const MessageBoxReply reply = game.Ports.Dialogs.ShowMessageBox(shown);
+    return ApplyMessageBoxReply(game, shown, helpId, reply);
+}
+
+MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& request, int32_t helpId,
+                                      const MessageBoxReply& reply) {
+    MessageBoxResult result;
+    GameState& state = game.State;
+
+    // A box closed without a button gives the answer that commits to nothing.
+    result.Answer = reply.Button < 0 ? UnansweredBoxAnswer(request.Flags) : AnswerOfButton(reply.Button);
+    if (reply.Button == 4)
+        GuardedStep([&] { game.Ports.Help.ShowTopic(helpId); });
+
+    if (result.Answer == MessageBoxAnswer::Yes && request.Title == "Auto-Bet Active" &&
+        state.Script.AutoBetRunning) {
+        state.Script.AutoBetRunning = false;
+        state.Roll.KeepRolling = false;
+        if (state.Roll.HyperDriveOn)
+            state.Roll.StopReason = "Auto-Betting interrupted.";
+    }
+
+    if (reply.HideTicked && (request.Flags & MsgNoticeClassBits)) {
+        ClearHiddenNoticeClass(state, request.Flags);
+        GuardedStep([&] { game.Ports.Table.RefreshAllWindows(); });
+    }
+
+    result.InputAmount = CurrencyConversionFunction(reply.FirstNumberText);
+    result.InputAmount2 = CurrencyConversionFunction(reply.SecondNumberText);
+    ResetAutoBetPacing(game);
+    return result;
+}
+
+void ShowWaitNotice(Game& game, const MessageBoxRequest& request) {
+    if (game.Ports.Table.IsMinimised())
+        return;
+    game.Ports.Dialogs.ShowWaitNotice(request);
+}
+
+void CloseWaitNotice(Game& game) {
+    game.Ports.Dialogs.CloseWaitNotice();
+    ResetAutoBetPacing(game);
+}
+
+void MessageBoxRightClick(Game& game) {
+    if (game.State.AutoPlay.AutoRollOn)
+        game.State.Roll.KeepRolling = false;
+}
+
+std::optional<std::string> CurrentAutoBetLineText(const GameState& state) {
+    if (!state.Script.AutoBetRunning)
+        return std::nullopt;
+    return "Auto-Bet line #" + std::to_string(state.Script.CurrentAutoBetLine);
+}
+
+bool ConfirmReadyToPrint(Game& game) {
+    const MessageBoxResult result = ShowMessageBox(
+        game, {.Text = "Confirm ready to print?", .Title = "Print", .HelpId = 130, .Flags = 9222});
+    return result.Answer != MessageBoxAnswer::No;
+}
+
+void ShowFileError(Game& game, const TrappedError& error, std::string_view place) {
+    RecordTrappedError(error, place);
+    ShowMessageBox(
+        game, {.Text = "File name error, file not found, or device error.\r\rCheck path and file name.\r\r",
+               .Title = "Error",
+               .Flags = MsgOk | MsgStop});
+}
+
+}  // namespace rv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/message_box_request.h"
+#include "common/trapped_error.h"
+
+namespace rv {
+
+class Game;
+struct GameState;
+
+// Shows the program's message box for a request and returns the player's answer with the typed
+// numbers. The box also carries run control: a question that cannot be seen stops Auto-Betting and
+// rolling, "Hide" switches a notice class off, Yes to "Auto-Bet Active" interrupts the script.
+//
+// While the table window is minimised nothing is shown. The answer is then the one that commits
+// to nothing: Cancel where offered, else No where offered, else OK, with typed numbers 0; and any
+// box other than a plain message also stops Auto-Betting and rolling.
+MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request);
+
+// A box without buttons shown while the caller works, and its closing.
+void ShowWaitNotice(Game& game, const MessageBoxRequest& request);
+void CloseWaitNotice(Game& game);
+
+// Turns what the player did in a shown box into the answer, with the box's effects on the game.
+MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& request, int32_t helpId,
+                                      const MessageBoxReply& reply);
+
+// The answer of a box the player could not answer: Cancel where offered, else No, else OK.
+MessageBoxAnswer UnansweredBoxAnswer(int32_t flags);
+
+// A right mouse button pressed on a message box stops Auto-Play's auto-roll.
+void MessageBoxRightClick(Game& game);
+
+// The text of the system message that tells which script line raised a box, while Auto-Bet runs.
+std::optional<std::string> CurrentAutoBetLineText(const GameState& state);
+
+// "Confirm ready to print?": false only when the player answers No.
+bool ConfirmReadyToPrint(Game& game);
+
+// Records the file error in LastErrorText with the place and tells the player to check the path.
+void ShowFileError(Game& game, const TrappedError& error, std::string_view place);
+
+}  // namespace rv

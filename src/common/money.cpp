@@ -1,0 +1,122 @@
+#include "common/money.h"
+
+#include "common/int128.h"
+
+#include <cmath>
+
+namespace rv {
+namespace {
+
+[[noreturn]] void ThrowOverflow() {
+    throw TrappedError(ErrorCode::Overflow);
+}
+
+int64_t CheckedFit(Int128 value) {
+    if (value > std::numeric_limits<int64_t>::max() || value < std::numeric_limits<int64_t>::min())
+        ThrowOverflow();
+    return static_cast<int64_t>(value);
+}
+
+// Divides with rounding to the nearest integer, halves to the even one.
+Int128 DivideHalfEven(Int128 numerator, Int128 divisor) {
+    Int128 quotient = numerator / divisor;
+    Int128 remainder = numerator % divisor;
+    if (remainder == 0)
+        return quotient;
+    Int128 twice = remainder * 2;
+    if (twice < 0)
+        twice = -twice;
+    const bool negative = (numerator < 0) != (divisor < 0);
+    if (twice > divisor || (twice == divisor && (quotient % 2 != 0)))
+        quotient += negative ? -1 : 1;
+    return quotient;
+}
+
+}  // namespace
+
+Money Money::Whole(int64_t amount) {
+    return Money(CheckedFit(static_cast<Int128>(amount) * Scale));
+}
+
+Money Money::FromDouble(double value) {
+    const double scaled = value * Scale;
+    // 2^63 is exactly representable; anything at or beyond it (or NaN) does not fit.
+    if (!(scaled < 9223372036854775808.0 && scaled >= -9223372036854775808.0))
+        ThrowOverflow();
+    return Money(static_cast<int64_t>(std::nearbyint(scaled)));
+}
+
+Money Money::Floor() const {
+    int64_t whole = m_units / Scale;
+    if (m_units % Scale < 0)
+        --whole;
+    return Money(whole * Scale);
+}
+
+int64_t Money::FloorWhole() const {
+    return Floor().m_units / Scale;
+}
+
+int32_t Money::ToInt32() const {
+    const Int128 rounded = DivideHalfEven(m_units, Scale);
+    if (rounded > std::numeric_limits<int32_t>::max() || rounded < std::numeric_limits<int32_t>::min())
+        ThrowOverflow();
+    return static_cast<int32_t>(rounded);
+}
+
+Money Money::operator-() const {
+    return Money(CheckedFit(-static_cast<Int128>(m_units)));
+}
+
+Money& Money::operator+=(Money other) {
+    if (__builtin_add_overflow(m_units, other.m_units, &m_units))
+        ThrowOverflow();
+    return *this;
+}
+
+Money& Money::operator-=(Money other) {
+    if (__builtin_sub_overflow(m_units, other.m_units, &m_units))
+        ThrowOverflow();
+    return *this;
+}
+
+Money& Money::operator*=(Money other) {
+    m_units = CheckedFit(DivideHalfEven(static_cast<Int128>(m_units) * other.m_units, Scale));
+    return *this;
+}
+
+Money operator*(Money a, int64_t factor) {
+    return Money::FromUnits(CheckedFit(static_cast<Int128>(a.Units()) * factor));
+}
+
+double Ratio(Money numerator, Money denominator) {
+    if (denominator.IsZero())
+        throw TrappedError(ErrorCode::DivisionByZero);
+    return static_cast<double>(numerator.Units()) / static_cast<double>(denominator.Units());
+}
+
+Money RoundUpToUnit(Money amount, Money unit) {
+    const double units = Ratio(amount, unit);
+    if (units <= 0.5)
+        return Money();
+    const double whole = std::floor(units);
+    return Money::FromDouble(unit.ToDouble() * (units == whole ? units : whole + 1));
+}
+
+std::string PlainText(Money amount) {
+    const int64_t units = amount.Units();
+    // Work on the magnitude as unsigned so the most negative amount has a positive counterpart.
+    const uint64_t magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+    std::string text = units < 0 ? "-" : "";
+    text += std::to_string(magnitude / Money::Scale);
+    uint64_t fraction = magnitude % Money::Scale;
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction + Money::Scale).substr(1);
+        while (digits.back() == '0')
+            digits.pop_back();
+        text += "." + digits;
+    }
+    return text;
+}
+
+}  // namespace rv

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "common/trapped_error.h"
+
+namespace rv {
+
+// An amount of money, a limit, a rate or a payoff ratio: a signed 64-bit count of ten-thousandths.
+// Sums, differences and products are exact; an operation whose result does not fit throws
+// TrappedError(Overflow) instead of wrapping. Quotients are worked in double precision (Ratio) and
+// stored back with FromDouble, rounded to four decimals. There is deliberately no implicit
+// conversion from or to double.
+class Money {
+public:
+    static constexpr int64_t Scale = 10000;
+
+    constexpr Money() = default;
+
+    static constexpr Money FromUnits(int64_t tenThousandths) { return Money(tenThousandths); }
+    static Money Whole(int64_t amount);
+    // Rounds to four decimals, halves to the even figure; throws Overflow outside the range.
+    static Money FromDouble(double value);
+    static constexpr Money Max() { return Money(std::numeric_limits<int64_t>::max()); }
+    static constexpr Money Min() { return Money(std::numeric_limits<int64_t>::min()); }
+
+    constexpr int64_t Units() const { return m_units; }
+    double ToDouble() const { return static_cast<double>(m_units) / Scale; }
+    constexpr bool IsZero() const { return m_units == 0; }
+    constexpr bool IsWhole() const { return m_units % Scale == 0; }
+    // The whole part is the floor: -2.5 gives -3.
+    Money Floor() const;
+    int64_t FloorWhole() const;
+    // Stored into a 32-bit integer: rounded to the nearest whole number, halves to the even one.
+    int32_t ToInt32() const;
+
+    Money operator-() const;
+    Money& operator+=(Money other);
+    Money& operator-=(Money other);
+    Money& operator*=(Money other);
+
+    friend Money operator+(Money a, Money b) { return a += b; }
+    friend Money operator-(Money a, Money b) { return a -= b; }
+    // The product of two amounts, rounded to four decimals, halves to the even figure.
+    friend Money operator*(Money a, Money b) { return a *= b; }
+    friend Money operator*(Money a, int64_t factor);
+
+    constexpr auto operator<=>(const Money&) const = default;
+
+private:
+    constexpr explicit Money(int64_t units) : m_units(units) {}
+    int64_t m_units = 0;
+};
+
+// a ÷ b in double precision; throws DivisionByZero when b is 0.
+double Ratio(Money numerator, Money denominator);
+
+// Rounds an amount up to whole units, worked in double precision: 0.5 units or less give 0,
+// 0.51 units give one unit, 2 units stay 2. Throws DivisionByZero for a unit of 0.
+Money RoundUpToUnit(Money amount, Money unit);
+
+// The shortest decimal form with a leading minus and no thousands separators: 25, 12.5, -0.25.
+// Used inside Events Log lines and payoff ratios.
+std::string PlainText(Money amount);
+
+// Exact money literals for code and tests: 12.5_m is twelve and a half, parsed from the literal's
+// own digits so no binary fraction is involved.
+consteval Money operator""_m(const char* text) {
+    int64_t units = 0;
+    int decimals = -1;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '\'')
+            continue;
+        if (*c == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (*c < '0' || *c > '9' || decimals >= 4)
+            throw "invalid money literal";
+        units = units * 10 + (*c - '0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d)
+        units *= 10;
+    return Money::FromUnits(units);
+}
+
+}  // namespace rv

@@ -1,0 +1,186 @@
+#include "common/record_file.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "common/cp1252.h"
+
+static_assert(std::endian::native == std::endian::little,
+              "the record layouts assume a little-endian machine");
+
+namespace rv {
+
+void RecordWriter::Append(const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+}
+
+void RecordWriter::Int16(int16_t value) {
+    Append(&value, sizeof value);
+}
+void RecordWriter::Int32(int32_t value) {
+    Append(&value, sizeof value);
+}
+void RecordWriter::Single(float value) {
+    Append(&value, sizeof value);
+}
+void RecordWriter::Double(double value) {
+    Append(&value, sizeof value);
+}
+
+void RecordWriter::Currency(Money value) {
+    const int64_t units = value.Units();
+    Append(&units, sizeof units);
+}
+
+void RecordWriter::FixedText(std::string_view text, size_t width) {
+    std::string bytes = Utf8ToCp1252(text);
+    bytes.resize(width, ' ');
+    Append(bytes.data(), width);
+}
+
+void RecordWriter::VariableText(std::string_view text) {
+    const std::string bytes = Utf8ToCp1252(text);
+    Int16(static_cast<int16_t>(bytes.size()));
+    Append(bytes.data(), bytes.size());
+}
+
+void RecordWriter::Bytes(std::span<const uint8_t> bytes) {
+    Append(bytes.data(), bytes.size());
+}
+
+void RecordWriter::StartRecord(size_t recordNumber) {
+    const size_t start = (recordNumber - 1) * RecordSize;
+    if (m_bytes.size() < start)
+        m_bytes.resize(start, 0);
+}
+
+void RecordWriter::FinishRecord() {
+    const size_t remainder = m_bytes.size() % RecordSize;
+    if (remainder != 0)
+        m_bytes.resize(m_bytes.size() + RecordSize - remainder, 0);
+}
+
+bool RecordReader::Take(void* out, size_t size) {
+    if (m_failed || size > m_bytes.size() - std::min(m_position, m_bytes.size())) {
+        m_failed = true;
+        std::memset(out, 0, size);
+        return false;
+    }
+    std::memcpy(out, m_bytes.data() + m_position, size);
+    m_position += size;
+    return true;
+}
+
+int16_t RecordReader::Int16() {
+    int16_t value;
+    Take(&value, sizeof value);
+    return value;
+}
+
+int32_t RecordReader::Int32() {
+    int32_t value;
+    Take(&value, sizeof value);
+    return value;
+}
+
+float RecordReader::Single() {
+    float value;
+    Take(&value, sizeof value);
+    return value;
+}
+
+double RecordReader::Double() {
+    double value;
+    Take(&value, sizeof value);
+    return value;
+}
+
+Money RecordReader::Currency() {
+    int64_t units;
+    Take(&units, sizeof units);
+    return Money::FromUnits(units);
+}
+
+std::string RecordReader::FixedText(size_t width) {
+    std::string bytes(width, '\0');
+    if (!Take(bytes.data(), width))
+        return {};
+    const size_t end = bytes.find_last_not_of(' ');
+    bytes.resize(end == std::string::npos ? 0 : end + 1);
+    return Cp1252ToUtf8(bytes);
+}
+
+std::string RecordReader::VariableText() {
+    const int16_t length = Int16();
+    if (length < 0) {
+        m_failed = true;
+        return {};
+    }
+    std::string bytes(static_cast<size_t>(length), '\0');
+    if (!Take(bytes.data(), bytes.size()))
+        return {};
+    return Cp1252ToUtf8(bytes);
+}
+
+void RecordReader::Skip(size_t count) {
+    Seek(m_position + count);
+}
+
+void RecordReader::Seek(size_t position) {
+    if (position > m_bytes.size()) {
+        m_failed = true;
+        return;
+    }
+    m_position = position;
+}
+
+void RecordReader::SeekRecord(size_t recordNumber) {
+    if (recordNumber == 0) {
+        m_failed = true;
+        return;
+    }
+    Seek((recordNumber - 1) * RecordSize);
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw TrappedError(ErrorCode::FileNotFound, path.string());
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream)
+        throw TrappedError(ErrorCode::PathFileAccess, path.string());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (stream.bad())
+        throw TrappedError(ErrorCode::PathFileAccess, path.string());
+    return bytes;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    std::filesystem::path temporary = path;
+    temporary += ".rv-tmp";
+    {
+        std::FILE* file = std::fopen(temporary.c_str(), "wb");
+        if (file == nullptr)
+            throw TrappedError(ErrorCode::PathFileAccess, path.string());
+        const bool written =
+            bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        const bool flushed = std::fflush(file) == 0;
+        const bool closed = std::fclose(file) == 0;
+        if (!written || !flushed || !closed) {
+            std::remove(temporary.c_str());
+            throw TrappedError(ErrorCode::DiskFull, path.string());
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::remove(temporary.c_str());
+        throw TrappedError(ErrorCode::PathFileAccess, path.string());
+    }
+}
+
+}  // namespace rv

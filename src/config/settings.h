@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rv {
+
+// Bits of NoticeFlags: the suppressible notice classes and the two Auto-Bet message switches.
+enum NoticeBit : int32_t {
+    NoticeActionsNotAllowed = 1 << 0,
+    NoticeBettingLimitsReached = 1 << 1,
+    NoticeChargesAndChange = 1 << 2,
+    NoticeAutoBetNormalPlay = 1 << 3,
+    NoticeAutoBetHyperDrive = 1 << 4,
+};
+
+// The settings of the Configure window, one member per control, with the built-in defaults that
+// start-up sets before "default.crp" is read. Every setting is saved in the game file.
+struct GameSettings {
+    int32_t NoticeFlags = NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange |
+                          NoticeAutoBetNormalPlay;
+    bool SnapMouseOn = true;
+    int32_t RngChoice = 0;
+
+    bool operator==(const GameSettings&) const = default;
+};
+
+}  // namespace rv

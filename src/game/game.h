@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "game/game_state.h"
+#include "game/ports.h"
+
+namespace rv {
+
+// The folders and fixed files of a run.
+struct GamePaths {
+    std::filesystem::path ProgramFolder;  // the executable's folder: sounds, help, generator checks
+    std::filesystem::path DataFolder;     // where every fixed writable file lives
+    std::filesystem::path HelpFilePath;
+};
+
+// What the program remembers between calls but never saves.
+struct SessionState {
+    // The help topic of the last message box; a box asked without a topic keeps it.
+    int32_t MsgHelpId = 0;
+};
+
+// One game: its state, its folders and the ports through which it reaches the player.
+// Orchestrating routines take a Game&; routines that work on one subsystem take that struct.
+class Game {
+public:
+    Game(const rv::Ports& ports, GamePaths paths) : Ports(ports), Paths(std::move(paths)) {}
+
+    GameState State;
+    SessionState Session;
+    rv::Ports Ports;
+    GamePaths Paths;
+};
+
+}  // namespace rv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "autobet/script_state.h"
+#include "bets/auto_play_state.h"
+#include "config/settings.h"
+#include "dice/roll_state.h"
+
+namespace rv {
+
+// Everything the game holds, one struct per subsystem. It is a plain value: the game file saves it,
+// opening a file builds a fresh one and swaps it in, and tests compare it whole.
+struct GameState {
+    GameSettings Settings;
+    rv::RollState Roll;
+    ScriptState Script;
+    AutoPlayState AutoPlay;
+
+    bool operator==(const GameState&) const = default;
+};
+
+}  // namespace rv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/ports.h"
+
+namespace rv {
+
+// Ports that show, play and print nothing: Hyper-Drive's view of the world, and the benchmarks'.
+// Every question is answered as if it had been closed without an answer.
+class NullPorts final : Dialogs, TableView, Sounds, EventPump, Clock, Printer, Help {
+public:
+    rv::Ports Ports() { return {*this, *this, *this, *this, *this, *this, *this}; }
+
+private:
+    MessageBoxReply ShowMessageBox(const MessageBoxRequest&) override { return {.Button = -1}; }
+    void ShowWaitNotice(const MessageBoxRequest&) override {}
+    void CloseWaitNotice() override {}
+    void ShowSystemMessage(std::string_view, std::string_view) override {}
+    bool IsMinimised() const override { return false; }
+    void RefreshAllWindows() override {}
+    void Stop() override {}
+    void PlayToEnd(const std::string&) override {}
+    void PlayInBackground(const std::string&) override {}
+    void ProcessPendingEvents() override {}
+    uint32_t Milliseconds() const override { return 0; }
+    double SecondsSinceMidnight() const override { return 0; }
+    bool BeginDocument(std::string_view) override { return false; }
+    void EndDocument() override {}
+    void ShowTopic(int32_t) override {}
+    void ShowContents() override {}
+};
+
+}  // namespace rv

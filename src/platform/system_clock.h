@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ports.h"
+
+namespace rv {
+
+// The real clock: milliseconds of a steady clock, and the local time of day.
+class SystemClock final : public Clock {
+public:
+    uint32_t Milliseconds() const override;
+    double SecondsSinceMidnight() const override;
+};
+
+}  // namespace rv

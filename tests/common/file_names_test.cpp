@@ -1,0 +1,49 @@
+#include "common/file_names.h"
+
+#include <gtest/gtest.h>
+
+#include "common/font_fit.h"
+
+namespace rv {
+namespace {
+
+TEST(FileNames, DoubleAmpersands) {
+    EXPECT_EQ(DoubleAmpersands("a&b.rol"), "a&&b.rol");
+    EXPECT_EQ(DoubleAmpersands("&&"), "&&&&");
+    EXPECT_EQ(DoubleAmpersands("plain"), "plain");
+}
+
+TEST(FileNames, FileNameFromPathTrimsAndKeepsTheCase) {
+    struct Case {
+        const char* Path;
+        const char* Trimmed;
+        const char* Name;
+    };
+    for (const Case& c : {Case{"C:\\Games\\My.ROL ", "C:\\Games\\My.ROL", "My.ROL"},
+                          Case{" /home/Player/Strategies/Press It.bet",
+                               "/home/Player/Strategies/Press It.bet", "Press It.bet"},
+                          Case{"default.crp", "default.crp", "default.crp"}, Case{"   ", "", ""}}) {
+        std::string path = c.Path;
+        EXPECT_EQ(FileNameFromPath(path), c.Name);
+        EXPECT_EQ(path, c.Trimmed);
+    }
+}
+
+TEST(FileNames, SameNameIgnoringCase) {
+    EXPECT_TRUE(SameNameIgnoringCase("Default.BET", "default.bet"));
+    EXPECT_FALSE(SameNameIgnoringCase("default.bet", "default.be"));
+}
+
+TEST(FitFontSize, StaysBetweenSixAndEleven) {
+    // A face 5 pixels per point per character wide: "abcd" is 20 pixels per point.
+    const TextWidthMeasure measure = [](std::string_view text, int size) {
+        return static_cast<int>(text.size()) * size * 5;
+    };
+    EXPECT_EQ(FitFontSize("abcd", 240, measure), 11);  // fits at 12
+    EXPECT_EQ(FitFontSize("abcd", 200, measure), 9);   // fits at 10
+    EXPECT_EQ(FitFontSize("abcd", 140, measure), 6);   // fits only at 7
+    EXPECT_EQ(FitFontSize("abcd", 10, measure), 6);    // fits nowhere
+}
+
+}  // namespace
+}  // namespace rv

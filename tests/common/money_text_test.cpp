@@ -1,0 +1,88 @@
+#include "common/money_text.h"
+
+#include <gtest/gtest.h>
+
+#include "common/last_error.h"
+
+namespace rv {
+namespace {
+
+TEST(CurrencyConversionFunction, ParsesTypedAmounts) {
+    struct Case {
+        const char* Text;
+        Money Expected;
+        bool Error;
+    };
+    const Case cases[] = {
+        {"", 0_m, false},
+        {"1,250.5", 1250.5_m, false},
+        {"-3", -(3_m), false},
+        {".5", 0.5_m, false},
+        {"0.5", 0.5_m, false},
+        {"12abc", 0_m, true},
+        {"abc12", 0_m, false},
+        {"1.23456", 1.2346_m, false},
+        {"1.23455", 1.2346_m, false},  // a half rounds to the even figure
+        {"1.23445", 1.2344_m, false},
+        {"1.234451", 1.2345_m, false},
+        {"  42  ", 42_m, false},
+        {"-", 0_m, false},
+        {"0.00", 0_m, false},
+        {"0abc", 0_m, false},
+        {"1,000,000", 1'000'000_m, false},
+        {"12.5.3", 0_m, true},
+        {"1 2", 0_m, true},
+        {"922337203685477.5807", Money::Max(), false},
+        {"922337203685478", 0_m, true},
+        {"99999999999999999999999999", 0_m, true},
+    };
+    for (const Case& c : cases) {
+        ClearLastErrorText();
+        EXPECT_EQ(CurrencyConversionFunction(c.Text), c.Expected) << '"' << c.Text << '"';
+        EXPECT_EQ(!LastErrorText().empty(), c.Error) << '"' << c.Text << '"';
+    }
+}
+
+TEST(CurrencyConversionFunction, RecordsTheErrorWithItsPlace) {
+    ClearLastErrorText();
+    CurrencyConversionFunction("12 dollars");
+    EXPECT_EQ(LastErrorText(), "Type mismatch, Error #13\r occurred, at: Currency conversion function");
+    CurrencyConversionFunction("99999999999999999");
+    EXPECT_EQ(LastErrorText(), "Overflow, Error #6\r occurred, at: Currency conversion function");
+}
+
+TEST(FormatNumberWithCommas, UsesThePictureFormats) {
+    struct Case {
+        Money Amount;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {0_m, "0"},
+        {1000_m, "1,000"},
+        {1234_m, "1,234"},
+        {-(1234_m), "-1,234"},
+        {1234.5_m, "1,234.50"},
+        {0.25_m, ".25"},
+        {-(0.5_m), "-.50"},
+        {12.3456_m, "12.3456"},
+        {7.125_m, "7.125"},
+        {0.0001_m, ".0001"},
+        {-(1000.25_m), "-1,000.25"},
+        {999_m, "999"},
+        {1'000'000_m, "1,000,000"},
+        {Money::Min(), "-922,337,203,685,477.5808"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatNumberWithCommas(c.Amount), c.Expected);
+}
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
+    EXPECT_EQ(LeadingNumber("  -12.5xyz"), -12.5);
+    EXPECT_EQ(LeadingNumber("1,250"), 1);
+    EXPECT_EQ(LeadingNumber("x1"), 0);
+    EXPECT_EQ(LeadingNumber("-"), 0);
+    EXPECT_EQ(LeadingNumber("1.2.3"), 1.2);
+}
+
+}  // namespace
+}  // namespace rv

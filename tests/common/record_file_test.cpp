@@ -1,0 +1,91 @@
+#include "common/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/cp1252.h"
+
+namespace rv {
+namespace {
+
+TEST(RecordFile, FieldsAreLittleEndianAndTextIsBlankPadded) {
+    RecordWriter writer;
+    writer.Int16(-2);
+    writer.Int32(0x01020304);
+    writer.Currency(1.5_m);
+    writer.FixedText("Ab", 4);
+    writer.FinishRecord();
+    const std::vector<uint8_t> expectedStart = {0xFE, 0xFF, 0x04, 0x03, 0x02, 0x01, 0x98, 0x3A, 0, 0,
+                                                0,    0,    0,    0,    'A',  'b',  ' ',  ' ',  0};
+    ASSERT_EQ(writer.Data().size(), RecordSize);
+    EXPECT_TRUE(std::equal(expectedStart.begin(), expectedStart.end(), writer.Data().begin()));
+}
+
+TEST(RecordFile, RoundTripsEveryFieldKind) {
+    RecordWriter writer;
+    writer.Int16(-12345);
+    writer.Int32(-7);
+    writer.Single(2.5f);
+    writer.Double(-0.125);
+    writer.Currency(-(9999999.9999_m));
+    writer.FixedText("Café €5", 12);
+    writer.VariableText("Hop 2-2");
+    writer.StartRecord(3);
+    writer.Int32(99);
+    RecordReader reader(writer.Data());
+    EXPECT_EQ(reader.Int16(), -12345);
+    EXPECT_EQ(reader.Int32(), -7);
+    EXPECT_EQ(reader.Single(), 2.5f);
+    EXPECT_EQ(reader.Double(), -0.125);
+    EXPECT_EQ(reader.Currency(), -(9999999.9999_m));
+    EXPECT_EQ(reader.FixedText(12), "Café €5");
+    EXPECT_EQ(reader.VariableText(), "Hop 2-2");
+    reader.SeekRecord(3);
+    EXPECT_EQ(reader.Int32(), 99);
+    EXPECT_TRUE(reader.Ok());
+}
+
+TEST(RecordFile, ReadingPastTheEndFailsSafely) {
+    const std::vector<uint8_t> bytes = {1, 0, 0};
+    RecordReader reader(bytes);
+    EXPECT_EQ(reader.Int16(), 1);
+    EXPECT_EQ(reader.Int32(), 0);
+    EXPECT_FALSE(reader.Ok());
+    RecordReader negativeLength(std::vector<uint8_t>{0xFF, 0xFF});
+    EXPECT_EQ(negativeLength.VariableText(), "");
+    EXPECT_FALSE(negativeLength.Ok());
+    RecordReader seeking(bytes);
+    seeking.SeekRecord(2);
+    EXPECT_FALSE(seeking.Ok());
+}
+
+TEST(RecordFile, AtomicWriteReplacesOrKeepsTheOldFile) {
+    const auto folder = std::filesystem::temp_directory_path() / "rv-record-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "game.crp";
+    const std::vector<uint8_t> first = {1, 2, 3}, second = {4, 5};
+    WriteFileAtomically(path, first);
+    WriteFileAtomically(path, second);
+    EXPECT_EQ(ReadFileBytes(path), second);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    // A target in a folder that does not exist fails and leaves nothing behind.
+    EXPECT_THROW(WriteFileAtomically(folder / "missing" / "x.crp", first), TrappedError);
+    EXPECT_THROW(ReadFileBytes(folder / "missing.crp"), TrappedError);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Cp1252, ConvertsBothWays) {
+    EXPECT_EQ(Utf8ToCp1252("€5 ½ ™"), std::string("\x80"
+                                                  "5 \xBD \x99"));
+    EXPECT_EQ(Cp1252ToUtf8("\x80"
+                           "5 \xBD \x99"),
+              "€5 ½ ™");
+    EXPECT_EQ(Utf8ToCp1252("漢"), "?");
+    EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252("\x81")), "?");  // a stray continuation byte
+}
+
+}  // namespace
+}  // namespace rv

@@ -1,0 +1,75 @@
+#include "common/window_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace rv {
+namespace {
+
+TEST(ScaleFormForDpi, ChangesNothingAtFifteenTwipsPerPixel) {
+    FormGeometry form{6000, 4000, 240, 8.25};
+    std::vector<ControlGeometry> controls{{ControlGeometry::Kind::Plain, 100, 50, 80, 20, 9}};
+    const FormGeometry formBefore = form;
+    ScaleFormForDpi(form, controls, 15, 15);
+    EXPECT_EQ(form.OuterWidth, formBefore.OuterWidth);
+    EXPECT_EQ(controls[0].Left, 100);
+}
+
+TEST(ScaleFormForDpi, KeepsTheDesignedPixelLayoutAtTwelve) {
+    FormGeometry form{6000, 4000, 240, 10};
+    using Kind = ControlGeometry::Kind;
+    std::vector<ControlGeometry> controls{{Kind::Plain, 100, 50, 80, 20, 9},
+                                          {Kind::VerticalScrollBar, 10, 10, 17, 100, 0},
+                                          {Kind::PictureWithImage, 20, 30, 32, 32, 8},
+                                          {Kind::NoGeometry, 5, 5, 5, 5, 0}};
+    ScaleFormForDpi(form, controls, 12, 12);
+    EXPECT_DOUBLE_EQ(controls[0].Left, 80);
+    EXPECT_DOUBLE_EQ(controls[0].Top, 40);
+    EXPECT_DOUBLE_EQ(controls[0].Width, 64);
+    EXPECT_DOUBLE_EQ(controls[0].Height, 16);
+    EXPECT_DOUBLE_EQ(controls[0].FontSize, 7.2);
+    EXPECT_DOUBLE_EQ(controls[1].Width, 17);
+    EXPECT_DOUBLE_EQ(controls[1].Height, 80);
+    EXPECT_DOUBLE_EQ(controls[2].Width, 32);
+    EXPECT_DOUBLE_EQ(controls[2].Left, 16);
+    EXPECT_DOUBLE_EQ(controls[3].Left, 5);
+    EXPECT_DOUBLE_EQ(form.OuterWidth, 4800);
+    EXPECT_DOUBLE_EQ(form.OuterHeight, 4000 - 240 * 12 + 12 * (12 * 240 / 15.0));
+    EXPECT_DOUBLE_EQ(form.FontSize, 8);
+}
+
+TEST(KeepFormOnScreen, ClampsTheSavedPosition) {
+    struct Case {
+        double Left, Top, Width, ExpectedLeft, ExpectedTop;
+    };
+    for (const Case& c : {Case{100, -300, 3000, 100, 0}, Case{100, -150, 3000, 100, -150},
+                          Case{-2800, 100, 3000, -2600, 100}, Case{20000, 20000, 3000, 14000, 10000}}) {
+        double left = c.Left, top = c.Top;
+        EXPECT_TRUE(KeepFormOnScreen(WindowShowState::Normal, c.Width, 14400, 10400, left, top));
+        EXPECT_EQ(left, c.ExpectedLeft);
+        EXPECT_EQ(top, c.ExpectedTop);
+    }
+    double left = -9000, top = -9000;
+    EXPECT_FALSE(KeepFormOnScreen(WindowShowState::Minimised, 3000, 14400, 10400, left, top));
+    EXPECT_EQ(left, -9000);
+}
+
+TEST(BevelBoxLines, DrawsRingsOutsideTheRectangle) {
+    EXPECT_TRUE(BevelBoxLines(false, 0, 10, 50, 20, 30).empty());
+    const auto lines = BevelBoxLines(false, 2, 10, 50, 20, 30);
+    ASSERT_EQ(lines.size(), 8u);
+    const Rgb white{255, 255, 255}, grey{128, 128, 128};
+    EXPECT_EQ(lines[0], (FrameLine{10, 50, 60, 50, white}));  // ring 0 bottom touches the rectangle
+    EXPECT_EQ(lines[6].Y1, 20 - 2);                           // ring 1 top is two pixels above it
+    EXPECT_EQ(lines[6].Color, grey);
+    EXPECT_EQ(BevelBoxLines(true, 1, 0, 5, 0, 5)[0].Color, grey);
+}
+
+TEST(FormBorder3DLines, WhiteTopLeftGreyBottomRight) {
+    const auto lines = FormBorder3DLines(100, 50);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], (FrameLine{0, 48, 0, 0, {255, 255, 255}}));
+    EXPECT_EQ(lines[3], (FrameLine{99, 49, 0, 49, {128, 128, 128}}));
+}
+
+}  // namespace
+}  // namespace rv

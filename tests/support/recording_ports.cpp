@@ -1,0 +1,19 @@
+#include "support/recording_ports.h"
+
+namespace rv::testing {
+
+MessageBoxReply RecordingPorts::ShowMessageBox(const MessageBoxRequest& request) {
+    MessageBoxes.push_back(request);
+    if (!Replies.empty()) {
+        MessageBoxReply reply = Replies.front();
+        Replies.pop_front();
+        return reply;
+    }
+    for (int button = 0; button < 5; ++button) {
+        if (request.Flags & (1 << button))
+            return {.Button = button};
+    }
+    return {.Button = 0};
+}
+
+}  // namespace rv::testing
