@@ -23,8 +23,19 @@ private:
     void ProcessPendingEvents() override {}
     uint32_t Milliseconds() const override { return 0; }
     double SecondsSinceMidnight() const override { return 0; }
+    std::tm LocalTime() const override { return {}; }
     bool BeginDocument(std::string_view) override { return false; }
+    double PageWidth() const override { return 0; }
+    double PageHeight() const override { return 0; }
+    void SetFont(const PrintFont&) override {}
+    void SetColor(int) override {}
+    double TextWidth(std::string_view) const override { return 0; }
+    double TextHeight() const override { return 0; }
+    void PrintText(double, double, std::string_view) override {}
+    void DrawLine(double, double, double, double) override {}
+    void NewPage() override {}
     void EndDocument() override {}
+    std::string DocumentDestination() const override { return {}; }
     void ShowTopic(int32_t) override {}
     void ShowContents() override {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -52,14 +53,39 @@ public:
     virtual uint32_t Milliseconds() const = 0;
     // Seconds since midnight, local time.
     virtual double SecondsSinceMidnight() const = 0;
+    // The local date and time, for printouts and file stamps.
+    virtual std::tm LocalTime() const = 0;
 };
 
+struct PrintFont {
+    std::string Name = "Arial";
+    double Size = 10;  // points
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+};
+
+// The printer, in twips (1440 to the inch) from the top left corner of the printable area.
+// Colours are indexes of the 16-colour palette. A printout starts a document, prints on it page by
+// page and ends it; starting a document while one is open ends the open one first.
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Starts a document; false when no printout can be made.
+    // False when no printout can be made.
     virtual bool BeginDocument(std::string_view title) = 0;
+    virtual double PageWidth() const = 0;
+    virtual double PageHeight() const = 0;
+    virtual void SetFont(const PrintFont& font) = 0;
+    virtual void SetColor(int paletteIndex) = 0;
+    virtual double TextWidth(std::string_view text) const = 0;
+    virtual double TextHeight() const = 0;
+    // Prints the text with its top left corner at (x, y).
+    virtual void PrintText(double x, double y, std::string_view text) = 0;
+    virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void NewPage() = 0;
     virtual void EndDocument() = 0;
+    // Where the finished document went ("the printer", or the PDF file made when there is none).
+    virtual std::string DocumentDestination() const = 0;
 };
 
 class Help {

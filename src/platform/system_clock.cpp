@@ -11,6 +11,13 @@ uint32_t SystemClock::Milliseconds() const {
     return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+std::tm SystemClock::LocalTime() const {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
 double SystemClock::SecondsSinceMidnight() const {
     using namespace std::chrono;
     const auto now = system_clock::now();

@@ -9,6 +9,7 @@ class SystemClock final : public Clock {
 public:
     uint32_t Milliseconds() const override;
     double SecondsSinceMidnight() const override;
+    std::tm LocalTime() const override;
 };
 
 }  // namespace rv

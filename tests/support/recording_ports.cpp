@@ -16,4 +16,11 @@ MessageBoxReply RecordingPorts::ShowMessageBox(const MessageBoxRequest& request)
     return {.Button = 0};
 }
 
+bool RecordingPorts::BeginDocument(std::string_view title) {
+    Documents.emplace_back(title);
+    DocumentOpen = true;
+    Pages = 1;
+    return true;
+}
+
 }  // namespace rv::testing

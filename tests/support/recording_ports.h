@@ -33,8 +33,20 @@ public:
     uint32_t NowMilliseconds = 0;
     double NowSeconds = 0;
 
-    // Printing.
+    // Printing: every text printed, page by page, with its place (twips).
+    struct PrintedText {
+        int Page = 0;
+        double X = 0;
+        double Y = 0;
+        std::string Text;
+        PrintFont Font;
+        int Color = 0;
+    };
     std::vector<std::string> Documents;
+    std::vector<PrintedText> Printed;
+    int Pages = 0;
+    bool DocumentOpen = false;
+    std::tm Now{};
 
     void Answer(int button, bool hide = false, std::string first = {}, std::string second = {}) {
         Replies.push_back({button, hide, std::move(first), std::move(second)});
@@ -55,11 +67,25 @@ private:
     void ProcessPendingEvents() override { ++EventPumps; }
     uint32_t Milliseconds() const override { return NowMilliseconds; }
     double SecondsSinceMidnight() const override { return NowSeconds; }
-    bool BeginDocument(std::string_view title) override {
-        Documents.emplace_back(title);
-        return true;
+    std::tm LocalTime() const override { return Now; }
+    bool BeginDocument(std::string_view title) override;
+    double PageWidth() const override { return 11520; }   // 8 inches
+    double PageHeight() const override { return 15120; }  // 10.5 inches
+    void SetFont(const PrintFont& font) override { m_font = font; }
+    void SetColor(int paletteIndex) override { m_color = paletteIndex; }
+    // A fixed-pitch stand-in: each character is half the font size wide.
+    double TextWidth(std::string_view text) const override { return text.size() * m_font.Size * 10; }
+    double TextHeight() const override { return m_font.Size * 20 * 1.15; }
+    void PrintText(double x, double y, std::string_view text) override {
+        Printed.push_back({Pages, x, y, std::string(text), m_font, m_color});
     }
-    void EndDocument() override {}
+    void DrawLine(double, double, double, double) override {}
+    void NewPage() override { ++Pages; }
+    void EndDocument() override { DocumentOpen = false; }
+    std::string DocumentDestination() const override { return "the printer"; }
+
+    PrintFont m_font;
+    int m_color = 0;
     void ShowTopic(int32_t topicId) override { HelpTopics.push_back(topicId); }
     void ShowContents() override { HelpTopics.push_back(0); }
 };
