@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace rv {
+
+// Applies the amount-box key rules to a line edit: every typed character goes through
+// FilterNumericKeyPress before it is inserted. Editing keys (arrows, Delete, Home, End) and Enter
+// pass untouched, as they never reach a key-press filter.
+class AmountKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    AmountKeyFilter(QLineEdit* box, int decimalsAllowed, bool minusAllowed);
+
+    void SetRules(int decimalsAllowed, bool minusAllowed);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_box;
+    int m_decimalsAllowed;
+    bool m_minusAllowed;
+};
+
+}  // namespace rv

@@ -1,0 +1,270 @@
+#include "common/ui/frmMsg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "common/message_box.h"
+#include "common/ui/amount_key_filter.h"
+#include "common/ui/message_box_pictures.h"
+#include "common/ui/message_text.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+QFont ArialBold(double points) {
+    QFont font("Arial");
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+struct NumberEntry {
+    int MaxLength;
+    int Decimals;
+    bool Minus;
+};
+
+NumberEntry NumberEntryFor(NumberBoxRule rule) {
+    switch (rule) {
+        case NumberBoxRule::SeedUpTo6Digits:
+            return {6, 0, false};
+        case NumberBoxRule::SeedUpTo10Digits:
+            return {10, 0, false};
+        case NumberBoxRule::Amount:
+            break;
+    }
+    return {msgbox::NumberBoxMaxLength, 4, true};
+}
+
+QRect ToQRect(const PixelRect& rect) {
+    return {rect.Left, rect.Top, rect.Width, rect.Height};
+}
+
+}  // namespace
+
+frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
+    : QDialog(centreOn,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_game(game),
+      m_request(request) {
+    setObjectName("frmMsg");
+    setWindowTitle("Message");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFont(ArialBold(8.25));
+
+    lblMsg = new QLabel(this);
+    lblMsg->setObjectName("lblMsg");
+    lblMsg->setFont(ArialBold(9));
+    lblMsg->setTextFormat(Qt::RichText);
+    lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setPixmap(FixedMessagePicture());
+    Picture1->setGeometry(ToQRect(msgbox::FixedPicture));
+    Picture1->installEventFilter(this);
+
+    picDisplay = new QLabel(this);
+    picDisplay->setObjectName("picDisplay");
+    picDisplay->hide();
+
+    static constexpr std::array<const char*, 5> Captions = {"&OK", "&Yes", "&No", "&Cancel", "&Help"};
+    for (int i = 0; i < 5; ++i) {
+        QPushButton* button = new QPushButton(Captions[i], this);
+        button->setObjectName(QString("cmdButton(%1)").arg(i));
+        button->setFont(ArialBold(9));
+        button->setAutoDefault(false);
+        button->hide();
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            m_pressedButton = i;
+            accept();
+        });
+        cmdButton[i] = button;
+    }
+
+    const NumberEntry entry = NumberEntryFor(request.NumberRule);
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* box = new QLineEdit(this);
+        box->setObjectName(QString("txtInput(%1)").arg(i));
+        box->setFont(ArialBold(9));
+        box->setMaxLength(entry.MaxLength);
+        box->hide();
+        box->installEventFilter(this);
+        new AmountKeyFilter(box, entry.Decimals, entry.Minus);
+        txtInput[i] = box;
+    }
+
+    chkHide = new QCheckBox("Hide", this);
+    chkHide->setObjectName("chkHide");
+    chkHide->setFont(ArialBold(6));
+    chkHide->hide();
+
+    MeasureText();
+    ApplyLayout(centreOn);
+}
+
+void frmMsg::MeasureText() {
+    // Without word wrap first; a text wider than the limit wraps at it and grows downward instead.
+    lblMsg->setText(MessageTextToHtml(m_request.Text));
+    lblMsg->setWordWrap(false);
+    QSize size = lblMsg->sizeHint();
+    if (size.width() > msgbox::TextWrapWidth) {
+        lblMsg->setWordWrap(true);
+        size = QSize(msgbox::TextWrapWidth, lblMsg->heightForWidth(msgbox::TextWrapWidth));
+    }
+    m_layout = LayOutMessageBox(m_request.Flags, size.width(), size.height());
+    lblMsg->setGeometry(ToQRect(m_layout.Text));
+}
+
+void frmMsg::ApplyLayout(QWidget* centreOn) {
+    setWindowTitle(ToQString(m_request.Title));
+    setFixedSize(m_layout.InnerWidth, m_layout.InnerHeight);
+
+    switch (m_layout.Picture) {
+        case MessageBoxPicture::Information:
+            picDisplay->setPixmap(InformationPicture());
+            break;
+        case MessageBoxPicture::Stop:
+            picDisplay->setPixmap(StopPicture());
+            break;
+        case MessageBoxPicture::Question:
+            picDisplay->setPixmap(QuestionPicture());
+            break;
+        case MessageBoxPicture::None:
+            break;
+    }
+    picDisplay->setGeometry(ToQRect(m_layout.KindPicture));
+    picDisplay->setVisible(m_layout.Picture != MessageBoxPicture::None);
+
+    for (int i = 0; i < 2; ++i) {
+        if (m_layout.NumberBoxes[i])
+            txtInput[i]->setGeometry(ToQRect(*m_layout.NumberBoxes[i]));
+        txtInput[i]->setVisible(m_layout.NumberBoxes[i].has_value());
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (m_layout.Buttons[i])
+            cmdButton[i]->setGeometry(ToQRect(*m_layout.Buttons[i]));
+        cmdButton[i]->setVisible(m_layout.Buttons[i].has_value());
+    }
+    if (m_layout.Hide)
+        chkHide->setGeometry(ToQRect(*m_layout.Hide));
+    chkHide->setVisible(m_layout.Hide.has_value());
+
+    // Centred over the window asked for (else the active one), kept on its screen.
+    QWidget* over = centreOn ? centreOn->window() : QApplication::activeWindow();
+    QScreen* screen = over ? over->screen() : QApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect overRect = over ? over->frameGeometry() : available;
+    const PixelRect placed = PlaceMessageBox(
+        m_layout,
+        {overRect.x() - available.x(), overRect.y() - available.y(), overRect.width(), overRect.height()},
+        available.width(), available.height());
+    move(available.x() + placed.Left, available.y() + placed.Top);
+    ApplyDefaultButton();
+}
+
+void frmMsg::ApplyDefaultButton() {
+    if (m_layout.DefaultButton < 0)
+        return;
+    QPushButton* button = cmdButton[m_layout.DefaultButton];
+    button->setDefault(true);
+    // The default button comes first in the tab order, after a number box the player types into.
+    QWidget* previous = txtInput[0]->isVisibleTo(this) ? txtInput[0] : nullptr;
+    if (previous && txtInput[1]->isVisibleTo(this))
+        previous = txtInput[1];
+    if (previous)
+        setTabOrder(previous, button);
+}
+
+void frmMsg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A box that asks for a number puts the caret there; Enter still presses the default button.
+    if (txtInput[0]->isVisible()) {
+        txtInput[0]->setFocus();
+        txtInput[0]->selectAll();
+    } else if (m_layout.DefaultButton >= 0) {
+        cmdButton[m_layout.DefaultButton]->setFocus();
+    }
+}
+
+MessageBoxReply frmMsg::Ask() {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    m_pressedButton = -1;
+    exec();
+    MessageBoxReply reply = CurrentReply();
+    reply.Button = m_pressedButton;
+    return reply;
+}
+
+MessageBoxReply frmMsg::CurrentReply() const {
+    MessageBoxReply reply;
+    reply.Button = m_pressedButton;
+    reply.HideTicked = m_layout.Hide && chkHide->isChecked();
+    if (txtInput[0]->isVisibleTo(this))
+        reply.FirstNumberText = txtInput[0]->text().toStdString();
+    if (txtInput[1]->isVisibleTo(this))
+        reply.SecondNumberText = txtInput[1]->text().toStdString();
+    return reply;
+}
+
+void frmMsg::reject() {
+    // Esc or the window's close command: closed without an answer.
+    m_pressedButton = -1;
+    QDialog::reject();
+}
+
+void frmMsg::SnapPointerTo(QPushButton* button) {
+    if (!m_game.State.Settings.SnapMouseOn)
+        return;
+    const QRect frame = frameGeometry();
+    const ScreenPoint point =
+        PointerSnapPosition({frame.x(), frame.y(), frame.width(), frame.height()}, width(), height(),
+                            {button->x(), button->y(), button->width(), button->height()});
+    QCursor::setPos(point.X, point.Y);
+}
+
+void frmMsg::PictureClicked() {
+    if (const auto text = CurrentAutoBetLineText(m_game.State)) {
+        QMessageBox::information(this, "Auto-Bet", ToQString(*text));
+    }
+}
+
+void frmMsg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        MessageBoxRightClick(m_game);
+    QDialog::mousePressEvent(event);
+}
+
+bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton)
+            MessageBoxRightClick(m_game);
+        if (watched == Picture1 && mouse->button() == Qt::LeftButton)
+            PictureClicked();
+    } else if (event->type() == QEvent::FocusIn) {
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            SnapPointerTo(button);
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace rv

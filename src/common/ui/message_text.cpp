@@ -1,0 +1,33 @@
+#include "common/ui/message_text.h"
+
+namespace rv {
+
+QString MessageTextToHtml(std::string_view text) {
+    const QString source = ToQString(text);
+    QString html = "<div style=\"white-space:pre-wrap\">";
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        if (c == '&' && i + 1 < source.size()) {
+            const QChar next = source[++i];
+            if (next == '&') {
+                html += "&amp;";
+            } else {
+                html += "<u>" + QString(next).toHtmlEscaped() + "</u>";
+            }
+        } else if (c == '\r') {
+            html += "<br>";
+            if (i + 1 < source.size() && source[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            html += "<br>";
+        } else {
+            html += QString(c).toHtmlEscaped();
+            // Paths have no blanks; a break opportunity after each separator lets them wrap.
+            if (c == '/' || c == '\\')
+                html += QChar(0x200B);
+        }
+    }
+    return html + "</div>";
+}
+
+}  // namespace rv

@@ -1,0 +1,42 @@
+#include "platform/qt/qt_dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cassert>
+
+#include "common/ui/frmMsg.h"
+#include "common/ui/message_text.h"
+
+namespace rv {
+
+void QtDialogs::Attach(Game& game, std::function<QWidget*()> centreOn) {
+    m_game = &game;
+    m_centreOn = std::move(centreOn);
+}
+
+MessageBoxReply QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
+    assert(m_game != nullptr);
+    frmMsg box(*m_game, request, CentreOn());
+    return box.Ask();
+}
+
+void QtDialogs::ShowWaitNotice(const MessageBoxRequest& request) {
+    assert(m_game != nullptr);
+    CloseWaitNotice();
+    m_waitNotice = new frmMsg(*m_game, request, CentreOn());
+    m_waitNotice->setAttribute(Qt::WA_DeleteOnClose);
+    m_waitNotice->show();
+    QApplication::processEvents();
+}
+
+void QtDialogs::CloseWaitNotice() {
+    if (m_waitNotice)
+        m_waitNotice->close();
+    m_waitNotice.clear();
+}
+
+void QtDialogs::ShowSystemMessage(std::string_view text, std::string_view title) {
+    QMessageBox::information(CentreOn(), ToQString(title), ToQString(text));
+}
+
+}  // namespace rv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <functional>
+
+#include "game/ports.h"
+
+class QWidget;
+
+namespace rv {
+
+class Game;
+class frmMsg;
+
+// The dialogs port on Qt: the program's message box and the platform's own.
+class QtDialogs final : public Dialogs {
+public:
+    // The game is attached once it exists (it is built with this port); the window to centre on
+    // is asked for each time, since the table window comes and goes with a game.
+    void Attach(Game& game, std::function<QWidget*()> centreOn);
+
+    MessageBoxReply ShowMessageBox(const MessageBoxRequest& request) override;
+    void ShowWaitNotice(const MessageBoxRequest& request) override;
+    void CloseWaitNotice() override;
+    void ShowSystemMessage(std::string_view text, std::string_view title) override;
+
+private:
+    QWidget* CentreOn() const { return m_centreOn ? m_centreOn() : nullptr; }
+
+    Game* m_game = nullptr;
+    std::function<QWidget*()> m_centreOn;
+    QPointer<frmMsg> m_waitNotice;
+};
+
+}  // namespace rv

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/ports.h"
+
+namespace rv {
+
+class QtEventPump final : public EventPump {
+public:
+    void ProcessPendingEvents() override;
+};
+
+}  // namespace rv

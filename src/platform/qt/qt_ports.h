@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/game.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_help.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_sounds.h"
+#include "platform/qt/qt_table_view.h"
+#include "platform/system_clock.h"
+
+namespace rv {
+
+// Every port of the windowed program, owned together.
+struct QtPorts {
+    explicit QtPorts(const GamePaths& paths) : Printer(paths.DataFolder), Help(paths.HelpFilePath) {}
+
+    rv::Ports Ports() { return {Dialogs, Table, Sounds, Events, Clock, Printer, Help}; }
+
+    QtDialogs Dialogs;
+    QtTableView Table;
+    QtSounds Sounds;
+    QtEventPump Events;
+    SystemClock Clock;
+    QtPrinter Printer;
+    QtHelp Help;
+};
+
+}  // namespace rv

@@ -1,0 +1,125 @@
+#include "platform/qt/qt_printer.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "common/color.h"
+#include "common/ui/message_text.h"
+
+namespace rv {
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+constexpr double TwipsPerPoint = 20;
+
+QString SafeFileName(std::string_view title) {
+    QString name = ToQString(title);
+    for (QChar& c : name) {
+        if (!(c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_'))
+            c = '_';
+    }
+    return name.trimmed().isEmpty() ? QString("Printout") : name.trimmed();
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(std::filesystem::path pdfFolder, bool alwaysPdf)
+    : m_pdfFolder(std::move(pdfFolder)), m_alwaysPdf(alwaysPdf) {
+    SetFont(PrintFont{});
+}
+
+QtPrinter::~QtPrinter() {
+    EndDocument();
+}
+
+bool QtPrinter::BeginDocument(std::string_view title) {
+    EndDocument();
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setDocName(ToQString(title));
+    if (m_alwaysPdf || QPrinterInfo::availablePrinters().isEmpty()) {
+        const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
+        const QString file = SafeFileName(title) + " " + stamp + ".pdf";
+        const std::filesystem::path path = m_pdfFolder / file.toStdString();
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(QString::fromStdString(path.string()));
+        m_destination = path.string();
+    } else {
+        m_destination = "the printer";
+    }
+    if (!m_painter.begin(m_printer.get())) {
+        m_printer.reset();
+        m_destination.clear();
+        return false;
+    }
+    // The painter works in twips from the printable area's corner.
+    const double scale = m_printer->resolution() / TwipsPerInch;
+    m_painter.scale(scale, scale);
+    m_painter.setFont(m_font);
+    m_painter.setPen(Qt::black);
+    return true;
+}
+
+double QtPrinter::PageWidth() const {
+    if (!m_printer)
+        return 0;
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width() * TwipsPerInch /
+           m_printer->resolution();
+}
+
+double QtPrinter::PageHeight() const {
+    if (!m_printer)
+        return 0;
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height() * TwipsPerInch /
+           m_printer->resolution();
+}
+
+void QtPrinter::SetFont(const PrintFont& font) {
+    // Sizes are given in twips, the painter's unit, so the text has its point size on paper.
+    m_font = QFont(ToQString(font.Name));
+    m_font.setPixelSize(std::max(1, static_cast<int>(font.Size * TwipsPerPoint + 0.5)));
+    m_font.setBold(font.Bold);
+    m_font.setItalic(font.Italic);
+    m_font.setUnderline(font.Underline);
+    if (m_painter.isActive())
+        m_painter.setFont(m_font);
+}
+
+void QtPrinter::SetColor(int paletteIndex) {
+    const Rgb color = PaletteColor(paletteIndex);
+    if (m_painter.isActive())
+        m_painter.setPen(QColor(color.Red, color.Green, color.Blue));
+}
+
+double QtPrinter::TextWidth(std::string_view text) const {
+    return QFontMetricsF(m_font).horizontalAdvance(ToQString(text));
+}
+
+double QtPrinter::TextHeight() const {
+    return QFontMetricsF(m_font).height();
+}
+
+void QtPrinter::PrintText(double x, double y, std::string_view text) {
+    if (!m_painter.isActive())
+        return;
+    m_painter.drawText(QPointF(x, y + QFontMetricsF(m_font).ascent()), ToQString(text));
+}
+
+void QtPrinter::DrawLine(double x1, double y1, double x2, double y2) {
+    if (m_painter.isActive())
+        m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void QtPrinter::NewPage() {
+    if (m_printer && m_painter.isActive())
+        m_printer->newPage();
+}
+
+void QtPrinter::EndDocument() {
+    if (m_painter.isActive())
+        m_painter.end();
+    m_printer.reset();
+}
+
+}  // namespace rv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <filesystem>
+#include <memory>
+
+#include "game/ports.h"
+
+class QPrinter;
+
+namespace rv {
+
+// The printer port on Qt. With a printer installed, documents go to the default printer; without
+// one (or when asked to), each document becomes a PDF file in the given folder and
+// DocumentDestination names it so the player can be told where it went.
+class QtPrinter final : public Printer {
+public:
+    explicit QtPrinter(std::filesystem::path pdfFolder, bool alwaysPdf = false);
+    ~QtPrinter() override;
+
+    bool BeginDocument(std::string_view title) override;
+    double PageWidth() const override;
+    double PageHeight() const override;
+    void SetFont(const PrintFont& font) override;
+    void SetColor(int paletteIndex) override;
+    double TextWidth(std::string_view text) const override;
+    double TextHeight() const override;
+    void PrintText(double x, double y, std::string_view text) override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void NewPage() override;
+    void EndDocument() override;
+    std::string DocumentDestination() const override { return m_destination; }
+
+private:
+    std::filesystem::path m_pdfFolder;
+    bool m_alwaysPdf;
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    std::string m_destination;
+};
+
+}  // namespace rv

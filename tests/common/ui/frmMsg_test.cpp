@@ -1,0 +1,174 @@
+#include "common/ui/frmMsg.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/message_box.h"
+#include "platform/qt/qt_dialogs.h"
+#include "support/recording_ports.h"
+#include "support/ui/window_test_support.h"
+
+namespace rv {
+namespace {
+
+using testing::WhenModalOpens;
+
+// A game whose message boxes are the real window; every other port records.
+struct WindowGame {
+    WindowGame() {
+        const rv::Ports recorded = Recorder.Ports();
+        Game = std::make_unique<rv::Game>(rv::Ports{Dialogs, recorded.Table, recorded.Sounds, recorded.Events,
+                                                    recorded.Clock, recorded.Printer, recorded.Help},
+                                          GamePaths{});
+        Dialogs.Attach(*Game, [] { return nullptr; });
+    }
+    testing::RecordingPorts Recorder;
+    QtDialogs Dialogs;
+    std::unique_ptr<rv::Game> Game;
+};
+
+std::string ShownButtons(const frmMsg& box) {
+    std::string shown;
+    for (int i = 0; i < 5; ++i)
+        shown += box.cmdButton[i]->isVisible() ? '1' : '0';
+    return shown;
+}
+
+TEST(frmMsg, EveryButtonSetShowsItsButtonsAndAnswersEachOne) {
+    struct Case {
+        int32_t Flags;
+        const char* Shown;  // OK, Yes, No, Cancel, Help
+        const char* Name;
+    };
+    const Case cases[] = {
+        {1, "10000", "ok"},
+        {17, "10001", "ok_help"},
+        {257, "10000", "ok_information"},
+        {529, "10001", "ok_help_stop"},
+        {5126, "01100", "yes_no_question"},
+        {5134, "01110", "yes_no_cancel_question"},
+        {8710, "01100", "yes_no_stop_default_no"},
+        {0x1F, "11111", "all_buttons"},
+    };
+    for (const Case& c : cases) {
+        bool pictured = false;
+        for (int button = 0; button < 5; ++button) {
+            if (!(c.Flags & (1 << button)))
+                continue;
+            WindowGame t;
+            std::string shown;
+            WhenModalOpens<frmMsg>([&, button](frmMsg& box) {
+                shown = ShownButtons(box);
+                if (!pictured)
+                    testing::SaveScreenshot(box, std::string("frmMsg_") + c.Name);
+                pictured = true;
+                box.cmdButton[button]->click();
+            });
+            const MessageBoxResult result =
+                ShowMessageBox(*t.Game, {.Text = "Do you want to save the changes to this game?",
+                                         .Title = "Save Game?",
+                                         .HelpId = 105,
+                                         .Flags = c.Flags});
+            EXPECT_EQ(shown, c.Shown) << c.Name;
+            static constexpr MessageBoxAnswer Answers[] = {MessageBoxAnswer::Ok, MessageBoxAnswer::Yes,
+                                                           MessageBoxAnswer::No, MessageBoxAnswer::Cancel,
+                                                           MessageBoxAnswer::Ok};
+            EXPECT_EQ(result.Answer, Answers[button]) << c.Name << " button " << button;
+        }
+    }
+}
+
+TEST(frmMsg, NumberBoxesTakeTypedAmountsThroughTheKeyFilter) {
+    WindowGame t;
+    WhenModalOpens<frmMsg>([](frmMsg& box) {
+        EXPECT_TRUE(box.txtInput[0]->isVisible());
+        EXPECT_TRUE(box.txtInput[1]->isVisible());
+        QTest::keyClicks(box.txtInput[0],
+                         "1a2-5.12345");  // the letter, the minus and the fifth decimal are refused
+        QTest::keyClicks(box.txtInput[1], "-40");
+        testing::SaveScreenshot(box, "frmMsg_two_number_boxes");
+        box.cmdButton[0]->click();
+    });
+    const MessageBoxResult result = ShowMessageBox(
+        *t.Game, {.Text = "Enter the low and the high amounts:", .Title = "Range", .Flags = 201});
+    EXPECT_EQ(result.Answer, MessageBoxAnswer::Ok);
+    EXPECT_EQ(result.InputAmount, 125.1234_m);
+    EXPECT_EQ(result.InputAmount2, -(40_m));
+
+    WhenModalOpens<frmMsg>([](frmMsg& box) {
+        EXPECT_TRUE(box.txtInput[0]->isVisible());
+        EXPECT_FALSE(box.txtInput[1]->isVisible());
+        EXPECT_EQ(box.focusWidget(), box.txtInput[0]);
+        QTest::keyClicks(box.txtInput[0], "1234567");
+        testing::SaveScreenshot(box, "frmMsg_seed_prompt");
+        QTest::keyClick(box.txtInput[0], Qt::Key_Return);  // Enter presses the default button, OK
+    });
+    const MessageBoxResult seed = ShowMessageBox(*t.Game, {.Text = "Enter a seed number from 1 to 714,025:",
+                                                           .Title = "Seed RNG #3",
+                                                           .Flags = 641,
+                                                           .NumberRule = NumberBoxRule::SeedUpTo6Digits});
+    EXPECT_EQ(seed.InputAmount, 123456_m);  // a seventh digit does not go in
+}
+
+TEST(frmMsg, HideClearsTheNoticeClassAndLaterNoticesStayHidden) {
+    WindowGame t;
+    t.Game->State.Settings.NoticeFlags = 31;
+    WhenModalOpens<frmMsg>([](frmMsg& box) {
+        EXPECT_TRUE(box.chkHide->isVisible());
+        EXPECT_EQ(box.chkHide->y(), box.cmdButton[0]->y() + box.cmdButton[0]->height());
+        box.chkHide->setChecked(true);
+        testing::SaveScreenshot(box, "frmMsg_notice_with_hide");
+        box.cmdButton[0]->click();
+    });
+    ShowMessageBox(*t.Game,
+                   {.Text = "The maximum bet on the Field is 1,000.", .Title = "Field Bet", .Flags = 131073});
+    EXPECT_EQ(t.Game->State.Settings.NoticeFlags, 29);
+    EXPECT_EQ(t.Recorder.WindowRefreshes, 1);
+}
+
+TEST(frmMsg, LongTextsWrapAndShortTextsKeepTheirButtonsInside) {
+    WindowGame t;
+    frmMsg wide(
+        *t.Game,
+        {.Text = "The following Dice Roll file (that was in use when this game was saved) was not found:\r\r"
+                 "/home/player/Strategies/Long Weekend/Session 2026-12-14 pressing the six and eight.rol",
+         .Flags = 529},
+        nullptr);
+    EXPECT_EQ(wide.lblMsg->width(), msgbox::TextWrapWidth);
+    EXPECT_TRUE(wide.lblMsg->wordWrap());
+    testing::SaveScreenshot(wide, "frmMsg_wrapped_text");
+
+    frmMsg narrow(*t.Game, {.Text = "Go?", .Flags = 0x1F}, nullptr);
+    EXPECT_FALSE(narrow.lblMsg->wordWrap());
+    for (QPushButton* button : narrow.cmdButton) {
+        EXPECT_GE(button->x(), 0);
+        EXPECT_LE(button->x() + button->width(), narrow.width());
+    }
+    testing::SaveScreenshot(narrow, "frmMsg_short_text_five_buttons");
+}
+
+TEST(frmMsg, ClosingWithoutAButtonCommitsToNothing) {
+    WindowGame t;
+    WhenModalOpens<frmMsg>([](frmMsg& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    const MessageBoxResult result = ShowMessageBox(*t.Game, {.Text = "Save?", .Flags = 5134});
+    EXPECT_EQ(result.Answer, MessageBoxAnswer::Cancel);
+}
+
+TEST(frmMsg, DefaultButtonGetsTheFocus) {
+    WindowGame t;
+    bool noFocused = false;
+    WhenModalOpens<frmMsg>([&](frmMsg& box) {
+        noFocused = box.focusWidget() == box.cmdButton[2] && box.cmdButton[2]->isDefault();
+        box.cmdButton[1]->click();
+    });
+    ShowMessageBox(*t.Game, {.Text = "Confirm ready to print?", .Title = "Print", .Flags = 9222});
+    EXPECT_TRUE(noFocused);
+}
+
+}  // namespace
+}  // namespace rv

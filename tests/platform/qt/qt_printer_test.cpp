@@ -1,0 +1,47 @@
+#include "platform/qt/qt_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <filesystem>
+
+namespace rv {
+namespace {
+
+std::string PdfText(const std::string& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
+    process.waitForFinished(10000);
+    return process.readAllStandardOutput().toStdString();
+}
+
+TEST(QtPrinter, MakesAPdfWithoutAPrinterAndTheTextReadsBack) {
+    const auto folder = std::filesystem::temp_directory_path() / "rv-printer-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    QtPrinter printer(folder, true);
+    ASSERT_TRUE(printer.BeginDocument("Auto-Bet Script"));
+    EXPECT_GT(printer.PageWidth(), 8000);
+    printer.SetFont({.Name = "Arial", .Size = 14, .Bold = true});
+    const double width = printer.TextWidth("Rolvenna");
+    EXPECT_GT(width, 800);  // about 14 points a letter, in twips
+    printer.PrintText((printer.PageWidth() - width) / 2, 0, "Rolvenna");
+    printer.SetFont({.Name = "Arial", .Size = 10});
+    printer.SetColor(12);
+    printer.PrintText(0, 720, "Page one line");
+    printer.NewPage();
+    printer.PrintText(0, 0, "Page two line");
+    printer.EndDocument();
+
+    const std::string destination = printer.DocumentDestination();
+    ASSERT_TRUE(std::filesystem::exists(destination));
+    EXPECT_EQ(std::filesystem::path(destination).parent_path(), folder);
+    const std::string text = PdfText(destination);
+    EXPECT_NE(text.find("Rolvenna"), std::string::npos);
+    EXPECT_NE(text.find("Page one line"), std::string::npos);
+    EXPECT_NE(text.find("\f"), std::string::npos);  // two pages
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace rv
