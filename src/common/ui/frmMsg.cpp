@@ -16,6 +16,7 @@
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/message_box_pictures.h"
 #include "common/ui/message_text.h"
+#include "common/ui/window_helpers.h"
 #include "game/game.h"
 
 namespace rv {
@@ -114,6 +115,7 @@ frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
     chkHide->setFont(ArialBold(6));
     chkHide->hide();
 
+    ScaleFormForDpi(*this);
     MeasureText();
     ApplyLayout(centreOn);
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+class QPainter;
+class QWidget;
+
+namespace rv {
+
+// The screen's twips per pixel as windows see it. Qt scales for high-DPI screens itself, so every
+// window works at the designed 15 twips per pixel.
+double ScreenTwipsPerPixel();
+
+// Called first when a window loads: scales it and its controls when the screen has fewer than
+// 15 twips per pixel (never here, see above), so its designed pixel layout holds.
+void ScaleFormForDpi(QWidget& window);
+
+// Clamps a window's saved position (twips) so it stays on its screen, moves it there and writes
+// the clamped position back into the caller's variables.
+void KeepFormOnScreen(QWidget& window, double& left, double& top);
+
+// Draws n one-pixel rings around a rectangle (pixels): sunken, or raised when `raised` is set.
+void DrawBevelBox(QPainter& painter, bool raised, int thickness, int left, int width, int top, int height);
+
+// Draws the raised one-pixel border along a window's inner edges.
+void DrawFormBorder3D(QPainter& painter, const QWidget& window);
+
+}  // namespace rv
