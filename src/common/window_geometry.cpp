@@ -49,6 +49,27 @@ bool KeepFormOnScreen(WindowShowState state, double width, double screenWidth, d
     return true;
 }
 
+TwipsPoint PlaceAboutBox(double tableLeft, double tableTop, double tableWidth, double tableHeight,
+                         double width, double height, double innerHeight, double screenWidth,
+                         double screenHeight) {
+    TwipsPoint place{tableLeft + tableWidth / 2 - width / 2, tableTop + tableHeight / 2 - innerHeight / 2};
+    if (place.Left < 0)
+        place.Left = 0;
+    if (place.Left + width > screenWidth)
+        place.Left = screenWidth - width;
+    if (place.Top < 0)
+        place.Top = 0;
+    if (place.Top + height + 500 > screenHeight)
+        place.Top = screenHeight - height - 500;
+    return place;
+}
+
+int AboutAnimationInterval(int interval, bool rightButton) {
+    if (rightButton)
+        return interval < 200 ? interval + 20 : interval;
+    return interval > 20 ? interval - 20 : interval;
+}
+
 std::vector<FrameLine> BevelBoxLines(bool raised, int thickness, int left, int width, int top, int height) {
     std::vector<FrameLine> lines;
     if (thickness < 1)

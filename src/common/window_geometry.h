@@ -40,6 +40,21 @@ enum class WindowShowState { Normal, Minimised, Maximised };
 bool KeepFormOnScreen(WindowShowState state, double width, double screenWidth, double screenHeight,
                       double& left, double& top);
 
+// The About box's place (twips): centred on the table window, then kept on the screen with 500
+// twips free below it.
+struct TwipsPoint {
+    double Left = 0;
+    double Top = 0;
+    bool operator==(const TwipsPoint&) const = default;
+};
+TwipsPoint PlaceAboutBox(double tableLeft, double tableTop, double tableWidth, double tableHeight,
+                         double width, double height, double innerHeight, double screenWidth,
+                         double screenHeight);
+
+// The About box's animation interval after a click on the dice: the right button slows it by
+// 20 ms up to 200, the left button speeds it up by 20 ms down to 20.
+int AboutAnimationInterval(int interval, bool rightButton);
+
 struct FrameLine {
     int X1 = 0;
     int Y1 = 0;

@@ -73,3 +73,31 @@ TEST(FormBorder3DLines, WhiteTopLeftGreyBottomRight) {
 
 }  // namespace
 }  // namespace rv
+
+namespace rv {
+namespace {
+
+TEST(AboutBox, PlacedOnTheTableWithRoomBelow) {
+    EXPECT_EQ(PlaceAboutBox(1500, 1500, 12000, 9000, 4710, 5295, 4920, 19200, 14400),
+              (TwipsPoint{5145, 3540}));
+    // A table near the bottom of the screen: the box moves up so 500 twips stay free below it.
+    EXPECT_EQ(PlaceAboutBox(0, 12000, 6000, 4000, 4710, 5295, 4920, 19200, 14400).Top, 14400 - 5295 - 500);
+    EXPECT_EQ(PlaceAboutBox(-9000, -9000, 100, 100, 4710, 5295, 4920, 19200, 14400), (TwipsPoint{0, 0}));
+}
+
+TEST(AboutBox, ClicksOnTheDiceChangeTheSpeedWithinLimits) {
+    int interval = 80;
+    for (int click = 0; click < 4; ++click)
+        interval = AboutAnimationInterval(interval, true);
+    EXPECT_EQ(interval, 160);
+    for (int click = 0; click < 4; ++click)
+        interval = AboutAnimationInterval(interval, true);
+    EXPECT_EQ(interval, 200);
+    interval = 80;
+    for (int click = 0; click < 5; ++click)
+        interval = AboutAnimationInterval(interval, false);
+    EXPECT_EQ(interval, 20);
+}
+
+}  // namespace
+}  // namespace rv

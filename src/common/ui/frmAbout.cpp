@@ -1,0 +1,192 @@
+#include "common/ui/frmAbout.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "common/last_error.h"
+#include "common/message_box_layout.h"
+#include "common/ui/message_text.h"
+#include "common/ui/window_helpers.h"
+#include "common/window_geometry.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+constexpr const char* ProductVersion = "5.1c";
+constexpr int DesignWidth = 4710 / TwipsPerPixel;
+constexpr int DesignHeight = 5295 / TwipsPerPixel;
+// The box's frame and caption, counted in its outer size.
+constexpr int FrameWidth = 6;
+constexpr int FrameHeight = 25;
+constexpr QRect DicePicture(30, 20, 47, 41);
+constexpr int StartInterval = 80;
+
+QFont Arial(double points, bool bold) {
+    QFont font("Arial");
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The product's word mark, drawn to the logo's size.
+QPixmap DrawLogo(QSize size) {
+    QPixmap logo(size);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font("Liberation Serif");
+    font.setPixelSize(size.height() - 2);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setLetterSpacing(QFont::PercentageSpacing, 104);
+    painter.setFont(font);
+    const QRect box(0, 0, size.width(), size.height());
+    painter.setPen(QColor(230, 190, 60));
+    painter.drawText(box.adjusted(0, 0, -2, 0).translated(2, 2), Qt::AlignRight | Qt::AlignVCenter,
+                     "Rolvenna");
+    painter.setPen(QColor(150, 10, 20));
+    painter.drawText(box.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, "Rolvenna");
+    return logo;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(Game& game, const QPixmap& rotatingDice, QWidget* centreOn)
+    : QDialog(centreOn,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_game(game),
+      m_rotatingDice(rotatingDice) {
+    setObjectName("frmAbout");
+    setWindowTitle("About Rolvenna");
+    setFont(Arial(9, true));
+
+    imgRolvenna = new QLabel(this);
+    imgRolvenna->setObjectName("imgRolvenna");
+    imgRolvenna->setGeometry(1440 / TwipsPerPixel, 360 / TwipsPerPixel, 2670 / TwipsPerPixel,
+                             480 / TwipsPerPixel);
+    imgRolvenna->setPixmap(DrawLogo(imgRolvenna->size()));
+
+    lblTM = new QLabel("TM", this);
+    lblTM->setObjectName("lblTM");
+    QFont serif("Liberation Serif");
+    serif.setPointSizeF(6);
+    lblTM->setFont(serif);
+    lblTM->setStyleSheet("color: blue");
+    lblTM->adjustSize();
+    lblTM->move(imgRolvenna->geometry().right() + 1, imgRolvenna->y());
+
+    lblVersion = new QLabel(QString("version ") + ProductVersion, this);
+    lblVersion->setObjectName("lblVersion");
+    lblVersion->setFont(Arial(12, true));
+    lblVersion->setStyleSheet("color: blue");
+    lblVersion->setAlignment(Qt::AlignCenter);
+    lblVersion->setGeometry(1560 / TwipsPerPixel, 840 / TwipsPerPixel, 2055 / TwipsPerPixel,
+                            375 / TwipsPerPixel);
+
+    lblDescription = new QLabel(this);
+    lblDescription->setObjectName("lblDescription");
+    lblDescription->setFont(Arial(9, false));
+    lblDescription->setAlignment(Qt::AlignCenter);
+    lblDescription->setWordWrap(true);
+    lblDescription->setText(
+        "A casino craps table for one player.\n\nAuto-Play, Auto-Bet scripts and Hyper-Drive\nput a betting "
+        "strategy to the test over\nmillions of rolls.");
+    lblDescription->setGeometry(24, 110, DesignWidth - FrameWidth - 48, 150);
+
+    cmdAboutOK = new QPushButton("&Play", this);
+    cmdAboutOK->setObjectName("cmdAboutOK");
+    cmdAboutOK->setGeometry(240 / TwipsPerPixel, 4800 / TwipsPerPixel, 2055 / TwipsPerPixel,
+                            375 / TwipsPerPixel);
+    cmdAboutOK->setDefault(true);
+    connect(cmdAboutOK, &QPushButton::clicked, this, [this] {
+        Timer1->stop();
+        accept();
+    });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    connect(Timer1, &QTimer::timeout, this, &frmAbout::NextFrame);
+
+    ScaleFormForDpi(*this);
+    // The button sits at the foot of the design; the inner area grows to hold it whole.
+    const int innerHeight = std::max(DesignHeight - FrameHeight, cmdAboutOK->geometry().bottom() + 12);
+    setFixedSize(DesignWidth - FrameWidth, innerHeight);
+
+    QWidget* table = centreOn ? centreOn->window() : nullptr;
+    const QScreen* screen = table ? table->screen() : QApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect tableRect = table ? table->frameGeometry() : available;
+    const TwipsPoint place = PlaceAboutBox(
+        (tableRect.x() - available.x()) * TwipsPerPixel, (tableRect.y() - available.y()) * TwipsPerPixel,
+        tableRect.width() * TwipsPerPixel, tableRect.height() * TwipsPerPixel,
+        (width() + FrameWidth) * TwipsPerPixel, (height() + FrameHeight) * TwipsPerPixel,
+        height() * TwipsPerPixel, available.width() * TwipsPerPixel, available.height() * TwipsPerPixel);
+    move(available.x() + static_cast<int>(place.Left / TwipsPerPixel),
+         available.y() + static_cast<int>(place.Top / TwipsPerPixel));
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_game.State.Settings.SnapMouseOn) {
+        const QRect frame = frameGeometry();
+        const QRect button = cmdAboutOK->geometry();
+        const ScreenPoint point =
+            PointerSnapPosition({frame.x(), frame.y(), frame.width(), frame.height()}, width(), height(),
+                                {button.x(), button.y(), button.width(), button.height()});
+        QCursor::setPos(point.X, point.Y);
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    Timer1->start(StartInterval);
+}
+
+void frmAbout::NextFrame() {
+    m_frame = (m_frame + 1) % 16;
+    update(DicePicture);
+}
+
+void frmAbout::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(DicePicture.topLeft(), m_rotatingDice,
+                       QRect(DicePicture.width() * m_frame, 0, DicePicture.width(), DicePicture.height()));
+    DrawFormBorder3D(painter, *this);
+    // An etched line under the version.
+    painter.setPen(Qt::black);
+    painter.drawLine(24, 81, 289, 81);
+    painter.setPen(Qt::white);
+    painter.drawLine(24, 82, 289, 82);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+    const bool ctrlAlt = (event->modifiers() & Qt::ControlModifier) && (event->modifiers() & Qt::AltModifier);
+    if (ctrlAlt && event->key() == Qt::Key_E) {
+        if (!LastErrorText().empty()) {
+            QString text = ToQString(LastErrorText());
+            text.replace('\r', '\n');
+            QMessageBox::information(this, "Last Error", text);
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);  // Esc closes the box
+}
+
+void frmAbout::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (at.x() >= 30 && at.x() <= 76 && at.y() >= 20 && at.y() <= 60) {
+        if (event->button() == Qt::RightButton || event->button() == Qt::LeftButton)
+            Timer1->setInterval(
+                AboutAnimationInterval(Timer1->interval(), event->button() == Qt::RightButton));
+    }
+    QDialog::mouseReleaseEvent(event);
+}
+
+}  // namespace rv

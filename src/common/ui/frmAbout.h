@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace rv {
+
+class Game;
+
+// The About box: the product and its version, a pair of dice turning, and Ctrl+Alt+E to read the
+// last trapped error. Start-up shows it as a splash; the table's menu shows it again.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    // `rotatingDice` is the table's strip of 16 animation frames; `centreOn` the table window.
+    frmAbout(Game& game, const QPixmap& rotatingDice, QWidget* centreOn);
+
+    int AnimationFrame() const { return m_frame; }
+
+    QLabel* imgRolvenna;
+    QLabel* lblTM;
+    QLabel* lblVersion;
+    QLabel* lblDescription;
+    QPushButton* cmdAboutOK;
+    QTimer* Timer1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void NextFrame();
+
+    Game& m_game;
+    QPixmap m_rotatingDice;
+    int m_frame = 0;
+};
+
+}  // namespace rv

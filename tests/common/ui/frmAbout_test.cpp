@@ -1,0 +1,70 @@
+#include "common/ui/frmAbout.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/last_error.h"
+#include "game/game.h"
+#include "game/null_ports.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/rotating_dice.h"
+
+namespace rv {
+namespace {
+
+struct AboutFixture : ::testing::Test {
+    NullPorts ports;
+    Game game{ports.Ports(), GamePaths{}};
+    frmAbout about{game, DrawRotatingDiceFrames(), nullptr};
+};
+
+TEST_F(AboutFixture, ShowsTheProductAndTurnsTheDice) {
+    about.show();
+    EXPECT_EQ(about.windowTitle(), "About Rolvenna");
+    EXPECT_EQ(about.lblVersion->text(), "version 5.1c");
+    EXPECT_EQ(about.cmdAboutOK->text(), "&Play");
+    EXPECT_EQ(about.lblTM->x(), about.imgRolvenna->geometry().right() + 1);
+    EXPECT_TRUE(about.Timer1->isActive());
+    EXPECT_EQ(about.Timer1->interval(), 80);
+    EXPECT_LE(about.cmdAboutOK->geometry().bottom(), about.height());
+    QTest::qWait(200);
+    EXPECT_NE(about.AnimationFrame(), 0);
+    testing::SaveScreenshot(about, "frmAbout");
+    about.cmdAboutOK->click();
+    EXPECT_FALSE(about.Timer1->isActive());
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(AboutFixture, ClicksOnTheDiceSetTheSpeed) {
+    about.show();
+    for (int click = 0; click < 4; ++click)
+        QTest::mouseClick(&about, Qt::RightButton, {}, QPoint(50, 40));
+    EXPECT_EQ(about.Timer1->interval(), 160);
+    QTest::mouseClick(&about, Qt::RightButton, {}, QPoint(150, 40));  // beside the dice: no change
+    EXPECT_EQ(about.Timer1->interval(), 160);
+    for (int click = 0; click < 10; ++click)
+        QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(31, 21));
+    EXPECT_EQ(about.Timer1->interval(), 20);
+}
+
+TEST_F(AboutFixture, CtrlAltEShowsTheLastError) {
+    about.show();
+    ClearLastErrorText();
+    QTest::keyClick(&about, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);  // nothing to show
+    RecordTrappedError(TrappedError(ErrorCode::DivisionByZero), "Settle Bet");
+    QString shown;
+    testing::WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+        shown = box.windowTitle() + "|" + box.text();
+        box.accept();
+    });
+    QTest::keyClick(&about, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(shown, "Last Error|Division by zero, Error #11\n occurred, at: Settle Bet");
+}
+
+}  // namespace
+}  // namespace rv
