@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "game/game_state.h"
 #include "game/ports.h"
@@ -19,6 +20,9 @@ struct GamePaths {
 struct SessionState {
     // The help topic of the last message box; a box asked without a topic keeps it.
     int32_t MsgHelpId = 0;
+    // The folder the file picker opens in, and the name it showed when it last closed.
+    std::filesystem::path FilePickerFolder;
+    std::string FilePickerFileName;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

@@ -2,6 +2,7 @@
 
 #include "autobet/script_state.h"
 #include "bets/auto_play_state.h"
+#include "common/file_picker_state.h"
 #include "config/settings.h"
 #include "dice/roll_state.h"
 
@@ -14,6 +15,7 @@ struct GameState {
     rv::RollState Roll;
     ScriptState Script;
     AutoPlayState AutoPlay;
+    FilePickerState FilePicker;
 
     bool operator==(const GameState&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/cp1252.h"
+#include "support/temp_folder.h"
 
 namespace rv {
 namespace {
@@ -61,9 +62,8 @@ TEST(RecordFile, ReadingPastTheEndFailsSafely) {
 }
 
 TEST(RecordFile, AtomicWriteReplacesOrKeepsTheOldFile) {
-    const auto folder = std::filesystem::temp_directory_path() / "rv-record-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const testing::TempFolder temp("record");
+    const auto& folder = temp.Path();
     const auto path = folder / "game.crp";
     const std::vector<uint8_t> first = {1, 2, 3}, second = {4, 5};
     WriteFileAtomically(path, first);
@@ -74,7 +74,6 @@ TEST(RecordFile, AtomicWriteReplacesOrKeepsTheOldFile) {
     // A target in a folder that does not exist fails and leaves nothing behind.
     EXPECT_THROW(WriteFileAtomically(folder / "missing" / "x.crp", first), TrappedError);
     EXPECT_THROW(ReadFileBytes(folder / "missing.crp"), TrappedError);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Cp1252, ConvertsBothWays) {

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <filesystem>
 
+#include "support/temp_folder.h"
+
 namespace rv {
 namespace {
 
@@ -16,9 +18,8 @@ std::string PdfText(const std::string& path) {
 }
 
 TEST(QtPrinter, MakesAPdfWithoutAPrinterAndTheTextReadsBack) {
-    const auto folder = std::filesystem::temp_directory_path() / "rv-printer-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const testing::TempFolder temp("printer");
+    const auto& folder = temp.Path();
     QtPrinter printer(folder, true);
     ASSERT_TRUE(printer.BeginDocument("Auto-Bet Script"));
     EXPECT_GT(printer.PageWidth(), 8000);
@@ -40,7 +41,6 @@ TEST(QtPrinter, MakesAPdfWithoutAPrinterAndTheTextReadsBack) {
     EXPECT_NE(text.find("Rolvenna"), std::string::npos);
     EXPECT_NE(text.find("Page one line"), std::string::npos);
     EXPECT_NE(text.find("\f"), std::string::npos);  // two pages
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+#include "common/file_picker.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+#include "common/file_names.h"
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+using Before = FilePickerOperation::Before;
+constexpr std::string_view Overwrite = "Do you want to overwrite it?";
+
+constexpr std::array Operations = {
+    FilePickerOperation{"Open Game File", Before::Nothing, {}, 0, {}, {}, true},
+    FilePickerOperation{"Save Game File As", Before::OverwriteQuestion, "Save Game File As", 105, Overwrite},
+    FilePickerOperation{
+        "Open Dice Roll File  or  Enter Name For A New File", Before::Nothing, {}, 0, {}, {}, true},
+    FilePickerOperation{"Copy To Dice Roll File", Before::OverwriteQuestion, "Copy to Dice Roll File", 210,
+                        "Do you want to copy over it?"},
+    FilePickerOperation{"Copy Dice Rolls To Text File", Before::OverwriteQuestion,
+                        "Copy Dice Rolls To Text File", 600, Overwrite},
+    FilePickerOperation{"Paste From Dice Roll File", Before::MustExist, {}, 0, {}, {}, true},
+    FilePickerOperation{"Paste From Ascii/Text File", Before::MustExist},
+    FilePickerOperation{"Open Auto-Bet File", Before::Nothing, {}, 0, {}, {}, true},
+    FilePickerOperation{"Paste From Auto-Bet File", Before::Nothing, {}, 0, {}, {}, true},
+    FilePickerOperation{"Save Auto-Bet File As", Before::OverwriteQuestion, "Save Auto-Bet File As", 600,
+                        Overwrite, ".bet"},
+    FilePickerOperation{"Copy To Auto-Bet File", Before::OverwriteQuestion, "Copy to Auto-Bet File", 600,
+                        Overwrite, ".bet"},
+    FilePickerOperation{"Copy To Text File", Before::OverwriteQuestion, "Copy To Text File", 600, Overwrite},
+    FilePickerOperation{"Select Wave File", Before::MustExist},
+    FilePickerOperation{"Select Probability File", Before::MustExist},
+    FilePickerOperation{"Select File  or  Enter New File Name", Before::Nothing},
+    FilePickerOperation{"Select Auto-Bet File for Hot-Key", Before::MustExist},
+    FilePickerOperation{"Open Games Log", Before::Nothing, {}, 0, {}, {}, true},
+    FilePickerOperation{"Save Games Log As", Before::OverwriteQuestion, "Save Games Log As", 105, Overwrite},
+    FilePickerOperation{"Open Events Log", Before::MustExist},
+    FilePickerOperation{"Save Events Log As", Before::OverwriteQuestion, "Save Events Log As", 105,
+                        Overwrite},
+    FilePickerOperation{"Open Probability File", Before::Nothing, {}, 0, {}, {}, true},
+    FilePickerOperation{"Save Probability File As", Before::OverwriteQuestion, "Save Probability File As",
+                        600, Overwrite, ".prb"},
+};
+
+constexpr std::string_view ErrorPlace = "Form File Command OK";
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && SameNameIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+void ShowPickerFileError(Game& game, const TrappedError& error) {
+    RecordTrappedError(error, ErrorPlace);
+    ShowMessageBox(
+        game, {.Text = "File name error, file not found, or device error. \r\rCheck path and file name.\r\r",
+               .Title = "Error",
+               .Flags = 513});
+}
+
+}  // namespace
+
+const FilePickerActions::Action* FilePickerActions::Find(std::string_view caption) const {
+    const auto found = m_actions.find(caption);
+    return found == m_actions.end() ? nullptr : &found->second;
+}
+
+const FilePickerActions::DeleteHook* FilePickerActions::FindDeleteHook(std::string_view caption) const {
+    for (const auto& [word, hook] : m_deleteHooks) {
+        if (caption.find(word) != std::string_view::npos)
+            return &hook;
+    }
+    return nullptr;
+}
+
+const FilePickerOperation* FindFilePickerOperation(std::string_view caption) {
+    for (const FilePickerOperation& operation : Operations) {
+        if (operation.Caption == caption)
+            return &operation;
+    }
+    return nullptr;
+}
+
+std::string PatternExtension(std::string_view pattern) {
+    return std::string(pattern.size() <= 4 ? pattern : pattern.substr(pattern.size() - 4));
+}
+
+int FilePickerHelpId(std::string_view pattern) {
+    const std::string extension = Lower(PatternExtension(pattern));
+    if (extension == ".rol")
+        return 210;
+    if (extension == ".bet")
+        return 600;
+    return 105;
+}
+
+std::optional<std::filesystem::path> ResolvePickedPath(std::string_view name,
+                                                       const std::filesystem::path& folder,
+                                                       std::string_view pattern) {
+    std::string path = TrimBlanks(name);
+    if (path.empty())
+        return std::nullopt;
+    if (path.find_first_of("/\\") == std::string::npos)
+        path = (folder / path).string();
+    const std::string extension = PatternExtension(pattern);
+    if (path.back() == '.')
+        path += extension.size() >= 3 ? extension.substr(extension.size() - 3) : extension;
+    const std::string ownEnd = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+    if (Lower(pattern).find(Lower(ownEnd)) == std::string::npos && extension != "*.*")
+        path += extension;
+    return std::filesystem::path(path);
+}
+
+std::optional<size_t> TypeAheadMatch(const std::vector<std::string>& files, std::string_view typed) {
+    const std::string wanted = Lower(TrimBlanks(typed));
+    if (wanted.empty())
+        return std::nullopt;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string file = Lower(TrimBlanks(files[i]));
+        if (file.compare(0, wanted.size(), wanted) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& actions,
+                                         std::string_view caption, const std::filesystem::path& path) {
+    const FilePickerOperation* operation = FindFilePickerOperation(caption);
+    if (operation == nullptr)
+        return PickerOutcome::Done;
+    try {
+        std::error_code error;
+        if (!operation->NeededExtension.empty() &&
+            !EndsWithIgnoringCase(path.string(), operation->NeededExtension))
+            throw TrappedError(ErrorCode::BadFileName, path.string());
+        if (operation->Check == Before::MustExist && !std::filesystem::is_regular_file(path, error))
+            throw TrappedError(ErrorCode::FileNotFound, path.string());
+        if (operation->Check == Before::OverwriteQuestion && std::filesystem::is_regular_file(path, error) &&
+            std::filesystem::file_size(path, error) > 0) {
+            const MessageBoxResult answer =
+                ShowMessageBox(game, {.Text = DoubleAmpersands(path.string()) + "\ris already on file.\r\r" +
+                                              std::string(operation->LastQuestion),
+                                      .Title = std::string(operation->QuestionTitle),
+                                      .HelpId = operation->HelpId,
+                                      .Flags = 9222});
+            if (answer.Answer != MessageBoxAnswer::Yes)
+                return PickerOutcome::StayOpen;
+        }
+        const FilePickerActions::Action* action = actions.Find(caption);
+        if (action == nullptr)
+            return PickerOutcome::Done;
+        const FileStatus status = (*action)(path);
+        if (status == FileStatus::Refused && operation->StaysOpenOnRefusal)
+            return PickerOutcome::StayOpen;
+        if (status == FileStatus::Failed && operation->StaysOpenOnRefusal)
+            return PickerOutcome::StayOpen;
+        return PickerOutcome::Done;
+    } catch (const TrappedError& error) {
+        ShowPickerFileError(game, error);
+        return PickerOutcome::StayOpen;
+    }
+}
+
+bool DeletePickedFile(Game& game, const FilePickerActions& actions, std::string_view caption,
+                      const std::filesystem::path& path) {
+    const MessageBoxResult answer = ShowMessageBox(
+        game, {.Text = "Are you sure you want to delete:\r" + DoubleAmpersands(path.filename().string()),
+               .Title = "Delete File",
+               .HelpId = 105,
+               .Flags = 9222});
+    if (answer.Answer != MessageBoxAnswer::Yes)
+        return false;
+    if (const FilePickerActions::DeleteHook* hook = actions.FindDeleteHook(caption))
+        (*hook)(path);
+    std::error_code error;
+    if (!std::filesystem::remove(path, error) || error) {
+        ShowPickerFileError(game, TrappedError(ErrorCode::PathFileAccess, path.string()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace rv

@@ -1,0 +1,93 @@
+#include "common/ui/frmFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "common/file_picker.h"
+#include "game/game.h"
+#include "game/null_ports.h"
+#include "support/temp_folder.h"
+#include "support/ui/window_test_support.h"
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileWindowFixture : ::testing::Test {
+    FileWindowFixture() {
+        fs::create_directories(Folder / "Strategies");
+        for (const char* name : {"Alpha.crp", "beta.crp", "Notes.txt", "default.CRP"})
+            std::ofstream(Folder / name) << "x";
+        game.Session.FilePickerFolder = Folder;
+        actions.Register("Save Game File As", [this](const fs::path& path) {
+            Chosen = path;
+            return FileStatus::Read;
+        });
+        actions.Register("Open Game File", [this](const fs::path& path) {
+            Chosen = path;
+            return FileStatus::Refused;
+        });
+    }
+    testing::TempFolder Temp{"file-window"};
+    const fs::path Folder = Temp.Path();
+    NullPorts ports;
+    Game game{ports.Ports(), GamePaths{}};
+    FilePickerActions actions;
+    fs::path Chosen;
+};
+
+TEST_F(FileWindowFixture, SaveAsTypesANameAndPerformsTheOperation) {
+    bool listed = false;
+    testing::WhenModalOpens<frmFile>([&](frmFile& picker) {
+        QStringList files;
+        for (int i = 0; i < picker.filFiles->count(); ++i)
+            files << picker.filFiles->item(i)->text();
+        listed = files == QStringList({"Alpha.crp", "beta.crp", "default.CRP"});
+        EXPECT_GE(picker.drvDrive->count(), 1);
+        EXPECT_EQ(picker.HelpId(), 105);
+        picker.txtFileName->setText("Game1");
+        testing::SaveScreenshot(picker, "frmFile_save_game_as");
+        picker.cmdOK->click();
+    });
+    EXPECT_TRUE(ShowFilePicker(game, actions, "Save Game File As", "*.crp", nullptr));
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(Chosen, Folder / "Game1.crp");
+    EXPECT_EQ(game.Session.FilePickerFileName, "Game1");
+    EXPECT_EQ(game.Session.FilePickerFolder, Folder);
+    EXPECT_GT(game.State.FilePicker.FilePickerWidth, 0);
+}
+
+TEST_F(FileWindowFixture, ARefusedOpenKeepsThePickerOpenAndCloseAnswersNotDone) {
+    bool stayedOpen = false;
+    testing::WhenModalOpens<frmFile>([&](frmFile& picker) {
+        emit picker.filFiles->itemDoubleClicked(picker.filFiles->item(1));
+        stayedOpen = picker.isVisible();
+        picker.cmdCancel->click();
+    });
+    EXPECT_FALSE(ShowFilePicker(game, actions, "Open Game File", "*.crp", nullptr));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Chosen, Folder / "beta.crp");
+}
+
+TEST_F(FileWindowFixture, FoldersOpenFromTheFolderList) {
+    frmFile picker(game, actions, "Open Game File", "*.crp", nullptr);
+    picker.show();
+    QListWidgetItem* sub = picker.dirDirectory->findItems("Strategies", Qt::MatchEndsWith).value(0);
+    ASSERT_NE(sub, nullptr);
+    emit picker.dirDirectory->itemActivated(sub);
+    EXPECT_EQ(picker.Folder(), Folder / "Strategies");
+    EXPECT_EQ(picker.filFiles->count(), 0);
+    picker.resize(700, 400);
+    EXPECT_EQ(picker.filFiles->height(), 400 - 70);
+    EXPECT_LE(picker.cmdOK->geometry().right(), picker.width());
+}
+
+}  // namespace
+}  // namespace rv
