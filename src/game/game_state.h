@@ -5,6 +5,7 @@
 #include "common/file_picker_state.h"
 #include "config/settings.h"
 #include "dice/roll_state.h"
+#include "table/table_state.h"
 
 namespace rv {
 
@@ -16,6 +17,7 @@ struct GameState {
     ScriptState Script;
     AutoPlayState AutoPlay;
     FilePickerState FilePicker;
+    TableState Table;
 
     bool operator==(const GameState&) const = default;
 };

@@ -1,22 +1,236 @@
 #include "table/ui/frmCrapTable.h"
 
-#include <QWidget>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
+#include "common/message_box.h"
+#include "common/ui/frmAbout.h"
+#include "common/window_geometry.h"
 #include "game/game.h"
+#include "table/interrupt_question.h"
+#include "table/ui/rotating_dice.h"
 
 namespace rv {
+namespace {
+constexpr int TablePictureWidth = 640;
+constexpr int TablePictureHeight = 440;
+}  // namespace
 
 frmCrapTable::frmCrapTable(Game& game) : m_game(game) {
     setObjectName("frmCrapTable");
     setWindowTitle("Rolvenna");
-    auto* picLayout = new QWidget(this);
+    QFont font("Arial");
+    font.setPointSizeF(9);
+    font.setBold(true);
+    setFont(font);
+
+    auto* client = new QWidget(this);
+    client->setObjectName("clientArea");
+    client->setAutoFillBackground(true);
+    QPalette black = client->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    client->setPalette(black);
+    setCentralWidget(client);
+
+    picLayout = new QWidget(client);
     picLayout->setObjectName("picLayout");
+    picLayout->setFixedSize(TablePictureWidth, TablePictureHeight);
     picLayout->setAutoFillBackground(true);
     QPalette felt = picLayout->palette();
     felt.setColor(QPalette::Window, QColor(0, 100, 40));
     picLayout->setPalette(felt);
-    setCentralWidget(picLayout);
-    resize(800, 560);
+
+    lblQuickStats = new QLabel("QuickStats", picLayout);
+    lblQuickStats->setObjectName("lblQuickStats");
+    lblQuickStats->setStyleSheet("background: yellow; border: 1px solid black;");
+    lblQuickStats->adjustSize();
+    lblQuickStats->move(0, 0);
+    lblQuickStats->hide();
+
+    timerQuickStats = new QTimer(this);
+    timerQuickStats->setObjectName("timerQuickStats");
+    timerQuickStats->setInterval(1000);
+    timerQuickStats->setSingleShot(true);
+
+    picRotatingDice = DrawRotatingDiceFrames();
+
+    BuildMenus();
+    // The client area starts just large enough for the whole table picture.
+    resize(TablePictureWidth, TablePictureHeight + menuBar()->sizeHint().height());
+}
+
+QAction* frmCrapTable::AddEntry(QMenu* menu, const char* name, const QString& caption,
+                                const QKeySequence& key) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    return action;
+}
+
+void frmCrapTable::BuildMenus() {
+    mnuGame = menuBar()->addMenu("&Game");
+    mnuGame->setObjectName("mnuGame");
+    AddEntry(mnuGame, "mnuNew", "&New");
+    AddEntry(mnuGame, "mnuOpen", "&Open ...");
+    AddEntry(mnuGame, "mnuSave", "&Save");
+    AddEntry(mnuGame, "mnuSaveAs", "Sa&ve As ...");
+    AddEntry(mnuGame, "mnuShowPath", "Show &Path");
+    mnuGame->addSeparator();
+    AddEntry(mnuGame, "mnuHotKeys", "&Hot-Keys ...");
+    AddEntry(mnuGame, "mnuConfigure", "&Configure ...");
+    mnuGame->addSeparator();
+    connect(AddEntry(mnuGame, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
+
+    mnuAction = menuBar()->addMenu("&Action");
+    mnuAction->setObjectName("mnuAction");
+    AddEntry(mnuAction, "mnuRollDice", "&Roll the Dice  (Right mouse button)", Qt::Key_F2);
+    AddEntry(mnuAction, "mnuDiceRollFiles", "&Dice Roll Files ...", Qt::Key_F8);
+    AddEntry(mnuAction, "mnuAutoPlay", "Auto-&Play ...", Qt::Key_F3);
+    AddEntry(mnuAction, "mnuAutoBet", "Auto-&Bet ...", Qt::Key_F4);
+    mnuAction->addSeparator();
+    AddEntry(mnuAction, "mnuBuyPlaceBet", "\"B&uy\" Place Bet", Qt::Key_F5);
+    mnuAction->addSeparator();
+    AddEntry(mnuAction, "mnuCallBetOn", "Call bet \"O&N\"", Qt::Key_F6);
+    AddEntry(mnuAction, "mnuCallAllBetsOn", "Call &all bets \"ON\"", Qt::SHIFT | Qt::Key_F6);
+    AddEntry(mnuAction, "mnuCallBetOff", "Call bet \"O&FF\"", Qt::Key_F7);
+    AddEntry(mnuAction, "mnuCallAllBetsOff", "Call a&ll bets \"OFF\"", Qt::SHIFT | Qt::Key_F7);
+    mnuAction->addSeparator();
+    AddEntry(mnuAction, "mnuRemoveBet", "Re&move bet", Qt::Key_Delete);
+    AddEntry(mnuAction, "mnuRemoveAllBets", "Remo&ve all bets", Qt::SHIFT | Qt::Key_Delete);
+    mnuAction->addSeparator();
+    TableState& table = m_game.State.Table;
+    const auto addCheck = [&](const char* name, const QString& caption, const QKeySequence& key, bool& mark) {
+        QAction* action = AddEntry(mnuAction, name, caption, key);
+        action->setCheckable(true);
+        action->setChecked(mark);
+        connect(action, &QAction::toggled, this, [&mark](bool on) { mark = on; });
+        return action;
+    };
+    addCheck("mnuKeyInBetAmounts", "&Key-in bet amounts", Qt::Key_F9, table.KeyInBetAmountsOn);
+    addCheck("mnuDisplayBetAmounts", "D&isplay bets as numbers", Qt::Key_F11, table.DisplayBetAmountsOn);
+    addCheck("mnuRollYourOwnNumbers", "Roll your o&wn numbers", Qt::Key_F12, table.RollYourOwnNumbersOn);
+    addCheck("mnuDisplayHopBets", "Display &Hop bets", {}, table.HopBetsShown);
+
+    mnuStatistics = menuBar()->addMenu("&Statistics");
+    mnuStatistics->setObjectName("mnuStatistics");
+    AddEntry(mnuStatistics, "mnuGamesLog", "&Games Log ...");
+    AddEntry(mnuStatistics, "mnuEventsLog", "&Events Log ...");
+    mnuStatistics->addSeparator();
+    AddEntry(mnuStatistics, "mnuSummary", "&Summary ...");
+    AddEntry(mnuStatistics, "mnuBankroll", "&Bankroll / Hyper-Drive ...");
+    mnuStatistics->addSeparator();
+    AddEntry(mnuStatistics, "mnuRollTotals", "Roll &Totals ...");
+    AddEntry(mnuStatistics, "mnuRollFreqs", "Roll &Frequencies ...");
+    mnuStatistics->addSeparator();
+    AddEntry(mnuStatistics, "mnuBetStats", "Bet R&esults ...");
+    AddEntry(mnuStatistics, "mnuBetTrends", "Bet T&rends ...");
+    mnuStatistics->addSeparator();
+    AddEntry(mnuStatistics, "mnuChipStacks", "&Chip Stacks ...");
+    AddEntry(mnuStatistics, "mnuFlags", "F&lags ...");
+
+    mnuHelp = menuBar()->addMenu("&Help");
+    mnuHelp->setObjectName("mnuHelp");
+    connect(AddEntry(mnuHelp, "mnuContents", "&Contents ..."), &QAction::triggered, this,
+            [this] { m_game.Ports.Help.ShowContents(); });
+    connect(AddEntry(mnuHelp, "mnuAboutCraps", "&About Rolvenna ..."), &QAction::triggered, this,
+            &frmCrapTable::ShowAboutBox);
+
+    // Opening these menus while a script or Hyper-Drive runs offers to stop it.
+    connect(mnuGame, &QMenu::aboutToShow, this, [this] { AskInterruptQuestion(m_game); });
+    connect(mnuAction, &QMenu::aboutToShow, this, [this] { AskInterruptQuestion(m_game); });
+
+    // Commands whose windows and rules are not in the program yet stay visible but unavailable.
+    static constexpr const char* NotYetAvailable[] = {"mnuNew",
+                                                      "mnuOpen",
+                                                      "mnuSave",
+                                                      "mnuSaveAs",
+                                                      "mnuShowPath",
+                                                      "mnuHotKeys",
+                                                      "mnuConfigure",
+                                                      "mnuRollDice",
+                                                      "mnuDiceRollFiles",
+                                                      "mnuAutoPlay",
+                                                      "mnuAutoBet",
+                                                      "mnuBuyPlaceBet",
+                                                      "mnuCallBetOn",
+                                                      "mnuCallAllBetsOn",
+                                                      "mnuCallBetOff",
+                                                      "mnuCallAllBetsOff",
+                                                      "mnuRemoveBet",
+                                                      "mnuRemoveAllBets",
+                                                      "mnuRollYourOwnNumbers",
+                                                      "mnuGamesLog",
+                                                      "mnuEventsLog",
+                                                      "mnuSummary",
+                                                      "mnuBankroll",
+                                                      "mnuRollTotals",
+                                                      "mnuRollFreqs",
+                                                      "mnuBetStats",
+                                                      "mnuBetTrends",
+                                                      "mnuChipStacks",
+                                                      "mnuFlags"};
+    for (const char* name : NotYetAvailable)
+        findChild<QAction*>(name)->setEnabled(false);
+}
+
+void frmCrapTable::ShowAboutBox() {
+    frmAbout about(m_game, picRotatingDice, this);
+    about.exec();
+}
+
+void frmCrapTable::PlaceTablePicture() {
+    // Centred in the client area; a client area smaller than the picture shows its top left part.
+    const QWidget* client = centralWidget();
+    picLayout->move(std::max(0, client->width() / 2 - picLayout->width() / 2),
+                    std::max(0, client->height() / 2 - picLayout->height() / 2));
+    picLayout->raise();
+}
+
+void frmCrapTable::RememberPlace() {
+    if (isMinimized() || isMaximized())
+        return;
+    const QRect frame = frameGeometry();
+    TableState& table = m_game.State.Table;
+    table.TableWindowLeft = static_cast<float>(frame.x() * TwipsPerPixel);
+    table.TableWindowTop = static_cast<float>(frame.y() * TwipsPerPixel);
+    table.TableWindowHeight = static_cast<float>(frame.height() * TwipsPerPixel);
+    table.TableWindowWidth = static_cast<float>(frame.width() * TwipsPerPixel);
+}
+
+void frmCrapTable::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    RememberPlace();
+    PlaceTablePicture();
+}
+
+void frmCrapTable::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized()) {
+        setWindowTitle(m_game.State.Roll.HyperDriveOn ? "Rolvenna Hyper-Drive Active" : "Rolvenna");
+        return;
+    }
+    setWindowTitle("Rolvenna");
+    // A run that stopped while the window was minimised tells why once it is restored.
+    RollState& roll = m_game.State.Roll;
+    if (!roll.StopReason.empty()) {
+        const std::string reason = roll.StopReason;
+        roll.StopReason.clear();
+        ShowMessageBox(m_game, {.Text = reason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = 1});
+    }
+}
+
+void frmCrapTable::closeEvent(QCloseEvent* event) {
+    if (!ConfirmCloseWhileRunning(m_game)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 }  // namespace rv

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
 
 namespace rv {
 
@@ -12,7 +18,29 @@ class frmCrapTable : public QMainWindow {
 public:
     explicit frmCrapTable(Game& game);
 
+    QWidget* picLayout;
+    QLabel* lblQuickStats;
+    QTimer* timerQuickStats;
+    QPixmap picRotatingDice;
+
+    // The menu titles and entries, named as their commands.
+    QMenu* mnuGame;
+    QMenu* mnuAction;
+    QMenu* mnuStatistics;
+    QMenu* mnuHelp;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void BuildMenus();
+    QAction* AddEntry(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {});
+    void PlaceTablePicture();
+    void RememberPlace();
+    void ShowAboutBox();
+
     Game& m_game;
 };
 

@@ -2,26 +2,86 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "game/game.h"
-#include "game/null_ports.h"
+#include "support/recording_ports.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv {
 namespace {
 
-TEST(frmCrapTable, OpensTitledAndClosingItEndsTheProgram) {
-    NullPorts ports;
-    Game game(ports.Ports(), GamePaths{});
-    frmCrapTable table(game);
+struct TableFixture : ::testing::Test {
+    testing::TestGame t;
+    frmCrapTable table{t.Game};
+};
+
+TEST_F(TableFixture, OpensTitledWithTheWholeTableShown) {
     table.show();
     EXPECT_EQ(table.windowTitle(), "Rolvenna");
-    EXPECT_NE(table.findChild<QWidget*>("picLayout"), nullptr);
-    testing::SaveScreenshot(table, "frmCrapTable_empty");
+    EXPECT_EQ(table.picLayout->size(), QSize(640, 440));
+    EXPECT_EQ(table.picLayout->pos(), QPoint(0, 0));
+    table.resize(900, 700);
+    EXPECT_EQ(table.picLayout->x(), (table.centralWidget()->width() - 640) / 2);
+    testing::SaveScreenshot(table, "frmCrapTable");
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
     EXPECT_TRUE(table.close());
-    EXPECT_FALSE(table.isVisible());
+}
+
+TEST_F(TableFixture, MenusCarryEveryCommandWithItsKey) {
+    struct Entry {
+        const char* Name;
+        const char* Caption;
+        const char* Key;
+    };
+    const Entry entries[] = {
+        {"mnuNew", "&New", ""},
+        {"mnuShowPath", "Show &Path", ""},
+        {"mnuExit", "E&xit", ""},
+        {"mnuRollDice", "&Roll the Dice  (Right mouse button)", "F2"},
+        {"mnuAutoPlay", "Auto-&Play ...", "F3"},
+        {"mnuBuyPlaceBet", "\"B&uy\" Place Bet", "F5"},
+        {"mnuCallAllBetsOn", "Call &all bets \"ON\"", "Shift+F6"},
+        {"mnuRemoveAllBets", "Remo&ve all bets", "Shift+Del"},
+        {"mnuDisplayBetAmounts", "D&isplay bets as numbers", "F11"},
+        {"mnuBankroll", "&Bankroll / Hyper-Drive ...", ""},
+        {"mnuAboutCraps", "&About Rolvenna ...", ""},
+    };
+    for (const Entry& e : entries) {
+        const QAction* action = table.findChild<QAction*>(e.Name);
+        ASSERT_NE(action, nullptr) << e.Name;
+        EXPECT_EQ(action->text(), e.Caption);
+        EXPECT_EQ(action->shortcut().toString(), e.Key) << e.Name;
+    }
+    const QList<QAction*> titles = table.menuBar()->actions();
+    ASSERT_EQ(titles.size(), 4);
+    EXPECT_EQ(titles[0]->text(), "&Game");
+    EXPECT_EQ(titles[3]->text(), "&Help");
+}
+
+TEST_F(TableFixture, CheckMarksFollowTheirCommands) {
+    QAction* hop = table.findChild<QAction*>("mnuDisplayHopBets");
+    hop->trigger();
+    EXPECT_TRUE(t.Game.State.Table.HopBetsShown);
+    hop->trigger();
+    EXPECT_FALSE(t.Game.State.Table.HopBetsShown);
+}
+
+TEST_F(TableFixture, OpeningTheGameMenuOffersToStopHyperDrive) {
+    t.Game.State.Roll.HyperDriveOn = true;
+    t.Game.State.Roll.KeepRolling = true;
+    t.Recorder.Answer(1);
+    emit table.mnuGame->aboutToShow();
+    EXPECT_FALSE(t.Game.State.Roll.KeepRolling);
+
+    // Closing during Hyper-Drive and answering No keeps the program running.
+    t.Recorder.Answer(2);
+    table.show();
+    EXPECT_FALSE(table.close());
+    EXPECT_TRUE(table.isVisible());
 }
 
 }  // namespace

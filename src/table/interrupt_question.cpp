@@ -1,0 +1,53 @@
+#include "table/interrupt_question.h"
+
+#include "common/message_box.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+bool AskToInterruptAutoBetting(Game& game) {
+    const MessageBoxResult answer = ShowMessageBox(game, {.Text = "Do you want to interrupt Auto-Betting? ",
+                                                          .Title = "Auto-Bet Active",
+                                                          .HelpId = 640,
+                                                          .Flags = 9222});
+    if (answer.Answer != MessageBoxAnswer::Yes)
+        return false;
+    game.State.Script.AutoBetRunning = false;
+    game.State.Roll.KeepRolling = false;
+    return true;
+}
+
+bool AskToStopHyperDrive(Game& game) {
+    const MessageBoxResult answer = ShowMessageBox(game, {.Text = "Do you want to stop Hyper-Drive?",
+                                                          .Title = "Hyper-Drive Active",
+                                                          .HelpId = 540,
+                                                          .Flags = 9222});
+    if (answer.Answer != MessageBoxAnswer::Yes)
+        return false;
+    // The roll loop ends after its current roll.
+    game.State.Roll.KeepRolling = false;
+    return true;
+}
+
+}  // namespace
+
+void AskInterruptQuestion(Game& game) {
+    if (game.State.Script.AutoBetRunning) {
+        AskToInterruptAutoBetting(game);
+    } else if (game.State.Roll.HyperDriveOn) {
+        AskToStopHyperDrive(game);
+    }
+}
+
+bool ConfirmCloseWhileRunning(Game& game) {
+    if (game.State.Script.AutoBetRunning && !AskToInterruptAutoBetting(game))
+        return false;
+    game.Ports.Events.ProcessPendingEvents();
+    if (game.State.Roll.HyperDriveOn && !AskToStopHyperDrive(game))
+        return false;
+    game.Ports.Events.ProcessPendingEvents();
+    return true;
+}
+
+}  // namespace rv
