@@ -13,6 +13,7 @@
 
 #include "common/last_error.h"
 #include "common/message_box_layout.h"
+#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "common/window_geometry.h"
@@ -29,13 +30,6 @@ constexpr int FrameWidth = 6;
 constexpr int FrameHeight = 25;
 constexpr QRect DicePicture(30, 20, 47, 41);
 constexpr int StartInterval = 80;
-
-QFont Arial(double points, bool bold) {
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // The product's word mark, drawn to the logo's size.
 QPixmap DrawLogo(QSize size) {
@@ -67,7 +61,7 @@ frmAbout::frmAbout(Game& game, const QPixmap& rotatingDice, QWidget* centreOn)
       m_rotatingDice(rotatingDice) {
     setObjectName("frmAbout");
     setWindowTitle("About Rolvenna");
-    setFont(Arial(9, true));
+    setFont(ArialFont(9, true));
 
     imgRolvenna = new QLabel(this);
     imgRolvenna->setObjectName("imgRolvenna");
@@ -86,7 +80,7 @@ frmAbout::frmAbout(Game& game, const QPixmap& rotatingDice, QWidget* centreOn)
 
     lblVersion = new QLabel(QString("version ") + ProductVersion, this);
     lblVersion->setObjectName("lblVersion");
-    lblVersion->setFont(Arial(12, true));
+    lblVersion->setFont(ArialFont(12, true));
     lblVersion->setStyleSheet("color: blue");
     lblVersion->setAlignment(Qt::AlignCenter);
     lblVersion->setGeometry(1560 / TwipsPerPixel, 840 / TwipsPerPixel, 2055 / TwipsPerPixel,
@@ -94,7 +88,7 @@ frmAbout::frmAbout(Game& game, const QPixmap& rotatingDice, QWidget* centreOn)
 
     lblDescription = new QLabel(this);
     lblDescription->setObjectName("lblDescription");
-    lblDescription->setFont(Arial(9, false));
+    lblDescription->setFont(ArialFont(9, false));
     lblDescription->setAlignment(Qt::AlignCenter);
     lblDescription->setWordWrap(true);
     lblDescription->setText(

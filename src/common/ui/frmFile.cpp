@@ -15,6 +15,7 @@
 #include "common/file_picker.h"
 #include "common/last_error.h"
 #include "common/message_box.h"
+#include "common/ui/fonts.h"
 #include "common/ui/message_box_pictures.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
@@ -31,13 +32,6 @@ constexpr int FrameHeight = 25;
 constexpr int ButtonWidth = 1335 / TwipsPerPixel;
 constexpr int ButtonHeight = 375 / TwipsPerPixel;
 constexpr int FolderRole = Qt::UserRole + 1;
-
-QFont ArialBold(double points) {
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
 
 QString PathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
@@ -61,7 +55,7 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
       m_helpId(FilePickerHelpId(pattern)) {
     setObjectName("frmFile");
     setWindowTitle(ToQString(caption));
-    setFont(ArialBold(9));
+    setFont(ArialFont(9));
     setSizeGripEnabled(true);
 
     dirDirectory = new QListWidget(this);

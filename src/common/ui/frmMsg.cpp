@@ -14,6 +14,7 @@
 
 #include "common/message_box.h"
 #include "common/ui/amount_key_filter.h"
+#include "common/ui/fonts.h"
 #include "common/ui/message_box_pictures.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
@@ -21,13 +22,6 @@
 
 namespace rv {
 namespace {
-
-QFont ArialBold(double points) {
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
 
 struct NumberEntry {
     int MaxLength;
@@ -65,11 +59,11 @@ frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setFont(ArialBold(8.25));
+    setFont(ArialFont(8.25));
 
     lblMsg = new QLabel(this);
     lblMsg->setObjectName("lblMsg");
-    lblMsg->setFont(ArialBold(9));
+    lblMsg->setFont(ArialFont(9));
     lblMsg->setTextFormat(Qt::RichText);
     lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -87,7 +81,7 @@ frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
     for (int i = 0; i < 5; ++i) {
         QPushButton* button = new QPushButton(Captions[i], this);
         button->setObjectName(QString("cmdButton(%1)").arg(i));
-        button->setFont(ArialBold(9));
+        button->setFont(ArialFont(9));
         button->setAutoDefault(false);
         button->hide();
         button->installEventFilter(this);
@@ -102,7 +96,7 @@ frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
     for (int i = 0; i < 2; ++i) {
         QLineEdit* box = new QLineEdit(this);
         box->setObjectName(QString("txtInput(%1)").arg(i));
-        box->setFont(ArialBold(9));
+        box->setFont(ArialFont(9));
         box->setMaxLength(entry.MaxLength);
         box->hide();
         box->installEventFilter(this);
@@ -112,7 +106,7 @@ frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
 
     chkHide = new QCheckBox("Hide", this);
     chkHide->setObjectName("chkHide");
-    chkHide->setFont(ArialBold(6));
+    chkHide->setFont(ArialFont(6));
     chkHide->hide();
 
     ScaleFormForDpi(*this);

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/message_box.h"
+#include "common/ui/fonts.h"
 #include "common/ui/frmAbout.h"
 #include "common/window_geometry.h"
 #include "game/game.h"
@@ -22,10 +23,7 @@ constexpr int TablePictureHeight = 440;
 frmCrapTable::frmCrapTable(Game& game) : m_game(game) {
     setObjectName("frmCrapTable");
     setWindowTitle("Rolvenna");
-    QFont font("Arial");
-    font.setPointSizeF(9);
-    font.setBold(true);
-    setFont(font);
+    setFont(ArialFont(9));
 
     auto* client = new QWidget(this);
     client->setObjectName("clientArea");
