@@ -2,8 +2,10 @@
 
 #include "autobet/script_state.h"
 #include "bets/auto_play_state.h"
+#include "bets/bets_state.h"
 #include "config/settings.h"
 #include "dice/roll_state.h"
+#include "payoffs/payoff_tables.h"
 
 namespace rv {
 
@@ -14,6 +16,8 @@ struct GameState {
     rv::RollState Roll;
     ScriptState Script;
     AutoPlayState AutoPlay;
+    BetsState Bets;
+    PayoffTables Payoffs = DefaultPayoffTables();
 
     bool operator==(const GameState&) const = default;
 };
