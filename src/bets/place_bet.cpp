@@ -51,8 +51,7 @@ Money RoundAwayToUnit(Money change, Money unit) {
     if (units % step == 0)
         return change;
     Int128 whole = units / step;
-    if (units > 0)
-        ++whole;
+    whole += units > 0 ? 1 : -1;
     return Money::FromUnits(static_cast<int64_t>(whole * step));
 }
 
