@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace rv {
 
 // The state of play kept by the roll, and the flags that run and stop the roll loop.
 struct RollState {
+    // 0 when the next roll is a come-out roll, else the point: 4, 5, 6, 8, 9 or 10.
+    int32_t Point = 0;
+    // The total of the last roll.
+    int32_t DiceTotal = 7;
+    // Set while the game has changes that are not saved.
+    bool GameModified = false;
     bool RollInProgress = false;
     bool KeepRolling = false;
     bool HyperDriveOn = false;

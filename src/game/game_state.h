@@ -2,9 +2,11 @@
 
 #include "autobet/script_state.h"
 #include "bets/auto_play_state.h"
+#include "bets/bets_state.h"
 #include "common/file_picker_state.h"
 #include "config/settings.h"
 #include "dice/roll_state.h"
+#include "payoffs/payoff_tables.h"
 #include "table/table_state.h"
 
 namespace rv {
@@ -16,6 +18,8 @@ struct GameState {
     rv::RollState Roll;
     ScriptState Script;
     AutoPlayState AutoPlay;
+    BetsState Bets;
+    PayoffTables Payoffs = DefaultPayoffTables();
     FilePickerState FilePicker;
     TableState Table;
 

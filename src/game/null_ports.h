@@ -17,6 +17,15 @@ private:
     void ShowSystemMessage(std::string_view, std::string_view) override {}
     bool IsMinimised() const override { return false; }
     void RefreshAllWindows() override {}
+    void DrawBetChips(int32_t, bool) override {}
+    void DrawDroppedChip(int32_t, int32_t, int32_t) override {}
+    void DrawOnOffButton(int32_t) override {}
+    void DrawStatusLine() override {}
+    void MarkRedrawNeeded() override {}
+    void RedrawTable() override {}
+    void ShowTableBanner(std::string_view) override {}
+    void PlayChipSound() override {}
+    void RefreshChipStacksList() override {}
     void Stop() override {}
     void PlayToEnd(const std::string&) override {}
     void PlayInBackground(const std::string&) override {}

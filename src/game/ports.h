@@ -30,6 +30,27 @@ public:
     virtual bool IsMinimised() const = 0;
     // Brings every open window's notice menus and displays up to date.
     virtual void RefreshAllWindows() = 0;
+
+    // The bets on the table. The core calls none of these in Hyper-Drive.
+    // Redraws a bet's chip pile at its spot, as an arranged pile when asked; marks the table for a
+    // full repaint.
+    virtual void DrawBetChips(int32_t bet, bool arranged) = 0;
+    // Records the chip in hand as dropped on the bet at (x, y) on the layout and draws it there (unless
+    // bets are shown as numbers), then the bets' status markers.
+    virtual void DrawDroppedChip(int32_t bet, int32_t x, int32_t y) = 0;
+    // Draws the ON or OFF button beside a bet called ON or OFF.
+    virtual void DrawOnOffButton(int32_t bet) = 0;
+    virtual void DrawStatusLine() = 0;
+    // Asks the next RedrawTable to repaint every chip.
+    virtual void MarkRedrawNeeded() = 0;
+    // Repaints the table when a repaint is pending.
+    virtual void RedrawTable() = 0;
+    // The banner of a pending table tool, across the table.
+    virtual void ShowTableBanner(std::string_view text) = 0;
+    // Stops any sound and plays the chosen chip sound in the background; nothing when none is chosen.
+    virtual void PlayChipSound() = 0;
+    // Refreshes the Chip-Stacks window's list when that window is open.
+    virtual void RefreshChipStacksList() = 0;
 };
 
 class Sounds {

@@ -25,6 +25,11 @@ public:
     // Table and windows.
     bool Minimised = false;
     int WindowRefreshes = 0;
+    bool ShowBetsAsNumbers = false;
+    // Every table drawing call, as text: "DrawBetChips 44 arranged", "DrawDroppedChip 49 120 80",
+    // "DrawOnOffButton 33", "DrawStatusLine", "MarkRedrawNeeded", "RedrawTable", "Banner <text>",
+    // "ChipSound", "RefreshChipStacksList".
+    std::vector<std::string> TableCalls;
 
     // Sounds, help, events, time.
     std::vector<std::string> SoundsPlayed;
@@ -61,6 +66,24 @@ private:
     }
     bool IsMinimised() const override { return Minimised; }
     void RefreshAllWindows() override { ++WindowRefreshes; }
+    void DrawBetChips(int32_t bet, bool arranged) override {
+        TableCalls.push_back("DrawBetChips " + std::to_string(bet) + (arranged ? " arranged" : ""));
+    }
+    void DrawDroppedChip(int32_t bet, int32_t x, int32_t y) override {
+        TableCalls.push_back("DrawDroppedChip " + std::to_string(bet) + " " + std::to_string(x) + " " +
+                             std::to_string(y));
+    }
+    void DrawOnOffButton(int32_t bet) override {
+        TableCalls.push_back("DrawOnOffButton " + std::to_string(bet));
+    }
+    void DrawStatusLine() override { TableCalls.push_back("DrawStatusLine"); }
+    void MarkRedrawNeeded() override { TableCalls.push_back("MarkRedrawNeeded"); }
+    void RedrawTable() override { TableCalls.push_back("RedrawTable"); }
+    void ShowTableBanner(std::string_view text) override {
+        TableCalls.push_back("Banner " + std::string(text));
+    }
+    void PlayChipSound() override { TableCalls.push_back("ChipSound"); }
+    void RefreshChipStacksList() override { TableCalls.push_back("RefreshChipStacksList"); }
     void Stop() override { SoundsPlayed.push_back("<stop>"); }
     void PlayToEnd(const std::string& path) override { SoundsPlayed.push_back(path); }
     void PlayInBackground(const std::string& path) override { SoundsPlayed.push_back(path); }

@@ -16,7 +16,22 @@ public:
     bool IsMinimised() const override;
     void RefreshAllWindows() override;
 
+    // Until the table picture draws chips, markers and the status strip, these only repaint it.
+    void DrawBetChips(int32_t, bool) override { Repaint(); }
+    void DrawDroppedChip(int32_t, int32_t, int32_t) override { Repaint(); }
+    void DrawOnOffButton(int32_t) override { Repaint(); }
+    void DrawStatusLine() override { Repaint(); }
+    void MarkRedrawNeeded() override { Repaint(); }
+    void RedrawTable() override { Repaint(); }
+    void ShowTableBanner(std::string_view) override { Repaint(); }
+    void PlayChipSound() override {}
+    void RefreshChipStacksList() override {}
+
 private:
+    void Repaint() {
+        if (m_window)
+            m_window->update();
+    }
     QPointer<QWidget> m_window;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rv {
+
+class Game;
+struct BetsState;
+struct GameState;
+
+// The flag words of the bet notices: OK with the stop picture in the class "Actions not allowed", OK in
+// "Betting limits reached", OK in "Charges and/or change".
+inline constexpr int32_t ActionNoticeFlags = 66049;
+inline constexpr int32_t LimitNoticeFlags = 131073;
+inline constexpr int32_t ChargeNoticeFlags = 262145;
+
+// Whether a notice of the class may be shown: never in Hyper-Drive, and only while its bit is set.
+bool NoticeAllowed(const GameState& state, int32_t noticeBit);
+
+// "<bet name> Bet".
+std::string BetTitle(const BetsState& bets, int32_t bet);
+// "Chip-Stack #7": the title of the notices about a chip stack.
+std::string ChipStackTitle(int32_t bet);
+// The name the table uses for a spot without " Bet": the bet's name where it has one, and the
+// chip-stack title for the stacks beyond the named slots.
+std::string SpotTitle(const BetsState& bets, int32_t bet);
+
+void ShowBetNotice(Game& game, std::string text, std::string title, int32_t helpId, int32_t flags);
+
+}  // namespace rv

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "bets/bet_numbers.h"
+#include "bets/working_state.h"
+#include "common/money.h"
+
+namespace rv {
+
+inline constexpr int32_t BetNameCount = 105;  // names by bet number 0..104
+inline constexpr int32_t EstablishedCount = 47;
+
+// The pending table tool: the next left click on a bet completes it.
+enum class ClickMode : int32_t { None = 0, CallOn = 1, CallOff = 2, Buy = 3, Remove = 4 };
+
+std::array<std::string, BetNameCount> DefaultBetNames();
+std::array<Money, bet::TableSize> DefaultBetAmounts();
+std::array<WorkingState, bet::LastBet + 1> DefaultComeOutStates();
+
+// The bets on the table, the chip values, the bankroll and what the table rules keep between calls.
+struct BetsState {
+    // By bet number: 0 the bankroll, 1..83 the bets, 95..99 the five chip values (smallest first; 95 is
+    // the betting unit), 100..199 the chip stacks. A bet is never negative; a chip stack may be.
+    std::array<Money, bet::TableSize> BetAmount = DefaultBetAmounts();
+    // The contract amounts as of the last roll, by bet number 0..46.
+    std::array<Money, EstablishedCount> EstablishedAmount{};
+    // Money on the table (bets 1..83) plus the vig held up front.
+    Money TotalBet;
+    // The vig of each Buy bet (by bet - 37) and Lay bet (by bet - 1), kept current in either charge mode.
+    std::array<Money, 6> BuyVigHeld{};
+    std::array<Money, 6> LayVigHeld{};
+    // By bet number 1..83 (element 0 unused).
+    std::array<WorkingState, bet::LastBet + 1> BetWorkingState = DefaultComeOutStates();
+    std::array<WorkingState, bet::LastBet + 1> ComeOutWorkingState = DefaultComeOutStates();
+    // The odds multiple of the last maximum-odds figure; a figure that chooses none reuses it.
+    Money OddsMultipleInUse;
+    // Names by bet number; 101..104 name the chip-stack slots of the table and may be renamed.
+    std::array<std::string, BetNameCount> BetName = DefaultBetNames();
+
+    // Table window state the bet commands read and end: the spot under the pointer (the full-odds
+    // loops step through it), the pending tool, and the one-shot request to draw the next changed
+    // bet as an arranged pile.
+    int32_t CurrentSpot = 0;
+    rv::ClickMode ClickMode = rv::ClickMode::None;
+    bool ArrangeChipsOnce = false;
+
+    bool operator==(const BetsState&) const = default;
+};
+
+// The smallest chip value, the step of every rounding.
+inline Money BettingUnit(const BetsState& bets) {
+    return bets.BetAmount[bet::BettingUnit];
+}
+
+}  // namespace rv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/money.h"
+
+namespace rv {
+
+class Game;
+
+// Whether a Come or Don't Come bet is being moved onto its point number, which lifts the rules
+// against betting directly on a point number.
+enum class BetMove { None, ComeBetToNumber };
+
+// What PlaceBet did.
+struct PlaceBetResult {
+    // The change made; 0 when the request was refused.
+    Money AppliedChange;
+    // The bet's maximum (after a bankroll cut, the affordable amount) and minimum as PlaceBet last
+    // figured them.
+    Money MaxBetAllowed;
+    Money MinBetAllowed;
+};
+
+// The one gate for every change of a bet (1..83) or a chip stack (100..199). Applies, in order, the
+// rounding to the betting unit, the contract-bet and odds rules, the minimum and the maximum, the
+// whole-payoff adjustment, the up-front vig and the bankroll; then changes the amount, keeps the total
+// bet and the held vig in step and tells the player what was refused or cut (each notice only while
+// its class is on and never in Hyper-Drive; the amounts change the same way either way). Pass minus
+// the bet's amount to remove it.
+PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move = BetMove::None);
+
+}  // namespace rv

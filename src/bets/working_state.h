@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rv {
+
+struct BetsState;
+
+// Whether a bet works on the next roll. A bet that is not working is left alone when the roll decides
+// it; an odds bet that is not working is returned instead. The values are those the game file stores.
+enum class WorkingState : int32_t {
+    CalledOff = -1,
+    NotWorking = 0,
+    Working = 1,
+    CalledOn = 2,
+};
+
+// Gives the bet its default state, cancelling a call ON or OFF: working while a point is on, its
+// come-out state on the come-out. Numbers outside the bets are ignored.
+void RestoreDefaultWorkingState(BetsState& bets, int32_t point, int32_t bet);
+
+// After each roll, after a game is opened and whenever the come-out list changes: when the roll has
+// just set the point every bet not working starts working; on the come-out every bet that is not
+// called ON or OFF takes its come-out state.
+void ResetBetWorkingStates(BetsState& bets, int32_t point, int32_t diceTotal);
+
+// The built-in come-out list: the odds of the line bets and of the Come points, the Place and Buy bets,
+// and the Come and Don't Come bets in the box are off on the come-out; everything else works. Then
+// resets the working states.
+void SetDefaultComeOutStates(BetsState& bets, int32_t point, int32_t diceTotal);
+
+}  // namespace rv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "common/message_box_request.h"
+#include "common/money.h"
+#include "game/game.h"
+#include "support/recording_ports.h"
+
+namespace rv {
+
+inline void PrintTo(const Money& amount, std::ostream* out) {
+    *out << PlainText(amount);
+}
+
+namespace testing {
+
+// A game on recording ports with the table rules in their plainest form: no whole-payoff adjustment,
+// a bankroll far above any bet, and every notice class on.
+struct BetsTestGame : TestGame {
+    BetsTestGame() {
+        Game.State.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;
+        Game.State.Bets.BetAmount[0] = 100'000_m;
+    }
+    GameState& State() { return Game.State; }
+    BetsState& Bets() { return Game.State.Bets; }
+    // Puts money on a bet as if it had been placed, keeping the total in step.
+    void Put(int32_t bet, Money amount) {
+        Bets().TotalBet += amount - Bets().BetAmount[bet];
+        Bets().BetAmount[bet] = amount;
+    }
+    const MessageBoxRequest& LastBox() const { return Recorder.MessageBoxes.back(); }
+    size_t Boxes() const { return Recorder.MessageBoxes.size(); }
+};
+
+}  // namespace testing
+}  // namespace rv
