@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 
+#include <vector>
+
+#include "autobet/hot_key_table.h"
 #include "game/game_state.h"
 #include "game/ports.h"
 
@@ -19,6 +22,9 @@ struct GamePaths {
 struct SessionState {
     // The help topic of the last message box; a box asked without a topic keeps it.
     int32_t MsgHelpId = 0;
+    // The Ctrl-key bindings to Auto-Bet files, read from "HotKeys.dta" at start-up. They belong to
+    // the data folder rather than to a game, so opening or starting a game leaves them alone.
+    std::vector<HotKeyBinding> HotKeyTable;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.
