@@ -40,12 +40,9 @@ void PrintListing(Game& game) {
             cursor.PrintLine(GroupRule);
         }
         previousBand = line.Band;
-        if (script.ShowLineNumbersOn) {
+        if (script.ShowLineNumbersOn)
             cursor.Print(" " + std::to_string(i));  // a printed number has a blank for its sign
-            cursor.MoveToX(textLeft);
-        } else {
-            cursor.MoveToX(textLeft);
-        }
+        cursor.MoveToX(textLeft);
         cursor.PrintLine(line.DisplayText);
     }
     printer.EndDocument();
