@@ -2,14 +2,20 @@
 
 #include <cstdint>
 
+#include "autobet/script_store.h"
+
 namespace rv {
 
-// What the rest of the program sees of a running Auto-Bet script.
+// What the rest of the program sees of the Auto-Bet script and its run.
 struct ScriptState {
     bool AutoBetRunning = false;
     int32_t CurrentAutoBetLine = 0;
     // Time of day in seconds when the last pass (or dialog) ended; the pacing between passes counts from it.
     double AutoBetTimeStamp = 0;
+    // The Auto-Bet window's "Show Line Numbers" option: numbers beside the script view and in its printout.
+    bool ShowLineNumbersOn = false;
+
+    ScriptStore Store;
 
     bool operator==(const ScriptState&) const = default;
 };

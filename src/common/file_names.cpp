@@ -35,4 +35,11 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
                       [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+std::filesystem::path PathFromStoredText(std::string_view stored, const std::filesystem::path& base) {
+    std::string text = TrimBlanks(stored);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    const std::filesystem::path path(text);
+    return path.is_absolute() ? path : base / path;
+}
+
 }  // namespace rv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,10 @@ std::string TrimBlanks(std::string_view text);
 
 // Case-insensitive comparison of two names, for fixed names such as "default.bet".
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
+// The file a path stored in one of the program's files names: blanks around it trimmed, "\" read
+// as a separator (files written on Windows use it), the case kept, and a relative path taken from
+// `base` (the data folder) rather than from the current directory.
+std::filesystem::path PathFromStoredText(std::string_view stored, const std::filesystem::path& base);
 
 }  // namespace rv

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "autobet/hot_key_table.h"
 #include "game/game_state.h"
 #include "game/ports.h"
 
@@ -23,6 +25,9 @@ struct SessionState {
     // The folder the file picker opens in, and the name it showed when it last closed.
     std::filesystem::path FilePickerFolder;
     std::string FilePickerFileName;
+    // The Ctrl-key bindings to Auto-Bet files, read from "HotKeys.dta" at start-up. They belong to
+    // the data folder rather than to a game, so opening or starting a game leaves them alone.
+    std::vector<HotKeyBinding> HotKeyTable;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

@@ -53,7 +53,8 @@ TEST(RecordFile, ReadingPastTheEndFailsSafely) {
     EXPECT_EQ(reader.Int16(), 1);
     EXPECT_EQ(reader.Int32(), 0);
     EXPECT_FALSE(reader.Ok());
-    RecordReader negativeLength(std::vector<uint8_t>{0xFF, 0xFF});
+    const std::vector<uint8_t> negativeLengthBytes = {0xFF, 0xFF};
+    RecordReader negativeLength(negativeLengthBytes);
     EXPECT_EQ(negativeLength.VariableText(), "");
     EXPECT_FALSE(negativeLength.Ok());
     RecordReader seeking(bytes);

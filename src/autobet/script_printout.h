@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "autobet/script_store.h"
+
+namespace rv {
+
+class Game;
+
+// The Auto-Bet window's Print: after "Confirm ready to print?", the script listing with its title,
+// date and file name, a rule above each new statement group and, when line numbers are shown, the
+// number of each line. A failure is recorded in LastErrorText and ends the printout silently.
+void PrintAutoBetScript(Game& game);
+
+// The text file of the selected lines: each line's display text followed by a carriage return and
+// the line end (bytes 13, 13, 10), in code page 1252.
+std::string ScriptLinesText(const ScriptStore& store);
+
+// Copy To Text File: writes the selected lines to `path`, replacing any file there. Throws
+// TrappedError when the file cannot be written, and the old file is then unchanged.
+void CopyLinesToTextFile(const ScriptStore& store, const std::string& path);
+
+}  // namespace rv

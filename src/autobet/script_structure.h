@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "autobet/script_store.h"
+#include "common/message_box_request.h"
+
+namespace rv {
+
+class Game;
+
+// The first structural fault of a script: the message that explains it, ready to show, and the
+// line the script view is to show at its top.
+struct ScriptStructureFault {
+    MessageBoxRequest Message;  // text, title and help topic; the caller chooses the flags
+    int32_t Line = 0;
+};
+
+// Finds the first fault of a script: a duplicate label, a Go to or Gosub without its label, a label
+// inside a condition block, or blocks out of order. Nothing when the script is well formed.
+std::optional<ScriptStructureFault> FindScriptStructureFault(const ScriptStore& store);
+
+// The check as the Auto-Bet window runs it: on a fault the faulty line becomes the only selected
+// line and carries the insertion mark, and pending window events run once.
+std::optional<ScriptStructureFault> CheckScriptStructure(Game& game);
+
+// The "Check Bets" command: tells the player whether the script is properly structured.
+void CheckBetsCommand(Game& game);
+
+}  // namespace rv

@@ -1,0 +1,198 @@
+#include "autobet/sablethorn_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "autobet/auto_bet_file.h"
+#include "autobet/autobet_test_support.h"
+#include "common/last_error.h"
+#include "common/record_file.h"
+#include "support/recording_ports.h"
+
+namespace rv {
+namespace {
+
+using testing::MakeLine;
+using testing::ReadBytes;
+using testing::TemporaryFolder;
+using testing::TestGame;
+using testing::WriteBytes;
+
+TEST(SablethornConversion, TheCodeTable) {
+    struct Case {
+        double Code;
+        std::optional<double> Ours;  // nothing: the line is dropped
+    };
+    const Case cases[] = {
+        {0, 0},       {1, {}},      {2, {}},  {3, 1},        {5, 3},   {8, 6},   {9, 9},   {10, {}},
+        {12, {}},     {13, 19},     {14, 20}, {18, 24},      {19, {}}, {22, {}}, {23, 25}, {28, 30},
+        {29, {}},     {32, {}},     {33, 31}, {38, 36},      {39, {}}, {42, {}}, {43, 37}, {48, 42},
+        {49, {}},     {50, {}},     {51, 43}, {53, 45},      {54, 49}, {60, 55}, {88, 83}, {89, 89},
+        {1000, 1000}, {1500, 1500}, {-3, -3}, {2.00001, {}},  // compared to four decimal places
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> ours = RenumberSablethornCode(c.Code);
+        EXPECT_EQ(ours, c.Ours) << c.Code;
+    }
+}
+
+// A file of the other program: our record layout behind its own magic text.
+std::vector<uint8_t> SablethornFile(std::vector<ScriptLine> lines) {
+    std::vector<uint8_t> bytes = AutoBetFileBytes(lines, false);
+    std::memcpy(bytes.data(), "Sablethorn AutoBets, Data Format 2.0", 36);
+    return bytes;
+}
+
+std::vector<ScriptLine> ThreeSablethornLines() {
+    ScriptLine kept = MakeLine(LineKind::Action, "    Bet $5 on Place 5", "five", 10, 5, 14);
+    kept.Amount = 5_m;
+    kept.SubjectNumber = 4;
+    kept.Spare2 = 9;
+    return {kept, MakeLine(LineKind::Condition, "    dropped", "", 3, 60, 11),
+            MakeLine(LineKind::Condition, "    kept", "", 3, 60, 0)};
+}
+
+TEST(SablethornConversion, KeptLinesAreRenumberedAndTheOthersDropped) {
+    const std::vector<uint8_t> converted = ConvertSablethornBytes(SablethornFile(ThreeSablethornLines()));
+    const AutoBetFileContents contents = ParseAutoBetFile(converted);
+    ASSERT_EQ(contents.Result, AutoBetFileContents::Outcome::Script);
+    ASSERT_EQ(contents.Lines.size(), 2u);
+    ScriptLine first = ThreeSablethornLines()[0];
+    first.Subject = 3;
+    first.Target = 20;
+    EXPECT_EQ(contents.Lines[0], first);
+    EXPECT_EQ(contents.Lines[1].DisplayText, "    kept");
+    EXPECT_EQ(contents.Lines[1].Subject, 55);
+    EXPECT_EQ(contents.Lines[1].Target, 0);
+    EXPECT_EQ(ReadAutoBetHeader(converted).Text, AutoBetHeaderText);
+    EXPECT_EQ(ReadAutoBetHeader(converted).Amount, 2_m);
+}
+
+TEST(SablethornConversion, AnEmptySourceGivesAHeaderOnly) {
+    const std::vector<uint8_t> converted = ConvertSablethornBytes(SablethornFile({}));
+    EXPECT_EQ(converted, AutoBetFileBytes({}, false));
+}
+
+TEST(SablethornConversion, TheNewFileIsNamedAfterTheSource) {
+    EXPECT_EQ(ConvertedSablethornPath("/bets/plan.bet"), "/bets/plan[rv].bet");
+    EXPECT_EQ(ConvertedSablethornPath("/bets/plan.txt"), "/bets/plan[rv].bet");
+    EXPECT_EQ(ConvertedSablethornPath("/bets/pläné"), "/bets/p[rv].bet");
+    EXPECT_EQ(ConvertedSablethornPath("ab"), "[rv].bet");
+}
+
+TEST(SablethornConversion, OpeningOffersTheConversionAndOpensTheCopy) {
+    TemporaryFolder folder;
+    const std::string source = folder.File("R&D plan.bet");
+    const std::vector<uint8_t> sourceBytes = SablethornFile(ThreeSablethornLines());
+    WriteBytes(source, sourceBytes);
+    TestGame t;
+    t.Recorder.Answer(1);  // Yes, convert
+    std::string path = source;
+    EXPECT_NE(OpenAutoBetFile(t.Game, path, AutoBetFileMode::Replace), 0);
+    EXPECT_EQ(path, folder.File("R&D plan[rv].bet"));
+    EXPECT_EQ(t.Game.State.Script.Store.ScriptLineCount(), 2);
+    EXPECT_EQ(t.Game.State.Script.Store.AutoBetFileName, path);
+    EXPECT_EQ(ReadBytes(source), sourceBytes);
+
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    const MessageBoxRequest& asked = t.Recorder.MessageBoxes[0];
+    EXPECT_EQ(asked.Text.substr(0, asked.Text.find('\r')), folder.File("R&&D plan.bet"));
+    EXPECT_NE(asked.Text.find("\rwas created using Sablethorn (another program by Quellstone Software.)\r\r"
+                              "You can run this file"),
+              std::string::npos);
+    EXPECT_NE(
+        asked.Text.find("before you can run it.\r\rWould you like to convert this file to Rolvenna format "
+                        "now?\r\r"),
+        std::string::npos);
+    EXPECT_EQ(asked.Title, "Convert Sablethorn to Rolvenna Auto-Bet File");
+    EXPECT_EQ(asked.HelpId, 600);
+    EXPECT_EQ(asked.Flags, 4614);
+}
+
+TEST(SablethornConversion, DecliningLeavesTheScriptAndWritesNothing) {
+    TemporaryFolder folder;
+    const std::string source = folder.File("plan.bet");
+    WriteBytes(source, SablethornFile(ThreeSablethornLines()));
+    TestGame t;
+    t.Game.State.Script.Store.Lines = {MakeLine(LineKind::Comment, "'mine")};
+    const ScriptStore before = t.Game.State.Script.Store;
+    t.Recorder.Answer(2);  // No
+    std::string path = source;
+    EXPECT_EQ(OpenAutoBetFile(t.Game, path, AutoBetFileMode::Replace), 0);
+    EXPECT_EQ(path, source);
+    EXPECT_EQ(t.Game.State.Script.Store, before);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("plan[rv].bet")));
+}
+
+TEST(SablethornConversion, AnExistingCopyIsReplacedOnlyWhenThePlayerAgrees) {
+    TemporaryFolder folder;
+    const std::string source = folder.File("plan.bet");
+    const std::string target = folder.File("plan[rv].bet");
+    WriteBytes(source, SablethornFile(ThreeSablethornLines()));
+    // An older, longer copy: none of its records may survive the new one.
+    const std::vector<uint8_t> old =
+        AutoBetFileBytes({MakeLine(LineKind::Comment, "'1"), MakeLine(LineKind::Comment, "'2"),
+                          MakeLine(LineKind::Comment, "'3"), MakeLine(LineKind::Comment, "'4")},
+                         false);
+    WriteBytes(target, old);
+
+    TestGame declines;
+    declines.Recorder.Answer(2);
+    std::string path = source;
+    EXPECT_EQ(ConvertSablethornAutoBetFile(declines.Game, path), 0);
+    EXPECT_EQ(path, source);
+    EXPECT_EQ(ReadBytes(target), old);
+    ASSERT_EQ(declines.Recorder.MessageBoxes.size(), 1u);
+    const MessageBoxRequest& asked = declines.Recorder.MessageBoxes[0];
+    EXPECT_EQ(asked.Text, target + "\ris already on file.\r\rDo you want to overwrite it?");
+    EXPECT_EQ(asked.Title, "Convert Sablethorn to Rolvenna Auto-Bet File");
+    EXPECT_EQ(asked.HelpId, 105);
+    EXPECT_EQ(asked.Flags, 9222);
+
+    TestGame agrees;
+    agrees.Recorder.Answer(1);
+    EXPECT_EQ(ConvertSablethornAutoBetFile(agrees.Game, path), 1);
+    EXPECT_EQ(path, target);
+    EXPECT_EQ(ReadBytes(target), ConvertSablethornBytes(ReadBytes(source)));
+    EXPECT_EQ(ReadBytes(target).size(), 3 * RecordSize);
+
+    // An empty file in the way is replaced without a question.
+    WriteBytes(target, {});
+    TestGame silent;
+    path = source;
+    EXPECT_EQ(ConvertSablethornAutoBetFile(silent.Game, path), 1);
+    EXPECT_TRUE(silent.Recorder.MessageBoxes.empty());
+}
+
+TEST(SablethornConversion, AFailedConversionShowsTheFileError) {
+    TemporaryFolder folder;
+    const std::string source = folder.File("plan.bet");
+    std::vector<uint8_t> damaged = SablethornFile(ThreeSablethornLines());
+    damaged.resize(2 * RecordSize);  // the header promises three lines
+    WriteBytes(source, damaged);
+    for (const std::string& file : {source, folder.File("missing.bet")}) {
+        TestGame t;
+        std::string path = file;
+        EXPECT_EQ(ConvertSablethornAutoBetFile(t.Game, path), 0);
+        EXPECT_EQ(path, file);
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Flags, 513);
+        EXPECT_NE(LastErrorText().find(" occurred, at: Convert Sablethorn Auto-Bet File"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.File("plan[rv].bet")));
+}
+
+TEST(SablethornConversion, HugeOrNegativeCountsAreRefused) {
+    for (Money count : {-(1_m), Money::Max(), Money::Min(), 40000_m}) {
+        std::vector<uint8_t> bytes = SablethornFile({});
+        const int64_t units = count.Units();
+        std::memcpy(bytes.data() + 214, &units, sizeof units);
+        EXPECT_THROW(ConvertSablethornBytes(bytes), TrappedError);
+    }
+    EXPECT_THROW(ConvertSablethornBytes({}), TrappedError);
+}
+
+}  // namespace
+}  // namespace rv
