@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "dice/generators.h"
+
 namespace rv {
 
 // Bits of NoticeFlags: the suppressible notice classes and the two Auto-Bet message switches.
@@ -19,7 +21,13 @@ struct GameSettings {
     int32_t NoticeFlags = NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange |
                           NoticeAutoBetNormalPlay;
     bool SnapMouseOn = true;
-    int32_t RngChoice = 0;
+    RngKind RngChoice = RngKind::Rng1Mt19937;
+    // Seeding: off seeds from the clock, on asks the player for every seed.
+    bool UserSeedOn = false;
+    bool ReseedNewGamesOn = true;
+    int32_t LastSeed = 0;
+    // The whole state of RNG #3; every seeding sets it, so RNG #3 goes on from the last seed of any kind.
+    int32_t Ran3State = 0;
 
     bool operator==(const GameSettings&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "autobet/script_state.h"
 #include "bets/auto_play_state.h"
 #include "config/settings.h"
+#include "dice/dice_state.h"
 #include "dice/roll_state.h"
 
 namespace rv {
@@ -12,6 +13,7 @@ namespace rv {
 struct GameState {
     GameSettings Settings;
     rv::RollState Roll;
+    DiceState Dice;
     ScriptState Script;
     AutoPlayState AutoPlay;
 
