@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
 #include "game/ports.h"
 
@@ -19,6 +20,8 @@ struct GamePaths {
 struct SessionState {
     // The help topic of the last message box; a box asked without a topic keeps it.
     int32_t MsgHelpId = 0;
+    // The open dice roll file; DiceState holds its path and roll numbers.
+    DiceRollFileHandle DiceRollFile;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

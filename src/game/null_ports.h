@@ -17,6 +17,7 @@ private:
     void ShowSystemMessage(std::string_view, std::string_view) override {}
     bool IsMinimised() const override { return false; }
     void RefreshAllWindows() override {}
+    void RecorderChanged() override {}
     void Stop() override {}
     void PlayToEnd(const std::string&) override {}
     void PlayInBackground(const std::string&) override {}

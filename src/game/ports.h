@@ -30,6 +30,9 @@ public:
     virtual bool IsMinimised() const = 0;
     // Brings every open window's notice menus and displays up to date.
     virtual void RefreshAllWindows() = 0;
+    // The recorder's mode or roll numbers changed: the table rebuilds its layout picture with the
+    // recorder light and redraws, and the Dice Roll Files window refreshes its roll numbers.
+    virtual void RecorderChanged() = 0;
 };
 
 class Sounds {

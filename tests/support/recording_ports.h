@@ -25,6 +25,7 @@ public:
     // Table and windows.
     bool Minimised = false;
     int WindowRefreshes = 0;
+    int RecorderChanges = 0;
 
     // Sounds, help, events, time.
     std::vector<std::string> SoundsPlayed;
@@ -61,6 +62,7 @@ private:
     }
     bool IsMinimised() const override { return Minimised; }
     void RefreshAllWindows() override { ++WindowRefreshes; }
+    void RecorderChanged() override { ++RecorderChanges; }
     void Stop() override { SoundsPlayed.push_back("<stop>"); }
     void PlayToEnd(const std::string& path) override { SoundsPlayed.push_back(path); }
     void PlayInBackground(const std::string& path) override { SoundsPlayed.push_back(path); }
