@@ -47,6 +47,8 @@ struct MessageBoxRequest {
     std::optional<int32_t> HelpId;
     int32_t Flags = MsgOk;
     NumberBoxRule NumberRule = NumberBoxRule::Amount;
+    // The text the first number box starts with (the seed prompt offers the last seed).
+    std::string FirstNumberText;
 };
 
 // What the player did in the box, as the window reports it.

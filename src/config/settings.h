@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/money.h"
+#include "dice/generators.h"
 
 namespace rv {
 
@@ -34,7 +35,13 @@ struct GameSettings {
     int32_t NoticeFlags = NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange |
                           NoticeAutoBetNormalPlay;
     bool SnapMouseOn = true;
-    int32_t RngChoice = 0;
+    RngKind RngChoice = RngKind::Rng1Mt19937;
+    // Seeding: off seeds from the clock, on asks the player for every seed.
+    bool UserSeedOn = false;
+    bool ReseedNewGamesOn = true;
+    int32_t LastSeed = 0;
+    // The whole state of RNG #3; every seeding sets it, so RNG #3 goes on from the last seed of any kind.
+    int32_t Ran3State = 0;
 
     // Bets tab: table limits and odds.
     Money MinimumBet = 1_m;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autobet/hot_key_table.h"
+#include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
 #include "game/ports.h"
 
@@ -28,6 +29,8 @@ struct SessionState {
     // The Ctrl-key bindings to Auto-Bet files, read from "HotKeys.dta" at start-up. They belong to
     // the data folder rather than to a game, so opening or starting a game leaves them alone.
     std::vector<HotKeyBinding> HotKeyTable;
+    // The open dice roll file; DiceState holds its path and roll numbers.
+    DiceRollFileHandle DiceRollFile;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

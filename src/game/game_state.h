@@ -5,6 +5,7 @@
 #include "bets/bets_state.h"
 #include "common/file_picker_state.h"
 #include "config/settings.h"
+#include "dice/dice_state.h"
 #include "dice/roll_state.h"
 #include "payoffs/payoff_tables.h"
 #include "table/table_state.h"
@@ -16,6 +17,7 @@ namespace rv {
 struct GameState {
     GameSettings Settings;
     rv::RollState Roll;
+    DiceState Dice;
     ScriptState Script;
     AutoPlayState AutoPlay;
     BetsState Bets;

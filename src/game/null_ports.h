@@ -26,6 +26,7 @@ private:
     void ShowTableBanner(std::string_view) override {}
     void PlayChipSound() override {}
     void RefreshChipStacksList() override {}
+    void RecorderChanged() override {}
     void Stop() override {}
     void PlayToEnd(const std::string&) override {}
     void PlayInBackground(const std::string&) override {}

@@ -51,6 +51,9 @@ public:
     virtual void PlayChipSound() = 0;
     // Refreshes the Chip-Stacks window's list when that window is open.
     virtual void RefreshChipStacksList() = 0;
+    // The recorder's mode or roll numbers changed: the table rebuilds its layout picture with the
+    // recorder light and redraws, and the Dice Roll Files window refreshes its roll numbers.
+    virtual void RecorderChanged() = 0;
 };
 
 class Sounds {

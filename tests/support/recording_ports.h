@@ -25,11 +25,11 @@ public:
     // Table and windows.
     bool Minimised = false;
     int WindowRefreshes = 0;
-    bool ShowBetsAsNumbers = false;
     // Every table drawing call, as text: "DrawBetChips 44 arranged", "DrawDroppedChip 49 120 80",
     // "DrawOnOffButton 33", "DrawStatusLine", "MarkRedrawNeeded", "RedrawTable", "Banner <text>",
     // "ChipSound", "RefreshChipStacksList".
     std::vector<std::string> TableCalls;
+    int RecorderChanges = 0;
 
     // Sounds, help, events, time.
     std::vector<std::string> SoundsPlayed;
@@ -84,6 +84,7 @@ private:
     }
     void PlayChipSound() override { TableCalls.push_back("ChipSound"); }
     void RefreshChipStacksList() override { TableCalls.push_back("RefreshChipStacksList"); }
+    void RecorderChanged() override { ++RecorderChanges; }
     void Stop() override { SoundsPlayed.push_back("<stop>"); }
     void PlayToEnd(const std::string& path) override { SoundsPlayed.push_back(path); }
     void PlayInBackground(const std::string& path) override { SoundsPlayed.push_back(path); }

@@ -104,6 +104,9 @@ frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
         txtInput[i] = box;
     }
 
+    // A box may open with a number already typed (the seed prompt shows the last seed).
+    txtInput[0]->setText(ToQString(request.FirstNumberText));
+
     chkHide = new QCheckBox("Hide", this);
     chkHide->setObjectName("chkHide");
     chkHide->setFont(ArialFont(6));

@@ -26,6 +26,7 @@ public:
     void ShowTableBanner(std::string_view) override { Repaint(); }
     void PlayChipSound() override {}
     void RefreshChipStacksList() override {}
+    void RecorderChanged() override { Repaint(); }
 
 private:
     void Repaint() {

@@ -172,3 +172,15 @@ TEST(frmMsg, DefaultButtonGetsTheFocus) {
 
 }  // namespace
 }  // namespace rv
+
+namespace rv {
+namespace {
+
+TEST(frmMsg, ANumberBoxCanOpenWithANumberTyped) {
+    WindowGame t;
+    frmMsg box(*t.Game, {.Text = "Seed?", .Flags = 641, .FirstNumberText = "4711"}, nullptr);
+    EXPECT_EQ(box.txtInput[0]->text(), "4711");
+}
+
+}  // namespace
+}  // namespace rv

@@ -1,0 +1,300 @@
+#include "dice/dice_roll_blocks.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "common/message_box.h"
+#include "common/record_file.h"
+#include "dice/dice_roll_recorder.h"
+#include "dice/dice_roll_text.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t BlockSize = 30000;
+constexpr const char* ClipboardFileName = "copyfile.rll";
+constexpr const char* TextImportFileName = "cnvrtasc.xx~";
+
+// The move buffer shared by every block operation.
+std::array<uint8_t, BlockSize> g_moveBuffer;
+
+// A file opened for byte-stream access. Every call either does all it was asked or throws.
+class ByteStream {
+public:
+    enum class Mode { Read, Update, Create };
+
+    ByteStream(const fs::path& path, Mode mode) : m_path(path) {
+        const char* modeText = mode == Mode::Read ? "rb" : mode == Mode::Update ? "r+b" : "w+b";
+        m_file = std::fopen(path.c_str(), modeText);
+        if (m_file == nullptr)
+            throw TrappedError(mode == Mode::Create ? ErrorCode::PathFileAccess : ErrorCode::FileNotFound,
+                               path.string());
+    }
+    ~ByteStream() {
+        if (m_file != nullptr)
+            std::fclose(m_file);
+    }
+    ByteStream(const ByteStream&) = delete;
+    ByteStream& operator=(const ByteStream&) = delete;
+
+    void ReadAt(int64_t offset, size_t count) {
+        Seek(offset);
+        if (std::fread(g_moveBuffer.data(), 1, count, m_file) != count)
+            throw TrappedError(ErrorCode::InputPastEnd, m_path.string());
+    }
+    void WriteAt(int64_t offset, size_t count) {
+        Seek(offset);
+        if (std::fwrite(g_moveBuffer.data(), 1, count, m_file) != count)
+            throw TrappedError(ErrorCode::DiskFull, m_path.string());
+    }
+    void Truncate(int64_t size) {
+        if (std::fflush(m_file) != 0 || ftruncate(fileno(m_file), static_cast<off_t>(size)) != 0)
+            throw TrappedError(ErrorCode::PathFileAccess, m_path.string());
+    }
+    void Close() {
+        std::FILE* file = std::exchange(m_file, nullptr);
+        if (std::fclose(file) != 0)
+            throw TrappedError(ErrorCode::DiskFull, m_path.string());
+    }
+
+private:
+    void Seek(int64_t offset) {
+        if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0)
+            throw TrappedError(ErrorCode::BadRecordNumber, m_path.string());
+    }
+
+    fs::path m_path;
+    std::FILE* m_file = nullptr;
+};
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return fs::equivalent(a, b, error) && !error;
+}
+
+std::optional<int64_t> FileLength(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    return static_cast<int64_t>(size);
+}
+
+// Runs one block operation on the closed dice roll file, then re-opens it and takes the roll total
+// from its real length. `total` passed to the body is the real length before the operation.
+template <typename Body>
+bool RunBlockOperation(Game& game, std::string_view place, Body body) {
+    DiceState& dice = game.State.Dice;
+    DiceRollFileHandle& handle = game.Session.DiceRollFile;
+    if (!handle.IsOpen())
+        return false;
+    bool succeeded = true;
+    try {
+        const std::optional<int64_t> length = handle.Length();
+        if (!length || !handle.Close())
+            throw TrappedError(ErrorCode::DiskFull, dice.DiceRollFilePath);
+        dice.RollTotal = static_cast<int32_t>(*length);
+        body(static_cast<int64_t>(*length));
+    } catch (const TrappedError& error) {
+        succeeded = false;
+        ShowFileError(game, error, place);
+    }
+    const std::optional<int64_t> length = handle.Open(dice.DiceRollFilePath) ? handle.Length() : std::nullopt;
+    if (!length) {
+        if (succeeded)
+            ShowFileError(game, TrappedError(ErrorCode::PathFileAccess, dice.DiceRollFilePath), place);
+        CloseDiceRollFile(game);
+        return false;
+    }
+    dice.RollTotal = static_cast<int32_t>(*length);
+    // After a failure the roll numbers may point past the file; bring them back onto it.
+    const int32_t end = dice.RollTotal + 1;
+    dice.NextRollNumber = std::clamp(dice.NextRollNumber, 1, end);
+    dice.RollSelectionAnchor = std::clamp(dice.RollSelectionAnchor, 1, end);
+    if (dice.LastRollNumber > dice.RollTotal)
+        dice.LastRollNumber = dice.RollTotal;
+    return succeeded;
+}
+
+// Moves rolls NextRollNumber..total of the open file n places towards the end, last block first,
+// so that no byte is overwritten before it has been read.
+void ShiftBytes(ByteStream& file, int64_t total, int64_t next, int64_t n) {
+    int64_t end = total;
+    int64_t block = BlockSize;
+    for (;;) {
+        if (end - block < next)
+            block = end - next + 1;
+        if (block < 1)
+            break;
+        end -= block;
+        file.ReadAt(end, static_cast<size_t>(block));
+        file.WriteAt(end + n, static_cast<size_t>(block));
+    }
+}
+
+// Copies the first n bytes of the source into the open file from roll `at` on. When the source is
+// the open file itself, its gap is already open: a byte the caller means as source byte i now
+// sits at i, or at i + n when it lay at or after the gap.
+void PasteBytes(ByteStream& target, ByteStream* source, int64_t at, int64_t n) {
+    const int64_t gapStart = at - 1;
+    int64_t offset = 0;
+    while (offset < n) {
+        int64_t block = std::min<int64_t>(BlockSize, n - offset);
+        if (source == nullptr && offset < gapStart && offset + block > gapStart)
+            block = gapStart - offset;
+        if (source == nullptr)
+            target.ReadAt(offset < gapStart ? offset : offset + n, static_cast<size_t>(block));
+        else
+            source->ReadAt(offset, static_cast<size_t>(block));
+        target.WriteAt(offset + gapStart, static_cast<size_t>(block));
+        offset += block;
+    }
+}
+
+// Shift then paste in one operation; the pasted rolls end up selected.
+bool InsertDiceRolls(Game& game, const std::string& sourcePath, int64_t n, std::string_view place) {
+    DiceState& dice = game.State.Dice;
+    const bool fromItself = SameFile(sourcePath, dice.DiceRollFilePath);
+    const bool inserted = RunBlockOperation(game, place, [&](int64_t total) {
+        ByteStream file(dice.DiceRollFilePath, ByteStream::Mode::Update);
+        ShiftBytes(file, total, dice.NextRollNumber, n);
+        if (fromItself) {
+            PasteBytes(file, nullptr, dice.NextRollNumber, n);
+        } else {
+            ByteStream source(sourcePath, ByteStream::Mode::Read);
+            PasteBytes(file, &source, dice.NextRollNumber, n);
+            source.Close();
+        }
+        file.Close();
+    });
+    if (inserted && n > 0)
+        dice.RollSelectionAnchor = dice.NextRollNumber + static_cast<int32_t>(n) - 1;
+    return inserted;
+}
+
+fs::path DataFile(const Game& game, const char* name) {
+    return game.Paths.DataFolder / name;
+}
+
+}  // namespace
+
+bool CopyDiceRolls(Game& game, const std::string& path) {
+    DiceState& dice = game.State.Dice;
+    if (!game.Session.DiceRollFile.IsOpen())
+        return false;
+    if (SameFile(path, dice.DiceRollFilePath)) {
+        ShowFileError(game, TrappedError(ErrorCode::PermissionDenied, path), "Copy Dice Rolls");
+        return false;
+    }
+    return RunBlockOperation(game, "Copy Dice Rolls", [&](int64_t total) {
+        const int64_t lo = std::min(dice.NextRollNumber, dice.RollSelectionAnchor);
+        const int64_t hi = std::min<int64_t>(std::max(dice.NextRollNumber, dice.RollSelectionAnchor), total);
+        ByteStream target(path, ByteStream::Mode::Create);
+        ByteStream source(dice.DiceRollFilePath, ByteStream::Mode::Read);
+        for (int64_t d = lo; d <= hi; d += BlockSize) {
+            const int64_t block = std::min<int64_t>(BlockSize, hi - d + 1);
+            source.ReadAt(d - 1, static_cast<size_t>(block));
+            target.WriteAt(d - lo, static_cast<size_t>(block));
+        }
+        source.Close();
+        target.Close();
+    });
+}
+
+bool ShiftDiceRolls(Game& game, int32_t n) {
+    DiceState& dice = game.State.Dice;
+    return RunBlockOperation(game, "Shift Dice Rolls", [&](int64_t total) {
+        ByteStream file(dice.DiceRollFilePath, ByteStream::Mode::Update);
+        ShiftBytes(file, total, dice.NextRollNumber, n);
+        file.Close();
+    });
+}
+
+bool DeleteSelectedDiceRolls(Game& game) {
+    DiceState& dice = game.State.Dice;
+    if (!game.Session.DiceRollFile.IsOpen())
+        return false;
+    UpdateDiceRollFile(game);
+    if (const std::optional<int64_t> length = game.Session.DiceRollFile.Length())
+        dice.RollTotal = static_cast<int32_t>(*length);
+    const int64_t n = CountSelectedDiceRolls(dice);
+    if (n == 0)
+        return true;
+    const bool deleted = RunBlockOperation(game, "Delete Dice Rolls", [&](int64_t total) {
+        const int64_t hi = std::min<int64_t>(std::max(dice.RollSelectionAnchor, dice.NextRollNumber), total);
+        ByteStream file(dice.DiceRollFilePath, ByteStream::Mode::Update);
+        for (int64_t b = hi + 1; b <= total; b += BlockSize) {
+            const int64_t block = std::min<int64_t>(BlockSize, total - b + 1);
+            file.ReadAt(b - 1, static_cast<size_t>(block));
+            file.WriteAt(b - n - 1, static_cast<size_t>(block));
+        }
+        file.Truncate(total - n);
+        file.Close();
+    });
+    if (deleted) {
+        if (dice.RollTotal < dice.NextRollNumber)
+            dice.NextRollNumber = dice.RollTotal + 1;
+        dice.RollSelectionAnchor = dice.NextRollNumber;
+    }
+    return deleted;
+}
+
+bool CopySelectedDiceRolls(Game& game) {
+    return CopyDiceRolls(game, DataFile(game, ClipboardFileName).string());
+}
+
+bool CutSelectedDiceRolls(Game& game) {
+    return CopySelectedDiceRolls(game) && DeleteSelectedDiceRolls(game);
+}
+
+bool PasteDiceRollClipboard(Game& game) {
+    const fs::path clipboard = DataFile(game, ClipboardFileName);
+    const std::optional<int64_t> n = FileLength(clipboard);
+    if (!n || *n == 0 || !game.Session.DiceRollFile.IsOpen())
+        return false;
+    return InsertDiceRolls(game, clipboard.string(), *n, "Paste Dice Rolls");
+}
+
+FileStatus PasteFromDiceRollFile(Game& game, const std::string& path) {
+    if (!game.Session.DiceRollFile.IsOpen())
+        return FileStatus::Error;
+    UpdateDiceRollFile(game);
+    const std::optional<int64_t> n = FileLength(path);
+    if (!n) {
+        ShowFileError(game, TrappedError(ErrorCode::FileNotFound, path), "Form File Command OK");
+        return FileStatus::Error;
+    }
+    if (!CheckDiceRollFile(game, path))
+        return FileStatus::Refused;
+    return InsertDiceRolls(game, path, *n, "Form File Command OK") ? FileStatus::Read : FileStatus::Error;
+}
+
+int32_t PasteFromTextFile(Game& game, const std::string& path) {
+    if (!game.Session.DiceRollFile.IsOpen())
+        return -1;
+    const fs::path temporary = DataFile(game, TextImportFileName);
+    std::vector<uint8_t> rolls;
+    try {
+        rolls = DiceRollsFromText(ReadFileBytes(path));
+        WriteFileAtomically(temporary, rolls);
+    } catch (const TrappedError& error) {
+        ShowFileError(game, error, "Form File Command OK");
+        return -1;
+    }
+    const bool inserted =
+        InsertDiceRolls(game, temporary.string(), static_cast<int64_t>(rolls.size()), "Form File Command OK");
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return inserted ? static_cast<int32_t>(rolls.size()) : -1;
+}
+
+}  // namespace rv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "dice/dice_roll.h"
+#include "dice/file_status.h"
+
+namespace rv {
+
+class Game;
+struct DiceState;
+
+// Opens (or creates) a dice roll file and makes it the open one, at roll 1. Its first 100 bytes
+// must hold only bytes a roll can produce; a file that fails is refused with the message and the
+// file open before stays the open one. Error when the file cannot be opened or created
+// (LastErrorText holds why).
+FileStatus OpenDiceRollFile(Game& game, const std::string& path);
+// Closes the open dice roll file: no path, roll numbers 0, recorder Off.
+void CloseDiceRollFile(Game& game);
+
+// Checks the first min(length, 100) bytes of a file for bytes no roll produces (either low bit
+// set); shows the refusal when one is found. Reading errors count as refusals too.
+bool CheckDiceRollFile(Game& game, const std::string& path);
+
+// True when the byte's two die fields hold 1..6. Otherwise switches the recorder Off, tells the
+// player that playback has ceased, and answers false.
+bool CheckDiceRollByte(Game& game, uint8_t byte);
+
+enum class PlaybackOutcome { Rolled, EndOfFile, OutOfLimits };
+struct PlaybackResult {
+    PlaybackOutcome Outcome = PlaybackOutcome::EndOfFile;
+    DiceRoll Dice;
+};
+// Reads roll NextRollNumber for playback and moves the roll numbers on. At the end of the file or
+// on a bad byte nothing moves.
+PlaybackResult PlayBackDiceRoll(Game& game);
+// Writes the roll as roll NextRollNumber (overwriting or appending) and moves the roll numbers on.
+bool RecordDiceRoll(Game& game, DiceRoll dice);
+
+// "Playback stopped." / "Recording stopped." with "Rewind for playback?": Yes rewinds to roll 1 for
+// playback, No switches the recorder Off, Cancel changes nothing.
+void AskRewindDiceRollFile(Game& game);
+
+// Writes every buffered roll to the file, so that its length and contents are current.
+bool UpdateDiceRollFile(Game& game);
+
+// A roll entered in the Dice Roll Files window at NextRollNumber: in Insert mode on an existing
+// roll a one-roll gap is opened first; otherwise the roll there is overwritten (or one appended).
+enum class RollEntryMode { Insert, TypeOver };
+bool EnterDiceRoll(Game& game, DiceRoll dice, RollEntryMode mode);
+
+// The number of selected rolls, between RollSelectionAnchor and NextRollNumber.
+int32_t CountSelectedDiceRolls(const DiceState& dice);
+
+}  // namespace rv

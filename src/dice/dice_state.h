@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "dice/generators.h"
+#include "dice/probability_matrix.h"
+
+namespace rv {
+
+// What the recorder does with the rolls of the game.
+enum class RecorderModeValue : int32_t { Off = 0, Record = 1, Playback = 2 };
+
+// The dice: the last roll, the generators' running states, the probability matrix with its file,
+// and the dice roll file recorder. The open dice roll file itself is a handle in the session; this
+// struct holds only its path and the roll numbers.
+struct DiceState {
+    int32_t Die1 = 1;
+    int32_t Die2 = 1;
+
+    // Generator states. Ran3's state is a setting (Ran3State), since game files carry it.
+    Ran1State Ran1;
+    Ran2State Ran2;
+    Mt19937ar Mt19937;
+    AltMt Alt;
+    IncidentalRandom Incidental;
+    // Which generator libraries start-up found missing (SupportFileBit); set once, never saved.
+    int32_t MissingSupportFiles = 0;
+
+    // Percentage and free-form dice.
+    ProbabilityMatrix DiceProbability = FairProbabilityMatrix();
+    bool UseProbabilityMatrix = false;
+    int32_t ProbabilityDisplayMode = 0;  // 0 percent, 1 +/- from fair, 2 rolls out of N, 3 +/- rolls out of N
+    double RollsOutOf = 36;              // N of display modes 2 and 3; always above 0
+    std::string ProbabilityFilePath;     // "" while the matrix is untitled
+    bool ProbabilityModified = false;
+
+    // The dice roll file recorder.
+    RecorderModeValue RecorderMode = RecorderModeValue::Off;
+    std::string DiceRollFilePath;  // "" when no file is open
+    int32_t NextRollNumber = 0;    // 1..RollTotal + 1 while a file is open, else 0
+    int32_t LastRollNumber = 0;
+    int32_t RollSelectionAnchor = 0;
+    // The number of rolls in the open file, as the Dice Roll Files window shows it.
+    int32_t RollTotal = 0;
+
+    bool operator==(const DiceState&) const = default;
+};
+
+}  // namespace rv

@@ -1,0 +1,82 @@
+#include "dice/probability_file.h"
+
+#include "common/file_names.h"
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "common/record_file.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+// Five 256-byte records: the header, then the 224 matrix values in four records of 64 slots.
+constexpr size_t ProbabilityFileSize = 5 * RecordSize;
+
+void RefuseFile(Game& game, const std::string& path, ProbabilityOpenCaller caller) {
+    if (caller != ProbabilityOpenCaller::FilePicker)
+        return;
+    ShowMessageBox(game, {.Text = DoubleAmpersands(path) +
+                                  "\ris either from an older version, has been corrupted, or is not a true "
+                                  "Rolvenna Probability File.",
+                          .Title = "Unable to Open Rolvenna Probability File",
+                          .HelpId = 105,
+                          .Flags = MsgOk | MsgStop});
+}
+
+}  // namespace
+
+FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityOpenCaller caller) {
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const TrappedError& error) {
+        RecordTrappedError(error, "Open Probability File");
+        return FileStatus::Error;
+    }
+    RecordReader reader(bytes);
+    const std::string magic = TrimBlanks(reader.FixedText(92));
+    if (bytes.size() < ProbabilityFileSize || magic != ProbabilityFileMagic) {
+        RefuseFile(game, path, caller);
+        return FileStatus::Refused;
+    }
+    ProbabilityMatrix matrix;
+    reader.SeekRecord(2);
+    for (int32_t& value : matrix.Values)
+        value = reader.Int32();
+    // A table whose combinations add up to nothing could never give a roll.
+    if (!reader.Ok() || CombinationTotal(matrix) <= 0) {
+        RefuseFile(game, path, caller);
+        return FileStatus::Refused;
+    }
+    DiceState& dice = game.State.Dice;
+    dice.DiceProbability = matrix;
+    dice.ProbabilityFilePath = path;
+    dice.ProbabilityModified = false;
+    return FileStatus::Read;
+}
+
+bool SaveProbabilityFile(Game& game, const std::string& path) {
+    DiceState& dice = game.State.Dice;
+    RecordWriter writer;
+    writer.FixedText(ProbabilityFileMagic, 92);
+    writer.Int32(0);            // Number
+    writer.Int32(0);            // Spare
+    writer.FixedText("", 100);  // LinkedPath
+    writer.Double(0);           // SpareReal
+    writer.FixedText("", 40);   // LinkedStamp
+    writer.FinishRecord();
+    for (int32_t value : dice.DiceProbability.Values)
+        writer.Int32(value);
+    writer.FinishRecord();
+    try {
+        WriteFileAtomically(path, writer.Data());
+    } catch (const TrappedError& error) {
+        ShowFileError(game, error, "Save Probability File");
+        return false;
+    }
+    dice.ProbabilityFilePath = path;
+    dice.ProbabilityModified = false;
+    return true;
+}
+
+}  // namespace rv

@@ -1,0 +1,138 @@
+#include "dice/seed_rng.h"
+
+#include <cmath>
+
+#include "common/message_box.h"
+#include "common/money_text.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+constexpr int32_t SeedHelpId = 130;
+
+bool InSeedRange(Money value, int32_t bound) {
+    return value >= Money::Whole(1) && value <= Money::Whole(bound);
+}
+
+std::string SeedPromptText(int32_t bound) {
+    return "Please enter a value between 1 and " + FormatNumberWithCommas(Money::Whole(bound)) +
+           " to seed the random number generator:\r";
+}
+
+// Asks until the player types a seed in range. Ends without a seed when the box cannot be shown
+// (the table window is minimised), since the answer could then never change.
+std::optional<Money> AskForSeed(Game& game, RngKind kind) {
+    GameSettings& settings = game.State.Settings;
+    game.State.Roll.KeepRolling = false;
+    const int32_t bound = SeedBound(kind);
+    MessageBoxRequest request{.Text = SeedPromptText(bound),
+                              .Title = "RNG Seed",
+                              .HelpId = SeedHelpId,
+                              .Flags = MsgOk | MsgOneNumberBox,
+                              .NumberRule = kind == RngKind::Rng3Ran3 ? NumberBoxRule::SeedUpTo6Digits
+                                                                      : NumberBoxRule::SeedUpTo10Digits,
+                              .FirstNumberText = std::to_string(settings.LastSeed)};
+    for (;;) {
+        if (game.Ports.Table.IsMinimised())
+            return std::nullopt;
+        const MessageBoxResult result = ShowMessageBox(game, request);
+        if (InSeedRange(result.InputAmount, bound))
+            return result.InputAmount;
+        request.Text = "Your seed value is out of limits.\r\r" + SeedPromptText(bound);
+        request.Flags = MsgOk | MsgOneNumberBox | MsgStop;
+    }
+}
+
+std::optional<int32_t> ApplySeed(Game& game, Money value) {
+    GameSettings& settings = game.State.Settings;
+    if (!InSeedRange(value, SeedBound(settings.RngChoice)))
+        return std::nullopt;
+    const int32_t seed = value.ToInt32();
+    SeedGenerator(game.State.Dice, settings, seed);
+    return seed;
+}
+
+}  // namespace
+
+int32_t SeedBound(RngKind kind) {
+    return kind == RngKind::Rng3Ran3 ? 999999 : 2147483647;
+}
+
+Money ClockSeed(Game& game, RngKind kind) {
+    const int32_t bound = SeedBound(kind);
+    // RNG #3 takes a hundredth of the counter, kept to four decimals.
+    const Money value = kind == RngKind::Rng3Ran3
+                            ? Money::FromUnits(static_cast<int64_t>(game.Ports.Clock.Milliseconds()) * 100)
+                            : Money::Whole(game.Ports.Clock.Milliseconds());
+    if (InSeedRange(value, bound))
+        return value;
+    // The counter passes the bound after long uptimes (about a day for RNG #3); fold it back
+    // into range rather than refuse the seed.
+    const int64_t boundUnits = Money::Whole(bound).Units();
+    return Money::FromUnits(value.Units() % boundUnits + Money::Whole(1).Units());
+}
+
+std::optional<int32_t> SeedRNG(Game& game) {
+    GameSettings& settings = game.State.Settings;
+    const RngKind kind = settings.RngChoice;
+    Money value;
+    if (settings.UserSeedOn) {
+        const std::optional<Money> answer = AskForSeed(game, kind);
+        if (!answer)
+            return std::nullopt;
+        value = *answer;
+    } else {
+        value = ClockSeed(game, kind);
+        // Two seedings in the same millisecond (start-up seeds five kinds in a row) differ by one.
+        if (value == Money::Whole(settings.LastSeed) && value < Money::Whole(SeedBound(kind)))
+            value += Money::Whole(1);
+    }
+    return ApplySeed(game, value);
+}
+
+std::optional<int32_t> SeedRNGWith(Game& game, Money value) {
+    return ApplySeed(game, value);
+}
+
+void SeedGenerator(DiceState& dice, GameSettings& settings, int32_t seed) {
+    settings.Ran3State = seed;
+    settings.LastSeed = seed;
+    const auto unsignedSeed = static_cast<uint32_t>(seed);
+    const int32_t negative = -seed;
+    int32_t arg = negative;
+    switch (settings.RngChoice) {
+        case RngKind::Rng1Mt19937:
+        case RngKind::Rng8Mt19937Single:
+            dice.Mt19937.InitGenrand(unsignedSeed);
+            break;
+        case RngKind::Rng2AltMt:
+            dice.Alt.SrandMT(unsignedSeed);
+            break;
+        case RngKind::Rng3Ran3:
+            // The first draw in play is the second step from the seed.
+            Ran3(settings.Ran3State, 6);
+            break;
+        case RngKind::Rng4Ran2:
+            Ran2(dice.Ran2, negative);
+            break;
+        case RngKind::Rng5Ran1:
+            Ran1(dice.Ran1, arg);
+            break;
+        case RngKind::Rng6Mt19937AndRan1:
+            dice.Mt19937.InitGenrand(unsignedSeed);
+            Ran1(dice.Ran1, arg);
+            break;
+        case RngKind::Rng7AltMtAndRan2:
+            dice.Alt.SrandMT(unsignedSeed);
+            Ran2(dice.Ran2, negative);
+            break;
+    }
+}
+
+std::string SeedingEventsLogLine(RngKind kind, int32_t seed) {
+    return "      RNG #" + std::to_string(static_cast<int32_t>(kind) + 1) +
+           " seeded: " + std::to_string(seed);
+}
+
+}  // namespace rv

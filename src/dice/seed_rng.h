@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/money.h"
+#include "dice/generators.h"
+
+namespace rv {
+
+class Game;
+struct DiceState;
+struct GameSettings;
+
+// The largest seed a kind takes: 999,999 for RNG #3, else 2,147,483,647.
+int32_t SeedBound(RngKind kind);
+
+// Seeds the chosen generator from the player's answer when UserSeedOn is set, else from the clock.
+// Returns the seed applied; nullopt when nothing was seeded (the prompt could not be shown).
+std::optional<int32_t> SeedRNG(Game& game);
+
+// Seeds the chosen generator with a value the caller supplies (the Auto-Bet seeding actions).
+// A value outside 1..bound is ignored without a message.
+std::optional<int32_t> SeedRNGWith(Game& game, Money value);
+
+// The clock's seed for a kind: the millisecond counter, for RNG #3 a hundredth of it, folded into
+// 1..bound so that a long-running machine still gets a seed.
+Money ClockSeed(Game& game, RngKind kind);
+
+// Applies seed s: Ran3State and LastSeed take it whatever the kind, then the kind is seeded.
+void SeedGenerator(DiceState& dice, GameSettings& settings, int32_t seed);
+
+// The Events Log line of a seeding: "      RNG #4 seeded: 42".
+std::string SeedingEventsLogLine(RngKind kind, int32_t seed);
+
+}  // namespace rv

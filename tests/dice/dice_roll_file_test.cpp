@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/record_file.h"
+#include "dice/dice_roll_blocks.h"
+#include "dice/dice_roll_recorder.h"
+#include "dice/dice_roll_text.h"
+#include "support/recording_ports.h"
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<uint8_t>;
+
+// Rolls numbered by their position: roll k holds dice that spell k, so moved rolls are easy to follow.
+uint8_t RollByte(int k) {
+    return EncodeDiceRoll({.Die1 = k % 6 + 1, .Die2 = (k / 6) % 6 + 1});
+}
+
+Bytes Rolls(int first, int last) {
+    Bytes bytes;
+    for (int k = first; k <= last; ++k)
+        bytes.push_back(RollByte(k));
+    return bytes;
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+class DiceRollFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = fs::temp_directory_path() /
+                   ("rv_rol_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        t.Game.Paths.DataFolder = m_folder;
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+    static void WriteBytes(const std::string& path, const Bytes& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    // Opens a file holding rolls 1..count.
+    void OpenWithRolls(int count) {
+        WriteBytes(PathOf("game.rol"), Rolls(1, count));
+        ASSERT_EQ(OpenDiceRollFile(t.Game, PathOf("game.rol")), FileStatus::Read);
+    }
+    Bytes FileBytes() {
+        UpdateDiceRollFile(t.Game);
+        return ReadFileBytes(PathOf("game.rol"));
+    }
+    void Select(int32_t anchor, int32_t next) {
+        dice().RollSelectionAnchor = anchor;
+        dice().NextRollNumber = next;
+    }
+    DiceState& dice() { return t.Game.State.Dice; }
+
+    testing::TestGame t;
+    fs::path m_folder;
+};
+
+TEST_F(DiceRollFile, RecordsAndPlaysBackByteForByte) {
+    ASSERT_EQ(OpenDiceRollFile(t.Game, PathOf("game.rol")), FileStatus::Read);  // a new, empty file
+    EXPECT_EQ(dice().NextRollNumber, 1);
+    EXPECT_EQ(dice().LastRollNumber, 0);
+    EXPECT_EQ(dice().RollSelectionAnchor, 1);
+    EXPECT_EQ(dice().RollTotal, 0);
+    std::vector<DiceRoll> rolls;
+    for (int k = 0; k < 36; ++k)
+        rolls.push_back({.Die1 = k % 6 + 1, .Die2 = k / 6 + 1});
+    for (const DiceRoll& roll : rolls)
+        ASSERT_TRUE(RecordDiceRoll(t.Game, roll));
+    EXPECT_EQ(dice().LastRollNumber, 36);
+    EXPECT_EQ(dice().NextRollNumber, 37);
+    EXPECT_EQ(dice().RollSelectionAnchor, 37);
+    EXPECT_EQ(dice().RollTotal, 36);
+    const Bytes bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), 36u);
+    EXPECT_EQ(bytes.front(), 36);  // 1-1
+    EXPECT_EQ(bytes.back(), 216);  // 6-6
+
+    // Recording inside the file overwrites and never moves the rolls after it.
+    dice().NextRollNumber = 2;
+    ASSERT_TRUE(RecordDiceRoll(t.Game, {6, 6}));
+    EXPECT_EQ(FileBytes().size(), 36u);
+    EXPECT_EQ(FileBytes()[1], 216);
+    EXPECT_EQ(FileBytes()[2], EncodeDiceRoll(rolls[2]));
+
+    dice().NextRollNumber = 1;
+    rolls[1] = {6, 6};
+    for (const DiceRoll& roll : rolls) {
+        const PlaybackResult result = PlayBackDiceRoll(t.Game);
+        ASSERT_EQ(result.Outcome, PlaybackOutcome::Rolled);
+        EXPECT_EQ(result.Dice, roll);
+    }
+    EXPECT_EQ(PlayBackDiceRoll(t.Game).Outcome, PlaybackOutcome::EndOfFile);
+    EXPECT_EQ(dice().NextRollNumber, 37);
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+}
+
+TEST_F(DiceRollFile, PlaybackOfAnEmptyFileFindsTheEnd) {
+    OpenWithRolls(0);
+    EXPECT_EQ(PlayBackDiceRoll(t.Game).Outcome, PlaybackOutcome::EndOfFile);
+    EXPECT_EQ(dice().NextRollNumber, 1);
+}
+
+TEST_F(DiceRollFile, ADamagedByteStopsPlaybackWithTheMessage) {
+    WriteBytes(PathOf("game.rol"), {36, 39, 0xE0 | 0x1C, 36});  // 1-1, 1-1 with low bits, 7-7
+    ASSERT_EQ(OpenDiceRollFile(t.Game, PathOf("game.rol")),
+              FileStatus::Refused);  // low bits in the first 100
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Unable to Open Dice Roll File");
+    EXPECT_EQ(
+        t.Recorder.MessageBoxes[0].Text,
+        PathOf("game.rol") +
+            "\ris either from an earlier version, has been corrupted, or is not a true Rolvenna dice roll "
+            "file.\r\r");
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].HelpId, 210);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Flags, 513);
+    EXPECT_TRUE(dice().DiceRollFilePath.empty());
+
+    // Low bits beyond the first 100 bytes pass the open; playback ignores them but stops at a 7.
+    Bytes bytes(100, 36);
+    bytes.push_back(39);
+    bytes.push_back(0xFC);
+    WriteBytes(PathOf("game.rol"), bytes);
+    ASSERT_EQ(OpenDiceRollFile(t.Game, PathOf("game.rol")), FileStatus::Read);
+    dice().RecorderMode = RecorderModeValue::Playback;
+    dice().NextRollNumber = 101;
+    EXPECT_EQ(PlayBackDiceRoll(t.Game).Dice, (DiceRoll{1, 1}));
+    t.Recorder.MessageBoxes.clear();
+    EXPECT_EQ(PlayBackDiceRoll(t.Game).Outcome, PlaybackOutcome::OutOfLimits);
+    EXPECT_EQ(dice().NextRollNumber, 102);
+    EXPECT_EQ(dice().RecorderMode, RecorderModeValue::Off);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    const MessageBoxRequest& box = t.Recorder.MessageBoxes[0];
+    EXPECT_EQ(box.Title, "Dice Roll File Error");
+    EXPECT_EQ(box.Text,
+              "A dice roll value has been found to be out of limits. \r\rPlayback of this Dice Roll File has "
+              "ceased "
+              "so that you can check the file or continue without it.");
+    EXPECT_EQ(box.HelpId, 210);
+    EXPECT_EQ(box.Flags, 513);
+}
+
+TEST_F(DiceRollFile, RefusedFileKeepsTheOpenOne) {
+    OpenWithRolls(3);
+    WriteBytes(PathOf("bad.rol"), {1});
+    EXPECT_EQ(OpenDiceRollFile(t.Game, PathOf("bad.rol")), FileStatus::Refused);
+    EXPECT_EQ(dice().DiceRollFilePath, PathOf("game.rol"));
+    EXPECT_EQ(PlayBackDiceRoll(t.Game).Dice, DecodeDiceRoll(RollByte(1)));
+}
+
+TEST_F(DiceRollFile, RewindQuestion) {
+    struct Case {
+        RecorderModeValue Mode;
+        int Button;
+        RecorderModeValue ModeAfter;
+        int32_t NextAfter;
+        std::string Text;
+    };
+    const Case cases[] = {
+        {RecorderModeValue::Record, 1, RecorderModeValue::Playback, 1,
+         "Recording stopped.\rRewind for playback?"},
+        {RecorderModeValue::Playback, 2, RecorderModeValue::Off, 4,
+         "Playback stopped.\rRewind for playback?"},
+        {RecorderModeValue::Playback, 3, RecorderModeValue::Playback, 4,
+         "Playback stopped.\rRewind for playback?"},
+    };
+    for (const Case& c : cases) {
+        testing::TestGame game;
+        game.Game.State.Dice.RecorderMode = c.Mode;
+        game.Game.State.Dice.NextRollNumber = 4;
+        game.Game.State.Dice.RollSelectionAnchor = 2;
+        game.Game.State.Roll.KeepRolling = true;
+        game.Recorder.Answer(c.Button);
+        AskRewindDiceRollFile(game.Game);
+        EXPECT_EQ(game.Game.State.Dice.RecorderMode, c.ModeAfter);
+        EXPECT_EQ(game.Game.State.Dice.NextRollNumber, c.NextAfter);
+        EXPECT_EQ(game.Game.State.Dice.RollSelectionAnchor, c.Button == 1 ? 1 : 2);
+        EXPECT_FALSE(game.Game.State.Roll.KeepRolling);
+        ASSERT_EQ(game.Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(game.Recorder.MessageBoxes[0].Text, c.Text);
+        EXPECT_EQ(game.Recorder.MessageBoxes[0].Title, "Dice Roll File");
+        EXPECT_EQ(game.Recorder.MessageBoxes[0].Flags,
+                  MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes);
+    }
+}
+
+TEST_F(DiceRollFile, InsertingAnEnteredRollOpensAGap) {
+    OpenWithRolls(10);
+    dice().NextRollNumber = 5;
+    ASSERT_TRUE(EnterDiceRoll(t.Game, {6, 6}, RollEntryMode::Insert));
+    EXPECT_EQ(FileBytes(), Concat({Rolls(1, 4), {216}, Rolls(5, 10)}));
+    EXPECT_EQ(dice().RollTotal, 11);
+    EXPECT_EQ(dice().NextRollNumber, 6);
+    // Type over replaces; on the row after the last roll both modes append.
+    ASSERT_TRUE(EnterDiceRoll(t.Game, {1, 1}, RollEntryMode::TypeOver));
+    dice().NextRollNumber = 12;
+    ASSERT_TRUE(EnterDiceRoll(t.Game, {2, 2}, RollEntryMode::Insert));
+    EXPECT_EQ(FileBytes(), Concat({Rolls(1, 4), {216, 36}, Rolls(6, 10), {72}}));
+    EXPECT_EQ(dice().RollTotal, 12);
+}
+
+TEST_F(DiceRollFile, CutCopiesTheSelectionAndClosesTheGap) {
+    OpenWithRolls(10);
+    Select(4, 3);
+    EXPECT_EQ(CountSelectedDiceRolls(dice()), 2);
+    ASSERT_TRUE(CutSelectedDiceRolls(t.Game));
+    EXPECT_EQ(ReadFileBytes(m_folder / "copyfile.rll"), Rolls(3, 4));
+    EXPECT_EQ(FileBytes(), Concat({Rolls(1, 2), Rolls(5, 10)}));
+    EXPECT_EQ(dice().RollTotal, 8);
+    EXPECT_EQ(dice().NextRollNumber, 3);
+    EXPECT_EQ(dice().RollSelectionAnchor, 3);
+
+    // Paste the two rolls back with the cursor on roll 3 of 8: inserted and selected.
+    ASSERT_TRUE(PasteDiceRollClipboard(t.Game));
+    EXPECT_EQ(FileBytes(), Rolls(1, 10));
+    EXPECT_EQ(dice().RollTotal, 10);
+    EXPECT_EQ(dice().NextRollNumber, 3);
+    EXPECT_EQ(dice().RollSelectionAnchor, 4);
+}
+
+TEST_F(DiceRollFile, CopyAndDeleteStopAtTheLastRoll) {
+    OpenWithRolls(10);
+    Select(5, 11);  // the cursor on the row after the last roll
+    EXPECT_EQ(CountSelectedDiceRolls(dice()), 6);
+    ASSERT_TRUE(CopySelectedDiceRolls(t.Game));
+    EXPECT_EQ(ReadFileBytes(m_folder / "copyfile.rll"), Rolls(5, 10));
+    ASSERT_TRUE(DeleteSelectedDiceRolls(t.Game));
+    EXPECT_EQ(FileBytes(), Rolls(1, 4));
+    EXPECT_EQ(dice().NextRollNumber, 5);
+
+    // Select All, then Delete: an empty file at roll 1.
+    Select(1, 4);
+    ASSERT_TRUE(DeleteSelectedDiceRolls(t.Game));
+    EXPECT_TRUE(FileBytes().empty());
+    EXPECT_EQ(dice().RollTotal, 0);
+    EXPECT_EQ(dice().NextRollNumber, 1);
+    EXPECT_EQ(dice().RollSelectionAnchor, 1);
+
+    // A paste into an empty file appends.
+    ASSERT_TRUE(PasteDiceRollClipboard(t.Game));
+    EXPECT_EQ(FileBytes(), Rolls(5, 10));
+}
+
+TEST_F(DiceRollFile, BlockOperationsMoveLargeRangesInBlocks) {
+    constexpr int Count = 70001;  // three blocks and a bit
+    OpenWithRolls(Count);
+    Select(2, 65000);
+    ASSERT_TRUE(CopySelectedDiceRolls(t.Game));
+    ASSERT_TRUE(DeleteSelectedDiceRolls(t.Game));
+    EXPECT_EQ(FileBytes(), Concat({Rolls(1, 1), Rolls(65001, Count)}));
+    dice().NextRollNumber = 2;
+    ASSERT_TRUE(PasteDiceRollClipboard(t.Game));
+    EXPECT_EQ(FileBytes(), Rolls(1, Count));
+    EXPECT_EQ(dice().RollTotal, Count);
+}
+
+TEST_F(DiceRollFile, PastingTheOpenFileIntoItselfUsesItsRollsBeforeTheGap) {
+    OpenWithRolls(6);
+    dice().NextRollNumber = 3;
+    EXPECT_EQ(PasteFromDiceRollFile(t.Game, PathOf("game.rol")), FileStatus::Read);
+    EXPECT_EQ(FileBytes(), Concat({Rolls(1, 2), Rolls(1, 6), Rolls(3, 6)}));
+    EXPECT_EQ(dice().RollTotal, 12);
+    EXPECT_EQ(dice().RollSelectionAnchor, 8);
+
+    // Another file is checked first.
+    WriteBytes(PathOf("other.rol"), Rolls(20, 21));
+    dice().NextRollNumber = 13;
+    EXPECT_EQ(PasteFromDiceRollFile(t.Game, PathOf("other.rol")), FileStatus::Read);
+    EXPECT_EQ(FileBytes(), Concat({Rolls(1, 2), Rolls(1, 6), Rolls(3, 6), Rolls(20, 21)}));
+    WriteBytes(PathOf("bad.rol"), {2});
+    EXPECT_EQ(PasteFromDiceRollFile(t.Game, PathOf("bad.rol")), FileStatus::Refused);
+    EXPECT_EQ(FileBytes().size(), 14u);
+}
+
+TEST_F(DiceRollFile, CopyOntoTheOpenFileIsRefusedAndKeepsIt) {
+    OpenWithRolls(5);
+    Select(2, 3);
+    EXPECT_FALSE(CopyDiceRolls(t.Game, PathOf("game.rol")));
+    EXPECT_EQ(FileBytes(), Rolls(1, 5));
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
+}
+
+TEST_F(DiceRollFile, AFailedPasteIsReportedAndTheTotalFollowsTheFile) {
+    OpenWithRolls(5);
+    dice().NextRollNumber = 2;
+    EXPECT_EQ(PasteFromDiceRollFile(t.Game, PathOf("missing.rol")), FileStatus::Error);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
+    EXPECT_EQ(dice().RollTotal, 5);
+    EXPECT_EQ(FileBytes(), Rolls(1, 5));
+}
+
+TEST_F(DiceRollFile, TextImportTakesDigitsOneToSixInPairs) {
+    struct Case {
+        std::string Text;
+        Bytes Rolls;
+    };
+    const Case cases[] = {
+        {"1 2 3", {EncodeDiceRoll({1, 2})}},
+        {"3-5", {EncodeDiceRoll({3, 5})}},
+        {"35", {EncodeDiceRoll({3, 5})}},
+        {"(3-4) x\r\n6 and 0 then 2", {EncodeDiceRoll({3, 4}), EncodeDiceRoll({6, 2})}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DiceRollsFromText(Bytes(c.Text.begin(), c.Text.end())), c.Rolls) << c.Text;
+    }
+    // Roll numbers and totals in a text count as dice too.
+    const std::string exported = "12 (3-4) 7\r\n";
+    EXPECT_EQ(DiceRollsFromText(Bytes(exported.begin(), exported.end())),
+              (Bytes{EncodeDiceRoll({1, 2}), EncodeDiceRoll({3, 4})}));
+
+    OpenWithRolls(3);
+    WriteBytes(PathOf("rolls.txt"), {'(', '6', '-', '6', ')', '\r', '\n', '(', '2', '-', '5', ')'});
+    dice().NextRollNumber = 2;
+    EXPECT_EQ(PasteFromTextFile(t.Game, PathOf("rolls.txt")), 2);
+    EXPECT_EQ(FileBytes(), Concat({Rolls(1, 1), {216, EncodeDiceRoll({2, 5})}, Rolls(2, 3)}));
+    EXPECT_FALSE(fs::exists(m_folder / "cnvrtasc.xx~"));
+}
+
+TEST_F(DiceRollFile, ExportLines) {
+    struct Case {
+        bool Numbers, Dice, Called;
+        std::string Line;
+    };
+    const Case cases[] = {
+        {true, true, true, "12 (3-4) 7"}, {true, false, true, "12 - 7"},   {false, true, true, "(3-4) 7"},
+        {false, false, true, "7"},        {true, true, false, "12 (3-4)"}, {false, true, false, "(3-4)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DiceRollTextLine(12, {3, 4}, {c.Numbers, c.Dice, c.Called}), c.Line);
+
+    OpenWithRolls(8);
+    Select(7, 5);
+    t.Recorder.Answer(1);  // Yes: renumber from 1
+    ASSERT_TRUE(CopyDiceRollsToTextFile(t.Game, PathOf("out.txt"), {}));
+    const Bytes text = ReadFileBytes(PathOf("out.txt"));
+    const std::string expected =
+        "1 " + DiceRollTextLine(0, DecodeDiceRoll(RollByte(5)), {false, true, true}) + "\r\n2 " +
+        DiceRollTextLine(0, DecodeDiceRoll(RollByte(6)), {false, true, true}) + "\r\n3 " +
+        DiceRollTextLine(0, DecodeDiceRoll(RollByte(7)), {false, true, true}) + "\r\n";
+    EXPECT_EQ(std::string(text.begin(), text.end()), expected);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].HelpId, 640);
+
+    t.Recorder.Answer(2);  // No: the file's own numbers
+    ASSERT_TRUE(CopyDiceRollsToTextFile(t.Game, PathOf("out.txt"), {}));
+    const Bytes second = ReadFileBytes(PathOf("out.txt"));
+    EXPECT_EQ(std::string(second.begin(), second.begin() + 2), "5 ");
+}
+
+}  // namespace
+}  // namespace rv

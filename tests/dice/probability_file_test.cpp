@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/last_error.h"
+#include "common/record_file.h"
+#include "dice/probability_file.h"
+#include "dice/set_probability_cell.h"
+#include "support/recording_ports.h"
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TestGame;
+
+class ProbabilityFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = fs::temp_directory_path() /
+                   ("rv_prb_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+    std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+    static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(ProbabilityFile, RoundTripsByteForByte) {
+    TestGame t;
+    DiceState& dice = t.Game.State.Dice;
+    SetProbabilityCell(dice, 1, 6, 20000, ProbabilityValueSource::Typed);
+    dice.DiceProbability.Values[1] = 4;  // the editor's selected cell
+    dice.DiceProbability.Values[2] = 9;
+    const ProbabilityMatrix saved = dice.DiceProbability;
+    const std::string first = PathOf("first.prb");
+    ASSERT_TRUE(SaveProbabilityFile(t.Game, first));
+    EXPECT_EQ(dice.ProbabilityFilePath, first);
+    EXPECT_FALSE(dice.ProbabilityModified);
+    const std::vector<uint8_t> bytes = ReadFileBytes(first);
+    ASSERT_EQ(bytes.size(), 1280u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 42), ProbabilityFileMagic);
+    EXPECT_EQ(bytes[42], ' ');
+    EXPECT_EQ(bytes[91], ' ');
+    // Plane 1 starts at record 3, slot 48.
+    const CombinationCell sevenCell = CellOfDice({1, 6});
+    const size_t offset = 256 + 4 * ProbabilityMatrix::Index(1, sevenCell.Column, sevenCell.Row);
+    EXPECT_EQ(bytes[offset] | bytes[offset + 1] << 8, 3333);
+
+    TestGame reader;
+    reader.Game.State.Dice.ProbabilityModified = true;
+    EXPECT_EQ(OpenProbabilityFile(reader.Game, first, ProbabilityOpenCaller::FilePicker), FileStatus::Read);
+    EXPECT_EQ(reader.Game.State.Dice.DiceProbability, saved);
+    EXPECT_EQ(reader.Game.State.Dice.DiceProbability.Flag(1, 6), 128);
+    EXPECT_EQ(reader.Game.State.Dice.DiceProbability.Kind(), -1);
+    EXPECT_FALSE(reader.Game.State.Dice.ProbabilityModified);
+    const std::string second = PathOf("second.prb");
+    ASSERT_TRUE(SaveProbabilityFile(reader.Game, second));
+    EXPECT_EQ(ReadFileBytes(second), bytes);
+}
+
+TEST_F(ProbabilityFile, MagicWithBlanksAroundIsAccepted) {
+    TestGame t;
+    const std::string path = PathOf("blanks.prb");
+    ASSERT_TRUE(SaveProbabilityFile(t.Game, path));
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    bytes.insert(bytes.begin(), {' ', ' '});
+    bytes.erase(bytes.begin() + 92, bytes.begin() + 94);  // keep the 92-byte field
+    WriteBytes(path, bytes);
+    EXPECT_EQ(OpenProbabilityFile(t.Game, path, ProbabilityOpenCaller::FilePicker), FileStatus::Read);
+}
+
+TEST_F(ProbabilityFile, DamagedAndForeignFilesAreRefusedAndChangeNothing) {
+    TestGame source;
+    const std::string good = PathOf("good.prb");
+    ASSERT_TRUE(SaveProbabilityFile(source.Game, good));
+    const std::vector<uint8_t> bytes = ReadFileBytes(good);
+
+    std::vector<uint8_t> lowerCase = bytes;
+    lowerCase[0] = 'r';
+    std::vector<uint8_t> shortFile(bytes.begin(), bytes.begin() + 1000);
+    std::vector<uint8_t> noCombinations = bytes;
+    for (const CombinationCell& cell : CombinationCellsInWalkOrder()) {
+        const size_t offset = 256 + 4 * ProbabilityMatrix::Index(1, cell.Column, cell.Row);
+        std::fill(noCombinations.begin() + offset, noCombinations.begin() + offset + 4, 0);
+    }
+    const std::vector<std::pair<std::string, std::vector<uint8_t>>> cases = {
+        {"case.prb", lowerCase},
+        {"short.prb", shortFile},
+        {"empty.prb", noCombinations},
+        {"one.prb", {1}},
+        {"text.prb", std::vector<uint8_t>(1280, 'x')},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = PathOf(name);
+        WriteBytes(path, content);
+        for (ProbabilityOpenCaller caller :
+             {ProbabilityOpenCaller::FilePicker, ProbabilityOpenCaller::Other}) {
+            TestGame t;
+            DiceState& dice = t.Game.State.Dice;
+            SetProbabilityCell(dice, 1, 6, 20000, ProbabilityValueSource::Typed);
+            dice.ProbabilityFilePath = "old.prb";
+            const DiceState before = dice;
+            EXPECT_EQ(OpenProbabilityFile(t.Game, path, caller), FileStatus::Refused);
+            EXPECT_EQ(dice, before);
+            if (caller == ProbabilityOpenCaller::FilePicker) {
+                ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+                const MessageBoxRequest& box = t.Recorder.MessageBoxes[0];
+                EXPECT_EQ(box.Text, path +
+                                        "\ris either from an older version, has been corrupted, or is not a "
+                                        "true Rolvenna Probability File.");
+                EXPECT_EQ(box.Title, "Unable to Open Rolvenna Probability File");
+                EXPECT_EQ(box.HelpId, 105);
+                EXPECT_EQ(box.Flags, 513);
+            } else {
+                EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+            }
+        }
+    }
+}
+
+TEST_F(ProbabilityFile, MissingFileIsAnErrorAndAFailedSaveKeepsTheUnsavedMark) {
+    TestGame t;
+    DiceState& dice = t.Game.State.Dice;
+    EXPECT_EQ(OpenProbabilityFile(t.Game, PathOf("missing.prb"), ProbabilityOpenCaller::Other),
+              FileStatus::Error);
+    EXPECT_NE(LastErrorText().find("occurred, at: Open Probability File"), std::string::npos);
+
+    dice.ProbabilityModified = true;
+    dice.ProbabilityFilePath = "before.prb";
+    EXPECT_FALSE(SaveProbabilityFile(t.Game, PathOf("no/such/folder/x.prb")));
+    EXPECT_TRUE(dice.ProbabilityModified);
+    EXPECT_EQ(dice.ProbabilityFilePath, "before.prb");
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
+}
+
+}  // namespace
+}  // namespace rv

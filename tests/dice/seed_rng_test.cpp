@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "dice/seed_rng.h"
+#include "support/recording_ports.h"
+
+namespace rv {
+namespace {
+
+using testing::TestGame;
+
+TEST(SeedRng, PromptAcceptsOneAndTheBoundAndRefusesValuesOutside) {
+    struct Case {
+        RngKind Kind;
+        std::string FirstAnswer;
+        std::string SecondAnswer;  // empty when the first is accepted
+        int32_t Seed;
+    };
+    const Case cases[] = {
+        {RngKind::Rng1Mt19937, "1", "", 1},        {RngKind::Rng1Mt19937, "2147483647", "", 2147483647},
+        {RngKind::Rng1Mt19937, "0", "5", 5},       {RngKind::Rng1Mt19937, "2147483648", "7", 7},
+        {RngKind::Rng3Ran3, "999999", "", 999999}, {RngKind::Rng3Ran3, "1000000", "3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.FirstAnswer);
+        TestGame t;
+        GameSettings& settings = t.Game.State.Settings;
+        settings.RngChoice = c.Kind;
+        settings.UserSeedOn = true;
+        settings.LastSeed = 77;
+        t.Game.State.Roll.KeepRolling = true;
+        t.Recorder.Answer(0, false, c.FirstAnswer);
+        if (!c.SecondAnswer.empty())
+            t.Recorder.Answer(0, false, c.SecondAnswer);
+
+        EXPECT_EQ(SeedRNG(t.Game), c.Seed);
+        EXPECT_EQ(settings.LastSeed, c.Seed);
+        EXPECT_FALSE(t.Game.State.Roll.KeepRolling);
+
+        const auto& boxes = t.Recorder.MessageBoxes;
+        ASSERT_EQ(boxes.size(), c.SecondAnswer.empty() ? 1u : 2u);
+        const std::string bound = c.Kind == RngKind::Rng3Ran3 ? "999,999" : "2,147,483,647";
+        const std::string prompt =
+            "Please enter a value between 1 and " + bound + " to seed the random number generator:\r";
+        EXPECT_EQ(boxes[0].Text, prompt);
+        EXPECT_EQ(boxes[0].Title, "RNG Seed");
+        EXPECT_EQ(boxes[0].HelpId, 130);
+        EXPECT_EQ(boxes[0].Flags, 129);
+        EXPECT_EQ(boxes[0].FirstNumberText, "77");
+        EXPECT_EQ(boxes[0].NumberRule, c.Kind == RngKind::Rng3Ran3 ? NumberBoxRule::SeedUpTo6Digits
+                                                                   : NumberBoxRule::SeedUpTo10Digits);
+        if (boxes.size() == 2) {
+            EXPECT_EQ(boxes[1].Text, "Your seed value is out of limits.\r\r" + prompt);
+            EXPECT_EQ(boxes[1].Flags, 641);
+        }
+    }
+}
+
+TEST(SeedRng, PromptEndsWithoutSeedingWhileTheTableIsMinimised) {
+    TestGame t;
+    GameSettings& settings = t.Game.State.Settings;
+    settings.UserSeedOn = true;
+    settings.LastSeed = 31;
+    settings.Ran3State = 500;
+    t.Recorder.Minimised = true;
+    const GameState before = t.Game.State;
+    EXPECT_EQ(SeedRNG(t.Game), std::nullopt);
+    EXPECT_EQ(settings.LastSeed, 31);
+    EXPECT_EQ(settings.Ran3State, 500);
+    EXPECT_EQ(t.Game.State.Dice, before.Dice);
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+}
+
+TEST(SeedRng, ClockSeedsStepPastTheLastSeedAndFoldLongUptimesIntoRange) {
+    struct Case {
+        RngKind Kind;
+        uint32_t Milliseconds;
+        int32_t LastSeed;
+        int32_t Seed;
+    };
+    const Case cases[] = {
+        {RngKind::Rng1Mt19937, 5000, 0, 5000},
+        {RngKind::Rng1Mt19937, 5000, 5000, 5001},  // same millisecond as the last seeding
+        {RngKind::Rng3Ran3, 123456, 0, 1235},      // a hundredth of the counter, rounded
+        {RngKind::Rng3Ran3, 123400, 1234, 1235},
+        // Past the bound the counter is folded back into 1..bound instead of seeding nothing.
+        {RngKind::Rng1Mt19937, 3000000000u, 0, 852516354},
+        {RngKind::Rng3Ran3, 200000000, 0, 3},  // 2,000,000 folds to 2 + 1
+        {RngKind::Rng1Mt19937, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Milliseconds);
+        TestGame t;
+        GameSettings& settings = t.Game.State.Settings;
+        settings.RngChoice = c.Kind;
+        settings.LastSeed = c.LastSeed;
+        t.Recorder.NowMilliseconds = c.Milliseconds;
+        EXPECT_EQ(SeedRNG(t.Game), c.Seed);
+        EXPECT_EQ(settings.LastSeed, c.Seed);
+        EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    }
+}
+
+TEST(SeedRng, CallerValuesOutsideTheBoundAreIgnored) {
+    TestGame t;
+    GameSettings& settings = t.Game.State.Settings;
+    settings.RngChoice = RngKind::Rng3Ran3;
+    settings.LastSeed = 9;
+    EXPECT_EQ(SeedRNGWith(t.Game, Money::Whole(1000000)), std::nullopt);
+    EXPECT_EQ(SeedRNGWith(t.Game, Money::Whole(0)), std::nullopt);
+    EXPECT_EQ(settings.LastSeed, 9);
+    EXPECT_EQ(SeedRNGWith(t.Game, 12.5_m), 12);  // rounded half to even
+}
+
+TEST(SeedRng, EverySeedingSetsRan3StateAndTheLogLineNamesTheSeed) {
+    TestGame t;
+    GameSettings& settings = t.Game.State.Settings;
+    settings.RngChoice = RngKind::Rng2AltMt;
+    settings.Ran3State = 123;
+    EXPECT_EQ(SeedRNGWith(t.Game, Money::Whole(42)), 42);
+    EXPECT_EQ(settings.Ran3State, 42);
+    EXPECT_EQ(SeedingEventsLogLine(settings.RngChoice, 42), "      RNG #2 seeded: 42");
+    // RNG #3 discards one step, so its state is one step past the seed.
+    settings.RngChoice = RngKind::Rng3Ran3;
+    SeedRNGWith(t.Game, Money::Whole(1));
+    EXPECT_EQ(settings.Ran3State, (1366 + 150889) % 714025);
+}
+
+TEST(SeedRng, SeedingsInOneMillisecondGiveDifferentSeeds) {
+    TestGame t;
+    GameSettings& settings = t.Game.State.Settings;
+    t.Recorder.NowMilliseconds = 700000;
+    std::vector<int32_t> seeds;
+    for (RngKind kind : {RngKind::Rng5Ran1, RngKind::Rng4Ran2, RngKind::Rng2AltMt, RngKind::Rng1Mt19937}) {
+        settings.RngChoice = kind;
+        seeds.push_back(*SeedRNG(t.Game));
+    }
+    // Each seeding steps past the seed just before it.
+    EXPECT_EQ(seeds, (std::vector<int32_t>{700000, 700001, 700000, 700001}));
+}
+
+}  // namespace
+}  // namespace rv
