@@ -24,8 +24,8 @@ constexpr ActionEntry Arithmetic(ActionCode code, std::string_view text) {
     int32_t number = static_cast<int32_t>(code);
     ArithmeticVerb verb = ArithmeticVerbOf(number);
     ValueForm form = ValueFormOf(number);
-    constexpr std::array<std::string_view, 6> VerbCaptions{"", "Bet", "Add", "Subtract", "Multiply by",
-                                                           "Divide by"};
+    constexpr std::array<std::string_view, 6> VerbCaptions{"",         "Bet",         "Add",
+                                                           "Subtract", "Multiply by", "Divide by"};
     constexpr std::array<std::string_view, 6> Connectives{"", "on", "to", "from", "on", "on"};
 
     ActionEntry entry{.Code = code,
@@ -70,7 +70,8 @@ constexpr ActionEntry Arithmetic(ActionCode code, std::string_view text) {
 }
 
 // A command or jump that takes no operand.
-constexpr ActionEntry Plain(ActionCode code, std::string_view text, ActionFamily family = ActionFamily::Command) {
+constexpr ActionEntry Plain(ActionCode code, std::string_view text,
+                            ActionFamily family = ActionFamily::Command) {
     return {.Code = code, .Text = text, .Family = family, .Caption = text};
 }
 
@@ -124,8 +125,8 @@ constexpr ActionEntry TrueFalse(ActionCode code, std::string_view text) {
 }
 
 // A command on a target list.
-constexpr ActionEntry OnTarget(ActionCode code, std::string_view text, ToList list, std::string_view connective,
-                               uint8_t fields) {
+constexpr ActionEntry OnTarget(ActionCode code, std::string_view text, ToList list,
+                               std::string_view connective, uint8_t fields) {
     ActionEntry entry{.Code = code,
                       .Text = text,
                       .Family = ActionFamily::Command,
@@ -277,7 +278,8 @@ constexpr std::array<ActionEntry, 104> Rows{{
     Plain(DeactivateProbabilityFile, "Deactivate Probability File"),
     Plain(InvokeShowSteps, "Invoke \"Show Steps\""),
     Separator(),
-    OnTarget(SetAutoHandleWinningBets, "Set Auto-Handle Winning Bets", ToList::WinningChoices, "to", TargetOnly),
+    OnTarget(SetAutoHandleWinningBets, "Set Auto-Handle Winning Bets", ToList::WinningChoices, "to",
+             TargetOnly),
     OnTarget(SetAutoHandleLosingBets, "Set Auto-Handle Losing Bets", ToList::LosingChoices, "to", TargetOnly),
     TrueFalse(SetAutoTakeFullOdds, "Set Auto-Take Full Odds"),
     TrueFalse(SetAutoLayFullOdds, "Set Auto-Lay Full Odds"),

@@ -15,7 +15,8 @@ constexpr CompareEntry Item(CompareCode code, std::string_view text) {
     auto conditionCode = static_cast<int32_t>(code);
     CompareEntry entry{.Code = code, .Text = text};
     if (auto group = ConditionGroupBets(conditionCode)) {
-        entry.Item = group->Bets == AllChipStackSlots ? ConditionKind::ChipStackGroup : ConditionKind::BetGroup;
+        entry.Item =
+            group->Bets == AllChipStackSlots ? ConditionKind::ChipStackGroup : ConditionKind::BetGroup;
         entry.Quantifier = group->Quantifier;
         entry.Bets = group->Bets;
     } else if (auto base = ShootersPointBase(conditionCode)) {
@@ -54,7 +55,8 @@ constexpr std::array<CompareEntry, 48> OwnRows{{
      .Caption = "Bankroll (",
      .AfterNumber = "roll average )"},
     // Unlike the condition of this code, the item keeps its meaning when a negative bankroll is allowed.
-    Single(BankrollAvailable, "bankroll available", ConditionKind::AvailableBankroll, NoBets, NumberBox::None),
+    Single(BankrollAvailable, "bankroll available", ConditionKind::AvailableBankroll, NoBets,
+           NumberBox::None),
     Separator(),
     Single(ChipStack, "Chip-Stack #", ConditionKind::ChipStack, NoBets, NumberBox::ChipStack),
     Single(ChipStackRef, "Chip-Stack ref #", ConditionKind::ChipStackRef, NoBets, NumberBox::ChipStack),

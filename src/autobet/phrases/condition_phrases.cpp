@@ -27,7 +27,7 @@ constexpr ConditionEntry CountRow(ConditionCode code, std::string_view text) {
 }
 
 constexpr ConditionEntry FlagRow(ConditionCode code, std::string_view text, ConditionKind subject,
-                              ConditionName name, std::string_view truthVerb) {
+                                 ConditionName name, std::string_view truthVerb) {
     return {.Code = code,
             .Text = text,
             .Subject = subject,
@@ -311,8 +311,8 @@ constexpr std::array<ConditionEntry, 89> DiceRows{{
     Dice(2089, "Die 2, face 6"),
 }};
 
-constexpr auto Rows = detail::Concatenate(
-    detail::Concatenate(OwnRows, detail::BetRows<ConditionEntry>(BetNameRow)), DiceRows);
+constexpr auto Rows =
+    detail::Concatenate(detail::Concatenate(OwnRows, detail::BetRows<ConditionEntry>(BetNameRow)), DiceRows);
 static_assert(Rows.size() == 256);
 
 constexpr auto Index = detail::MakeCodeIndex(Rows);

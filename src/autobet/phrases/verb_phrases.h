@@ -70,15 +70,15 @@ enum class WhatCode : int32_t {
 
 // What a verb tests.
 enum class VerbKind : uint8_t {
-    Won,           // the subject's run of wins (1, 2, 60, 61)
-    Lost,          // its run of losses (3, 4, 62, 63)
-    Rolled,        // a roll event's count since its last reset (5 to 8)
-    RollsSince,    // the rolls since a roll event last occurred (9, 10)
-    CompareAmount, // the subject's value against the line's amount (11 to 16)
-    CompareItem,   // the subject's value against a compare item (17 to 22)
-    Count,         // the number of bets of a total group with money on them (23 to 25)
-    Named,         // the name of a chip stack (26, 27)
-    Point,         // the point lies in a set of numbers (31 to 48)
+    Won,            // the subject's run of wins (1, 2, 60, 61)
+    Lost,           // its run of losses (3, 4, 62, 63)
+    Rolled,         // a roll event's count since its last reset (5 to 8)
+    RollsSince,     // the rolls since a roll event last occurred (9, 10)
+    CompareAmount,  // the subject's value against the line's amount (11 to 16)
+    CompareItem,    // the subject's value against a compare item (17 to 22)
+    Count,          // the number of bets of a total group with money on them (23 to 25)
+    Named,          // the name of a chip stack (26, 27)
+    Point,          // the point lies in a set of numbers (31 to 48)
 };
 
 // The relation a verb tests, in the order of the comparison verbs: 11 and 17 =, 12 and 18 <>,
@@ -106,10 +106,10 @@ constexpr bool Holds(Relation relation, Number value, Number amount) {
 
 // Which piece follows the verb on the line.
 enum class VerbOperand : uint8_t {
-    None,        // the point-number verbs
-    Amount,      // the amount box (1 to 16, 23 to 25, 60 to 63)
-    CompareItem, // the compare item (17 to 22)
-    Name,        // the name box (26, 27)
+    None,         // the point-number verbs
+    Amount,       // the amount box (1 to 16, 23 to 25, 60 to 63)
+    CompareItem,  // the compare item (17 to 22)
+    Name,         // the name box (26, 27)
 };
 
 // What the line's Amount holds under a verb.
@@ -161,12 +161,12 @@ PointSet PointSetOf(int32_t whatCode);
 
 // The verb lists. Each condition subject is offered one of them (or none); their rows are fixed.
 enum class VerbList : uint8_t {
-    None,               // no verb: the line carries What 0 and the list is neither cleared nor shown
-    SingleItem,         // a bet, an Any group, a shooter's-point bet: won/lost singular, comparisons "is .. $"
-    AllGroup,           // All groups: won/lost plural, comparisons "are .. $"
-    TotalGroup,         // Total groups: as All, then the count verbs
-    BankrollFigure,     // 1400, 1401, 1410: comparisons "is .. $"
-    CountOrHours,       // the nine counts and the simulated hours: comparisons "are .. " without "$"
+    None,            // no verb: the line carries What 0 and the list is neither cleared nor shown
+    SingleItem,      // a bet, an Any group, a shooter's-point bet: won/lost singular, comparisons "is .. $"
+    AllGroup,        // All groups: won/lost plural, comparisons "are .. $"
+    TotalGroup,      // Total groups: as All, then the count verbs
+    BankrollFigure,  // 1400, 1401, 1410: comparisons "is .. $"
+    CountOrHours,    // the nine counts and the simulated hours: comparisons "are .. " without "$"
     ChipStackSingular,  // 1600, 1601, 1020: comparisons "is .. $" and the naming verbs
     ChipStackPlural,    // 1120: comparisons "are .. $" and the naming verbs
     ChipStackTotal,     // 1220: comparisons "are .. $"
