@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <cstdlib>
+
+#include "autobet/autobet_test_support.h"
+#include "autobet/script_printout.h"
+#include "platform/qt/qt_printer.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+
+namespace rv {
+namespace {
+
+// The script printout on the real printer port: without a printer it becomes a PDF whose text
+// reads back as printed.
+TEST(ScriptPrintoutPdf, PrintsTheScriptIntoAPdf) {
+    const testing::TempFolder folder("script-pdf");
+    testing::RecordingPorts recorder;
+    QtPrinter printer(folder.Path(), true);
+    const rv::Ports recorded = recorder.Ports();
+    Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
+               recorded.Help},
+              GamePaths{});
+    game.State.Script.Store.Lines = {testing::MakeLine(LineKind::When, "When . . ."),
+                                     testing::MakeLine(LineKind::Condition, "    Point is established on 6"),
+                                     testing::MakeLine(LineKind::Then, "then . . ."),
+                                     testing::MakeLine(LineKind::Action, "    Bet $12 on Place 6")};
+    recorder.Answer(1);  // ready to print
+    PrintAutoBetScript(game);
+
+    const std::string pdf = printer.DocumentDestination();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "script_printout.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const std::string text = process.readAllStandardOutput().toStdString();
+    for (const char* expected :
+         {"Rolvenna Auto-Bets", "untitled", "When . . .", "Point is established on 6", "Bet $12 on Place 6"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+}  // namespace
+}  // namespace rv
