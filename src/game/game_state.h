@@ -8,6 +8,7 @@
 #include "dice/dice_state.h"
 #include "dice/roll_state.h"
 #include "payoffs/payoff_tables.h"
+#include "stats/roll_counters.h"
 #include "table/table_state.h"
 
 namespace rv {
@@ -24,6 +25,7 @@ struct GameState {
     PayoffTables Payoffs = DefaultPayoffTables();
     FilePickerState FilePicker;
     TableState Table;
+    RollCounters Counters;
 
     bool operator==(const GameState&) const = default;
 };
