@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "dice/dice_state.h"
 #include "dice/roll_state.h"
+#include "logs/bankroll_history.h"
 #include "payoffs/payoff_tables.h"
 #include "stats/roll_counters.h"
 #include "table/table_state.h"
@@ -26,6 +27,7 @@ struct GameState {
     FilePickerState FilePicker;
     TableState Table;
     RollCounters Counters;
+    BankrollHistory Bankroll;
 
     bool operator==(const GameState&) const = default;
 };

@@ -1,0 +1,130 @@
+#include "logs/bankroll_history.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace rv {
+namespace {
+
+Money Quotient(long double sum, long double count) {
+    if (count == 0)
+        return Money();
+    return Money::FromDouble(static_cast<double>(sum / count));
+}
+
+constexpr long double SumAsAmount(Int128 units) {
+    return static_cast<long double>(units) / Money::Scale;
+}
+
+}  // namespace
+
+Money BankrollSumAsMoney(const BankrollHistory& history) {
+    if (history.BankrollSum > std::numeric_limits<int64_t>::max())
+        return Money::Max();
+    if (history.BankrollSum < std::numeric_limits<int64_t>::min())
+        return Money::Min();
+    return Money::FromUnits(static_cast<int64_t>(history.BankrollSum));
+}
+
+BankrollPointAdded AppendBankrollPoint(BankrollHistory& history, Money bankroll, int32_t rollCount,
+                                       bool averageShown) {
+    BankrollPointAdded added;
+    history.BankrollSum += bankroll.Units();
+    if (bankroll > history.GraphHighBankroll)
+        history.GraphHighBankroll = bankroll;
+    if (bankroll < history.GraphLowBankroll)
+        history.GraphLowBankroll = bankroll;
+    if (history.BankrollPointCount == GraphPoints) {
+        history.BankrollPointCount = 0;
+        history.BankrollPoint[0] = Money::Whole(rollCount);
+        history.GraphHighBankroll = bankroll;
+        history.GraphLowBankroll = bankroll;
+        std::copy(history.BankrollPoint.begin() + 1, history.BankrollPoint.begin() + 1 + GraphPoints,
+                  history.BankrollPoint.begin() + 1 + GraphPoints);
+        added.NewGraphStarted = true;
+    }
+    const int32_t point = ++history.BankrollPointCount;
+    history.BankrollPoint[point] = bankroll;
+    if (averageShown)
+        history.MovingAveragePoint[point] =
+            ComputeBankrollAverage(history, false, point, history.GraphAverageRolls, rollCount, bankroll);
+    added.GraphFilled = point == GraphPoints;
+    return added;
+}
+
+Money ComputeBankrollAverage(const BankrollHistory& history, bool asOfLastRoll, int32_t lastPoint,
+                             int32_t rolls, int32_t rollCount, Money bankroll) {
+    if (rolls > GraphPoints)
+        rolls = GraphPoints;
+    if (rolls <= 0) {
+        if (!asOfLastRoll)
+            return Quotient(SumAsAmount(history.BankrollSum), rollCount);
+        return Quotient(SumAsAmount(history.BankrollSum - bankroll.Units()), rollCount - 1);
+    }
+    const bool previousGraph = rollCount >= GraphPoints + 1;
+    int32_t k = lastPoint;
+    if (asOfLastRoll || lastPoint == 0) {
+        k = lastPoint - 1;
+        if (k < 1) {
+            if (!previousGraph)
+                return Money();
+            k = 2 * GraphPoints;
+        }
+    }
+    Int128 sum = 0;
+    int32_t count = 0;
+    while (count < rolls) {
+        sum += history.BankrollPoint[k].Units();
+        ++count;
+        if (--k == 0) {
+            if (!previousGraph)
+                break;
+            k = 2 * GraphPoints;
+        }
+    }
+    return Quotient(SumAsAmount(sum), count);
+}
+
+void ComputeBankrollHighLow(BankrollHistory& history, Money bankroll) {
+    history.GraphHighBankroll = bankroll;
+    history.GraphLowBankroll = bankroll;
+    for (int32_t i = 1; i <= history.BankrollPointCount; ++i) {
+        if (history.BankrollPoint[i] > history.GraphHighBankroll)
+            history.GraphHighBankroll = history.BankrollPoint[i];
+        if (history.BankrollPoint[i] < history.GraphLowBankroll)
+            history.GraphLowBankroll = history.BankrollPoint[i];
+    }
+}
+
+std::string BuildMovingAverageSeries(BankrollHistory& history, int32_t rollCount, Money bankroll) {
+    std::string caption;
+    const int32_t n = history.GraphAverageRolls;
+    if (n != 0) {
+        caption = std::to_string(n) + " roll moving average";
+        for (int32_t i = 1; i <= history.BankrollPointCount; ++i)
+            history.MovingAveragePoint[i] = ComputeBankrollAverage(history, false, i, n, rollCount, bankroll);
+    } else {
+        caption = "All rolls average";
+        // One backward pass: each point gets the all-rolls average as it stood after its own roll.
+        Int128 sum = history.BankrollSum;
+        int32_t rolls = rollCount;
+        for (int32_t i = history.BankrollPointCount; i >= 1; --i) {
+            history.MovingAveragePoint[i] = Quotient(SumAsAmount(sum), rolls);
+            sum -= history.BankrollPoint[i].Units();
+            --rolls;
+        }
+    }
+    ComputeBankrollHighLow(history, bankroll);
+    return caption;
+}
+
+void ResetBankrollHistory(BankrollHistory& history, Money bankroll) {
+    history.BankrollPoint.fill(Money());
+    history.BankrollPoint[0] = Money::Whole(1);
+    history.BankrollPointCount = 0;
+    history.HighBankroll = history.LowBankroll = bankroll;
+    history.GraphHighBankroll = history.GraphLowBankroll = bankroll;
+    history.BankrollSum = 0;
+}
+
+}  // namespace rv

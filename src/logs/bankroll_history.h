@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/int128.h"
+#include "common/money.h"
+
+namespace rv {
+
+inline constexpr int32_t GraphPoints = 525;
+
+// The bankroll after every roll of the graph now shown and of the graph before it, the level line
+// (moving average), the graph's and the game's extremes, and the running sum of the bankroll.
+struct BankrollHistory {
+    // Element 0: the game's roll number of point 1 of the graph shown; 1..525 its points, oldest
+    // first; 526..1050 the previous full graph.
+    std::array<Money, 2 * GraphPoints + 1> BankrollPoint{};
+    int32_t BankrollPointCount = 0;
+    std::array<Money, GraphPoints + 1> MovingAveragePoint{};
+    Money GraphHighBankroll;
+    Money GraphLowBankroll;
+    Money HighBankroll;
+    Money LowBankroll;
+    // The sum of the bankroll after every roll of the game, in ten-thousandths. 100,000,000 rolls
+    // of a bankroll near its limit add up to more than a Money can hold, so the sum is kept wider.
+    Int128 BankrollSum = 0;
+    int32_t GraphAverageRolls = 120;
+    bool GraphAverageOn = true;
+
+    bool operator==(const BankrollHistory&) const = default;
+};
+
+// The sum as a Money for the game file: held at the end of the range when it does not fit.
+Money BankrollSumAsMoney(const BankrollHistory& history);
+
+// What appending a point asks of the graph around it.
+struct BankrollPointAdded {
+    bool NewGraphStarted = false;  // redraw the graph re-centred
+    bool GraphFilled = false;      // the graph is full: print it when auto-print is on
+};
+
+// Appends the bankroll after a roll (the game's roll count already includes it). The moving average
+// of the new point is worked out only when the Bankroll window shows it.
+BankrollPointAdded AppendBankrollPoint(BankrollHistory& history, Money bankroll, int32_t rollCount,
+                                       bool averageShown);
+
+// The average bankroll: with `rolls` 0 or less over every roll of the game, else over the last
+// `rolls` points (at most 525) ending at `lastPoint`; `asOfLastRoll` leaves the newest point out.
+Money ComputeBankrollAverage(const BankrollHistory& history, bool asOfLastRoll, int32_t lastPoint,
+                             int32_t rolls, int32_t rollCount, Money bankroll);
+
+void ComputeBankrollHighLow(BankrollHistory& history, Money bankroll);
+
+// Rebuilds every point's level line; returns the caption of the line ("120 roll moving average",
+// "All rolls average").
+std::string BuildMovingAverageSeries(BankrollHistory& history, int32_t rollCount, Money bankroll);
+
+// A new game's history: one graph starting at roll 1, every extreme the new bankroll, no sum.
+void ResetBankrollHistory(BankrollHistory& history, Money bankroll);
+
+}  // namespace rv
