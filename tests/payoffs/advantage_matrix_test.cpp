@@ -5,6 +5,7 @@
 #include "bets/bet_numbers.h"
 #include "common/last_error.h"
 #include "payoffs/advantage.h"
+#include "payoffs/advantage_test_support.h"
 #include "payoffs/dice_odds.h"
 
 namespace rv {

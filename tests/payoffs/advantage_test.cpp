@@ -9,6 +9,7 @@
 #include "bets/bet_numbers.h"
 #include "common/last_error.h"
 #include "payoffs/advantage.h"
+#include "payoffs/advantage_test_support.h"
 #include "payoffs/outcome_cells.h"
 
 namespace rv {
