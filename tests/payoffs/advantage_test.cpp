@@ -182,7 +182,8 @@ TEST(FigureAdvantage, AFieldPushIsNoDecision) {
     const AdvantageFigures figures =
         FigureAdvantage(bet::Field, payoffs, GameSettings{}, FairDiceOdds()).Figures;
     EXPECT_EQ(figures.RollsPerDecision, 1.06);  // 36 / 34
-    EXPECT_NEAR(figures.EvPerRoll, -0.0, 1e-12);
+    // 3-4 and 4-3 lost before; without them the Field breaks even.
+    EXPECT_EQ(figures.EvPerRoll, 0.0);
     EXPECT_EQ(figures.EvPerDecision, 0.0);
 }
 
