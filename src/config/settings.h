@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "common/money.h"
@@ -20,6 +21,19 @@ enum class OddsCalcMethod : int32_t {
     FlatSingleOdds = 4,
     FlatSingleOddsMultiple = 5,
 };
+
+// "Figure comps based on:" of the Comps tab.
+enum class CompsBasis : int32_t {
+    TheoreticalHouseVig = 0,
+    TotalCompAction = 1,
+    AverageCompActionAndTime = 2
+};
+
+// Which bets count in comps, one bit per bet: word 0 bits 0..30 are bets 1..31, word 1 bits 0..30 bets
+// 32..62, word 2 bits 0..20 bets 63..83. The other bits belong to no bet. The defaults count every bet
+// but the odds bets.
+using CompBetMaskWords = std::array<uint32_t, 3>;
+inline constexpr CompBetMaskWords DefaultCompBetMask = {0xC0FC0FFFu, 0xFFFF6FFFu, 0xFFFFFFFFu};
 
 enum NoticeBit : int32_t {
     NoticeActionsNotAllowed = 1 << 0,
@@ -67,6 +81,21 @@ struct GameSettings {
 
     // Bankroll tab.
     bool NegativeBankrollOn = false;
+
+    // Checks/Dice tab: the simulated roll rate behind every time figure, 0.0001 to 36,000,000.
+    Money RollsPerHour = 120_m;
+
+    // Comps tab. The rate is a percentage of the basis.
+    Money CompRate = 30_m;
+    rv::CompsBasis CompsBasis = rv::CompsBasis::TheoreticalHouseVig;
+    bool CompsTrueProbabilitiesOn = true;
+    CompBetMaskWords CompBetMask = DefaultCompBetMask;
+
+    // Advantage tab. Start-up sets none of them: they stay 0 until a game file is opened, and a top
+    // row outside 1..63 is not applied to the scroll bar.
+    bool ZeroOutcomesAsDecisionsOn = false;
+    bool MiscAdvantageDataOn = false;
+    int32_t AdvantageListTopRow = 0;
 
     // Sound tab. `ChipSound` indexes the chip sound files found at start-up (0 = none); start-up picks
     // its default from the files there.

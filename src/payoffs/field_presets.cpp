@@ -59,10 +59,12 @@ constexpr std::array<PresetData, FieldPresetCount> Presets = {{
        {0, 1, true},   {0, 1, true}, {0, 1, true}, {-1, 1, true}, {-1, 1, true}, {-1, 1, true},
        {0, 1, true},   {0, 1, true}, {0, 1, true}, {0, 1, true},  {0, 1, true},  {39, 21, true},
        {39, 21, true}, {0, 1, true}, {0, 1, true}}}},
+    // As its caption says, the vig is taken from the win only: 1 to 2 less 5 % of the half won
+    // leaves 19/40 per unit (19/41 would be the vig paid up front).
     {"Lay &4 (5% vig on win only)",
      "mnuSFLay4",
      {{{0, 1, true}, {0, 1, true}, {-1, 1, true}, {-1, 1, true},  {0, 1, true},   {0, 1, true},
-       {0, 1, true}, {0, 1, true}, {0, 1, true},  {19, 41, true}, {19, 41, true}, {19, 41, true},
+       {0, 1, true}, {0, 1, true}, {0, 1, true},  {19, 40, true}, {19, 40, true}, {19, 40, true},
        {0, 1, true}, {0, 1, true}, {0, 1, true},  {0, 1, true},   {0, 1, true},   {0, 1, true},
        {0, 1, true}, {0, 1, true}, {0, 1, true}}}},
     {"H&ard 8", "mnuSFHard8", {{{0, 1, true},  {0, 1, true},  {0, 1, true},  {0, 1, true},  {0, 1, true},

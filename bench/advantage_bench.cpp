@@ -1,0 +1,28 @@
+#include <benchmark/benchmark.h>
+
+#include "bets/bet_numbers.h"
+#include "payoffs/advantage.h"
+
+namespace {
+
+using namespace rv;
+
+// The Advantage tab refigures every row it shows on each paint, and the printout and comps all 83
+// bets: an edited payoff must show at once. This changes one payoff and refigures the whole table.
+void BM_ChangeOnePayoffAndRefigureTheTable(benchmark::State& state) {
+    PayoffTables payoffs = DefaultPayoffTables();
+    const GameSettings settings;
+    const DiceOdds dice = FairDiceOdds();
+    int64_t win = 7;
+    for (auto _ : state) {
+        win = win == 7 ? 8 : 7;
+        payoffs.BetPayoff[33].Win = Money::Whole(win);
+        double sum = 0;
+        for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
+            sum += FigureAdvantage(bet, payoffs, settings, dice).Figures.EvPerDecision;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ChangeOnePayoffAndRefigureTheTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
