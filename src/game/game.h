@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "bets/phantom_payoffs.h"
+#include "logs/events_log_file.h"
 
 #include "game/game_state.h"
 #include "game/ports.h"
@@ -23,6 +27,8 @@ struct SessionState {
     // The folder the file picker opens in, and the name it showed when it last closed.
     std::filesystem::path FilePickerFolder;
     std::string FilePickerFileName;
+    // The win sound files found at start-up, from element 1 (WinSound 0 is no sound).
+    std::vector<std::string> WinSoundFile;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.
@@ -35,6 +41,10 @@ public:
     SessionState Session;
     rv::Ports Ports;
     GamePaths Paths;
+    // The open Events Log and its index, buffered while play runs.
+    EventsLogWriter EventsLog;
+    // The phantom $1 results figured for the payoffs in force.
+    PhantomPayoffs Phantoms;
 };
 
 }  // namespace rv

@@ -6,7 +6,9 @@
 #include "common/file_picker_state.h"
 #include "config/settings.h"
 #include "dice/roll_state.h"
+#include "logs/events_log_state.h"
 #include "payoffs/payoff_tables.h"
+#include "stats/stats_state.h"
 #include "table/table_state.h"
 
 namespace rv {
@@ -22,6 +24,8 @@ struct GameState {
     PayoffTables Payoffs = DefaultPayoffTables();
     FilePickerState FilePicker;
     TableState Table;
+    StatsState Stats;
+    EventsLogState EventsLog;
 
     bool operator==(const GameState&) const = default;
 };
