@@ -43,8 +43,14 @@ int32_t PartsOf(int32_t bet) {
 
 }  // namespace
 
+Money TimesAmount(Money amount, Money factor) {
+    // Nearly every factor (a payoff's Win, a chip value) is whole, and then the exact product needs no
+    // rounding division.
+    return factor.IsWhole() ? amount * factor.FloorWhole() : amount * factor;
+}
+
 Money AtRatio(Money amount, const Payoff& ratio) {
-    return Money::FromDouble((amount * ratio.Win).ToDouble() / ratio.Wager.ToDouble());
+    return Money::FromDouble(TimesAmount(amount, ratio.Win).ToDouble() / ratio.Wager.ToDouble());
 }
 
 BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t bet, int32_t decision,
@@ -97,7 +103,7 @@ BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t
 
     // Step 7: whole betting units, rounding down.
     const Money unit = state.Bets.BetAmount[bet::BettingUnit];
-    figure.Net = Money::FromDouble(Ratio(figure.Exact, unit)).Floor() * unit;
+    figure.Net = unit * Money::FromDouble(Ratio(figure.Exact, unit)).FloorWhole();
     return figure;
 }
 
@@ -107,7 +113,7 @@ Money FindPressUnit(const GameState& state, int32_t bet) {
     const Money wager = state.Payoffs.BetPayoff[bet].Wager;
     Money unit;
     for (int32_t chip = bet::LastChipValue; chip >= bet::BettingUnit; --chip) {
-        unit = amounts[chip] * wager;
+        unit = TimesAmount(amounts[chip], wager);
         if (unit >= amount || unit <= Money())
             continue;
         const double times = Ratio(amount, unit);

@@ -37,6 +37,9 @@ struct BetPayoffFigure {
 BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t bet, int32_t decision,
                                  Money amount, const SettleRoll& roll);
 
+// The exact product of an amount and a factor.
+Money TimesAmount(Money amount, Money factor);
+
 // The amount paid at a ratio: amount x Win / Wager, rounded to four decimals.
 Money AtRatio(Money amount, const Payoff& ratio);
 
