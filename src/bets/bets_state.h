@@ -25,6 +25,14 @@ struct BetsState {
     // By bet number: 0 the bankroll, 1..83 the bets, 95..99 the five chip values (smallest first; 95 is
     // the betting unit), 100..199 the chip stacks. A bet is never negative; a chip stack may be.
     std::array<Money, bet::TableSize> BetAmount = DefaultBetAmounts();
+    // The amounts as they stood at the start of the current roll and at the end of the previous one.
+    std::array<Money, bet::TableSize> BetAmountAtRoll{};
+    std::array<Money, bet::TableSize> BetAmountAtLastRoll{};
+    // The money put into the game: the starting bankroll and every ATM transaction.
+    Money InvestedBankroll;
+    // The bet just decided may not stay on the table; set by the settlement, cleared only when a bet
+    // is taken down.
+    bool MustTakeDown = false;
     // The contract amounts as of the last roll, by bet number 0..46.
     std::array<Money, EstablishedCount> EstablishedAmount{};
     // Money on the table (bets 1..83) plus the vig held up front.

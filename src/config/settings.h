@@ -101,6 +101,10 @@ struct GameSettings {
     // its default from the files there.
     bool AllSoundsOff = false;
     int32_t ChipSound = 0;
+    // Indexes the win sound files found at start-up (from 1; 0 = none).
+    int32_t WinSound = 0;
+    // How the dice come to rest; 2 " Return on decision" brings them to rest at each decision.
+    int32_t DiceAction = 0;
 
     bool operator==(const GameSettings&) const = default;
 };

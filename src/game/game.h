@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "autobet/hot_key_table.h"
+#include "bets/phantom_payoffs.h"
 #include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
 #include "game/ports.h"
+#include "logs/events_log_file.h"
 
 namespace rv {
 
@@ -31,6 +33,8 @@ struct SessionState {
     std::vector<HotKeyBinding> HotKeyTable;
     // The open dice roll file; DiceState holds its path and roll numbers.
     DiceRollFileHandle DiceRollFile;
+    // The win sound files found at start-up, from element 1 (WinSound 0 is no sound).
+    std::vector<std::string> WinSoundFile;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.
@@ -43,6 +47,10 @@ public:
     SessionState Session;
     rv::Ports Ports;
     GamePaths Paths;
+    // The open Events Log and its index, buffered while play runs.
+    EventsLogWriter EventsLog;
+    // The phantom $1 results figured for the payoffs in force.
+    PhantomPayoffs Phantoms;
 };
 
 }  // namespace rv

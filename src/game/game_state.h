@@ -8,8 +8,10 @@
 #include "dice/dice_state.h"
 #include "dice/roll_state.h"
 #include "logs/bankroll_history.h"
+#include "logs/events_log_state.h"
 #include "payoffs/payoff_tables.h"
 #include "stats/roll_counters.h"
+#include "stats/stats_state.h"
 #include "table/table_state.h"
 
 namespace rv {
@@ -28,6 +30,8 @@ struct GameState {
     TableState Table;
     RollCounters Counters;
     BankrollHistory Bankroll;
+    StatsState Stats;
+    EventsLogState EventsLog;
 
     bool operator==(const GameState&) const = default;
 };

@@ -15,12 +15,15 @@ private:
     void ShowWaitNotice(const MessageBoxRequest&) override {}
     void CloseWaitNotice() override {}
     void ShowSystemMessage(std::string_view, std::string_view) override {}
+    SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest&) override { return {}; }
     bool IsMinimised() const override { return false; }
     void RefreshAllWindows() override {}
     void DrawBetChips(int32_t, bool) override {}
     void DrawDroppedChip(int32_t, int32_t, int32_t) override {}
     void DrawOnOffButton(int32_t) override {}
     void DrawStatusLine() override {}
+    void DrawDiceAtRest() override {}
+    void ShowChipShower(bool) override {}
     void MarkRedrawNeeded() override {}
     void RedrawTable() override {}
     void ShowTableBanner(std::string_view) override {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "bets/settle_dialog.h"
 #include "common/message_box_request.h"
 
 namespace rv {
@@ -22,6 +23,8 @@ public:
     virtual void CloseWaitNotice() = 0;
     // The platform's own message box, for the few places that must not depend on the program's.
     virtual void ShowSystemMessage(std::string_view text, std::string_view title) = 0;
+    // The winner dialog, modal: what becomes of a bet the roll has just decided.
+    virtual SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest& request) = 0;
 };
 
 class TableView {
@@ -41,6 +44,12 @@ public:
     // Draws the ON or OFF button beside a bet called ON or OFF.
     virtual void DrawOnOffButton(int32_t bet) = 0;
     virtual void DrawStatusLine() = 0;
+    // Erases the dice and draws them at their resting place.
+    virtual void DrawDiceAtRest() = 0;
+    // The bank is broken: any message box is closed and a thousand chips of random values rain over the
+    // layout in one burst, under the looping "Chips.wav" when asked; the chip in hand stays as it was.
+    // Its random draws come from the incidental source, never from the dice generators.
+    virtual void ShowChipShower(bool withSound) = 0;
     // Asks the next RedrawTable to repaint every chip.
     virtual void MarkRedrawNeeded() = 0;
     // Repaints the table when a repaint is pending.

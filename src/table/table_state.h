@@ -11,6 +11,8 @@ struct TableState {
     bool DisplayBetAmountsOn = false;
     bool RollYourOwnNumbersOn = false;
     bool HopBetsShown = false;
+    // The dice are drawn at their resting place; the roll clears it.
+    bool DiceAtRest = false;
 
     // The window's last normal place and size, in twips.
     float TableWindowLeft = 0;

@@ -16,6 +16,16 @@ MessageBoxReply RecordingPorts::ShowMessageBox(const MessageBoxRequest& request)
     return {.Button = 0};
 }
 
+SettleDialogReply RecordingPorts::ShowSettleBetDialog(const SettleDialogRequest& request) {
+    SettleDialogs.push_back(request);
+    if (!SettleReplies.empty()) {
+        SettleDialogReply reply = SettleReplies.front();
+        SettleReplies.pop_front();
+        return reply;
+    }
+    return {0, request.SameBetRule, request.BetRule, false};
+}
+
 bool RecordingPorts::BeginDocument(std::string_view title) {
     Documents.emplace_back(title);
     DocumentOpen = true;

@@ -21,6 +21,10 @@ public:
     std::vector<std::string> WaitNotices;
     int WaitNoticesClosed = 0;
     std::vector<std::string> SystemMessages;
+    // Winner dialogs shown, and the replies they get (choice 0 with the rules unchanged when the queue
+    // is empty).
+    std::vector<SettleDialogRequest> SettleDialogs;
+    std::deque<SettleDialogReply> SettleReplies;
 
     // Table and windows.
     bool Minimised = false;
@@ -64,6 +68,7 @@ private:
     void ShowSystemMessage(std::string_view text, std::string_view) override {
         SystemMessages.emplace_back(text);
     }
+    SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest& request) override;
     bool IsMinimised() const override { return Minimised; }
     void RefreshAllWindows() override { ++WindowRefreshes; }
     void DrawBetChips(int32_t bet, bool arranged) override {
@@ -77,6 +82,10 @@ private:
         TableCalls.push_back("DrawOnOffButton " + std::to_string(bet));
     }
     void DrawStatusLine() override { TableCalls.push_back("DrawStatusLine"); }
+    void DrawDiceAtRest() override { TableCalls.push_back("DrawDiceAtRest"); }
+    void ShowChipShower(bool withSound) override {
+        TableCalls.push_back(withSound ? "ChipShower with sound" : "ChipShower");
+    }
     void MarkRedrawNeeded() override { TableCalls.push_back("MarkRedrawNeeded"); }
     void RedrawTable() override { TableCalls.push_back("RedrawTable"); }
     void ShowTableBanner(std::string_view text) override {

@@ -23,6 +23,8 @@ public:
     void ShowWaitNotice(const MessageBoxRequest& request) override;
     void CloseWaitNotice() override;
     void ShowSystemMessage(std::string_view text, std::string_view title) override;
+    // Until the winner dialog window exists, every decided bet is taken down with its winnings.
+    SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest&) override { return {}; }
 
 private:
     QWidget* CentreOn() const { return m_centreOn ? m_centreOn() : nullptr; }

@@ -21,6 +21,8 @@ public:
     void DrawDroppedChip(int32_t, int32_t, int32_t) override { Repaint(); }
     void DrawOnOffButton(int32_t) override { Repaint(); }
     void DrawStatusLine() override { Repaint(); }
+    void DrawDiceAtRest() override { Repaint(); }
+    void ShowChipShower(bool) override { Repaint(); }
     void MarkRedrawNeeded() override { Repaint(); }
     void RedrawTable() override { Repaint(); }
     void ShowTableBanner(std::string_view) override { Repaint(); }

@@ -1,0 +1,371 @@
+#include "bets/bet_handling.h"
+
+#include <cassert>
+#include <string>
+
+#include "bets/bet_notice.h"
+#include "bets/place_bet.h"
+#include "bets/table_bets.h"
+#include "common/message_box.h"
+#include "common/money_text.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+constexpr int32_t ChangeReportHelpId = 500;
+
+std::string Dollars(Money amount) {
+    return "$" + FormatNumberWithCommas(amount);
+}
+
+Money AmountOf(const Game& game, const SettleResult& settled) {
+    return game.State.Bets.BetAmount[settled.Bet];
+}
+
+Money AmountAtRoll(const Game& game, const SettleResult& settled) {
+    return game.State.Bets.BetAmountAtRoll[settled.Bet];
+}
+
+ModifyRule& RuleOf(Game& game, int32_t slot) {
+    assert(slot >= FirstModifyRuleSlot && slot <= LastModifyRuleSlot);
+    return game.State.AutoPlay.ModifyRules[slot - FirstModifyRuleSlot];
+}
+
+// A chip unit of a rule: the chip of the unit code times the bet's payoff wager. Codes beyond the
+// five chip values hold no chip.
+Money ChipUnit(const GameState& state, int32_t bet, int32_t unitCode) {
+    const int32_t chip = bet::Rail + unitCode;
+    if (chip <= bet::Rail || chip > bet::LastChipValue)
+        return Money();
+    return state.Bets.BetAmount[chip] * state.Payoffs.BetPayoff[bet].Wager;
+}
+
+// The change report after a choice: how the bet now compares with its amount at the roll.
+void ReportChange(Game& game, const SettleResult& settled, const char* titlePrefix) {
+    const GameState& state = game.State;
+    if (state.Roll.HyperDriveOn || (state.Settings.NoticeFlags & NoticeChargesAndChange) == 0)
+        return;
+    const Money amount = AmountOf(game, settled);
+    const Money atRoll = AmountAtRoll(game, settled);
+    std::string text;
+    if (amount > atRoll)
+        text = "Bet increased by: " + Dollars(amount - atRoll);
+    else if (amount < atRoll)
+        text = "Bet decreased by: " + Dollars(atRoll - amount);
+    else
+        text = "No change in bet amount.";
+    ShowMessageBox(game, {std::move(text), titlePrefix + state.Bets.BetName[settled.Bet], ChangeReportHelpId,
+                          ChargeNoticeFlags});
+}
+
+// The held vig of a decided Lay or Buy bet leaves the table; the bet holds none until PlaceBet figures
+// it again.
+Money ReleaseHeldVig(Game& game, int32_t bet) {
+    GameState& state = game.State;
+    Money* held = nullptr;
+    bool allBets = false;
+    if (IsLayBet(bet)) {
+        held = &state.Bets.LayVigHeld[bet - bet::FirstLay];
+        allBets = state.Settings.LayVigAllBetsOn;
+    } else if (IsBuyBet(bet)) {
+        held = &state.Bets.BuyVigHeld[bet - bet::FirstBuy];
+        allBets = state.Settings.BuyVigAllBetsOn;
+    } else {
+        return Money();
+    }
+    const Money vig = *held;
+    if (allBets)
+        state.Bets.TotalBet -= vig;
+    *held = Money();
+    return vig;
+}
+
+// Brings the dice to rest and applies Auto-Play's stop on a winning or losing roll; outside Hyper-Drive.
+void BeforeHandling(Game& game, int32_t stopItem) {
+    GameState& state = game.State;
+    if (state.Settings.DiceAction == 2 && !state.Table.DiceAtRest) {
+        game.Ports.Table.DrawDiceAtRest();
+        state.Table.DiceAtRest = true;
+    }
+    if (state.AutoPlay.AutoRollOn && state.AutoPlay.AutoStopOn[stopItem])
+        state.Roll.KeepRolling = false;
+}
+
+void PlayWinSound(Game& game) {
+    const GameState& state = game.State;
+    const int32_t sound = state.Settings.WinSound;
+    const auto& files = game.Session.WinSoundFile;
+    if (state.Settings.AllSoundsOff || sound <= 0 || sound >= static_cast<int32_t>(files.size()))
+        return;
+    const std::string path = (game.Paths.ProgramFolder / files[sound]).string();
+    game.Ports.Sounds.Stop();
+    // With the dialog to come the sound plays under it; otherwise it ends before the bet changes.
+    if (state.AutoPlay.WinningBetsHandling == 0)
+        game.Ports.Sounds.PlayInBackground(path);
+    else
+        game.Ports.Sounds.PlayToEnd(path);
+}
+
+std::string PressButtonCaption(const SettleResult& settled) {
+    return "Press 1 &Unit - Add " + Dollars(settled.PressUnit) + " to Bet";
+}
+
+void ShowDialog(Game& game, SettleResult& settled, SettleDialogRequest& request, int32_t firstSlot) {
+    request.SameBetRule = RuleOf(game, firstSlot);
+    request.BetRule = RuleOf(game, firstSlot + 1);
+    request.MustTakeDown = game.State.Bets.MustTakeDown;
+    const SettleDialogReply reply = game.Ports.Dialogs.ShowSettleBetDialog(request);
+    RunSettleDialogChoice(game, settled, reply);
+}
+
+}  // namespace
+
+void SettleWinningBet(Game& game, SettleResult& settled) {
+    GameState& state = game.State;
+    const bool hyperDrive = state.Roll.HyperDriveOn;
+    int32_t option = state.AutoPlay.WinningBetsHandling;
+    if (option == 0 && hyperDrive)
+        option = 1;
+
+    // The rows show the bet as it was paid, before its held vig is released.
+    SettleDialogRequest request;
+    if (option == 0) {
+        if (settled.Outcome == SettleOutcome::Returned)
+            FillReturnedRows(game, settled, request);
+        else
+            FillWinnerRows(game, settled, request);
+    }
+    if (!hyperDrive) {
+        BeforeHandling(game, 0);
+        PlayWinSound(game);
+    }
+    settled.Net += ReleaseHeldVig(game, settled.Bet);
+
+    if (option == 0) {
+        request.Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", PressButtonCaption(settled),
+                           "&Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
+        ShowDialog(game, settled, request, 5);
+        return;
+    }
+    if (option < 1 || option > 7)
+        return;
+    if (option == 1 || state.Bets.MustTakeDown) {
+        TakeDownBet(game, settled);
+        return;
+    }
+    switch (option) {
+        case 2:
+            KeepSameBet(game, settled);
+            break;
+        case 3:
+            PressOneUnit(game, settled);
+            break;
+        case 4:
+            PressDouble(game, settled);
+            break;
+        case 5:
+            ParlayWinnings(game, settled);
+            break;
+        case 6:
+            ModifySameBetByRule(game, settled, 9);
+            break;
+        default:
+            ModifyBetByRule(game, settled, 11);
+            break;
+    }
+}
+
+void SettleLosingBet(Game& game, SettleResult& settled) {
+    GameState& state = game.State;
+    const bool hyperDrive = state.Roll.HyperDriveOn;
+    SettleDialogRequest request;
+    if (!hyperDrive) {
+        BeforeHandling(game, 1);
+        if (AmountAtRoll(game, settled) > Money() && state.AutoPlay.LosingBetsHandling == 0)
+            FillLostBetRows(game, settled, request);
+    }
+    ReleaseHeldVig(game, settled.Bet);
+    settled.PressUnit = FindPressUnit(state, settled.Bet);
+
+    int32_t option = state.AutoPlay.LosingBetsHandling;
+    if (option == 0 && hyperDrive)
+        option = 1;
+    if (option == 0) {
+        request.Lost = true;
+        request.Buttons = {"No Bet/Take Remainder", "Bet Remainder", "Same Bet", PressButtonCaption(settled),
+                           "Double Bet"};
+        ShowDialog(game, settled, request, 7);
+        return;
+    }
+    if (option < 1 || option > 7)
+        return;
+    if (option == 1 || state.Bets.MustTakeDown) {
+        TakeDownBet(game, settled);
+        return;
+    }
+    switch (option) {
+        case 2:
+            ReplaceRemainder(game, settled);
+            break;
+        case 3:
+            KeepSameBet(game, settled);
+            break;
+        case 4:
+            PressOneUnit(game, settled);
+            break;
+        case 5:
+            PressDouble(game, settled);
+            break;
+        case 6:
+            ModifySameBetByRule(game, settled, 10);
+            break;
+        default:
+            ModifyBetByRule(game, settled, 12);
+            break;
+    }
+}
+
+void TakeDownBet(Game& game, SettleResult& settled) {
+    settled.Handling = HandlingChoice::TakeDownBet;
+    PlaceBet(game, settled.Bet, -AmountOf(game, settled));
+    DrawBetChips(game, settled.Bet);
+    game.State.Bets.MustTakeDown = false;
+}
+
+void KeepSameBet(Game& game, SettleResult& settled) {
+    settled.Handling = HandlingChoice::KeepSameBet;
+    PlaceBet(game, settled.Bet, Money());
+    if (AmountOf(game, settled) == AmountAtRoll(game, settled))
+        return;
+    DrawBetChips(game, settled.Bet);
+    ReportChange(game, settled, "");
+}
+
+void ReplaceRemainder(Game& game, SettleResult& settled) {
+    settled.Handling = HandlingChoice::ReplaceRemainder;
+    PlaceBet(game, settled.Bet, -AmountOf(game, settled));
+    PlaceBet(game, settled.Bet, AmountAtRoll(game, settled) + settled.Net);
+    DrawBetChips(game, settled.Bet);
+}
+
+void PressOneUnit(Game& game, SettleResult& settled) {
+    settled.Handling = HandlingChoice::PressOneUnit;
+    PlaceBet(game, settled.Bet, settled.PressUnit);
+    DrawBetChips(game, settled.Bet);
+    ReportChange(game, settled, "Press 1 Unit ");
+}
+
+void PressDouble(Game& game, SettleResult& settled) {
+    settled.Handling = HandlingChoice::PressDouble;
+    PlaceBet(game, settled.Bet, AmountOf(game, settled));
+    DrawBetChips(game, settled.Bet);
+    ReportChange(game, settled, "Press Double ");
+}
+
+void ParlayWinnings(Game& game, SettleResult& settled) {
+    settled.Handling = HandlingChoice::ParlayWinnings;
+    // Where the whole-payoff adjustment applies, a parlayed bet is moved down, never beyond the winnings.
+    AutoPlayState& autoPlay = game.State.AutoPlay;
+    const AutoPlayState saved = autoPlay;
+    autoPlay.LayBias = autoPlay.PlaceBias = autoPlay.DoOddsBias = autoPlay.DontOddsBias =
+        AdjustBias::Decrease;
+    PlaceBet(game, settled.Bet, settled.Net);
+    autoPlay.LayBias = saved.LayBias;
+    autoPlay.PlaceBias = saved.PlaceBias;
+    autoPlay.DoOddsBias = saved.DoOddsBias;
+    autoPlay.DontOddsBias = saved.DontOddsBias;
+    DrawBetChips(game, settled.Bet);
+    ReportChange(game, settled, "Parlay ");
+}
+
+void ModifySameBetByRule(Game& game, SettleResult& settled, int32_t slot) {
+    settled.Handling = HandlingChoice::ModifySameBetByRule;
+    GameState& state = game.State;
+    const ModifyRule rule = RuleOf(game, slot);
+    state.Bets.ArrangeChipsOnce = true;
+    const Money atRoll = AmountAtRoll(game, settled);
+    const Money n = rule.Amount;
+    Money unit = rule.UnitCode == 1   ? Money::FromDouble(Ratio(atRoll, 100_m))
+                 : rule.UnitCode == 0 ? 1_m
+                                      : ChipUnit(state, settled.Bet, rule.UnitCode);
+    Money change;
+    switch (rule.Operator) {
+        case 0:
+            change = n * unit;
+            break;
+        case 1:
+            change = -(n * unit);
+            break;
+        case 2:
+            if (rule.UnitCode == 1)
+                unit = 0.01_m;
+            change = atRoll * n * unit - atRoll;
+            break;
+        case 3:
+            if (n > Money()) {
+                if (rule.UnitCode == 1)
+                    unit = 0.01_m;
+                const Money divisor = n * unit;
+                // A divisor of no amount (a unit code without a chip) leaves the bet as it is.
+                change = divisor.IsZero() ? Money() : Money::FromDouble(Ratio(atRoll, divisor)) - atRoll;
+            }
+            break;
+        default:
+            break;
+    }
+    PlaceBet(game, settled.Bet, change);
+    DrawBetChips(game, settled.Bet);
+    ReportChange(game, settled, "");
+}
+
+void ModifyBetByRule(Game& game, SettleResult& settled, int32_t slot) {
+    settled.Handling = HandlingChoice::ModifyBetByRule;
+    const ModifyRule rule = RuleOf(game, slot);
+    PlaceBet(game, settled.Bet, -AmountOf(game, settled));
+    const Money unit = rule.UnitCode <= 0 ? 1_m : ChipUnit(game.State, settled.Bet, rule.UnitCode);
+    PlaceBet(game, settled.Bet, rule.Amount * unit);
+    DrawBetChips(game, settled.Bet);
+    ReportChange(game, settled, "");
+}
+
+void RunSettleDialogChoice(Game& game, SettleResult& settled, const SettleDialogReply& reply) {
+    GameState& state = game.State;
+    if (reply.StopAutoRoll && state.AutoPlay.AutoRollOn)
+        state.Roll.KeepRolling = false;
+    const bool lost = settled.Net < Money();
+    const int32_t slot = lost ? 7 : 5;
+    RuleOf(game, slot) = reply.SameBetRule;
+    RuleOf(game, slot + 1) = reply.BetRule;
+    if (state.Bets.MustTakeDown) {
+        TakeDownBet(game, settled);
+        return;
+    }
+    switch (reply.Choice) {
+        case 0:
+            TakeDownBet(game, settled);
+            break;
+        case 1:
+            lost ? ReplaceRemainder(game, settled) : KeepSameBet(game, settled);
+            break;
+        case 2:
+            lost ? KeepSameBet(game, settled) : PressOneUnit(game, settled);
+            break;
+        case 3:
+            lost ? PressOneUnit(game, settled) : PressDouble(game, settled);
+            break;
+        case 4:
+            lost ? PressDouble(game, settled) : ParlayWinnings(game, settled);
+            break;
+        case 5:
+            ModifySameBetByRule(game, settled, slot);
+            break;
+        case 6:
+            ModifyBetByRule(game, settled, slot + 1);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace rv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "bets/settle_bet.h"
+#include "bets/settle_dialog.h"
+
+namespace rv {
+
+class Game;
+
+// What becomes of a bet that won, pushed or was returned: the dice brought to rest, Auto-Play's stop
+// on a winning roll, the win sound, the held vig of a Lay or Buy bet released into the net, then the
+// winner dialog or the preset Auto-Play choice. Every choice changes the bet through PlaceBet.
+void SettleWinningBet(Game& game, SettleResult& settled);
+
+// The same for a bet that lost, with the lost-bet rows of the dialog and the losing choices.
+void SettleLosingBet(Game& game, SettleResult& settled);
+
+// The choices, on the bet being settled. `slot` is the rule slot 5..12 of the two rule choices.
+void TakeDownBet(Game& game, SettleResult& settled);
+void KeepSameBet(Game& game, SettleResult& settled);
+void ReplaceRemainder(Game& game, SettleResult& settled);
+void PressOneUnit(Game& game, SettleResult& settled);
+void PressDouble(Game& game, SettleResult& settled);
+void ParlayWinnings(Game& game, SettleResult& settled);
+void ModifySameBetByRule(Game& game, SettleResult& settled, int32_t slot);
+void ModifyBetByRule(Game& game, SettleResult& settled, int32_t slot);
+
+// A choice made in the winner dialog: the two rules as the dialog held them go into slots 5 and 6
+// (7 and 8 for a lost bet) and the chosen routine runs. A bet that must come down is taken down
+// whatever was chosen.
+void RunSettleDialogChoice(Game& game, SettleResult& settled, const SettleDialogReply& reply);
+
+// The caption and result rows of the winner dialog for a working bet that won or pushed, for an odds
+// bet returned unsettled, and for a lost bet (the last also adds to the net the part of a charge-all
+// Lay or Buy loss that came out of the vig).
+void FillWinnerRows(const Game& game, const SettleResult& settled, SettleDialogRequest& request);
+void FillReturnedRows(const Game& game, const SettleResult& settled, SettleDialogRequest& request);
+void FillLostBetRows(const Game& game, SettleResult& settled, SettleDialogRequest& request);
+
+}  // namespace rv

@@ -1,0 +1,126 @@
+#include "bets/bet_payoff.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "bets/bet_numbers.h"
+#include "game/game_state.h"
+
+namespace rv {
+namespace {
+
+// The row a winning line bet, C and E, Horn or World is paid at; 0 when it is paid at its own row.
+int32_t WinningRowOf(int32_t bet, int32_t point, int32_t total) {
+    const int32_t index = IsPointNumber(point) ? PointIndex(point) : -1;
+    switch (bet) {
+        case bet::PassLine:
+            return point == 0 ? bet::Come : bet::FirstComePoint + index;
+        case bet::PassLineOdds:
+            return point == 0 ? 0 : bet::FirstComeOdds + index;
+        case bet::DontPass:
+            return point == 0 ? bet::DontCome : bet::FirstDontComePoint + index;
+        case bet::DontPassOdds:
+            return point == 0 ? 0 : bet::FirstDontComeOdds + index;
+        case bet::CAndE:
+            return total == 11 ? bet::Eleven : bet::Craps;
+        case bet::Horn:
+            return total == 2 ? bet::Two : total == 3 ? bet::Three : total == 11 ? bet::Eleven : bet::Twelve;
+        case bet::World:
+            return total == 2    ? bet::Two
+                   : total == 3  ? bet::Three
+                   : total == 7  ? bet::Seven
+                   : total == 11 ? bet::Eleven
+                                 : bet::Twelve;
+        default:
+            return 0;
+    }
+}
+
+// C and E, Horn and World pay only the part on the winning number and lose the rest.
+int32_t PartsOf(int32_t bet) {
+    return bet == bet::CAndE ? 2 : bet == bet::Horn ? 4 : bet == bet::World ? 5 : 0;
+}
+
+}  // namespace
+
+Money TimesAmount(Money amount, Money factor) {
+    // Nearly every factor (a payoff's Win, a chip value) is whole, and then the exact product needs no
+    // rounding division.
+    return factor.IsWhole() ? amount * factor.FloorWhole() : amount * factor;
+}
+
+Money AtRatio(Money amount, const Payoff& ratio) {
+    return Money::FromDouble(TimesAmount(amount, ratio.Win).ToDouble() / ratio.Wager.ToDouble());
+}
+
+BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t bet, int32_t decision,
+                                 Money amount, const SettleRoll& roll) {
+    assert(IsBet(bet));
+    const GameSettings& settings = state.Settings;
+    const auto& rows = state.Payoffs.BetPayoff;
+    const bool phantom = kind == WagerKind::Phantom;
+    const bool wins = decision >= 1;
+    BetPayoffFigure figure;
+
+    // Steps 1 and 2: a win at the bet's own ratio; a loss loses the amount.
+    figure.WorkingRow = wins ? rows[bet] : Payoff{-1_m, rows[bet].IsTo, 1_m};
+    figure.Exact = AtRatio(amount, figure.WorkingRow);
+
+    // Steps 3 and 4: the vig of a winning Lay or Buy bet, and of any one in charge-all mode.
+    if (IsLayBet(bet) && (figure.Exact > Money() || settings.LayVigAllBetsOn)) {
+        figure.Vig = phantom ? Money::FromDouble(settings.LayVigRate.ToDouble() * rows[bet].Win.ToDouble() /
+                                                 rows[bet].Wager.ToDouble())
+                             : state.Bets.LayVigHeld[bet - bet::FirstLay];
+        figure.Exact -= figure.Vig;
+    } else if (IsBuyBet(bet) && (figure.Exact > Money() || settings.BuyVigAllBetsOn)) {
+        figure.Vig = phantom ? settings.BuyVigRate : state.Bets.BuyVigHeld[bet - bet::FirstBuy];
+        figure.Exact -= figure.Vig;
+    }
+
+    // Step 5: the line bets are paid at the Come and Don't Come ratios of the point, C and E, Horn
+    // and World at the ratio of the one-roll bet on the winning number.
+    if (wins) {
+        const int32_t row = WinningRowOf(bet, roll.PreviousPoint, roll.Total());
+        if (row != 0) {
+            figure.WorkingRow = rows[row];
+            const int32_t parts = PartsOf(bet);
+            if (parts == 0) {
+                figure.Exact = AtRatio(amount, figure.WorkingRow);
+            } else {
+                const double a = amount.ToDouble();
+                const double win = figure.WorkingRow.Win.ToDouble();
+                const double wager = figure.WorkingRow.Wager.ToDouble();
+                figure.Exact = Money::FromDouble(win * (a / parts) / wager - ((parts - 1) * a) / parts);
+            }
+        }
+    }
+
+    // Step 6: the Field table alone decides the Field.
+    if (bet == bet::Field) {
+        figure.WorkingRow = state.Payoffs.FieldPayoff[FieldCombinationOf(roll.Die1, roll.Die2)];
+        figure.Exact = AtRatio(amount, figure.WorkingRow);
+    }
+
+    // Step 7: whole betting units, rounding down.
+    const Money unit = state.Bets.BetAmount[bet::BettingUnit];
+    figure.Net = unit * Money::FromDouble(Ratio(figure.Exact, unit)).FloorWhole();
+    return figure;
+}
+
+Money FindPressUnit(const GameState& state, int32_t bet) {
+    const auto& amounts = state.Bets.BetAmount;
+    const Money amount = amounts[bet];
+    const Money wager = state.Payoffs.BetPayoff[bet].Wager;
+    Money unit;
+    for (int32_t chip = bet::LastChipValue; chip >= bet::BettingUnit; --chip) {
+        unit = TimesAmount(amounts[chip], wager);
+        if (unit >= amount || unit <= Money())
+            continue;
+        const double times = Ratio(amount, unit);
+        if (times == std::floor(times))
+            return unit;
+    }
+    return unit;
+}
+
+}  // namespace rv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/money.h"
+#include "payoffs/payoff_tables.h"
+#include "stats/stats_state.h"
+
+namespace rv {
+
+struct GameState;
+
+// What a roll means for one bet.
+enum class Decision : int32_t { OddsLose = -2, Lose = -1, Win = 1, OddsWin = 2 };
+
+// The dice of the roll being settled and the point it was thrown under (0 on a come-out roll).
+struct SettleRoll {
+    int32_t Die1 = 1;
+    int32_t Die2 = 1;
+    int32_t PreviousPoint = 0;
+
+    int32_t Total() const { return Die1 + Die2; }
+};
+
+// The payoff of a decided wager: the ratio it is paid at (a plain loss is -1 to 1), the exact payoff
+// after vig, the vig taken, and the net in whole betting units that the bankroll changes by (a win is
+// cut down, a loss that is no whole number of units grows to the next unit).
+struct BetPayoffFigure {
+    Payoff WorkingRow;
+    Money Exact;
+    Money Vig;
+    Money Net;
+};
+
+// The payoff of an amount on the bet for the decision (1 or more wins, below 1 loses). The phantom
+// kind figures the vig of a $1 wager from the rates; the actual kind takes the vig held on the bet.
+BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t bet, int32_t decision,
+                                 Money amount, const SettleRoll& roll);
+
+// The exact product of an amount and a factor.
+Money TimesAmount(Money amount, Money factor);
+
+// The amount paid at a ratio: amount x Win / Wager, rounded to four decimals.
+Money AtRatio(Money amount, const Payoff& ratio);
+
+// The amount the bet is pressed by: the largest chip times the bet's payoff wager that is below the
+// bet and divides it, else the smallest chip times that wager.
+Money FindPressUnit(const GameState& state, int32_t bet);
+
+}  // namespace rv

@@ -1,0 +1,377 @@
+#include "logs/events_log_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "common/cp1252.h"
+#include "common/trapped_error.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+constexpr size_t LogBufferSize = 1 << 16;
+constexpr size_t IndexBufferSize = 1 << 13;
+// A last line longer than this is not worth reading to prove an index right; the index is rebuilt.
+constexpr int64_t LongestTrustedLastLine = 1 << 16;
+
+ErrorCode ErrorOf(int error) {
+    switch (error) {
+        case ENOENT:
+            return ErrorCode::PathNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return ErrorCode::PermissionDenied;
+        case ENOSPC:
+            return ErrorCode::DiskFull;
+        default:
+            return ErrorCode::PathFileAccess;
+    }
+}
+
+[[noreturn]] void ThrowFileError(const std::filesystem::path& path) {
+    throw TrappedError(ErrorOf(errno), path.string());
+}
+
+// A file descriptor closed when it goes out of scope.
+class FileHandle {
+public:
+    explicit FileHandle(int file) : m_file(file) {}
+    ~FileHandle() {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int Get() const { return m_file; }
+    int Release() { return std::exchange(m_file, -1); }
+
+private:
+    int m_file;
+};
+
+bool StatFile(const std::filesystem::path& path, struct stat& info) {
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+void WriteAll(int file, const char* data, size_t size, const std::filesystem::path& path) {
+    while (size > 0) {
+        const ssize_t written = ::write(file, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowFileError(path);
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+// Reads up to `size` bytes at `offset`; returns how many were read.
+size_t ReadAt(int file, char* data, size_t size, int64_t offset, const std::filesystem::path& path) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(file, data + done, size - done, offset + static_cast<int64_t>(done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowFileError(path);
+        }
+        if (got == 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+void PutRecord(std::vector<char>& buffer, int64_t position) {
+    const auto value = static_cast<uint64_t>(position);
+    for (int byte = 0; byte < EventsLogIndexRecordSize; ++byte)
+        buffer.push_back(static_cast<char>((value >> (8 * byte)) & 0xFF));
+}
+
+int64_t GetRecord(const char* bytes) {
+    uint64_t value = 0;
+    for (int byte = EventsLogIndexRecordSize - 1; byte >= 0; --byte)
+        value = (value << 8) | static_cast<uint8_t>(bytes[byte]);
+    return static_cast<int64_t>(value);
+}
+
+// Gives the index the log's exact modification time, so that the two are seen to belong together.
+void MatchIndexTime(int logFile, int indexFile, const std::filesystem::path& indexPath) {
+    struct stat log {};
+    if (::fstat(logFile, &log) != 0)
+        ThrowFileError(indexPath);
+    const std::array<timespec, 2> times = {timespec{0, UTIME_OMIT}, log.st_mtim};
+    if (::futimens(indexFile, times.data()) != 0)
+        ThrowFileError(indexPath);
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::filesystem::path& indexPath) {
+    struct stat log {};
+    struct stat index {};
+    if (!StatFile(logPath, log) || !StatFile(indexPath, index))
+        return false;
+    if (log.st_mtim.tv_sec != index.st_mtim.tv_sec || index.st_size % EventsLogIndexRecordSize != 0)
+        return false;
+    const int64_t records = index.st_size / EventsLogIndexRecordSize;
+    if (records == 0)
+        return log.st_size == 0;
+
+    FileHandle indexFile(::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (indexFile.Get() < 0)
+        return false;
+    std::array<char, EventsLogIndexRecordSize> record{};
+    if (ReadAt(indexFile.Get(), record.data(), record.size(), 0, indexPath) != record.size() ||
+        GetRecord(record.data()) != 1)
+        return false;
+    if (ReadAt(indexFile.Get(), record.data(), record.size(), index.st_size - EventsLogIndexRecordSize,
+               indexPath) != record.size())
+        return false;
+    const int64_t last = GetRecord(record.data());
+    if (last < 1 || last > log.st_size || log.st_size - last + 2 > LongestTrustedLastLine)
+        return false;
+
+    // The last record must start the log's last line: a line end just before it and none inside the
+    // rest of the log but its final one.
+    FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (logFile.Get() < 0)
+        return false;
+    const int64_t from = last > 1 ? last - 2 : 0;
+    std::vector<char> tail(static_cast<size_t>(log.st_size - from));
+    if (ReadAt(logFile.Get(), tail.data(), tail.size(), from, logPath) != tail.size())
+        return false;
+    std::string_view rest(tail.data(), tail.size());
+    if (last > 1) {
+        if (rest.front() != '\n')
+            return false;
+        rest.remove_prefix(1);
+    }
+    const size_t lineEnd = rest.find('\n');
+    return lineEnd == std::string_view::npos || lineEnd + 1 == rest.size();
+}
+
+void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath) {
+    FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (logFile.Get() < 0)
+        ThrowFileError(logPath);
+    ::unlink(indexPath.c_str());
+    FileHandle indexFile(::open(indexPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (indexFile.Get() < 0)
+        ThrowFileError(indexPath);
+
+    std::vector<char> block(1 << 20);
+    std::vector<char> records;
+    records.reserve(IndexBufferSize + EventsLogIndexRecordSize);
+    int64_t offset = 0;
+    bool lineStarts = true;
+    for (;;) {
+        const size_t got = ReadAt(logFile.Get(), block.data(), block.size(), offset, logPath);
+        if (got == 0)
+            break;
+        for (size_t i = 0; i < got; ++i) {
+            if (lineStarts) {
+                PutRecord(records, offset + static_cast<int64_t>(i) + 1);
+                lineStarts = false;
+            }
+            if (block[i] == '\n')
+                lineStarts = true;
+            if (records.size() >= IndexBufferSize) {
+                WriteAll(indexFile.Get(), records.data(), records.size(), indexPath);
+                records.clear();
+            }
+        }
+        offset += static_cast<int64_t>(got);
+    }
+    WriteAll(indexFile.Get(), records.data(), records.size(), indexPath);
+    MatchIndexTime(logFile.Get(), indexFile.Get(), indexPath);
+}
+
+int64_t CountEventsLogLines(const std::filesystem::path& indexPath) {
+    struct stat index {};
+    if (!StatFile(indexPath, index))
+        return 0;
+    return index.st_size / EventsLogIndexRecordSize;
+}
+
+std::vector<std::string> ReadEventsLogLines(const std::filesystem::path& logPath,
+                                            const std::filesystem::path& indexPath, int64_t first,
+                                            int64_t count) {
+    std::vector<std::string> lines;
+    const int64_t total = CountEventsLogLines(indexPath);
+    if (first < 1 || first > total || count <= 0)
+        return lines;
+    const int64_t last = std::min(total, first + count - 1);
+    FileHandle indexFile(::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (indexFile.Get() < 0)
+        ThrowFileError(indexPath);
+    if (logFile.Get() < 0)
+        ThrowFileError(logPath);
+    struct stat log {};
+    if (::fstat(logFile.Get(), &log) != 0)
+        ThrowFileError(logPath);
+
+    // One record more than the lines asked for gives the end of the last of them.
+    const int64_t wanted = last - first + 1 + (last < total ? 1 : 0);
+    std::vector<char> records(static_cast<size_t>(wanted * EventsLogIndexRecordSize));
+    ReadAt(indexFile.Get(), records.data(), records.size(), (first - 1) * EventsLogIndexRecordSize,
+           indexPath);
+    for (int64_t line = first; line <= last; ++line) {
+        const int64_t start =
+            GetRecord(&records[static_cast<size_t>((line - first) * EventsLogIndexRecordSize)]);
+        const int64_t end =
+            line < total
+                ? GetRecord(&records[static_cast<size_t>((line - first + 1) * EventsLogIndexRecordSize)])
+                : log.st_size + 1;
+        std::string text(static_cast<size_t>(std::max<int64_t>(end - start, 0)), '\0');
+        text.resize(ReadAt(logFile.Get(), text.data(), text.size(), start - 1, logPath));
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        lines.push_back(Cp1252ToUtf8(text));
+    }
+    return lines;
+}
+
+EventsLogWriter::~EventsLogWriter() {
+    try {
+        Close();
+    } catch (const TrappedError&) {
+        // Nothing can be told from here; whatever was written before stays.
+    }
+}
+
+void EventsLogWriter::Open(std::string_view logPath, const std::filesystem::path& indexFolder) {
+    Close();
+    const std::filesystem::path log(logPath);
+    const std::filesystem::path index = indexFolder / EventsLogIndexFileName;
+    if (!std::filesystem::exists(log))
+        ::unlink(index.c_str());
+    else if (!EventsLogIndexMatches(log, index))
+        BuildEventsLogRef(log, index);
+
+    FileHandle logFile(::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    if (logFile.Get() < 0)
+        ThrowFileError(log);
+    FileHandle indexFile(::open(index.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    if (indexFile.Get() < 0)
+        ThrowFileError(index);
+    struct stat logInfo {};
+    struct stat indexInfo {};
+    if (::fstat(logFile.Get(), &logInfo) != 0 || ::fstat(indexFile.Get(), &indexInfo) != 0)
+        ThrowFileError(log);
+
+    m_logFile = logFile.Release();
+    m_indexFile = indexFile.Release();
+    m_logPath.assign(logPath);
+    m_logLength = logInfo.st_size;
+    m_lineCount = indexInfo.st_size / EventsLogIndexRecordSize;
+    m_logBuffer.reserve(LogBufferSize);
+    m_indexBuffer.reserve(IndexBufferSize);
+    // Newly created files get the same time at once.
+    m_written = true;
+    Flush();
+}
+
+int64_t EventsLogWriter::Append(std::string_view logPath, const std::filesystem::path& indexFolder,
+                                std::string_view line) {
+    if (!IsOpen() || logPath != m_logPath)
+        Open(logPath, indexFolder);
+
+    // The log holds code page 1252; nearly every line is plain ASCII and is copied as it is.
+    std::string converted;
+    if (!IsAscii(line)) {
+        converted = Utf8ToCp1252(line);
+        line = converted;
+    }
+    const int64_t number = m_lineCount + 1;
+    if (m_indexBuffer.size() + EventsLogIndexRecordSize > IndexBufferSize)
+        WriteOut(m_indexFile, m_indexBuffer);
+    PutRecord(m_indexBuffer, m_logLength + 1);
+    if (m_logBuffer.size() + line.size() + 2 > LogBufferSize)
+        WriteOut(m_logFile, m_logBuffer);
+    m_logBuffer.insert(m_logBuffer.end(), line.begin(), line.end());
+    m_logBuffer.push_back('\r');
+    m_logBuffer.push_back('\n');
+    if (m_logBuffer.size() > LogBufferSize)
+        WriteOut(m_logFile, m_logBuffer);
+    m_logLength += static_cast<int64_t>(line.size()) + 2;
+    m_lineCount = number;
+    m_written = true;
+    return number;
+}
+
+void EventsLogWriter::WriteOut(int file, std::vector<char>& buffer) {
+    try {
+        WriteAll(file, buffer.data(), buffer.size(), m_logPath);
+    } catch (const TrappedError&) {
+        buffer.clear();
+        Close();
+        throw;
+    }
+    buffer.clear();
+}
+
+void EventsLogWriter::Flush() {
+    if (!IsOpen() || !m_written)
+        return;
+    WriteOut(m_logFile, m_logBuffer);
+    WriteOut(m_indexFile, m_indexBuffer);
+    try {
+        MatchIndexTime(m_logFile, m_indexFile, m_logPath);
+    } catch (const TrappedError&) {
+        Close();
+        throw;
+    }
+    m_written = false;
+}
+
+void EventsLogWriter::Close() {
+    if (!IsOpen())
+        return;
+    FileHandle logFile(std::exchange(m_logFile, -1));
+    FileHandle indexFile(std::exchange(m_indexFile, -1));
+    const bool written = std::exchange(m_written, false);
+    // The buffers are emptied whatever happens, so that nothing meant for this log reaches another.
+    std::vector<char> logBytes;
+    std::vector<char> indexBytes;
+    logBytes.swap(m_logBuffer);
+    indexBytes.swap(m_indexBuffer);
+    if (!written)
+        return;
+    WriteAll(logFile.Get(), logBytes.data(), logBytes.size(), m_logPath);
+    WriteAll(indexFile.Get(), indexBytes.data(), indexBytes.size(), m_logPath);
+    MatchIndexTime(logFile.Get(), indexFile.Get(), m_logPath);
+}
+
+void AppendEventsLog(Game& game, std::string_view line) {
+    EventsLogState& log = game.State.EventsLog;
+    if (log.EventsLogFilePath.empty())
+        log.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
+    const int64_t number = game.EventsLog.Append(log.EventsLogFilePath, game.Paths.DataFolder, line);
+    if (log.ScrollNewRollsToTopOn) {
+        const size_t start = line.find_first_not_of(' ');
+        if (start != std::string_view::npos && line.substr(start).starts_with("Roll"))
+            log.EventsLogTopLine = static_cast<int32_t>(std::min<int64_t>(number, INT32_MAX));
+    }
+}
+
+void FlushEventsLog(Game& game) {
+    game.EventsLog.Flush();
+}
+
+}  // namespace rv

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rv {
+
+class Game;
+
+// The Events Log is a text file of CR LF lines; its index "Events Log.ref" in the data folder holds,
+// for line i, the 1-based byte position where the line starts, as a little-endian 64-bit record at
+// offset (i - 1) x 8. The index describes the log only while its modification time equals the log's
+// and its records fit the log's length; otherwise it belongs to another log (or an older one) and is
+// rebuilt from the log.
+
+inline constexpr int64_t EventsLogIndexRecordSize = 8;
+inline constexpr const char* EventsLogFileName = "Events Log.txt";
+inline constexpr const char* EventsLogIndexFileName = "Events Log.ref";
+
+// Whether the index describes the log: both exist with the same modification time to the second, the
+// index is whole records, its first record is 1, and its last record is the start of the log's last
+// line. An empty log matches an empty index.
+bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::filesystem::path& indexPath);
+
+// Rewrites the index from the log, one record per line (a last line without a line end too), and gives
+// the index the log's modification time. The log is read once and never changed. Throws TrappedError
+// when a file cannot be read or written.
+void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath);
+
+// The number of lines the index holds.
+int64_t CountEventsLogLines(const std::filesystem::path& indexPath);
+
+// Lines first.. (from 1) of the log, at most `count`, read through the index, without their line ends.
+std::vector<std::string> ReadEventsLogLines(const std::filesystem::path& logPath,
+                                            const std::filesystem::path& indexPath, int64_t first,
+                                            int64_t count);
+
+// Keeps the current log and its index open with their own buffers while play runs, so that a line
+// costs a copy into memory. Everything written is in the files after Flush, which also gives the
+// index the log's modification time; callers flush before anything reads the files and at the end of
+// a run, and close the writer before the files are deleted, moved or replaced.
+class EventsLogWriter {
+public:
+    EventsLogWriter() = default;
+    ~EventsLogWriter();
+    EventsLogWriter(const EventsLogWriter&) = delete;
+    EventsLogWriter& operator=(const EventsLogWriter&) = delete;
+
+    // Appends the line and a CR LF to the log at `logPath` and the line's position to the index in
+    // `indexFolder`, opening them (and rebuilding an index that does not match) when the log is not the
+    // one open. Returns the line's number, from 1. Throws TrappedError when a file cannot be opened or
+    // written; the writer is then closed.
+    int64_t Append(std::string_view logPath, const std::filesystem::path& indexFolder, std::string_view line);
+    void Flush();
+    void Close();
+    bool IsOpen() const { return m_logFile >= 0; }
+    // A buffer for building a line, kept so that its memory is reused from line to line.
+    std::string& Line() { return m_line; }
+
+private:
+    void Open(std::string_view logPath, const std::filesystem::path& indexFolder);
+    void WriteOut(int file, std::vector<char>& buffer);
+    void Fail(const char* what);
+
+    int m_logFile = -1;
+    int m_indexFile = -1;
+    std::string m_logPath;
+    int64_t m_logLength = 0;
+    int64_t m_lineCount = 0;
+    bool m_written = false;
+    std::vector<char> m_logBuffer;
+    std::vector<char> m_indexBuffer;
+    std::string m_line;
+};
+
+// Appends one line to the current Events Log (start-up's default "Events Log.txt" in the data folder
+// when none is set); a line that starts a roll becomes the viewer's top line while new rolls scroll to
+// the top. Callers test the record switches first.
+void AppendEventsLog(Game& game, std::string_view line);
+
+// Writes out what the game's Events Log writer holds.
+void FlushEventsLog(Game& game);
+
+}  // namespace rv

@@ -1,0 +1,120 @@
+#include "stats/bet_statistics.h"
+
+#include <cassert>
+
+#include "game/game_state.h"
+
+namespace rv {
+namespace {
+
+void Book(std::array<Money, StatCategories>& row, Money amount) {
+    row[CountTotal] += 1_m;
+    row[AmountTotal] += amount;
+    if (amount > row[AmountHigh])
+        row[AmountHigh] = amount;
+    if (amount > Money() && (row[AmountLow].IsZero() || row[AmountLow] > amount))
+        row[AmountLow] = amount;
+    row[AmountLast] = amount;
+    row[CountLastRoll] = 1_m;
+    row[AmountLastRoll] = amount;
+}
+
+void ClearLastRoll(StatsState& stats, int32_t kind, int32_t bet) {
+    for (BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
+        (*table)[kind][bet][CountLastRoll] = Money();
+        (*table)[kind][bet][AmountLastRoll] = Money();
+    }
+}
+
+}  // namespace
+
+Money DecidedWager(const GameState& state, WagerKind kind, int32_t bet, Money wager) {
+    const GameSettings& settings = state.Settings;
+    const bool phantom = kind == WagerKind::Phantom;
+    if (IsLayBet(bet) && settings.LayVigAllBetsOn) {
+        if (!phantom)
+            return wager + state.Bets.LayVigHeld[bet - bet::FirstLay];
+        const Payoff& row = state.Payoffs.BetPayoff[bet];
+        return wager + Money::FromDouble(settings.LayVigRate.ToDouble() * Ratio(row.Win, row.Wager));
+    }
+    if (IsBuyBet(bet) && settings.BuyVigAllBetsOn)
+        return wager + (phantom ? settings.BuyVigRate : state.Bets.BuyVigHeld[bet - bet::FirstBuy]);
+    return wager;
+}
+
+void RecordBetResult(StatsState& stats, const GameState& state, WagerKind kind, int32_t bet, Money wager,
+                     Money result) {
+    assert(IsBet(bet));
+    if (result.IsZero())
+        return;
+    if (kind == WagerKind::Phantom && !PhantomRecorded(stats, state.Settings.PutBetsOn, bet))
+        return;
+    BookBetResult(stats, kind, bet, DecidedWager(state, kind, bet, wager), result);
+}
+
+void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money decidedWager, Money result) {
+    const auto k = static_cast<int32_t>(kind);
+    stats.LastRoll.Add(k, bet);
+    Book(stats.BetDecidedStat[k][bet], decidedWager);
+    if (result > Money())
+        Book(stats.BetWonStat[k][bet], result);
+    else
+        Book(stats.BetLostStat[k][bet], -result);
+}
+
+void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
+    int32_t& trend = stats.BetTrend[1][bet];
+    if (net > Money())
+        trend = trend < 0 ? 1 : trend + 1;
+    else if (net < Money())
+        trend = trend > 0 ? -1 : trend - 1;
+}
+
+void BeginRollStatistics(StatsState& stats) {
+    for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
+        stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
+    // Only the rows the last roll wrote can hold anything in the last-roll columns.
+    if (stats.LastRoll.AllWritten()) {
+        for (int32_t kind = 0; kind < 2; ++kind) {
+            for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
+                ClearLastRoll(stats, kind, bet);
+        }
+    } else {
+        stats.LastRoll.ForEach([&](int32_t kind, int32_t bet) { ClearLastRoll(stats, kind, bet); });
+    }
+    stats.LastRoll.Clear();
+}
+
+void UpdatePhantomMarkers(StatsState& stats, int32_t previousTotal, int32_t previousPoint) {
+    auto& phantom = stats.BetDecidedStat[static_cast<int32_t>(WagerKind::Phantom)];
+    if (previousTotal == 7) {
+        for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
+            phantom[bet][PhantomMarker] = Money();
+        return;
+    }
+    if (!IsPointNumber(previousTotal))
+        return;
+    const int32_t index = PointIndex(previousTotal);
+    const Money marker = previousPoint != 0 ? 1_m : Money();
+    for (int32_t first :
+         {bet::FirstDontComePoint, bet::FirstDontComeOdds, bet::FirstComePoint, bet::FirstComeOdds})
+        phantom[first + index][PhantomMarker] = marker;
+}
+
+void SumBetStatistics(StatsState& stats, int32_t first, int32_t last, bool reset) {
+    assert(first >= 1 && last < StatBetRows);
+    const auto actual = static_cast<int32_t>(WagerKind::Actual);
+    for (BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
+        auto& total = (*table)[actual][0];
+        if (reset) {
+            for (int32_t category = CountTotal; category < StatCategories; ++category)
+                total[category] = Money();
+        }
+        for (int32_t bet = first; bet <= last; ++bet) {
+            for (int32_t category = CountTotal; category < StatCategories; ++category)
+                total[category] += (*table)[actual][bet][category];
+        }
+    }
+}
+
+}  // namespace rv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/money.h"
+#include "stats/stats_state.h"
+
+namespace rv {
+
+struct GameState;
+
+// Books one decided wager. `wager` is $1 for the phantom kind and the bet's amount for the actual
+// kind; `result` is what the decision made (winnings net of vig above 0, minus the loss below 0).
+// A result of 0 records nothing; a phantom Don't Come (or Come, unless Put bets are allowed) on a
+// number is recorded only while a phantom bet stands there. The vig paid up front is added to the
+// wager booked.
+void RecordBetResult(StatsState& stats, const GameState& state, WagerKind kind, int32_t bet, Money wager,
+                     Money result);
+
+// The wager as booked: the wager plus the vig paid up front on a Lay or Buy bet in charge-all mode.
+Money DecidedWager(const GameState& state, WagerKind kind, int32_t bet, Money wager);
+
+// Whether a phantom result of the bet is recorded now.
+inline bool PhantomRecorded(const StatsState& stats, bool putBetsOn, int32_t bet) {
+    if (bet < bet::FirstDontComePoint || bet > bet::FirstComeOdds + 5)
+        return true;
+    const bool marked = !stats.BetDecidedStat[0][bet][PhantomMarker].IsZero();
+    return marked || (bet >= bet::FirstComePoint && putBetsOn);
+}
+
+// Steps 4 to 6 of recording: the decided wager into the decided table, the result into the won or
+// the lost table. The result is not 0 and the filters have been applied.
+void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money decidedWager, Money result);
+
+// A bet's streak after an actual decision with the net result.
+void UpdateBetTrend(StatsState& stats, int32_t bet, Money net);
+
+// Before each roll's dice: the streaks as they stand become the previous streaks, and the last-roll
+// columns of every table are cleared for bets 0..83 of both kinds.
+void BeginRollStatistics(StatsState& stats);
+
+// Before each roll's dice, from the previous roll's total and the point it was thrown under: the
+// phantom Come and Don't Come bets decided by that total come off their number, and when the point
+// stood the phantom bets made on it move there. A 7 clears every marker.
+void UpdatePhantomMarkers(StatsState& stats, int32_t previousTotal, int32_t previousPoint);
+
+// Adds categories 1..7 of the actual rows first..last of the three tables into their total row
+// (bet 0), clearing the total row first when asked. The phantom kind is never summed.
+void SumBetStatistics(StatsState& stats, int32_t first, int32_t last, bool reset);
+
+}  // namespace rv

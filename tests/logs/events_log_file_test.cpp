@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "logs/events_log_file.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+
+namespace rv::testing {
+namespace {
+
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<int64_t> Records(const std::filesystem::path& index) {
+    const std::string bytes = Bytes(index);
+    std::vector<int64_t> records;
+    for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+        uint64_t value = 0;
+        for (int byte = 7; byte >= 0; --byte)
+            value = (value << 8) | static_cast<uint8_t>(bytes[at + byte]);
+        records.push_back(static_cast<int64_t>(value));
+    }
+    return records;
+}
+
+timespec ModificationTime(const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mtim;
+}
+
+class EventsLogTest : public ::testing::Test {
+protected:
+    TempFolder folder{"events-log"};
+    TestGame t;
+    std::filesystem::path Log() const { return folder / "Events Log.txt"; }
+    std::filesystem::path Index() const { return folder / "Events Log.ref"; }
+    void SetUp() override { t.Game.Paths.DataFolder = folder.Path(); }
+    void Append(std::string_view line) { AppendEventsLog(t.Game, line); }
+};
+
+TEST_F(EventsLogTest, FirstAppendCreatesBothFiles) {
+    Append("      Point established");
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(t.Game.State.EventsLog.EventsLogFilePath, Log().string());
+    EXPECT_EQ(Bytes(Log()), "      Point established\r\n");
+    EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1}));
+}
+
+TEST_F(EventsLogTest, LinesAndPositionsAreExact) {
+    Append("a");
+    Append("");
+    Append("ab");
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(Bytes(Log()), "a\r\n\r\nab\r\n");
+    EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 4, 6}));
+    const timespec log = ModificationTime(Log());
+    const timespec index = ModificationTime(Index());
+    EXPECT_EQ(log.tv_sec, index.tv_sec);
+    EXPECT_EQ(log.tv_nsec, index.tv_nsec);
+    EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
+}
+
+TEST_F(EventsLogTest, ALogReopenedAfterAFlushGivesTheSameLines) {
+    Append(" Roll #1:  7 (3.4) from RNG #1");
+    Append("      Pass (natural)");
+    FlushEventsLog(t.Game);
+    t.Game.EventsLog.Close();
+    Append("      Place 6 bet won $7");
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 10),
+              (std::vector<std::string>{" Roll #1:  7 (3.4) from RNG #1", "      Pass (natural)",
+                                        "      Place 6 bet won $7"}));
+    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 2, 1), (std::vector<std::string>{"      Pass (natural)"}));
+    EXPECT_EQ(CountEventsLogLines(Index()), 3);
+}
+
+TEST_F(EventsLogTest, NewRollsScrollToTheTop) {
+    EventsLogState& log = t.Game.State.EventsLog;
+    for (int line = 1; line < 40; ++line)
+        Append("      Point established");
+    Append(" Roll #40:  6 (3.3) from RNG #1");
+    EXPECT_EQ(log.EventsLogTopLine, 1);
+    log.ScrollNewRollsToTopOn = true;
+    Append(" Roll #41:  6 (3.3) from RNG #1");
+    EXPECT_EQ(log.EventsLogTopLine, 41);
+    Append("  roll with a small letter");
+    EXPECT_EQ(log.EventsLogTopLine, 41);
+    Append("   Rolling on");
+    EXPECT_EQ(log.EventsLogTopLine, 43);
+}
+
+TEST_F(EventsLogTest, RebuildGivesTheSameRecordsAndLeavesTheLog) {
+    WriteBytes(Log(), "a\r\n\r\nab\r\n");
+    BuildEventsLogRef(Log(), Index());
+    EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 4, 6}));
+    EXPECT_EQ(Bytes(Log()), "a\r\n\r\nab\r\n");
+    EXPECT_EQ(ModificationTime(Log()).tv_sec, ModificationTime(Index()).tv_sec);
+    // A last line without its line end still gets a record.
+    WriteBytes(Log(), "a\r\nbc");
+    BuildEventsLogRef(Log(), Index());
+    EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 4}));
+    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 2), (std::vector<std::string>{"a", "bc"}));
+}
+
+TEST_F(EventsLogTest, EmptyLogHasAnEmptyIndex) {
+    WriteBytes(Log(), "");
+    BuildEventsLogRef(Log(), Index());
+    EXPECT_EQ(Bytes(Index()), "");
+    EXPECT_EQ(Bytes(Log()), "");
+    EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
+    EXPECT_TRUE(ReadEventsLogLines(Log(), Index(), 1, 5).empty());
+}
+
+TEST_F(EventsLogTest, AnIndexOfAnotherLogIsRebuiltBeforeAppending) {
+    // An index left by a longer log, given the new log's time stamp.
+    WriteBytes(Log(), "x\r\ny\r\n");
+    std::string stale;
+    for (int64_t position : {1, 4, 7, 10}) {
+        for (int byte = 0; byte < 8; ++byte)
+            stale.push_back(static_cast<char>((position >> (8 * byte)) & 0xFF));
+    }
+    WriteBytes(Index(), stale);
+    const timespec log = ModificationTime(Log());
+    const std::array<timespec, 2> times = {log, log};
+    ::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0);
+    EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
+    Append("z");
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 4, 7}));
+    EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
+}
+
+TEST_F(EventsLogTest, IndexesThatDoNotFitAreRefused) {
+    WriteBytes(Log(), "a\r\nb\r\n");
+    BuildEventsLogRef(Log(), Index());
+    ASSERT_TRUE(EventsLogIndexMatches(Log(), Index()));
+    const timespec log = ModificationTime(Log());
+    const std::array<timespec, 2> times = {log, log};
+    // An old index of 4-byte records.
+    WriteBytes(Index(), std::string("\1\0\0\0\4\0\0\0", 8));
+    ::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0);
+    EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
+    // A time stamp that differs.
+    BuildEventsLogRef(Log(), Index());
+    const std::array<timespec, 2> earlier = {timespec{log.tv_sec - 5, 0}, timespec{log.tv_sec - 5, 0}};
+    ::utimensat(AT_FDCWD, Index().c_str(), earlier.data(), 0);
+    EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
+    // A missing index.
+    std::filesystem::remove(Index());
+    EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
+}
+
+TEST_F(EventsLogTest, PositionsBeyondTwoGigabytesAreKept) {
+    // A sparse log of 3 GiB whose second line "z" starts 3 bytes before its end, with its index.
+    constexpr int64_t Size = 3LL << 30;
+    {
+        std::ofstream file(Log(), std::ios::binary);
+        file.seekp(Size - 4);
+        file << "\nz\r\n";
+    }
+    std::string index;
+    for (int64_t position : {int64_t{1}, Size - 2}) {
+        for (int byte = 0; byte < 8; ++byte)
+            index.push_back(static_cast<char>((position >> (8 * byte)) & 0xFF));
+    }
+    WriteBytes(Index(), index);
+    const timespec log = ModificationTime(Log());
+    const std::array<timespec, 2> times = {log, log};
+    ::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0);
+    ASSERT_TRUE(EventsLogIndexMatches(Log(), Index()));
+    Append("after");
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, Size - 2, Size + 1}));
+    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 2, 2), (std::vector<std::string>{"z", "after"}));
+}
+
+TEST_F(EventsLogTest, TextIsWrittenInCodePage1252) {
+    Append("caf\xc3\xa9");
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(Bytes(Log()), "caf\xe9\r\n");
+    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 1), (std::vector<std::string>{"caf\xc3\xa9"}));
+}
+
+}  // namespace
+}  // namespace rv::testing

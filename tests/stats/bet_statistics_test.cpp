@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "game/game_state.h"
+#include "stats/bet_statistics.h"
+
+namespace rv {
+namespace {
+
+constexpr auto Phantom = WagerKind::Phantom;
+constexpr auto Actual = WagerKind::Actual;
+constexpr int32_t P = 0;
+constexpr int32_t A = 1;
+
+class BetStatisticsTest : public ::testing::Test {
+protected:
+    GameState state;
+    StatsState& stats = state.Stats;
+    void Record(WagerKind kind, int32_t bet, Money wager, Money result) {
+        RecordBetResult(stats, state, kind, bet, wager, result);
+    }
+    Money Decided(int32_t kind, int32_t bet, BetStatCategory category) const {
+        return stats.BetDecidedStat[kind][bet][category];
+    }
+};
+
+TEST_F(BetStatisticsTest, ZeroResultRecordsNothing) {
+    Record(Actual, 43, 10_m, Money());
+    EXPECT_EQ(stats, StatsState{});
+}
+
+TEST_F(BetStatisticsTest, BooksEveryCategory) {
+    Record(Actual, 49, 5_m, 5_m);
+    Record(Actual, 49, 10_m, -(10_m));
+    Record(Actual, 49, 2_m, 4_m);
+    const auto& decided = stats.BetDecidedStat[A][49];
+    EXPECT_EQ(decided[CountTotal], 3_m);
+    EXPECT_EQ(decided[AmountTotal], 17_m);
+    EXPECT_EQ(decided[AmountHigh], 10_m);
+    EXPECT_EQ(decided[AmountLow], 2_m);
+    EXPECT_EQ(decided[AmountLast], 2_m);
+    EXPECT_EQ(decided[CountLastRoll], 1_m);
+    EXPECT_EQ(decided[AmountLastRoll], 2_m);
+    const auto& won = stats.BetWonStat[A][49];
+    EXPECT_EQ(won[CountTotal], 2_m);
+    EXPECT_EQ(won[AmountTotal], 9_m);
+    EXPECT_EQ(won[AmountHigh], 5_m);
+    EXPECT_EQ(won[AmountLow], 4_m);
+    const auto& lost = stats.BetLostStat[A][49];
+    EXPECT_EQ(lost[CountTotal], 1_m);
+    EXPECT_EQ(lost[AmountTotal], 10_m);
+    EXPECT_EQ(decided[CountTotal], won[CountTotal] + lost[CountTotal]);
+}
+
+TEST_F(BetStatisticsTest, UpFrontVigIsBookedWithTheWager) {
+    state.Bets.LayVigHeld[0] = 1_m;
+    state.Bets.BuyVigHeld[2] = 2_m;
+    Record(Actual, 1, 40_m, 19_m);
+    Record(Phantom, 1, 1_m, 0.475_m);
+    Record(Actual, 39, 30_m, 34_m);
+    Record(Phantom, 39, 1_m, 1.15_m);
+    EXPECT_EQ(Decided(A, 1, AmountTotal), 41_m);
+    EXPECT_EQ(Decided(P, 1, AmountTotal), 1.025_m);
+    EXPECT_EQ(Decided(A, 39, AmountTotal), 32_m);
+    EXPECT_EQ(Decided(P, 39, AmountTotal), 1.05_m);
+
+    GameState winOnly;
+    winOnly.Settings.LayVigAllBetsOn = false;
+    winOnly.Bets.LayVigHeld[0] = 1_m;
+    RecordBetResult(winOnly.Stats, winOnly, Actual, 1, 40_m, 19_m);
+    RecordBetResult(winOnly.Stats, winOnly, Phantom, 1, 1_m, 0.475_m);
+    EXPECT_EQ(winOnly.Stats.BetDecidedStat[A][1][AmountTotal], 40_m);
+    EXPECT_EQ(winOnly.Stats.BetDecidedStat[P][1][AmountTotal], 1_m);
+}
+
+TEST_F(BetStatisticsTest, PhantomComeAndDontComeNeedTheirMarker) {
+    Record(Phantom, 7, 1_m, -(1_m));
+    Record(Phantom, 19, 1_m, 1_m);
+    Record(Actual, 19, 10_m, 10_m);
+    EXPECT_EQ(Decided(P, 7, CountTotal), Money());
+    EXPECT_EQ(Decided(P, 19, CountTotal), Money());
+    EXPECT_EQ(Decided(A, 19, CountTotal), 1_m);
+    state.Settings.PutBetsOn = true;
+    Record(Phantom, 19, 1_m, 1_m);
+    Record(Phantom, 7, 1_m, -(1_m));
+    EXPECT_EQ(Decided(P, 19, CountTotal), 1_m);
+    EXPECT_EQ(Decided(P, 7, CountTotal), Money());
+    // A 4 rolled with the point on: the phantom bets move to the 4.
+    UpdatePhantomMarkers(stats, 4, 6);
+    Record(Phantom, 7, 1_m, -(1_m));
+    EXPECT_EQ(Decided(P, 7, CountTotal), 1_m);
+}
+
+TEST_F(BetStatisticsTest, PhantomMarkers) {
+    UpdatePhantomMarkers(stats, 4, 6);
+    for (int32_t bet : {7, 13, 19, 25})
+        EXPECT_EQ(Decided(P, bet, PhantomMarker), 1_m) << bet;
+    UpdatePhantomMarkers(stats, 9, 6);
+    UpdatePhantomMarkers(stats, 11, 6);
+    EXPECT_EQ(Decided(P, 11, PhantomMarker), 1_m);
+    // A 4 on the come-out decides the phantom bets on the 4 and sets none.
+    UpdatePhantomMarkers(stats, 4, 0);
+    for (int32_t bet : {7, 13, 19, 25})
+        EXPECT_EQ(Decided(P, bet, PhantomMarker), Money()) << bet;
+    EXPECT_EQ(Decided(P, 29, PhantomMarker), 1_m);
+    UpdatePhantomMarkers(stats, 7, 6);
+    for (int32_t bet = 1; bet <= 83; ++bet)
+        EXPECT_EQ(Decided(P, bet, PhantomMarker), Money()) << bet;
+}
+
+TEST_F(BetStatisticsTest, Streaks) {
+    const std::vector<std::pair<Money, int32_t>> steps = {{5_m, 1},     {5_m, 2},      {-(5_m), -1},
+                                                          {-(5_m), -2}, {Money(), -2}, {7_m, 1}};
+    for (const auto& [net, trend] : steps) {
+        UpdateBetTrend(stats, 43, net);
+        EXPECT_EQ(stats.BetTrend[1][43], trend);
+    }
+    BeginRollStatistics(stats);
+    EXPECT_EQ(stats.BetTrend[0][43], 1);
+}
+
+TEST_F(BetStatisticsTest, LastRollColumnsLastOneRoll) {
+    Record(Actual, 43, 10_m, 10_m);
+    Record(Phantom, 50, 1_m, -(1_m));
+    BeginRollStatistics(stats);
+    Record(Actual, 44, 10_m, 20_m);
+    EXPECT_EQ(stats.BetWonStat[A][43][CountLastRoll], Money());
+    EXPECT_EQ(stats.BetWonStat[A][43][CountTotal], 1_m);
+    EXPECT_EQ(stats.BetLostStat[P][50][AmountLastRoll], Money());
+    EXPECT_EQ(stats.BetWonStat[A][44][CountLastRoll], 1_m);
+    BeginRollStatistics(stats);
+    EXPECT_EQ(stats.BetWonStat[A][44][AmountLastRoll], Money());
+}
+
+TEST_F(BetStatisticsTest, LastRollColumnsReadFromAFileAreClearedWhole) {
+    // Tables that did not come from recording (a game file) are cleared whole the first time.
+    stats.BetWonStat[A][60][CountLastRoll] = 1_m;
+    stats.BetLostStat[P][83][AmountLastRoll] = 5_m;
+    BeginRollStatistics(stats);
+    EXPECT_EQ(stats.BetWonStat[A][60][CountLastRoll], Money());
+    EXPECT_EQ(stats.BetLostStat[P][83][AmountLastRoll], Money());
+}
+
+TEST_F(BetStatisticsTest, SumBetStatisticsFillsTheActualTotalRow) {
+    Record(Actual, 31, 10_m, 18_m);
+    Record(Actual, 43, 5_m, -(5_m));
+    Record(Phantom, 43, 1_m, 1_m);
+    SumBetStatistics(stats, 1, 83, true);
+    EXPECT_EQ(stats.BetDecidedStat[A][0][CountTotal], 2_m);
+    EXPECT_EQ(stats.BetDecidedStat[A][0][AmountTotal], 15_m);
+    EXPECT_EQ(stats.BetWonStat[A][0][AmountTotal], 18_m);
+    EXPECT_EQ(stats.BetLostStat[A][0][AmountTotal], 5_m);
+    EXPECT_EQ(stats.BetDecidedStat[P][0][CountTotal], Money());
+    const StatsState once = stats;
+    SumBetStatistics(stats, 1, 83, true);
+    EXPECT_EQ(stats, once);
+    SumBetStatistics(stats, 1, 83, false);
+    EXPECT_EQ(stats.BetDecidedStat[A][0][AmountTotal], 30_m);
+    SumBetStatistics(stats, 5, 3, true);
+    EXPECT_EQ(stats.BetDecidedStat[A][0][AmountTotal], Money());
+}
+
+}  // namespace
+}  // namespace rv
