@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "autobet/script_store.h"
 
@@ -16,6 +17,13 @@ struct ScriptState {
     bool ShowLineNumbersOn = false;
 
     ScriptStore Store;
+
+    // 1 while the script runs after every roll.
+    int32_t AutoBetActive = 0;
+    // The script file and activation as they stood at the end of the last roll, for the Events Log's
+    // activation lines.
+    std::string LastRollAutoBetFile;
+    int32_t LastRollAutoBetActive = 0;
 
     bool operator==(const ScriptState&) const = default;
 };

@@ -34,6 +34,10 @@ inline constexpr int32_t AutoStopItems = 17;
 // The options of the Auto-Play window.
 struct AutoPlayState {
     bool AutoRollOn = false;
+    // "&Delay:" in whole seconds, "R&olls:" (at most 100,000,000), and the rolls left of the run.
+    int32_t AutoRollDelay = 0;
+    int32_t AutoRollCount = 0;
+    int32_t AutoRollsLeft = 0;
     AutoAdjustMode AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
     AdjustBias LayBias = AdjustBias::Nearest;
     AdjustBias PlaceBias = AdjustBias::Increase;

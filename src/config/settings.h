@@ -99,6 +99,8 @@ struct GameSettings {
 
     // Sound tab. `ChipSound` indexes the chip sound files found at start-up (0 = none); start-up picks
     // its default from the files there.
+    // The chosen stick person, 1 up; 0 none.
+    int32_t StickPerson = 0;
     bool AllSoundsOff = false;
     int32_t ChipSound = 0;
     // Indexes the win sound files found at start-up (from 1; 0 = none).

@@ -9,6 +9,13 @@ namespace rv {
 struct RollState {
     // 0 when the next roll is a come-out roll, else the point: 4, 5, 6, 8, 9 or 10.
     int32_t Point = 0;
+    // The point when the current roll was made (0: a come-out roll); the decisions test it.
+    int32_t PreviousPoint = 0;
+    int32_t PointBeforePrevious = 0;
+    int32_t PreviousDie1 = 1;
+    int32_t PreviousDie2 = 1;
+    // The pad has put the next roll's dice into Die1 and Die2.
+    bool ManualRollPending = false;
     // The total of the last roll.
     int32_t DiceTotal = 7;
     // Set while the game has changes that are not saved.
@@ -18,6 +25,8 @@ struct RollState {
     bool HyperDriveOn = false;
     // Why the last run of rolls stopped; empty when the player stopped it or nothing stopped it.
     std::string StopReason;
+    // The Bankroll window's speed bar: 0 (fastest) to 10; Hyper-Drive waits throttle² × 10 ms a roll.
+    int32_t HyperDriveThrottle = 0;
 
     bool operator==(const RollState&) const = default;
 };

@@ -30,6 +30,14 @@ private:
     void PlayChipSound() override {}
     void RefreshChipStacksList() override {}
     void RecorderChanged() override {}
+    void AnimateDiceThrow() override {}
+    void DrawPuck() override {}
+    void UpdateStatisticsWindows() override {}
+    void BankrollGraphRestarted() override {}
+    void PrintBankrollGraph() override {}
+    void HyperDriveRunChanged(bool) override {}
+    void PlayStickCall(int32_t) override {}
+    void WaitProcessingEvents(uint32_t) override {}
     void Stop() override {}
     void PlayToEnd(const std::string&) override {}
     void PlayInBackground(const std::string&) override {}

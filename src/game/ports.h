@@ -63,6 +63,23 @@ public:
     // The recorder's mode or roll numbers changed: the table rebuilds its layout picture with the
     // recorder light and redraws, and the Dice Roll Files window refreshes its roll numbers.
     virtual void RecorderChanged() = 0;
+
+    // The roll's pictures; none of them is called in Hyper-Drive.
+    // Tumbling dice ending on the dice of the roll (with the dice sound when one is chosen).
+    virtual void AnimateDiceThrow() = 0;
+    // The puck: OFF, or ON over the point.
+    virtual void DrawPuck() = 0;
+
+    // Refreshes every open statistics window after a roll (also in Hyper-Drive: each window decides
+    // how much it redraws while a run goes on).
+    virtual void UpdateStatisticsWindows() = 0;
+    // The bankroll graph started a new graph: it is rescaled, re-centred and redrawn.
+    virtual void BankrollGraphRestarted() = 0;
+    // Adds the full bankroll graph to the printer page (graph auto-print).
+    virtual void PrintBankrollGraph() = 0;
+    // A Hyper-Drive run started or ended: the Hyper-Drive buttons and, while the table window is
+    // minimised, its caption follow.
+    virtual void HyperDriveRunChanged(bool running) = 0;
 };
 
 class Sounds {
@@ -71,12 +88,16 @@ public:
     virtual void Stop() = 0;
     virtual void PlayToEnd(const std::string& path) = 0;
     virtual void PlayInBackground(const std::string& path) = 0;
+    // Stops the current sound and plays call n (1..18) of the chosen stick person to its end.
+    virtual void PlayStickCall(int32_t call) = 0;
 };
 
 class EventPump {
 public:
     virtual ~EventPump() = default;
     virtual void ProcessPendingEvents() = 0;
+    // Processes pending events until the time has passed (at least once).
+    virtual void WaitProcessingEvents(uint32_t milliseconds) = 0;
 };
 
 class Clock {

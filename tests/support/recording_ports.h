@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     std::vector<std::string> SoundsPlayed;
     std::vector<int32_t> HelpTopics;
     int EventPumps = 0;
+    // Runs whenever the core lets pending events run: a test's stand-in for the player acting then.
+    std::function<void()> OnEvents;
+    std::vector<uint32_t> Waited;
+    int StatisticsRefreshes = 0;
     uint32_t NowMilliseconds = 0;
     double NowSeconds = 0;
 
@@ -94,10 +99,28 @@ private:
     void PlayChipSound() override { TableCalls.push_back("ChipSound"); }
     void RefreshChipStacksList() override { TableCalls.push_back("RefreshChipStacksList"); }
     void RecorderChanged() override { ++RecorderChanges; }
+    void AnimateDiceThrow() override { TableCalls.push_back("AnimateDiceThrow"); }
+    void DrawPuck() override { TableCalls.push_back("DrawPuck"); }
+    void UpdateStatisticsWindows() override { ++StatisticsRefreshes; }
+    void BankrollGraphRestarted() override { TableCalls.push_back("BankrollGraphRestarted"); }
+    void PrintBankrollGraph() override { TableCalls.push_back("PrintBankrollGraph"); }
+    void HyperDriveRunChanged(bool running) override {
+        TableCalls.push_back(running ? "HyperDriveRun started" : "HyperDriveRun ended");
+    }
+    void PlayStickCall(int32_t call) override { SoundsPlayed.push_back("stick " + std::to_string(call)); }
+    void WaitProcessingEvents(uint32_t milliseconds) override {
+        Waited.push_back(milliseconds);
+        NowMilliseconds += milliseconds;
+        ProcessPendingEvents();
+    }
     void Stop() override { SoundsPlayed.push_back("<stop>"); }
     void PlayToEnd(const std::string& path) override { SoundsPlayed.push_back(path); }
     void PlayInBackground(const std::string& path) override { SoundsPlayed.push_back(path); }
-    void ProcessPendingEvents() override { ++EventPumps; }
+    void ProcessPendingEvents() override {
+        ++EventPumps;
+        if (OnEvents)
+            OnEvents();
+    }
     uint32_t Milliseconds() const override { return NowMilliseconds; }
     double SecondsSinceMidnight() const override { return NowSeconds; }
     std::tm LocalTime() const override { return Now; }

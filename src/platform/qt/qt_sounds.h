@@ -18,6 +18,8 @@ public:
     void Stop() override;
     void PlayToEnd(const std::string& path) override;
     void PlayInBackground(const std::string& path) override;
+    // The stick person's sound set comes with the table's sounds; until then the stickman is silent.
+    void PlayStickCall(int32_t) override {}
 
 private:
     bool Start(const std::string& path);

@@ -15,4 +15,9 @@ void QtTableView::RefreshAllWindows() {
     }
 }
 
+void QtTableView::HyperDriveRunChanged(bool running) {
+    if (m_window && m_window->isMinimized())
+        m_window->setWindowTitle(running ? "Rolvenna Hyper-Drive Active" : "Rolvenna Hyper-Drive Stopped");
+}
+
 }  // namespace rv

@@ -29,6 +29,13 @@ public:
     void PlayChipSound() override {}
     void RefreshChipStacksList() override {}
     void RecorderChanged() override { Repaint(); }
+    void AnimateDiceThrow() override { Repaint(); }
+    void DrawPuck() override { Repaint(); }
+    // The statistics and bankroll windows come later; until then there is nothing to refresh.
+    void UpdateStatisticsWindows() override {}
+    void BankrollGraphRestarted() override {}
+    void PrintBankrollGraph() override {}
+    void HyperDriveRunChanged(bool running) override;
 
 private:
     void Repaint() {
