@@ -43,6 +43,8 @@ struct BetsState {
     // By bet number 1..83 (element 0 unused).
     std::array<WorkingState, bet::LastBet + 1> BetWorkingState = DefaultComeOutStates();
     std::array<WorkingState, bet::LastBet + 1> ComeOutWorkingState = DefaultComeOutStates();
+    // The working states as they stood at the end of the previous roll.
+    std::array<WorkingState, bet::LastBet + 1> PreviousWorkingState = DefaultComeOutStates();
     // The odds multiple of the last maximum-odds figure; a figure that chooses none reuses it.
     Money OddsMultipleInUse;
     // Names by bet number; 101..104 name the chip-stack slots of the table and may be renamed.
