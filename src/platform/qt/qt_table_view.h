@@ -10,23 +10,23 @@ namespace rv {
 // The table view port on Qt, backed by the table window once it exists.
 class QtTableView final : public TableView {
 public:
-    void SetTableWindow(QWidget* window) { m_window = window; }
+    // The table window draws what the bet routines ask for; until it exists they only repaint.
+    void SetTableWindow(QWidget* window);
     QWidget* TableWindow() const { return m_window; }
 
     bool IsMinimised() const override;
     void RefreshAllWindows() override;
 
-    // Until the table picture draws chips, markers and the status strip, these only repaint it.
-    void DrawBetChips(int32_t, bool) override { Repaint(); }
-    void DrawDroppedChip(int32_t, int32_t, int32_t) override { Repaint(); }
-    void DrawOnOffButton(int32_t) override { Repaint(); }
-    void DrawStatusLine() override { Repaint(); }
-    void MarkRedrawNeeded() override { Repaint(); }
-    void RedrawTable() override { Repaint(); }
-    void ShowTableBanner(std::string_view) override { Repaint(); }
+    void DrawBetChips(int32_t bet, bool arranged) override;
+    void DrawDroppedChip(int32_t bet, int32_t x, int32_t y) override;
+    void DrawOnOffButton(int32_t bet) override;
+    void DrawStatusLine() override;
+    void MarkRedrawNeeded() override;
+    void RedrawTable() override;
+    void ShowTableBanner(std::string_view text) override;
     void PlayChipSound() override {}
     void RefreshChipStacksList() override {}
-    void RecorderChanged() override { Repaint(); }
+    void RecorderChanged() override;
 
 private:
     void Repaint() {
@@ -34,6 +34,7 @@ private:
             m_window->update();
     }
     QPointer<QWidget> m_window;
+    TableView* m_drawing = nullptr;
 };
 
 }  // namespace rv
