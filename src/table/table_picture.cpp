@@ -30,6 +30,20 @@ constexpr int ChipTextSwatch[7][5] = {
 
 }  // namespace
 
+std::string ChipValueText(Money value, bool centsOn) {
+    std::string text = PlainText(value);
+    if (!text.empty() && text.front() == '0')
+        text.erase(0, 1);
+    if (const size_t point = text.find('.'); point != std::string::npos)
+        text = (text + "00").substr(0, point + 3);
+    if (!text.empty() && text.front() == '.' && centsOn) {
+        text += "C";
+        while (!text.empty() && (text.front() == '.' || text.front() == '0'))
+            text.erase(0, 1);
+    }
+    return text;
+}
+
 uint32_t PictureColor(uint32_t tableColor) {
     return ((tableColor & 0xFF) << 16) | (tableColor & 0xFF00) | ((tableColor >> 16) & 0xFF);
 }
@@ -96,17 +110,7 @@ void TablePicture::WriteChipValues(const GameState& state) {
         const Money value = state.Bets.BetAmount[bet::BettingUnit - 1 + chip];
         if (value <= Money())
             continue;
-        // The value as a chip shows it: 2.50, .25, 25C for 25 cents, 100.
-        std::string text = PlainText(value);
-        if (text.front() == '0')
-            text.erase(0, 1);
-        if (const size_t point = text.find('.'); point != std::string::npos)
-            text = (text + "00").substr(0, point + 3);
-        if (!text.empty() && text.front() == '.' && cents) {
-            text += "C";
-            while (!text.empty() && (text.front() == '.' || text.front() == '0'))
-                text.erase(0, 1);
-        }
+        const std::string text = ChipValueText(value, cents);
         const int left = ChipFaceX + ChipSize * (chip - 1);
         const int length = static_cast<int>(text.size());
         if (length >= 5) {

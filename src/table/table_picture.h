@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/money.h"
 #include "common/raster_image.h"
 #include "table/layout_geometry.h"
 #include "table/text_renderer.h"
@@ -122,6 +123,10 @@ int CurveOffsetForX(int x);
 
 // The left x of the puck for a point (0 for the come-out).
 int PuckXForPoint(int32_t point);
+
+// A chip value as its face shows it: "1", "2.50", ".25", or "25C" (C the cents sign) with cents shown.
+// Five characters or more are shown as the dollar sign.
+std::string ChipValueText(Money value, bool centsOn);
 
 // A table colour (0x00BBGGRR, as the settings keep it) as a picture colour (0x00RRGGBB).
 uint32_t PictureColor(uint32_t tableColor);
