@@ -43,6 +43,13 @@ enum NoticeBit : int32_t {
     NoticeAutoBetHyperDrive = 1 << 4,
 };
 
+// The colours of the traditional green table, by TableColorElement, each 0x00BBGGRR: felt, lines, the
+// Pass Line / Come / C lettering, the Don't lettering, the Place / Big 6/8 / Props / E lettering, the
+// Field lettering, the dice and the dice pips.
+inline constexpr std::array<uint32_t, 8> TraditionalGreenTableColors = {
+    0x4A781B, 0xFFFFFF, 0x77BBFF, 0x000000, 0xFFFFFF, 0xFFFFFF, 0x0000FF, 0xFFFFFF};
+inline constexpr double TraditionalGreenFeltTexture = 8;
+
 // The settings of the Configure window, one member per control, with the built-in defaults that
 // start-up sets before "default.crp" is read. Every setting is saved in the game file.
 struct GameSettings {
@@ -98,15 +105,22 @@ struct GameSettings {
     int32_t AdvantageListTopRow = 0;
 
     // Sound tab. `ChipSound` indexes the chip sound files found at start-up (0 = none); start-up picks
-    // its default from the files there.
-    // The chosen stick person, 1 up; 0 none.
+    // its default from the files there. `StickPerson` is the chosen stick person, 1 up; 0 none.
     int32_t StickPerson = 0;
     bool AllSoundsOff = false;
     int32_t ChipSound = 0;
     // Indexes the win sound files found at start-up (from 1; 0 = none).
     int32_t WinSound = 0;
-    // How the dice come to rest; 2 " Return on decision" brings them to rest at each decision.
-    int32_t DiceAction = 0;
+
+    // Colors and Chips tabs: what the table picture shows.
+    std::array<uint32_t, 8> TableColor = TraditionalGreenTableColors;
+    double FeltTexture = TraditionalGreenFeltTexture;  // 0..8, 0 the flat felt
+    int32_t ChipSet = 1;                               // chip pictures 1..7
+    int32_t DiceStyle = 1;                             // dice pictures 1..5
+    // What the dice do after a throw: 0 stationary, 1 return after thrown, 2 return on decision,
+    // 3 remain on table.
+    int32_t DiceAction = 1;
+    bool CentsSymbolOn = true;
 
     bool operator==(const GameSettings&) const = default;
 };

@@ -7,42 +7,80 @@
 
 namespace rv {
 
-// The table view port on Qt, backed by the table window once it exists.
+// The table view port on Qt: every call goes to the table window's view once the window exists;
+// before that (and in tests without a window) nothing is drawn.
 class QtTableView final : public TableView {
 public:
-    void SetTableWindow(QWidget* window) { m_window = window; }
+    void SetTableWindow(QWidget* window);
     QWidget* TableWindow() const { return m_window; }
 
-    bool IsMinimised() const override;
-    void RefreshAllWindows() override;
-
-    // Until the table picture draws chips, markers and the status strip, these only repaint it.
-    void DrawBetChips(int32_t, bool) override { Repaint(); }
-    void DrawDroppedChip(int32_t, int32_t, int32_t) override { Repaint(); }
-    void DrawOnOffButton(int32_t) override { Repaint(); }
-    void DrawStatusLine() override { Repaint(); }
-    void DrawDiceAtRest() override { Repaint(); }
-    void ShowChipShower(bool) override { Repaint(); }
-    void MarkRedrawNeeded() override { Repaint(); }
-    void RedrawTable() override { Repaint(); }
-    void ShowTableBanner(std::string_view) override { Repaint(); }
-    void PlayChipSound() override {}
-    void RefreshChipStacksList() override {}
-    void RecorderChanged() override { Repaint(); }
-    void AnimateDiceThrow() override { Repaint(); }
-    void DrawPuck() override { Repaint(); }
-    // The statistics and bankroll windows come later; until then there is nothing to refresh.
-    void UpdateStatisticsWindows() override {}
-    void BankrollGraphRestarted() override {}
-    void PrintBankrollGraph() override {}
-    void HyperDriveRunChanged(bool running) override;
+    bool IsMinimised() const override { return m_window && m_window->isMinimized(); }
+    void RefreshAllWindows() override {
+        Forward([](TableView& v) { v.RefreshAllWindows(); });
+    }
+    void DrawBetChips(int32_t bet, bool arranged) override {
+        Forward([&](TableView& v) { v.DrawBetChips(bet, arranged); });
+    }
+    void DrawDroppedChip(int32_t bet, int32_t x, int32_t y) override {
+        Forward([&](TableView& v) { v.DrawDroppedChip(bet, x, y); });
+    }
+    void DrawOnOffButton(int32_t bet) override {
+        Forward([&](TableView& v) { v.DrawOnOffButton(bet); });
+    }
+    void DrawStatusLine() override {
+        Forward([](TableView& v) { v.DrawStatusLine(); });
+    }
+    void DrawDiceAtRest() override {
+        Forward([](TableView& v) { v.DrawDiceAtRest(); });
+    }
+    void ShowChipShower(bool withSound) override {
+        Forward([&](TableView& v) { v.ShowChipShower(withSound); });
+    }
+    void MarkRedrawNeeded() override {
+        Forward([](TableView& v) { v.MarkRedrawNeeded(); });
+    }
+    void RedrawTable() override {
+        Forward([](TableView& v) { v.RedrawTable(); });
+    }
+    void ShowTableBanner(std::string_view text) override {
+        Forward([&](TableView& v) { v.ShowTableBanner(text); });
+    }
+    void PlayChipSound() override {
+        Forward([](TableView& v) { v.PlayChipSound(); });
+    }
+    void RefreshChipStacksList() override {
+        Forward([](TableView& v) { v.RefreshChipStacksList(); });
+    }
+    void RecorderChanged() override {
+        Forward([](TableView& v) { v.RecorderChanged(); });
+    }
+    void AnimateDiceThrow() override {
+        Forward([](TableView& v) { v.AnimateDiceThrow(); });
+    }
+    void DrawPuck() override {
+        Forward([](TableView& v) { v.DrawPuck(); });
+    }
+    void UpdateStatisticsWindows() override {
+        Forward([](TableView& v) { v.UpdateStatisticsWindows(); });
+    }
+    void BankrollGraphRestarted() override {
+        Forward([](TableView& v) { v.BankrollGraphRestarted(); });
+    }
+    void PrintBankrollGraph() override {
+        Forward([](TableView& v) { v.PrintBankrollGraph(); });
+    }
+    void HyperDriveRunChanged(bool running) override {
+        Forward([&](TableView& v) { v.HyperDriveRunChanged(running); });
+    }
 
 private:
-    void Repaint() {
-        if (m_window)
-            m_window->update();
+    template <typename Call>
+    void Forward(Call call) {
+        if (m_window && m_view)
+            call(*m_view);
     }
     QPointer<QWidget> m_window;
+    TableView* m_view = nullptr;
 };
 
 }  // namespace rv

@@ -12,7 +12,11 @@
 #include "common/window_geometry.h"
 #include "game/game.h"
 #include "table/interrupt_question.h"
+#include "table/table_picture.h"
+#include "table/ui/qt_text_renderer.h"
 #include "table/ui/rotating_dice.h"
+#include "table/ui/table_layout_widget.h"
+#include "table/ui/table_window_view.h"
 
 namespace rv {
 namespace {
@@ -20,7 +24,13 @@ constexpr int TablePictureWidth = 640;
 constexpr int TablePictureHeight = 440;
 }  // namespace
 
-frmCrapTable::frmCrapTable(Game& game) : m_game(game) {
+frmCrapTable::frmCrapTable(Game& game)
+    : m_game(game),
+      m_text(std::make_unique<QtTextRenderer>()),
+      m_picture(std::make_unique<TablePicture>(*m_text)) {
+    m_view = std::make_unique<TableWindowView>(game, *m_picture, *this);
+    m_picture->BuildChipAndDiceImages(game.State);
+    m_picture->SampleReferenceColors(game.State);
     setObjectName("frmCrapTable");
     setWindowTitle("Rolvenna");
     setFont(ArialFont(9));
@@ -33,13 +43,8 @@ frmCrapTable::frmCrapTable(Game& game) : m_game(game) {
     client->setPalette(black);
     setCentralWidget(client);
 
-    picLayout = new QWidget(client);
-    picLayout->setObjectName("picLayout");
-    picLayout->setFixedSize(TablePictureWidth, TablePictureHeight);
-    picLayout->setAutoFillBackground(true);
-    QPalette felt = picLayout->palette();
-    felt.setColor(QPalette::Window, QColor(0, 100, 40));
-    picLayout->setPalette(felt);
+    picLayout = new TableLayoutWidget(
+        *m_picture, [this] { PaintTable(); }, client);
 
     lblQuickStats = new QLabel("QuickStats", picLayout);
     lblQuickStats->setObjectName("lblQuickStats");
@@ -58,6 +63,23 @@ frmCrapTable::frmCrapTable(Game& game) : m_game(game) {
     BuildMenus();
     // The client area starts just large enough for the whole table picture.
     resize(TablePictureWidth, TablePictureHeight + menuBar()->sizeHint().height());
+}
+
+frmCrapTable::~frmCrapTable() = default;
+
+void frmCrapTable::PaintTable() {
+    GameState& state = m_game.State;
+    TablePicture& picture = *m_picture;
+    if (state.Roll.HyperDriveOn) {
+        picture.ShowTableBanner("Hyper-Drive Active");
+        return;
+    }
+    if (picture.LayoutRedrawNeeded)
+        picture.DrawLayout(state);
+    picture.TableRedrawNeeded = true;
+    picture.RedrawTable(state, state.Bets.CurrentSpot);
+    if (state.Script.AutoBetRunning)
+        picture.ShowTableBanner("Auto-Betting");
 }
 
 QAction* frmCrapTable::AddEntry(QMenu* menu, const char* name, const QString& caption,
@@ -109,9 +131,16 @@ void frmCrapTable::BuildMenus() {
         return action;
     };
     addCheck("mnuKeyInBetAmounts", "&Key-in bet amounts", Qt::Key_F9, table.KeyInBetAmountsOn);
-    addCheck("mnuDisplayBetAmounts", "D&isplay bets as numbers", Qt::Key_F11, table.DisplayBetAmountsOn);
+    connect(
+        addCheck("mnuDisplayBetAmounts", "D&isplay bets as numbers", Qt::Key_F11, table.DisplayBetAmountsOn),
+        &QAction::toggled, this, [this] { picLayout->update(); });
     addCheck("mnuRollYourOwnNumbers", "Roll your o&wn numbers", Qt::Key_F12, table.RollYourOwnNumbersOn);
-    addCheck("mnuDisplayHopBets", "Display &Hop bets", {}, table.HopBetsShown);
+    // The hop-bet grid is part of the layout picture, which is rebuilt at the next paint.
+    connect(addCheck("mnuDisplayHopBets", "Display &Hop bets", {}, table.HopBetsShown), &QAction::toggled,
+            this, [this] {
+                m_picture->LayoutRedrawNeeded = true;
+                picLayout->update();
+            });
 
     mnuStatistics = menuBar()->addMenu("&Statistics");
     mnuStatistics->setObjectName("mnuStatistics");

@@ -2,6 +2,9 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <memory>
+
+#include "table/ui/table_layout_widget.h"
 
 class QAction;
 class QLabel;
@@ -11,14 +14,18 @@ class QTimer;
 namespace rv {
 
 class Game;
+class QtTextRenderer;
+class TablePicture;
+class TableView;
 
 // The table window: it lives for the whole run, and closing it ends the program.
 class frmCrapTable : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmCrapTable(Game& game);
+    ~frmCrapTable() override;
 
-    QWidget* picLayout;
+    TableLayoutWidget* picLayout;
     QLabel* lblQuickStats;
     QTimer* timerQuickStats;
     QPixmap picRotatingDice;
@@ -28,6 +35,10 @@ public:
     QMenu* mnuAction;
     QMenu* mnuStatistics;
     QMenu* mnuHelp;
+
+    // The table picture and the port half that draws on it.
+    TablePicture& Picture() { return *m_picture; }
+    TableView& View() { return *m_view; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -40,8 +51,13 @@ private:
     void PlaceTablePicture();
     void RememberPlace();
     void ShowAboutBox();
+    // The picture's paint: the layout when it must be rebuilt, then everything over it.
+    void PaintTable();
 
     Game& m_game;
+    std::unique_ptr<QtTextRenderer> m_text;
+    std::unique_ptr<TablePicture> m_picture;
+    std::unique_ptr<TableView> m_view;
 };
 
 }  // namespace rv

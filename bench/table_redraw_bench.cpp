@@ -1,0 +1,37 @@
+#include <benchmark/benchmark.h>
+
+#include "game/game_state.h"
+#include "table/chip_display_list.h"
+#include "table/table_picture.h"
+
+namespace {
+
+using namespace rv;
+
+// A bet change on a busy table: the pile is rebuilt and the whole transient layer repainted over the
+// stored layout (chips, markers, puck, dice, selected chip, status strip). Text is measured but not
+// written here; the window's text adds the strip's few words.
+void BM_RedrawAfterBetChange(benchmark::State& benchmarkState) {
+    BlankTextRenderer text;
+    TablePicture picture(text);
+    GameState state;
+    state.Roll.Point = 6;
+    for (int32_t bet = 1; bet <= 63; bet += 2) {
+        state.Bets.BetAmount[bet] = Money::Whole(5 + bet);
+        ArrangeBetChips(state, bet);
+    }
+    picture.BuildChipAndDiceImages(state);
+    picture.DrawLayout(state);
+    int64_t amount = 10;
+    for (auto _ : benchmarkState) {
+        state.Bets.BetAmount[bet::PassLine] = Money::Whole(amount);
+        amount = amount % 300 + 1;
+        ArrangeBetChips(state, bet::PassLine);
+        picture.TableRedrawNeeded = true;
+        picture.RedrawTable(state, bet::PassLine);
+        benchmark::DoNotOptimize(picture.Picture.Pixels().data());
+    }
+}
+BENCHMARK(BM_RedrawAfterBetChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

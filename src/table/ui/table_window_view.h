@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/ports.h"
+
+class QWidget;
+
+namespace rv {
+
+class Game;
+class TablePicture;
+
+// The drawing half of the table view port: the bet routines' chip piles, markers, banners and the
+// status strip go to the table picture, which the window then shows.
+class TableWindowView final : public TableView {
+public:
+    TableWindowView(Game& game, TablePicture& picture, QWidget& window)
+        : m_game(game), m_picture(picture), m_window(window) {}
+
+    bool IsMinimised() const override;
+    void RefreshAllWindows() override;
+    void DrawBetChips(int32_t bet, bool arranged) override;
+    void DrawDroppedChip(int32_t bet, int32_t x, int32_t y) override;
+    void DrawOnOffButton(int32_t bet) override;
+    void DrawStatusLine() override;
+    void MarkRedrawNeeded() override;
+    void RedrawTable() override;
+    void ShowTableBanner(std::string_view text) override;
+    void PlayChipSound() override {}
+    void RefreshChipStacksList() override {}
+    void RecorderChanged() override;
+    void DrawDiceAtRest() override;
+    void ShowChipShower(bool) override { Show(); }
+    // One picture of the dice where they land; the tumbling frames come with the table's sounds.
+    void AnimateDiceThrow() override { DrawDiceAtRest(); }
+    void DrawPuck() override;
+    // The statistics and bankroll windows come later; until then there is nothing to refresh.
+    void UpdateStatisticsWindows() override {}
+    void BankrollGraphRestarted() override {}
+    void PrintBankrollGraph() override {}
+    void HyperDriveRunChanged(bool running) override;
+
+private:
+    void Show();
+    Game& m_game;
+    TablePicture& m_picture;
+    QWidget& m_window;
+};
+
+}  // namespace rv
