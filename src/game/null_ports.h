@@ -36,6 +36,8 @@ private:
     void BankrollGraphRestarted() override {}
     void PrintBankrollGraph() override {}
     void HyperDriveRunChanged(bool) override {}
+    bool CommitKeyedInAmount() override { return false; }
+    bool BankrollAverageShown() const override { return false; }
     void PlayStickCall(int32_t) override {}
     void WaitProcessingEvents(uint32_t) override {}
     void Stop() override {}

@@ -77,6 +77,11 @@ public:
     virtual void BankrollGraphRestarted() = 0;
     // Adds the full bankroll graph to the printer page (graph auto-print).
     virtual void PrintBankrollGraph() = 0;
+    // The amount typed into the table's key-in box, if the box is open, is applied before a roll.
+    // True when the table rules refused it (the refusal has been told): the roll is not made.
+    virtual bool CommitKeyedInAmount() = 0;
+    // The Bankroll window is open and shows the moving average, which the roll then keeps current.
+    virtual bool BankrollAverageShown() const = 0;
     // A Hyper-Drive run started or ended: the Hyper-Drive buttons and, while the table window is
     // minimised, its caption follow.
     virtual void HyperDriveRunChanged(bool running) = 0;

@@ -28,6 +28,8 @@ struct BankrollHistory {
     Int128 BankrollSum = 0;
     int32_t GraphAverageRolls = 120;
     bool GraphAverageOn = true;
+    // Each full graph is printed on the roll that fills it.
+    bool GraphAutoPrintOn = false;
 
     bool operator==(const BankrollHistory&) const = default;
 };

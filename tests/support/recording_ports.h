@@ -44,6 +44,8 @@ public:
     std::function<void()> OnEvents;
     std::vector<uint32_t> Waited;
     int StatisticsRefreshes = 0;
+    bool KeyedInAmountRefused = false;
+    bool AverageShown = false;
     uint32_t NowMilliseconds = 0;
     double NowSeconds = 0;
 
@@ -107,6 +109,8 @@ private:
     void HyperDriveRunChanged(bool running) override {
         TableCalls.push_back(running ? "HyperDriveRun started" : "HyperDriveRun ended");
     }
+    bool CommitKeyedInAmount() override { return KeyedInAmountRefused; }
+    bool BankrollAverageShown() const override { return AverageShown; }
     void PlayStickCall(int32_t call) override { SoundsPlayed.push_back("stick " + std::to_string(call)); }
     void WaitProcessingEvents(uint32_t milliseconds) override {
         Waited.push_back(milliseconds);

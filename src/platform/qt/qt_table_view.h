@@ -69,6 +69,14 @@ public:
     void PrintBankrollGraph() override {
         Forward([](TableView& v) { v.PrintBankrollGraph(); });
     }
+    bool CommitKeyedInAmount() override {
+        bool refused = false;
+        Forward([&](TableView& v) { refused = v.CommitKeyedInAmount(); });
+        return refused;
+    }
+    bool BankrollAverageShown() const override {
+        return m_window && m_view && m_view->BankrollAverageShown();
+    }
     void HyperDriveRunChanged(bool running) override {
         Forward([&](TableView& v) { v.HyperDriveRunChanged(running); });
     }

@@ -38,6 +38,9 @@ public:
     void BankrollGraphRestarted() override {}
     void PrintBankrollGraph() override {}
     void HyperDriveRunChanged(bool running) override;
+    // The key-in box comes with keyboard betting; until then there is never an amount to apply.
+    bool CommitKeyedInAmount() override { return false; }
+    bool BankrollAverageShown() const override { return false; }
 
 private:
     void Show();

@@ -1,0 +1,448 @@
+#include "dice/roll_dice.h"
+
+#include <cstdlib>
+
+#include "bets/bankroll.h"
+#include "bets/full_odds.h"
+#include "bets/settle_bet.h"
+#include "bets/table_bets.h"
+#include "bets/working_state.h"
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "common/money_text.h"
+#include "dice/dice_from_generator.h"
+#include "dice/dice_roll_recorder.h"
+#include "dice/point_logic.h"
+#include "dice/roll_decisions.h"
+#include "dice/roll_events_log.h"
+#include "game/game.h"
+#include "logs/events_log_file.h"
+#include "stats/bet_statistics.h"
+
+namespace rv {
+namespace {
+
+constexpr Money BankLimit = 9'999'999_m;
+constexpr std::string_view EndOfDiceRollFile = "Stopped due to end of Dice Roll File reached.";
+constexpr std::string_view DiceRollFileOutOfLimits = "Stopped due to Dice Roll File value out of limits.";
+constexpr int32_t FirstHopBet = 67;
+constexpr int32_t LastHopBet = 83;
+
+bool BeyondBankLimit(Money bankroll) {
+    return bankroll > BankLimit || bankroll < -BankLimit;
+}
+
+bool SoundsAllowed(const GameState& state) {
+    return !state.Roll.HyperDriveOn && state.Settings.StickPerson > 0 && !state.Settings.AllSoundsOff;
+}
+
+void PlayStickCall(Game& game, int32_t call) {
+    if (SoundsAllowed(game.State))
+        game.Ports.Sounds.PlayStickCall(call);
+}
+
+std::string RollLimitText(std::string_view opening) {
+    return std::string(opening) + FormatNumberWithCommas(Money::Whole(RollLimit)) +
+           " rolls.\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
+}
+
+// Step 1: the roll limit. True when the roll may be made.
+bool WithinRollLimit(Game& game) {
+    RollState& roll = game.State.Roll;
+    if (game.State.Counters.RollCount[0] < RollLimit)
+        return true;
+    roll.KeepRolling = false;
+    if (roll.HyperDriveOn) {
+        roll.StopReason = RollLimitText("Stopped due to reaching the maximum limit of ");
+    } else {
+        ShowMessageBox(game, {.Text = RollLimitText("Sorry ... you've reached the maximum limit of "),
+                              .Title = "Reached Maximum Roll Limit",
+                              .HelpId = 130,
+                              .Flags = 513});
+    }
+    return false;
+}
+
+// Steps 2 to 8: the lines for what changed since the last roll and the snapshots.
+void TakeSnapshots(Game& game) {
+    GameState& state = game.State;
+    state.Table.DiceAtRest = false;
+    WritePreRollLines(game);
+    BeginRollStatistics(state.Stats);
+    state.Bets.BetAmountAtRoll = state.Bets.BetAmount;
+    UpdatePhantomMarkers(state.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);
+    RollCounters& counters = state.Counters;
+    counters.AutoBetRollCountBefore = counters.AutoBetRollCount;
+    counters.AutoBetRollsSinceBefore = counters.AutoBetRollsSince;
+    std::copy(state.Bets.BetAmount.begin(),
+              state.Bets.BetAmount.begin() + state.Bets.EstablishedAmount.size(),
+              state.Bets.EstablishedAmount.begin());
+    RollState& roll = state.Roll;
+    roll.PointBeforePrevious = roll.PreviousPoint;
+    roll.PreviousPoint = roll.Point;
+    roll.PreviousDie1 = state.Dice.Die1;
+    roll.PreviousDie2 = state.Dice.Die2;
+}
+
+// Step 9: the dice from the pad, the dice roll file being played back, or the generator. False
+// when playback met the end of the file or a bad byte: the roll ends there.
+bool DrawDice(Game& game) {
+    GameState& state = game.State;
+    DiceState& dice = state.Dice;
+    if (state.Roll.ManualRollPending) {
+        state.Roll.ManualRollPending = false;
+        WriteRollLine(game, DiceSource::Pad);
+        return true;
+    }
+    if (dice.RecorderMode == RecorderModeValue::Playback) {
+        const PlaybackResult played = PlayBackDiceRoll(game);
+        if (played.Outcome != PlaybackOutcome::Rolled) {
+            state.Roll.KeepRolling = false;
+            state.Roll.StopReason =
+                played.Outcome == PlaybackOutcome::EndOfFile ? EndOfDiceRollFile : DiceRollFileOutOfLimits;
+            return false;
+        }
+        dice.Die1 = played.Dice.Die1;
+        dice.Die2 = played.Dice.Die2;
+        WriteRollLine(game, DiceSource::DiceRollFile);
+        return true;
+    }
+    const int32_t rollsBefore = state.Counters.RollCount[0];
+    if (dice.UseProbabilityMatrix) {
+        int32_t n =
+            MatrixNumberFromGenerator(dice, state.Settings.Ran3State, state.Settings.RngChoice, rollsBefore);
+        const DiceRoll picked = PickDiceFromProbability(dice.DiceProbability, n, dice.Incidental);
+        dice.Die1 = picked.Die1;
+        dice.Die2 = picked.Die2;
+    } else {
+        const DiceRoll drawn =
+            DiceFromGenerator(dice, state.Settings.Ran3State, state.Settings.RngChoice, rollsBefore);
+        dice.Die1 = drawn.Die1;
+        dice.Die2 = drawn.Die2;
+    }
+    WriteRollLine(game, DiceSource::Generator);
+    return true;
+}
+
+void WritePointLine(Game& game, PointLine line) {
+    const EventsLogState& log = game.State.EventsLog;
+    if (line == PointLine::None || !log.RecordEventsOn || !log.RecordPassesMissesOn)
+        return;
+    AppendEventsLog(game, PointLineText(line));
+}
+
+// Auto-Play's stop on a chosen number, outside Hyper-Drive.
+void CheckAutoStopOnNumber(GameState& state) {
+    if (state.Roll.HyperDriveOn || !state.AutoPlay.AutoRollOn)
+        return;
+    const int32_t die1 = state.Dice.Die1;
+    const int32_t die2 = state.Dice.Die2;
+    const int32_t total = die1 + die2;
+    const bool pair = die1 == die2;
+    // Items 2..16: "A 2", "Any 3", "Any 4", "A Hard 4", "Any 5", "Any 6", "A Hard 6", "Any 7", "Any 8",
+    // "A Hard 8", "Any 9", "Any 10", "A Hard 10", "Any 11", "A 12".
+    static constexpr int8_t ItemOfTotal[13] = {0, 0, 2, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16};
+    static constexpr int8_t HardItemOfTotal[13] = {0, 0, 0, 0, 5, 0, 8, 0, 11, 0, 14, 0, 0};
+    bool stop = state.AutoPlay.AutoStopOn[ItemOfTotal[total]];
+    if (pair && HardItemOfTotal[total] != 0)
+        stop = stop || state.AutoPlay.AutoStopOn[HardItemOfTotal[total]];
+    if (stop)
+        state.Roll.KeepRolling = false;
+}
+
+// Steps 16 and 17: the decisions of the roll, in the table's order, then the hop bets that lost.
+void SettleDecisions(Game& game) {
+    GameState& state = game.State;
+    const SettleRoll roll{state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint};
+    const RollSteps& steps =
+        RollDecisions(roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
+    auto& shooter = state.Counters.ShooterCounter;
+    PrepareSettlement(game);
+    for (int32_t i = 0; i < steps.Count; ++i) {
+        const RollStep& step = steps.Steps[i];
+        switch (step.Kind) {
+            case RollStepKind::Settle:
+                if (step.Bet == 49)
+                    CheckAutoStopOnNumber(state);  // the row is complete
+                SettleBet(game, static_cast<Decision>(step.Decision), step.Bet, roll);
+                break;
+            case RollStepKind::Move:
+                MoveBetToNumber(game, step.Bet, step.ToBet);
+                break;
+            case RollStepKind::PassEvent:
+                CountShooterPass(shooter, roll.PreviousPoint);
+                PlayStickCall(game, 13);
+                break;
+            case RollStepKind::MissEvent:
+                CountShooterMiss(shooter, roll.PreviousPoint);
+                PlayStickCall(game, 14);
+                break;
+            case RollStepKind::BarredMissEvent:
+                CountShooterBarredMiss(shooter);
+                PlayStickCall(game, 15);
+                break;
+            case RollStepKind::NaturalLine:
+                WritePointLine(game, PointLine::PassNatural);
+                break;
+        }
+    }
+    // A hop bet named by the dice has booked its phantom win above; every other hop bet loses.
+    const auto& phantomWins = state.Stats.BetWonStat[static_cast<int>(WagerKind::Phantom)];
+    for (int32_t bet = FirstHopBet; bet <= LastHopBet; ++bet) {
+        if (phantomWins[bet][CountLastRoll].IsZero())
+            SettleBet(game, Decision::Lose, bet, roll);
+    }
+}
+
+// Step 18: a point set or ended.
+void FollowNewPoint(Game& game) {
+    GameState& state = game.State;
+    const bool drawing = !state.Roll.HyperDriveOn;
+    if (drawing)
+        game.Ports.Table.DrawPuck();
+    ResetBetWorkingStates(state.Bets, state.Roll.Point, state.Roll.DiceTotal);
+    const int32_t point = state.Roll.Point;
+    if (point == 0)
+        return;
+    SetLineOddsPayoffs(state.Payoffs, point);
+    const auto& amount = state.Bets.BetAmount;
+    if (amount[bet::PassLine] > Money() && state.AutoPlay.AutoTakeFullOddsOn)
+        TakeFullOdds(game, bet::PassLineOdds);
+    if (amount[bet::DontPass] > Money() && state.AutoPlay.AutoLayFullOddsOn) {
+        DrawBetChips(game, bet::DontPass);
+        TakeFullOdds(game, bet::DontPassOdds);
+    }
+    if (amount[bet::PassLine] > Money() && state.AutoPlay.AutoRemovePlaceBetsOn) {
+        const int32_t placeBet = point + 27 - point / 7;
+        if (amount[placeBet] > Money())
+            PlaceBetAndDraw(game, placeBet, -amount[placeBet], 0, 0);
+    }
+}
+
+// Steps 20 to 24: the bankroll figures and the graph point.
+void BookBankroll(Game& game) {
+    GameState& state = game.State;
+    const Money bankroll = state.Bets.BetAmount[bet::Bankroll];
+    if (BeyondBankLimit(bankroll))
+        CheckBankLimit(game);
+    BankrollHistory& history = state.Bankroll;
+    if (bankroll > history.HighBankroll)
+        history.HighBankroll = bankroll;
+    if (bankroll < history.LowBankroll)
+        history.LowBankroll = bankroll;
+    WriteAfterRollLines(game);
+    const bool averageShown = history.GraphAverageOn && game.Ports.Table.BankrollAverageShown();
+    const BankrollPointAdded added =
+        AppendBankrollPoint(history, bankroll, state.Counters.RollCount[0], averageShown);
+    if (added.NewGraphStarted)
+        game.Ports.Table.BankrollGraphRestarted();
+    if (added.GraphFilled && history.GraphAutoPrintOn)
+        game.Ports.Table.PrintBankrollGraph();
+}
+
+// Steps 26 to 32: the end-of-roll snapshots and the Auto-Play roll count.
+void FinishRoll(Game& game) {
+    GameState& state = game.State;
+    state.Counters.RollsSince[0] = state.Counters.RollCount[0];
+    state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount;
+    for (AutoBetFlag& flag : state.Script.Store.FlagTable)
+        flag.PreviousValue = flag.Value;
+    state.Bets.PreviousWorkingState = state.Bets.BetWorkingState;
+    state.Script.LastRollAutoBetFile = state.Script.Store.AutoBetFileName;
+    state.Script.LastRollAutoBetActive = state.Script.AutoBetActive;
+    game.Ports.Table.UpdateStatisticsWindows();
+    AutoPlayState& autoPlay = state.AutoPlay;
+    if (autoPlay.AutoRollsLeft > 0 && --autoPlay.AutoRollsLeft == 0) {
+        state.Roll.KeepRolling = false;
+        if (state.Roll.StopReason.empty() && state.Roll.HyperDriveOn)
+            state.Roll.StopReason = "Stopped by roll count on Auto-Play screen.";
+        autoPlay.AutoRollsLeft = autoPlay.AutoRollCount;
+    }
+}
+
+// One roll: steps 1 to 32.
+void RollOnce(Game& game) {
+    GameState& state = game.State;
+    if (!WithinRollLimit(game))
+        return;
+    TakeSnapshots(game);
+    if (!DrawDice(game))
+        return;
+
+    const bool hyperDrive = state.Roll.HyperDriveOn;
+    if (!hyperDrive)
+        game.Ports.Table.AnimateDiceThrow();
+    if (state.Dice.RecorderMode == RecorderModeValue::Record)
+        RecordDiceRoll(game, {state.Dice.Die1, state.Dice.Die2});
+    const int32_t total = state.Dice.Die1 + state.Dice.Die2;
+    state.Roll.DiceTotal = total;
+    PlayStickCall(game, total);
+    if (state.Dice.Die1 == state.Dice.Die2 && total != 2 && total != 12)
+        PlayStickCall(game, 16);
+
+    WritePointLine(game, ApplyPointLogic(state.Roll.Point, state.Roll.PreviousPoint, total,
+                                         state.Counters.ShooterCounter));
+    CountRoll(state.Counters, state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint);
+    SettleDecisions(game);
+    if (state.Roll.Point != state.Roll.PreviousPoint)
+        FollowNewPoint(game);
+    if (!hyperDrive)
+        game.Ports.Table.RedrawTable();
+    BookBankroll(game);
+    // The Auto-Bet pass comes with the interpreter.
+    FinishRoll(game);
+}
+
+// Pending window events run after each Hyper-Drive roll, but at most once every 10 ms: the rolls
+// are counted down before the clock is read at all.
+class EventThrottle {
+public:
+    explicit EventThrottle(Game& game) : m_game(game), m_last(game.Ports.Clock.Milliseconds()) {}
+    void AfterRoll() {
+        if (--m_rollsUntilClock > 0)
+            return;
+        m_rollsUntilClock = RollsBetweenClockReadings;
+        const uint32_t now = m_game.Ports.Clock.Milliseconds();
+        if (now - m_last < 10)
+            return;
+        m_last = now;
+        m_game.Ports.Events.ProcessPendingEvents();
+    }
+
+private:
+    static constexpr int32_t RollsBetweenClockReadings = 64;
+    Game& m_game;
+    uint32_t m_last;
+    int32_t m_rollsUntilClock = 1;
+};
+
+void EndHyperDriveRun(Game& game) {
+    GameState& state = game.State;
+    state.Roll.HyperDriveOn = false;
+    FlushEventsLog(game);
+    UpdateDiceRollFile(game);
+    game.Ports.Table.HyperDriveRunChanged(false);
+    if (!state.Roll.StopReason.empty())
+        ShowMessageBox(
+            game,
+            {.Text = state.Roll.StopReason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = 513});
+    // The table shows again what the run left on it.
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
+        DrawBetChips(game, bet);
+    for (int32_t stack = bet::FirstChipStack; stack <= bet::LastChipStack; ++stack)
+        DrawBetChips(game, stack);
+    game.Ports.Table.MarkRedrawNeeded();
+    game.Ports.Table.RedrawTable();
+}
+
+// Step 33. True when the next roll follows.
+bool LoopTail(Game& game, EventThrottle& events) {
+    GameState& state = game.State;
+    if (state.Roll.HyperDriveOn) {
+        events.AfterRoll();
+        const int32_t throttle = state.Roll.HyperDriveThrottle;
+        if (throttle > 0)
+            game.Ports.Events.WaitProcessingEvents(static_cast<uint32_t>(throttle * throttle * 10));
+        if (state.Roll.KeepRolling)
+            return true;
+        EndHyperDriveRun(game);
+    }
+    if (state.AutoPlay.AutoRollOn && state.Roll.KeepRolling) {
+        game.Ports.Events.WaitProcessingEvents(
+            static_cast<uint32_t>(std::max(state.AutoPlay.AutoRollDelay, 0)) * 1000);
+        if (state.Roll.KeepRolling) {
+            if (state.Roll.Point == 0)
+                PlayComeOutCalls(game);
+            return true;
+        }
+    }
+    return false;
+}
+
+void EndRollDice(Game& game) {
+    GameState& state = game.State;
+    const bool minimised = game.Ports.Table.IsMinimised();
+    if (state.Roll.StopReason == EndOfDiceRollFile && !minimised)
+        AskRewindDiceRollFile(game);
+    if (!minimised)
+        state.Roll.StopReason.clear();
+    if (state.Roll.Point == 0)
+        PlayComeOutCalls(game);
+    state.Roll.RollInProgress = false;
+}
+
+// A failure in the middle of a roll: the run ends, the flags are cleared, and the player is told.
+void EndRunAfterError(Game& game, const TrappedError& error) {
+    RecordTrappedError(error, "Roll Dice");
+    GameState& state = game.State;
+    const std::string reason = "Rolling stopped: " + error.Description() + ".";
+    state.Roll.KeepRolling = false;
+    state.Roll.RollInProgress = false;
+    state.Script.AutoBetRunning = false;
+    if (state.Roll.HyperDriveOn) {
+        state.Roll.StopReason = reason;
+        EndHyperDriveRun(game);
+        state.Roll.StopReason.clear();
+    } else {
+        ShowMessageBox(game, {.Text = reason, .Title = "Roll Dice", .Flags = 513});
+    }
+}
+
+}  // namespace
+
+void PlayComeOutCalls(Game& game) {
+    const GameState& state = game.State;
+    if (state.Settings.StickPerson <= 0 || state.Settings.AllSoundsOff)
+        return;
+    if (state.Counters.ShooterCounter[ShooterRolls] == 0)
+        game.Ports.Sounds.PlayStickCall(18);
+    game.Ports.Sounds.PlayStickCall(17);
+}
+
+void RollDice(Game& game) {
+    GameState& state = game.State;
+    state.Settings.RngChoice = AvailableRngKind(state.Settings.RngChoice, state.Dice.MissingSupportFiles);
+    if (game.Ports.Table.CommitKeyedInAmount())
+        return;
+    if (BeyondBankLimit(state.Bets.BetAmount[bet::Bankroll])) {
+        CheckBankLimit(game);
+        return;
+    }
+    state.Roll.GameModified = true;
+    state.Roll.StopReason.clear();
+    state.Roll.RollInProgress = true;
+    try {
+        EventThrottle events(game);
+        do {
+            RollOnce(game);
+        } while (LoopTail(game, events));
+        EndRollDice(game);
+    } catch (const TrappedError& error) {
+        EndRunAfterError(game, error);
+    }
+}
+
+void CommandHyperDriveActive(Game& game) {
+    GameState& state = game.State;
+    if (state.Roll.KeepRolling) {
+        state.Roll.KeepRolling = false;
+        return;
+    }
+    if (BeyondBankLimit(state.Bets.BetAmount[bet::Bankroll])) {
+        CheckBankLimit(game);
+        return;
+    }
+    state.Roll.HyperDriveOn = true;
+    state.Roll.KeepRolling = true;
+    game.Ports.Table.HyperDriveRunChanged(true);
+    game.Ports.Table.RedrawTable();
+    RollDice(game);
+    // A run that could not start (a refused keyed-in amount) is no run.
+    if (state.Roll.HyperDriveOn && !state.Roll.RollInProgress) {
+        state.Roll.HyperDriveOn = false;
+        state.Roll.KeepRolling = false;
+        game.Ports.Table.HyperDriveRunChanged(false);
+    }
+}
+
+}  // namespace rv

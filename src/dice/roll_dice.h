@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rv {
+
+class Game;
+
+// The highest roll count of a game; once reached every further roll is refused.
+inline constexpr int32_t RollLimit = 100'000'000;
+
+// Makes one roll and everything that follows from it — the Events Log lines, the snapshots, the
+// dice, the point, the counters, the settlement of every bet the roll decides, the bankroll figures,
+// the Auto-Bet pass — and, while KeepRolling stays set with Hyper-Drive or Auto-Roll, the rolls that
+// follow. The run is a loop, never a recursion. Whatever goes wrong in the middle of a roll, the run
+// ends cleanly: the flags are cleared, the error is recorded and told, and play can go on.
+void RollDice(Game& game);
+
+// The stick calls of a come-out roll: "new shooter" when the shooter has no rolls yet, then
+// "coming out".
+void PlayComeOutCalls(Game& game);
+
+// The Hyper-Drive button: starts a run, or stops any run (also an auto-roll run) after its roll.
+void CommandHyperDriveActive(Game& game);
+
+}  // namespace rv
