@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "bench_games.h"
+
+namespace rv {
+namespace {
+
+// The signature of fixed seeded runs. It changes only when the results of the rules change: a
+// change here must be explained by a change of the rules, never by accident.
+TEST(HyperDriveSignature, FixedRunsGiveTheirKnownSignatures) {
+    struct Case {
+        bench::Layout Layout;
+        uint64_t Signature;
+    };
+    for (const Case& c : {Case{bench::Layout::PassLineWithOdds, 1836361768674711030ULL},
+                          Case{bench::Layout::FullTable, 15307279003982558035ULL}}) {
+        auto game = bench::MakeBenchGame(c.Layout, 20261214);
+        bench::PlayHyperDrive(game->Game, 10'000);
+        EXPECT_EQ(game->Game.State.Counters.RollCount[0], 10'000);
+        EXPECT_EQ(bench::GameSignature(game->Game.State), c.Signature) << static_cast<int>(c.Layout);
+    }
+}
+
+}  // namespace
+}  // namespace rv
