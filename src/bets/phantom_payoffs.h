@@ -40,6 +40,9 @@ private:
         bool operator==(const Inputs&) const = default;
     };
     static Inputs InputsOf(const GameState& state);
+    // True when the state's inputs are those the figures were made from; compared in place, since
+    // this runs on every roll.
+    bool InputsUnchanged(const GameState& state) const;
 
     bool m_ready = false;
     Inputs m_inputs;

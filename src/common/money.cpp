@@ -34,6 +34,10 @@ Int128 DivideHalfEven(Int128 numerator, Int128 divisor) {
 
 }  // namespace
 
+void ThrowMoneyOverflow() {
+    throw TrappedError(ErrorCode::Overflow);
+}
+
 Money Money::Whole(int64_t amount) {
     return Money(CheckedFit(static_cast<Int128>(amount) * Scale));
 }
@@ -62,22 +66,6 @@ int32_t Money::ToInt32() const {
     if (rounded > std::numeric_limits<int32_t>::max() || rounded < std::numeric_limits<int32_t>::min())
         ThrowOverflow();
     return static_cast<int32_t>(rounded);
-}
-
-Money Money::operator-() const {
-    return Money(CheckedFit(-static_cast<Int128>(m_units)));
-}
-
-Money& Money::operator+=(Money other) {
-    if (__builtin_add_overflow(m_units, other.m_units, &m_units))
-        ThrowOverflow();
-    return *this;
-}
-
-Money& Money::operator-=(Money other) {
-    if (__builtin_sub_overflow(m_units, other.m_units, &m_units))
-        ThrowOverflow();
-    return *this;
 }
 
 Money& Money::operator*=(Money other) {

@@ -14,6 +14,8 @@ namespace rv {
 // TrappedError(Overflow) instead of wrapping. Quotients are worked in double precision (Ratio) and
 // stored back with FromDouble, rounded to four decimals. There is deliberately no implicit
 // conversion from or to double.
+[[noreturn]] void ThrowMoneyOverflow();
+
 class Money {
 public:
     static constexpr int64_t Scale = 10000;
@@ -37,9 +39,23 @@ public:
     // Stored into a 32-bit integer: rounded to the nearest whole number, halves to the even one.
     int32_t ToInt32() const;
 
-    Money operator-() const;
-    Money& operator+=(Money other);
-    Money& operator-=(Money other);
+    // Sums and differences run dozens of times a roll, so they are inline; only the overflow report
+    // is out of line.
+    Money operator-() const {
+        if (m_units == std::numeric_limits<int64_t>::min())
+            ThrowMoneyOverflow();
+        return Money(-m_units);
+    }
+    Money& operator+=(Money other) {
+        if (__builtin_add_overflow(m_units, other.m_units, &m_units))
+            ThrowMoneyOverflow();
+        return *this;
+    }
+    Money& operator-=(Money other) {
+        if (__builtin_sub_overflow(m_units, other.m_units, &m_units))
+            ThrowMoneyOverflow();
+        return *this;
+    }
     Money& operator*=(Money other);
 
     friend Money operator+(Money a, Money b) { return a += b; }

@@ -150,14 +150,24 @@ void CheckAutoStopOnNumber(GameState& state) {
         state.Roll.KeepRolling = false;
 }
 
+// What one call of RollDice keeps from roll to roll.
+struct RunContext {
+    // The phantom results follow the payoffs and vig settings. Within a run those change only when
+    // the player acts (pending events run) or the script runs, so they are checked only then.
+    bool SettlementInputsMayHaveChanged = true;
+};
+
 // Steps 16 and 17: the decisions of the roll, in the table's order, then the hop bets that lost.
-void SettleDecisions(Game& game) {
+void SettleDecisions(Game& game, RunContext& run) {
     GameState& state = game.State;
     const SettleRoll roll{state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint};
     const RollSteps& steps =
         RollDecisions(roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
     auto& shooter = state.Counters.ShooterCounter;
-    PrepareSettlement(game);
+    if (run.SettlementInputsMayHaveChanged) {
+        PrepareSettlement(game);
+        run.SettlementInputsMayHaveChanged = false;
+    }
     for (int32_t i = 0; i < steps.Count; ++i) {
         const RollStep& step = steps.Steps[i];
         switch (step.Kind) {
@@ -261,7 +271,7 @@ void FinishRoll(Game& game) {
 }
 
 // One roll: steps 1 to 32.
-void RollOnce(Game& game) {
+void RollOnce(Game& game, RunContext& run) {
     GameState& state = game.State;
     if (!WithinRollLimit(game))
         return;
@@ -283,7 +293,7 @@ void RollOnce(Game& game) {
     WritePointLine(game, ApplyPointLogic(state.Roll.Point, state.Roll.PreviousPoint, total,
                                          state.Counters.ShooterCounter));
     CountRoll(state.Counters, state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint);
-    SettleDecisions(game);
+    SettleDecisions(game, run);
     if (state.Roll.Point != state.Roll.PreviousPoint)
         FollowNewPoint(game);
     if (!hyperDrive)
@@ -298,15 +308,17 @@ void RollOnce(Game& game) {
 class EventThrottle {
 public:
     explicit EventThrottle(Game& game) : m_game(game), m_last(game.Ports.Clock.Milliseconds()) {}
-    void AfterRoll() {
+    // True when pending events ran.
+    bool AfterRoll() {
         if (--m_rollsUntilClock > 0)
-            return;
+            return false;
         m_rollsUntilClock = RollsBetweenClockReadings;
         const uint32_t now = m_game.Ports.Clock.Milliseconds();
         if (now - m_last < 10)
-            return;
+            return false;
         m_last = now;
         m_game.Ports.Events.ProcessPendingEvents();
+        return true;
     }
 
 private:
@@ -336,13 +348,16 @@ void EndHyperDriveRun(Game& game) {
 }
 
 // Step 33. True when the next roll follows.
-bool LoopTail(Game& game, EventThrottle& events) {
+bool LoopTail(Game& game, EventThrottle& events, RunContext& run) {
     GameState& state = game.State;
     if (state.Roll.HyperDriveOn) {
-        events.AfterRoll();
+        if (events.AfterRoll())
+            run.SettlementInputsMayHaveChanged = true;
         const int32_t throttle = state.Roll.HyperDriveThrottle;
-        if (throttle > 0)
+        if (throttle > 0) {
             game.Ports.Events.WaitProcessingEvents(static_cast<uint32_t>(throttle * throttle * 10));
+            run.SettlementInputsMayHaveChanged = true;
+        }
         if (state.Roll.KeepRolling)
             return true;
         EndHyperDriveRun(game);
@@ -350,6 +365,7 @@ bool LoopTail(Game& game, EventThrottle& events) {
     if (state.AutoPlay.AutoRollOn && state.Roll.KeepRolling) {
         game.Ports.Events.WaitProcessingEvents(
             static_cast<uint32_t>(std::max(state.AutoPlay.AutoRollDelay, 0)) * 1000);
+        run.SettlementInputsMayHaveChanged = true;
         if (state.Roll.KeepRolling) {
             if (state.Roll.Point == 0)
                 PlayComeOutCalls(game);
@@ -413,9 +429,10 @@ void RollDice(Game& game) {
     state.Roll.RollInProgress = true;
     try {
         EventThrottle events(game);
+        RunContext run;
         do {
-            RollOnce(game);
-        } while (LoopTail(game, events));
+            RollOnce(game, run);
+        } while (LoopTail(game, events, run));
         EndRollDice(game);
     } catch (const TrappedError& error) {
         EndRunAfterError(game, error);
