@@ -91,6 +91,9 @@ bool CheckDiceRollByte(Game& game, uint8_t byte) {
         return true;
     game.State.Dice.RecorderMode = RecorderModeValue::Off;
     game.Ports.Table.RecorderChanged();
+    // An unattended run must not wait on a box: Hyper-Drive reports the stop reason at its end.
+    if (game.State.Roll.HyperDriveOn)
+        return false;
     ShowMessageBox(
         game, {.Text = "A dice roll value has been found to be out of limits. \r\rPlayback of this "
                        "Dice Roll File has ceased so that you can check the file or continue without it.",

@@ -24,7 +24,8 @@ void CloseDiceRollFile(Game& game);
 bool CheckDiceRollFile(Game& game, const std::string& path);
 
 // True when the byte's two die fields hold 1..6. Otherwise switches the recorder Off, tells the
-// player that playback has ceased, and answers false.
+// player that playback has ceased (outside Hyper-Drive, whose run reports it as its stop reason),
+// and answers false.
 bool CheckDiceRollByte(Game& game, uint8_t byte);
 
 enum class PlaybackOutcome { Rolled, EndOfFile, OutOfLimits };
