@@ -31,7 +31,7 @@ inline std::unique_ptr<BenchGame> MakeBenchGame(Layout layout, int32_t seed) {
     state.Settings.NoticeFlags = 0;
     state.Settings.MaximumBet = 9'999'999_m;
     state.AutoPlay.WinningBetsHandling = 2;  // keep the same bet
-    state.AutoPlay.LosingBetsHandling = 2;
+    state.AutoPlay.LosingBetsHandling = 3;   // the same bet again
     state.AutoPlay.AutoTakeFullOddsOn = true;
     state.Bets.BetAmount[bet::Bankroll] = 5'000'000_m;
     state.Settings.RngChoice = RngKind::Rng4Ran2;

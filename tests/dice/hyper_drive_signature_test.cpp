@@ -12,8 +12,8 @@ TEST(HyperDriveSignature, FixedRunsGiveTheirKnownSignatures) {
         bench::Layout Layout;
         uint64_t Signature;
     };
-    for (const Case& c : {Case{bench::Layout::PassLineWithOdds, 1836361768674711030ULL},
-                          Case{bench::Layout::FullTable, 15307279003982558035ULL}}) {
+    for (const Case& c : {Case{bench::Layout::PassLineWithOdds, 12781132093133534322ULL},
+                          Case{bench::Layout::FullTable, 10079399833855199828ULL}}) {
         auto game = bench::MakeBenchGame(c.Layout, 20261214);
         bench::PlayHyperDrive(game->Game, 10'000);
         EXPECT_EQ(game->Game.State.Counters.RollCount[0], 10'000);

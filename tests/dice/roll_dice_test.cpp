@@ -149,7 +149,7 @@ TEST(HyperDrive, SeededRunsRepeatExactly) {
         GameState& state = t->Game.State;
         state.Settings.NoticeFlags = 0;
         state.AutoPlay.WinningBetsHandling = 2;
-        state.AutoPlay.LosingBetsHandling = 2;
+        state.AutoPlay.LosingBetsHandling = 3;
         state.AutoPlay.AutoTakeFullOddsOn = true;
         state.Bets.BetAmount[bet::Bankroll] = 100'000_m;
         state.Bets.BetAmount[bet::PassLine] = 10_m;

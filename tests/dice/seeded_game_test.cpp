@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "bets/bet_numbers.h"
+#include "dice/roll_dice.h"
+#include "dice/seed_rng.h"
+#include "logs/events_log_file.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+
+namespace rv {
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The figures a game keeps besides its log: bankroll and bets, the roll and gap counters that
+// occurred, the shooter statistics.
+std::string Figures(const GameState& state) {
+    std::ostringstream out;
+    out << "Bankroll " << PlainText(state.Bets.BetAmount[bet::Bankroll]) << "\n";
+    for (int32_t b = 1; b <= bet::LastBet; ++b)
+        if (!state.Bets.BetAmount[b].IsZero())
+            out << "Bet " << b << " " << PlainText(state.Bets.BetAmount[b]) << "\n";
+    for (int32_t code = 0; code < RollEventCount; ++code)
+        out << "Code " << code << " count " << state.Counters.RollCount[code] << " since "
+            << state.Counters.RollsSince[code] << "\n";
+    for (int32_t code = 0; code < RollEventCount; ++code)
+        for (int32_t gap = 0; gap <= LongestGap; ++gap)
+            if (state.Counters.GapCount(code, gap) != 0)
+                out << "Gap " << code << " " << gap << " " << state.Counters.GapCount(code, gap) << "\n";
+    for (int32_t slot = 0; slot < ShooterCounterSlots; ++slot)
+        out << "Shooter " << slot << " " << state.Counters.ShooterCounter[slot] << "\n";
+    return out.str();
+}
+
+// RNG #4 with seed 1 and a fixed layout, 200 rolls with every Events Log switch on. The expected
+// log and figures were checked by hand roll by roll (dice, decisions, payoffs) and are kept as a
+// fixture; run with RV_UPDATE_FIXTURES=1 only after a deliberate change of the rules' results.
+TEST(SeededGame, TwoHundredRollsMatchTheirFixture) {
+    const testing::TempFolder folder("seeded-game");
+    testing::TestGame t;
+    t.Game.Paths.DataFolder = folder.Path();
+    GameState& state = t.Game.State;
+    EventsLogState& log = state.EventsLog;
+    log.RecordEventsOn = log.RecordRollsOn = log.RecordBetChangesOn = log.RecordBetsWonOn = true;
+    log.RecordBetsLostOn = log.RecordChipStackChangesOn = log.RecordPassesMissesOn = true;
+    log.RecordShooterChangesOn = log.RecordBankrollChangesOn = true;
+    state.Settings.NoticeFlags = 0;
+    state.AutoPlay.WinningBetsHandling = 2;  // keep the same bet
+    state.AutoPlay.LosingBetsHandling = 3;   // the same bet again
+    state.AutoPlay.AutoTakeFullOddsOn = true;
+    state.Settings.RngChoice = RngKind::Rng4Ran2;
+    SeedGenerator(state.Dice, state.Settings, 1);
+    state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount;
+    state.Bets.BetAmount[bet::PassLine] = 10_m;
+    state.Bets.BetAmount[33] = 12_m;  // Place 6
+    state.Bets.BetAmount[34] = 12_m;  // Place 8
+    state.Bets.BetAmount[bet::Field] = 5_m;
+    state.Bets.BetAmount[bet::Bankroll] -= 39_m;
+    state.AutoPlay.AutoRollsLeft = 200;
+    CommandHyperDriveActive(t.Game);
+    ASSERT_EQ(state.Counters.RollCount[0], 200);
+    FlushEventsLog(t.Game);
+
+    const std::string actual = ReadText(folder.Path() / "Events Log.txt") + "=====\n" + Figures(state);
+    const std::filesystem::path fixture =
+        std::filesystem::path(RV_SOURCE_DIR) / "tests" / "dice" / "fixtures" / "rng4_seed1_200_rolls.txt";
+    if (std::getenv("RV_UPDATE_FIXTURES") != nullptr)
+        std::ofstream(fixture, std::ios::binary) << actual;
+    const std::string expected = ReadText(fixture);
+    ASSERT_FALSE(expected.empty()) << "missing fixture " << fixture;
+    EXPECT_EQ(actual, expected);
+}
+
+}  // namespace
+}  // namespace rv
