@@ -58,7 +58,8 @@ Money Money::Floor() const {
 }
 
 int64_t Money::FloorWhole() const {
-    return Floor().m_units / Scale;
+    const int64_t whole = m_units / Scale;
+    return m_units % Scale < 0 ? whole - 1 : whole;
 }
 
 int32_t Money::ToInt32() const {
@@ -69,12 +70,27 @@ int32_t Money::ToInt32() const {
 }
 
 Money& Money::operator*=(Money other) {
+    // Most products fit 64 bits, where dividing by the constant scale is a multiplication; only
+    // larger ones take the slow 128-bit division.
+    int64_t product;
+    if (!__builtin_mul_overflow(m_units, other.m_units, &product)) {
+        int64_t quotient = product / Scale;
+        const int64_t remainder = product % Scale;
+        const int64_t twice = remainder < 0 ? -2 * remainder : 2 * remainder;
+        if (twice > Scale || (twice == Scale && quotient % 2 != 0))
+            quotient += product < 0 ? -1 : 1;
+        m_units = quotient;
+        return *this;
+    }
     m_units = CheckedFit(DivideHalfEven(static_cast<Int128>(m_units) * other.m_units, Scale));
     return *this;
 }
 
 Money operator*(Money a, int64_t factor) {
-    return Money::FromUnits(CheckedFit(static_cast<Int128>(a.Units()) * factor));
+    int64_t product;
+    if (__builtin_mul_overflow(a.Units(), factor, &product))
+        ThrowMoneyOverflow();
+    return Money::FromUnits(product);
 }
 
 double Ratio(Money numerator, Money denominator) {
