@@ -115,6 +115,8 @@ void ShowDialog(Game& game, SettleResult& settled, SettleDialogRequest& request,
     request.SameBetRule = RuleOf(game, firstSlot);
     request.BetRule = RuleOf(game, firstSlot + 1);
     request.MustTakeDown = game.State.Bets.MustTakeDown;
+    for (int32_t code = 2; code <= 6; ++code)
+        request.ChipUnits[code - 2] = ChipUnit(game.State, settled.Bet, code);
     const SettleDialogReply reply = game.Ports.Dialogs.ShowSettleBetDialog(request);
     RunSettleDialogChoice(game, settled, reply);
 }

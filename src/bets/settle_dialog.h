@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bets/auto_play_state.h"
+#include "common/money.h"
 
 namespace rv {
 
@@ -30,6 +31,9 @@ struct SettleDialogRequest {
     std::array<std::string, 5> Buttons;
     ModifyRule SameBetRule;
     ModifyRule BetRule;
+    // The chip units the unit buttons offer, for unit codes 2..6: each chip value times the bet's
+    // payoff wager.
+    std::array<Money, 5> ChipUnits{};
     // The bet must come down: only choice 0 is offered.
     bool MustTakeDown = false;
     // A lost bet (the choices then mean the losing ones).

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cassert>
 
+#include "bets/ui/frmSettleBet.h"
 #include "common/ui/frmMsg.h"
 #include "common/ui/message_text.h"
 
@@ -33,6 +34,13 @@ void QtDialogs::CloseWaitNotice() {
     if (m_waitNotice)
         m_waitNotice->close();
     m_waitNotice.clear();
+}
+
+SettleDialogReply QtDialogs::ShowSettleBetDialog(const SettleDialogRequest& request) {
+    assert(m_game != nullptr);
+    if (!m_settleBet)
+        m_settleBet = new frmSettleBet(*m_game, CentreOn());
+    return m_settleBet->Ask(request);
 }
 
 void QtDialogs::ShowSystemMessage(std::string_view text, std::string_view title) {

@@ -11,6 +11,7 @@ namespace rv {
 
 class Game;
 class frmMsg;
+class frmSettleBet;
 
 // The dialogs port on Qt: the program's message box and the platform's own.
 class QtDialogs final : public Dialogs {
@@ -24,7 +25,7 @@ public:
     void CloseWaitNotice() override;
     void ShowSystemMessage(std::string_view text, std::string_view title) override;
     // Until the winner dialog window exists, every decided bet is taken down with its winnings.
-    SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest&) override { return {}; }
+    SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest& request) override;
 
 private:
     QWidget* CentreOn() const { return m_centreOn ? m_centreOn() : nullptr; }
@@ -32,6 +33,8 @@ private:
     Game* m_game = nullptr;
     std::function<QWidget*()> m_centreOn;
     QPointer<frmMsg> m_waitNotice;
+    // The winner dialog stays loaded between settlements: it keeps its place and its last choices.
+    QPointer<frmSettleBet> m_settleBet;
 };
 
 }  // namespace rv
