@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "autobet/script_store.h"
 
@@ -14,6 +16,14 @@ struct ScriptState {
     double AutoBetTimeStamp = 0;
     // The Auto-Bet window's "Show Line Numbers" option: numbers beside the script view and in its printout.
     bool ShowLineNumbersOn = false;
+    // The Auto-Bet window's Active box: the roll runs a pass only while it is on.
+    bool AutoBetActive = false;
+    // The pass stops at each line and shows it in the Steps window while this is on.
+    bool ShowStepsOn = false;
+    // A hot-key's Auto-Bet file is the script for the length of one pass.
+    bool TempAutoBetFileOn = false;
+    // The names of chip stacks 0..99; the amounts are BetAmount 100..199.
+    std::array<std::string, 100> ChipStackName{};
 
     ScriptStore Store;
 

@@ -100,6 +100,8 @@ struct GameSettings {
     // Sound tab. `ChipSound` indexes the chip sound files found at start-up (0 = none); start-up picks
     // its default from the files there.
     bool AllSoundsOff = false;
+    // " Disable Auto-Bet sounds": silences the script action "Play sound:".
+    bool AutoBetSoundsOff = false;
     int32_t ChipSound = 0;
     // Indexes the win sound files found at start-up (from 1; 0 = none).
     int32_t WinSound = 0;

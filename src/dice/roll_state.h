@@ -9,6 +9,9 @@ namespace rv {
 struct RollState {
     // 0 when the next roll is a come-out roll, else the point: 4, 5, 6, 8, 9 or 10.
     int32_t Point = 0;
+    // The point before the current roll, and as it stood one roll earlier.
+    int32_t PreviousPoint = 0;
+    int32_t PointBeforePrevious = 0;
     // The total of the last roll.
     int32_t DiceTotal = 7;
     // Set while the game has changes that are not saved.
