@@ -266,11 +266,12 @@ ConditionResult Evaluation::Scan(const ItemRange& subject) {
             break;
         }
     }
-    if (blockTrue)
-        return {true, !trueBefore};
-    if (subject.Quantifier == BetQuantifier::All)
-        return {false, falseBefore};
-    return {false, State.Counters.RollCount[0] == 0};
+    // Just now occurred: a single item or an any group when nothing counted was true before, an all
+    // group also when something counted was false before; before the game's first roll, always.
+    if (!blockTrue)
+        return {};
+    const bool allGroup = subject.Quantifier == BetQuantifier::All;
+    return {true, !trueBefore || (allGroup ? falseBefore : State.Counters.RollCount[0] == 0)};
 }
 
 ConditionResult Evaluation::Totals(const ItemRange& item) const {
