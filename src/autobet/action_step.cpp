@@ -77,9 +77,9 @@ RunSlot& SlotOf(PassState& pass, int32_t c) {
     const auto index = static_cast<size_t>(c);
     if (pass.RunStamp[index] != pass.CurrentRun) {
         pass.RunStamp[index] = pass.CurrentRun;
-        pass.Runs[index] = RunSlot{};
+        pass.Runs.Slots[index] = RunSlot{Money(), 0, Money()};
     }
-    return pass.Runs[index];
+    return pass.Runs.Slots[index];
 }
 
 // x \ y of whole amounts, truncated toward zero.

@@ -15,7 +15,7 @@ namespace rv {
 // amount when the run took its first value.
 struct RunSlot {
     Money Running;
-    int32_t Count = 0;
+    int32_t Count;
     Money Base;
 };
 
@@ -52,7 +52,14 @@ struct PassState {
     // when its stamp is the run's number, so starting a run clears every slot at once.
     uint32_t CurrentRun = 1;
     std::array<uint32_t, bet::TableSize> RunStamp{};
-    std::array<RunSlot, bet::TableSize> Runs;
+    // Left unset: a slot is read only once its stamp says it belongs to the current run, and a pass
+    // that runs after every roll of Hyper-Drive should not clear 5 KB it does not use.
+    struct UnsetRunSlots {
+        UnsetRunSlots() {}
+        union {
+            std::array<RunSlot, bet::TableSize> Slots;
+        };
+    } Runs;
 
     // The text of the message or question being collected over consecutive lines.
     std::string MessageText;
