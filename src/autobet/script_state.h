@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,15 +16,21 @@ struct ScriptState {
     double AutoBetTimeStamp = 0;
     // The Auto-Bet window's "Show Line Numbers" option: numbers beside the script view and in its printout.
     bool ShowLineNumbersOn = false;
+    // The Auto-Bet window's Active box: the roll runs a pass only while it is on.
+    bool AutoBetActive = false;
+    // The pass stops at each line and shows it in the Steps window while this is on.
+    bool ShowStepsOn = false;
+    // A hot-key's Auto-Bet file is the script for the length of one pass.
+    bool TempAutoBetFileOn = false;
+    // The names of chip stacks 0..99; the amounts are BetAmount 100..199.
+    std::array<std::string, 100> ChipStackName{};
 
     ScriptStore Store;
 
-    // 1 while the script runs after every roll.
-    int32_t AutoBetActive = 0;
     // The script file and activation as they stood at the end of the last roll, for the Events Log's
     // activation lines.
     std::string LastRollAutoBetFile;
-    int32_t LastRollAutoBetActive = 0;
+    bool LastRollAutoBetActive = false;
 
     bool operator==(const ScriptState&) const = default;
 };

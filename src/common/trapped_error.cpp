@@ -6,10 +6,14 @@ const char* ErrorDescription(ErrorCode code) {
     switch (code) {
         case ErrorCode::Overflow:
             return "Overflow";
+        case ErrorCode::SubscriptOutOfRange:
+            return "Subscript out of range";
         case ErrorCode::DivisionByZero:
             return "Division by zero";
         case ErrorCode::TypeMismatch:
             return "Type mismatch";
+        case ErrorCode::OutOfStackSpace:
+            return "Out of stack space";
         case ErrorCode::BadFileName:
             return "Bad file name or number";
         case ErrorCode::FileNotFound:

@@ -9,8 +9,10 @@ namespace rv {
 // LastErrorText ("Overflow, Error #6").
 enum class ErrorCode {
     Overflow = 6,
+    SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     TypeMismatch = 13,
+    OutOfStackSpace = 28,
     BadFileName = 52,
     FileNotFound = 53,
     FileAlreadyOpen = 55,

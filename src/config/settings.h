@@ -108,6 +108,8 @@ struct GameSettings {
     // its default from the files there. `StickPerson` is the chosen stick person, 1 up; 0 none.
     int32_t StickPerson = 0;
     bool AllSoundsOff = false;
+    // " Disable Auto-Bet sounds": silences the script action "Play sound:".
+    bool AutoBetSoundsOff = false;
     int32_t ChipSound = 0;
     // Indexes the win sound files found at start-up (from 1; 0 = none).
     int32_t WinSound = 0;

@@ -17,6 +17,9 @@ enum class RecorderModeValue : int32_t { Off = 0, Record = 1, Playback = 2 };
 struct DiceState {
     int32_t Die1 = 1;
     int32_t Die2 = 1;
+    // The dice of the roll before the last.
+    int32_t PreviousDie1 = 1;
+    int32_t PreviousDie2 = 1;
 
     // Generator states. Ran3's state is a setting (Ran3State), since game files carry it.
     Ran1State Ran1;

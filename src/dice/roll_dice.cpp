@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "autobet/interpreter.h"
 #include "bets/bankroll.h"
 #include "bets/full_odds.h"
 #include "bets/settle_bet.h"
@@ -80,8 +81,8 @@ void TakeSnapshots(Game& game) {
     RollState& roll = state.Roll;
     roll.PointBeforePrevious = roll.PreviousPoint;
     roll.PreviousPoint = roll.Point;
-    roll.PreviousDie1 = state.Dice.Die1;
-    roll.PreviousDie2 = state.Dice.Die2;
+    state.Dice.PreviousDie1 = state.Dice.Die1;
+    state.Dice.PreviousDie2 = state.Dice.Die2;
 }
 
 // Step 9: the dice from the pad, the dice roll file being played back, or the generator. False
@@ -254,9 +255,7 @@ void BookBankroll(Game& game) {
 void FinishRoll(Game& game) {
     GameState& state = game.State;
     state.Counters.RollsSince[0] = state.Counters.RollCount[0];
-    state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount;
-    for (AutoBetFlag& flag : state.Script.Store.FlagTable)
-        flag.PreviousValue = flag.Value;
+    TakeAutoBetBeforeCopies(state);
     state.Bets.PreviousWorkingState = state.Bets.BetWorkingState;
     state.Script.LastRollAutoBetFile = state.Script.Store.AutoBetFileName;
     state.Script.LastRollAutoBetActive = state.Script.AutoBetActive;
@@ -299,7 +298,10 @@ void RollOnce(Game& game, RunContext& run) {
     if (!hyperDrive)
         game.Ports.Table.RedrawTable();
     BookBankroll(game);
-    // The Auto-Bet pass comes with the interpreter.
+    if (state.Script.AutoBetActive && state.Script.Store.ScriptLineCount() > 0) {
+        RunAutoBet(game);
+        run.SettlementInputsMayHaveChanged = true;
+    }
     FinishRoll(game);
 }
 

@@ -43,7 +43,7 @@ Money LastRollFigure(const BetStatistics& table, int32_t bet, BetStatCategory ca
 
 void WriteAutoBetActivated(Game& game) {
     const ScriptState& script = game.State.Script;
-    if (script.Store.ScriptLineCount() == 0 || script.AutoBetActive == 0)
+    if (script.Store.ScriptLineCount() == 0 || !script.AutoBetActive)
         return;
     if (script.Store.AutoBetFileName == script.LastRollAutoBetFile &&
         script.AutoBetActive == script.LastRollAutoBetActive)
@@ -170,7 +170,7 @@ void WriteAutoBetDeactivated(Game& game) {
     };
     if (script.Store.AutoBetFileName != script.LastRollAutoBetFile && lines == 0)
         write();
-    if (script.AutoBetActive != script.LastRollAutoBetActive && lines > 0 && script.AutoBetActive == 0)
+    if (script.AutoBetActive != script.LastRollAutoBetActive && lines > 0 && !script.AutoBetActive)
         write();
 }
 

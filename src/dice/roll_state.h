@@ -9,11 +9,10 @@ namespace rv {
 struct RollState {
     // 0 when the next roll is a come-out roll, else the point: 4, 5, 6, 8, 9 or 10.
     int32_t Point = 0;
-    // The point when the current roll was made (0: a come-out roll); the decisions test it.
+    // The point when the current roll was made (0: a come-out roll; the decisions test it), and as
+    // it stood one roll earlier.
     int32_t PreviousPoint = 0;
     int32_t PointBeforePrevious = 0;
-    int32_t PreviousDie1 = 1;
-    int32_t PreviousDie2 = 1;
     // The pad has put the next roll's dice into Die1 and Die2.
     bool ManualRollPending = false;
     // The total of the last roll.

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "autobet/hot_key_table.h"
+#include "autobet/output_file.h"
 #include "bets/phantom_payoffs.h"
 #include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
@@ -35,6 +37,11 @@ struct SessionState {
     DiceRollFileHandle DiceRollFile;
     // The win sound files found at start-up, from element 1 (WinSound 0 is no sound).
     std::vector<std::string> WinSoundFile;
+    // The file the Auto-Bet script writes to; it stays open between passes.
+    AutoBetOutputFile AutoBetOutput;
+    // The script's "Reset table" actions: record the finished game in the Games Log and start a new
+    // game, keeping the chip stacks and their names when asked. The game-file code provides it.
+    std::function<void(Game&, bool keepChipStacks)> ResetTable;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

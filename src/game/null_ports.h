@@ -16,6 +16,7 @@ private:
     void CloseWaitNotice() override {}
     void ShowSystemMessage(std::string_view, std::string_view) override {}
     SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest&) override { return {}; }
+    AutoBetStepReply ShowAutoBetStep(const AutoBetStep&) override { return AutoBetStepReply::Closed; }
     bool IsMinimised() const override { return false; }
     void RefreshAllWindows() override {}
     void DrawBetChips(int32_t, bool) override {}
@@ -47,6 +48,7 @@ private:
     uint32_t Milliseconds() const override { return 0; }
     double SecondsSinceMidnight() const override { return 0; }
     std::tm LocalTime() const override { return {}; }
+    void Sleep(uint32_t) override {}
     bool BeginDocument(std::string_view) override { return false; }
     double PageWidth() const override { return 0; }
     double PageHeight() const override { return 0; }

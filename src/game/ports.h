@@ -13,6 +13,18 @@ namespace rv {
 // The core reaches windows, sound, time and the printer only through these small ports. The Qt
 // program implements them; NullPorts serve Hyper-Drive and the benchmarks; tests use recording fakes.
 
+// One step of an Auto-Bet pass as the Steps window shows it: "Line #" and the number (empty for a
+// step that sums up a block), the line's text, and the status beginning "Status: ".
+struct AutoBetStep {
+    std::string LineNumber;
+    std::string LineText;
+    std::string Status;
+};
+
+// How the player left the Steps window: Next goes on to the next step, closing it ends the step
+// display, Cancel also interrupts Auto-Betting.
+enum class AutoBetStepReply { Next, Closed, Cancelled };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -25,6 +37,8 @@ public:
     virtual void ShowSystemMessage(std::string_view text, std::string_view title) = 0;
     // The winner dialog, modal: what becomes of a bet the roll has just decided.
     virtual SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest& request) = 0;
+    // The Steps window, modal, for one step of the running Auto-Bet pass.
+    virtual AutoBetStepReply ShowAutoBetStep(const AutoBetStep& step) = 0;
 };
 
 class TableView {
@@ -114,6 +128,8 @@ public:
     virtual double SecondsSinceMidnight() const = 0;
     // The local date and time, for printouts and file stamps.
     virtual std::tm LocalTime() const = 0;
+    // Waits without processing window events (the Auto-Bet pass's minimum duration).
+    virtual void Sleep(uint32_t milliseconds) = 0;
 };
 
 struct PrintFont {

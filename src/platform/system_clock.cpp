@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace rv {
 
@@ -26,6 +27,14 @@ double SystemClock::SecondsSinceMidnight() const {
     localtime_r(&seconds, &local);
     const double fraction = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000 / 1000.0;
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+}  // namespace rv
+
+namespace rv {
+
+void SystemClock::Sleep(uint32_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 }  // namespace rv

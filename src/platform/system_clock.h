@@ -10,6 +10,7 @@ public:
     uint32_t Milliseconds() const override;
     double SecondsSinceMidnight() const override;
     std::tm LocalTime() const override;
+    void Sleep(uint32_t milliseconds) override;
 };
 
 }  // namespace rv

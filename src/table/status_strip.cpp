@@ -138,7 +138,7 @@ std::vector<StatusRun> StatusLineRuns(const GameState& state, int32_t subject, c
         right.Print(bets.BetName[bet::FirstChipStack + slot] + ":  ", Black);
         right.Print(FormatNumberWithCommas(bets.BetAmount[subject]), SignColor(bets.BetAmount[subject]));
         // The stack's own name, cut to what fits beside the bankroll.
-        std::string name = state.Table.ChipStackName[subject - bet::FirstChipStack];
+        std::string name = state.Script.ChipStackName[subject - bet::FirstChipStack];
         while (!name.empty() && text.TextWidth(name, StripStyle) >= 292)
             name.pop_back();
         Line below(runs, text, RightColumn, LowerLine);

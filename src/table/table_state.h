@@ -29,8 +29,6 @@ struct TableState {
     // strip (slots 1..4, slot 1 lowest; element 0 unused), which give their stacks the slots' anchors.
     TableSpots Spots = DefaultTableSpots();
     std::array<int32_t, 5> VisibleChipStack = {0, 101, 102, 103, 104};
-    // The names of the chip stacks 0..99.
-    std::array<std::string, 100> ChipStackName{};
     // What a left click applies: 1..5 a chip value, 7..10 the chip stack of slot 1..4, 89 the Buy
     // tool, 90 the call-OFF tool, 91 the call-ON tool.
     int32_t SelectedChip = 1;

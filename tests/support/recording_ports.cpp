@@ -26,6 +26,15 @@ SettleDialogReply RecordingPorts::ShowSettleBetDialog(const SettleDialogRequest&
     return {0, request.SameBetRule, request.BetRule, false};
 }
 
+AutoBetStepReply RecordingPorts::ShowAutoBetStep(const AutoBetStep& step) {
+    Steps.push_back(step);
+    if (StepReplies.empty())
+        return AutoBetStepReply::Next;
+    const AutoBetStepReply reply = StepReplies.front();
+    StepReplies.pop_front();
+    return reply;
+}
+
 bool RecordingPorts::BeginDocument(std::string_view title) {
     Documents.emplace_back(title);
     DocumentOpen = true;

@@ -26,6 +26,9 @@ public:
     // is empty).
     std::vector<SettleDialogRequest> SettleDialogs;
     std::deque<SettleDialogReply> SettleReplies;
+    // Steps shown by the Auto-Bet pass, and how the player leaves each (Next when the queue is empty).
+    std::vector<AutoBetStep> Steps;
+    std::deque<AutoBetStepReply> StepReplies;
 
     // Table and windows.
     bool Minimised = false;
@@ -48,6 +51,8 @@ public:
     bool AverageShown = false;
     uint32_t NowMilliseconds = 0;
     double NowSeconds = 0;
+    // Waits asked for; a wait moves the fake clock on by its length.
+    std::vector<uint32_t> Sleeps;
 
     // Printing: every text printed, page by page, with its place (twips).
     struct PrintedText {
@@ -76,6 +81,7 @@ private:
         SystemMessages.emplace_back(text);
     }
     SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest& request) override;
+    AutoBetStepReply ShowAutoBetStep(const AutoBetStep& step) override;
     bool IsMinimised() const override { return Minimised; }
     void RefreshAllWindows() override { ++WindowRefreshes; }
     void DrawBetChips(int32_t bet, bool arranged) override {
@@ -128,6 +134,11 @@ private:
     uint32_t Milliseconds() const override { return NowMilliseconds; }
     double SecondsSinceMidnight() const override { return NowSeconds; }
     std::tm LocalTime() const override { return Now; }
+    void Sleep(uint32_t milliseconds) override {
+        Sleeps.push_back(milliseconds);
+        NowMilliseconds += milliseconds;
+        NowSeconds += milliseconds / 1000.0;
+    }
     bool BeginDocument(std::string_view title) override;
     double PageWidth() const override { return 11520; }   // 8 inches
     double PageHeight() const override { return 15120; }  // 10.5 inches

@@ -140,7 +140,7 @@ TEST(StatusStrip, TextsFollowTheSpotUnderThePointer) {
               (Runs{{"Dice Roll Recorder:   ", 0}, {"Playback", 9}, {"Next roll is #", 0}, {" 12", 9}}));
 
     // A stack's name is cut to what fits in 292 pixels (48 characters of 6).
-    state.Table.ChipStackName[1] = std::string(60, 'x');
+    state.Script.ChipStackName[1] = std::string(60, 'x');
     state.Bets.BetAmount[101] = -5_m;
     const Runs stack = texts(101);
     EXPECT_EQ(stack[4], (std::pair<std::string, int>{"Chip-Stack # 1:  ", 0}));

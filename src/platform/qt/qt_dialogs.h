@@ -26,6 +26,8 @@ public:
     void ShowSystemMessage(std::string_view text, std::string_view title) override;
     // Until the winner dialog window exists, every decided bet is taken down with its winnings.
     SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest& request) override;
+    // Until the Steps window exists, a step closes the step display at once.
+    AutoBetStepReply ShowAutoBetStep(const AutoBetStep&) override { return AutoBetStepReply::Closed; }
 
 private:
     QWidget* CentreOn() const { return m_centreOn ? m_centreOn() : nullptr; }

@@ -1,0 +1,360 @@
+#include "autobet/bet_conditions.h"
+
+#include <optional>
+#include <string_view>
+
+#include "autobet/item_values.h"
+#include "autobet/phrases/phrases.h"
+#include "autobet/text_view.h"
+#include "bets/bet_numbers.h"
+#include "game/game_state.h"
+
+namespace rv {
+namespace {
+
+using phrases::BetQuantifier;
+using phrases::WhatCode;
+
+// Element numbers that are no bet: the average bankroll and the available bankroll.
+constexpr int32_t AverageBankrollElement = -1;
+constexpr int32_t AvailableBankrollElement = -2;
+
+// The bet numbers a subject or compare item covers and how they are taken.
+struct ItemRange {
+    int32_t Code = 0;
+    BetQuantifier Quantifier = BetQuantifier::Single;
+    int32_t First = 0;
+    int32_t Last = 0;
+    int32_t Rolls = 0;  // the average bankroll's number of rolls
+
+    bool Contains(int32_t element) const { return element >= First && element <= Last; }
+    // Any and all groups are the codes 1000..1199; everything else counts as a single item.
+    bool IsGroup() const { return Code >= 1000 && Code <= 1199; }
+};
+
+std::optional<ItemRange> Single(int32_t code, int32_t element) {
+    return ItemRange{code, BetQuantifier::Single, element, element};
+}
+
+// Empty when the item names nothing now: a referenced chip stack outside the stacks, a bet on the
+// shooter's point with no point, a code no rule names.
+std::optional<ItemRange> ResolveItem(const GameState& state, int32_t code, int32_t number) {
+    if (code >= 0 && code < 100)
+        return Single(code, code);
+    if (const std::optional<phrases::BetGroup> group = phrases::ConditionGroupBets(code))
+        return ItemRange{code, group->Quantifier, group->Bets.First, group->Bets.Last};
+    if (const std::optional<int32_t> base = phrases::ShootersPointBase(code)) {
+        const std::optional<int32_t> bet = phrases::ShootersPointBet(*base, state.Roll.Point);
+        return bet ? Single(code, *bet) : std::nullopt;
+    }
+    switch (code) {
+        case 1400:
+            return Single(code, bet::Bankroll);
+        case 1401: {
+            std::optional<ItemRange> item = Single(code, AverageBankrollElement);
+            item->Rolls = number;
+            return item;
+        }
+        case 1410:
+            return Single(code, AvailableBankrollElement);
+        case 1600:
+            return Single(code, ChipStackBet(number));
+        case 1601: {
+            const int32_t stack = ReferencedChipStack(state.Bets.BetAmount, ChipStackBet(number));
+            return stack == 0 ? std::nullopt : Single(code, stack);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// An element's results: whether its test holds now, and whether it held before this roll.
+struct NowAndBefore {
+    bool Now = false;
+    bool Before = false;
+};
+
+struct Evaluation {
+    const GameState& State;
+    const ScriptLine& Line;
+    const ConditionContext& Context;
+    Money Amount;
+
+    Money Average(const ItemRange& item, bool before) const {
+        return ComputeBankrollAverage(State.Bankroll, before, State.Bankroll.BankrollPointCount, item.Rolls,
+                                      State.Counters.RollCount[0], State.Bets.BetAmount[bet::Bankroll]);
+    }
+    Money Value(const ItemRange& item, int32_t element, bool before) const {
+        if (element == AverageBankrollElement)
+            return Average(item, before);
+        if (element == AvailableBankrollElement)
+            return State.Bets.BetAmount[bet::Bankroll] - State.Bets.TotalBet;
+        const auto& amounts = before ? State.Bets.BetAmountAtLastRoll : State.Bets.BetAmount;
+        return amounts[static_cast<size_t>(element)];
+    }
+    Money Now(int32_t element) const { return State.Bets.BetAmount[static_cast<size_t>(element)]; }
+    Money AtLastRoll(int32_t element) const {
+        return State.Bets.BetAmountAtLastRoll[static_cast<size_t>(element)];
+    }
+    // A bet's run now (row 1) or before this roll (row 0); the runs cover bet numbers 0..100 only.
+    int32_t Run(int32_t element, int row) const {
+        if (element < 0 || element >= StatBetRows)
+            throw TrappedError(ErrorCode::SubscriptOutOfRange);
+        return State.Stats.BetTrend[static_cast<size_t>(row)][static_cast<size_t>(element)];
+    }
+    bool Compare(Money value, Money amount) const { return CompareByWhatCode(value, Line.Verb, amount); }
+
+    ConditionResult Totals(const ItemRange& item) const;
+    NowAndBefore CompareWithItem(const ItemRange& subject, int32_t element, Money now, Money before) const;
+    NowAndBefore Element(const ItemRange& subject, int32_t element) const;
+    ConditionResult Scan(const ItemRange& subject);
+};
+
+struct GroupTotals {
+    Money Now;
+    Money Before;
+};
+
+GroupTotals TotalsOf(const Evaluation& e, const ItemRange& item) {
+    GroupTotals totals;
+    for (int32_t bet = item.First; bet <= item.Last; ++bet) {
+        totals.Now += e.Now(bet);
+        totals.Before += e.AtLastRoll(bet);
+    }
+    return totals;
+}
+
+NowAndBefore Evaluation::CompareWithItem(const ItemRange& subject, int32_t element, Money now,
+                                         Money before) const {
+    const std::optional<ItemRange> item = ResolveItem(State, Line.Target, Line.TargetNumber);
+    if (!item)
+        return {};
+    if (item->Quantifier == BetQuantifier::Total) {
+        const GroupTotals totals = TotalsOf(*this, *item);
+        return {Compare(now, totals.Now), Compare(before, totals.Before)};
+    }
+    bool trueBefore = false;
+    bool falseBefore = false;
+    bool nowTrue = false;
+    const bool overlaps = item->Contains(element) && item->Code != 1401;
+    for (int32_t k = item->First; k <= item->Last; ++k) {
+        // An element is not compared with itself (nor with the rest of its own subject).
+        if (overlaps && subject.Contains(k))
+            continue;
+        const Money itemNowValue = Value(*item, k, false);
+        const Money itemBeforeValue = Value(*item, k, true);
+        const bool itemNow = Compare(now, itemNowValue);
+        const bool itemBefore = Compare(before, itemBeforeValue);
+        if (!item->IsGroup()) {
+            (itemBefore ? trueBefore : falseBefore) = true;
+        } else {
+            if (before > Money() && itemBeforeValue > Money())
+                (itemBefore ? trueBefore : falseBefore) = true;
+            if (now.IsZero() || itemNowValue.IsZero())
+                continue;
+        }
+        if (itemNow) {
+            nowTrue = true;
+            if (item->Code < 1100 && Context.WhileBlock)
+                break;
+        }
+        if (item->Quantifier == BetQuantifier::All && !itemNow) {
+            nowTrue = false;
+            break;
+        }
+    }
+    const bool beforeTrue = item->Quantifier == BetQuantifier::All ? trueBefore && !falseBefore : trueBefore;
+    return {nowTrue, beforeTrue};
+}
+
+NowAndBefore Evaluation::Element(const ItemRange& subject, int32_t element) const {
+    const Money a = Amount;
+    switch (static_cast<WhatCode>(Line.Verb)) {
+        case WhatCode::HasWon: {
+            const int32_t now = Run(element, 1);
+            const int32_t before = Run(element, 0);
+            if (a.IsZero())
+                return {now > 0 && now > before, false};
+            return {Money::Whole(now) == a, Money::Whole(before) == a};
+        }
+        case WhatCode::HasWonMoreThan:
+            return {Money::Whole(Run(element, 1)) > a, Money::Whole(Run(element, 0)) > a};
+        case WhatCode::HasWonLessThan:
+            return {Money::Whole(Run(element, 1)) < a, Money::Whole(Run(element, 0)) < a};
+        case WhatCode::HasNotWon: {
+            const int32_t now = Run(element, 1);
+            const int32_t before = Run(element, 0);
+            if (a.IsZero())
+                return {now <= before, false};
+            return {Money::Whole(now) != a, Money::Whole(before) != a};
+        }
+        case WhatCode::HasLost: {
+            const int32_t now = Run(element, 1);
+            const int32_t before = Run(element, 0);
+            if (a.IsZero())
+                return {now < 0 && now < before, false};
+            return {Money::Whole(now) == -a, Money::Whole(before) == -a};
+        }
+        case WhatCode::HasLostMoreThan:
+            return {Money::Whole(Run(element, 1)) < -a, Money::Whole(Run(element, 0)) < -a};
+        case WhatCode::HasLostLessThan:
+            return {Money::Whole(Run(element, 1)) > -a, Money::Whole(Run(element, 0)) > -a};
+        case WhatCode::HasNotLost: {
+            const int32_t now = Run(element, 1);
+            const int32_t before = Run(element, 0);
+            if (a.IsZero())
+                return {now >= before, false};
+            return {Money::Whole(now) != -a, Money::Whole(before) != -a};
+        }
+        case WhatCode::EqualToAmount:
+        case WhatCode::NotEqualToAmount:
+        case WhatCode::GreaterThanAmount:
+        case WhatCode::NotGreaterThanAmount:
+        case WhatCode::LessThanAmount:
+        case WhatCode::NotLessThanAmount:
+            return {Compare(Value(subject, element, false), a), Compare(Value(subject, element, true), a)};
+        case WhatCode::EqualToItem:
+        case WhatCode::NotEqualToItem:
+        case WhatCode::GreaterThanItem:
+        case WhatCode::NotGreaterThanItem:
+        case WhatCode::LessThanItem:
+        case WhatCode::NotLessThanItem:
+            return CompareWithItem(subject, element, Value(subject, element, false),
+                                   Value(subject, element, true));
+        case WhatCode::IsNamed:
+        case WhatCode::IsNotNamed: {
+            // The subject's own chip stack carries the name tested; a name has no before, so a naming
+            // condition holds before exactly when it holds now.
+            if (!IsChipStack(element))
+                throw TrappedError(ErrorCode::SubscriptOutOfRange);
+            const bool named = TrimmedView(Line.Name) ==
+                               TrimmedView(State.Script.ChipStackName[static_cast<size_t>(element - 100)]);
+            const bool holds = (Line.Verb == static_cast<int32_t>(WhatCode::IsNamed)) == named;
+            return {holds, holds};
+        }
+        default:
+            return {};
+    }
+}
+
+ConditionResult Evaluation::Scan(const ItemRange& subject) {
+    const bool comparesWithItem = (Line.Verb >= 17 && Line.Verb <= 22) || Line.Verb == 26 || Line.Verb == 27;
+    bool trueBefore = false;
+    bool falseBefore = false;
+    bool blockTrue = false;
+    for (int32_t element = subject.First; element <= subject.Last; ++element) {
+        const NowAndBefore result = Element(subject, element);
+        // After a comparison with an item the amount counts as 1, so empty bets stop counting.
+        if (comparesWithItem)
+            Amount = Money::Whole(1);
+        if (!subject.IsGroup()) {
+            (result.Before ? trueBefore : falseBefore) = true;
+        } else {
+            if (AtLastRoll(element) > Money() || Amount.IsZero())
+                (result.Before ? trueBefore : falseBefore) = true;
+            if (Now(element).IsZero() && !Amount.IsZero())
+                continue;
+        }
+        if (result.Now) {
+            blockTrue = true;
+            if (subject.Code < 1100 && (Now(element) > Money() || element == bet::Bankroll) &&
+                Context.WhileBlock)
+                break;
+        }
+        if (subject.Quantifier == BetQuantifier::All && !result.Now) {
+            blockTrue = false;
+            break;
+        }
+    }
+    // Just now occurred: a single item or an any group when nothing counted was true before, an all
+    // group also when something counted was false before; before the game's first roll, always.
+    if (!blockTrue)
+        return {};
+    const bool allGroup = subject.Quantifier == BetQuantifier::All;
+    return {true, !trueBefore || (allGroup ? falseBefore : State.Counters.RollCount[0] == 0)};
+}
+
+ConditionResult Evaluation::Totals(const ItemRange& item) const {
+    int32_t wins = 0;
+    int32_t losses = 0;
+    int32_t countNow = 0;
+    int32_t countBefore = 0;
+    GroupTotals totals;
+    for (int32_t bet = item.First; bet <= item.Last; ++bet) {
+        if (IsBet(bet)) {
+            const int32_t run = Run(bet, 1);
+            (run > 0 ? wins : losses) += run;
+        }
+        totals.Now += Now(bet);
+        totals.Before += AtLastRoll(bet);
+        countNow += Now(bet) > Money() ? 1 : 0;
+        countBefore += AtLastRoll(bet) > Money() ? 1 : 0;
+    }
+    const Money a = Amount;
+    const auto verb = static_cast<WhatCode>(Line.Verb);
+    bool nowTrue = false;
+    bool beforeTrue = false;
+    if (Line.Verb >= 1 && Line.Verb <= 4) {
+        // Before holds unless some run in the group changed on this roll.
+        beforeTrue = true;
+        for (int32_t bet = item.First; bet <= item.Last; ++bet)
+            beforeTrue = beforeTrue && Run(bet, 0) == Run(bet, 1);
+    }
+    switch (verb) {
+        case WhatCode::HasWon:
+            nowTrue = Money::Whole(wins) == a;
+            break;
+        case WhatCode::HasWonMoreThan:
+            nowTrue = Money::Whole(wins) > a;
+            break;
+        case WhatCode::HasLost:
+            nowTrue = Money::Whole(-losses) == a || a.IsZero();
+            break;
+        case WhatCode::HasLostMoreThan:
+            nowTrue = Money::Whole(-losses) > a;
+            break;
+        case WhatCode::Number:
+            nowTrue = Money::Whole(countNow) == a;
+            beforeTrue = Money::Whole(countBefore) == a;
+            break;
+        case WhatCode::NumberMoreThan:
+            nowTrue = Money::Whole(countNow) > a;
+            beforeTrue = Money::Whole(countBefore) > a;
+            break;
+        case WhatCode::NumberLessThan:
+            nowTrue = Money::Whole(countNow) < a;
+            beforeTrue = Money::Whole(countBefore) < a;
+            break;
+        default:
+            if (Line.Verb >= 11 && Line.Verb <= 16) {
+                nowTrue = Compare(totals.Now, a);
+                beforeTrue = Compare(totals.Before, a);
+            } else if (Line.Verb >= 17 && Line.Verb <= 22) {
+                const NowAndBefore result = CompareWithItem(item, item.Last + 1, totals.Now, totals.Before);
+                nowTrue = result.Now;
+                beforeTrue = result.Before;
+            }
+            break;
+    }
+    return {nowTrue, nowTrue && !beforeTrue};
+}
+
+}  // namespace
+
+bool IsBetConditionSubject(int32_t code) {
+    return (code >= 0 && code < 100) || code == 1400 || code == 1401 || code == 1600 || code == 1601 ||
+           phrases::ConditionGroupBets(code).has_value() || phrases::ShootersPointBase(code).has_value();
+}
+
+ConditionResult EvaluateBetCondition(const GameState& state, const ScriptLine& line, Money amount,
+                                     const ConditionContext& context) {
+    const std::optional<ItemRange> subject = ResolveItem(state, line.Subject, line.SubjectNumber);
+    if (!subject)
+        return {};
+    Evaluation evaluation{state, line, context, amount};
+    if (subject->Quantifier == BetQuantifier::Total)
+        return evaluation.Totals(*subject);
+    return evaluation.Scan(*subject);
+}
+
+}  // namespace rv

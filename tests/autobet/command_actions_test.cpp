@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "autobet/autobet_test_support.h"
+#include "autobet/interpreter_test_support.h"
+#include "autobet/phrases/phrases.h"
+
+namespace rv::testing {
+namespace {
+
+std::string ReadText(const TemporaryFolder& folder, const std::string& name) {
+    const std::vector<uint8_t> bytes = ReadBytes(folder.File(name));
+    return {bytes.begin(), bytes.end()};
+}
+
+constexpr int32_t ShowMessage = 79;
+constexpr int32_t ShowMessageValueOf = 84;
+constexpr int32_t Question = 82;
+constexpr int32_t GetInput = 83;
+
+TEST(Messages, ConsecutiveLinesMakeOneBox) {
+    ScriptGame t;
+    t.Game.State.Bets.BetAmount[0] = 1000_m;
+    t.Action(ShowMessage, 0, Money(), 0, 0, "Bankroll is ;").Action(ShowMessageValueOf, 0, Money(), 1400);
+    t.Action(ShowMessage, 0, Money(), 0, 0, "low.   ");
+    t.Run();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    const MessageBoxRequest& box = t.Recorder.MessageBoxes[0];
+    EXPECT_EQ(box.Text, "Bankroll is 1,000 low.");
+    EXPECT_EQ(box.Title, "Auto-Bet");
+    EXPECT_EQ(box.HelpId, 550);
+    EXPECT_EQ(box.Flags, 0x80001);
+}
+
+TEST(Messages, AMessageBeforeGetInputIsItsPrompt) {
+    ScriptGame t;
+    t.Action(ShowMessage, 0, Money(), 0, 0, "How much on the 6?");
+    t.Line({.Kind = LineKind::Action, .Verb = GetInput, .Target = 33});
+    t.Recorder.Answer(0, false, "12");
+    t.Run();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Text, "How much on the 6?");
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Flags, 0x81);
+    EXPECT_EQ(t.Bets().BetAmount[33], 12_m);
+}
+
+TEST(Messages, GetInputAsksOnceAndSetsEveryTarget) {
+    ScriptGame t;
+    t.Put(31, 30_m);
+    t.Line({.Kind = LineKind::Action,
+            .Verb = GetInput,
+            .Target = 1006,
+            .DisplayText = "    Get input and bet it on . . . all Place bets"});
+    t.Recorder.Answer(0, false, "15");
+    t.Run();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Text,
+              "Please enter a value to bet on:  " +
+                  std::string("    Get input and bet it on . . . all Place bets").substr(34));
+    for (int bet = 31; bet <= 36; ++bet)
+        EXPECT_EQ(t.Bets().BetAmount[bet], 15_m);
+}
+
+TEST(Messages, AQuestionThenAMessageAreTwoBoxesAndTheAnswerIsKept) {
+    ScriptGame t;
+    t.Action(Question, 0, Money(), 0, 0, "Press?").Action(ShowMessage, 0, Money(), 0, 0, "Done");
+    t.Start(LineKind::When).Condition(1307, 0).Start(LineKind::Then).Mark(0);
+    t.Recorder.Answer(1);
+    t.Run();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Text, "Press?");
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Flags, 0x406);
+    EXPECT_EQ(t.Recorder.MessageBoxes[1].Text, "Done");
+    // The message's OK is the last answer now, not the Yes.
+    EXPECT_EQ(t.Stack(0), Money());
+}
+
+TEST(Messages, HyperDriveShowsMessagesOnlyWithItsOwnNoticeBit) {
+    for (const bool hyperDriveBit : {false, true}) {
+        ScriptGame t;
+        GameState& s = t.Game.State;
+        s.Roll.HyperDriveOn = true;
+        s.Roll.KeepRolling = true;
+        s.Settings.NoticeFlags = NoticeAutoBetNormalPlay | (hyperDriveBit ? NoticeAutoBetHyperDrive : 0);
+        t.Action(ShowMessage, 0, Money(), 0, 0, "hi");
+        t.Run();
+        EXPECT_EQ(t.Recorder.MessageBoxes.size(), hyperDriveBit ? 1u : 0u);
+        EXPECT_EQ(s.Roll.KeepRolling, !hyperDriveBit);
+    }
+}
+
+struct CommandCase {
+    const char* Name;
+    std::function<void(ScriptGame&)> Setup;
+    ScriptLine Line;
+    std::function<void(ScriptGame&)> Check;
+};
+
+ScriptLine Act(int32_t verb, int32_t target = 0, Money amount = Money(), int32_t subject = 0,
+               int32_t subjectNumber = 0, std::string name = {}) {
+    return {.Kind = LineKind::Action,
+            .Verb = verb,
+            .Name = std::move(name),
+            .Amount = amount,
+            .Subject = subject,
+            .SubjectNumber = subjectNumber,
+            .Target = target};
+}
+
+TEST(Commands, Table) {
+    const std::vector<CommandCase> cases = {
+        {"Buy the Place Bet on all Place bets",
+         [](ScriptGame& t) {
+             t.Put(32, 25_m);
+             t.Put(35, 25_m);
+         },
+         Act(70, 1006),
+         [](ScriptGame& t) {
+             EXPECT_EQ(t.Bets().BetAmount[32], Money());
+             EXPECT_EQ(t.Bets().BetAmount[38], 25_m);
+             EXPECT_EQ(t.Bets().BetAmount[41], 25_m);
+             EXPECT_EQ(t.Bets().BetAmount[31], Money());
+         }},
+        {"Call OFF", [](ScriptGame& t) { t.Put(33, 12_m); }, Act(71, 33),
+         [](ScriptGame& t) { EXPECT_EQ(t.Bets().BetWorkingState[33], WorkingState::CalledOff); }},
+        {"Call ON", [](ScriptGame& t) { t.Put(33, 12_m); }, Act(72, 33),
+         [](ScriptGame& t) { EXPECT_EQ(t.Bets().BetWorkingState[33], WorkingState::CalledOn); }},
+        {"Reset wins / losses",
+         [](ScriptGame& t) {
+             t.State().Stats.BetTrend[1][43] = 3;
+             t.State().Stats.BetTrend[0][43] = 2;
+         },
+         Act(73, 43),
+         [](ScriptGame& t) {
+             EXPECT_EQ(t.State().Stats.BetTrend[1][43], 0);
+             EXPECT_EQ(t.State().Stats.BetTrend[0][43], 0);
+         }},
+        {"Reset rolls of all the numbers leaves 0, 1 and 90",
+         [](ScriptGame& t) { t.State().Counters.AutoBetRollCount.fill(4); }, Act(74, 2001),
+         [](ScriptGame& t) {
+             const auto& counts = t.State().Counters.AutoBetRollCount;
+             EXPECT_EQ(counts[0], 4);
+             EXPECT_EQ(counts[1], 4);
+             EXPECT_EQ(counts[2], 0);
+             EXPECT_EQ(counts[89], 0);
+             EXPECT_EQ(counts[90], 4);
+         }},
+        {"Stop during Hyper-Drive",
+         [](ScriptGame& t) {
+             t.State().Roll.HyperDriveOn = true;
+             t.State().Roll.KeepRolling = true;
+         },
+         Act(75),
+         [](ScriptGame& t) {
+             EXPECT_FALSE(t.State().Roll.KeepRolling);
+             EXPECT_EQ(t.State().Roll.StopReason, "Stopped by Auto-Bet command.");
+         }},
+        {"Stop during auto-roll", [](ScriptGame& t) { t.State().Roll.KeepRolling = true; }, Act(75),
+         [](ScriptGame& t) {
+             EXPECT_FALSE(t.State().Roll.KeepRolling);
+             EXPECT_EQ(t.State().Roll.StopReason, "");
+         }},
+        {"Set flag",
+         [](ScriptGame& t) {
+             t.SetFlag("Win", false, false);
+             t.SetFlag("win", false, false);
+         },
+         Act(77, 0, -(1_m), 0, 0, " Win "),
+         [](ScriptGame& t) {
+             EXPECT_TRUE(t.Store().FlagTable[0].Value);
+             EXPECT_EQ(t.Store().FlagTable.size(), 1u);  // the names are one flag ignoring case
+         }},
+        {"Set all flags",
+         [](ScriptGame& t) {
+             t.SetFlag("A", true, true);
+             t.SetFlag("B", true, true);
+         },
+         Act(78),
+         [](ScriptGame& t) {
+             EXPECT_FALSE(t.Store().FlagTable[0].Value);
+             EXPECT_FALSE(t.Store().FlagTable[1].Value);
+         }},
+        {"Round up 12 to 5",
+         [](ScriptGame& t) { t.State().Bets.BetAmount[100] = 12_m; },
+         {.Kind = LineKind::Action, .Verb = 109, .Amount = 5_m, .Subject = 1100, .Target = 1600},
+         [](ScriptGame& t) { EXPECT_EQ(t.Stack(0), 15_m); }},
+        {"Round down 12 to 5",
+         [](ScriptGame& t) { t.State().Bets.BetAmount[100] = 12_m; },
+         {.Kind = LineKind::Action, .Verb = 109, .Amount = 5_m, .Subject = 1102, .Target = 1600},
+         [](ScriptGame& t) { EXPECT_EQ(t.Stack(0), 10_m); }},
+        {"Round 12.5 to the nearest 5: a tie goes up",
+         [](ScriptGame& t) { t.State().Bets.BetAmount[100] = 12.5_m; },
+         {.Kind = LineKind::Action, .Verb = 109, .Amount = 5_m, .Subject = 1101, .Target = 1600},
+         [](ScriptGame& t) { EXPECT_EQ(t.Stack(0), 15_m); }},
+        {"Round 15 changes nothing",
+         [](ScriptGame& t) { t.State().Bets.BetAmount[100] = 15_m; },
+         {.Kind = LineKind::Action, .Verb = 109, .Amount = 5_m, .Subject = 1100, .Target = 1600},
+         [](ScriptGame& t) { EXPECT_EQ(t.Stack(0), 15_m); }},
+        {"Name Chip-Stack #", [](ScriptGame&) {}, Act(87, 0, Money(), 0, 12, "Press"),
+         [](ScriptGame& t) { EXPECT_EQ(t.State().Script.ChipStackName[12], "Press"); }},
+        {"Name Chip-Stack ref # holding 7.5 names stack 8",
+         [](ScriptGame& t) { t.State().Bets.BetAmount[103] = 7.5_m; }, Act(89, 0, Money(), 0, 3, "Ref"),
+         [](ScriptGame& t) { EXPECT_EQ(t.State().Script.ChipStackName[8], "Ref"); }},
+        {"Name Chip-Stack ref # holding 120 names nothing",
+         [](ScriptGame& t) { t.State().Bets.BetAmount[103] = 120_m; }, Act(89, 0, Money(), 0, 3, "Ref"),
+         [](ScriptGame& t) {
+             for (const std::string& name : t.State().Script.ChipStackName)
+                 EXPECT_EQ(name, "");
+         }},
+        {"Clear all Chip-Stack names", [](ScriptGame& t) { t.State().Script.ChipStackName[5] = "x"; },
+         Act(88), [](ScriptGame& t) { EXPECT_EQ(t.State().Script.ChipStackName[5], ""); }},
+        {"Play sound", [](ScriptGame&) {}, Act(80, 0, Money(), 0, 0, " ding.wav "),
+         [](ScriptGame& t) {
+             ASSERT_EQ(t.Recorder.SoundsPlayed.size(), 2u);
+             EXPECT_EQ(t.Recorder.SoundsPlayed[0], "<stop>");
+             EXPECT_TRUE(t.Recorder.Sleeps.empty());  // the sound took the pass's time
+         }},
+        {"Play sound with Auto-Bet sounds off",
+         [](ScriptGame& t) { t.State().Settings.AutoBetSoundsOff = true; },
+         Act(80, 0, Money(), 0, 0, "ding.wav"),
+         [](ScriptGame& t) { EXPECT_TRUE(t.Recorder.SoundsPlayed.empty()); }},
+        {"Activate a probability file that cannot be read", [](ScriptGame&) {},
+         Act(97, 0, Money(), 0, 0, "/nonexistent/x.prb"),
+         [](ScriptGame& t) { EXPECT_FALSE(t.State().Dice.UseProbabilityMatrix); }},
+        {"Deactivate", [](ScriptGame& t) { t.State().Dice.UseProbabilityMatrix = true; }, Act(98),
+         [](ScriptGame& t) { EXPECT_FALSE(t.State().Dice.UseProbabilityMatrix); }},
+        {"Invoke Show Steps", [](ScriptGame&) {}, Act(81),
+         [](ScriptGame& t) { EXPECT_TRUE(t.State().Script.ShowStepsOn); }},
+        {"Set Auto-Handle Winning Bets", [](ScriptGame&) {}, Act(90, 4),
+         [](ScriptGame& t) { EXPECT_EQ(t.State().AutoPlay.WinningBetsHandling, 4); }},
+        {"Set Auto-Handle Losing Bets to Manual", [](ScriptGame&) {}, Act(110, 0),
+         [](ScriptGame& t) { EXPECT_EQ(t.State().AutoPlay.LosingBetsHandling, 0); }},
+        {"Set Auto-Take Full Odds", [](ScriptGame&) {}, Act(91, 0, -(1_m)),
+         [](ScriptGame& t) { EXPECT_TRUE(t.State().AutoPlay.AutoTakeFullOddsOn); }},
+        {"Set Auto-Lay Full Odds off", [](ScriptGame& t) { t.State().AutoPlay.AutoLayFullOddsOn = true; },
+         Act(92), [](ScriptGame& t) { EXPECT_FALSE(t.State().AutoPlay.AutoLayFullOddsOn); }},
+        {"ATM withdraw", [](ScriptGame& t) { t.State().Bets.BetAmount[0] = 500_m; }, Act(93, 0, 100_m),
+         [](ScriptGame& t) { EXPECT_EQ(t.State().Bets.BetAmount[0], 600_m); }},
+        {"ATM deposit % of the bankroll", [](ScriptGame& t) { t.State().Bets.BetAmount[0] = 500_m; },
+         Act(96, 0, 10_m, 1400), [](ScriptGame& t) { EXPECT_EQ(t.State().Bets.BetAmount[0], 450_m); }},
+        {"Select RNG # 3.7", [](ScriptGame&) {}, Act(103, 0, 3.7_m),
+         [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.RngChoice, RngKind::Rng3Ran3); }},
+        {"Select RNG # 6 keeps the choice", [](ScriptGame&) {}, Act(103, 0, 6_m),
+         [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.RngChoice, RngKind::Rng1Mt19937); }},
+        {"Select RNG # -1 keeps the choice", [](ScriptGame&) {}, Act(103, 0, -(1_m)),
+         [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.RngChoice, RngKind::Rng1Mt19937); }},
+        {"Select RNG # as the value of stack 0", [](ScriptGame& t) { t.State().Bets.BetAmount[100] = 5_m; },
+         Act(104, 0, Money(), 1600, 0),
+         [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.RngChoice, RngKind::Rng5Ran1); }},
+        {"Seed with 0 seeds nothing", [](ScriptGame& t) { t.State().Settings.LastSeed = 77; },
+         Act(106, 0, Money()), [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.LastSeed, 77); }},
+        {"Seed with 123", [](ScriptGame&) {}, Act(106, 0, 123_m),
+         [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.LastSeed, 123); }},
+        {"Seed RNG #3 with date/time: the clock / 100",
+         [](ScriptGame& t) {
+             t.State().Settings.RngChoice = RngKind::Rng3Ran3;
+             t.Recorder.NowMilliseconds = 123400;
+         },
+         Act(105), [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.LastSeed, 1234); }},
+        {"Reset table (preserve Chip-Stacks)",
+         [](ScriptGame& t) {
+             t.Game.Session.ResetTable = [](Game& game, bool keep) {
+                 game.State.Bets.BetAmount[150] = keep ? 1_m : 2_m;
+             };
+         },
+         Act(998), [](ScriptGame& t) { EXPECT_EQ(t.Stack(50), 1_m); }},
+        {"Reset table",
+         [](ScriptGame& t) {
+             t.Game.Session.ResetTable = [](Game& game, bool keep) {
+                 game.State.Bets.BetAmount[150] = keep ? 1_m : 2_m;
+             };
+         },
+         Act(999), [](ScriptGame& t) { EXPECT_EQ(t.Stack(50), 2_m); }},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ScriptGame t;
+        c.Setup(t);
+        t.Line(c.Line);
+        t.Run();
+        c.Check(t);
+        if (std::string(c.Name).find("Buy") == std::string::npos)
+            EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    }
+}
+
+TEST(Commands, AFlagValueOutsideTheIntegerRangeIsAnError) {
+    ScriptGame t;
+    t.SetFlag("A", false, false);
+    t.Action(77, 0, 40000_m, 0, 0, "A");
+    t.Run();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Bet Abort");
+}
+
+TEST(OutputFile, FieldsAreTabSeparatedAndOnlyNewLineEndsALine) {
+    TemporaryFolder folder;
+    ScriptGame t;
+    t.Game.Paths.DataFolder = folder.Path();
+    t.State().Bets.BetAmount[100] = 25_m;
+    t.Action(113, 0, Money(), 0, 0, " out.txt ").Action(100, 0, Money(), 0, 0, "Bet  ");
+    t.Action(101, 0, Money(), 1600, 0).Action(100, 0, Money(), 0, 0, "end;").Action(102).Action(114);
+    t.Run();
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(ReadText(folder, "out.txt"), "Bet\t25\tend\r\n");
+    EXPECT_EQ(t.Store().AutoBetOutputFileName, "out.txt");
+
+    // Appending keeps what is there; clearing empties it.
+    ScriptGame again;
+    again.Game.Paths.DataFolder = folder.Path();
+    again.Action(99, 0, Money(), 0, 0, "out.txt").Action(100, 0, Money(), 0, 0, "more").Action(114);
+    again.Run();
+    EXPECT_EQ(ReadText(folder, "out.txt"), "Bet\t25\tend\r\nmore\t");
+}
+
+TEST(OutputFile, TheProgramsOwnFilesAreRefused) {
+    for (const char* name :
+         {"default.crp", "x.BET", "active.tmp", "HotKeys.dta", "a.prb", "games.glg", "r.rol"}) {
+        TemporaryFolder folder;
+        ScriptGame t;
+        t.Game.Paths.DataFolder = folder.Path();
+        t.Action(113, 0, Money(), 0, 0, name).Mark(0);
+        t.Run();
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u) << name;
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Bet Abort");
+        EXPECT_EQ(t.Stack(0), Money()) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / name)) << name;
+    }
+}
+
+TEST(OutputFile, WritingWithNoFileOpenIsAnError) {
+    ScriptGame t;
+    t.Action(102);
+    t.Run();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Bet Abort");
+}
+
+}  // namespace
+}  // namespace rv::testing
