@@ -1,17 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "autobet/interpreter.h"
-#include "bets/settle_bet.h"
-#include "bets/working_state.h"
-#include "dice/point_logic.h"
-#include "dice/roll_decisions.h"
-#include "game/game.h"
-#include "game/null_ports.h"
-#include "payoffs/payoff_tables.h"
-#include "stats/bet_statistics.h"
+#include "bench_games.h"
 
 namespace {
 
@@ -43,92 +37,43 @@ std::vector<ScriptLine> LayoutScript() {
     };
 }
 
-struct Table {
-    NullPorts ports;
-    Game game{ports.Ports(), GamePaths{}};
-    uint32_t seed = 12345;
-
-    Table() {
-        GameState& s = game.State;
-        s.Roll.HyperDriveOn = true;
-        s.Roll.KeepRolling = true;
-        s.Bets.BetAmount[bet::Bankroll] = 1'000'000_m;
-        s.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;
-        s.AutoPlay.WinningBetsHandling = 2;
-        s.AutoPlay.LosingBetsHandling = 1;
-        s.Script.AutoBetActive = true;
-        s.Script.Store.Lines = LayoutScript();
-    }
-
-    int32_t Die() {
-        // A fixed sequence of fair-looking dice, so that every run plays the same game.
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<int32_t>((seed >> 16) % 6) + 1;
-    }
-
-    // The steps of a roll this benchmark needs, until the roll procedure takes its place.
-    void Roll() {
-        GameState& s = game.State;
-        const int32_t previousPoint = s.Roll.Point;
-        s.Roll.PointBeforePrevious = s.Roll.PreviousPoint;
-        s.Roll.PreviousPoint = previousPoint;
-        s.Bets.BetAmountAtRoll = s.Bets.BetAmount;
-        BeginRollStatistics(s.Stats);
-        PrepareSettlement(game);
-        const int32_t die1 = Die();
-        const int32_t die2 = Die();
-        s.Dice.Die1 = die1;
-        s.Dice.Die2 = die2;
-        const int32_t total = die1 + die2;
-        s.Roll.DiceTotal = total;
-        ApplyPointLogic(s.Roll.Point, previousPoint, total, s.Counters.ShooterCounter);
-        CountRoll(s.Counters, die1, die2, previousPoint);
-        const SettleRoll roll{die1, die2, previousPoint};
-        const RollSteps& steps = RollDecisions(die1, die2, previousPoint, s.Settings.BarNumber);
-        for (int32_t i = 0; i < steps.Count; ++i) {
-            const RollStep& step = steps.Steps[static_cast<size_t>(i)];
-            if (step.Kind == RollStepKind::Settle)
-                SettleBet(game, static_cast<Decision>(step.Decision), step.Bet, roll);
-            else if (step.Kind == RollStepKind::Move)
-                MoveBetToNumber(game, step.Bet, step.ToBet);
-        }
-        if (s.Roll.Point != 0)
-            SetLineOddsPayoffs(s.Payoffs, s.Roll.Point);
-        ResetBetWorkingStates(s.Bets, s.Roll.Point, total);
-    }
-
-    void Pass() {
-        RunAutoBet(game);
-        GameState& s = game.State;
-        s.Counters.RollsSince[0] = s.Counters.RollCount[0];
-        TakeAutoBetBeforeCopies(s);
-    }
-};
-
-// S4: a roll with its settlement and the script's pass, in Hyper-Drive; the time is per roll.
-void BM_S4ScriptManagedLayout(benchmark::State& state) {
-    Table table;
-    for (auto _ : state) {
-        table.Roll();
-        table.Pass();
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["rolls/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+// A game whose layout the script manages, seeded so every run plays the same dice.
+std::unique_ptr<bench::BenchGame> ScriptedGame() {
+    auto bench = std::make_unique<bench::BenchGame>();
+    GameState& s = bench->Game.State;
+    s.Settings.NoticeFlags = 0;
+    s.Bets.BetAmount[bet::Bankroll] = 1'000'000_m;
+    s.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;
+    s.AutoPlay.WinningBetsHandling = 2;
+    s.AutoPlay.LosingBetsHandling = 1;
+    s.Script.AutoBetActive = true;
+    s.Script.Store.Lines = LayoutScript();
+    s.Settings.RngChoice = RngKind::Rng4Ran2;
+    SeedGenerator(s.Dice, s.Settings, 12345);
+    return bench;
 }
-BENCHMARK(BM_S4ScriptManagedLayout);
+
+// S4: Hyper-Drive rolls with the script's pass after each; items are rolls.
+void BM_S4ScriptManagedLayout(benchmark::State& state) {
+    constexpr int32_t RollsPerRun = 50'000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = ScriptedGame();
+        state.ResumeTiming();
+        bench::PlayHyperDrive(game->Game, RollsPerRun);
+    }
+    state.SetItemsProcessed(state.iterations() * RollsPerRun);
+}
+BENCHMARK(BM_S4ScriptManagedLayout)->Unit(benchmark::kMillisecond);
 
 // The script's pass alone, on a table that stands still.
 void BM_AutoBetPass(benchmark::State& state) {
-    Table table;
-    for (int i = 0; i < 50; ++i) {
-        table.Roll();
-        table.Pass();
-    }
+    auto game = ScriptedGame();
+    bench::PlayHyperDrive(game->Game, 50);
+    game->Game.State.Roll.HyperDriveOn = true;  // no pacing between passes
     for (auto _ : state)
-        table.Pass();
-    state.counters["passes/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        RunAutoBet(game->Game);
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_AutoBetPass);
 

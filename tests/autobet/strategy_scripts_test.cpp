@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "dice/roll_dice.h"
+
 #include "autobet/interpreter_test_support.h"
 #include "bets/settle_bet.h"
 #include "bets/working_state.h"
@@ -14,48 +16,20 @@ namespace {
 // A stand-in for the roll procedure, as much of it as these scripts read: the before-copies, the
 // dice, the point logic and counters, every settlement the roll decides, the working states, then
 // one Auto-Bet pass and the after-pass copies. To be replaced by RollDice.
+// One roll of the given dice, as the pad rolls them.
 void Roll(ScriptGame& t, int32_t die1, int32_t die2) {
-    Game& game = t.Game;
-    GameState& s = game.State;
-    const int32_t previousPoint = s.Roll.Point;
-    s.Roll.PointBeforePrevious = s.Roll.PreviousPoint;
-    s.Roll.PreviousPoint = previousPoint;
-    s.Dice.PreviousDie1 = s.Dice.Die1;
-    s.Dice.PreviousDie2 = s.Dice.Die2;
-    s.Bets.BetAmountAtRoll = s.Bets.BetAmount;
-    s.Counters.AutoBetRollCountBefore = s.Counters.AutoBetRollCount;
-    s.Counters.AutoBetRollsSinceBefore = s.Counters.AutoBetRollsSince;
-    BeginRollStatistics(s.Stats);
-    PrepareSettlement(game);
-
+    GameState& s = t.Game.State;
     s.Dice.Die1 = die1;
     s.Dice.Die2 = die2;
-    const int32_t total = die1 + die2;
-    s.Roll.DiceTotal = total;
-    ApplyPointLogic(s.Roll.Point, previousPoint, total, s.Counters.ShooterCounter);
-    CountRoll(s.Counters, die1, die2, previousPoint);
-    const SettleRoll roll{die1, die2, previousPoint};
-    const RollSteps& steps = RollDecisions(die1, die2, previousPoint, s.Settings.BarNumber);
-    for (int32_t i = 0; i < steps.Count; ++i) {
-        const RollStep& step = steps.Steps[static_cast<size_t>(i)];
-        if (step.Kind == RollStepKind::Settle)
-            SettleBet(game, static_cast<Decision>(step.Decision), step.Bet, roll);
-        else if (step.Kind == RollStepKind::Move)
-            MoveBetToNumber(game, step.Bet, step.ToBet);
-    }
-    if (s.Roll.Point != 0)
-        SetLineOddsPayoffs(s.Payoffs, s.Roll.Point);
-    ResetBetWorkingStates(s.Bets, s.Roll.Point, total);
-
-    RunAutoBet(game);
-    s.Counters.RollsSince[0] = s.Counters.RollCount[0];
-    TakeAutoBetBeforeCopies(s);
+    s.Roll.ManualRollPending = true;
+    RollDice(t.Game);
 }
 
-// A game in Hyper-Drive (no dialogs) with the given handling of decided bets.
+// A game whose decided bets are handled without a dialog and whose notices are off.
 void Prepare(ScriptGame& t, int32_t winning, int32_t losing) {
     GameState& s = t.Game.State;
-    s.Roll.HyperDriveOn = true;
+    s.Settings.NoticeFlags = 0;
+    s.Script.AutoBetActive = true;
     s.Bets.BetAmount[0] = 1000_m;
     s.AutoPlay.WinningBetsHandling = winning;
     s.AutoPlay.LosingBetsHandling = losing;
