@@ -1,0 +1,104 @@
+#include "bets/ui/frmSettleBet.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "game/game.h"
+#include "game/null_ports.h"
+#include "support/ui/window_test_support.h"
+
+namespace rv {
+namespace {
+
+SettleDialogRequest Winner() {
+    SettleDialogRequest request;
+    request.Caption = "* * * Winner * * *";
+    request.Rows[0] = {"Place 6 bet:", "$12.00"};
+    request.Rows[1] = {"Payoff at 7 to 6:", "$14.00"};
+    request.RowsUsed = 2;
+    request.Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", "Press 1 &Unit - Add $6 to Bet",
+                       "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
+    request.ChipUnits = {6_m, 30_m, 150_m, 600_m, 3000_m};
+    request.BetRule = {0, 25_m, 3};
+    return request;
+}
+
+struct SettleFixture : ::testing::Test {
+    NullPorts ports;
+    Game game{ports.Ports(), GamePaths{}};
+    frmSettleBet dialog{game, nullptr};
+};
+
+TEST_F(SettleFixture, AChoiceCarriesTheRulesAndBecomesTheNextDefault) {
+    testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {
+        EXPECT_EQ(d.windowTitle(), "* * * Winner * * *");
+        EXPECT_EQ(d.lblWonBet[1]->text(), "Payoff at 7 to 6:");
+        EXPECT_FALSE(d.lblWonBet[2]->isVisible());
+        EXPECT_EQ(d.cmdUnits[1]->text(), "$30 Units");
+        d.cmdMathOperator->click();                    // "+" to "-"
+        QTest::keyClicks(d.txtModifyAmount[0], "x5");  // the letter is refused
+        testing::SaveScreenshot(d, "frmSettleBet_winner");
+        d.cmdHandle[4]->click();
+    });
+    const SettleDialogReply reply = dialog.Ask(Winner());
+    EXPECT_EQ(reply.Choice, 4);
+    EXPECT_EQ(reply.SameBetRule.Operator, 1);
+    EXPECT_EQ(reply.BetRule.UnitCode, 3);
+    EXPECT_EQ(reply.BetRule.Amount, 25_m);
+
+    testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) { d.cmdHandle[d.DefaultChoice()]->click(); });
+    EXPECT_EQ(dialog.Ask(Winner()).Choice, 4);  // Parlay is the winner's default now
+    SettleDialogRequest lost = Winner();
+    lost.Lost = true;
+    testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) { d.cmdHandle[d.DefaultChoice()]->click(); });
+    EXPECT_EQ(dialog.Ask(lost).Choice, 0);  // a lost bet keeps its own memory
+}
+
+TEST_F(SettleFixture, ABetThatMustComeDownOffersOnlyTakingItDown) {
+    SettleDialogRequest request = Winner();
+    request.MustTakeDown = true;
+    request.Rows[2] = {"Net win (rounded):", "$14.00"};
+    request.RowsUsed = 3;
+    testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {
+        EXPECT_FALSE(d.cmdHandle[1]->isEnabled());
+        EXPECT_FALSE(d.txtModifyAmount[1]->isEnabled());
+        EXPECT_EQ(d.height(), d.cmdHandle[0]->y() + 32);  // the window ends below the one choice
+        EXPECT_EQ(d.DefaultChoice(), 0);
+        testing::SaveScreenshot(d, "frmSettleBet_must_take_down");
+        QTest::keyClick(&d, Qt::Key_F2);      // stops Auto-Play's rolling after this roll
+        QTest::keyClick(&d, Qt::Key_Escape);  // cannot close it
+        EXPECT_TRUE(d.isVisible());
+        d.cmdHandle[0]->click();
+    });
+    const SettleDialogReply reply = dialog.Ask(request);
+    EXPECT_EQ(reply.Choice, 0);
+    EXPECT_TRUE(reply.StopAutoRoll);
+}
+
+TEST_F(SettleFixture, TheUnitButtonsCycle) {
+    testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {
+        QStringList sameBet, bet;
+        for (int i = 0; i < 7; ++i) {
+            sameBet << d.cmdUnits[0]->text();
+            d.cmdUnits[0]->click();
+        }
+        for (int i = 0; i < 6; ++i) {
+            bet << d.cmdUnits[1]->text();
+            d.cmdUnits[1]->click();
+        }
+        EXPECT_EQ(sameBet, QStringList({"$", "%", "$6 Units", "$30 Units", "$150 Units", "$600 Units",
+                                        "$3000 Units"}));
+        // "Bet:" never takes a percentage: from $3000 Units on to $, then to the smallest chip.
+        EXPECT_EQ(bet,
+                  QStringList({"$30 Units", "$150 Units", "$600 Units", "$3000 Units", "$", "$6 Units"}));
+        d.cmdHandle[0]->click();
+    });
+    dialog.Ask(Winner());
+}
+
+}  // namespace
+}  // namespace rv
