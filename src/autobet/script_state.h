@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "autobet/script_store.h"
 
 namespace rv {
+
+inline constexpr int32_t ChipStackCount = 100;
 
 // What the rest of the program sees of the Auto-Bet script and its run.
 struct ScriptState {
@@ -16,6 +20,12 @@ struct ScriptState {
     bool ShowLineNumbersOn = false;
 
     ScriptStore Store;
+
+    // Auto-Bets run after every roll; Show Steps shows each line as it runs.
+    bool AutoBetActive = false;
+    bool ShowStepsOn = false;
+    // The names of chip stacks 0..99.
+    std::array<std::string, ChipStackCount> ChipStackName{};
 
     bool operator==(const ScriptState&) const = default;
 };

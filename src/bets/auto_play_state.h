@@ -51,6 +51,11 @@ struct AutoPlayState {
     // By slot - 5.
     std::array<ModifyRule, LastModifyRuleSlot - FirstModifyRuleSlot + 1> ModifyRules{};
 
+    // Auto-roll: the rolls of one run, the rolls left of the current run and the pause in seconds.
+    int32_t AutoRollCount = 0;
+    int32_t AutoRollsLeft = 0;
+    int32_t AutoRollDelay = 0;
+
     bool operator==(const AutoPlayState&) const = default;
 };
 

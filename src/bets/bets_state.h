@@ -55,6 +55,9 @@ struct BetsState {
     rv::ClickMode ClickMode = rv::ClickMode::None;
     bool ArrangeChipsOnce = false;
 
+    // The working states at the end of the previous roll, by bet number 1..83, to log changes.
+    std::array<WorkingState, bet::LastBet + 1> PreviousWorkingState = DefaultComeOutStates();
+
     bool operator==(const BetsState&) const = default;
 };
 

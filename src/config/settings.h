@@ -35,6 +35,11 @@ enum class CompsBasis : int32_t {
 using CompBetMaskWords = std::array<uint32_t, 3>;
 inline constexpr CompBetMaskWords DefaultCompBetMask = {0xC0FC0FFFu, 0xFFFF6FFFu, 0xFFFFFFFFu};
 
+// The eight table colours (0x00BBGGRR): element 0 is the felt, 6 and 7 the dice and their pips.
+inline constexpr int32_t TableColorCount = 8;
+inline constexpr std::array<int32_t, TableColorCount> TraditionalGreenTableColors = {
+    0x4A781B, 0xFFFFFF, 0x77BBFF, 0x000000, 0xFFFFFF, 0xFFFFFF, 0x0000FF, 0xFFFFFF};
+
 enum NoticeBit : int32_t {
     NoticeActionsNotAllowed = 1 << 0,
     NoticeBettingLimitsReached = 1 << 1,
@@ -105,6 +110,34 @@ struct GameSettings {
     int32_t WinSound = 0;
     // How the dice come to rest; 2 " Return on decision" brings them to rest at each decision.
     int32_t DiceAction = 0;
+
+    // The Configure tab shown first the next time the window opens, 0..9.
+    int32_t ConfigureTab = 0;
+    // Checks/Dice tab: the chip set 1..7 and dice style 1..5 drawn on the table, and whether a chip
+    // value below 1 is labelled in cents with a cent sign.
+    int32_t ChipSet = 1;
+    int32_t DiceStyle = 1;
+    bool CentsSymbolOn = true;
+    // Sound tab: the voice of the stick calls and the dice sound (indexes of the lists found at
+    // start-up, 0 = none), and whether Auto-Bet scripts may play sounds.
+    int32_t StickPerson = 0;
+    int32_t DiceSound = 0;
+    bool AutoBetSoundsOff = false;
+    // Misc tab: the palette colours of printed figures (all 0 without a colour printer).
+    int32_t PrintPositiveColor = 9;
+    int32_t PrintNegativeColor = 12;
+    int32_t PrintForColor = 13;
+    // Payoffs tab: the bet list's top row, 1..55.
+    int32_t PayoffListTopRow = 1;
+    // Bankroll tab: how a new game's bankroll is set (0 start with StartingBankroll, 1 prompt,
+    // 2 carry forward, 3 carry forward with the net), and the ATM's amount.
+    int32_t NewGameBankrollMode = 0;
+    Money StartingBankroll = 500_m;
+    Money AtmAmount = 500_m;
+    // Colors tab: the table colours (0x00BBGGRR) and the felt texture tile 0..8, the traditional
+    // green table by default.
+    std::array<int32_t, TableColorCount> TableColor = TraditionalGreenTableColors;
+    int32_t FeltTexture = 8;
 
     bool operator==(const GameSettings&) const = default;
 };

@@ -44,6 +44,10 @@ struct DiceState {
     // The number of rolls in the open file, as the Dice Roll Files window shows it.
     int32_t RollTotal = 0;
 
+    // The dice of the roll before the last one.
+    int32_t PreviousDie1 = 1;
+    int32_t PreviousDie2 = 1;
+
     bool operator==(const DiceState&) const = default;
 };
 

@@ -19,6 +19,17 @@ struct RollState {
     // Why the last run of rolls stopped; empty when the player stopped it or nothing stopped it.
     std::string StopReason;
 
+    // The points of the two rolls before (0 for a come-out).
+    int32_t PreviousPoint = 0;
+    int32_t PointBeforePrevious = 0;
+    // The Bankroll window's Hyper-Drive speed bar, 0..10.
+    int32_t HyperDriveThrottle = 0;
+    // The Auto-Bet file and Auto-Bet state at the end of the previous roll, to log their changes.
+    std::string LastRollAutoBetFile;
+    bool LastRollAutoBetActive = false;
+    // The game file the game came from; empty for the default game and a new game.
+    std::string GameFilePath;
+
     bool operator==(const RollState&) const = default;
 };
 
