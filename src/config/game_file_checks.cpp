@@ -117,9 +117,9 @@ void CheckChipDrops(DamageList& d, const TableState& table) {
     d.Check(Within(table.ChipDropCount, 0, MaxChipDrops), "chips on the layout");
     for (int32_t e = 0; e < table.ChipDropCount && e < MaxChipDrops; ++e) {
         const ChipDrop& drop = table.ChipDrops[e];
-        d.Check(Within(drop.Bet, 1, bet::LastChipStack) && Within(drop.Chip, 1, 5) && drop.X >= 0 &&
-                    drop.Y >= 0,
-                "chip on the layout");
+        d.Check(
+            Within(drop.Bet, 1, bet::LastChipStack) && Within(drop.Chip, 1, 5) && drop.X >= 0 && drop.Y >= 0,
+            "chip on the layout");
     }
 }
 

@@ -38,7 +38,7 @@ struct TableState {
     int32_t SelectedChip = 1;
     // The chip stacks shown in the four chip-stack slots of the table (bet numbers 100..199), by
     // slot 1..4 (element 0 unused).
-    std::array<int32_t, 5> VisibleChipStack = {0, 100, 101, 102, 103};
+    std::array<int32_t, 5> VisibleChipStack = {0, 101, 102, 103, 104};
     // The chips dropped on the layout, in the order they were dropped, so the table shows them
     // where they fell.
     std::array<ChipDrop, MaxChipDrops> ChipDrops{};
