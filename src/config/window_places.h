@@ -41,6 +41,12 @@ struct WindowPlaces {
     bool operator==(const WindowPlaces&) const = default;
 };
 
+// The screen's size, in twips.
+struct ScreenSizeTwips {
+    float Width = 0;
+    float Height = 0;
+};
+
 // The modeless windows that opening the default game shows again, in the order it shows them.
 enum class SavedWindow : int32_t {
     Bankroll,

@@ -30,6 +30,13 @@ private:
     void PlayChipSound() override {}
     void RefreshChipStacksList() override {}
     void RecorderChanged() override {}
+    void SetTableCaption(std::string_view) override {}
+    void TableReloaded() override {}
+    ScreenSizeTwips ScreenSize() const override { return {}; }
+    void PlaceTableWindow(TableWindowStateValue, float, float, float, float) override {}
+    void ShowSavedWindow(SavedWindow) override {}
+    void ResetBankrollGraph(bool) override {}
+    void UpdateGamesPlayed() override {}
     void Stop() override {}
     void PlayToEnd(const std::string&) override {}
     void PlayInBackground(const std::string&) override {}

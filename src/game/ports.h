@@ -7,6 +7,7 @@
 
 #include "bets/settle_dialog.h"
 #include "common/message_box_request.h"
+#include "config/window_places.h"
 
 namespace rv {
 
@@ -63,6 +64,24 @@ public:
     // The recorder's mode or roll numbers changed: the table rebuilds its layout picture with the
     // recorder light and redraws, and the Dice Roll Files window refreshes its roll numbers.
     virtual void RecorderChanged() = 0;
+
+    // The windows around a game file.
+    // The table window's caption: "Rolvenna", or the game file's name in parentheses after it.
+    virtual void SetTableCaption(std::string_view caption) = 0;
+    // A game was opened: the table rebuilds its chip and dice pictures, its stick calls and its
+    // layout, draws the puck afresh and puts the key-in box on its bet.
+    virtual void TableReloaded() = 0;
+    // The screen's width and height, in twips.
+    virtual ScreenSizeTwips ScreenSize() const = 0;
+    // Gives the table window its state and, in the normal state, its place (twips).
+    virtual void PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,
+                                  float width) = 0;
+    // Shows a window modeless at its saved place (the roll-your-own pad owned by the table window).
+    virtual void ShowSavedWindow(SavedWindow window) = 0;
+    // Rescales and redraws the bankroll graph from its points; re-centres its top line first when asked.
+    virtual void ResetBankrollGraph(bool recentre) = 0;
+    // The Games Log window figures its statistics again from the Games Log file.
+    virtual void UpdateGamesPlayed() = 0;
 };
 
 class Sounds {

@@ -1,6 +1,10 @@
 #include "platform/qt/qt_table_view.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "common/window_geometry.h"
 
 namespace rv {
 
@@ -13,6 +17,15 @@ void QtTableView::RefreshAllWindows() {
         if (window->isVisible())
             window->update();
     }
+}
+
+ScreenSizeTwips QtTableView::ScreenSize() const {
+    const QScreen* screen = m_window ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return {static_cast<float>(area.width() * TwipsPerPixel),
+            static_cast<float>(area.height() * TwipsPerPixel)};
 }
 
 }  // namespace rv

@@ -29,6 +29,18 @@ public:
     void PlayChipSound() override {}
     void RefreshChipStacksList() override {}
     void RecorderChanged() override { Repaint(); }
+    // Until the windows around a game file exist, the caption is the only one applied.
+    void SetTableCaption(std::string_view caption) override {
+        if (m_window)
+            m_window->setWindowTitle(
+                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+    void TableReloaded() override { Repaint(); }
+    ScreenSizeTwips ScreenSize() const override;
+    void PlaceTableWindow(TableWindowStateValue, float, float, float, float) override {}
+    void ShowSavedWindow(SavedWindow) override {}
+    void ResetBankrollGraph(bool) override {}
+    void UpdateGamesPlayed() override {}
 
 private:
     void Repaint() {
