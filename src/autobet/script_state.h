@@ -8,6 +8,8 @@
 
 namespace rv {
 
+inline constexpr int32_t ChipStackCount = 100;
+
 // What the rest of the program sees of the Auto-Bet script and its run.
 struct ScriptState {
     bool AutoBetRunning = false;
@@ -23,7 +25,7 @@ struct ScriptState {
     // A hot-key's Auto-Bet file is the script for the length of one pass.
     bool TempAutoBetFileOn = false;
     // The names of chip stacks 0..99; the amounts are BetAmount 100..199.
-    std::array<std::string, 100> ChipStackName{};
+    std::array<std::string, ChipStackCount> ChipStackName{};
 
     ScriptStore Store;
 

@@ -35,6 +35,13 @@ enum class CompsBasis : int32_t {
 using CompBetMaskWords = std::array<uint32_t, 3>;
 inline constexpr CompBetMaskWords DefaultCompBetMask = {0xC0FC0FFFu, 0xFFFF6FFFu, 0xFFFFFFFFu};
 
+// The eight table colours (0x00BBGGRR), by TableColorElement: felt, lines, the Pass Line / Come / C
+// lettering, the Don't lettering, the Place / Big 6/8 / Props / E lettering, the Field lettering, the
+// dice and the dice pips.
+inline constexpr int32_t TableColorCount = 8;
+inline constexpr std::array<int32_t, TableColorCount> TraditionalGreenTableColors = {
+    0x4A781B, 0xFFFFFF, 0x77BBFF, 0x000000, 0xFFFFFF, 0xFFFFFF, 0x0000FF, 0xFFFFFF};
+
 enum NoticeBit : int32_t {
     NoticeActionsNotAllowed = 1 << 0,
     NoticeBettingLimitsReached = 1 << 1,
@@ -42,13 +49,6 @@ enum NoticeBit : int32_t {
     NoticeAutoBetNormalPlay = 1 << 3,
     NoticeAutoBetHyperDrive = 1 << 4,
 };
-
-// The colours of the traditional green table, by TableColorElement, each 0x00BBGGRR: felt, lines, the
-// Pass Line / Come / C lettering, the Don't lettering, the Place / Big 6/8 / Props / E lettering, the
-// Field lettering, the dice and the dice pips.
-inline constexpr std::array<uint32_t, 8> TraditionalGreenTableColors = {
-    0x4A781B, 0xFFFFFF, 0x77BBFF, 0x000000, 0xFFFFFF, 0xFFFFFF, 0x0000FF, 0xFFFFFF};
-inline constexpr double TraditionalGreenFeltTexture = 8;
 
 // The settings of the Configure window, one member per control, with the built-in defaults that
 // start-up sets before "default.crp" is read. Every setting is saved in the game file.
@@ -114,15 +114,35 @@ struct GameSettings {
     // Indexes the win sound files found at start-up (from 1; 0 = none).
     int32_t WinSound = 0;
 
-    // Colors and Chips tabs: what the table picture shows.
-    std::array<uint32_t, 8> TableColor = TraditionalGreenTableColors;
-    double FeltTexture = TraditionalGreenFeltTexture;  // 0..8, 0 the flat felt
-    int32_t ChipSet = 1;                               // chip pictures 1..7
-    int32_t DiceStyle = 1;                             // dice pictures 1..5
     // What the dice do after a throw: 0 stationary, 1 return after thrown, 2 return on decision,
     // 3 remain on table.
     int32_t DiceAction = 1;
+
+    // The Configure tab shown first the next time the window opens, 0..9.
+    int32_t ConfigureTab = 0;
+    // Checks/Dice tab: the chip set 1..7 and dice style 1..5 drawn on the table, and whether a chip
+    // value below 1 is labelled in cents with a cent sign.
+    int32_t ChipSet = 1;
+    int32_t DiceStyle = 1;
     bool CentsSymbolOn = true;
+    // Sound tab: the voice of the stick calls and the dice sound (indexes of the lists found at
+    // start-up, 0 = none), and whether Auto-Bet scripts may play sounds.
+    int32_t DiceSound = 0;
+    // Misc tab: the palette colours of printed figures (all 0 without a colour printer).
+    int32_t PrintPositiveColor = 9;
+    int32_t PrintNegativeColor = 12;
+    int32_t PrintForColor = 13;
+    // Payoffs tab: the bet list's top row, 1..55.
+    int32_t PayoffListTopRow = 1;
+    // Bankroll tab: how a new game's bankroll is set (0 start with StartingBankroll, 1 prompt,
+    // 2 carry forward, 3 carry forward with the net), and the ATM's amount.
+    int32_t NewGameBankrollMode = 0;
+    Money StartingBankroll = 500_m;
+    Money AtmAmount = 500_m;
+    // Colors tab: the table colours (0x00BBGGRR) and the felt texture tile 0..8, the traditional
+    // green table by default; texture 0 is the flat felt.
+    std::array<int32_t, TableColorCount> TableColor = TraditionalGreenTableColors;
+    int32_t FeltTexture = 8;
 
     bool operator==(const GameSettings&) const = default;
 };

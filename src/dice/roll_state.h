@@ -27,6 +27,9 @@ struct RollState {
     // The Bankroll window's speed bar: 0 (fastest) to 10; Hyper-Drive waits throttle² × 10 ms a roll.
     int32_t HyperDriveThrottle = 0;
 
+    // The game file the game came from; empty for the default game and a new game.
+    std::string GameFilePath;
+
     bool operator==(const RollState&) const = default;
 };
 

@@ -5,10 +5,13 @@
 #include "bets/bets_state.h"
 #include "common/file_picker_state.h"
 #include "config/settings.h"
+#include "config/window_options.h"
+#include "config/window_places.h"
 #include "dice/dice_state.h"
 #include "dice/roll_state.h"
 #include "logs/bankroll_history.h"
 #include "logs/events_log_state.h"
+#include "logs/games_log_state.h"
 #include "payoffs/payoff_tables.h"
 #include "stats/roll_counters.h"
 #include "stats/stats_state.h"
@@ -32,6 +35,9 @@ struct GameState {
     BankrollHistory Bankroll;
     StatsState Stats;
     EventsLogState EventsLog;
+    GamesLogState GamesLog;
+    WindowPlaces Windows;
+    WindowOptions WindowSettings;
 
     bool operator==(const GameState&) const = default;
 };

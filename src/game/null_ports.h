@@ -41,6 +41,13 @@ private:
     bool BankrollAverageShown() const override { return false; }
     void PlayStickCall(int32_t) override {}
     void WaitProcessingEvents(uint32_t) override {}
+    void SetTableCaption(std::string_view) override {}
+    void TableReloaded() override {}
+    ScreenSizeTwips ScreenSize() const override { return {}; }
+    void PlaceTableWindow(TableWindowStateValue, float, float, float, float) override {}
+    void ShowSavedWindow(SavedWindow) override {}
+    void ResetBankrollGraph(bool) override {}
+    void UpdateGamesPlayed() override {}
     void Stop() override {}
     void PlayToEnd(const std::string&) override {}
     void PlayInBackground(const std::string&) override {}

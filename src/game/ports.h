@@ -7,6 +7,7 @@
 
 #include "bets/settle_dialog.h"
 #include "common/message_box_request.h"
+#include "config/window_places.h"
 
 namespace rv {
 
@@ -99,6 +100,23 @@ public:
     // A Hyper-Drive run started or ended: the Hyper-Drive buttons and, while the table window is
     // minimised, its caption follow.
     virtual void HyperDriveRunChanged(bool running) = 0;
+    // The windows around a game file.
+    // The table window's caption: "Rolvenna", or the game file's name in parentheses after it.
+    virtual void SetTableCaption(std::string_view caption) = 0;
+    // A game was opened: the table rebuilds its chip and dice pictures, its stick calls and its
+    // layout, draws the puck afresh and puts the key-in box on its bet.
+    virtual void TableReloaded() = 0;
+    // The screen's width and height, in twips.
+    virtual ScreenSizeTwips ScreenSize() const = 0;
+    // Gives the table window its state and, in the normal state, its place (twips).
+    virtual void PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,
+                                  float width) = 0;
+    // Shows a window modeless at its saved place (the roll-your-own pad owned by the table window).
+    virtual void ShowSavedWindow(SavedWindow window) = 0;
+    // Rescales and redraws the bankroll graph from its points; re-centres its top line first when asked.
+    virtual void ResetBankrollGraph(bool recentre) = 0;
+    // The Games Log window figures its statistics again from the Games Log file.
+    virtual void UpdateGamesPlayed() = 0;
 };
 
 class Sounds {

@@ -31,6 +31,17 @@ struct BankrollHistory {
     // Each full graph is printed on the roll that fills it.
     bool GraphAutoPrintOn = false;
 
+    // The graph's drawing: vertical scale and top line, the scale a new graph snaps back to, and
+    // the Bankroll window's options.
+    Money GraphScale = 1_m;
+    Money GraphSnapBackScale = 1_m;
+    Money GraphTop = 150_m;
+    bool GraphRefLinesOn = false;
+    int32_t GraphColorScheme = 0;
+    int32_t GraphAdjustType = 2;
+    int32_t GraphStyle = 1;
+    bool GraphGridLinesOn = true;
+
     bool operator==(const BankrollHistory&) const = default;
 };
 

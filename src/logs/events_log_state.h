@@ -26,6 +26,11 @@ struct EventsLogState {
     // The log line (from 1) the viewer shows at its top. Not saved.
     int32_t EventsLogTopLine = 1;
 
+    // The Events Log window's font.
+    int32_t EventsLogFontSize = 9;
+    bool EventsLogBoldOn = false;
+    bool EventsLogItalicOn = false;
+
     bool operator==(const EventsLogState&) const = default;
 };
 

@@ -9,6 +9,7 @@
 
 namespace rv {
 
+// One chip lying on the layout: the bet it belongs to, the chip value 1..5 and its centre in pixels.
 // The table window's own state: its check marks and place, which the game file keeps, and the
 // pending table tool.
 struct TableState {
@@ -25,6 +26,8 @@ struct TableState {
     float TableWindowHeight = 0;
     float TableWindowWidth = 0;
 
+    // The bet the key-in box is attached to: 1..83 or a chip-stack spot 101..104.
+    int32_t KeyInBetNumber = 1;
     // The chip anchors of the table's places; the chip stacks shown in the four slots of the left
     // strip (slots 1..4, slot 1 lowest; element 0 unused), which give their stacks the slots' anchors.
     TableSpots Spots = DefaultTableSpots();

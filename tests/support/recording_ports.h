@@ -35,9 +35,23 @@ public:
     int WindowRefreshes = 0;
     // Every table drawing call, as text: "DrawBetChips 44 arranged", "DrawDroppedChip 49 120 80",
     // "DrawOnOffButton 33", "DrawStatusLine", "MarkRedrawNeeded", "RedrawTable", "Banner <text>",
-    // "ChipSound", "RefreshChipStacksList".
+    // "ChipSound", "RefreshChipStacksList", "TableReloaded", "ResetBankrollGraph recentre",
+    // "UpdateGamesPlayed".
     std::vector<std::string> TableCalls;
     int RecorderChanges = 0;
+    // The windows around a game file: the caption, the table window's places, the windows shown, and
+    // the screen size answered (twips).
+    std::string TableCaption;
+    struct TableWindowPlace {
+        TableWindowStateValue State = TableWindowStateValue::Normal;
+        float Top = 0;
+        float Left = 0;
+        float Height = 0;
+        float Width = 0;
+    };
+    std::vector<TableWindowPlace> TableWindowPlaces;
+    std::vector<SavedWindow> WindowsShown;
+    ScreenSizeTwips Screen{19200, 14400};
 
     // Sounds, help, events, time.
     std::vector<std::string> SoundsPlayed;
@@ -123,6 +137,18 @@ private:
         NowMilliseconds += milliseconds;
         ProcessPendingEvents();
     }
+    void SetTableCaption(std::string_view caption) override { TableCaption = caption; }
+    void TableReloaded() override { TableCalls.push_back("TableReloaded"); }
+    ScreenSizeTwips ScreenSize() const override { return Screen; }
+    void PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,
+                          float width) override {
+        TableWindowPlaces.push_back({state, top, left, height, width});
+    }
+    void ShowSavedWindow(SavedWindow window) override { WindowsShown.push_back(window); }
+    void ResetBankrollGraph(bool recentre) override {
+        TableCalls.push_back(recentre ? "ResetBankrollGraph recentre" : "ResetBankrollGraph");
+    }
+    void UpdateGamesPlayed() override { TableCalls.push_back("UpdateGamesPlayed"); }
     void Stop() override { SoundsPlayed.push_back("<stop>"); }
     void PlayToEnd(const std::string& path) override { SoundsPlayed.push_back(path); }
     void PlayInBackground(const std::string& path) override { SoundsPlayed.push_back(path); }

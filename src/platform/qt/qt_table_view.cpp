@@ -1,6 +1,11 @@
 #include "platform/qt/qt_table_view.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include "table/ui/frmCrapTable.h"
+
+#include "common/window_geometry.h"
 
 namespace rv {
 
@@ -8,6 +13,15 @@ void QtTableView::SetTableWindow(QWidget* window) {
     m_window = window;
     auto* table = qobject_cast<frmCrapTable*>(window);
     m_view = table != nullptr ? &table->View() : nullptr;
+}
+
+ScreenSizeTwips QtTableView::ScreenSize() const {
+    const QScreen* screen = m_window ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return {static_cast<float>(area.width() * TwipsPerPixel),
+            static_cast<float>(area.height() * TwipsPerPixel)};
 }
 
 }  // namespace rv

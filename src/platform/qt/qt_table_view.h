@@ -80,6 +80,28 @@ public:
     void HyperDriveRunChanged(bool running) override {
         Forward([&](TableView& v) { v.HyperDriveRunChanged(running); });
     }
+    void SetTableCaption(std::string_view caption) override {
+        if (m_window)
+            m_window->setWindowTitle(
+                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+    void TableReloaded() override {
+        Forward([](TableView& v) { v.TableReloaded(); });
+    }
+    ScreenSizeTwips ScreenSize() const override;
+    void PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,
+                          float width) override {
+        Forward([&](TableView& v) { v.PlaceTableWindow(state, top, left, height, width); });
+    }
+    void ShowSavedWindow(SavedWindow window) override {
+        Forward([&](TableView& v) { v.ShowSavedWindow(window); });
+    }
+    void ResetBankrollGraph(bool recentre) override {
+        Forward([&](TableView& v) { v.ResetBankrollGraph(recentre); });
+    }
+    void UpdateGamesPlayed() override {
+        Forward([](TableView& v) { v.UpdateGamesPlayed(); });
+    }
 
 private:
     template <typename Call>

@@ -1,7 +1,10 @@
 #include "table/ui/table_window_view.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include "common/window_geometry.h"
 
 #include "game/game.h"
 #include "table/chip_display_list.h"
@@ -91,6 +94,37 @@ void TableWindowView::HyperDriveRunChanged(bool running) {
         m_window.setWindowTitle(running ? "Rolvenna Hyper-Drive Active" : "Rolvenna Hyper-Drive Stopped");
     else
         Show();
+}
+
+void TableWindowView::SetTableCaption(std::string_view caption) {
+    m_window.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void TableWindowView::TableReloaded() {
+    m_picture.LayoutRedrawNeeded = true;
+    m_picture.TableRedrawNeeded = true;
+    Show();
+}
+
+ScreenSizeTwips TableWindowView::ScreenSize() const {
+    const QScreen* screen = m_window.screen();
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return {static_cast<float>(area.width() * TwipsPerPixel),
+            static_cast<float>(area.height() * TwipsPerPixel)};
+}
+
+void TableWindowView::PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,
+                                       float width) {
+    if (state == TableWindowStateValue::Normal && width > 0 && height > 0) {
+        m_window.move(static_cast<int>(left / TwipsPerPixel), static_cast<int>(top / TwipsPerPixel));
+        m_window.resize(static_cast<int>(width / TwipsPerPixel), static_cast<int>(height / TwipsPerPixel));
+    }
+    if (state == TableWindowStateValue::Minimised)
+        m_window.showMinimized();
+    if (state == TableWindowStateValue::Maximised)
+        m_window.showMaximized();
 }
 
 }  // namespace rv

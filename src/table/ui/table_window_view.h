@@ -41,6 +41,15 @@ public:
     // The key-in box comes with keyboard betting; until then there is never an amount to apply.
     bool CommitKeyedInAmount() override { return false; }
     bool BankrollAverageShown() const override { return false; }
+    void SetTableCaption(std::string_view caption) override;
+    void TableReloaded() override;
+    ScreenSizeTwips ScreenSize() const override;
+    void PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,
+                          float width) override;
+    // The pad and the graph and Games Log windows come later; until then there is nothing to show.
+    void ShowSavedWindow(SavedWindow) override {}
+    void ResetBankrollGraph(bool) override {}
+    void UpdateGamesPlayed() override {}
 
 private:
     void Show();

@@ -1,0 +1,197 @@
+#include "config/companion_files.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "autobet/auto_bet_file.h"
+#include "common/file_names.h"
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "common/record_file.h"
+#include "config/file_header.h"
+#include "config/file_stamp.h"
+#include "dice/dice_roll_recorder.h"
+#include "dice/probability_file.h"
+#include "game/game.h"
+#include "logs/events_log_file.h"
+
+namespace rv {
+
+namespace {
+
+constexpr int32_t CompanionHelpId = 105;
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
+}
+
+// True when the file's current time stamp differs from the one stored with the link.
+bool Changed(const std::string& path, const std::string& storedStamp) {
+    return FileTimeStamp(path).value_or("") != storedStamp;
+}
+
+void TellPlayer(Game& game, std::string_view title, const std::string& text) {
+    ShowMessageBox(game,
+                   {.Text = text, .Title = std::string(title), .HelpId = CompanionHelpId, .Flags = MsgOk});
+}
+
+// "The following <kind> (that was in use when this game was saved) <what>:" and the path.
+std::string FollowingFileText(std::string_view kind, std::string_view what, const std::string& path) {
+    return "The following " + std::string(kind) + " (that was in use when this game " + "was saved) " +
+           std::string(what) + ":\r\r" + DoubleAmpersands(path);
+}
+
+void RelinkAutoBetFile(Game& game, const FileLink& link) {
+    ScriptStore& store = game.State.Script.Store;
+    if (link.Path.empty()) {
+        ClearAutoBetScript(store);
+    } else {
+        bool missing = !IsRegularFile(link.Path);
+        if (!missing) {
+            std::string path = link.Path;
+            try {
+                OpenAutoBetFile(game, path, AutoBetFileMode::Replace);
+            } catch (const TrappedError& error) {
+                RecordTrappedError(error, "Open Game");
+                missing = true;
+            }
+        }
+        if (missing) {
+            TellPlayer(game, "Missing Auto-Bet File",
+                       FollowingFileText("Auto-Bet file", "was not found", link.Path));
+            ClearAutoBetScript(store);
+        } else if (Changed(link.Path, link.Stamp)) {
+            TellPlayer(game, "Altered Auto-Bet File",
+                       FollowingFileText("Auto-Bet file", "has been changed", link.Path));
+        }
+    }
+    // The working copy of the script, whatever became of it; the current file name stays.
+    try {
+        SaveAutoBetFile(store, FixedAutoBetFilePath(game, ActiveAutoBetFileName).string(),
+                        AutoBetFileMode::Temporary);
+    } catch (const TrappedError& error) {
+        RecordTrappedError(error, "Open Game");
+    }
+}
+
+// Returns whether the dice roll file was missing or changed.
+bool RelinkDiceRollFile(Game& game, const FileLink& link) {
+    CloseDiceRollFile(game);
+    if (link.Path.empty())
+        return false;
+    // A file that is not there is not created, and one its reader refuses counts as missing.
+    if (!IsRegularFile(link.Path) || OpenDiceRollFile(game, link.Path) != FileStatus::Read) {
+        TellPlayer(game, "Missing Dice Roll File",
+                   FollowingFileText("Dice Roll file", "was not found", link.Path));
+        CloseDiceRollFile(game);
+        return true;
+    }
+    if (Changed(link.Path, link.Stamp)) {
+        TellPlayer(game, "Altered Dice Roll File",
+                   FollowingFileText("Dice Roll file", "has been changed", link.Path));
+        return true;
+    }
+    return false;
+}
+
+void RelinkProbabilityFile(Game& game, const FileLink& link) {
+    if (link.Path.empty())
+        return;
+    if (!IsRegularFile(link.Path)) {
+        TellPlayer(game, "Missing Probability File",
+                   FollowingFileText("Probability file", "was not found", link.Path));
+        return;
+    }
+    OpenProbabilityFile(game, link.Path, ProbabilityOpenCaller::Other);
+    if (Changed(link.Path, link.Stamp))
+        TellPlayer(game, "Altered Probability File",
+                   FollowingFileText("Probability file", "has been changed", link.Path));
+}
+
+std::string RelinkGamesLog(Game& game, const FileLink& link) {
+    if (IsGamesLogFile(link.Path))
+        return link.Path;
+    const std::string fallback = (game.Paths.DataFolder / DefaultGamesLogFileName).string();
+    TellPlayer(game, "Missing Games Log",
+               FollowingFileText("Games Log", "was not found", link.Path) +
+                   "\r\rThe following Games Log will be opened instead:\r\r" + DoubleAmpersands(fallback));
+    return fallback;
+}
+
+std::string RelinkEventsLog(Game& game, const FileLink& link) {
+    game.EventsLog.Close();
+    const std::string fallback = (game.Paths.DataFolder / EventsLogFileName).string();
+    if (link.Path.empty())
+        return fallback;
+    if (!IsEventsLogFile(link.Path)) {
+        TellPlayer(game, "Missing Events Log",
+                   "The Events Log that was open when this game\rwas saved, was not found.");
+        return fallback;
+    }
+    if (Changed(link.Path, link.Stamp))
+        TellPlayer(game, "Changed Events Log",
+                   FollowingFileText("Events Log", "has been changed", link.Path));
+    return link.Path;
+}
+
+const FileLink& LinkOf(const GameFileLinks& links, CompanionFile file) {
+    return links[static_cast<size_t>(file)];
+}
+
+}  // namespace
+
+bool IsEventsLogFile(const std::string& path) {
+    const std::filesystem::path file(path);
+    if (!IsRegularFile(path) || !SameNameIgnoringCase(file.extension().string(), ".txt"))
+        return false;
+    // The log is lines of text; a file holding other bytes is not one.
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 65536> buffer;
+    in.read(buffer.data(), buffer.size());
+    const std::streamsize read = in.gcount();
+    for (std::streamsize i = 0; i < read; ++i) {
+        const auto byte = static_cast<unsigned char>(buffer[static_cast<size_t>(i)]);
+        if (byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t')
+            return false;
+    }
+    return true;
+}
+
+bool IsGamesLogFile(const std::string& path) {
+    if (!IsRegularFile(path))
+        return false;
+    std::array<uint8_t, RecordSize> first{};
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    in.read(reinterpret_cast<char*>(first.data()), first.size());
+    if (in.gcount() != static_cast<std::streamsize>(first.size()))
+        return false;
+    RecordReader reader(first);
+    return ReadFileHeaderRecord(reader).Magic == GamesLogMagic;
+}
+
+bool RelinkCompanionFiles(Game& game, const GameFileLinks& links, GameState& opened) {
+    RelinkAutoBetFile(game, LinkOf(links, CompanionFile::AutoBet));
+    const bool loadedWindowFlag = opened.Script.Store.AutoBetWindowLoaded;
+    opened.Script.Store = game.State.Script.Store;
+    opened.Script.Store.AutoBetWindowLoaded = loadedWindowFlag;
+
+    const bool diceRollMark = RelinkDiceRollFile(game, LinkOf(links, CompanionFile::DiceRoll));
+    opened.Dice.DiceRollFilePath = game.State.Dice.DiceRollFilePath;
+
+    RelinkProbabilityFile(game, LinkOf(links, CompanionFile::Probability));
+    opened.Dice.DiceProbability = game.State.Dice.DiceProbability;
+    opened.Dice.ProbabilityFilePath = game.State.Dice.ProbabilityFilePath;
+    opened.Dice.ProbabilityModified = game.State.Dice.ProbabilityModified;
+
+    // The output file is only named here: the script's output actions open it when they write, so
+    // opening a game never creates a file.
+    opened.Script.Store.AutoBetOutputFileName = LinkOf(links, CompanionFile::AutoBetOutput).Path;
+    opened.GamesLog.GamesLogFilePath = RelinkGamesLog(game, LinkOf(links, CompanionFile::GamesLog));
+    opened.EventsLog.EventsLogFilePath = RelinkEventsLog(game, LinkOf(links, CompanionFile::EventsLog));
+    return diceRollMark;
+}
+
+}  // namespace rv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace rv {
+
+struct GameState;
+
+// The corrections the game file's reader makes: the rule slots' operators, amounts and units, the
+// key-in box's bet number, the visible chip stacks (a stored value outside 100..199 keeps the
+// current one) and an odds method the Bets tab does not list.
+void CorrectGameFileValues(GameState& state, const GameState& current);
+
+// What is out of range in a game read from a file, or empty when every count, index and value can
+// be used: enumerations, indexes, the dice and points, chip values, payoffs, the chips on the layout.
+std::string FindGameFileDamage(const GameState& state);
+
+}  // namespace rv

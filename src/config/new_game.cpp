@@ -1,0 +1,160 @@
+#include "config/new_game.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/message_box.h"
+#include "config/companion_files.h"
+#include "dice/seed_rng.h"
+#include "game/game.h"
+#include "logs/events_log_file.h"
+
+namespace rv {
+
+namespace {
+
+// The beginning bankroll as the Bankroll tab's mode asks for it.
+Money BeginningBankroll(Game& game, Money previousBankroll) {
+    GameSettings& settings = game.State.Settings;
+    const int32_t mode = settings.NewGameBankrollMode;
+    if (mode == 0)
+        return settings.StartingBankroll;
+    if (mode == 1 || previousBankroll > BankLimit) {
+        // While the table window is minimised the prompt cannot be seen: the amount it offers is
+        // taken.
+        if (!game.Ports.Table.IsMinimised()) {
+            const MessageBoxResult answer =
+                ShowMessageBox(game, {.Text = "Enter your beginning bankroll: ",
+                                      .Title = "Set Beginning Bankroll",
+                                      .HelpId = 310,
+                                      .Flags = MsgOk | MsgOneNumberBox,
+                                      .FirstNumberText = PlainText(settings.StartingBankroll)});
+            settings.StartingBankroll = answer.InputAmount;
+        }
+        game.State.Roll.KeepRolling = false;
+        return settings.StartingBankroll;
+    }
+    return previousBankroll;
+}
+
+void DeleteIfPresent(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::remove(path, error))
+        throw TrappedError(ErrorCode::PermissionDenied, path.string());
+}
+
+// Deletes the log and its index. A file that is not an Events Log is never deleted.
+void ClearEventsLog(Game& game) {
+    game.EventsLog.Close();
+    DeleteIfPresent(game.Paths.DataFolder / EventsLogIndexFileName);
+    const std::string& logPath = game.State.EventsLog.EventsLogFilePath;
+    if (IsEventsLogFile(logPath))
+        DeleteIfPresent(std::filesystem::path(logPath));
+    game.State.EventsLog.EventsLogTopLine = 1;
+}
+
+void ClearBetRows(StatsState& stats) {
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+        stats.BetTrend[0][bet] = 0;
+        stats.BetTrend[1][bet] = 0;
+        for (int32_t kind = 0; kind < 2; ++kind) {
+            stats.BetDecidedStat[kind][bet] = {};
+            stats.BetWonStat[kind][bet] = {};
+            stats.BetLostStat[kind][bet] = {};
+        }
+    }
+}
+
+}  // namespace
+
+void NewGame(Game& game, bool keepChipStacks) {
+    GameState& state = game.State;
+    BetsState& bets = state.Bets;
+    const Money previousBankroll = bets.BetAmount[bet::Bankroll];
+    const bool drawing = !state.Roll.HyperDriveOn;
+
+    // Every bet off the table; the bankroll slot is set again below.
+    state.Table.Chips.ChipDropCount = 0;
+    for (int32_t number = 0; number <= bet::LastBet; ++number) {
+        bets.BetAmount[number] = Money();
+        bets.BetAmountAtRoll[number] = Money();
+        bets.BetAmountAtLastRoll[number] = Money();
+    }
+    bets.EstablishedAmount.fill(Money());
+    for (int32_t stack = bet::FirstChipStack; stack <= bet::LastChipStack; ++stack) {
+        if (keepChipStacks) {
+            if (drawing)
+                game.Ports.Table.DrawBetChips(stack, false);
+        } else {
+            bets.BetAmount[stack] = Money();
+            bets.BetAmountAtRoll[stack] = Money();
+            bets.BetAmountAtLastRoll[stack] = Money();
+            state.Script.ChipStackName[stack - bet::FirstChipStack].clear();
+        }
+    }
+
+    state.Counters = RollCounters{};
+    ClearBetRows(state.Stats);
+    bets.BuyVigHeld.fill(Money());
+    bets.LayVigHeld.fill(Money());
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+        bets.BetWorkingState[bet] = bets.ComeOutWorkingState[bet];
+        bets.PreviousWorkingState[bet] = bets.BetWorkingState[bet];
+    }
+    state.Script.LastRollAutoBetFile.clear();
+    state.Script.LastRollAutoBetActive = false;
+    for (AutoBetFlag& flag : state.Script.Store.FlagTable) {
+        flag.Value = false;
+        flag.PreviousValue = false;
+    }
+
+    const Money bankroll = BeginningBankroll(game, previousBankroll);
+    bets.BetAmount[bet::Bankroll] = bankroll;
+    bets.BetAmountAtRoll[bet::Bankroll] = bankroll;
+    bets.BetAmountAtLastRoll[bet::Bankroll] = bankroll;
+    // Mode 3 keeps the money put in, so the net carries over.
+    if (state.Settings.NewGameBankrollMode != 3)
+        bets.InvestedBankroll = bankroll;
+    if (bankroll < Money())
+        state.Settings.NegativeBankrollOn = true;
+
+    BankrollHistory& history = state.Bankroll;
+    history.GraphScale = 1_m;
+    history.GraphTop = 150_m;
+    ResetBankrollHistory(history, bankroll);
+    game.Ports.Table.ResetBankrollGraph(true);
+    state.AutoPlay.AutoRollsLeft = state.AutoPlay.AutoRollCount;
+    state.Roll.StopReason.clear();
+
+    const EventsLogState& log = state.EventsLog;
+    if (log.ClearLogOnNewGameOn)
+        ClearEventsLog(game);
+    if (log.RecordEventsOn) {
+        std::error_code error;
+        if (!log.EventsLogFilePath.empty() && std::filesystem::exists(log.EventsLogFilePath, error))
+            AppendEventsLog(game, "======================================");
+        AppendEventsLog(game, " New game started");
+        AppendEventsLog(game, "      Beginning bankroll: $" + PlainText(bankroll));
+    }
+
+    state.Roll.Point = 0;
+    state.Roll.PreviousPoint = 0;
+    state.Roll.PointBeforePrevious = 0;
+    bets.TotalBet = Money();
+    if (state.Settings.ReseedNewGamesOn) {
+        const std::optional<int32_t> seed = SeedRNG(game);
+        if (seed && log.RecordEventsOn)
+            AppendEventsLog(game, SeedingEventsLogLine(state.Settings.RngChoice, *seed));
+    }
+    if (log.RecordEventsOn && log.RecordShooterChangesOn)
+        AppendEventsLog(game, "------New shooter coming out----------");
+
+    game.Ports.Table.SetTableCaption("Rolvenna");
+    state.Roll.GameFilePath.clear();
+    state.Roll.GameModified = false;
+    game.Ports.Table.RefreshAllWindows();
+    if (state.Windows.GamesLogWindow.Open)
+        game.Ports.Table.UpdateGamesPlayed();
+}
+
+}  // namespace rv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/money.h"
+
+namespace rv {
+
+class Game;
+
+// The bank limit: a bankroll above it is never carried into a new game.
+inline constexpr Money BankLimit = Money::FromUnits(9999999 * Money::Scale);
+
+// Starts a fresh game at the same table: every bet off, statistics, counters and flag values
+// cleared, the beginning bankroll by the Bankroll tab's rule, the bankroll graph restarted, the
+// Events Log's new-game lines, the generator re-seeded when asked, and the game detached from its
+// file. Settings, payoffs, the script and its flag names stay, and the chip stacks with their names
+// when `keepChipStacks` is set. Errors (an Events Log that cannot be deleted or written) go to the
+// caller as TrappedError.
+void NewGame(Game& game, bool keepChipStacks);
+
+}  // namespace rv

@@ -1,0 +1,155 @@
+#include "config/open_game.h"
+
+#include "common/file_names.h"
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "common/record_file.h"
+#include "config/companion_files.h"
+#include "config/game_file_format.h"
+#include "config/save_game.h"
+#include "game/game.h"
+
+namespace rv {
+
+namespace {
+
+void ShowRefusal(Game& game, const std::string& path) {
+    ShowMessageBox(game,
+                   {.Text = DoubleAmpersands(path) +
+                            "\r\rThis file is either from a different version, has been corrupted, or is "
+                            "not a true Rolvenna game file.",
+                    .Title = "Unable to Open Rolvenna Game File",
+                    .HelpId = 105,
+                    .Flags = MsgOk | MsgStop});
+}
+
+// The graph's extremes follow its points.
+void FigureGraphHighLow(BankrollHistory& history) {
+    history.GraphHighBankroll = history.BankrollPoint[1];
+    history.GraphLowBankroll = history.BankrollPoint[1];
+    for (int32_t point = 1; point <= history.BankrollPointCount; ++point) {
+        history.GraphHighBankroll = std::max(history.GraphHighBankroll, history.BankrollPoint[point]);
+        history.GraphLowBankroll = std::min(history.GraphLowBankroll, history.BankrollPoint[point]);
+    }
+}
+
+// A game opened under another name than the default one leaves every window where it is.
+void KeepWindowPlaces(GameState& opened, const GameState& current) {
+    opened.Windows = current.Windows;
+    opened.FilePicker = current.FilePicker;
+    opened.Table.TableWindowTop = current.Table.TableWindowTop;
+    opened.Table.TableWindowLeft = current.Table.TableWindowLeft;
+    opened.Table.TableWindowHeight = current.Table.TableWindowHeight;
+    opened.Table.TableWindowWidth = current.Table.TableWindowWidth;
+    opened.Script.Store.AutoBetWindowLoaded = current.Script.Store.AutoBetWindowLoaded;
+}
+
+// Paths stored in the file are used as the file system knows them.
+GameFileLinks UsableLinks(const Game& game, const GameFileLinks& stored) {
+    GameFileLinks links = stored;
+    for (FileLink& link : links) {
+        if (!link.Path.empty())
+            link.Path = PathFromStoredText(link.Path, game.Paths.DataFolder).string();
+    }
+    return links;
+}
+
+}  // namespace
+
+void KeepTableWindowOnScreen(GameState& state, const ScreenSizeTwips& screen) {
+    if (state.Windows.TableWindowState != TableWindowStateValue::Normal)
+        return;
+    TableState& table = state.Table;
+    if (table.TableWindowLeft > screen.Width || table.TableWindowLeft + table.TableWindowWidth < 0)
+        table.TableWindowLeft = 200;
+    if (table.TableWindowTop > screen.Height || table.TableWindowTop + table.TableWindowHeight < 0)
+        table.TableWindowTop = 200;
+}
+
+void RestoreWindows(Game& game) {
+    GameState& state = game.State;
+    TableView& view = game.Ports.Table;
+    KeepTableWindowOnScreen(state, view.ScreenSize());
+    view.PlaceTableWindow(state.Windows.TableWindowState, state.Table.TableWindowTop,
+                          state.Table.TableWindowLeft, state.Table.TableWindowHeight,
+                          state.Table.TableWindowWidth);
+
+    const WindowPlaces& w = state.Windows;
+    const std::pair<const WindowPlace*, SavedWindow> shownWhenOpen[] = {
+        {&w.BankrollWindow, SavedWindow::Bankroll},     {&w.SummaryWindow, SavedWindow::Summary},
+        {&w.RollTotalsWindow, SavedWindow::RollTotals}, {&w.RollFreqsWindow, SavedWindow::RollFreqs},
+        {&w.BetResultsWindow, SavedWindow::BetResults}, {&w.BetTrendsWindow, SavedWindow::BetTrends},
+        {&w.ChipStacksWindow, SavedWindow::ChipStacks}, {&w.FlagValuesWindow, SavedWindow::FlagValues},
+        {&w.GamesLogWindow, SavedWindow::GamesLog},     {&w.DiceRollFilesWindow, SavedWindow::DiceRollFiles},
+    };
+    for (const auto& [place, window] : shownWhenOpen) {
+        if (place->Open)
+            view.ShowSavedWindow(window);
+    }
+    // The pad follows its menu item, whatever its own open flag says.
+    if (state.Table.RollYourOwnNumbersOn)
+        view.ShowSavedWindow(SavedWindow::RollPad);
+    if (w.EventsLogWindow.Open)
+        view.ShowSavedWindow(SavedWindow::EventsLog);
+}
+
+FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
+    path = TrimBlanks(path);
+    // A file that cannot be read goes to the caller before anything changes.
+    const std::vector<uint8_t> bytes = ReadFileBytes(std::filesystem::path(path));
+
+    ParsedGameFile parsed = ParseGameFile(bytes, game.State);
+    if (parsed.Result != ParsedGameFile::Outcome::Read) {
+        if (parsed.Result == ParsedGameFile::Outcome::Damaged)
+            RecordTrappedError(TrappedError(ErrorCode::BadRecordNumber, parsed.Problem), "Open Game");
+        if (caller == OpenGameCaller::FilePicker)
+            ShowRefusal(game, path);
+        return FileStatus::Refused;
+    }
+
+    GameState& opened = parsed.State;
+    const bool defaultGame = IsDefaultGameFile(path);
+    const bool diceRollMark = RelinkCompanionFiles(game, UsableLinks(game, parsed.Links), opened);
+
+    // The stored flag values belong to the flags the linked script registered, in order.
+    std::vector<AutoBetFlag>& flags = opened.Script.Store.FlagTable;
+    for (size_t k = 0; k < flags.size(); ++k) {
+        const bool stored = k < parsed.FlagValues.size();
+        flags[k].Value = stored && parsed.FlagValues[k][0];
+        flags[k].PreviousValue = stored && parsed.FlagValues[k][1];
+    }
+
+    opened.Roll.GameFilePath = defaultGame ? std::string() : path;
+    opened.Dice.RollSelectionAnchor = opened.Dice.NextRollNumber;
+    if (diceRollMark) {
+        opened.Dice.NextRollNumber = 1;
+        opened.Dice.LastRollNumber = 0;
+        opened.Dice.RollSelectionAnchor = 1;
+        opened.Dice.RecorderMode = RecorderModeValue::Off;
+    }
+    opened.Counters.RollsSince[0] = opened.Counters.RollCount[0];
+    FigureGraphHighLow(opened.Bankroll);
+    if (!defaultGame)
+        KeepWindowPlaces(opened, game.State);
+
+    // The next roll logs no change that only the opening made.
+    opened.Bets.PreviousWorkingState = opened.Bets.BetWorkingState;
+    opened.Script.LastRollAutoBetFile = opened.Script.Store.AutoBetFileName;
+    opened.Script.LastRollAutoBetActive = opened.Script.AutoBetActive;
+    // The statistics read from the file have no last-roll rows of their own: the next roll clears
+    // them whole.
+    opened.Stats.LastRoll.MarkAllWritten();
+    opened.Roll.GameModified = false;
+    opened.Script.Store.AutoBetsUnsaved = false;
+    opened.Script.Store.AutoBetsChanged = false;
+
+    game.State = std::move(opened);
+    game.Ports.Table.SetTableCaption(GameCaption(path));
+    if (defaultGame)
+        RestoreWindows(game);
+    game.Ports.Table.TableReloaded();
+    game.Ports.Table.RefreshAllWindows();
+    return FileStatus::Read;
+}
+
+}  // namespace rv

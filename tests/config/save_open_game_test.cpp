@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "autobet/auto_bet_file.h"
+#include "config/game_file_format.h"
+#include "config/open_game.h"
+#include "config/save_game.h"
+#include "config_test_support.h"
+
+namespace rv {
+namespace {
+
+using testing::FileBytes;
+using testing::GameInFolder;
+using testing::WriteBytes;
+
+constexpr size_t Record(size_t number) {
+    return (number - 1) * RecordSize;
+}
+
+void PutCurrency(std::vector<uint8_t>& bytes, size_t record, size_t slot, int64_t units) {
+    std::memcpy(bytes.data() + Record(record) + 8 * slot, &units, sizeof units);
+}
+
+std::string LinkedPathAt(const std::vector<uint8_t>& bytes, size_t record) {
+    RecordReader reader(bytes);
+    reader.SeekRecord(record);
+    return ReadFileHeaderRecord(reader).LinkedPath;
+}
+
+// A script of `flags` Set-flag lines, saved to `path` and made the current, saved script.
+void UseScriptWithFlags(GameInFolder& g, const std::string& path, int flags) {
+    ScriptStore& store = g.t.Game.State.Script.Store;
+    for (int i = 0; i < flags; ++i) {
+        store.Lines.push_back(
+            {.Kind = LineKind::Action, .Verb = ActionSetFlag, .Name = "Flag" + std::to_string(i)});
+        AddAutoBetFlag(store, "Flag" + std::to_string(i));
+    }
+    SaveAutoBetFile(store, path, AutoBetFileMode::Replace);
+    store.AutoBetFileName = path;
+    store.AutoBetsUnsaved = false;
+}
+
+// A game that uses most of what the file holds.
+void PlayALittle(GameState& s) {
+    s.Bets.BetAmount[bet::Bankroll] = 612.5_m;
+    s.Bets.BetAmount[bet::PassLine] = 10_m;
+    s.Bets.BetAmount[150] = -20_m;
+    s.Bets.TotalBet = 10_m;
+    s.Roll.Point = 6;
+    s.Dice.Die1 = 2;
+    s.Dice.Die2 = 4;
+    s.Counters.RollCount[0] = 17;
+    s.Counters.RollsSince[0] = 17;
+    s.Counters.RollGapCount[5 + RollEventCount * 200] = 3;
+    s.Counters.ShooterCounter[19] = 4;
+    s.Stats.BetWonStat[1][43][2] = 30_m;
+    s.Stats.BetTrend[1][43] = 40000;  // beyond 16 bits: kept at the slot's limit
+    s.Bankroll.BankrollPoint[1] = 600_m;
+    s.Bankroll.BankrollPoint[2] = 640_m;
+    s.Bankroll.BankrollPointCount = 2;
+    s.Bankroll.GraphHighBankroll = 640_m;
+    s.Bankroll.GraphLowBankroll = 600_m;
+    s.Bankroll.BankrollSum = Int128(12345) * 10000;
+    s.Script.ChipStackName[7] = "Reserve";
+    s.Script.AutoBetActive = true;
+    s.Settings.CompBetMask[0] = 0x80000000u;
+    s.Table.Chips.ChipDropCount = 40;
+    for (int e = 1; e <= 40; ++e)
+        s.Table.Chips.ChipDrop[e] = {.Bet = 43, .Chip = 2, .X = e, .Y = 9};
+}
+
+TEST(SaveOpenGame, DefaultGameRoundTripsByteForByte) {
+    GameInFolder g("roundtrip-default");
+    const std::string path = g.PathOf("default.crp");
+    ASSERT_TRUE(SaveGame(g.t.Game, path));
+    const std::vector<uint8_t> first = FileBytes(path);
+    EXPECT_EQ(first.size(), 574 * RecordSize);
+
+    g.t.Game.State.Bets.BetAmount[bet::Bankroll] = 1_m;  // changed, then undone by the open
+    ASSERT_EQ(OpenGame(g.t.Game, path, OpenGameCaller::Startup), FileStatus::Read);
+    EXPECT_EQ(g.t.Game.State.Bets.BetAmount[bet::Bankroll], 500_m);
+    EXPECT_TRUE(g.t.Recorder.MessageBoxes.empty());
+    ASSERT_TRUE(SaveGame(g.t.Game, path));
+    EXPECT_EQ(FileBytes(path), first);
+}
+
+TEST(SaveOpenGame, PlayedGameWithChipsAndFlagsRoundTrips) {
+    GameInFolder g("roundtrip-played");
+    UseScriptWithFlags(g, g.PathOf("mine.bet"), 65);
+    PlayALittle(g.t.Game.State);
+    g.t.Game.State.Script.Store.FlagTable[64].Value = true;
+    g.t.Game.State.Script.Store.FlagTable[3].PreviousValue = true;
+    const std::string path = g.PathOf("default.crp");
+    ASSERT_TRUE(SaveGame(g.t.Game, path));
+    const std::vector<uint8_t> first = FileBytes(path);
+    EXPECT_EQ(first.size(), (574 + 2 + 2) * RecordSize);
+    EXPECT_EQ(LinkedPathAt(first, 1), g.PathOf("mine.bet"));
+
+    GameInFolder other("roundtrip-played-other");
+    ASSERT_EQ(OpenGame(other.t.Game, path, OpenGameCaller::Startup), FileStatus::Read);
+    const GameState& s = other.t.Game.State;
+    EXPECT_EQ(s.Script.Store.FlagTable.size(), 65u);
+    EXPECT_TRUE(s.Script.Store.FlagTable[64].Value);
+    EXPECT_TRUE(s.Script.Store.FlagTable[3].PreviousValue);
+    EXPECT_FALSE(s.Script.Store.FlagTable[3].Value);
+    EXPECT_EQ(s.Stats.BetTrend[1][43], 32767);
+    EXPECT_EQ(s.Settings.CompBetMask[0], 0x80000000u);
+    EXPECT_EQ(s.Table.Chips.ChipDropCount, 40);
+    EXPECT_EQ(s.Bets.BetAmount[150], -20_m);
+    EXPECT_EQ(s.Bankroll.GraphHighBankroll, 640_m);
+    EXPECT_TRUE(s.Script.LastRollAutoBetActive);
+    ASSERT_TRUE(SaveGame(other.t.Game, path));
+    EXPECT_EQ(FileBytes(path), first);
+}
+
+TEST(SaveOpenGame, DefaultGameIsKnownByItsNameAlone) {
+    GameInFolder g("names");
+    std::filesystem::create_directory(g.Folder / "Sub");
+    ASSERT_TRUE(SaveGame(g.t.Game, "  " + g.PathOf("Sub/DEFAULT.CRP") + " "));
+    EXPECT_EQ(g.t.Recorder.TableCaption, "Rolvenna");
+    EXPECT_EQ(g.t.Game.State.Roll.GameFilePath, "");
+
+    g.t.Game.State.Roll.GameModified = true;
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("My Game.crp")));
+    EXPECT_EQ(g.t.Recorder.TableCaption, "Rolvenna (my game.crp)");
+    EXPECT_EQ(g.t.Game.State.Roll.GameFilePath, g.PathOf("My Game.crp"));  // the case is kept
+    EXPECT_FALSE(g.t.Game.State.Roll.GameModified);
+}
+
+TEST(SaveOpenGame, UnsavedScriptGoesToDefaultBetOnlyWithTheDefaultGame) {
+    GameInFolder g("default-bet");
+    ScriptStore& store = g.t.Game.State.Script.Store;
+    store.Lines.push_back({.Kind = LineKind::Comment, .Name = "note"});
+    store.AutoBetsUnsaved = true;
+
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("other.crp")));
+    EXPECT_EQ(LinkedPathAt(FileBytes(g.PathOf("other.crp")), 1), "");
+    EXPECT_FALSE(std::filesystem::exists(g.Folder / "default.bet"));
+
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("default.crp")));
+    EXPECT_EQ(LinkedPathAt(FileBytes(g.PathOf("default.crp")), 1), g.PathOf("default.bet"));
+    EXPECT_TRUE(std::filesystem::exists(g.Folder / "default.bet"));
+
+    // An unsaved empty script links nothing and writes nothing.
+    GameInFolder empty("default-bet-empty");
+    empty.t.Game.State.Script.Store.AutoBetsUnsaved = true;
+    ASSERT_TRUE(SaveGame(empty.t.Game, empty.PathOf("default.crp")));
+    EXPECT_EQ(LinkedPathAt(FileBytes(empty.PathOf("default.crp")), 1), "");
+    EXPECT_FALSE(std::filesystem::exists(empty.Folder / "default.bet"));
+}
+
+TEST(SaveOpenGame, ChangedMatrixGoesToDefaultPrb) {
+    GameInFolder g("default-prb");
+    g.t.Game.State.Dice.ProbabilityModified = true;
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("default.crp")));
+    EXPECT_FALSE(g.t.Game.State.Dice.ProbabilityModified);
+    EXPECT_EQ(LinkedPathAt(FileBytes(g.PathOf("default.crp")), 3), g.PathOf("default.prb"));
+}
+
+TEST(SaveOpenGame, LogLinksFollowTheFiles) {
+    GameInFolder g("log-links");
+    g.t.Game.State.EventsLog.EventsLogFilePath = g.PathOf("Events Log.txt");  // never written
+    g.t.Game.State.Script.Store.AutoBetOutputFileName = g.PathOf("out.txt");
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("game.crp")));
+    const std::vector<uint8_t> bytes = FileBytes(g.PathOf("game.crp"));
+    EXPECT_EQ(LinkedPathAt(bytes, 6), "");
+    EXPECT_EQ(LinkedPathAt(bytes, 4), g.PathOf("out.txt"));
+    EXPECT_EQ(LinkedPathAt(bytes, 5), g.PathOf("default.glg"));
+}
+
+TEST(SaveOpenGame, FailedSaveKeepsTheUnsavedMarkAndSaysSo) {
+    GameInFolder g("save-fails");
+    std::filesystem::create_directory(g.Folder / "taken.crp");  // a folder stands where the file goes
+    g.t.Game.State.Roll.GameModified = true;
+    EXPECT_FALSE(SaveGame(g.t.Game, g.PathOf("taken.crp")));
+    EXPECT_TRUE(g.t.Game.State.Roll.GameModified);
+    ASSERT_EQ(g.t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(g.t.Recorder.MessageBoxes[0].Title, "Error");
+    EXPECT_TRUE(std::filesystem::is_directory(g.Folder / "taken.crp"));
+}
+
+TEST(SaveOpenGame, MissingFileGoesToTheCallerAndChangesNothing) {
+    GameInFolder g("missing");
+    const GameState before = g.t.Game.State;
+    try {
+        OpenGame(g.t.Game, g.PathOf("nothing.crp"), OpenGameCaller::Startup);
+        FAIL() << "no error";
+    } catch (const TrappedError& error) {
+        EXPECT_EQ(error.Code(), ErrorCode::FileNotFound);
+    }
+    EXPECT_TRUE(g.t.Game.State == before);
+    EXPECT_FALSE(std::filesystem::exists(g.Folder / "nothing.crp"));
+}
+
+TEST(SaveOpenGame, MagicMustNameFormat51) {
+    GameInFolder g("magic");
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("good.crp")));
+    std::vector<uint8_t> bytes = FileBytes(g.PathOf("good.crp"));
+
+    std::vector<uint8_t> older = bytes;
+    older[Record(1) + 34] = '0';  // "... Data Format 5.0"
+    WriteBytes(g.Folder / "older.crp", older);
+    std::vector<uint8_t> wrapped = bytes;
+    const std::string magic = "Saved by hand, Data Format 5.1 (copy)";
+    std::memcpy(wrapped.data(), magic.data(), magic.size());
+    WriteBytes(g.Folder / "wrapped.crp", wrapped);
+
+    g.t.Game.State.Bets.BetAmount[bet::Bankroll] = 77_m;
+    const GameState before = g.t.Game.State;
+    EXPECT_EQ(OpenGame(g.t.Game, g.PathOf("older.crp"), OpenGameCaller::Startup), FileStatus::Refused);
+    EXPECT_TRUE(g.t.Recorder.MessageBoxes.empty());
+    EXPECT_TRUE(g.t.Game.State == before);
+
+    EXPECT_EQ(OpenGame(g.t.Game, g.PathOf("older.crp"), OpenGameCaller::FilePicker), FileStatus::Refused);
+    // The message box's own pacing time is the only thing the refusal changes.
+    GameState expected = before;
+    expected.Script.AutoBetTimeStamp = g.t.Game.State.Script.AutoBetTimeStamp;
+    testing::ExpectSameGame(g.t.Game.State, expected);
+    ASSERT_EQ(g.t.Recorder.MessageBoxes.size(), 1u);
+    const MessageBoxRequest& box = g.t.Recorder.MessageBoxes[0];
+    EXPECT_EQ(box.Text,
+              g.PathOf("older.crp") +
+                  "\r\rThis file is either from a different version, has been corrupted, or is not a "
+                  "true Rolvenna game file.");
+    EXPECT_EQ(box.Title, "Unable to Open Rolvenna Game File");
+    EXPECT_EQ(box.HelpId, 105);
+    EXPECT_EQ(box.Flags, 513);
+
+    EXPECT_EQ(OpenGame(g.t.Game, g.PathOf("wrapped.crp"), OpenGameCaller::Startup), FileStatus::Read);
+    EXPECT_EQ(g.t.Game.State.Bets.BetAmount[bet::Bankroll], 500_m);
+}
+
+TEST(SaveOpenGame, DamagedFilesAreRefusedAndChangeNothing) {
+    GameInFolder g("damaged");
+    PlayALittle(g.t.Game.State);
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("good.crp")));
+    const std::vector<uint8_t> good = FileBytes(g.PathOf("good.crp"));
+
+    struct Damage {
+        const char* What;
+        std::function<void(std::vector<uint8_t>&)> Apply;
+    };
+    const std::vector<Damage> damages = {
+        {"cut inside the fixed part", [](auto& b) { b.resize(300 * RecordSize); }},
+        {"cut inside a record", [](auto& b) { b.resize(574 * RecordSize + 10); }},
+        {"only a header", [](auto& b) { b.resize(RecordSize); }},
+        {"chips past the end", [](auto& b) { PutCurrency(b, 14, 6, int64_t{2000000} * 10000); }},
+        {"negative chip count", [](auto& b) { PutCurrency(b, 14, 6, -10000); }},
+        {"whole number beyond 32 bits", [](auto& b) { PutCurrency(b, 10, 0, int64_t{1} << 60); }},
+        {"generator 9", [](auto& b) { PutCurrency(b, 10, 24, 90000); }},
+        {"die 0", [](auto& b) { PutCurrency(b, 14, 10, 50000); }},
+        {"die 7", [](auto& b) { PutCurrency(b, 14, 10, 170000); }},
+        {"point 7", [](auto& b) { PutCurrency(b, 14, 7, 70000); }},
+        {"payoff wager 0", [](auto& b) { PutCurrency(b, 48 + 200 / 32, 200 % 32, 0); }},
+        {"chip values out of order", [](auto& b) { PutCurrency(b, 19 + 3, 20, 20000000); }},
+        {"chip value 0", [](auto& b) { PutCurrency(b, 19 + 3, 20, 0); }},
+        {"negative bet", [](auto& b) { PutCurrency(b, 19 + 1, 18, -10000); }},
+        {"chip set 8", [](auto& b) { PutCurrency(b, 10, 2, 80000); }},
+        {"graph points 526", [](auto& b) { PutCurrency(b, 14, 19, 5260000); }},
+        {"working state 3", [](auto& b) { b[Record(47) + 2 * 43] = 3; }},
+        {"chip on bet 0", [](auto& b) { b[Record(575)] = 0; }},
+        {"window place not a number", [](auto& b) { std::memset(b.data() + Record(7) + 4, 0xFF, 4); }},
+    };
+    const GameState before = g.t.Game.State;
+    for (const Damage& damage : damages) {
+        std::vector<uint8_t> bytes = good;
+        damage.Apply(bytes);
+        WriteBytes(g.Folder / "bad.crp", bytes);
+        EXPECT_EQ(OpenGame(g.t.Game, g.PathOf("bad.crp"), OpenGameCaller::Startup), FileStatus::Refused)
+            << damage.What;
+        EXPECT_TRUE(g.t.Game.State == before) << damage.What;
+    }
+    EXPECT_TRUE(g.t.Recorder.MessageBoxes.empty());
+}
+
+TEST(SaveOpenGame, ReaderCorrectionsOfTheStoredValues) {
+    GameInFolder g("corrections");
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("game.crp")));
+    const std::vector<uint8_t> good = FileBytes(g.PathOf("game.crp"));
+    auto openWith = [&](size_t record, size_t slot, int64_t units) {
+        std::vector<uint8_t> bytes = good;
+        PutCurrency(bytes, record, slot, units);
+        WriteBytes(g.Folder / "changed.crp", bytes);
+        EXPECT_EQ(OpenGame(g.t.Game, g.PathOf("changed.crp"), OpenGameCaller::Startup), FileStatus::Read);
+        return g.t.Game.State;
+    };
+
+    struct KeyIn {
+        int32_t Stored;
+        int32_t Taken;
+    };
+    for (const KeyIn& k : {KeyIn{0, 1}, KeyIn{84, 1}, KeyIn{100, 1}, KeyIn{105, 1}, KeyIn{101, 101},
+                           KeyIn{104, 104}, KeyIn{83, 83}}) {
+        EXPECT_EQ(openWith(14, 4, int64_t{k.Stored} * 10000).Table.KeyInBetNumber, k.Taken) << k.Stored;
+    }
+
+    struct Stack {
+        int32_t Stored;
+        int32_t Shown;
+        const char* Name;
+    };
+    for (const Stack& k : {Stack{99, 102, "Chip-Stack # 2"}, Stack{200, 102, "Chip-Stack # 2"},
+                           Stack{100, 100, "Chip-Stack # 0"}, Stack{199, 199, "Chip-Stack # 99"}}) {
+        g.t.Game.State.Table.VisibleChipStack[2] = 102;
+        g.t.Game.State.Bets.BetName[102] = "Chip-Stack # 2";
+        const GameState s = openWith(17, 11, int64_t{k.Stored} * 10000);
+        EXPECT_EQ(s.Table.VisibleChipStack[2], k.Shown) << k.Stored;
+        EXPECT_EQ(s.Bets.BetName[102], k.Name) << k.Stored;
+    }
+
+    EXPECT_EQ(openWith(13, 4, -50000).AutoPlay.ModifyRules[0].Amount, 5_m);
+    EXPECT_EQ(openWith(13, 5, -50000).AutoPlay.ModifyRules[1].Amount, 0_m);
+    EXPECT_EQ(openWith(13, 12, 70000).AutoPlay.ModifyRules[0].UnitCode, 0);
+    EXPECT_EQ(openWith(13, 1, 40000).AutoPlay.ModifyRules[2].Operator, 0);
+    EXPECT_EQ(openWith(11, 5, 90000).Settings.OddsCalcMethod, OddsCalcMethod::AutoSelect);
+
+    const GameState dice = openWith(14, 10, 350000);
+    EXPECT_EQ(dice.Dice.Die1, 3);
+    EXPECT_EQ(dice.Dice.Die2, 5);
+
+    // Chips past the table's thousand are read and dropped; the flags after them are still found.
+    GameInFolder many("corrections-many");
+    UseScriptWithFlags(many, many.PathOf("f.bet"), 1);
+    many.t.Game.State.Script.Store.FlagTable[0].Value = true;
+    many.t.Game.State.Table.Chips.ChipDropCount = 1000;
+    many.t.Game.State.Table.Chips.ChipDrop.fill({.Bet = 49, .Chip = 1, .X = 10, .Y = 10});
+    ASSERT_TRUE(SaveGame(many.t.Game, many.PathOf("many.crp")));
+    std::vector<uint8_t> bytes = FileBytes(many.PathOf("many.crp"));
+    // 1024 chips fill the same 32 records; the 24 past the thousandth are dropped.
+    PutCurrency(bytes, 14, 6, 1024 * 10000);
+    many.t.Game.State.Script.Store.FlagTable[0].Value = false;
+    WriteBytes(many.Folder / "many.crp", bytes);
+    ASSERT_EQ(OpenGame(many.t.Game, many.PathOf("many.crp"), OpenGameCaller::Startup), FileStatus::Read);
+    EXPECT_EQ(many.t.Game.State.Table.Chips.ChipDropCount, 1000);
+    EXPECT_TRUE(many.t.Game.State.Script.Store.FlagTable[0].Value);
+}
+
+TEST(SaveOpenGame, OpeningPreparesTheNextRollAndTheTable) {
+    GameInFolder g("after-open");
+    PlayALittle(g.t.Game.State);
+    g.t.Game.State.Counters.RollsSince[0] = 3;
+    g.t.Game.State.Bets.BetWorkingState[31] = WorkingState::CalledOff;
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("played.crp")));
+    g.t.Game.State.Roll.GameModified = true;
+    g.t.Game.State.Script.Store.AutoBetsUnsaved = true;
+    ASSERT_EQ(OpenGame(g.t.Game, g.PathOf("played.crp"), OpenGameCaller::FilePicker), FileStatus::Read);
+    const GameState& s = g.t.Game.State;
+    EXPECT_EQ(s.Counters.RollsSince[0], 17);
+    EXPECT_EQ(s.Bets.PreviousWorkingState[31], WorkingState::CalledOff);
+    EXPECT_FALSE(s.Roll.GameModified);
+    EXPECT_FALSE(s.Script.Store.AutoBetsUnsaved);
+    EXPECT_EQ(s.Roll.GameFilePath, g.PathOf("played.crp"));
+    EXPECT_EQ(g.t.Recorder.TableCaption, "Rolvenna (played.crp)");
+    EXPECT_EQ(g.t.Recorder.TableCalls.back(), "TableReloaded");
+    EXPECT_EQ(g.t.Recorder.WindowRefreshes, 1);
+}
+
+}  // namespace
+}  // namespace rv
