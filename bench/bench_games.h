@@ -25,9 +25,9 @@ struct BenchGame {
     rv::Game Game{Ports.Ports(), GamePaths{}};
 };
 
-inline std::unique_ptr<BenchGame> MakeBenchGame(Layout layout, int32_t seed) {
-    auto bench = std::make_unique<BenchGame>();
-    GameState& state = bench->Game.State;
+// Puts the layout on the table, with the settings the runs use, and seeds RNG #4.
+inline void SetUpBenchGame(Game& game, Layout layout, int32_t seed) {
+    GameState& state = game.State;
     state.Settings.NoticeFlags = 0;
     state.Settings.MaximumBet = 9'999'999_m;
     state.AutoPlay.WinningBetsHandling = 2;  // keep the same bet
@@ -53,6 +53,11 @@ inline std::unique_ptr<BenchGame> MakeBenchGame(Layout layout, int32_t seed) {
     }
     for (int32_t b = 1; b <= bet::LastBet; ++b)
         state.Bets.BetAmount[bet::Bankroll] -= amount[b];
+}
+
+inline std::unique_ptr<BenchGame> MakeBenchGame(Layout layout, int32_t seed) {
+    auto bench = std::make_unique<BenchGame>();
+    SetUpBenchGame(bench->Game, layout, seed);
     return bench;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bench_games.h"
+#include "config/new_game.h"
 
 namespace rv {
 namespace {
@@ -19,6 +20,20 @@ TEST(HyperDriveSignature, FixedRunsGiveTheirKnownSignatures) {
         EXPECT_EQ(game->Game.State.Counters.RollCount[0], 10'000);
         EXPECT_EQ(bench::GameSignature(game->Game.State), c.Signature) << static_cast<int>(c.Layout);
     }
+}
+
+// A new game leaves nothing of the game before it: the same run after a new game gives the same
+// signature as in a fresh program.
+TEST(HyperDriveSignature, TheSameRunAfterANewGameRepeatsExactly) {
+    auto fresh = bench::MakeBenchGame(bench::Layout::FullTable, 777);
+    bench::PlayHyperDrive(fresh->Game, 3000);
+
+    auto reused = bench::MakeBenchGame(bench::Layout::FullTable, 31);
+    bench::PlayHyperDrive(reused->Game, 2000);
+    NewGame(reused->Game, false);
+    bench::SetUpBenchGame(reused->Game, bench::Layout::FullTable, 777);
+    bench::PlayHyperDrive(reused->Game, 3000);
+    EXPECT_EQ(bench::GameSignature(reused->Game.State), bench::GameSignature(fresh->Game.State));
 }
 
 }  // namespace
