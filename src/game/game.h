@@ -35,6 +35,8 @@ struct SessionState {
     std::vector<HotKeyBinding> HotKeyTable;
     // The open dice roll file; DiceState holds its path and roll numbers.
     DiceRollFileHandle DiceRollFile;
+    // Clock-polling passes per 10 ms, measured at start-up.
+    int32_t TimingLoopCount = 0;
     // The win sound files found at start-up, from element 1 (WinSound 0 is no sound).
     std::vector<std::string> WinSoundFile;
     // The file the Auto-Bet script writes to; it stays open between passes.

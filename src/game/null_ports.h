@@ -15,6 +15,7 @@ private:
     void ShowWaitNotice(const MessageBoxRequest&) override {}
     void CloseWaitNotice() override {}
     void ShowSystemMessage(std::string_view, std::string_view) override {}
+    bool ShowFilePicker(std::string_view, std::string_view) override { return false; }
     SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest&) override { return {}; }
     AutoBetStepReply ShowAutoBetStep(const AutoBetStep&) override { return AutoBetStepReply::Closed; }
     bool IsMinimised() const override { return false; }

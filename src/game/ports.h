@@ -34,6 +34,9 @@ public:
     // A box without buttons ("Preparing output for printer.") shown while the caller works.
     virtual void ShowWaitNotice(const MessageBoxRequest& request) = 0;
     virtual void CloseWaitNotice() = 0;
+    // The file picker with an operation caption and a file pattern: true when the picker performed
+    // the operation, false when it was closed without it.
+    virtual bool ShowFilePicker(std::string_view caption, std::string_view pattern) = 0;
     // The platform's own message box, for the few places that must not depend on the program's.
     virtual void ShowSystemMessage(std::string_view text, std::string_view title) = 0;
     // The winner dialog, modal: what becomes of a bet the roll has just decided.

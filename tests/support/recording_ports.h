@@ -22,6 +22,8 @@ public:
     std::vector<std::string> WaitNotices;
     int WaitNoticesClosed = 0;
     std::vector<std::string> SystemMessages;
+    std::vector<std::string> FilePickers;
+    std::function<bool(std::string_view caption)> OnFilePicker;
     // Winner dialogs shown, and the replies they get (choice 0 with the rules unchanged when the queue
     // is empty).
     std::vector<SettleDialogRequest> SettleDialogs;
@@ -93,6 +95,12 @@ private:
     void CloseWaitNotice() override { ++WaitNoticesClosed; }
     void ShowSystemMessage(std::string_view text, std::string_view) override {
         SystemMessages.emplace_back(text);
+    }
+    // Each picker shown is recorded as "caption|pattern"; the test's stand-in for the player's choice
+    // decides whether it performs the operation.
+    bool ShowFilePicker(std::string_view caption, std::string_view pattern) override {
+        FilePickers.push_back(std::string(caption) + "|" + std::string(pattern));
+        return OnFilePicker ? OnFilePicker(caption) : false;
     }
     SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest& request) override;
     AutoBetStepReply ShowAutoBetStep(const AutoBetStep& step) override;

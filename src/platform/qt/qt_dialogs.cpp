@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "bets/ui/frmSettleBet.h"
+#include "common/ui/frmFile.h"
 #include "common/ui/frmMsg.h"
 #include "common/ui/message_text.h"
 
@@ -41,6 +42,12 @@ SettleDialogReply QtDialogs::ShowSettleBetDialog(const SettleDialogRequest& requ
     if (!m_settleBet)
         m_settleBet = new frmSettleBet(*m_game, CentreOn());
     return m_settleBet->Ask(request);
+}
+
+bool QtDialogs::ShowFilePicker(std::string_view caption, std::string_view pattern) {
+    assert(m_game != nullptr);
+    return rv::ShowFilePicker(*m_game, m_pickerActions, std::string(caption), std::string(pattern),
+                              CentreOn());
 }
 
 void QtDialogs::ShowSystemMessage(std::string_view text, std::string_view title) {

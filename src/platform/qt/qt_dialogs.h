@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "common/file_picker.h"
 #include "game/ports.h"
 
 class QWidget;
@@ -24,6 +25,9 @@ public:
     void ShowWaitNotice(const MessageBoxRequest& request) override;
     void CloseWaitNotice() override;
     void ShowSystemMessage(std::string_view text, std::string_view title) override;
+    bool ShowFilePicker(std::string_view caption, std::string_view pattern) override;
+    // The operations the file picker performs, by caption.
+    FilePickerActions& PickerActions() { return m_pickerActions; }
     // Until the winner dialog window exists, every decided bet is taken down with its winnings.
     SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest& request) override;
     // Until the Steps window exists, a step closes the step display at once.
@@ -35,6 +39,7 @@ private:
     Game* m_game = nullptr;
     std::function<QWidget*()> m_centreOn;
     QPointer<frmMsg> m_waitNotice;
+    FilePickerActions m_pickerActions;
     // The winner dialog stays loaded between settlements: it keeps its place and its last choices.
     QPointer<frmSettleBet> m_settleBet;
 };

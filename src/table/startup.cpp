@@ -1,0 +1,166 @@
+#include "table/startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "autobet/auto_bet_file.h"
+#include "autobet/hot_key_table.h"
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "config/open_game.h"
+#include "dice/dice_from_generator.h"
+#include "dice/generators.h"
+#include "dice/probability_matrix.h"
+#include "dice/roll_dice.h"
+#include "dice/seed_rng.h"
+#include "game/game.h"
+#include "logs/events_log_file.h"
+
+namespace rv {
+namespace {
+
+// Start-up's error trap: each step runs on its own; a trapped error is recorded with the start-up
+// form and counted, and the sixth gives up.
+class StartupTrap {
+public:
+    explicit StartupTrap(const StartupWindows& windows) : m_windows(windows) {}
+
+    template <typename Step>
+    bool Run(Step&& step) {
+        if (m_gaveUp)
+            return false;
+        try {
+            step();
+        } catch (const TrappedError& error) {
+            RecordStartupError(error, "Sub Main");
+            if (++m_errors > 5) {
+                m_gaveUp = true;
+                m_windows.GiveUp(LastErrorText());
+            }
+        }
+        return !m_gaveUp;
+    }
+    bool GaveUp() const { return m_gaveUp; }
+    int Errors() const { return m_errors; }
+
+private:
+    const StartupWindows& m_windows;
+    int m_errors = 0;
+    bool m_gaveUp = false;
+};
+
+}  // namespace
+
+int32_t CalibrateTimingLoop(Game& game) {
+    const Clock& clock = game.Ports.Clock;
+    const uint32_t start = clock.Milliseconds();
+    int64_t passes = 0;
+    do {
+        ++passes;
+    } while (clock.Milliseconds() - start < 100);
+    return static_cast<int32_t>(passes / 10);
+}
+
+std::string MissingSupportFileText(int32_t missing) {
+    std::string text;
+    if (missing & MissingMt19937ar)
+        text =
+            "Unable to locate a support file called MT19937AR.DLL\rThis file is needed to operate random "
+            "number "
+            "generators #1, #6, and #8.";
+    if (missing & MissingAltMt) {
+        if (!text.empty())
+            text += "\r\r";
+        text +=
+            "Unable to locate a support file called ALTMT.DLL\rThis file is needed to operate random number "
+            "generators #2 and #7.";
+    }
+    if (missing <= 0)
+        return text;
+    text +=
+        "\r\rThis problem usually happens because a user has dragged Rolvenna' main game file out of its "
+        "installed location and dropped it on the desktop to create a shortcut.\r\rDon't worry, you can "
+        "still play the game with one of the remaining random number generators.  However, if the main game "
+        "file remains isolated then it'll be unable to access other support files such as sound files.\r\rA "
+        "better solution is to return the main game file to its originally installed location together with "
+        "all the other installed files.  If you're unable to locate the original files then you can just run "
+        "the installation program rolvenna.exe again (download from the Rolvenna web site if necessary.)";
+    return text;
+}
+
+bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions options) {
+    StartupTrap trap(windows);
+    GameState& state = game.State;
+
+    // Step 2: the fixed paths. The program and data folders themselves come with the game.
+    game.Session.FilePickerFolder = game.Paths.ProgramFolder;
+    state.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();
+    state.EventsLog.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
+
+    // Step 4: the timing calibration.
+    trap.Run([&] { game.Session.TimingLoopCount = CalibrateTimingLoop(game); });
+
+    // Step 5: every generator seeded from the clock, RNG #5 down to RNG #1. A generator whose
+    // library is missing cannot be seeded, which is a trapped error.
+    state.Dice.MissingSupportFiles = options.MissingLibraries;
+    for (int32_t kind = 4; kind >= 0; --kind) {
+        trap.Run([&] {
+            state.Settings.RngChoice = static_cast<RngKind>(kind);
+            if (AvailableRngKind(state.Settings.RngChoice, state.Dice.MissingSupportFiles) !=
+                state.Settings.RngChoice)
+                throw TrappedError(ErrorCode::FileNotFound, kind == 0 ? "mt19937ar.dll" : "altmt.dll");
+            SeedRNG(game);
+        });
+    }
+    state.Settings.RngChoice = RngKind::Rng1Mt19937;
+
+    // Step 6: fair dice.
+    SetTrueProbabilities(state.Dice.DiceProbability);
+
+    // Step 9: the hot-keys, when their file is there.
+    trap.Run([&] {
+        std::error_code ignored;
+        if (std::filesystem::exists(game.Paths.DataFolder / "HotKeys.dta", ignored))
+            LoadHotKeys(game);
+    });
+
+    // Step 10: no flags until a script brings them.
+    state.Script.Store.FlagTable.clear();
+
+    // Step 11: the previous run's game. A first run has no "default.crp" yet: that is no error.
+    trap.Run([&] {
+        const std::filesystem::path defaultGame = game.Paths.DataFolder / "default.crp";
+        std::error_code ignored;
+        if (std::filesystem::exists(defaultGame, ignored))
+            OpenGame(game, defaultGame.string(), OpenGameCaller::Startup);
+    });
+
+    // Steps 12 and 13: the working copy of the script, and the working states to compare with.
+    trap.Run([&] {
+        SaveAutoBetFile(state.Script.Store, FixedAutoBetFilePath(game, "active.tmp").string(),
+                        AutoBetFileMode::Temporary);
+    });
+    state.Bets.PreviousWorkingState = state.Bets.BetWorkingState;
+
+    // Steps 14 to 19: the table window, the dice at rest, the splash.
+    if (!trap.Run([&] { windows.ShowTableWindow(); }))
+        return false;
+    trap.Run([&] { game.Ports.Table.DrawDiceAtRest(); });
+    game.Ports.Events.ProcessPendingEvents();
+    trap.Run([&] { windows.ShowSplash(); });
+    game.Ports.Events.ProcessPendingEvents();
+
+    // Step 20: the missing-library notice; play goes on with the remaining generators.
+    if (state.Dice.MissingSupportFiles > 0)
+        ShowMessageBox(game, {.Text = MissingSupportFileText(state.Dice.MissingSupportFiles),
+                              .Title = "Missing Support File",
+                              .HelpId = 0,
+                              .Flags = 1});
+
+    // Step 21: the come-out calls.
+    if (state.Roll.Point == 0)
+        trap.Run([&] { PlayComeOutCalls(game); });
+    return !trap.GaveUp();
+}
+
+}  // namespace rv

@@ -1,0 +1,263 @@
+#include "table/table_commands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "autobet/auto_bet_file.h"
+#include "bets/place_bet.h"
+#include "bets/table_bets.h"
+#include "bets/working_state.h"
+#include "common/file_names.h"
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "config/new_game.h"
+#include "config/save_game.h"
+#include "dice/dice_roll_recorder.h"
+#include "dice/probability_file.h"
+#include "dice/roll_dice.h"
+#include "game/game.h"
+#include "logs/events_log_file.h"
+#include "table/interrupt_question.h"
+
+namespace rv {
+namespace {
+
+constexpr int32_t Cancelled = static_cast<int32_t>(MessageBoxAnswer::Cancel);
+
+bool IsDefaultOrUnnamed(std::string_view path, std::string_view defaultName) {
+    const std::string trimmed = TrimBlanks(path);
+    if (trimmed.empty())
+        return true;
+    return trimmed.size() >= defaultName.size() &&
+           SameNameIgnoringCase(std::string_view(trimmed).substr(trimmed.size() - defaultName.size()),
+                                defaultName);
+}
+
+// Asks, and on Yes saves through `save` (which answers false when the player closed a file
+// picker). A failed save tells the player and asks again.
+template <typename Save>
+MessageBoxAnswer AskAndSave(Game& game, const MessageBoxRequest& question, std::string_view place,
+                            Save save) {
+    for (;;) {
+        const MessageBoxAnswer answer = ShowMessageBox(game, question).Answer;
+        if (answer != MessageBoxAnswer::Yes)
+            return answer;
+        try {
+            return save() ? MessageBoxAnswer::Yes : MessageBoxAnswer::Cancel;
+        } catch (const TrappedError& error) {
+            ShowFileError(game, error, place);
+        }
+    }
+}
+
+void DeleteTemporaryFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+}  // namespace
+
+MessageBoxAnswer QuerySaveAutoBets(Game& game) {
+    ScriptStore& store = game.State.Script.Store;
+    if (!store.AutoBetsUnsaved)
+        return MessageBoxAnswer::Ok;
+    if (IsDefaultOrUnnamed(store.AutoBetFileName, "default.bet") &&
+        !TrimBlanks(store.AutoBetFileName).empty() && store.ScriptLineCount() == 0)
+        return MessageBoxAnswer::Ok;
+    return AskAndSave(
+        game,
+        {.Text = "Your current logged Auto-Bets\rhave not been saved.\r\rDo you want to save them now?",
+         .Title = "Save Auto-Bets?",
+         .HelpId = 600,
+         .Flags = 5134},
+        "QuerySaveAutoBets", [&] {
+            if (IsDefaultOrUnnamed(store.AutoBetFileName, "default.bet"))
+                return game.Ports.Dialogs.ShowFilePicker("Save Auto-Bet File As", "*.bet");
+            SaveAutoBetFile(store, store.AutoBetFileName, AutoBetFileMode::Replace);
+            store.AutoBetsUnsaved = false;
+            return true;
+        });
+}
+
+MessageBoxAnswer QuerySaveProbability(Game& game) {
+    DiceState& dice = game.State.Dice;
+    if (!dice.ProbabilityModified)
+        return MessageBoxAnswer::Ok;
+    return AskAndSave(game,
+                      {.Text = "Your current probabilities (listed on the\rconfiguration screen) have not "
+                               "been saved.\r\rDo you want "
+                               "to save them now?",
+                       .Title = "Save Probabilities?",
+                       .HelpId = 600,
+                       .Flags = 5134},
+                      "QuerySaveProbability", [&] {
+                          if (IsDefaultOrUnnamed(dice.ProbabilityFilePath, "default.prb"))
+                              return game.Ports.Dialogs.ShowFilePicker("Save Probability File As", "*.prb");
+                          if (!SaveProbabilityFile(game, dice.ProbabilityFilePath))
+                              throw TrappedError(ErrorCode::PathFileAccess);
+                          return true;
+                      });
+}
+
+MessageBoxAnswer QuerySaveGame(Game& game) {
+    RollState& roll = game.State.Roll;
+    if (!roll.GameModified)
+        return MessageBoxAnswer::Ok;
+    return AskAndSave(
+        game,
+        {.Text = "Your current game has not been saved.\r\rDo you want to save it now?",
+         .Title = "Save Game?",
+         .HelpId = 105,
+         .Flags = 5134},
+        "QuerySaveGame", [&] {
+            if (roll.GameFilePath.empty() && !game.Ports.Dialogs.ShowFilePicker("Save Game File As", "*.crp"))
+                return false;
+            if (!SaveGame(game, roll.GameFilePath))
+                throw TrappedError(ErrorCode::PathFileAccess);
+            return true;
+        });
+}
+
+bool QuerySaveAll(Game& game, bool askGame) {
+    if (QuerySaveAutoBets(game) == MessageBoxAnswer::Cancel)
+        return false;
+    if (QuerySaveProbability(game) == MessageBoxAnswer::Cancel)
+        return false;
+    if (askGame && QuerySaveGame(game) == MessageBoxAnswer::Cancel)
+        return false;
+    return true;
+}
+
+bool ShutDown(Game& game) {
+    if (!ConfirmCloseWhileRunning(game))
+        return false;
+    if (!QuerySaveAll(game))
+        return false;
+    // The whole game and every setting always go to the default game file, whatever was answered.
+    SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
+    FlushEventsLog(game);
+    game.EventsLog.Close();
+    CloseDiceRollFile(game);
+    DeleteTemporaryFile(game.Paths.DataFolder / "copyfile.rll");
+    DeleteTemporaryFile(game.Paths.DataFolder / "active.tmp");
+    return true;
+}
+
+void NewGameCommand(Game& game) {
+    if (!QuerySaveAll(game))
+        return;
+    try {
+        NewGame(game, false);
+    } catch (const TrappedError& error) {
+        ShowFileError(game, error, "Crap Table menu New");
+    }
+    GameState& state = game.State;
+    game.Ports.Table.MarkRedrawNeeded();
+    game.Ports.Table.RedrawTable();
+    if (!state.Dice.DiceRollFilePath.empty() && state.Dice.RecorderMode == RecorderModeValue::Off) {
+        const MessageBoxResult keep = ShowMessageBox(
+            game,
+            {.Text =
+                 "Although the dice roll recorder is turned off, would you like to keep the same Dice Roll "
+                 "File open?",
+             .Title = "Dice Roll File Open",
+             .HelpId = 210,
+             .Flags = 5126});
+        if (keep.Answer == MessageBoxAnswer::No)
+            CloseDiceRollFile(game);
+    }
+    ScriptStore& store = state.Script.Store;
+    if (store.ScriptLineCount() > 0) {
+        const std::string opening = store.AutoBetsUnsaved
+                                        ? "Although you didn't save your Auto-Bets\rto disk, they're still "
+                                          "listed on the\rAuto-Bet screen."
+                                        : "Your Auto-Bets are still listed on\rthe Auto-Bet screen.";
+        const MessageBoxResult keep =
+            ShowMessageBox(game, {.Text = opening + "\r\rWould you like to keep them with\ryour new game?",
+                                  .Title = "Auto-Bets Present",
+                                  .HelpId = 105,
+                                  .Flags = 5126});
+        if (keep.Answer == MessageBoxAnswer::No)
+            ClearAutoBetScript(store);
+    }
+    game.Ports.Table.RefreshAllWindows();
+    PlayComeOutCalls(game);
+}
+
+void OpenGameCommand(Game& game) {
+    if (!QuerySaveAll(game))
+        return;
+    game.Ports.Dialogs.ShowFilePicker("Open Game File", "*.crp");
+}
+
+void SaveGameAsCommand(Game& game) {
+    if (!QuerySaveAll(game, false))
+        return;
+    if (!game.Ports.Dialogs.ShowFilePicker("Save Game File As", "*.crp"))
+        return;
+    SaveGame(game, game.State.Roll.GameFilePath);
+}
+
+void SaveGameCommand(Game& game) {
+    if (game.State.Roll.GameFilePath.empty()) {
+        SaveGameAsCommand(game);
+        return;
+    }
+    if (!QuerySaveAll(game, false))
+        return;
+    SaveGame(game, game.State.Roll.GameFilePath);
+}
+
+std::string ShowPathText(const Game& game) {
+    const std::string rule(47, '_');
+    const GameState& state = game.State;
+    std::string text = "Rolvenna location:\r" + game.Paths.ProgramFolder.string() + "\r" + rule;
+    text += "\rGame File:\r" + state.Roll.GameFilePath + "\r" + rule;
+    text += "\rAuto-Bet File:\r" + DoubleAmpersands(state.Script.Store.AutoBetFileName) + "\r" + rule;
+    text += "\rDice Roll File:\r" + state.Dice.DiceRollFilePath + "\r" + rule;
+    text += "\rProbability File:\r" + state.Dice.ProbabilityFilePath + "\r" + rule;
+    text += "\rGames Log File:\r" + state.GamesLog.GamesLogFilePath + "\r" + rule;
+    text += "\rEvents Log File:\r" + state.EventsLog.EventsLogFilePath;
+    return text;
+}
+
+void ShowPathCommand(Game& game) {
+    ShowMessageBox(game, {.Text = ShowPathText(game), .Title = "Path", .HelpId = 640, .Flags = 1});
+}
+
+void CallAllBets(Game& game, bool on) {
+    BetsState& bets = game.State.Bets;
+    for (bets.CurrentSpot = 1; bets.CurrentSpot <= bet::LastBet; ++bets.CurrentSpot) {
+        const int32_t b = bets.CurrentSpot;
+        // The Come and Don't Come bets on their numbers and the line bets cannot be called.
+        const bool callable = !((b >= 7 && b <= 12) || (b >= 19 && b <= 24) || b == bet::PassLine ||
+                                b == bet::Come || b == bet::DontPass || b == 48);
+        if (!callable || bets.BetAmount[b].IsZero())
+            continue;
+        const WorkingState calledAway = on ? WorkingState::CalledOff : WorkingState::CalledOn;
+        if (bets.BetWorkingState[b] == calledAway)
+            RestoreDefaultWorkingState(bets, game.State.Roll.Point, b);
+        else
+            bets.BetWorkingState[b] = on ? WorkingState::CalledOn : WorkingState::CalledOff;
+    }
+    game.Ports.Table.MarkRedrawNeeded();
+    game.Ports.Table.RedrawTable();
+    game.Ports.Table.DrawStatusLine();
+    game.State.Roll.GameModified = true;
+}
+
+void RemoveAllBets(Game& game) {
+    GameState& state = game.State;
+    // No notices during the pass: the bets the rules keep (contract bets) stay, silently.
+    const int32_t notices = state.Settings.NoticeFlags;
+    state.Settings.NoticeFlags = 0;
+    for (int32_t b = 1; b <= bet::LastBet; ++b) {
+        PlaceBet(game, b, -state.Bets.BetAmount[b]);
+        DrawBetChips(game, b);
+    }
+    state.Settings.NoticeFlags = notices;
+    game.Ports.Table.RedrawTable();
+    state.Roll.GameModified = true;
+}
+
+}  // namespace rv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "common/message_box_request.h"
+
+namespace rv {
+
+class Game;
+
+// The questions that guard unsaved work. Each answers Ok when it asked nothing, Yes when the work
+// was saved, No when the player chose not to save, Cancel when the caller must stop. A failed save
+// tells the player and asks again.
+MessageBoxAnswer QuerySaveAutoBets(Game& game);
+MessageBoxAnswer QuerySaveProbability(Game& game);
+MessageBoxAnswer QuerySaveGame(Game& game);
+// The questions in their order, as New, Open and closing ask them: false when one was cancelled.
+bool QuerySaveAll(Game& game, bool askGame = true);
+
+// Closing the table window: the interrupt questions, the save questions (Cancel keeps the program
+// open: false), then the whole game to "default.crp" and the temporary files deleted.
+bool ShutDown(Game& game);
+
+// The Game menu's commands.
+void NewGameCommand(Game& game);
+void OpenGameCommand(Game& game);
+void SaveGameCommand(Game& game);
+void SaveGameAsCommand(Game& game);
+std::string ShowPathText(const Game& game);
+void ShowPathCommand(Game& game);
+
+// The Action menu's commands on every bet.
+void CallAllBets(Game& game, bool on);
+void RemoveAllBets(Game& game);
+
+}  // namespace rv
