@@ -111,6 +111,8 @@ struct GameSettings {
     int32_t ChipSound = 0;
     // Indexes the win sound files found at start-up (from 1; 0 = none).
     int32_t WinSound = 0;
+    // Indexes the dice throw sound files found at start-up (from 1; 0 = none).
+    int32_t DiceSound = 0;
 
     // Colors and Chips tabs: what the table picture shows.
     std::array<uint32_t, 8> TableColor = TraditionalGreenTableColors;

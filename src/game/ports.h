@@ -85,6 +85,9 @@ public:
     // A Hyper-Drive run started or ended: the Hyper-Drive buttons and, while the table window is
     // minimised, its caption follow.
     virtual void HyperDriveRunChanged(bool running) = 0;
+    // Ctrl with a hot-key: the bound Auto-Bet file runs one pass, after which the player's own
+    // script is back.
+    virtual void RunHotKey(const std::string& autoBetPath) = 0;
 };
 
 class Sounds {

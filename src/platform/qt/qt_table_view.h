@@ -80,6 +80,9 @@ public:
     void HyperDriveRunChanged(bool running) override {
         Forward([&](TableView& v) { v.HyperDriveRunChanged(running); });
     }
+    void RunHotKey(const std::string& autoBetPath) override {
+        Forward([&](TableView& v) { v.RunHotKey(autoBetPath); });
+    }
 
 private:
     template <typename Call>
