@@ -1,5 +1,6 @@
 #include "table/ui/table_layout_widget.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,7 +51,9 @@ void TableLayoutWidget::paintEvent(QPaintEvent*) {
 void TableLayoutWidget::BeginDrag() {
     m_dragging = true;
     setCursor(Qt::ClosedHandCursor);
-    grabMouse();
+    // Platforms without a pointer of their own (offscreen) cannot grab it, and need not.
+    if (QGuiApplication::platformName() != "offscreen")
+        grabMouse();
 }
 
 void TableLayoutWidget::mousePressEvent(QMouseEvent* event) {
@@ -71,7 +74,8 @@ void TableLayoutWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_dragging)
         return;
     m_dragging = false;
-    releaseMouse();
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
     unsetCursor();
     const QPoint position = event->position().toPoint();
     if (OnDrop)
