@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "platform/game_paths.h"
 #include "platform/qt/qt_ports.h"
+#include "table/sound_sets.h"
 #include "table/ui/frmCrapTable.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     const rv::GamePaths paths = rv::ResolveGamePaths(rv::CurrentExecutablePath());
     rv::QtPorts ports(paths);
     rv::Game game(ports.Ports(), paths);
+    ports.Sounds.UseStickCallPaths(&game.Session.StickCallPath);
+    rv::ListSoundSets(game);
 
     rv::frmCrapTable table(game);
     ports.Table.SetTableWindow(&table);

@@ -60,6 +60,7 @@ MessageBoxAnswer UnansweredBoxAnswer(int32_t flags) {
 }
 
 MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request) {
+    ++game.Session.MessageBoxesAsked;
     if (game.Ports.Table.IsMinimised()) {
         if (request.Flags != 0 && request.Flags != MsgOk) {
             game.State.Script.AutoBetRunning = false;

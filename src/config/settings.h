@@ -113,6 +113,7 @@ struct GameSettings {
     int32_t ChipSound = 0;
     // Indexes the win sound files found at start-up (from 1; 0 = none).
     int32_t WinSound = 0;
+    // Indexes the dice throw sound files found at start-up (from 1; 0 = none).
 
     // What the dice do after a throw: 0 stationary, 1 return after thrown, 2 return on decision,
     // 3 remain on table.

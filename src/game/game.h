@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,9 @@ struct GamePaths {
 struct SessionState {
     // The help topic of the last message box; a box asked without a topic keeps it.
     int32_t MsgHelpId = 0;
+    // Counts every message box asked for, shown or not: a caller learns from it whether a routine
+    // told the player something (a refused key-in amount stops the arrow key that committed it).
+    int64_t MessageBoxesAsked = 0;
     // The folder the file picker opens in, and the name it showed when it last closed.
     std::filesystem::path FilePickerFolder;
     std::string FilePickerFileName;
@@ -37,13 +41,20 @@ struct SessionState {
     DiceRollFileHandle DiceRollFile;
     // Clock-polling passes per 10 ms, measured at start-up.
     int32_t TimingLoopCount = 0;
-    // The win sound files found at start-up, from element 1 (WinSound 0 is no sound).
-    std::vector<std::string> WinSoundFile;
     // The file the Auto-Bet script writes to; it stays open between passes.
     AutoBetOutputFile AutoBetOutput;
     // The script's "Reset table" actions: record the finished game in the Games Log and start a new
     // game, keeping the chip stacks and their names when asked. The game-file code provides it.
     std::function<void(Game&, bool keepChipStacks)> ResetTable;
+    // The sound files found in the program folder at start-up (ListSoundSets): element 0 of each
+    // list holds the count as text, elements 1.. the names, so a setting's index 0 means no sound.
+    // Stick persons are named by their call files "<name>01.stk".."<name>18.stk".
+    std::vector<std::string> StickPersonName{"0"};
+    std::vector<std::string> DiceSoundFile{"0"};
+    std::vector<std::string> WinSoundFile{"0"};
+    std::vector<std::string> ChipSoundFile{"0"};
+    // The full paths of the chosen stick person's calls 1..18; 0, 19 and 20 stay empty.
+    std::array<std::string, 21> StickCallPath{};
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

@@ -38,6 +38,7 @@ private:
     void BankrollGraphRestarted() override {}
     void PrintBankrollGraph() override {}
     void HyperDriveRunChanged(bool) override {}
+    void RunHotKey(const std::string&) override {}
     bool CommitKeyedInAmount() override { return false; }
     bool BankrollAverageShown() const override { return false; }
     void PlayStickCall(int32_t) override {}

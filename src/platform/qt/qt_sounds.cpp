@@ -33,6 +33,15 @@ bool QtSounds::Start(const std::string& path) {
     return true;
 }
 
+void QtSounds::PlayStickCall(int32_t call) {
+    if (m_stickCallPath == nullptr || call < 1 || call >= static_cast<int32_t>(m_stickCallPath->size()))
+        return;
+    const std::string& path = (*m_stickCallPath)[call];
+    Stop();
+    if (!path.empty())
+        PlayToEnd(path);
+}
+
 void QtSounds::PlayInBackground(const std::string& path) {
     Start(path);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "game/ports.h"
 
@@ -18,12 +20,17 @@ public:
     void Stop() override;
     void PlayToEnd(const std::string& path) override;
     void PlayInBackground(const std::string& path) override;
-    // The stick person's sound set comes with the table's sounds; until then the stickman is silent.
-    void PlayStickCall(int32_t) override {}
+    // Stops the current sound and plays the call from the paths the session keeps; an empty or
+    // missing path plays nothing.
+    void PlayStickCall(int32_t call) override;
+
+    // The chosen stick person's call paths (the session's StickCallPath), which follow the choice.
+    void UseStickCallPaths(const std::array<std::string, 21>* paths) { m_stickCallPath = paths; }
 
 private:
     bool Start(const std::string& path);
     std::unique_ptr<QSoundEffect> m_effect;
+    const std::array<std::string, 21>* m_stickCallPath = nullptr;
 };
 
 }  // namespace rv

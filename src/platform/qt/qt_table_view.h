@@ -102,6 +102,9 @@ public:
     void UpdateGamesPlayed() override {
         Forward([](TableView& v) { v.UpdateGamesPlayed(); });
     }
+    void RunHotKey(const std::string& autoBetPath) override {
+        Forward([&](TableView& v) { v.RunHotKey(autoBetPath); });
+    }
 
 private:
     template <typename Call>

@@ -1,5 +1,9 @@
 #include "table/ui/frmCrapTable.h"
 
+#include "common/money.h"
+#include "table/table_spots.h"
+#include "table/ui/key_in_box.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -28,7 +32,24 @@ frmCrapTable::frmCrapTable(Game& game)
     : m_game(game),
       m_text(std::make_unique<QtTextRenderer>()),
       m_picture(std::make_unique<TablePicture>(*m_text)) {
-    m_view = std::make_unique<TableWindowView>(game, *m_picture, *this);
+    auto view = std::make_unique<TableWindowView>(game, *m_picture, *this);
+    view->StatusSubject = [this] {
+        return m_game.State.Table.KeyInBetAmountsOn ? m_input.KeyInSpot : m_game.State.Bets.CurrentSpot;
+    };
+    view->CommitKeyIn = [this] { return CommitKeyIn(); };
+    view->KeyInCorner = [this]() -> std::optional<Corner> {
+        if (!txtEnterBet->isVisible())
+            return std::nullopt;
+        return Corner{txtEnterBet->x(), txtEnterBet->y()};
+    };
+    view->StatusLineDrawn = [this] {
+        // The strip keeps the key-in box's text at the amount of its spot.
+        txtEnterBet->setText(
+            QString::fromStdString(PlainText(m_game.State.Bets.BetAmount[m_input.KeyInSpot])));
+        if (txtEnterBet->isVisible())
+            txtEnterBet->selectAll();
+    };
+    m_view = std::move(view);
     m_picture->BuildChipAndDiceImages(game.State);
     m_picture->SampleReferenceColors(game.State);
     setObjectName("frmCrapTable");
@@ -46,6 +67,9 @@ frmCrapTable::frmCrapTable(Game& game)
     picLayout = new TableLayoutWidget(
         *m_picture, [this] { PaintTable(); }, client);
 
+    txtEnterBet = new KeyInBox(picLayout);
+    txtEnterBet->hide();
+
     lblQuickStats = new QLabel("QuickStats", picLayout);
     lblQuickStats->setObjectName("lblQuickStats");
     lblQuickStats->setStyleSheet("background: yellow; border: 1px solid black;");
@@ -61,6 +85,7 @@ frmCrapTable::frmCrapTable(Game& game)
     picRotatingDice = DrawRotatingDiceFrames();
 
     BuildMenus();
+    ConnectTableInput();
     // The client area starts just large enough for the whole table picture.
     resize(TablePictureWidth, TablePictureHeight + menuBar()->sizeHint().height());
 }
@@ -74,10 +99,17 @@ void frmCrapTable::PaintTable() {
         picture.ShowTableBanner("Hyper-Drive Active");
         return;
     }
-    if (picture.LayoutRedrawNeeded)
+    if (picture.LayoutRedrawNeeded) {
         picture.DrawLayout(state);
+        // The key-in box leaves the area the layout no longer shows for the spot at its place.
+        const int32_t spot = KeyInSpotAfterAreaChange(m_input.KeyInSpot, state.Table.HopBetsShown);
+        if (spot != m_input.KeyInSpot) {
+            m_input.KeyInSpot = spot;
+            ShowKeyInSpot();
+        }
+    }
     picture.TableRedrawNeeded = true;
-    picture.RedrawTable(state, state.Bets.CurrentSpot);
+    picture.RedrawTable(state, state.Table.KeyInBetAmountsOn ? m_input.KeyInSpot : state.Bets.CurrentSpot);
     if (state.Script.AutoBetRunning)
         picture.ShowTableBanner("Auto-Betting");
 }
@@ -130,7 +162,8 @@ void frmCrapTable::BuildMenus() {
         connect(action, &QAction::toggled, this, [&mark](bool on) { mark = on; });
         return action;
     };
-    addCheck("mnuKeyInBetAmounts", "&Key-in bet amounts", Qt::Key_F9, table.KeyInBetAmountsOn);
+    connect(addCheck("mnuKeyInBetAmounts", "&Key-in bet amounts", Qt::Key_F9, table.KeyInBetAmountsOn),
+            &QAction::toggled, this, [this](bool on) { ShowKeyInBox(on); });
     connect(
         addCheck("mnuDisplayBetAmounts", "D&isplay bets as numbers", Qt::Key_F11, table.DisplayBetAmountsOn),
         &QAction::toggled, this, [this] { picLayout->update(); });
@@ -170,36 +203,30 @@ void frmCrapTable::BuildMenus() {
     connect(mnuGame, &QMenu::aboutToShow, this, [this] { AskInterruptQuestion(m_game); });
     connect(mnuAction, &QMenu::aboutToShow, this, [this] { AskInterruptQuestion(m_game); });
 
+    connect(findChild<QAction*>("mnuRollDice"), &QAction::triggered, this,
+            [this] { TableMouseDown(m_game, *this, m_input, RightButton, NoModifier, 0, 0); });
+    connect(findChild<QAction*>("mnuBuyPlaceBet"), &QAction::triggered, this,
+            [this] { BuyPlaceBetCommand(m_game, m_input); });
+    connect(findChild<QAction*>("mnuCallBetOn"), &QAction::triggered, this,
+            [this] { CallBetOnCommand(m_game, m_input); });
+    connect(findChild<QAction*>("mnuCallBetOff"), &QAction::triggered, this,
+            [this] { CallBetOffCommand(m_game, m_input); });
+    connect(findChild<QAction*>("mnuRemoveBet"), &QAction::triggered, this,
+            [this] { RemoveBetCommand(m_game, m_input); });
+
     // Commands whose windows and rules are not in the program yet stay visible but unavailable.
-    static constexpr const char* NotYetAvailable[] = {"mnuNew",
-                                                      "mnuOpen",
-                                                      "mnuSave",
-                                                      "mnuSaveAs",
-                                                      "mnuShowPath",
-                                                      "mnuHotKeys",
-                                                      "mnuConfigure",
-                                                      "mnuRollDice",
-                                                      "mnuDiceRollFiles",
-                                                      "mnuAutoPlay",
-                                                      "mnuAutoBet",
-                                                      "mnuBuyPlaceBet",
-                                                      "mnuCallBetOn",
-                                                      "mnuCallAllBetsOn",
-                                                      "mnuCallBetOff",
-                                                      "mnuCallAllBetsOff",
-                                                      "mnuRemoveBet",
-                                                      "mnuRemoveAllBets",
-                                                      "mnuRollYourOwnNumbers",
-                                                      "mnuGamesLog",
-                                                      "mnuEventsLog",
-                                                      "mnuSummary",
-                                                      "mnuBankroll",
-                                                      "mnuRollTotals",
-                                                      "mnuRollFreqs",
-                                                      "mnuBetStats",
-                                                      "mnuBetTrends",
-                                                      "mnuChipStacks",
-                                                      "mnuFlags"};
+    static constexpr const char* NotYetAvailable[] = {"mnuNew",           "mnuOpen",
+                                                      "mnuSave",          "mnuSaveAs",
+                                                      "mnuShowPath",      "mnuHotKeys",
+                                                      "mnuConfigure",     "mnuDiceRollFiles",
+                                                      "mnuAutoPlay",      "mnuAutoBet",
+                                                      "mnuCallAllBetsOn", "mnuCallAllBetsOff",
+                                                      "mnuRemoveAllBets", "mnuRollYourOwnNumbers",
+                                                      "mnuGamesLog",      "mnuEventsLog",
+                                                      "mnuSummary",       "mnuBankroll",
+                                                      "mnuRollTotals",    "mnuRollFreqs",
+                                                      "mnuBetStats",      "mnuBetTrends",
+                                                      "mnuChipStacks",    "mnuFlags"};
     for (const char* name : NotYetAvailable)
         findChild<QAction*>(name)->setEnabled(false);
 }

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <memory>
 
+#include "table/table_input.h"
 #include "table/ui/table_layout_widget.h"
 
 class QAction;
@@ -14,18 +15,21 @@ class QTimer;
 namespace rv {
 
 class Game;
+class KeyInBox;
 class QtTextRenderer;
 class TablePicture;
 class TableView;
 
-// The table window: it lives for the whole run, and closing it ends the program.
-class frmCrapTable : public QMainWindow {
+// The table window: it lives for the whole run, and closing it ends the program. The player bets
+// with the pointer and the keyboard on its table picture and rolls with the right button.
+class frmCrapTable : public QMainWindow, private TableInputHost {
     Q_OBJECT
 public:
     explicit frmCrapTable(Game& game);
     ~frmCrapTable() override;
 
     TableLayoutWidget* picLayout;
+    KeyInBox* txtEnterBet;
     QLabel* lblQuickStats;
     QTimer* timerQuickStats;
     QPixmap picRotatingDice;
@@ -39,11 +43,16 @@ public:
     // The table picture and the port half that draws on it.
     TablePicture& Picture() { return *m_picture; }
     TableView& View() { return *m_view; }
+    // What the pointer and the keys left behind: the spot under the pointer, the key-in box's spot,
+    // the help topic, the pending drag, the arrow keys' memories.
+    TableInputState& Input() { return m_input; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -53,11 +62,23 @@ private:
     void ShowAboutBox();
     // The picture's paint: the layout when it must be rebuilt, then everything over it.
     void PaintTable();
+    void ConnectTableInput();
+    void ShowKeyInBox(bool shown);
+
+    // The table handlers' view of the window.
+    bool CommitKeyIn() override;
+    void FocusKeyIn() override;
+    void ShowKeyInSpot() override;
+    void BeginDrag() override;
+    void ToggleHopBets() override;
+    void DrawSelectedChip() override;
+    void HideQuickStats() override;
 
     Game& m_game;
     std::unique_ptr<QtTextRenderer> m_text;
     std::unique_ptr<TablePicture> m_picture;
     std::unique_ptr<TableView> m_view;
+    TableInputState m_input;
 };
 
 }  // namespace rv

@@ -1,14 +1,18 @@
 #include "table/ui/table_window_view.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 
 #include "common/window_geometry.h"
 
 #include "game/game.h"
 #include "table/chip_display_list.h"
+#include "table/sound_sets.h"
 #include "table/table_picture.h"
+#include "table/ui/table_layout_widget.h"
 
 namespace rv {
 
@@ -56,7 +60,9 @@ void TableWindowView::DrawOnOffButton(int32_t bet) {
 }
 
 void TableWindowView::DrawStatusLine() {
-    m_picture.DrawStatusLine(m_game.State, m_game.State.Bets.CurrentSpot);
+    m_picture.DrawStatusLine(m_game.State, StatusSubject ? StatusSubject() : m_game.State.Bets.CurrentSpot);
+    if (StatusLineDrawn)
+        StatusLineDrawn();
     Show();
 }
 
@@ -65,7 +71,12 @@ void TableWindowView::MarkRedrawNeeded() {
 }
 
 void TableWindowView::RedrawTable() {
-    m_picture.RedrawTable(m_game.State, m_game.State.Bets.CurrentSpot);
+    const GameState& state = m_game.State;
+    const bool redraws = m_picture.TableRedrawNeeded || state.Table.DisplayBetAmountsOn;
+    m_picture.RedrawTable(state, StatusSubject ? StatusSubject() : state.Bets.CurrentSpot);
+    // The redraw ends with the status strip, which keeps the key-in box's text in step.
+    if (redraws && !state.Roll.HyperDriveOn && StatusLineDrawn)
+        StatusLineDrawn();
     Show();
 }
 
@@ -81,7 +92,54 @@ void TableWindowView::RecorderChanged() {
 
 void TableWindowView::DrawDiceAtRest() {
     m_picture.DrawDiceAtRest(m_game.State);
+    m_game.State.Table.DiceAtRest = true;
     Show();
+}
+
+void TableWindowView::PlayChipSound() {
+    const GameState& state = m_game.State;
+    if (state.Settings.AllSoundsOff)
+        return;
+    const std::string path = SoundFilePath(m_game, m_game.Session.ChipSoundFile, state.Settings.ChipSound);
+    if (path.empty())
+        return;
+    m_game.Ports.Sounds.Stop();
+    m_game.Ports.Sounds.PlayInBackground(path);
+}
+
+void TableWindowView::AnimateDiceThrow() {
+    GameState& state = m_game.State;
+    if (!state.Settings.AllSoundsOff) {
+        const std::string path =
+            SoundFilePath(m_game, m_game.Session.DiceSoundFile, state.Settings.DiceSound);
+        if (!path.empty()) {
+            m_game.Ports.Sounds.Stop();
+            m_game.Ports.Sounds.PlayInBackground(path);
+        }
+    }
+    auto* picture = m_window.findChild<TableLayoutWidget*>("picLayout");
+    const auto frames = PlanDiceThrow(state, KeyInCorner ? KeyInCorner() : std::nullopt);
+    for (const DiceFrame& frame : frames) {
+        QElapsedTimer shown;
+        shown.start();
+        m_picture.DrawDiceFrame(state, frame.Die1X, frame.Die1Y, frame.Face1, frame.Die2X, frame.Die2Y,
+                                frame.Face2);
+        m_picture.DiceAtRest = false;
+        // Each picture is shown at once and held, without taking the player's input meanwhile.
+        if (picture != nullptr && picture->isVisible())
+            picture->ShowPictureNow();
+        const qint64 left = ThrowFrameMilliseconds - shown.elapsed();
+        if (left > 0)
+            QThread::msleep(static_cast<unsigned long>(left));
+    }
+    if (state.Settings.DiceAction < 2)
+        DrawDiceAtRest();
+    else
+        Show();
+}
+
+bool TableWindowView::CommitKeyedInAmount() {
+    return m_game.State.Table.KeyInBetAmountsOn && CommitKeyIn && CommitKeyIn();
 }
 
 void TableWindowView::DrawPuck() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "game/ports.h"
+#include "table/dice_throw.h"
 
 class QWidget;
 
@@ -25,21 +29,20 @@ public:
     void MarkRedrawNeeded() override;
     void RedrawTable() override;
     void ShowTableBanner(std::string_view text) override;
-    void PlayChipSound() override {}
+    void PlayChipSound() override;
     void RefreshChipStacksList() override {}
     void RecorderChanged() override;
     void DrawDiceAtRest() override;
     void ShowChipShower(bool) override { Show(); }
-    // One picture of the dice where they land; the tumbling frames come with the table's sounds.
-    void AnimateDiceThrow() override { DrawDiceAtRest(); }
+    // The dice sound, then five pictures of the dice tumbling, a tenth of a second each.
+    void AnimateDiceThrow() override;
     void DrawPuck() override;
     // The statistics and bankroll windows come later; until then there is nothing to refresh.
     void UpdateStatisticsWindows() override {}
     void BankrollGraphRestarted() override {}
     void PrintBankrollGraph() override {}
     void HyperDriveRunChanged(bool running) override;
-    // The key-in box comes with keyboard betting; until then there is never an amount to apply.
-    bool CommitKeyedInAmount() override { return false; }
+    bool CommitKeyedInAmount() override;
     bool BankrollAverageShown() const override { return false; }
     void SetTableCaption(std::string_view caption) override;
     void TableReloaded() override;
@@ -50,6 +53,19 @@ public:
     void ShowSavedWindow(SavedWindow) override {}
     void ResetBankrollGraph(bool) override {}
     void UpdateGamesPlayed() override {}
+    // Hot-keys run Auto-Bet files, which come with the Auto-Bet window; until then a hot-key does
+    // nothing.
+    void RunHotKey(const std::string&) override {}
+
+    // The window's key-in box: the spot the status strip describes while it is open, its commit
+    // (true when the player was told something), its corner while it is open, and the strip's update
+    // of its text.
+    std::function<int32_t()> StatusSubject;
+    std::function<bool()> CommitKeyIn;
+    std::function<std::optional<Corner>()> KeyInCorner;
+    std::function<void()> StatusLineDrawn;
+    // How long each picture of a throw stays; tests shorten it.
+    int ThrowFrameMilliseconds = 100;
 
 private:
     void Show();

@@ -1,0 +1,59 @@
+#include "autobet/hot_key_table.h"
+#include "dice/dice_roll_recorder.h"
+#include "game/game.h"
+#include "table/interrupt_question.h"
+#include "table/table_input.h"
+
+namespace rv {
+namespace {
+
+// Ctrl alone with a key whose character does not sort below "0": the key may be a hot-key.
+bool IsHotKeyPress(int32_t keyCode, int32_t shift) {
+    return shift == CtrlModifier && keyCode >= '0' && keyCode <= 0xFF;
+}
+
+}  // namespace
+
+void TableKeyDown(Game& game, TableInputHost& host, TableInputState& input, int32_t keyCode, int32_t shift) {
+    GameState& state = game.State;
+    if (shift == AltModifier)
+        return;
+    if (state.Script.AutoBetRunning || state.Roll.HyperDriveOn) {
+        AskInterruptQuestion(game);
+        return;
+    }
+    if (keyCode == EscapeKey && state.Dice.RecorderMode != RecorderModeValue::Off) {
+        AskRewindDiceRollFile(game);
+        return;
+    }
+    if (IsHotKeyPress(keyCode, shift)) {
+        // Letter keys come as capitals and the main block's digit keys as "0".."9"; the keypad's
+        // digits have codes of their own and match no binding.
+        if (const HotKeyBinding* binding = FindHotKey(game.Session.HotKeyTable, static_cast<char>(keyCode))) {
+            game.Ports.Table.RunHotKey(binding->AutoBetPath);
+            return;
+        }
+    }
+    if (!state.Table.KeyInBetAmountsOn)
+        return;
+    if (keyCode < LeftKey || keyCode > DownKey)
+        return;
+    const int32_t moved = MoveKeyInSpot(state, input.Navigation, input.KeyInSpot, keyCode);
+    input.KeyInSpot = moved;
+    host.ShowKeyInSpot();
+    input.HelpId = moved;
+}
+
+void KeyInBoxKeyDown(Game& game, TableInputHost& host, TableInputState& input, int32_t keyCode,
+                     int32_t shift) {
+    if (IsHotKeyPress(keyCode, shift))
+        TableKeyDown(game, host, input, keyCode, shift);
+    if (keyCode < LeftKey || keyCode > DownKey)
+        return;
+    // A refused amount keeps the box where it is, so the player can correct it.
+    if (host.CommitKeyIn())
+        return;
+    TableKeyDown(game, host, input, keyCode, shift);
+}
+
+}  // namespace rv

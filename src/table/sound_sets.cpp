@@ -1,0 +1,110 @@
+#include "table/sound_sets.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A list as the session keeps it: the count as text, then the names.
+std::vector<std::string> CountedList(const std::vector<std::string>& names) {
+    std::vector<std::string> list{std::to_string(names.size())};
+    list.insert(list.end(), names.begin(), names.end());
+    return list;
+}
+
+int32_t Count(const std::vector<std::string>& list) {
+    return static_cast<int32_t>(list.size()) - 1;
+}
+
+}  // namespace
+
+std::vector<std::string> ListSoundFiles(const std::filesystem::path& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    const std::string wanted = Lowered(extension);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!entry->is_regular_file(error))
+            continue;
+        const std::string name = entry->path().filename().string();
+        if (name.size() > wanted.size() && Lowered(name.substr(name.size() - wanted.size())) == wanted)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string lowA = Lowered(a);
+        const std::string lowB = Lowered(b);
+        return lowA != lowB ? lowA < lowB : a < b;
+    });
+    return names;
+}
+
+void ListSoundSets(Game& game) {
+    const std::filesystem::path& folder = game.Paths.ProgramFolder;
+    SessionState& session = game.Session;
+    GameSettings& settings = game.State.Settings;
+
+    // A stick person is named by the call files without their call number and extension. A file
+    // whose name is too short to carry one names nobody and is passed over.
+    std::vector<std::string> persons;
+    for (const std::string& name : ListSoundFiles(folder, ".stk")) {
+        if (name.size() <= 6)
+            continue;
+        const std::string person = name.substr(0, name.size() - 6);
+        if (std::find(persons.begin(), persons.end(), person) == persons.end())
+            persons.push_back(person);
+    }
+    session.StickPersonName = CountedList(persons);
+    settings.StickPerson = persons.empty() ? 0 : 1;
+    BuildStickCallPaths(game);
+
+    session.DiceSoundFile = CountedList(ListSoundFiles(folder, ".dce"));
+    const int32_t dice = Count(session.DiceSoundFile);
+    settings.DiceSound = dice == 0 ? 0 : dice > 3 ? 4 : 1;
+
+    session.WinSoundFile = CountedList(ListSoundFiles(folder, ".win"));
+    const int32_t wins = Count(session.WinSoundFile);
+    settings.WinSound = wins == 0 ? 0 : wins > 1 ? 2 : 1;
+
+    session.ChipSoundFile = CountedList(ListSoundFiles(folder, ".chp"));
+    const int32_t chips = Count(session.ChipSoundFile);
+    settings.ChipSound = chips == 0 ? 0 : chips > 3 ? 4 : 1;
+}
+
+void BuildStickCallPaths(Game& game) {
+    auto& paths = game.Session.StickCallPath;
+    const auto& persons = game.Session.StickPersonName;
+    const int32_t person = game.State.Settings.StickPerson;
+    const bool chosen = person > 0 && person < static_cast<int32_t>(persons.size());
+    for (int32_t call = 1; call <= StickCallCount; ++call) {
+        if (!chosen) {
+            paths[call].clear();
+            continue;
+        }
+        const std::string number = (call < 10 ? "0" : "") + std::to_string(call);
+        paths[call] = (game.Paths.ProgramFolder / (persons[person] + number + ".stk")).string();
+    }
+}
+
+std::string SoundFilePath(const Game& game, const std::vector<std::string>& list, int32_t index) {
+    if (index <= 0 || index >= static_cast<int32_t>(list.size()))
+        return {};
+    return (game.Paths.ProgramFolder / list[index]).string();
+}
+
+void PlayTableStickCall(Game& game, int32_t call) {
+    const GameSettings& settings = game.State.Settings;
+    if (settings.StickPerson > 0 && !settings.AllSoundsOff)
+        game.Ports.Sounds.PlayStickCall(call);
+}
+
+}  // namespace rv

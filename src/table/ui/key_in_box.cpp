@@ -1,0 +1,79 @@
+#include "table/ui/key_in_box.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "common/amount_box.h"
+#include "common/ui/amount_key_filter.h"
+#include "common/ui/fonts.h"
+#include "table/table_input.h"
+#include "table/ui/table_key_codes.h"
+
+namespace rv {
+
+KeyInBox::KeyInBox(QWidget* parent) : QLineEdit(parent), m_filter(new AmountKeyFilter(this, 2, false)) {
+    setObjectName("txtEnterBet");
+    setFixedSize(50, 22);
+    setFrame(true);
+    setTextMargins(0, 0, 0, 0);
+    setMouseTracking(true);
+    connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
+    FitText();
+}
+
+void KeyInBox::SetSpotRules(bool chipStack) {
+    m_filter->SetRules(chipStack ? 4 : 2, chipStack);
+}
+
+void KeyInBox::FitText() {
+    // The largest of 9 down to 4 points at which the amount fits with room to spare.
+    for (m_fontSize = 9; m_fontSize > 4; --m_fontSize) {
+        if (QFontMetrics(ArialFont(m_fontSize, m_fontSize > 7)).horizontalAdvance(text()) + 12 < width())
+            break;
+    }
+    setFont(ArialFont(m_fontSize, m_fontSize > 7));
+    const Rgb color = ColorBySign(text().toStdString());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, QColor(color.Red, color.Green, color.Blue));
+    setPalette(palette);
+}
+
+void KeyInBox::keyPressEvent(QKeyEvent* event) {
+    const int32_t key = TableKeyCode(*event);
+    const int32_t shift = TableShiftCode(event->modifiers() & ~Qt::KeypadModifier);
+    const bool arrow = key >= LeftKey && key <= DownKey;
+    const bool hotKey = shift == CtrlModifier && key >= '0';
+    if (arrow || hotKey) {
+        if (OnTableKey)
+            OnTableKey(key, shift);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (OnEnter)
+            OnEnter();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void KeyInBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // After the focus has settled, so that a click's caret does not undo the selection.
+    QTimer::singleShot(0, this, [this] { selectAll(); });
+}
+
+void KeyInBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    selectAll();
+}
+
+void KeyInBox::mouseMoveEvent(QMouseEvent* event) {
+    QLineEdit::mouseMoveEvent(event);
+    if (OnPointerOver)
+        OnPointerOver();
+}
+
+}  // namespace rv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+namespace rv {
+
+class AmountKeyFilter;
+
+// The key-in box `txtEnterBet`: a small amount box lying on one spot of the table picture. Its keys
+// go to the table's handlers; the digits it takes follow its spot (a chip stack may go below 0 and
+// keep four decimals, a bet two). Its font shrinks to fit a long amount and its colour follows the
+// amount's sign.
+class KeyInBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit KeyInBox(QWidget* parent);
+
+    // An arrow key, or Ctrl with a hot-key, pressed in the box: key and shift codes of the table.
+    std::function<void(int32_t keyCode, int32_t shift)> OnTableKey;
+    // Enter: commit the typed amount.
+    std::function<void()> OnEnter;
+    // The pointer moved over the box.
+    std::function<void()> OnPointerOver;
+
+    void SetSpotRules(bool chipStack);
+    // The font size the box's text now shows in (9 down to 4 points).
+    int FittedFontSize() const { return m_fontSize; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void FitText();
+    AmountKeyFilter* m_filter;
+    int m_fontSize = 9;
+};
+
+}  // namespace rv

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+
+#include "bets/table_bets.h"
+#include "game/game.h"
+#include "platform/qt/qt_table_view.h"
+#include "support/recording_ports.h"
+#include "support/ui/window_test_support.h"
+#include "table/sound_sets.h"
+#include "table/table_picture.h"
+#include "table/ui/frmCrapTable.h"
+#include "table/ui/key_in_box.h"
+#include "table/ui/table_window_view.h"
+
+namespace rv {
+namespace {
+
+// A game whose table port is the table window itself, so that bets and rolls draw on the picture;
+// the questions and sounds go to the recorder.
+struct PlayFixture : ::testing::Test {
+    testing::RecordingPorts Recorder;
+    QtTableView TableView;
+    rv::Ports Base = Recorder.Ports();
+    rv::Game Game{
+        rv::Ports{Base.Dialogs, TableView, Base.Sounds, Base.Events, Base.Clock, Base.Printer, Base.Help},
+        GamePaths{}};
+    GameState& State = Game.State;
+    frmCrapTable Table{Game};
+
+    void SetUp() override {
+        TableView.SetTableWindow(&Table);
+        dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
+        Table.show();
+        QApplication::processEvents();
+    }
+    // A point inside the spot: its chip anchor, except for the Don't Come points, whose anchors lie
+    // on the edge of their thin row.
+    QPoint Anchor(int32_t spot) const {
+        const int x = static_cast<int>(State.Table.Spots.SpotX[spot]);
+        const int y = static_cast<int>(State.Table.Spots.SpotY[spot]);
+        return {x, IsDontComePoint(spot) ? y - 6 : y};
+    }
+    void Point(QPoint at) { QTest::mouseMove(Table.picLayout, at); }
+    void Click(int32_t spot, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               Qt::MouseButton button = Qt::LeftButton) {
+        Point(Anchor(spot));
+        QTest::mouseClick(Table.picLayout, button, modifiers, Anchor(spot));
+    }
+    void RollPad(int die1, int die2) {
+        State.Dice.Die1 = die1;
+        State.Dice.Die2 = die2;
+        State.Roll.ManualRollPending = true;
+        QTest::mouseClick(Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
+    }
+    void Shot(const std::string& name) {
+        Table.picLayout->repaint();
+        testing::SaveScreenshot(Table, name);
+    }
+    Money& Amount(int32_t bet) { return State.Bets.BetAmount[bet]; }
+    void ClearTable() {
+        for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
+            Amount(bet) = Money();
+        Amount(bet::Bankroll) = 500_m;
+        ComputeTotalBet(State.Bets, State.Settings);
+        State.Table.Chips = {};
+    }
+};
+
+// The bets a chip goes on directly while no point is on.
+bool BettableOnComeOut(int32_t bet) {
+    return IsLayBet(bet) || IsPlaceBet(bet) || bet == bet::PassLine || bet == bet::DontPass ||
+           bet >= bet::Field;
+}
+
+TEST_F(PlayFixture, EverySpotTakesAChipAndGivesItBackByTheModifiers) {
+    State.Settings.NoticeFlags = 0;
+    State.Table.SelectedChip = 2;  // the 5 chip
+    for (const bool hop : {false, true}) {
+        if (hop != State.Table.HopBetsShown) {
+            Table.findChild<QAction*>("mnuDisplayHopBets")->trigger();
+            Table.picLayout->repaint();
+        }
+        for (int32_t spot = 1; spot <= bet::LastBet; ++spot) {
+            const bool shown = spot < 52 || spot == 62 || (hop ? spot >= 64 : spot <= 63);
+            if (IsBuyBet(spot) || spot == bet::DontPassOdds || !shown)
+                continue;
+            ClearTable();
+            Point(Anchor(spot));
+            EXPECT_EQ(State.Bets.CurrentSpot, spot) << "hop " << hop;
+            Click(spot);
+            EXPECT_EQ(Table.Input().KeyInSpot, spot);
+            if (!BettableOnComeOut(spot))
+                continue;
+            // A bet may be adjusted to a whole payoff, or to a multiple of its parts (the Horn's 4).
+            const Money one = Amount(spot);
+            EXPECT_GE(one, 4_m) << spot;
+            EXPECT_LE(one, 6_m) << spot;
+            Click(spot);
+            const Money two = Amount(spot);
+            EXPECT_GT(two, one) << spot;
+            Click(spot, Qt::ControlModifier);
+            EXPECT_LT(Amount(spot), two) << spot;
+            Click(spot, Qt::ShiftModifier);
+            EXPECT_EQ(Amount(spot), 0_m) << spot;
+            // Alt lifts the bet and the drop puts it where the pointer lets go.
+            Click(spot);
+            const Money lifted = Amount(spot);
+            QTest::mousePress(Table.picLayout, Qt::LeftButton, Qt::AltModifier, Anchor(spot));
+            EXPECT_EQ(Amount(spot), 0_m) << spot;
+            const int32_t target = spot == bet::Field ? bet::Big6 : bet::Field;
+            QTest::mouseMove(Table.picLayout, Anchor(target));
+            QTest::mouseRelease(Table.picLayout, Qt::LeftButton, Qt::NoModifier, Anchor(target));
+            EXPECT_EQ(Amount(target), lifted) << spot;
+            EXPECT_EQ(Table.Input().DragAmount, 0_m);
+        }
+    }
+    // The chip stacks in their slots take the selected chip too.
+    ClearTable();
+    for (int32_t stack = 101; stack <= 104; ++stack) {
+        Point(Anchor(stack));
+        ASSERT_EQ(State.Bets.CurrentSpot, stack);
+        Click(stack);
+        EXPECT_EQ(Amount(stack), 5_m) << stack;
+    }
+    Shot("table_play_every_spot");
+}
+
+TEST_F(PlayFixture, AShortSession) {
+    State.AutoPlay.WinningBetsHandling = 2;  // winners stay up
+    State.Table.SelectedChip = 2;
+    Click(bet::PassLine);
+    Click(bet::PassLine);
+    Shot("table_play_1_pass_line");
+    RollPad(5, 6);  // a natural: the Pass Line wins
+    EXPECT_EQ(Amount(bet::Bankroll), 510_m);
+    RollPad(3, 3);  // the point is 6
+    ASSERT_EQ(State.Roll.Point, 6);
+    Click(bet::PassLineOdds);
+    Click(bet::PassLineOdds);
+    // Place 6 and 8 for 12 each, typed into the key-in box.
+    Table.findChild<QAction*>("mnuKeyInBetAmounts")->trigger();
+    ASSERT_TRUE(Table.txtEnterBet->isVisible());
+    Click(bet::FirstPlace + 2);
+    Table.txtEnterBet->selectAll();
+    QTest::keyClicks(Table.txtEnterBet, "12");
+    QTest::keyClick(Table.txtEnterBet, Qt::Key_Right);  // commits and moves on to Place 8
+    EXPECT_EQ(Table.Input().KeyInSpot, bet::FirstPlace + 3);
+    Table.txtEnterBet->selectAll();
+    QTest::keyClicks(Table.txtEnterBet, "12");
+    QTest::keyClick(Table.txtEnterBet, Qt::Key_Return);
+    Table.findChild<QAction*>("mnuKeyInBetAmounts")->trigger();
+    EXPECT_EQ(Amount(bet::FirstPlace + 2), 12_m);
+    EXPECT_EQ(Amount(bet::FirstPlace + 3), 12_m);
+    EXPECT_EQ(State.Bets.TotalBet, 44_m);
+    Shot("table_play_2_point_odds_places");
+
+    RollPad(4, 4);  // Place 8 pays 7 to 6
+    EXPECT_EQ(Amount(bet::Bankroll), 524_m);
+    RollPad(2, 1);  // nothing decided on the line
+    EXPECT_EQ(State.Roll.Point, 6);
+    Shot("table_play_3_before_decision");
+    RollPad(5, 1);  // the point is made: line 10, odds 6 to 5, Place 6 7 to 6
+    EXPECT_EQ(State.Roll.Point, 0);
+    EXPECT_EQ(Amount(bet::Bankroll), 524_m + 10_m + 12_m + 14_m);
+    EXPECT_EQ(Amount(bet::PassLine), 10_m);
+    EXPECT_EQ(Amount(bet::FirstPlace + 2), 12_m);
+    EXPECT_EQ(Amount(bet::FirstPlace + 3), 12_m);
+    EXPECT_EQ(State.Counters.RollCount[0], 5);
+    Shot("table_play_4_point_made");
+}
+
+TEST_F(PlayFixture, TypedAmountsCommitRefuseAndCut) {
+    Table.findChild<QAction*>("mnuKeyInBetAmounts")->trigger();
+    KeyInBox& box = *Table.txtEnterBet;
+    Click(bet::Field);
+    EXPECT_EQ(box.text(), "0");
+    box.selectAll();
+    QTest::keyClicks(&box, "25");
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(Amount(bet::Field), 25_m);
+    EXPECT_EQ(box.text(), "25");
+
+    // Beyond the bankroll the bet is cut to what the bankroll allows, with a notice.
+    box.selectAll();
+    QTest::keyClicks(&box, "5000");
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(Amount(bet::Field), 500_m);
+    EXPECT_EQ(box.text(), "500");
+    EXPECT_FALSE(Recorder.MessageBoxes.empty());
+
+    // Come without a point is refused: the arrow key that commits it leaves the box where it is.
+    const size_t told = Recorder.MessageBoxes.size();
+    Click(bet::Come);
+    box.selectAll();
+    QTest::keyClicks(&box, "10");
+    QTest::keyClick(&box, Qt::Key_Right);
+    EXPECT_GT(Recorder.MessageBoxes.size(), told);
+    EXPECT_EQ(Amount(bet::Come), 0_m);
+    EXPECT_EQ(Table.Input().KeyInSpot, bet::Come);
+
+    // A bet takes no minus sign and two decimals; a chip stack a leading minus and four.
+    Click(bet::Big6);
+    box.selectAll();
+    QTest::keyClicks(&box, "-1.255");
+    EXPECT_EQ(box.text(), "1.25");
+    box.setText("0");
+    Click(101);
+    box.selectAll();
+    QTest::keyClicks(&box, "-1.23456");
+    EXPECT_EQ(box.text(), "-1.2345");
+    EXPECT_EQ(box.palette().color(QPalette::Text), QColor(255, 0, 0));
+    box.setText("5");
+    EXPECT_EQ(box.FittedFontSize(), 9);
+    EXPECT_EQ(box.palette().color(QPalette::Text), QColor(0, 0, 255));
+    box.setText("-1234567890.1234");
+    EXPECT_EQ(box.FittedFontSize(), 4);
+    Shot("table_play_key_in");
+}
+
+TEST_F(PlayFixture, TheArrowKeysWalkTheKeyInBoxOverTheTable) {
+    Table.findChild<QAction*>("mnuKeyInBetAmounts")->trigger();
+    Click(bet::FirstPlace + 5);
+    const std::pair<Qt::Key, int32_t> walk[] = {
+        {Qt::Key_Right, 61}, {Qt::Key_Left, 36}, {Qt::Key_Down, 45}, {Qt::Key_Left, 101}, {Qt::Key_Up, 102},
+        {Qt::Key_Right, 48}, {Qt::Key_Up, 44},   {Qt::Key_Down, 48}, {Qt::Key_Right, 31},
+    };
+    for (const auto& [key, spot] : walk) {
+        QTest::keyClick(Table.txtEnterBet, key);
+        EXPECT_EQ(Table.Input().KeyInSpot, spot);
+        EXPECT_EQ(Table.txtEnterBet->pos(), QPoint(static_cast<int>(State.Table.Spots.SpotX[spot]) - 11,
+                                                   static_cast<int>(State.Table.Spots.SpotY[spot]) - 11));
+    }
+    // Showing the hop grid moves the box off the proposition area.
+    QTest::keyClick(Table.txtEnterBet, Qt::Key_Right);  // 32
+    Click(bet::Seven);
+    Table.findChild<QAction*>("mnuDisplayHopBets")->trigger();
+    Table.picLayout->repaint();
+    EXPECT_EQ(Table.Input().KeyInSpot, bet::Over7);
+}
+
+TEST_F(PlayFixture, TheSoundSetIsBesideTheProgram) {
+    // The build makes the sounds in the program folder, where the test programs live too.
+    Game.Paths.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    ListSoundSets(Game);
+    ASSERT_EQ(Game.Session.StickPersonName, (std::vector<std::string>{"1", "Stickman"}));
+    for (int32_t call = 1; call <= StickCallCount; ++call)
+        EXPECT_TRUE(std::filesystem::is_regular_file(Game.Session.StickCallPath[call])) << call;
+    EXPECT_EQ(Game.Session.DiceSoundFile, (std::vector<std::string>{"1", "Dice.dce"}));
+    EXPECT_EQ(Game.Session.WinSoundFile, (std::vector<std::string>{"1", "Win.win"}));
+    EXPECT_EQ(Game.Session.ChipSoundFile, (std::vector<std::string>{"1", "Chip.chp"}));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Game.Paths.ProgramFolder / "Chips.wav"));
+    // The table plays them: the dice with every throw, a chip with every bet.
+    State.Table.SelectedChip = 1;
+    Click(bet::Field);
+    RollPad(2, 3);
+    const std::string chip = (Game.Paths.ProgramFolder / "Chip.chp").string();
+    const std::string dice = (Game.Paths.ProgramFolder / "Dice.dce").string();
+    EXPECT_EQ(Recorder.SoundsPlayed, (std::vector<std::string>{"<stop>", chip, "<stop>", dice, "stick 5"}));
+}
+
+}  // namespace
+}  // namespace rv
