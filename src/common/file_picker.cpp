@@ -162,7 +162,7 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
         const FileStatus status = (*action)(path);
         if (status == FileStatus::Refused && operation->StaysOpenOnRefusal)
             return PickerOutcome::StayOpen;
-        if (status == FileStatus::Failed && operation->StaysOpenOnRefusal)
+        if (status == FileStatus::Error && operation->StaysOpenOnRefusal)
             return PickerOutcome::StayOpen;
         return PickerOutcome::Done;
     } catch (const TrappedError& error) {

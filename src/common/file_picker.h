@@ -8,13 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_status.h"
+
 namespace rv {
 
 class Game;
-
-// The outcome of a file reader for its caller: read, refused with a message, or an input or
-// output error.
-enum class FileStatus { Read = 1, Refused = 0, Failed = -1 };
 
 // Every file operation the player starts goes through the file picker: the caller names the
 // operation by the picker's caption, the picker asks for the path and performs the operation.

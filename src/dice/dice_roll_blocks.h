@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dice/file_status.h"
+#include "common/file_status.h"
 
 namespace rv {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/file_status.h"
 #include "dice/dice_roll.h"
-#include "dice/file_status.h"
 
 namespace rv {
 

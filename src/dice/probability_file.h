@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dice/file_status.h"
+#include "common/file_status.h"
 
 namespace rv {
 

@@ -65,7 +65,9 @@ public:
     int StatisticsRefreshes = 0;
     bool KeyedInAmountRefused = false;
     bool AverageShown = false;
-    uint32_t NowMilliseconds = 0;
+    mutable uint32_t NowMilliseconds = 0;
+    // Runs on every reading of the millisecond clock: lets a test's time pass.
+    std::function<void()> OnClockRead;
     double NowSeconds = 0;
     // Waits asked for; a wait moves the fake clock on by its length.
     std::vector<uint32_t> Sleeps;
@@ -166,7 +168,11 @@ private:
         if (OnEvents)
             OnEvents();
     }
-    uint32_t Milliseconds() const override { return NowMilliseconds; }
+    uint32_t Milliseconds() const override {
+        if (OnClockRead)
+            OnClockRead();
+        return NowMilliseconds;
+    }
     double SecondsSinceMidnight() const override { return NowSeconds; }
     std::tm LocalTime() const override { return Now; }
     void Sleep(uint32_t milliseconds) override {

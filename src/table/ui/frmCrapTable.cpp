@@ -16,6 +16,7 @@
 #include "common/window_geometry.h"
 #include "game/game.h"
 #include "table/interrupt_question.h"
+#include "table/table_commands.h"
 #include "table/table_picture.h"
 #include "table/ui/qt_text_renderer.h"
 #include "table/ui/rotating_dice.h"
@@ -215,18 +216,26 @@ void frmCrapTable::BuildMenus() {
             [this] { RemoveBetCommand(m_game, m_input); });
 
     // Commands whose windows and rules are not in the program yet stay visible but unavailable.
-    static constexpr const char* NotYetAvailable[] = {"mnuNew",           "mnuOpen",
-                                                      "mnuSave",          "mnuSaveAs",
-                                                      "mnuShowPath",      "mnuHotKeys",
-                                                      "mnuConfigure",     "mnuDiceRollFiles",
-                                                      "mnuAutoPlay",      "mnuAutoBet",
-                                                      "mnuCallAllBetsOn", "mnuCallAllBetsOff",
-                                                      "mnuRemoveAllBets", "mnuRollYourOwnNumbers",
-                                                      "mnuGamesLog",      "mnuEventsLog",
-                                                      "mnuSummary",       "mnuBankroll",
-                                                      "mnuRollTotals",    "mnuRollFreqs",
-                                                      "mnuBetStats",      "mnuBetTrends",
-                                                      "mnuChipStacks",    "mnuFlags"};
+    const auto command = [this](const char* name, auto run) {
+        connect(findChild<QAction*>(name), &QAction::triggered, this, [this, run] {
+            run(m_game);
+            RefreshFromGame();
+        });
+    };
+    command("mnuNew", NewGameCommand);
+    command("mnuOpen", OpenGameCommand);
+    command("mnuSave", SaveGameCommand);
+    command("mnuSaveAs", SaveGameAsCommand);
+    command("mnuShowPath", ShowPathCommand);
+    command("mnuCallAllBetsOn", [](Game& game) { CallAllBets(game, true); });
+    command("mnuCallAllBetsOff", [](Game& game) { CallAllBets(game, false); });
+    command("mnuRemoveAllBets", RemoveAllBets);
+
+    static constexpr const char* NotYetAvailable[] = {
+        "mnuHotKeys",  "mnuConfigure",          "mnuDiceRollFiles", "mnuAutoPlay",
+        "mnuAutoBet",  "mnuRollYourOwnNumbers", "mnuGamesLog",      "mnuEventsLog",
+        "mnuSummary",  "mnuBankroll",           "mnuRollTotals",    "mnuRollFreqs",
+        "mnuBetStats", "mnuBetTrends",          "mnuChipStacks",    "mnuFlags"};
     for (const char* name : NotYetAvailable)
         findChild<QAction*>(name)->setEnabled(false);
 }
@@ -280,11 +289,25 @@ void frmCrapTable::changeEvent(QEvent* event) {
 }
 
 void frmCrapTable::closeEvent(QCloseEvent* event) {
-    if (!ConfirmCloseWhileRunning(m_game)) {
+    // The questions may cancel the close; otherwise the game is kept in "default.crp" for next time.
+    if (!ShutDown(m_game)) {
         event->ignore();
         return;
     }
     event->accept();
+}
+
+void frmCrapTable::RefreshFromGame() {
+    const TableState& table = m_game.State.Table;
+    for (auto [name, on] : {std::pair{"mnuKeyInBetAmounts", table.KeyInBetAmountsOn},
+                            std::pair{"mnuDisplayBetAmounts", table.DisplayBetAmountsOn},
+                            std::pair{"mnuRollYourOwnNumbers", table.RollYourOwnNumbersOn},
+                            std::pair{"mnuDisplayHopBets", table.HopBetsShown}}) {
+        QAction* action = findChild<QAction*>(name);
+        const QSignalBlocker quiet(action);
+        action->setChecked(on);
+    }
+    update();
 }
 
 }  // namespace rv

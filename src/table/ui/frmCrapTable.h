@@ -47,6 +47,12 @@ public:
     // the help topic, the pending drag, the arrow keys' memories.
     TableInputState& Input() { return m_input; }
 
+    // After a game was opened, started or changed from outside: the check marks and the picture
+    // follow the game.
+    void RefreshFromGame();
+    // The About box, also start-up's splash.
+    void ShowAboutBox();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -59,7 +65,6 @@ private:
     QAction* AddEntry(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {});
     void PlaceTablePicture();
     void RememberPlace();
-    void ShowAboutBox();
     // The picture's paint: the layout when it must be rebuilt, then everything over it.
     void PaintTable();
     void ConnectTableInput();

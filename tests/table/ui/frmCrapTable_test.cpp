@@ -9,12 +9,15 @@
 
 #include "game/game.h"
 #include "support/recording_ports.h"
+#include "support/temp_folder.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv {
 namespace {
 
 struct TableFixture : ::testing::Test {
+    TableFixture() { t.Game.Paths.DataFolder = folder.Path(); }
+    testing::TempFolder folder{"table-window"};
     testing::TestGame t;
     frmCrapTable table{t.Game};
 };
@@ -28,7 +31,11 @@ TEST_F(TableFixture, OpensTitledWithTheWholeTableShown) {
     EXPECT_EQ(table.picLayout->x(), (table.centralWidget()->width() - 640) / 2);
     testing::SaveScreenshot(table, "frmCrapTable");
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+    t.Recorder.Answer(2);  // "Save Game?": No
     EXPECT_TRUE(table.close());
+    // The game is kept for the next run whatever was answered.
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "default.crp"));
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Save Game?");
 }
 
 TEST_F(TableFixture, MenusCarryEveryCommandWithItsKey) {

@@ -1,0 +1,88 @@
+#include "table/file_picker_actions.h"
+
+#include <filesystem>
+
+#include "autobet/auto_bet_file.h"
+#include "common/file_picker.h"
+#include "config/open_game.h"
+#include "dice/dice_roll_blocks.h"
+#include "dice/dice_roll_recorder.h"
+#include "dice/probability_file.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+bool SamePath(const std::filesystem::path& a, const std::string& b) {
+    if (b.empty())
+        return false;
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+}  // namespace
+
+void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
+    using Path = std::filesystem::path;
+    actions.Register("Open Game File", [&game](const Path& path) {
+        return OpenGame(game, path.string(), OpenGameCaller::FilePicker);
+    });
+    actions.Register("Save Game File As", [&game](const Path& path) {
+        game.State.Roll.GameFilePath = path.string();
+        return FileStatus::Read;
+    });
+    actions.Register("Open Auto-Bet File", [&game](const Path& path) {
+        std::string opened = path.string();
+        return OpenAutoBetFile(game, opened, AutoBetFileMode::Replace) > 0 ? FileStatus::Read
+                                                                           : FileStatus::Refused;
+    });
+    actions.Register("Save Auto-Bet File As", [&game](const Path& path) {
+        ScriptStore& store = game.State.Script.Store;
+        SaveAutoBetFile(store, path.string(), AutoBetFileMode::Replace);
+        store.AutoBetsUnsaved = false;
+        return FileStatus::Read;
+    });
+    actions.Register("Open Probability File", [&game](const Path& path) {
+        return OpenProbabilityFile(game, path.string(), ProbabilityOpenCaller::FilePicker);
+    });
+    actions.Register("Save Probability File As", [&game](const Path& path) {
+        return SaveProbabilityFile(game, path.string()) ? FileStatus::Read : FileStatus::Error;
+    });
+    actions.Register("Open Dice Roll File  or  Enter Name For A New File",
+                     [&game](const Path& path) { return OpenDiceRollFile(game, path.string()); });
+    actions.Register("Copy To Dice Roll File", [&game](const Path& path) {
+        return CopyDiceRolls(game, path.string()) ? FileStatus::Read : FileStatus::Error;
+    });
+    actions.Register("Paste From Dice Roll File",
+                     [&game](const Path& path) { return PasteFromDiceRollFile(game, path.string()); });
+    actions.Register("Paste From Ascii/Text File", [&game](const Path& path) {
+        PasteFromTextFile(game, path.string());
+        return FileStatus::Read;
+    });
+
+    // A deleted file that is open lets go of it first.
+    actions.OnDelete("Roll", [&game](const Path& path) {
+        if (SamePath(path, game.State.Dice.DiceRollFilePath))
+            CloseDiceRollFile(game);
+    });
+    actions.OnDelete("Auto-Bet", [&game](const Path& path) {
+        ScriptStore& store = game.State.Script.Store;
+        if (!SamePath(path, store.AutoBetFileName))
+            return;
+        store.AutoBetFileName.clear();
+        store.AutoBetsUnsaved = true;
+    });
+    actions.OnDelete("Probability", [&game](const Path& path) {
+        DiceState& dice = game.State.Dice;
+        if (!SamePath(path, dice.ProbabilityFilePath))
+            return;
+        dice.ProbabilityFilePath.clear();
+        dice.ProbabilityModified = true;
+    });
+    actions.OnDelete("Games", [&game](const Path& path) {
+        if (SamePath(path, game.State.GamesLog.GamesLogFilePath))
+            game.State.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();
+    });
+}
+
+}  // namespace rv
