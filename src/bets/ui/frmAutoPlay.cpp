@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "bets/auto_play_options.h"
 #include "common/amount_box.h"
@@ -126,12 +127,13 @@ void WorkOnComeOutPanel::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(Qt::black);
     const QFontMetrics metrics(font());
-    painter.drawText(QRect(12, 14, width() - 12, metrics.height()), Qt::TextShowMnemonic,
-                     "&Working on the Come-out Roll:");
+    const QString caption = "&Working on the Come-out Roll:";
+    QRect drawn;
+    painter.drawText(QRect(12, 14, width() - 12, metrics.height()), Qt::TextShowMnemonic, caption, &drawn);
     if (hasFocus()) {
-        QPen dotted(Qt::black, 1, Qt::DotLine);
-        painter.setPen(dotted);
-        painter.drawRect(QRect(QPoint(6, 9), QPoint(186, 34)));
+        // The focus rectangle keeps its designed size unless the caption's face is wider.
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(QRect(QPoint(6, 9), QPoint(std::max(186, drawn.right() + 6), 34)));
     }
     // Open, the panel lies over the controls below it: a raised edge sets it apart from them.
     if (height() > ComeOutCollapsedHeight) {

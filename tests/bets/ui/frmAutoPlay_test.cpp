@@ -231,6 +231,7 @@ TEST_F(AutoPlayWindow, CheckBoxesAndStopList) {
 
 TEST_F(AutoPlayWindow, ComeOutPanel) {
     frmAutoPlay& w = Open();
+    QApplication::setActiveWindow(&w);
     QTest::mouseClick(w.picWorkOnComeout, Qt::LeftButton, {}, QPoint(40, 20));
     ASSERT_TRUE(w.ComeOutExpanded());
     EXPECT_EQ(w.picWorkOnComeout->height(), 409);
@@ -262,18 +263,20 @@ TEST_F(AutoPlayWindow, ComeOutPanel) {
 
     w.cmdComeOutSelectAll->click();
     EXPECT_EQ(list->selectedItems().size(), 65);
-    testing::SaveScreenshot(w, "frmAutoPlay_come_out_open");
     list->clearSelection();
     ComeOutLine(1)->setSelected(true);
     w.cmdComeOutDefault->click();  // every bet, every line
     EXPECT_EQ(ComeOutLine(49)->text(), "Field - Yes");
     EXPECT_EQ(ComeOutLine(33)->text(), "Place 6 - No");
     EXPECT_EQ(State().Bets.ComeOutWorkingState, BetsState().ComeOutWorkingState);
+    testing::SaveScreenshot(w, "frmAutoPlay_come_out_open");
 
     // Space on the panel closes it; a click on the arrow opens it again; a click on the window closes it.
     w.picWorkOnComeout->setFocus();
     QTest::keyClick(w.picWorkOnComeout, Qt::Key_Space);
     EXPECT_FALSE(w.ComeOutExpanded());
+    EXPECT_TRUE(w.picWorkOnComeout->hasFocus());
+    testing::SaveScreenshot(w, "frmAutoPlay_come_out_focused");
     QTest::keyClick(w.picWorkOnComeout, Qt::Key_Down, Qt::AltModifier);
     EXPECT_TRUE(w.ComeOutExpanded());
     QTest::keyClick(w.picWorkOnComeout, Qt::Key_Up, Qt::AltModifier);
