@@ -1,0 +1,312 @@
+#include "bets/ui/frmAutoPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "bets/bet_numbers.h"
+#include "support/recording_ports.h"
+#include "support/ui/window_test_support.h"
+
+namespace rv {
+namespace {
+
+QColor TextColour(const QWidget* box) {
+    return box->palette().color(QPalette::Text);
+}
+
+struct AutoPlayWindow : ::testing::Test {
+    testing::TestGame t;
+    GameState& State() { return t.Game.State; }
+    AutoPlayState& AutoPlay() { return t.Game.State.AutoPlay; }
+    std::unique_ptr<frmAutoPlay> window;
+
+    frmAutoPlay& Open() {
+        window = std::make_unique<frmAutoPlay>(t.Game, nullptr);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        return *window;
+    }
+    // Replaces a box's text as the player would: everything selected, then typed over.
+    static void TypeOver(QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    QListWidgetItem* ComeOutLine(int32_t bet) {
+        for (int i = 0; i < window->lstWorkOnComeOut->count(); ++i) {
+            QListWidgetItem* line = window->lstWorkOnComeOut->item(i);
+            if (line->data(Qt::UserRole).toInt() == bet)
+                return line;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(AutoPlayWindow, OpeningShowsTheOptionsAndAsksNothing) {
+    AutoPlay().AutoRollOn = true;
+    AutoPlay().AutoRollCount = 100;
+    AutoPlay().AutoRollsLeft = 40;
+    AutoPlay().AutoRollDelay = 3;
+    AutoPlay().AutoTakeFullOddsOn = true;
+    AutoPlay().WinningBetsHandling = 5;
+    AutoPlay().PlaceBias = AdjustBias::Decrease;
+    AutoPlay().AutoStopOn[4] = true;
+    AutoPlay().ModifyRules[9 - 5] = {1, 5_m, 3};
+    AutoPlay().ModifyRules[11 - 5] = {0, 25_m, 1};  // a percentage no " Bet:" row offers
+    frmAutoPlay& w = Open();
+
+    EXPECT_EQ(w.windowTitle(), "Auto-Play");
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(AutoPlay().AutoRollsLeft, 40);
+    EXPECT_EQ(AutoPlay().AutoRollCount, 100);
+    EXPECT_TRUE(w.chkAutoRollDice->isChecked());
+    EXPECT_TRUE(w.chkAutoTakeFullOdds->isChecked());
+    EXPECT_EQ(w.txtNumAutoRolls->text(), "100");
+    EXPECT_EQ(w.lblAutoRollsRemaining->text(), "40");
+    EXPECT_EQ(w.lblAutoRollsRemaining->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(w.txtDelayRoll->text(), "3");
+    EXPECT_TRUE(w.optHandleWinningBets[5]->isChecked());
+    EXPECT_TRUE(w.optHandleLosingBets[1]->isChecked());
+    EXPECT_TRUE(w.optAutoAdjustBetAmounts[2]->isChecked());
+    EXPECT_EQ(w.cmbPlaceBias->currentText(), "Place bets bias: decrease");
+    EXPECT_EQ(w.cmbDoBias->currentText(), "\"Do\" odds bias: nearest");
+    EXPECT_TRUE(w.listAutoStop->item(4)->isSelected());
+    EXPECT_EQ(w.listAutoStop->selectedItems().size(), 1);
+    EXPECT_EQ(w.cmdMathOperator[0]->text(), "-");
+    EXPECT_EQ(w.txtModifyAmount[0]->text(), "5");
+    EXPECT_EQ(TextColour(w.txtModifyAmount[0]), QColor(255, 0, 0));
+    EXPECT_EQ(w.cmdUnits[0]->text(), "$5 Units");
+    EXPECT_EQ(w.cmdUnits[1]->text(), "$");
+    EXPECT_EQ(w.cmdUnits[2]->text(), "$1 Units");
+    EXPECT_EQ(AutoPlay().ModifyRules[11 - 5].UnitCode, 2);
+    EXPECT_EQ(AutoPlay().ModifyRules[11 - 5].Amount, 25_m);
+    EXPECT_EQ(ComeOutLine(1)->text(), "Lay 4 - Yes");
+    EXPECT_EQ(ComeOutLine(33)->text(), "Place 6 - No");
+    EXPECT_EQ(w.lstWorkOnComeOut->count(), 65);
+    EXPECT_FALSE(w.ComeOutExpanded());
+    EXPECT_EQ(w.picWorkOnComeout->height(), 46);
+    EXPECT_FALSE(w.lstWorkOnComeOut->isVisible());
+    testing::SaveScreenshot(w, "frmAutoPlay");
+
+    w.mnuHelp->trigger();
+    EXPECT_EQ(t.Recorder.HelpTopics, std::vector<int32_t>{215});
+}
+
+TEST_F(AutoPlayWindow, RollCountAndDelay) {
+    frmAutoPlay& w = Open();
+    TypeOver(w.txtNumAutoRolls, "999999999");
+    EXPECT_EQ(w.txtNumAutoRolls->text(), "100000000");
+    EXPECT_EQ(AutoPlay().AutoRollCount, 100'000'000);
+    EXPECT_EQ(AutoPlay().AutoRollsLeft, 100'000'000);
+    EXPECT_EQ(w.lblAutoRollsRemaining->text(), "100000000");
+    EXPECT_EQ(TextColour(w.txtNumAutoRolls), QColor(0, 0, 255));
+
+    TypeOver(w.txtNumAutoRolls, "12x5");  // the letter is refused
+    EXPECT_EQ(AutoPlay().AutoRollCount, 125);
+    w.txtNumAutoRolls->clear();
+    EXPECT_EQ(AutoPlay().AutoRollCount, 0);
+    EXPECT_EQ(w.lblAutoRollsRemaining->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(TextColour(w.txtNumAutoRolls), QColor(0, 0, 0));
+
+    TypeOver(w.txtDelayRoll, "7");
+    EXPECT_EQ(AutoPlay().AutoRollDelay, 7);
+    TypeOver(w.txtDelayRoll, "123");  // two characters at most
+    EXPECT_EQ(w.txtDelayRoll->text(), "12");
+    EXPECT_EQ(AutoPlay().AutoRollDelay, 12);
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+}
+
+TEST_F(AutoPlayWindow, AutoRollAsksToResumeTheCount) {
+    AutoPlay().AutoRollCount = 100;
+    AutoPlay().AutoRollsLeft = 40;
+    frmAutoPlay& w = Open();
+    t.Recorder.Answer(1);  // Yes
+    w.chkAutoRollDice->click();
+    EXPECT_TRUE(AutoPlay().AutoRollOn);
+    EXPECT_EQ(AutoPlay().AutoRollsLeft, 40);
+    EXPECT_EQ(w.lblAutoRollsRemaining->text(), "40");
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Roll");
+
+    w.chkAutoRollDice->click();
+    EXPECT_FALSE(AutoPlay().AutoRollOn);
+    t.Recorder.Answer(2);  // No
+    w.chkAutoRollDice->click();
+    EXPECT_EQ(AutoPlay().AutoRollsLeft, 100);
+    EXPECT_EQ(w.lblAutoRollsRemaining->text(), "100");
+    EXPECT_EQ(t.Recorder.MessageBoxes.size(), 2u);
+}
+
+TEST_F(AutoPlayWindow, ManualAdjustmentDisablesTheBiasListsAndLeavesTheBets) {
+    State().Bets.BetAmount[0] = 1000_m;
+    State().Bets.BetAmount[33] = 10_m;
+    frmAutoPlay& w = Open();
+    w.optAutoAdjustBetAmounts[0]->click();
+    EXPECT_EQ(AutoPlay().AutoAdjustBetAmounts, AutoAdjustMode::Manual);
+    for (QComboBox* list : {w.cmbLayBias, w.cmbPlaceBias, w.cmbDoBias, w.cmbDontBias})
+        EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(State().Bets.BetAmount[33], 10_m);
+    EXPECT_TRUE(t.Recorder.TableCalls.empty());
+
+    w.optAutoAdjustBetAmounts[1]->click();
+    EXPECT_EQ(AutoPlay().AutoAdjustBetAmounts, AutoAdjustMode::MinorCorrection);
+    for (QComboBox* list : {w.cmbLayBias, w.cmbPlaceBias, w.cmbDoBias, w.cmbDontBias})
+        EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(State().Bets.BetAmount[33], 12_m);
+    EXPECT_EQ(t.Recorder.TableCalls.back(), "RedrawTable");
+
+    w.cmbLayBias->activated(2);  // the player's choice in the list
+    EXPECT_EQ(AutoPlay().LayBias, AdjustBias::Decrease);
+}
+
+TEST_F(AutoPlayWindow, HandlingOptionsAndRuleControls) {
+    frmAutoPlay& w = Open();
+    w.optHandleWinningBets[6]->click();
+    w.optHandleLosingBets[7]->click();
+    EXPECT_EQ(AutoPlay().WinningBetsHandling, 6);
+    EXPECT_EQ(AutoPlay().LosingBetsHandling, 7);
+
+    // The losing " Same Bet:" amount: red with "-", blue with "+", black at 0.
+    QLineEdit* losing = w.txtModifyAmount[1];
+    TypeOver(losing, "5");
+    EXPECT_EQ(AutoPlay().ModifyRules[10 - 5].Amount, 5_m);
+    EXPECT_EQ(TextColour(losing), QColor(0, 0, 255));
+    w.cmdMathOperator[1]->click();
+    EXPECT_EQ(w.cmdMathOperator[1]->text(), "-");
+    EXPECT_EQ(AutoPlay().ModifyRules[10 - 5].Operator, 1);
+    EXPECT_EQ(TextColour(losing), QColor(255, 0, 0));
+    for (int i = 0; i < 3; ++i)
+        w.cmdMathOperator[1]->click();
+    EXPECT_EQ(w.cmdMathOperator[1]->text(), "+");
+    EXPECT_EQ(TextColour(losing), QColor(0, 0, 255));
+    TypeOver(losing, "0");
+    EXPECT_EQ(TextColour(losing), QColor(0, 0, 0));
+    TypeOver(losing, "2.505");  // two decimals at most
+    EXPECT_EQ(AutoPlay().ModifyRules[10 - 5].Amount, 2.5_m);
+
+    // The unit buttons: " Same Bet:" offers percent, " Bet:" passes over it.
+    QStringList sameBet, bet;
+    for (int i = 0; i < 7; ++i) {
+        w.cmdUnits[1]->click();
+        sameBet << w.cmdUnits[1]->text();
+        w.cmdUnits[3]->click();
+        bet << w.cmdUnits[3]->text();
+    }
+    EXPECT_EQ(sameBet,
+              QStringList({"%", "$1 Units", "$5 Units", "$25 Units", "$100 Units", "$500 Units", "$"}));
+    EXPECT_EQ(
+        bet, QStringList({"$1 Units", "$5 Units", "$25 Units", "$100 Units", "$500 Units", "$", "$1 Units"}));
+    EXPECT_EQ(AutoPlay().ModifyRules[12 - 5].UnitCode, 2);
+    EXPECT_EQ(AutoPlay().ModifyRules[10 - 5].UnitCode, 0);
+}
+
+TEST_F(AutoPlayWindow, CheckBoxesAndStopList) {
+    frmAutoPlay& w = Open();
+    w.chkAutoRemovePlaceBets->click();
+    EXPECT_TRUE(AutoPlay().AutoRemovePlaceBetsOn);
+    t.Recorder.Answer(2);
+    w.chkAutoLayFullOdds->click();
+    EXPECT_TRUE(AutoPlay().AutoLayFullOddsOn);
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Auto-Lay Full Odds");
+    w.chkAutoArrangeChips->click();
+    EXPECT_TRUE(AutoPlay().AutoArrangeChipsOn);
+
+    for (int line : {9, 0}) {
+        QListWidgetItem* item = w.listAutoStop->item(line);
+        QTest::mouseClick(w.listAutoStop->viewport(), Qt::LeftButton, {},
+                          w.listAutoStop->visualItemRect(item).center());
+    }
+    for (int i = 0; i < AutoStopItems; ++i)
+        EXPECT_EQ(AutoPlay().AutoStopOn[static_cast<size_t>(i)], i == 9 || i == 0) << i;
+}
+
+TEST_F(AutoPlayWindow, ComeOutPanel) {
+    frmAutoPlay& w = Open();
+    QApplication::setActiveWindow(&w);
+    QTest::mouseClick(w.picWorkOnComeout, Qt::LeftButton, {}, QPoint(40, 20));
+    ASSERT_TRUE(w.ComeOutExpanded());
+    EXPECT_EQ(w.picWorkOnComeout->height(), 409);
+    EXPECT_TRUE(w.lstWorkOnComeOut->isVisible());
+    EXPECT_TRUE(w.cmdComeOutSelectAll->isVisible());
+
+    QListWidget* list = w.lstWorkOnComeOut;
+    list->clearSelection();
+    ComeOutLine(33)->setSelected(true);  // Place 6, off by default
+    ComeOutLine(1)->setSelected(true);   // Lay 4, on by default
+    w.cmdComeOutYes->click();
+    EXPECT_EQ(ComeOutLine(33)->text(), "Place 6 - Yes");
+    EXPECT_EQ(ComeOutLine(1)->text(), "Lay 4 - Yes");
+    EXPECT_EQ(State().Bets.ComeOutWorkingState[33], WorkingState::Working);
+    EXPECT_EQ(State().Bets.BetWorkingState[33], WorkingState::Working);
+    w.cmdComeOutNo->click();
+    EXPECT_EQ(ComeOutLine(33)->text(), "Place 6 - No");
+    EXPECT_EQ(ComeOutLine(1)->text(), "Lay 4 - No");
+    EXPECT_EQ(State().Bets.ComeOutWorkingState[1], WorkingState::NotWorking);
+
+    // A double-click turns each selected line over.
+    list->clearSelection();
+    ComeOutLine(1)->setSelected(true);
+    ComeOutLine(49)->setSelected(true);  // the Field, on by default
+    list->itemDoubleClicked(ComeOutLine(1));
+    EXPECT_EQ(ComeOutLine(1)->text(), "Lay 4 - Yes");
+    EXPECT_EQ(ComeOutLine(49)->text(), "Field - No");
+    EXPECT_EQ(State().Bets.ComeOutWorkingState[49], WorkingState::NotWorking);
+
+    w.cmdComeOutSelectAll->click();
+    EXPECT_EQ(list->selectedItems().size(), 65);
+    list->clearSelection();
+    ComeOutLine(1)->setSelected(true);
+    w.cmdComeOutDefault->click();  // every bet, every line
+    EXPECT_EQ(ComeOutLine(49)->text(), "Field - Yes");
+    EXPECT_EQ(ComeOutLine(33)->text(), "Place 6 - No");
+    EXPECT_EQ(State().Bets.ComeOutWorkingState, BetsState().ComeOutWorkingState);
+    testing::SaveScreenshot(w, "frmAutoPlay_come_out_open");
+
+    // Space on the panel closes it; a click on the arrow opens it again; a click on the window closes it.
+    w.picWorkOnComeout->setFocus();
+    QTest::keyClick(w.picWorkOnComeout, Qt::Key_Space);
+    EXPECT_FALSE(w.ComeOutExpanded());
+    EXPECT_TRUE(w.picWorkOnComeout->hasFocus());
+    testing::SaveScreenshot(w, "frmAutoPlay_come_out_focused");
+    QTest::keyClick(w.picWorkOnComeout, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(w.ComeOutExpanded());
+    QTest::keyClick(w.picWorkOnComeout, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_FALSE(w.ComeOutExpanded());
+    QTest::mouseClick(w.imgWorkOnComeOutArrow, Qt::LeftButton);
+    EXPECT_TRUE(w.ComeOutExpanded());
+    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(w.width() - 3, w.height() - 3));
+    EXPECT_FALSE(w.ComeOutExpanded());
+}
+
+TEST_F(AutoPlayWindow, TheComeOutPanelClosesWhenTheFocusMovesOn) {
+    frmAutoPlay& w = Open();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    w.SetComeOutExpanded(true);
+    w.lstWorkOnComeOut->setFocus();
+    w.cmdComeOutYes->setFocus();
+    EXPECT_TRUE(w.ComeOutExpanded());
+    w.txtDelayRoll->setFocus();
+    EXPECT_FALSE(w.ComeOutExpanded());
+}
+
+TEST_F(AutoPlayWindow, ShowingTheWindowMarksTheGameModified) {
+    frmAutoPlay& w = ShowAutoPlayWindow(t.Game, nullptr);
+    EXPECT_TRUE(State().Roll.GameModified);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(&ShowAutoPlayWindow(t.Game, nullptr), &w);  // one window
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    w.close();  // released when closed
+}
+
+}  // namespace
+}  // namespace rv
