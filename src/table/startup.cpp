@@ -5,6 +5,7 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/hot_key_table.h"
+#include "bets/bet_numbers.h"
 #include "common/last_error.h"
 #include "common/message_box.h"
 #include "config/open_game.h"

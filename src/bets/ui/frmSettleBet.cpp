@@ -189,8 +189,9 @@ SettleDialogReply frmSettleBet::Ask(const SettleDialogRequest& request) {
 }
 
 ModifyRule frmSettleBet::RuleFromRow(int row) const {
-    return {row == 0 ? m_operator : 0,
-            Money::FromDouble(LeadingNumber(txtModifyAmount[row]->text().toStdString())), m_units[row]};
+    // The box shows the amount with its grouping commas, so it is read back as a typed amount.
+    return {row == 0 ? m_operator : 0, CurrencyConversionFunction(txtModifyAmount[row]->text().toStdString()),
+            m_units[row]};
 }
 
 void frmSettleBet::Choose(int index) {

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "bets/ui/frmAutoPlay.h"
 #include "common/message_box.h"
 #include "common/ui/fonts.h"
 #include "common/ui/frmAbout.h"
@@ -230,12 +231,13 @@ void frmCrapTable::BuildMenus() {
     command("mnuCallAllBetsOn", [](Game& game) { CallAllBets(game, true); });
     command("mnuCallAllBetsOff", [](Game& game) { CallAllBets(game, false); });
     command("mnuRemoveAllBets", RemoveAllBets);
+    connect(findChild<QAction*>("mnuAutoPlay"), &QAction::triggered, this,
+            [this] { ShowAutoPlayWindow(m_game, this); });
 
     static constexpr const char* NotYetAvailable[] = {
-        "mnuHotKeys",  "mnuConfigure",          "mnuDiceRollFiles", "mnuAutoPlay",
-        "mnuAutoBet",  "mnuRollYourOwnNumbers", "mnuGamesLog",      "mnuEventsLog",
-        "mnuSummary",  "mnuBankroll",           "mnuRollTotals",    "mnuRollFreqs",
-        "mnuBetStats", "mnuBetTrends",          "mnuChipStacks",    "mnuFlags"};
+        "mnuHotKeys",   "mnuConfigure", "mnuDiceRollFiles", "mnuAutoBet",    "mnuRollYourOwnNumbers",
+        "mnuGamesLog",  "mnuEventsLog", "mnuSummary",       "mnuBankroll",   "mnuRollTotals",
+        "mnuRollFreqs", "mnuBetStats",  "mnuBetTrends",     "mnuChipStacks", "mnuFlags"};
     for (const char* name : NotYetAvailable)
         findChild<QAction*>(name)->setEnabled(false);
 }
