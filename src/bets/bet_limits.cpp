@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "bets/bet_numbers.h"
 #include "common/int128.h"
@@ -12,11 +13,22 @@ namespace rv {
 namespace {
 
 // Floor division of integers of either sign.
-Int128 FloorDivide(Int128 numerator, Int128 divisor) {
-    Int128 quotient = numerator / divisor;
+template <typename Integer>
+Integer FloorDivideIn(Integer numerator, Integer divisor) {
+    Integer quotient = numerator / divisor;
     if ((numerator % divisor != 0) && ((numerator < 0) != (divisor < 0)))
         --quotient;
     return quotient;
+}
+
+// Amounts and units fit 64 bits, where a division costs a fraction of a 128-bit one (a library
+// call); the result is the same. A positive divisor keeps the 64-bit quotient from overflowing.
+Int128 FloorDivide(Int128 numerator, Int128 divisor) {
+    constexpr Int128 High = std::numeric_limits<int64_t>::max();
+    constexpr Int128 Low = std::numeric_limits<int64_t>::min();
+    if (numerator <= High && numerator >= Low && divisor > 0 && divisor <= High)
+        return FloorDivideIn<int64_t>(static_cast<int64_t>(numerator), static_cast<int64_t>(divisor));
+    return FloorDivideIn<Int128>(numerator, divisor);
 }
 
 Money UnitsToMoney(Int128 units) {
