@@ -13,7 +13,10 @@ TEST(HyperDriveSignature, FixedRunsGiveTheirKnownSignatures) {
         uint64_t Signature;
     };
     for (const Case& c : {Case{bench::Layout::PassLineWithOdds, 1836361768674711030ULL},
-                          Case{bench::Layout::FullTable, 15307279003982558035ULL}}) {
+                          Case{bench::Layout::FullTable, 15307279003982558035ULL},
+                          Case{bench::Layout::PassLineSameBet, 12781132093133534322ULL},
+                          Case{bench::Layout::PlaceAndField, 14253977051401351039ULL},
+                          Case{bench::Layout::EveryBet, 3856854399820431011ULL}}) {
         auto game = bench::MakeBenchGame(c.Layout, 20261214);
         bench::PlayHyperDrive(game->Game, 10'000);
         EXPECT_EQ(game->Game.State.Counters.RollCount[0], 10'000);
