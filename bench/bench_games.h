@@ -5,9 +5,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "bets/bet_numbers.h"
+#include "bets/place_bet.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
@@ -16,22 +20,125 @@
 namespace rv::bench {
 
 enum class Layout {
-    PassLineWithOdds,  // S1: a Pass Line bet with full odds, kept after every decision
-    FullTable,         // S2: line bets with odds, place bets, Come, Field, hard ways, props and hops
+    // A Pass Line bet with full odds. A won bet stays; a lost one is replaced by its remainder, which
+    // is nothing, so the bet stays only until its first loss and the phantom wagers go on alone.
+    PassLineWithOdds,
+    // Line bets with odds, place bets, Come, Field, hard ways, props and hops, handled as above.
+    FullTable,
+    // S1: a $10 Pass Line bet with full odds, the same bet kept after every decision.
+    PassLineSameBet,
+    PlaceAndField,  // S2: Pass Line with full odds, Place 6 and 8, Field, restored before every roll
+    EveryBet,       // S3: a bet of every kind, restored before every roll
 };
+
+// The bets a restoring layout puts back through PlaceBet before every roll, as an Auto-Bet script
+// would; its decided bets are taken down.
+inline std::vector<std::pair<int32_t, Money>> RestoredBets(Layout layout) {
+    std::vector<std::pair<int32_t, Money>> bets;
+    if (layout == Layout::PlaceAndField) {
+        bets = {{bet::PassLine, 10_m},
+                {bet::FirstPlace + 2, 12_m},
+                {bet::FirstPlace + 3, 12_m},
+                {bet::Field, 5_m}};
+    } else if (layout == Layout::EveryBet) {
+        // Line and Come bets (their odds come with the auto-odds switches), odds on Come and Don't
+        // Come numbers, Lay, Place and Buy bets, the Field, Big 6 and 8, hard ways, one-roll bets,
+        // Over and Under 7 and every hop.
+        bets = {{bet::PassLine, 10_m}, {bet::DontPass, 10_m}, {bet::Come, 5_m}, {bet::DontCome, 5_m}};
+        for (int32_t n = 0; n < 6; ++n) {
+            bets.emplace_back(bet::FirstLay + n, 40_m);
+            bets.emplace_back(bet::FirstDontComeOdds + n, 10_m);
+            bets.emplace_back(bet::FirstComeOdds + n, 10_m);
+            bets.emplace_back(bet::FirstPlace + n, 12_m);
+            bets.emplace_back(bet::FirstBuy + n, 20_m);
+        }
+        for (int32_t b = bet::Field; b <= bet::LastBet; ++b)
+            bets.emplace_back(b, b == bet::Field || b == bet::Big6 || b == bet::Big8 ? 6_m : 1_m);
+    }
+    return bets;
+}
+
+// The table view of the benchmarks: shows nothing, and once each roll is done (where the statistics
+// windows would be brought up to date) puts the restored bets back for the next roll.
+class RestoringTable final : public TableView {
+public:
+    void Restore(Game& game, std::vector<std::pair<int32_t, Money>> bets) {
+        m_game = &game;
+        m_bets = std::move(bets);
+    }
+    void UpdateStatisticsWindows() override {
+        if (m_game == nullptr)
+            return;
+        const auto& amount = m_game->State.Bets.BetAmount;
+        for (const auto& [bet, target] : m_bets) {
+            if (amount[bet] != target)
+                PlaceBet(*m_game, bet, target - amount[bet]);
+        }
+    }
+
+private:
+    bool IsMinimised() const override { return false; }
+    void RefreshAllWindows() override {}
+    void DrawBetChips(int32_t, bool) override {}
+    void DrawDroppedChip(int32_t, int32_t, int32_t) override {}
+    void DrawOnOffButton(int32_t) override {}
+    void DrawStatusLine() override {}
+    void DrawDiceAtRest() override {}
+    void ShowChipShower(bool) override {}
+    void MarkRedrawNeeded() override {}
+    void RedrawTable() override {}
+    void ShowTableBanner(std::string_view) override {}
+    void PlayChipSound() override {}
+    void RefreshChipStacksList() override {}
+    void RecorderChanged() override {}
+    void AnimateDiceThrow() override {}
+    void DrawPuck() override {}
+    void BankrollGraphRestarted() override {}
+    void PrintBankrollGraph() override {}
+    bool CommitKeyedInAmount() override { return false; }
+    bool BankrollAverageShown() const override { return false; }
+    void HyperDriveRunChanged(bool) override {}
+    void SetTableCaption(std::string_view) override {}
+    void TableReloaded() override {}
+    ScreenSizeTwips ScreenSize() const override { return {}; }
+    void PlaceTableWindow(TableWindowStateValue, float, float, float, float) override {}
+    void ShowSavedWindow(SavedWindow) override {}
+    void ResetBankrollGraph(bool) override {}
+    void UpdateGamesPlayed() override {}
+    void RunHotKey(const std::string&) override {}
+
+    Game* m_game = nullptr;
+    std::vector<std::pair<int32_t, Money>> m_bets;
+};
+
+inline rv::Ports BenchPorts(NullPorts& null, TableView& table) {
+    const rv::Ports ports = null.Ports();
+    return {ports.Dialogs, table, ports.Sounds, ports.Events, ports.Clock, ports.Printer, ports.Help};
+}
 
 struct BenchGame {
     NullPorts Ports;
-    rv::Game Game{Ports.Ports(), GamePaths{}};
+    RestoringTable Table;
+    rv::Game Game{BenchPorts(Ports, Table), GamePaths{}};
 };
 
-// Puts the layout on the table, with the settings the runs use, and seeds RNG #4.
-inline void SetUpBenchGame(Game& game, Layout layout, int32_t seed) {
-    GameState& state = game.State;
+// Every kind of Events Log line is recorded into "Events Log.txt" in `folder`.
+inline void RecordEverything(Game& game, const std::filesystem::path& folder) {
+    EventsLogState& log = game.State.EventsLog;
+    log.RecordEventsOn = log.RecordRollsOn = log.RecordBetChangesOn = log.RecordBetsWonOn = true;
+    log.RecordBetsLostOn = log.RecordChipStackChangesOn = log.RecordPassesMissesOn = true;
+    log.RecordShooterChangesOn = log.RecordBankrollChangesOn = true;
+    game.Paths.DataFolder = folder;
+    log.EventsLogFilePath = (folder / "Events Log.txt").string();
+}
+
+// Puts the layout on the bench game's table, with the settings the runs use, and seeds RNG #4.
+inline void SetUpBenchGame(BenchGame& bench, Layout layout, int32_t seed) {
+    GameState& state = bench.Game.State;
     state.Settings.NoticeFlags = 0;
     state.Settings.MaximumBet = 9'999'999_m;
-    state.AutoPlay.WinningBetsHandling = 2;  // keep the same bet
-    state.AutoPlay.LosingBetsHandling = 3;   // the same bet again
+    state.AutoPlay.WinningBetsHandling = 2;                                         // keep the same bet
+    state.AutoPlay.LosingBetsHandling = layout == Layout::PassLineSameBet ? 3 : 2;  // same bet; remainder
     state.AutoPlay.AutoTakeFullOddsOn = true;
     state.Bets.BetAmount[bet::Bankroll] = 5'000'000_m;
     state.Settings.RngChoice = RngKind::Rng4Ran2;
@@ -53,11 +160,20 @@ inline void SetUpBenchGame(Game& game, Layout layout, int32_t seed) {
     }
     for (int32_t b = 1; b <= bet::LastBet; ++b)
         state.Bets.BetAmount[bet::Bankroll] -= amount[b];
+    if (layout == Layout::PlaceAndField || layout == Layout::EveryBet) {
+        state.AutoPlay.WinningBetsHandling = 1;  // take the bet down: the restore puts it back
+        state.AutoPlay.LosingBetsHandling = 1;
+        state.AutoPlay.AutoLayFullOddsOn = layout == Layout::EveryBet;
+        amount[bet::PassLine] = Money();
+        state.Bets.BetAmount[bet::Bankroll] += 10_m;
+        bench.Table.Restore(bench.Game, RestoredBets(layout));
+        bench.Table.UpdateStatisticsWindows();
+    }
 }
 
 inline std::unique_ptr<BenchGame> MakeBenchGame(Layout layout, int32_t seed) {
     auto bench = std::make_unique<BenchGame>();
-    SetUpBenchGame(bench->Game, layout, seed);
+    SetUpBenchGame(*bench, layout, seed);
     return bench;
 }
 

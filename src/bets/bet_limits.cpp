@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "bets/bet_numbers.h"
 #include "common/int128.h"
@@ -12,11 +13,22 @@ namespace rv {
 namespace {
 
 // Floor division of integers of either sign.
-Int128 FloorDivide(Int128 numerator, Int128 divisor) {
-    Int128 quotient = numerator / divisor;
+template <typename Integer>
+Integer FloorDivideIn(Integer numerator, Integer divisor) {
+    Integer quotient = numerator / divisor;
     if ((numerator % divisor != 0) && ((numerator < 0) != (divisor < 0)))
         --quotient;
     return quotient;
+}
+
+// Amounts and units fit 64 bits, where a division costs a fraction of a 128-bit one (a library
+// call); the result is the same. A positive divisor keeps the 64-bit quotient from overflowing.
+Int128 FloorDivide(Int128 numerator, Int128 divisor) {
+    constexpr Int128 High = std::numeric_limits<int64_t>::max();
+    constexpr Int128 Low = std::numeric_limits<int64_t>::min();
+    if (numerator <= High && numerator >= Low && divisor > 0 && divisor <= High)
+        return FloorDivideIn<int64_t>(static_cast<int64_t>(numerator), static_cast<int64_t>(divisor));
+    return FloorDivideIn<Int128>(numerator, divisor);
 }
 
 Money UnitsToMoney(Int128 units) {
@@ -97,13 +109,14 @@ int32_t PointOfOddsBet(int32_t oddsBet) {
     return Points[index];
 }
 
-Int128 Gcd(Int128 a, Int128 b) {
+template <typename Integer>
+Integer Gcd(Integer a, Integer b) {
     if (a < 0)
         a = -a;
     if (b < 0)
         b = -b;
     while (b != 0) {
-        const Int128 next = a % b;
+        const Integer next = a % b;
         a = b;
         b = next;
     }
@@ -111,19 +124,43 @@ Int128 Gcd(Int128 a, Int128 b) {
 }
 
 // The inverse of a modulo m, for a and m without a common factor.
-Int128 ModularInverse(Int128 a, Int128 m) {
-    Int128 oldR = a, r = m, oldS = 1, s = 0;
+template <typename Integer>
+Integer ModularInverse(Integer a, Integer m) {
+    Integer oldR = a, r = m, oldS = 1, s = 0;
     while (r != 0) {
-        const Int128 q = oldR / r;
-        Int128 next = oldR - q * r;
+        const Integer q = oldR / r;
+        Integer next = oldR - q * r;
         oldR = r;
         r = next;
         next = oldS - q * s;
         oldS = s;
         s = next;
     }
-    Int128 inverse = oldS % m;
+    Integer inverse = oldS % m;
     return inverse < 0 ? inverse + m : inverse;
+}
+
+// The steps of the unit from the start to the first whole-chip amount: the solution of
+// a x j = b (mod modulus), with 0 <= a, b < modulus; false when there is none.
+template <typename Integer>
+bool CongruenceSteps(Integer a, Integer b, Integer modulus, Int128& steps) {
+    const Integer divisor = Gcd(a, modulus);
+    if (divisor == 0)
+        return false;
+    if (b % divisor != 0)
+        return false;
+    const Integer reduced = modulus / divisor;
+    steps = 0;
+    if (reduced > 1) {
+        const Integer factor = (b / divisor) % reduced;
+        const Integer inverse = ModularInverse<Integer>(a / divisor % reduced, reduced);
+        // Below 2^31 each, their product cannot overflow.
+        if (reduced <= (Integer(1) << 31))
+            steps = factor * inverse % reduced;
+        else
+            steps = static_cast<Int128>(factor) * inverse % reduced;
+    }
+    return true;
 }
 
 // The first amount from `start` upward in steps of the unit whose other side of the bet,
@@ -140,15 +177,15 @@ bool FirstWholeChipAmount(Money start, Money unit, Money p3, Money p4, Money chi
         a += modulus;
     if (b < 0)
         b += modulus;
-    const Int128 divisor = Gcd(a, modulus);
-    if (divisor == 0)
-        return false;
-    if (b % divisor != 0)
-        return false;
-    const Int128 reduced = modulus / divisor;
+    // Everyday payoffs and chips give a modulus far inside 64 bits, where the Euclidean steps are
+    // plain divisions instead of 128-bit library calls; the answer is the same.
     Int128 steps = 0;
-    if (reduced > 1)
-        steps = (b / divisor) % reduced * ModularInverse(a / divisor % reduced, reduced) % reduced;
+    const bool solved = modulus < (Int128(1) << 62)
+                            ? CongruenceSteps<int64_t>(static_cast<int64_t>(a), static_cast<int64_t>(b),
+                                                       static_cast<int64_t>(modulus), steps)
+                            : CongruenceSteps<Int128>(a, b, modulus, steps);
+    if (!solved)
+        return false;
     found = UnitsToMoney(static_cast<Int128>(start.Units()) + steps * unit.Units());
     return true;
 }

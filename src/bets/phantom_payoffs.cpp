@@ -90,8 +90,8 @@ void PhantomPayoffs::Refresh(const GameState& state) {
     m_ready = true;
 }
 
-Money PhantomPayoffs::Result(const GameState& state, int32_t bet, int32_t decision,
-                             const SettleRoll& roll) const {
+Money PhantomPayoffs::ResultByRoll(const GameState& state, int32_t bet, int32_t decision,
+                                   const SettleRoll& roll) const {
     if (bet == bet::Field)
         return m_field[FieldCombinationOf(roll.Die1, roll.Die2)];
     if (decision < 1)

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "bets/bet_numbers.h"
 #include "common/money.h"
 #include "payoffs/payoff_tables.h"
 
@@ -23,7 +24,12 @@ public:
     bool Ready() const { return m_ready; }
 
     // The result of a $1 wager on the bet for the decision. Refreshed for the state it is asked about.
-    Money Result(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll) const;
+    // Most bets win or lose the same whatever the dice, so their figure is read here inline.
+    Money Result(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll) const {
+        if (FollowsRoll(bet))
+            return ResultByRoll(state, bet, decision, roll);
+        return decision < 1 ? m_lose[bet] : m_win[bet];
+    }
     // The $1 wager as booked, with the vig paid up front.
     Money Wager(int32_t bet) const { return m_wager[bet]; }
 
@@ -40,6 +46,18 @@ private:
         bool operator==(const Inputs&) const = default;
     };
     static Inputs InputsOf(const GameState& state);
+    // The bets whose result follows the dice or the point they were decided under: the line bets
+    // and their odds, the Field, C and E, Horn and World.
+    static bool FollowsRoll(int32_t bet) {
+        constexpr uint32_t Bets =
+            1u << (bet::PassLine - bet::PassLine) | 1u << (bet::PassLineOdds - bet::PassLine) |
+            1u << (bet::DontPass - bet::PassLine) | 1u << (bet::DontPassOdds - bet::PassLine) |
+            1u << (bet::Field - bet::PassLine) | 1u << (bet::CAndE - bet::PassLine) |
+            1u << (bet::Horn - bet::PassLine) | 1u << (bet::World - bet::PassLine);
+        const int32_t offset = bet - bet::PassLine;
+        return offset >= 0 && offset <= bet::World - bet::PassLine && ((Bets >> offset) & 1u) != 0;
+    }
+    Money ResultByRoll(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll) const;
     // True when the state's inputs are those the figures were made from; compared in place, since
     // this runs on every roll.
     bool InputsUnchanged(const GameState& state) const;

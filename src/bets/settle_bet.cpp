@@ -80,11 +80,7 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
     }
 
     // The phantom $1 wager of every decision of a working bet, on the table or not.
-    if (!game.Phantoms.Ready())
-        game.Phantoms.Refresh(state);
-    const Money phantom = game.Phantoms.Result(state, bet, code, roll);
-    if (!phantom.IsZero() && PhantomRecorded(state.Stats, state.Settings.PutBetsOn, bet))
-        BookBetResult(state.Stats, WagerKind::Phantom, bet, game.Phantoms.Wager(bet), phantom);
+    BookPhantomWager(game, decision, bet, roll);
 
     SettleResult settled;
     settled.Bet = bet;

@@ -4,11 +4,11 @@
 
 #include "bets/bet_payoff.h"
 #include "common/money.h"
+#include "game/game.h"
 #include "payoffs/payoff_tables.h"
+#include "stats/bet_statistics.h"
 
 namespace rv {
-
-class Game;
 
 enum class SettleOutcome {
     // A flat bet that is not working: not decided, nothing recorded.
@@ -66,6 +66,30 @@ void PrepareSettlement(Game& game);
 // taking the bet down). An odds bet that was not working is returned instead; a flat bet that was not
 // working is left alone.
 SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleRoll& roll);
+
+// The phantom $1 wager of a decision of a working bet, on the table or not, into the statistics.
+inline void BookPhantomWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
+    GameState& state = game.State;
+    if (!game.Phantoms.Ready())
+        game.Phantoms.Refresh(state);
+    const Money phantom = game.Phantoms.Result(state, bet, static_cast<int32_t>(decision), roll);
+    if (!phantom.IsZero() && PhantomRecorded(state.Stats, state.Settings.PutBetsOn, bet))
+        BookBetResult(state.Stats, WagerKind::Phantom, bet, game.Phantoms.Wager(bet), phantom);
+}
+
+// SettleBet for a decision of the roll whose outcome nobody asks for. Most of a roll's decisions are
+// of bets with no money on them, which only book their phantom wager (when working) or nothing; that
+// is done here inline, and every bet with money is left to SettleBet.
+inline void SettleDecision(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
+    const BetsState& bets = game.State.Bets;
+    if (!bets.BetAmount[bet].IsZero()) {
+        SettleBet(game, decision, bet, roll);
+        return;
+    }
+    const WorkingState working = bets.BetWorkingState[bet];
+    if (working == WorkingState::Working || working == WorkingState::CalledOn)
+        BookPhantomWager(game, decision, bet, roll);
+}
 
 // After the decisions of a point number: the Come (45) or Don't Come (48) bet in its box moves onto
 // the number (19..24 or 7..12) as its established amount.

@@ -4,7 +4,6 @@
 
 #include "bets/bet_numbers.h"
 #include "bets/limit_text.h"
-#include "common/int128.h"
 #include "game/game_state.h"
 
 namespace rv {
@@ -37,10 +36,11 @@ Money ThroughNineDecimals(double quotient) {
     const double scaled = std::round(quotient * 1e9);
     if (!(std::fabs(scaled) < 9e18))
         return Money::FromDouble(quotient);
-    const Int128 nine = static_cast<int64_t>(scaled);
+    // Below 9e18 the figure fits 64 bits, where the division is a plain instruction.
+    const int64_t nine = static_cast<int64_t>(scaled);
     // Nine decimals to four, halves to the even figure.
-    Int128 four = nine / 100000;
-    Int128 rest = nine % 100000;
+    int64_t four = nine / 100000;
+    int64_t rest = nine % 100000;
     if (rest < 0) {
         rest = -rest;
         if (rest > 50000 || (rest == 50000 && four % 2 != 0))

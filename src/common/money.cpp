@@ -18,18 +18,29 @@ int64_t CheckedFit(Int128 value) {
 }
 
 // Divides with rounding to the nearest integer, halves to the even one.
-Int128 DivideHalfEven(Int128 numerator, Int128 divisor) {
-    Int128 quotient = numerator / divisor;
-    Int128 remainder = numerator % divisor;
+template <typename Integer>
+Integer DivideHalfEvenIn(Integer numerator, Integer divisor) {
+    Integer quotient = numerator / divisor;
+    Integer remainder = numerator % divisor;
     if (remainder == 0)
         return quotient;
-    Int128 twice = remainder * 2;
+    Integer twice = remainder * 2;
     if (twice < 0)
         twice = -twice;
     const bool negative = (numerator < 0) != (divisor < 0);
     if (twice > divisor || (twice == divisor && (quotient % 2 != 0)))
         quotient += negative ? -1 : 1;
     return quotient;
+}
+
+// A 128-bit division is a library call many times slower than a 64-bit one, and the products of
+// everyday amounts fit 64 bits, so those are divided there; the result is the same either way. The
+// divisor is kept below 2^62 so that twice the remainder cannot overflow.
+Int128 DivideHalfEven(Int128 numerator, Int128 divisor) {
+    constexpr Int128 Narrow = std::numeric_limits<int64_t>::max();
+    if (numerator <= Narrow && numerator > -Narrow && divisor > 0 && divisor < (Int128(1) << 62))
+        return DivideHalfEvenIn<int64_t>(static_cast<int64_t>(numerator), static_cast<int64_t>(divisor));
+    return DivideHalfEvenIn<Int128>(numerator, divisor);
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ void SettleDecisions(Game& game, RunContext& run) {
             case RollStepKind::Settle:
                 if (step.Bet == 49)
                     CheckAutoStopOnNumber(state);  // the row is complete
-                SettleBet(game, static_cast<Decision>(step.Decision), step.Bet, roll);
+                SettleDecision(game, static_cast<Decision>(step.Decision), step.Bet, roll);
                 break;
             case RollStepKind::Move:
                 MoveBetToNumber(game, step.Bet, step.ToBet);
@@ -201,7 +201,7 @@ void SettleDecisions(Game& game, RunContext& run) {
     const auto& phantomWins = state.Stats.BetWonStat[static_cast<int>(WagerKind::Phantom)];
     for (int32_t bet = FirstHopBet; bet <= LastHopBet; ++bet) {
         if (phantomWins[bet][CountLastRoll].IsZero())
-            SettleBet(game, Decision::Lose, bet, roll);
+            SettleDecision(game, Decision::Lose, bet, roll);
     }
 }
 

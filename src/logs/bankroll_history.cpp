@@ -16,6 +16,65 @@ constexpr long double SumAsAmount(Int128 units) {
     return static_cast<long double>(units) / Money::Scale;
 }
 
+// The point `steps` rolls before point k: back through the graph shown, then on from the end of the
+// previous graph (1050), which holds the rolls just before point 1.
+constexpr int32_t PointBefore(int32_t k, int32_t steps) {
+    return k - steps >= 1 ? k - steps : k - steps + 2 * GraphPoints;
+}
+
+struct PointSum {
+    Int128 Sum = 0;
+    int32_t Count = 0;
+};
+
+// The sum of up to `rolls` points ending at point k, going on into the previous graph only when the
+// game has one.
+PointSum SumBackFrom(const BankrollHistory& history, int32_t k, int32_t rolls, bool previousGraph) {
+    PointSum total;
+    while (total.Count < rolls) {
+        total.Sum += history.BankrollPoint[k].Units();
+        ++total.Count;
+        if (--k == 0) {
+            if (!previousGraph)
+                break;
+            k = 2 * GraphPoints;
+        }
+    }
+    return total;
+}
+
+// The moving average of the point just appended, as ComputeBankrollAverage gives it, from the window
+// of the roll before when the new point follows on from it: the new point comes in and, once the
+// window is full, the point `rolls` back goes out. The sums are exact, so the quotient is the same as
+// the direct sum's.
+Money MovingAverageOfNewPoint(BankrollHistory& history, int32_t point, int32_t rollCount, Money bankroll) {
+    const int32_t rolls = std::min(history.GraphAverageRolls, GraphPoints);
+    if (rolls <= 0)
+        return ComputeBankrollAverage(history, false, point, rolls, rollCount, bankroll);
+    BankrollAverageWindow& window = history.AverageWindow;
+    const bool previousGraph = rollCount >= GraphPoints + 1;
+    const bool previousGraphBefore = rollCount - 1 >= GraphPoints + 1;
+    const bool followsOn =
+        window.RollCount == rollCount - 1 && window.Rolls == rolls && previousGraph == previousGraphBefore &&
+        (point == window.LastPoint + 1 || (previousGraph && point == 1 && window.LastPoint == GraphPoints));
+    if (followsOn) {
+        window.Sum += history.BankrollPoint[point].Units();
+        // Without a previous graph the window stops at point 1 and grows until it spans `rolls`.
+        if (previousGraph || point > rolls)
+            window.Sum -= history.BankrollPoint[PointBefore(point, rolls)].Units();
+        else
+            ++window.Count;
+    } else {
+        const PointSum total = SumBackFrom(history, point, rolls, previousGraph);
+        window.Sum = total.Sum;
+        window.Count = total.Count;
+    }
+    window.LastPoint = point;
+    window.Rolls = rolls;
+    window.RollCount = rollCount;
+    return Quotient(SumAsAmount(window.Sum), window.Count);
+}
+
 }  // namespace
 
 Money BankrollSumAsMoney(const BankrollHistory& history) {
@@ -46,8 +105,7 @@ BankrollPointAdded AppendBankrollPoint(BankrollHistory& history, Money bankroll,
     const int32_t point = ++history.BankrollPointCount;
     history.BankrollPoint[point] = bankroll;
     if (averageShown)
-        history.MovingAveragePoint[point] =
-            ComputeBankrollAverage(history, false, point, history.GraphAverageRolls, rollCount, bankroll);
+        history.MovingAveragePoint[point] = MovingAverageOfNewPoint(history, point, rollCount, bankroll);
     added.GraphFilled = point == GraphPoints;
     return added;
 }
@@ -71,18 +129,8 @@ Money ComputeBankrollAverage(const BankrollHistory& history, bool asOfLastRoll, 
             k = 2 * GraphPoints;
         }
     }
-    Int128 sum = 0;
-    int32_t count = 0;
-    while (count < rolls) {
-        sum += history.BankrollPoint[k].Units();
-        ++count;
-        if (--k == 0) {
-            if (!previousGraph)
-                break;
-            k = 2 * GraphPoints;
-        }
-    }
-    return Quotient(SumAsAmount(sum), count);
+    const PointSum total = SumBackFrom(history, k, rolls, previousGraph);
+    return Quotient(SumAsAmount(total.Sum), total.Count);
 }
 
 void ComputeBankrollHighLow(BankrollHistory& history, Money bankroll) {
@@ -125,6 +173,7 @@ void ResetBankrollHistory(BankrollHistory& history, Money bankroll) {
     history.HighBankroll = history.LowBankroll = bankroll;
     history.GraphHighBankroll = history.GraphLowBankroll = bankroll;
     history.BankrollSum = 0;
+    history.AverageWindow = {};
 }
 
 }  // namespace rv

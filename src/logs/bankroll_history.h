@@ -11,6 +11,21 @@ namespace rv {
 
 inline constexpr int32_t GraphPoints = 525;
 
+// The sum of the points the moving average of the newest point spans, carried from roll to roll so
+// that a roll adds its own point and drops the oldest instead of summing up to 525 points. It is
+// bookkeeping about the figures, not a figure: two histories with the same points compare equal
+// whatever it holds. A window that does not follow on from the last roll is summed afresh; code that
+// sets the points other than through AppendBankrollPoint clears it.
+struct BankrollAverageWindow {
+    Int128 Sum = 0;
+    int32_t Count = 0;
+    int32_t LastPoint = 0;
+    int32_t Rolls = 0;
+    int32_t RollCount = -1;  // the game's roll count when it was made; -1 for none
+
+    bool operator==(const BankrollAverageWindow&) const { return true; }
+};
+
 // The bankroll after every roll of the graph now shown and of the graph before it, the level line
 // (moving average), the graph's and the game's extremes, and the running sum of the bankroll.
 struct BankrollHistory {
@@ -30,6 +45,7 @@ struct BankrollHistory {
     bool GraphAverageOn = true;
     // Each full graph is printed on the roll that fills it.
     bool GraphAutoPrintOn = false;
+    BankrollAverageWindow AverageWindow;
 
     // The graph's drawing: vertical scale and top line, the scale a new graph snaps back to, and
     // the Bankroll window's options.

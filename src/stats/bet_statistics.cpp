@@ -7,22 +7,11 @@
 namespace rv {
 namespace {
 
-void Book(std::array<Money, StatCategories>& row, Money amount) {
-    row[CountTotal] += 1_m;
-    row[AmountTotal] += amount;
-    if (amount > row[AmountHigh])
-        row[AmountHigh] = amount;
-    if (amount > Money() && (row[AmountLow].IsZero() || row[AmountLow] > amount))
-        row[AmountLow] = amount;
-    row[AmountLast] = amount;
-    row[CountLastRoll] = 1_m;
-    row[AmountLastRoll] = amount;
-}
-
 void ClearLastRoll(StatsState& stats, int32_t kind, int32_t bet) {
-    for (BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
-        (*table)[kind][bet][CountLastRoll] = Money();
-        (*table)[kind][bet][AmountLastRoll] = Money();
+    for (auto* row :
+         {&stats.BetDecidedStat[kind][bet], &stats.BetWonStat[kind][bet], &stats.BetLostStat[kind][bet]}) {
+        (*row)[CountLastRoll] = Money();
+        (*row)[AmountLastRoll] = Money();
     }
 }
 
@@ -52,17 +41,9 @@ void RecordBetResult(StatsState& stats, const GameState& state, WagerKind kind, 
     BookBetResult(stats, kind, bet, DecidedWager(state, kind, bet, wager), result);
 }
 
-void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money decidedWager, Money result) {
-    const auto k = static_cast<int32_t>(kind);
-    stats.LastRoll.Add(k, bet);
-    Book(stats.BetDecidedStat[k][bet], decidedWager);
-    if (result > Money())
-        Book(stats.BetWonStat[k][bet], result);
-    else
-        Book(stats.BetLostStat[k][bet], -result);
-}
-
 void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
+    // Listed so that the next roll brings only this row's previous streak up to date.
+    stats.LastRoll.Add(static_cast<int32_t>(WagerKind::Actual), bet);
     int32_t& trend = stats.BetTrend[1][bet];
     if (net > Money())
         trend = trend < 0 ? 1 : trend + 1;
@@ -71,16 +52,20 @@ void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
 }
 
 void BeginRollStatistics(StatsState& stats) {
-    for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
-        stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
-    // Only the rows the last roll wrote can hold anything in the last-roll columns.
+    // Only the rows the last roll wrote can hold anything in the last-roll columns or a streak that
+    // differs from the previous one.
     if (stats.LastRoll.AllWritten()) {
+        for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
+            stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
         for (int32_t kind = 0; kind < 2; ++kind) {
             for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
                 ClearLastRoll(stats, kind, bet);
         }
     } else {
-        stats.LastRoll.ForEach([&](int32_t kind, int32_t bet) { ClearLastRoll(stats, kind, bet); });
+        stats.LastRoll.ForEach([&](int32_t kind, int32_t bet) {
+            ClearLastRoll(stats, kind, bet);
+            stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
+        });
     }
     stats.LastRoll.Clear();
 }

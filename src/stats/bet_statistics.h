@@ -28,9 +28,32 @@ inline bool PhantomRecorded(const StatsState& stats, bool putBetsOn, int32_t bet
     return marked || (bet >= bet::FirstComePoint && putBetsOn);
 }
 
+// One figure into a row of a table: the count and sum, the extremes, the last amount and the
+// current roll's columns.
+inline void BookStatistic(std::array<Money, StatCategories>& row, Money amount) {
+    row[CountTotal] += 1_m;
+    row[AmountTotal] += amount;
+    if (amount > row[AmountHigh])
+        row[AmountHigh] = amount;
+    if (amount > Money() && (row[AmountLow].IsZero() || row[AmountLow] > amount))
+        row[AmountLow] = amount;
+    row[AmountLast] = amount;
+    row[CountLastRoll] = 1_m;
+    row[AmountLastRoll] = amount;
+}
+
 // Steps 4 to 6 of recording: the decided wager into the decided table, the result into the won or
-// the lost table. The result is not 0 and the filters have been applied.
-void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money decidedWager, Money result);
+// the lost table. The result is not 0 and the filters have been applied. Inline: every decision of
+// every working bet books its phantom wager, dozens a roll.
+inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money decidedWager, Money result) {
+    const auto k = static_cast<int32_t>(kind);
+    stats.LastRoll.Add(k, bet);
+    BookStatistic(stats.BetDecidedStat[k][bet], decidedWager);
+    if (result > Money())
+        BookStatistic(stats.BetWonStat[k][bet], result);
+    else
+        BookStatistic(stats.BetLostStat[k][bet], -result);
+}
 
 // A bet's streak after an actual decision with the net result.
 void UpdateBetTrend(StatsState& stats, int32_t bet, Money net);

@@ -31,28 +31,31 @@ inline constexpr int32_t StatCategories = 8;
 // One table of bet statistics by wager kind, bet number and category.
 using BetStatistics = std::array<std::array<std::array<Money, StatCategories>, StatBetRows>, 2>;
 
-// The (kind, bet) rows whose last-roll columns the current roll has written, so that the next roll
-// clears only those instead of every row. It is bookkeeping about the figures, not a figure: two
-// states with the same tables compare equal whatever it holds.
+// The (kind, bet) rows whose last-roll columns or streak the current roll has written, so that the
+// next roll clears and copies only those instead of every row. It is bookkeeping about the figures,
+// not a figure: two states with the same tables compare equal whatever it holds. Code that writes the
+// tables or the streaks other than by booking a result starts from a fresh StatsState (a game read
+// from a file, a new game) or calls MarkAllWritten.
 class LastRollRows {
 public:
     // Every row counts as written until the first clearing, so that tables read from a game file
     // are cleared whole once.
     bool AllWritten() const { return m_allWritten; }
+    // Runs for every booked wager, so it only appends: a row written twice is listed twice and
+    // cleared twice, which is harmless. Should a roll ever write more rows than the list holds, every
+    // row is cleared instead.
     void Add(int32_t kind, int32_t bet) {
-        if (m_allWritten || m_written[kind][bet])
-            return;
-        m_written[kind][bet] = true;
-        m_rows[m_count++] = static_cast<int16_t>(kind * StatBetRows + bet);
+        if (m_count < static_cast<int32_t>(m_rows.size()))
+            m_rows[m_count++] = {static_cast<uint8_t>(kind), static_cast<uint8_t>(bet)};
+        else
+            m_allWritten = true;
     }
     template <typename Visit>
     void ForEach(Visit visit) const {
         for (int32_t i = 0; i < m_count; ++i)
-            visit(m_rows[i] / StatBetRows, m_rows[i] % StatBetRows);
+            visit(m_rows[i].Kind, m_rows[i].Bet);
     }
     void Clear() {
-        for (int32_t i = 0; i < m_count; ++i)
-            m_written[m_rows[i] / StatBetRows][m_rows[i] % StatBetRows] = false;
         m_count = 0;
         m_allWritten = false;
     }
@@ -61,10 +64,13 @@ public:
     bool operator==(const LastRollRows&) const { return true; }
 
 private:
+    struct Row {
+        uint8_t Kind;
+        uint8_t Bet;
+    };
     bool m_allWritten = true;
     int32_t m_count = 0;
-    std::array<std::array<bool, StatBetRows>, 2> m_written{};
-    std::array<int16_t, 2 * StatBetRows> m_rows{};
+    std::array<Row, 2 * StatBetRows> m_rows{};
 };
 
 // The bet statistics of the game: every decided wager, actual and phantom, and each bet's streak.

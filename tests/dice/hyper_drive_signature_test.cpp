@@ -13,8 +13,11 @@ TEST(HyperDriveSignature, FixedRunsGiveTheirKnownSignatures) {
         bench::Layout Layout;
         uint64_t Signature;
     };
-    for (const Case& c : {Case{bench::Layout::PassLineWithOdds, 12781132093133534322ULL},
-                          Case{bench::Layout::FullTable, 10079399833855199828ULL}}) {
+    for (const Case& c : {Case{bench::Layout::PassLineWithOdds, 1836361768674711030ULL},
+                          Case{bench::Layout::FullTable, 15307279003982558035ULL},
+                          Case{bench::Layout::PassLineSameBet, 12781132093133534322ULL},
+                          Case{bench::Layout::PlaceAndField, 14253977051401351039ULL},
+                          Case{bench::Layout::EveryBet, 3856854399820431011ULL}}) {
         auto game = bench::MakeBenchGame(c.Layout, 20261214);
         bench::PlayHyperDrive(game->Game, 10'000);
         EXPECT_EQ(game->Game.State.Counters.RollCount[0], 10'000);
@@ -31,7 +34,7 @@ TEST(HyperDriveSignature, TheSameRunAfterANewGameRepeatsExactly) {
     auto reused = bench::MakeBenchGame(bench::Layout::FullTable, 31);
     bench::PlayHyperDrive(reused->Game, 2000);
     NewGame(reused->Game, false);
-    bench::SetUpBenchGame(reused->Game, bench::Layout::FullTable, 777);
+    bench::SetUpBenchGame(*reused, bench::Layout::FullTable, 777);
     bench::PlayHyperDrive(reused->Game, 3000);
     EXPECT_EQ(bench::GameSignature(reused->Game.State), bench::GameSignature(fresh->Game.State));
 }

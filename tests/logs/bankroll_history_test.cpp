@@ -67,6 +67,39 @@ TEST(BankrollHistory, TheAllRollsSeriesAndTheExtremes) {
     EXPECT_EQ(history.GraphLowBankroll, 1_m);
 }
 
+// The moving average kept from roll to roll equals the direct sum after every roll: through the
+// first graph, across each graph's end at 525 and 1,050 rolls and beyond, for windows up to the whole
+// graph and longer, with the window hidden for a stretch, and for a graph that did not start at roll 1.
+TEST(BankrollHistory, TheRunningMovingAverageEqualsTheDirectSum) {
+    struct Case {
+        int32_t Rolls;       // GraphAverageRolls
+        int32_t FirstRoll;   // the game's roll count of the first appended point
+        int32_t HiddenFrom;  // rolls in [HiddenFrom, HiddenTo) leave the average out
+        int32_t HiddenTo;
+    };
+    const Case cases[] = {{120, 1, 0, 0},     {1, 1, 0, 0},       {2, 1, 0, 0},     {524, 1, 0, 0},
+                          {525, 1, 0, 0},     {600, 1, 0, 0},     {0, 1, 0, 0},     {-5, 1, 0, 0},
+                          {120, 1, 300, 700}, {525, 1, 520, 530}, {120, 400, 0, 0}, {300, 900, 0, 0}};
+    for (const Case& c : cases) {
+        BankrollHistory history;
+        ResetBankrollHistory(history, 100_m);
+        history.GraphAverageRolls = c.Rolls;
+        uint32_t seed = 12345;
+        for (int32_t roll = c.FirstRoll; roll < c.FirstRoll + 1700; ++roll) {
+            seed = seed * 1103515245u + 12345u;
+            const Money bankroll = Money::FromUnits(static_cast<int64_t>(seed % 20'000'000) - 5'000'000);
+            const bool shown = roll < c.HiddenFrom || roll >= c.HiddenTo;
+            AppendBankrollPoint(history, bankroll, roll, shown);
+            if (!shown)
+                continue;
+            const int32_t point = history.BankrollPointCount;
+            ASSERT_EQ(history.MovingAveragePoint[point],
+                      ComputeBankrollAverage(history, false, point, c.Rolls, roll, bankroll))
+                << "average of " << c.Rolls << " from roll " << c.FirstRoll << ", at roll " << roll;
+        }
+    }
+}
+
 TEST(BankrollHistory, TheSumOfAHundredMillionLargeBankrollsDoesNotOverflow) {
     BankrollHistory history;
     history.BankrollSum = static_cast<Int128>(99'999'990'000) * 100'000'000;
