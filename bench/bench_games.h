@@ -105,7 +105,6 @@ private:
     void ShowSavedWindow(SavedWindow) override {}
     void ResetBankrollGraph(bool) override {}
     void UpdateGamesPlayed() override {}
-    void RunHotKey(const std::string&) override {}
 
     Game* m_game = nullptr;
     std::vector<std::pair<int32_t, Money>> m_bets;

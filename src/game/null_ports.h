@@ -38,7 +38,6 @@ private:
     void BankrollGraphRestarted() override {}
     void PrintBankrollGraph() override {}
     void HyperDriveRunChanged(bool) override {}
-    void RunHotKey(const std::string&) override {}
     bool CommitKeyedInAmount() override { return false; }
     bool BankrollAverageShown() const override { return false; }
     void PlayStickCall(int32_t) override {}

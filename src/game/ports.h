@@ -120,9 +120,6 @@ public:
     virtual void ResetBankrollGraph(bool recentre) = 0;
     // The Games Log window figures its statistics again from the Games Log file.
     virtual void UpdateGamesPlayed() = 0;
-    // Ctrl with a hot-key: the bound Auto-Bet file runs one pass, after which the player's own
-    // script is back.
-    virtual void RunHotKey(const std::string& autoBetPath) = 0;
 };
 
 class Sounds {

@@ -1,4 +1,5 @@
 #include "autobet/hot_key_table.h"
+#include "autobet/interpreter.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
 #include "table/interrupt_question.h"
@@ -8,6 +9,8 @@ namespace rv {
 namespace {
 
 // Ctrl alone with a key whose character does not sort below "0": the key may be a hot-key.
+constexpr int32_t HelpKey = 112;  // F1
+
 bool IsHotKeyPress(int32_t keyCode, int32_t shift) {
     return shift == CtrlModifier && keyCode >= '0' && keyCode <= 0xFF;
 }
@@ -18,6 +21,11 @@ void TableKeyDown(Game& game, TableInputHost& host, TableInputState& input, int3
     GameState& state = game.State;
     if (shift == AltModifier)
         return;
+    // F1 opens the help topic of the spot under the pointer.
+    if (keyCode == HelpKey) {
+        game.Ports.Help.ShowTopic(input.HelpId);
+        return;
+    }
     if (state.Script.AutoBetRunning || state.Roll.HyperDriveOn) {
         AskInterruptQuestion(game);
         return;
@@ -30,7 +38,7 @@ void TableKeyDown(Game& game, TableInputHost& host, TableInputState& input, int3
         // Letter keys come as capitals and the main block's digit keys as "0".."9"; the keypad's
         // digits have codes of their own and match no binding.
         if (const HotKeyBinding* binding = FindHotKey(game.Session.HotKeyTable, static_cast<char>(keyCode))) {
-            game.Ports.Table.RunHotKey(binding->AutoBetPath);
+            RunHotKeyAutoBetFile(game, *binding);
             return;
         }
     }

@@ -140,7 +140,6 @@ private:
         TableCalls.push_back(running ? "HyperDriveRun started" : "HyperDriveRun ended");
     }
     bool CommitKeyedInAmount() override { return KeyedInAmountRefused; }
-    void RunHotKey(const std::string& autoBetPath) override { TableCalls.push_back("HotKey " + autoBetPath); }
     bool BankrollAverageShown() const override { return AverageShown; }
     void PlayStickCall(int32_t call) override { SoundsPlayed.push_back("stick " + std::to_string(call)); }
     void WaitProcessingEvents(uint32_t milliseconds) override {

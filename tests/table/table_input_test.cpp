@@ -248,12 +248,12 @@ TEST_F(TableInputTest, PendingToolsWaitForAClickOnABet) {
 TEST_F(TableInputTest, HotKeysAndArrowKeys) {
     t.Game.Session.HotKeyTable = {
         {"A", "first.bet", "", false}, {"A", "second.bet", "", false}, {"7", "seven.bet", "", false}};
+    t.Game.Paths.DataFolder = std::filesystem::temp_directory_path() / "rv-no-hot-key-files";
+    // None of the files exists: each hot-key that runs says so.
     const auto hotKeys = [&] {
-        Calls runs;
-        for (const std::string& call : t.Recorder.TableCalls) {
-            if (call.rfind("HotKey", 0) == 0)
-                runs.push_back(call);
-        }
+        int runs = 0;
+        for (const MessageBoxRequest& box : t.Recorder.MessageBoxes)
+            runs += box.Title == "Hot-Key";
         return runs;
     };
     TableKeyDown(t.Game, Host, Input, 'A', CtrlModifier);
@@ -261,7 +261,11 @@ TEST_F(TableInputTest, HotKeysAndArrowKeys) {
     TableKeyDown(t.Game, Host, Input, '7', CtrlModifier);
     TableKeyDown(t.Game, Host, Input, 96 + 7, CtrlModifier);  // the keypad's 7
     TableKeyDown(t.Game, Host, Input, 'B', CtrlModifier);
-    EXPECT_EQ(hotKeys(), (Calls{"HotKey first.bet", "HotKey seven.bet"}));
+    EXPECT_EQ(hotKeys(), 2);  // Ctrl+A runs the first binding of A, Ctrl+7 the 7; the others none
+
+    Input.HelpId = 415;
+    TableKeyDown(t.Game, Host, Input, 112, NoModifier);  // F1: the help of the spot under the pointer
+    EXPECT_EQ(t.Recorder.HelpTopics.back(), 415);
 
     // The arrows move the key-in box only while it is shown; a refused amount keeps it in place.
     Input.KeyInSpot = 36;

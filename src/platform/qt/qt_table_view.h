@@ -102,9 +102,6 @@ public:
     void UpdateGamesPlayed() override {
         Forward([](TableView& v) { v.UpdateGamesPlayed(); });
     }
-    void RunHotKey(const std::string& autoBetPath) override {
-        Forward([&](TableView& v) { v.RunHotKey(autoBetPath); });
-    }
 
 private:
     template <typename Call>

@@ -53,9 +53,6 @@ public:
     void ShowSavedWindow(SavedWindow) override {}
     void ResetBankrollGraph(bool) override {}
     void UpdateGamesPlayed() override {}
-    // Hot-keys run Auto-Bet files, which come with the Auto-Bet window; until then a hot-key does
-    // nothing.
-    void RunHotKey(const std::string&) override {}
 
     // The window's key-in box: the spot the status strip describes while it is open, its commit
     // (true when the player was told something), its corner while it is open, and the strip's update
