@@ -1,0 +1,109 @@
+#include "table/table_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "bets/bet_numbers.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+
+namespace rv {
+namespace {
+
+struct CommandsFixture : ::testing::Test {
+    CommandsFixture() { t.Game.Paths.DataFolder = folder.Path(); }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (const MessageBoxRequest& box : t.Recorder.MessageBoxes)
+            titles.push_back(box.Title);
+        return titles;
+    }
+    testing::TempFolder folder{"table-commands"};
+    testing::TestGame t;
+};
+
+TEST_F(CommandsFixture, SaveGameQuestionWithEachAnswer) {
+    RollState& roll = t.Game.State.Roll;
+    roll.GameModified = false;
+    EXPECT_EQ(QuerySaveGame(t.Game), MessageBoxAnswer::Ok);  // nothing to save: nothing asked
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+
+    roll.GameModified = true;
+    t.Recorder.Answer(2);
+    EXPECT_EQ(QuerySaveGame(t.Game), MessageBoxAnswer::No);
+    t.Recorder.Answer(3);
+    EXPECT_EQ(QuerySaveGame(t.Game), MessageBoxAnswer::Cancel);
+    EXPECT_TRUE(roll.GameModified);
+
+    // Yes without a game file opens "Save Game File As"; closing the picker cancels.
+    t.Recorder.Answer(1);
+    EXPECT_EQ(QuerySaveGame(t.Game), MessageBoxAnswer::Cancel);
+    EXPECT_EQ(t.Recorder.FilePickers.back(), "Save Game File As|*.crp");
+
+    const auto chosen = folder.Path() / "Evening.crp";
+    t.Recorder.OnFilePicker = [&](std::string_view) {
+        roll.GameFilePath = chosen.string();
+        return true;
+    };
+    t.Recorder.Answer(1);
+    EXPECT_EQ(QuerySaveGame(t.Game), MessageBoxAnswer::Yes);
+    EXPECT_TRUE(std::filesystem::exists(chosen));
+    EXPECT_FALSE(roll.GameModified);
+    const MessageBoxRequest& asked = t.Recorder.MessageBoxes.front();
+    EXPECT_EQ(asked.Text, "Your current game has not been saved.\r\rDo you want to save it now?");
+    EXPECT_EQ(asked.HelpId, 105);
+    EXPECT_EQ(asked.Flags, 5134);
+}
+
+TEST_F(CommandsFixture, AnEmptyDefaultScriptIsNeverAskedAbout) {
+    ScriptStore& store = t.Game.State.Script.Store;
+    store.AutoBetsUnsaved = true;
+    store.AutoBetFileName = "C:\\Bets\\DEFAULT.BET ";
+    EXPECT_EQ(QuerySaveAutoBets(t.Game), MessageBoxAnswer::Ok);
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    store.Lines.push_back({.Kind = LineKind::Comment, .DisplayText = "'x"});
+    t.Recorder.Answer(2);
+    EXPECT_EQ(QuerySaveAutoBets(t.Game), MessageBoxAnswer::No);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Save Auto-Bets?"});
+}
+
+TEST_F(CommandsFixture, ClosingAsksInOrderAndAlwaysKeepsTheGame) {
+    GameState& state = t.Game.State;
+    state.Dice.ProbabilityModified = true;
+    state.Roll.GameModified = true;
+    t.Recorder.Answer(3);  // Cancel at "Save Probabilities?": the program stays open
+    EXPECT_FALSE(ShutDown(t.Game));
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Save Probabilities?"});
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "default.crp"));
+
+    std::ofstream(folder.Path() / "copyfile.rll") << "x";
+    std::ofstream(folder.Path() / "active.tmp") << "x";
+    t.Recorder.Answer(2);
+    t.Recorder.Answer(2);
+    EXPECT_TRUE(ShutDown(t.Game));
+    EXPECT_EQ(Titles(),
+              (std::vector<std::string>{"Save Probabilities?", "Save Probabilities?", "Save Game?"}));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "default.crp"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "copyfile.rll"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "active.tmp"));
+}
+
+TEST_F(CommandsFixture, ShowPathAndCallingEveryBet) {
+    const std::string text = ShowPathText(t.Game);
+    EXPECT_NE(text.find("\rGame File:\r\r" + std::string(47, '_')), std::string::npos);
+
+    BetsState& bets = t.Game.State.Bets;
+    bets.BetAmount[33] = 12_m;  // Place 6
+    bets.BetAmount[bet::PassLine] = 10_m;
+    CallAllBets(t.Game, true);
+    EXPECT_EQ(bets.BetWorkingState[33], WorkingState::CalledOn);
+    EXPECT_NE(bets.BetWorkingState[bet::PassLine], WorkingState::CalledOn);  // line bets cannot be called
+    EXPECT_EQ(bets.CurrentSpot, 84);
+    CallAllBets(t.Game, false);  // a bet called ON goes back to its own state
+    EXPECT_NE(bets.BetWorkingState[33], WorkingState::CalledOn);
+    EXPECT_NE(bets.BetWorkingState[33], WorkingState::CalledOff);
+}
+
+}  // namespace
+}  // namespace rv
