@@ -225,6 +225,16 @@ void ShowPathCommand(Game& game) {
     ShowMessageBox(game, {.Text = ShowPathText(game), .Title = "Path", .HelpId = 640, .Flags = 1});
 }
 
+std::string QuickStatsText(const GameState& state, int32_t spot) {
+    if (spot < 1 || spot > bet::LastBet)
+        return {};
+    const Payoff& payoff = state.Payoffs.BetPayoff[spot];
+    const std::string pays = payoff.IsTo
+                                 ? PlainText(payoff.Win) + " to " + PlainText(payoff.Wager)
+                                 : PlainText(payoff.Win + payoff.Wager) + " for " + PlainText(payoff.Wager);
+    return " " + state.Bets.BetName[spot] + "\r Pays " + pays;
+}
+
 void CallAllBets(Game& game, bool on) {
     BetsState& bets = game.State.Bets;
     for (bets.CurrentSpot = 1; bets.CurrentSpot <= bet::LastBet; ++bets.CurrentSpot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "common/message_box_request.h"
@@ -7,6 +8,7 @@
 namespace rv {
 
 class Game;
+struct GameState;
 
 // The questions that guard unsaved work. Each answers Ok when it asked nothing, Yes when the work
 // was saved, No when the player chose not to save, Cancel when the caller must stop. A failed save
@@ -28,6 +30,10 @@ void SaveGameCommand(Game& game);
 void SaveGameAsCommand(Game& game);
 std::string ShowPathText(const Game& game);
 void ShowPathCommand(Game& game);
+
+// The QuickStats tip for the spot under the pointer, a second after the window opens: the bet's
+// name and what it pays (" Place 6" CR " Pays 7 to 6"); none when the spot is no bet.
+std::string QuickStatsText(const GameState& state, int32_t spot);
 
 // The Action menu's commands on every bet.
 void CallAllBets(Game& game, bool on);

@@ -83,6 +83,19 @@ frmCrapTable::frmCrapTable(Game& game)
     timerQuickStats->setObjectName("timerQuickStats");
     timerQuickStats->setInterval(1000);
     timerQuickStats->setSingleShot(true);
+    // Once, a second after the window opens, the tip tells what the bet under the pointer pays.
+    connect(timerQuickStats, &QTimer::timeout, this, [this] {
+        const std::string text = QuickStatsText(m_game.State, m_game.State.Bets.CurrentSpot);
+        if (text.empty())
+            return;
+        QString caption = QString::fromStdString(text);
+        caption.replace('\r', '\n');
+        lblQuickStats->setText(caption);
+        lblQuickStats->adjustSize();
+        lblQuickStats->show();
+        lblQuickStats->raise();
+    });
+    timerQuickStats->start();
 
     picRotatingDice = DrawRotatingDiceFrames();
 
