@@ -280,8 +280,9 @@ TEST(Commands, Table) {
         t.Line(c.Line);
         t.Run();
         c.Check(t);
-        if (std::string(c.Name).find("Buy") == std::string::npos)
+        if (std::string(c.Name).find("Buy") == std::string::npos) {
             EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+        }
     }
 }
 

@@ -36,8 +36,9 @@ void RunCases(const std::vector<ConditionCase>& cases) {
         const ConditionResult result =
             EvaluateCondition(t.Game.State, c.Line, {.WhileBlock = c.WhileBlock, .LastAnswer = c.LastAnswer});
         EXPECT_EQ(result.True, c.Expected.True) << c.Name;
-        if (result.True)
+        if (result.True) {
             EXPECT_EQ(result.JustOccurred, c.Expected.JustOccurred) << c.Name;
+        }
     }
 }
 

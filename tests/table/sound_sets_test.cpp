@@ -71,8 +71,9 @@ TEST_F(SoundSetsTest, EachListChoosesItsDefaultByTheCountFound) {
         const auto& list = t.Game.Session.*c.List;
         ASSERT_EQ(list.size(), static_cast<size_t>(c.Files + 1));
         EXPECT_EQ(list[0], std::to_string(c.Files));
-        if (c.Files > 0)
+        if (c.Files > 0) {
             EXPECT_EQ(list[1], std::string("S1") + c.Extension);
+        }
         EXPECT_EQ(t.Game.State.Settings.StickPerson, 0);
     }
 }

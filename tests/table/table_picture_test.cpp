@@ -138,8 +138,9 @@ TEST_F(TablePictureTest, LinesAndLetteringNeverOverlapAndTheMaskCoversBoth) {
             const bool line = layers.Lines.Pixel(x, y) != 0;
             const bool letter = layers.Shell.Pixel(x, y) != 0;
             ASSERT_FALSE(line && letter) << x << "," << y;
-            if (line || letter)
+            if (line || letter) {
                 ASSERT_EQ(layers.Mask.Pixel(x, y), 0u) << x << "," << y;
+            }
         }
     }
     // Column 639 holds the hop grid's left edge and never shows.
