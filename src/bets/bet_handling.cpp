@@ -146,7 +146,7 @@ void SettleWinningBet(Game& game, SettleResult& settled) {
 
     if (option == 0) {
         request.Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", PressButtonCaption(settled),
-                           "&Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
+                           "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
         ShowDialog(game, settled, request, 5);
         return;
     }
