@@ -5,6 +5,7 @@
 #include <new>
 
 #include "bench_games.h"
+#include "scripted_game.h"
 
 namespace {
 std::atomic<int64_t> g_allocations{0};
@@ -44,6 +45,21 @@ TEST(HyperDriveAllocations, NoAllocationPerRoll) {
         EXPECT_GT(shortRun, 0);  // the counting works: ending a run shows its stop reason
         EXPECT_EQ(longRun, shortRun);
     }
+}
+
+// The same with an Auto-Bet script's pass after every roll: the script's bets, conditions and
+// values allocate nothing either.
+TEST(HyperDriveAllocations, NoAllocationPerScriptedRoll) {
+    auto allocationsOf = [](int32_t rolls) {
+        auto game = bench::ScriptedGame();
+        bench::PlayHyperDrive(game->Game, 10);
+        const int64_t before = g_allocations;
+        bench::PlayHyperDrive(game->Game, rolls);
+        const int64_t allocations = g_allocations - before;
+        EXPECT_EQ(game->Game.State.Counters.RollCount[0], 10 + rolls);  // the script never stopped the run
+        return allocations;
+    };
+    EXPECT_EQ(allocationsOf(10'100), allocationsOf(100));
 }
 
 }  // namespace
