@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "bets/bankroll.h"
 #include "common/message_box.h"
 #include "config/companion_files.h"
 #include "dice/seed_rng.h"

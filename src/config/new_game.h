@@ -1,13 +1,8 @@
 #pragma once
 
-#include "common/money.h"
-
 namespace rv {
 
 class Game;
-
-// The bank limit: a bankroll above it is never carried into a new game.
-inline constexpr Money BankLimit = Money::FromUnits(9999999 * Money::Scale);
 
 // Starts a fresh game at the same table: every bet off, statistics, counters and flag values
 // cleared, the beginning bankroll by the Bankroll tab's rule, the bankroll graph restarted, the
