@@ -63,13 +63,39 @@ struct PassLineModel {
     }
 };
 
+// The three strategies as scripts.
+// The stake in chip stack 0 doubles after a lost Pass Line bet and goes back to $10 after a won one;
+// the Pass Line takes 100 % of the stake whenever it is empty.
+void WriteMartingale(ScriptGame& t) {
+    t.Start(LineKind::When).Condition(PassLine, 3).Start(LineKind::Then).Action(40, ChipStackTarget, 2_m);
+    t.Start(LineKind::When).Condition(PassLine, 1).Start(LineKind::Then).Action(10, ChipStackTarget, 10_m);
+    t.Start(LineKind::While).Condition(1301, 0).Start(LineKind::Then).Action(11, PassLine, 100_m, 1600, 0);
+}
+// "When Place n has won then Add $6 to Place n" for the 6 and 8, and both back to $12 whenever the
+// Place bets are empty.
+void WritePlaceBetPress(ScriptGame& t) {
+    for (const int32_t place : {33, 34})
+        t.Start(LineKind::When).Condition(place, 1).Start(LineKind::Then).Action(20, place, 6_m);
+    t.Start(LineKind::While)
+        .Condition(1207, 11, Money())
+        .Start(LineKind::Then)
+        .Action(10, 33, 12_m)
+        .Action(10, 34, 12_m);
+}
+// Full odds behind every line and Come point bet, a $10 Pass Line, and $10 Come bets until the Pass
+// Line and two Come bets cover three points.
+void WriteThreePointMolly(ScriptGame& t) {
+    t.Start(LineKind::DoThis).Action(91, 0, -(1_m));
+    t.Start(LineKind::While).Condition(1301, 0).Start(LineKind::Then).Action(10, PassLine, 10_m);
+    t.Start(LineKind::While).Condition(1309, 0).Start(LineKind::AndWhile).Condition(1205, 25, 2_m);
+    t.Start(LineKind::Then).Action(10, 45, 10_m);
+}
+
 TEST(StrategyScripts, MartingaleOnThePassLine) {
     ScriptGame t;
     Prepare(t, 1, 1);                         // a decided Pass Line bet comes down; the script bets again
     t.Game.State.Bets.BetAmount[100] = 10_m;  // chip stack 0: the stake
-    t.Start(LineKind::When).Condition(PassLine, 3).Start(LineKind::Then).Action(40, ChipStackTarget, 2_m);
-    t.Start(LineKind::When).Condition(PassLine, 1).Start(LineKind::Then).Action(10, ChipStackTarget, 10_m);
-    t.Start(LineKind::While).Condition(1301, 0).Start(LineKind::Then).Action(11, PassLine, 100_m, 1600, 0);
+    WriteMartingale(t);
     t.Run();
     EXPECT_EQ(t.Bets().BetAmount[PassLine], 10_m);
 
@@ -102,9 +128,7 @@ TEST(StrategyScripts, MartingaleOverSeededRolls) {
     t.Game.State.Bets.BetAmount[0] = Start;
     t.Game.State.Settings.MaximumBet = TableLimit;
     t.Game.State.Bets.BetAmount[100] = 10_m;
-    t.Start(LineKind::When).Condition(PassLine, 3).Start(LineKind::Then).Action(40, ChipStackTarget, 2_m);
-    t.Start(LineKind::When).Condition(PassLine, 1).Start(LineKind::Then).Action(10, ChipStackTarget, 10_m);
-    t.Start(LineKind::While).Condition(1301, 0).Start(LineKind::Then).Action(11, PassLine, 100_m, 1600, 0);
+    WriteMartingale(t);
     t.Run();
     SeedDice(t, 20261214);
 
@@ -130,16 +154,7 @@ TEST(StrategyScripts, MartingaleOverSeededRolls) {
 TEST(StrategyScripts, PlaceBetPressAfterEachHit) {
     ScriptGame t;
     Prepare(t, 2, 1);  // a winning Place bet stays, the winnings come off; a losing one comes down
-    for (const int32_t place : {33, 34}) {
-        // "When Place n has won then Add $6 to Place n"
-        t.Start(LineKind::When).Condition(place, 1).Start(LineKind::Then).Action(20, place, 6_m);
-    }
-    // Back to 12 each whenever the Place bets are empty.
-    t.Start(LineKind::While)
-        .Condition(1207, 11, Money())
-        .Start(LineKind::Then)
-        .Action(10, 33, 12_m)
-        .Action(10, 34, 12_m);
+    WritePlaceBetPress(t);
     t.Run();
     struct Step {
         int32_t Die1, Die2;
@@ -169,13 +184,7 @@ TEST(StrategyScripts, PlaceBetPressOverSeededRolls) {
     constexpr Money Start = 1'000'000_m;
     t.Game.State.Bets.BetAmount[0] = Start;
     t.Game.State.Settings.MaximumBet = Start;
-    for (const int32_t place : {33, 34})
-        t.Start(LineKind::When).Condition(place, 1).Start(LineKind::Then).Action(20, place, 6_m);
-    t.Start(LineKind::While)
-        .Condition(1207, 11, Money())
-        .Start(LineKind::Then)
-        .Action(10, 33, 12_m)
-        .Action(10, 34, 12_m);
+    WritePlaceBetPress(t);
     t.Run();
     SeedDice(t, 777);
 
@@ -209,11 +218,7 @@ TEST(StrategyScripts, PlaceBetPressOverSeededRolls) {
 TEST(StrategyScripts, ThreePointMollyWithComeBetsAndOdds) {
     ScriptGame t;
     Prepare(t, 1, 1);
-    t.Start(LineKind::DoThis).Action(91, 0, -(1_m));  // full odds behind every line and Come point bet
-    t.Start(LineKind::While).Condition(1301, 0).Start(LineKind::Then).Action(10, PassLine, 10_m);
-    // Come bets until the Pass Line and two Come bets cover three points.
-    t.Start(LineKind::While).Condition(1309, 0).Start(LineKind::AndWhile).Condition(1205, 25, 2_m);
-    t.Start(LineKind::Then).Action(10, 45, 10_m);
+    WriteThreePointMolly(t);
     t.Run();
     EXPECT_EQ(t.Bets().BetAmount[PassLine], 10_m);
 
@@ -247,10 +252,7 @@ TEST(StrategyScripts, ThreePointMollyOverSeededRolls) {
     Prepare(t, 1, 1);
     constexpr Money Start = 1'000'000_m;
     t.Game.State.Bets.BetAmount[0] = Start;
-    t.Start(LineKind::DoThis).Action(91, 0, -(1_m));
-    t.Start(LineKind::While).Condition(1301, 0).Start(LineKind::Then).Action(10, PassLine, 10_m);
-    t.Start(LineKind::While).Condition(1309, 0).Start(LineKind::AndWhile).Condition(1205, 25, 2_m);
-    t.Start(LineKind::Then).Action(10, 45, 10_m);
+    WriteThreePointMolly(t);
     t.Run();
     SeedDice(t, 4242);
 
