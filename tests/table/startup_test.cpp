@@ -65,5 +65,41 @@ TEST_F(StartupFixture, MissingLibrariesAreTrappedAndTold) {
     EXPECT_EQ(MissingSupportFileText(2).rfind("Unable to locate a support file called ALTMT.DLL", 0), 0u);
 }
 
+// Five trapped errors are survived and the sixth gives up, once. The failures: the two generator
+// libraries, a script copy that cannot be written (a folder in its place), the table window and the
+// splash throwing, and for the sixth a hot-keys file that cannot be read.
+TEST_F(StartupFixture, TheSixthTrappedErrorGivesUp) {
+    for (const bool hotKeysFail : {false, true}) {
+        testing::TempFolder data{"startup-errors"};
+        testing::TestGame game;
+        game.Game.Paths.DataFolder = data.Path();
+        game.Game.Paths.ProgramFolder = data.Path();
+        game.Recorder.OnClockRead = [&] { game.Recorder.NowMilliseconds += 1; };
+        std::filesystem::create_directory(data.Path() / "active.tmp");
+        if (hotKeysFail)
+            std::filesystem::create_directory(data.Path() / "HotKeys.dta");
+        order.clear();
+        const StartupWindows windows{.ShowTableWindow =
+                                         [&] {
+                                             order.push_back("table");
+                                             throw TrappedError(ErrorCode::PermissionDenied, "table");
+                                         },
+                                     .ShowSplash =
+                                         [&] {
+                                             order.push_back("splash");
+                                             throw TrappedError(ErrorCode::PermissionDenied, "splash");
+                                         },
+                                     .GiveUp = [&](const std::string&) { order.push_back("gave up"); }};
+        const bool started = RunStartup(game.Game, windows, {.MissingLibraries = 3});
+        if (hotKeysFail) {
+            EXPECT_FALSE(started);
+            EXPECT_EQ(order, (std::vector<std::string>{"table", "splash", "gave up"}));
+        } else {
+            EXPECT_TRUE(started);
+            EXPECT_EQ(order, (std::vector<std::string>{"table", "splash"}));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rv
