@@ -61,18 +61,6 @@ Money Money::FromDouble(double value) {
     return Money(static_cast<int64_t>(std::nearbyint(scaled)));
 }
 
-Money Money::Floor() const {
-    int64_t whole = m_units / Scale;
-    if (m_units % Scale < 0)
-        --whole;
-    return Money(whole * Scale);
-}
-
-int64_t Money::FloorWhole() const {
-    const int64_t whole = m_units / Scale;
-    return m_units % Scale < 0 ? whole - 1 : whole;
-}
-
 int32_t Money::ToInt32() const {
     const Int128 rounded = DivideHalfEven(m_units, Scale);
     if (rounded > std::numeric_limits<int32_t>::max() || rounded < std::numeric_limits<int32_t>::min())
@@ -80,7 +68,7 @@ int32_t Money::ToInt32() const {
     return static_cast<int32_t>(rounded);
 }
 
-Money& Money::operator*=(Money other) {
+Money& Money::MultiplyRounded(Money other) {
     // Most products fit 64 bits, where dividing by the constant scale is a multiplication; only
     // larger ones take the slow 128-bit division.
     int64_t product;

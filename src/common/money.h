@@ -33,9 +33,13 @@ public:
     double ToDouble() const { return static_cast<double>(m_units) / Scale; }
     constexpr bool IsZero() const { return m_units == 0; }
     constexpr bool IsWhole() const { return m_units % Scale == 0; }
-    // The whole part is the floor: -2.5 gives -3.
-    Money Floor() const;
-    int64_t FloorWhole() const;
+    // The whole part is the floor: -2.5 gives -3. Inline: payoffs and press units take it many times
+    // a roll.
+    constexpr Money Floor() const { return Money(FloorWhole() * Scale); }
+    constexpr int64_t FloorWhole() const {
+        const int64_t whole = m_units / Scale;
+        return m_units % Scale < 0 ? whole - 1 : whole;
+    }
     // Stored into a 32-bit integer: rounded to the nearest whole number, halves to the even one.
     int32_t ToInt32() const;
 
@@ -56,7 +60,16 @@ public:
             ThrowMoneyOverflow();
         return *this;
     }
-    Money& operator*=(Money other);
+    Money& operator*=(Money other) {
+        // Most factors are whole (payoff rows, chip counts); their product is exact, needs no rounding
+        // and is made inline. A product that overflows takes the general path, which reports it.
+        int64_t product;
+        if (other.m_units % Scale == 0 && !__builtin_mul_overflow(m_units, other.m_units / Scale, &product)) {
+            m_units = product;
+            return *this;
+        }
+        return MultiplyRounded(other);
+    }
 
     friend Money operator+(Money a, Money b) { return a += b; }
     friend Money operator-(Money a, Money b) { return a -= b; }
@@ -68,6 +81,7 @@ public:
 
 private:
     constexpr explicit Money(int64_t units) : m_units(units) {}
+    Money& MultiplyRounded(Money other);
     int64_t m_units = 0;
 };
 
