@@ -49,6 +49,10 @@ void ThrowMoneyOverflow() {
     throw TrappedError(ErrorCode::Overflow);
 }
 
+void ThrowMoneyDivisionByZero() {
+    throw TrappedError(ErrorCode::DivisionByZero);
+}
+
 Money Money::Whole(int64_t amount) {
     return Money(CheckedFit(static_cast<Int128>(amount) * Scale));
 }
@@ -83,19 +87,6 @@ Money& Money::MultiplyRounded(Money other) {
     }
     m_units = CheckedFit(DivideHalfEven(static_cast<Int128>(m_units) * other.m_units, Scale));
     return *this;
-}
-
-Money operator*(Money a, int64_t factor) {
-    int64_t product;
-    if (__builtin_mul_overflow(a.Units(), factor, &product))
-        ThrowMoneyOverflow();
-    return Money::FromUnits(product);
-}
-
-double Ratio(Money numerator, Money denominator) {
-    if (denominator.IsZero())
-        throw TrappedError(ErrorCode::DivisionByZero);
-    return static_cast<double>(numerator.Units()) / static_cast<double>(denominator.Units());
 }
 
 Money RoundUpToUnit(Money amount, Money unit) {

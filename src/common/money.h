@@ -15,6 +15,7 @@ namespace rv {
 // stored back with FromDouble, rounded to four decimals. There is deliberately no implicit
 // conversion from or to double.
 [[noreturn]] void ThrowMoneyOverflow();
+[[noreturn]] void ThrowMoneyDivisionByZero();
 
 class Money {
 public:
@@ -75,7 +76,12 @@ public:
     friend Money operator-(Money a, Money b) { return a -= b; }
     // The product of two amounts, rounded to four decimals, halves to the even figure.
     friend Money operator*(Money a, Money b) { return a *= b; }
-    friend Money operator*(Money a, int64_t factor);
+    friend Money operator*(Money a, int64_t factor) {
+        int64_t product;
+        if (__builtin_mul_overflow(a.m_units, factor, &product))
+            ThrowMoneyOverflow();
+        return Money(product);
+    }
 
     constexpr auto operator<=>(const Money&) const = default;
 
@@ -85,8 +91,13 @@ private:
     int64_t m_units = 0;
 };
 
-// a ÷ b in double precision; throws DivisionByZero when b is 0.
-double Ratio(Money numerator, Money denominator);
+// a ÷ b in double precision; throws DivisionByZero when b is 0. Inline, as the products above: the
+// payoff and limit routines take several quotients for every bet placed or settled.
+inline double Ratio(Money numerator, Money denominator) {
+    if (denominator.IsZero())
+        ThrowMoneyDivisionByZero();
+    return static_cast<double>(numerator.Units()) / static_cast<double>(denominator.Units());
+}
 
 // Rounds an amount up to whole units, worked in double precision: 0.5 units or less give 0,
 // 0.51 units give one unit, 2 units stay 2. Throws DivisionByZero for a unit of 0.
