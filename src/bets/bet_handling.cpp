@@ -1,6 +1,7 @@
 #include "bets/bet_handling.h"
 
 #include <cassert>
+#include <optional>
 #include <string>
 
 #include "bets/bet_notice.h"
@@ -130,13 +131,16 @@ void SettleWinningBet(Game& game, SettleResult& settled) {
     if (option == 0 && hyperDrive)
         option = 1;
 
-    // The rows show the bet as it was paid, before its held vig is released.
-    SettleDialogRequest request;
+    // The rows show the bet as it was paid, before its held vig is released. The request (rows and
+    // captions of text) is built only when the dialog will be shown: most settlements have a preset
+    // handling or run in Hyper-Drive.
+    std::optional<SettleDialogRequest> request;
     if (option == 0) {
+        request.emplace();
         if (settled.Outcome == SettleOutcome::Returned)
-            FillReturnedRows(game, settled, request);
+            FillReturnedRows(game, settled, *request);
         else
-            FillWinnerRows(game, settled, request);
+            FillWinnerRows(game, settled, *request);
     }
     if (!hyperDrive) {
         BeforeHandling(game, 0);
@@ -145,9 +149,10 @@ void SettleWinningBet(Game& game, SettleResult& settled) {
     settled.Net += ReleaseHeldVig(game, settled.Bet);
 
     if (option == 0) {
-        request.Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", PressButtonCaption(settled),
-                           "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
-        ShowDialog(game, settled, request, 5);
+        request->Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings",
+                            PressButtonCaption(settled), "Press - Add Winnings to &Double Bet",
+                            "Parlay - Add &All Winnings to Bet"};
+        ShowDialog(game, settled, *request, 5);
         return;
     }
     if (option < 1 || option > 7)
@@ -181,11 +186,15 @@ void SettleWinningBet(Game& game, SettleResult& settled) {
 void SettleLosingBet(Game& game, SettleResult& settled) {
     GameState& state = game.State;
     const bool hyperDrive = state.Roll.HyperDriveOn;
-    SettleDialogRequest request;
+    // As for a winner, the dialog's request is built only when the dialog will be shown.
+    std::optional<SettleDialogRequest> request;
     if (!hyperDrive) {
         BeforeHandling(game, 1);
-        if (AmountAtRoll(game, settled) > Money() && state.AutoPlay.LosingBetsHandling == 0)
-            FillLostBetRows(game, settled, request);
+        if (state.AutoPlay.LosingBetsHandling == 0) {
+            request.emplace();
+            if (AmountAtRoll(game, settled) > Money())
+                FillLostBetRows(game, settled, *request);
+        }
     }
     ReleaseHeldVig(game, settled.Bet);
     settled.PressUnit = FindPressUnit(state, settled.Bet);
@@ -194,10 +203,12 @@ void SettleLosingBet(Game& game, SettleResult& settled) {
     if (option == 0 && hyperDrive)
         option = 1;
     if (option == 0) {
-        request.Lost = true;
-        request.Buttons = {"No Bet/Take Remainder", "Bet Remainder", "Same Bet", PressButtonCaption(settled),
-                           "Double Bet"};
-        ShowDialog(game, settled, request, 7);
+        if (!request)
+            request.emplace();
+        request->Lost = true;
+        request->Buttons = {"No Bet/Take Remainder", "Bet Remainder", "Same Bet", PressButtonCaption(settled),
+                            "Double Bet"};
+        ShowDialog(game, settled, *request, 7);
         return;
     }
     if (option < 1 || option > 7)

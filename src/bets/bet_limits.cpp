@@ -223,7 +223,13 @@ Money ColorPushMaximum(const BetsState& bets, Money flat, Money c, Money total, 
 
 Money FloorToUnit(Money amount, Money unit) {
     assert(unit > Money());
-    return UnitsToMoney(FloorDivide(amount.Units(), unit.Units()) * unit.Units());
+    // Amounts and units are 64-bit, and so is the floor of their quotient; only a product that leaves
+    // 64 bits needs the wide figure and its clamping. Placing a bet floors several amounts.
+    const int64_t quotient = FloorDivideIn<int64_t>(amount.Units(), unit.Units());
+    int64_t units;
+    if (!__builtin_mul_overflow(quotient, unit.Units(), &units))
+        return Money::FromUnits(units);
+    return UnitsToMoney(static_cast<Int128>(quotient) * unit.Units());
 }
 
 Money ComputeBuyVig(const GameSettings& settings, Money unit, int32_t bet, Money amount) {

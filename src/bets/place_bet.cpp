@@ -170,7 +170,7 @@ PlaceBetResult BetPlacement::PlaceOnBet() {
     }
 
     // Step 5. The maximum, tested against what the caller asked for.
-    const Money maximum = ComputeMaxBet(m_state, m_bet);
+    const Money maximum = m_game.MaxBets.MaxBet(m_state, m_bet);
     m_result.MaxBetAllowed = maximum;
     PendingLimitText remembered = m_text;
     if (m_current + Clamp(m_requested, RequestBound) > maximum) {
@@ -318,10 +318,12 @@ Money BetPlacement::Needed(Money change, Money oldVig) const {
     const GameSettings& settings = m_state.Settings;
     const Money unit = BettingUnit(m_bets);
     const Money amount = m_current + change;
+    // Only Buy and Lay bets hold vig (the vig routines give 0 for the others), so the others skip the
+    // calls: every bet placed is tested here.
     Money vig;
-    if (settings.BuyVigAllBetsOn)
+    if (settings.BuyVigAllBetsOn && IsBuyBet(m_bet))
         vig += ComputeBuyVig(settings, unit, m_bet, amount);
-    if (settings.LayVigAllBetsOn)
+    if (settings.LayVigAllBetsOn && IsLayBet(m_bet))
         vig += ComputeLayVig(settings, m_state.Payoffs, unit, m_bet, amount);
     return m_bets.TotalBet + change + vig - oldVig;
 }

@@ -51,6 +51,21 @@ Money ThroughNineDecimals(double quotient) {
     return Money::FromUnits(static_cast<int64_t>(four));
 }
 
+// Whether the amount is a whole number of payoff units, by integers, for amounts and counts small
+// enough that the reading through nine decimals surely finds the same: both figures are then exact in
+// a double, so is their quotient k, and k x 1e9 stays below 2^53, exact too. Most bets are placed in
+// whole units, and this answers them without the floating-point reading.
+bool IsSmallWholeMultiple(Money amount, Money payoffUnit) {
+    constexpr int64_t ExactInDouble = int64_t{1} << 53;
+    constexpr int64_t LargestCount = 9'000'000;
+    const int64_t units = amount.Units();
+    const int64_t step = payoffUnit.Units();
+    if (step <= 0 || units >= ExactInDouble || units <= -ExactInDouble || units % step != 0)
+        return false;
+    const int64_t count = units / step;
+    return count < LargestCount && count > -LargestCount;
+}
+
 bool IsWholeQuotient(Money numerator, Money denominator) {
     if (denominator.IsZero())
         return false;
@@ -136,6 +151,8 @@ Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money ch
 
         // 3, 4. The payoff unit and the two whole-payoff candidates around the new amount.
         Money payoffUnit = unit * wager;
+        if (IsSmallWholeMultiple(current + change, payoffUnit))
+            return change;
         const Money units = ThroughNineDecimals(Ratio(current + change, payoffUnit));
         if (units.IsWhole())
             return change;

@@ -49,6 +49,10 @@ void ThrowMoneyOverflow() {
     throw TrappedError(ErrorCode::Overflow);
 }
 
+void ThrowMoneyDivisionByZero() {
+    throw TrappedError(ErrorCode::DivisionByZero);
+}
+
 Money Money::Whole(int64_t amount) {
     return Money(CheckedFit(static_cast<Int128>(amount) * Scale));
 }
@@ -61,18 +65,6 @@ Money Money::FromDouble(double value) {
     return Money(static_cast<int64_t>(std::nearbyint(scaled)));
 }
 
-Money Money::Floor() const {
-    int64_t whole = m_units / Scale;
-    if (m_units % Scale < 0)
-        --whole;
-    return Money(whole * Scale);
-}
-
-int64_t Money::FloorWhole() const {
-    const int64_t whole = m_units / Scale;
-    return m_units % Scale < 0 ? whole - 1 : whole;
-}
-
 int32_t Money::ToInt32() const {
     const Int128 rounded = DivideHalfEven(m_units, Scale);
     if (rounded > std::numeric_limits<int32_t>::max() || rounded < std::numeric_limits<int32_t>::min())
@@ -80,7 +72,7 @@ int32_t Money::ToInt32() const {
     return static_cast<int32_t>(rounded);
 }
 
-Money& Money::operator*=(Money other) {
+Money& Money::MultiplyRounded(Money other) {
     // Most products fit 64 bits, where dividing by the constant scale is a multiplication; only
     // larger ones take the slow 128-bit division.
     int64_t product;
@@ -95,19 +87,6 @@ Money& Money::operator*=(Money other) {
     }
     m_units = CheckedFit(DivideHalfEven(static_cast<Int128>(m_units) * other.m_units, Scale));
     return *this;
-}
-
-Money operator*(Money a, int64_t factor) {
-    int64_t product;
-    if (__builtin_mul_overflow(a.Units(), factor, &product))
-        ThrowMoneyOverflow();
-    return Money::FromUnits(product);
-}
-
-double Ratio(Money numerator, Money denominator) {
-    if (denominator.IsZero())
-        throw TrappedError(ErrorCode::DivisionByZero);
-    return static_cast<double>(numerator.Units()) / static_cast<double>(denominator.Units());
 }
 
 Money RoundUpToUnit(Money amount, Money unit) {

@@ -15,6 +15,7 @@ namespace rv {
 // stored back with FromDouble, rounded to four decimals. There is deliberately no implicit
 // conversion from or to double.
 [[noreturn]] void ThrowMoneyOverflow();
+[[noreturn]] void ThrowMoneyDivisionByZero();
 
 class Money {
 public:
@@ -33,9 +34,13 @@ public:
     double ToDouble() const { return static_cast<double>(m_units) / Scale; }
     constexpr bool IsZero() const { return m_units == 0; }
     constexpr bool IsWhole() const { return m_units % Scale == 0; }
-    // The whole part is the floor: -2.5 gives -3.
-    Money Floor() const;
-    int64_t FloorWhole() const;
+    // The whole part is the floor: -2.5 gives -3. Inline: payoffs and press units take it many times
+    // a roll.
+    constexpr Money Floor() const { return Money(FloorWhole() * Scale); }
+    constexpr int64_t FloorWhole() const {
+        const int64_t whole = m_units / Scale;
+        return m_units % Scale < 0 ? whole - 1 : whole;
+    }
     // Stored into a 32-bit integer: rounded to the nearest whole number, halves to the even one.
     int32_t ToInt32() const;
 
@@ -56,23 +61,43 @@ public:
             ThrowMoneyOverflow();
         return *this;
     }
-    Money& operator*=(Money other);
+    Money& operator*=(Money other) {
+        // Most factors are whole (payoff rows, chip counts); their product is exact, needs no rounding
+        // and is made inline. A product that overflows takes the general path, which reports it.
+        int64_t product;
+        if (other.m_units % Scale == 0 && !__builtin_mul_overflow(m_units, other.m_units / Scale, &product)) {
+            m_units = product;
+            return *this;
+        }
+        return MultiplyRounded(other);
+    }
 
     friend Money operator+(Money a, Money b) { return a += b; }
     friend Money operator-(Money a, Money b) { return a -= b; }
     // The product of two amounts, rounded to four decimals, halves to the even figure.
     friend Money operator*(Money a, Money b) { return a *= b; }
-    friend Money operator*(Money a, int64_t factor);
+    friend Money operator*(Money a, int64_t factor) {
+        int64_t product;
+        if (__builtin_mul_overflow(a.m_units, factor, &product))
+            ThrowMoneyOverflow();
+        return Money(product);
+    }
 
     constexpr auto operator<=>(const Money&) const = default;
 
 private:
     constexpr explicit Money(int64_t units) : m_units(units) {}
+    Money& MultiplyRounded(Money other);
     int64_t m_units = 0;
 };
 
-// a ÷ b in double precision; throws DivisionByZero when b is 0.
-double Ratio(Money numerator, Money denominator);
+// a ÷ b in double precision; throws DivisionByZero when b is 0. Inline, as the products above: the
+// payoff and limit routines take several quotients for every bet placed or settled.
+inline double Ratio(Money numerator, Money denominator) {
+    if (denominator.IsZero())
+        ThrowMoneyDivisionByZero();
+    return static_cast<double>(numerator.Units()) / static_cast<double>(denominator.Units());
+}
 
 // Rounds an amount up to whole units, worked in double precision: 0.5 units or less give 0,
 // 0.51 units give one unit, 2 units stay 2. Throws DivisionByZero for a unit of 0.

@@ -9,6 +9,7 @@
 
 #include "autobet/hot_key_table.h"
 #include "autobet/output_file.h"
+#include "bets/max_bet_cache.h"
 #include "bets/phantom_payoffs.h"
 #include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
@@ -71,6 +72,8 @@ public:
     EventsLogWriter EventsLog;
     // The phantom $1 results figured for the payoffs in force.
     PhantomPayoffs Phantoms;
+    // The maximum bets last figured, with their inputs.
+    MaxBetCache MaxBets;
 };
 
 }  // namespace rv
