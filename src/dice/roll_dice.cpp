@@ -23,7 +23,6 @@
 namespace rv {
 namespace {
 
-constexpr Money BankLimit = 9'999'999_m;
 constexpr std::string_view EndOfDiceRollFile = "Stopped due to end of Dice Roll File reached.";
 constexpr std::string_view DiceRollFileOutOfLimits = "Stopped due to Dice Roll File value out of limits.";
 constexpr int32_t FirstHopBet = 67;
