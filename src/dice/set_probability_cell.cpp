@@ -282,7 +282,7 @@ void FinishRebalance(ProbabilityMatrix& m) {
     }
 }
 
-bool IsCell(int column, int row) {
+[[maybe_unused]] bool IsCell(int column, int row) {  // read by assertions only
     if (row >= 1 && row <= 11)
         return column >= 1 && column <= 1 + CombinationsOfRow(row);
     return (row == FirstDieRow || row == SecondDieRow) && column >= 2 && column <= 7;
