@@ -264,13 +264,14 @@ TEST(StrategyScripts, ThreePointMollyOverSeededRolls) {
                                 : n == 5 || n == 9 ? units * 3 / 2
                                                    : units * 6 / 5);
     };
-    int32_t point = 0;
+    PassLineModel pass;
     bool comeBox = false;
     std::array<bool, 6> comePoint{};
     Money net;
     int32_t comePointWins = 0;
     for (int32_t roll = 1; roll <= SeededRolls; ++roll) {
         const int32_t total = RollSeeded(t);
+        const int32_t point = pass.Point;
         const bool puckOn = point != 0;
         for (size_t i = 0; i < Numbers.size(); ++i) {
             const int32_t n = Numbers[i];
@@ -293,23 +294,17 @@ TEST(StrategyScripts, ThreePointMollyOverSeededRolls) {
                 comePoint[static_cast<size_t>(std::find(Numbers.begin(), Numbers.end(), total) -
                                               Numbers.begin())] = true;
         }
-        if (!puckOn) {
-            net += total == 7 || total == 11                 ? 10_m
-                   : total == 2 || total == 3 || total == 12 ? -(10_m)
-                                                             : Money();
-            point = IsPointNumber(total) ? total : 0;
-        } else if (total == point) {
-            net += 10_m + oddsWin(point, fullOdds(point));
-            point = 0;
-        } else if (total == 7) {
-            net -= 10_m + fullOdds(point);
-            point = 0;
-        }
+        const int32_t decision = pass.Decide(total);  // the Pass Line's odds ride with it once a point is on
+        if (decision > 0)
+            net += 10_m + (puckOn ? oddsWin(point, fullOdds(point)) : Money());
+        else if (decision < 0)
+            net -= 10_m + (puckOn ? fullOdds(point) : Money());
         // The script's pass: the Pass Line, its odds, and a Come bet while fewer than two points are covered.
-        comeBox = point != 0 && std::count(comePoint.begin(), comePoint.end(), true) < 2;
+        comeBox = pass.Point != 0 && std::count(comePoint.begin(), comePoint.end(), true) < 2;
 
         ASSERT_EQ(t.Bets().BetAmount[PassLine], 10_m) << "roll " << roll;
-        ASSERT_EQ(t.Bets().BetAmount[44], point != 0 ? fullOdds(point) : Money()) << "roll " << roll;
+        ASSERT_EQ(t.Bets().BetAmount[44], pass.Point != 0 ? fullOdds(pass.Point) : Money())
+            << "roll " << roll;
         ASSERT_EQ(t.Bets().BetAmount[45], comeBox ? 10_m : Money()) << "roll " << roll;
         for (size_t i = 0; i < Numbers.size(); ++i) {
             ASSERT_EQ(t.Bets().BetAmount[19 + i], comePoint[i] ? 10_m : Money()) << "roll " << roll;
