@@ -1,5 +1,7 @@
 #include "autobet/phrases/verb_phrases.h"
 
+#include <algorithm>
+
 namespace rv::phrases {
 
 namespace {
@@ -14,7 +16,55 @@ using enum WhatCode;
 // The lists are the runs of the editor's seven fillers, joined as the grammar joins them. A filler of
 // comparisons or counts starts with a separator when the list already holds rows.
 
-constexpr std::array<PhraseEntry, 23> SingleItemRows{{
+// Joins fillers into one list, in order.
+template <size_t... Sizes>
+constexpr std::array<PhraseEntry, (Sizes + ...)> Join(const std::array<PhraseEntry, Sizes>&... fillers) {
+    std::array<PhraseEntry, (Sizes + ...)> rows{};
+    size_t next = 0;
+    ((std::copy(fillers.begin(), fillers.end(), rows.begin() + next), next += Sizes), ...);
+    return rows;
+}
+
+constexpr std::array<PhraseEntry, 1> Gap{{Separator}};
+
+// The comparisons with an amount and with another item, in the singular and the plural.
+constexpr std::array<PhraseEntry, 13> IsComparisons{{
+    Verb("is equal to $", EqualToAmount),
+    Verb("is not equal to $", NotEqualToAmount),
+    Verb("is greater than $", GreaterThanAmount),
+    Verb("is not greater than $", NotGreaterThanAmount),
+    Verb("is less than $", LessThanAmount),
+    Verb("is not less than $", NotLessThanAmount),
+    Separator,
+    Verb("is equal to", EqualToItem),
+    Verb("is not equal to", NotEqualToItem),
+    Verb("is greater than", GreaterThanItem),
+    Verb("is not greater than", NotGreaterThanItem),
+    Verb("is less than", LessThanItem),
+    Verb("is not less than", NotLessThanItem),
+}};
+constexpr std::array<PhraseEntry, 13> AreComparisons{{
+    Verb("are equal to $", EqualToAmount),
+    Verb("are not equal to $", NotEqualToAmount),
+    Verb("are greater than $", GreaterThanAmount),
+    Verb("are not greater than $", NotGreaterThanAmount),
+    Verb("are less than $", LessThanAmount),
+    Verb("are not less than $", NotLessThanAmount),
+    Separator,
+    Verb("are equal to", EqualToItem),
+    Verb("are not equal to", NotEqualToItem),
+    Verb("are greater than", GreaterThanItem),
+    Verb("are not greater than", NotGreaterThanItem),
+    Verb("are less than", LessThanItem),
+    Verb("are not less than", NotLessThanItem),
+}};
+constexpr std::array<PhraseEntry, 3> NumberCounts{{
+    Verb("number", Number),
+    Verb("number more than", NumberMoreThan),
+    Verb("number less than", NumberLessThan),
+}};
+
+constexpr std::array<PhraseEntry, 10> SingleItemWonLost{{
     Verb("has won", HasWon),
     Verb("has won more than", HasWonMoreThan),
     Verb("has won less than", HasWonLessThan),
@@ -25,82 +75,19 @@ constexpr std::array<PhraseEntry, 23> SingleItemRows{{
     Verb("has lost less than", HasLostLessThan),
     Verb("has not lost", HasNotLost),
     Separator,
-    Verb("is equal to $", EqualToAmount),
-    Verb("is not equal to $", NotEqualToAmount),
-    Verb("is greater than $", GreaterThanAmount),
-    Verb("is not greater than $", NotGreaterThanAmount),
-    Verb("is less than $", LessThanAmount),
-    Verb("is not less than $", NotLessThanAmount),
-    Separator,
-    Verb("is equal to", EqualToItem),
-    Verb("is not equal to", NotEqualToItem),
-    Verb("is greater than", GreaterThanItem),
-    Verb("is not greater than", NotGreaterThanItem),
-    Verb("is less than", LessThanItem),
-    Verb("is not less than", NotLessThanItem),
 }};
+constexpr auto SingleItemRows = Join(SingleItemWonLost, IsComparisons);
 
-constexpr std::array<PhraseEntry, 18> AllGroupRows{{
+constexpr std::array<PhraseEntry, 4> GroupWonLost{{
     Verb("have won", HasWon),
     Verb("have won more than", HasWonMoreThan),
     Verb("have lost", HasLost),
     Verb("have lost more than", HasLostMoreThan),
-    Separator,
-    Verb("are equal to $", EqualToAmount),
-    Verb("are not equal to $", NotEqualToAmount),
-    Verb("are greater than $", GreaterThanAmount),
-    Verb("are not greater than $", NotGreaterThanAmount),
-    Verb("are less than $", LessThanAmount),
-    Verb("are not less than $", NotLessThanAmount),
-    Separator,
-    Verb("are equal to", EqualToItem),
-    Verb("are not equal to", NotEqualToItem),
-    Verb("are greater than", GreaterThanItem),
-    Verb("are not greater than", NotGreaterThanItem),
-    Verb("are less than", LessThanItem),
-    Verb("are not less than", NotLessThanItem),
 }};
+constexpr auto AllGroupRows = Join(GroupWonLost, Gap, AreComparisons);
+constexpr auto TotalGroupRows = Join(AllGroupRows, Gap, NumberCounts);
 
-constexpr std::array<PhraseEntry, 22> TotalGroupRows{{
-    Verb("have won", HasWon),
-    Verb("have won more than", HasWonMoreThan),
-    Verb("have lost", HasLost),
-    Verb("have lost more than", HasLostMoreThan),
-    Separator,
-    Verb("are equal to $", EqualToAmount),
-    Verb("are not equal to $", NotEqualToAmount),
-    Verb("are greater than $", GreaterThanAmount),
-    Verb("are not greater than $", NotGreaterThanAmount),
-    Verb("are less than $", LessThanAmount),
-    Verb("are not less than $", NotLessThanAmount),
-    Separator,
-    Verb("are equal to", EqualToItem),
-    Verb("are not equal to", NotEqualToItem),
-    Verb("are greater than", GreaterThanItem),
-    Verb("are not greater than", NotGreaterThanItem),
-    Verb("are less than", LessThanItem),
-    Verb("are not less than", NotLessThanItem),
-    Separator,
-    Verb("number", Number),
-    Verb("number more than", NumberMoreThan),
-    Verb("number less than", NumberLessThan),
-}};
-
-constexpr std::array<PhraseEntry, 13> BankrollFigureRows{{
-    Verb("is equal to $", EqualToAmount),
-    Verb("is not equal to $", NotEqualToAmount),
-    Verb("is greater than $", GreaterThanAmount),
-    Verb("is not greater than $", NotGreaterThanAmount),
-    Verb("is less than $", LessThanAmount),
-    Verb("is not less than $", NotLessThanAmount),
-    Separator,
-    Verb("is equal to", EqualToItem),
-    Verb("is not equal to", NotEqualToItem),
-    Verb("is greater than", GreaterThanItem),
-    Verb("is not greater than", NotGreaterThanItem),
-    Verb("is less than", LessThanItem),
-    Verb("is not less than", NotLessThanItem),
-}};
+constexpr auto BankrollFigureRows = IsComparisons;
 
 // Counts and hours are no money: their amounts read without "$", and each text keeps the blank that
 // stood before it.
@@ -120,66 +107,16 @@ constexpr std::array<PhraseEntry, 13> CountOrHoursRows{{
     Verb("are not less than", NotLessThanItem),
 }};
 
-constexpr std::array<PhraseEntry, 16> ChipStackSingularRows{{
-    Verb("is equal to $", EqualToAmount),
-    Verb("is not equal to $", NotEqualToAmount),
-    Verb("is greater than $", GreaterThanAmount),
-    Verb("is not greater than $", NotGreaterThanAmount),
-    Verb("is less than $", LessThanAmount),
-    Verb("is not less than $", NotLessThanAmount),
-    Separator,
-    Verb("is equal to", EqualToItem),
-    Verb("is not equal to", NotEqualToItem),
-    Verb("is greater than", GreaterThanItem),
-    Verb("is not greater than", NotGreaterThanItem),
-    Verb("is less than", LessThanItem),
-    Verb("is not less than", NotLessThanItem),
-    Separator,
-    Verb("is named", IsNamed),
-    Verb("is not named", IsNotNamed),
-}};
-
-constexpr std::array<PhraseEntry, 16> ChipStackPluralRows{{
-    Verb("are equal to $", EqualToAmount),
-    Verb("are not equal to $", NotEqualToAmount),
-    Verb("are greater than $", GreaterThanAmount),
-    Verb("are not greater than $", NotGreaterThanAmount),
-    Verb("are less than $", LessThanAmount),
-    Verb("are not less than $", NotLessThanAmount),
-    Separator,
-    Verb("are equal to", EqualToItem),
-    Verb("are not equal to", NotEqualToItem),
-    Verb("are greater than", GreaterThanItem),
-    Verb("are not greater than", NotGreaterThanItem),
-    Verb("are less than", LessThanItem),
-    Verb("are not less than", NotLessThanItem),
-    Separator,
-    Verb("are named", IsNamed),
-    Verb("are not named", IsNotNamed),
-}};
-
-constexpr std::array<PhraseEntry, 13> ChipStackTotalRows{{
-    Verb("are equal to $", EqualToAmount),
-    Verb("are not equal to $", NotEqualToAmount),
-    Verb("are greater than $", GreaterThanAmount),
-    Verb("are not greater than $", NotGreaterThanAmount),
-    Verb("are less than $", LessThanAmount),
-    Verb("are not less than $", NotLessThanAmount),
-    Separator,
-    Verb("are equal to", EqualToItem),
-    Verb("are not equal to", NotEqualToItem),
-    Verb("are greater than", GreaterThanItem),
-    Verb("are not greater than", NotGreaterThanItem),
-    Verb("are less than", LessThanItem),
-    Verb("are not less than", NotLessThanItem),
-}};
+constexpr std::array<PhraseEntry, 2> IsNamedRows{
+    {Verb("is named", IsNamed), Verb("is not named", IsNotNamed)}};
+constexpr std::array<PhraseEntry, 2> AreNamedRows{
+    {Verb("are named", IsNamed), Verb("are not named", IsNotNamed)}};
+constexpr auto ChipStackSingularRows = Join(IsComparisons, Gap, IsNamedRows);
+constexpr auto ChipStackPluralRows = Join(AreComparisons, Gap, AreNamedRows);
+constexpr auto ChipStackTotalRows = AreComparisons;
 
 // The flag totals' list was empty when its count verbs were added, so it has no separator.
-constexpr std::array<PhraseEntry, 3> FlagTotalRows{{
-    Verb("number", Number),
-    Verb("number more than", NumberMoreThan),
-    Verb("number less than", NumberLessThan),
-}};
+constexpr auto FlagTotalRows = NumberCounts;
 
 constexpr std::array<PhraseEntry, 6> RollEventRows{{
     Verb("has rolled", HasRolled),
