@@ -60,7 +60,7 @@ inline std::vector<std::pair<int32_t, Money>> RestoredBets(Layout layout) {
 
 // The table view of the benchmarks: shows nothing, and once each roll is done (where the statistics
 // windows would be brought up to date) puts the restored bets back for the next roll.
-class RestoringTable final : public TableView {
+class RestoringTable final : public NullTableView {
 public:
     void Restore(Game& game, std::vector<std::pair<int32_t, Money>> bets) {
         m_game = &game;
@@ -77,35 +77,6 @@ public:
     }
 
 private:
-    bool IsMinimised() const override { return false; }
-    void RefreshAllWindows() override {}
-    void DrawBetChips(int32_t, bool) override {}
-    void DrawDroppedChip(int32_t, int32_t, int32_t) override {}
-    void DrawOnOffButton(int32_t) override {}
-    void DrawStatusLine() override {}
-    void DrawDiceAtRest() override {}
-    void ShowChipShower(bool) override {}
-    void MarkRedrawNeeded() override {}
-    void RedrawTable() override {}
-    void ShowTableBanner(std::string_view) override {}
-    void PlayChipSound() override {}
-    void RefreshChipStacksList() override {}
-    void RecorderChanged() override {}
-    void AnimateDiceThrow() override {}
-    void DrawPuck() override {}
-    void BankrollGraphRestarted() override {}
-    void PrintBankrollGraph() override {}
-    bool CommitKeyedInAmount() override { return false; }
-    bool BankrollAverageShown() const override { return false; }
-    void HyperDriveRunChanged(bool) override {}
-    void SetTableCaption(std::string_view) override {}
-    void TableReloaded() override {}
-    ScreenSizeTwips ScreenSize() const override { return {}; }
-    void PlaceTableWindow(TableWindowStateValue, float, float, float, float) override {}
-    void ShowSavedWindow(SavedWindow) override {}
-    void ResetBankrollGraph(bool) override {}
-    void UpdateGamesPlayed() override {}
-
     Game* m_game = nullptr;
     std::vector<std::pair<int32_t, Money>> m_bets;
 };

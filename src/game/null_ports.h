@@ -4,20 +4,9 @@
 
 namespace rv {
 
-// Ports that show, play and print nothing: Hyper-Drive's view of the world, and the benchmarks'.
-// Every question is answered as if it had been closed without an answer.
-class NullPorts final : Dialogs, TableView, Sounds, EventPump, Clock, Printer, Help {
+// A table that shows nothing; the benchmarks build on it.
+class NullTableView : public TableView {
 public:
-    rv::Ports Ports() { return {*this, *this, *this, *this, *this, *this, *this}; }
-
-private:
-    MessageBoxReply ShowMessageBox(const MessageBoxRequest&) override { return {.Button = -1}; }
-    void ShowWaitNotice(const MessageBoxRequest&) override {}
-    void CloseWaitNotice() override {}
-    void ShowSystemMessage(std::string_view, std::string_view) override {}
-    bool ShowFilePicker(std::string_view, std::string_view) override { return false; }
-    SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest&) override { return {}; }
-    AutoBetStepReply ShowAutoBetStep(const AutoBetStep&) override { return AutoBetStepReply::Closed; }
     bool IsMinimised() const override { return false; }
     void RefreshAllWindows() override {}
     void DrawBetChips(int32_t, bool) override {}
@@ -40,8 +29,6 @@ private:
     void HyperDriveRunChanged(bool) override {}
     bool CommitKeyedInAmount() override { return false; }
     bool BankrollAverageShown() const override { return false; }
-    void PlayStickCall(int32_t) override {}
-    void WaitProcessingEvents(uint32_t) override {}
     void SetTableCaption(std::string_view) override {}
     void TableReloaded() override {}
     ScreenSizeTwips ScreenSize() const override { return {}; }
@@ -49,6 +36,24 @@ private:
     void ShowSavedWindow(SavedWindow) override {}
     void ResetBankrollGraph(bool) override {}
     void UpdateGamesPlayed() override {}
+};
+
+// Ports that show, play and print nothing: Hyper-Drive's view of the world, and the benchmarks'.
+// Every question is answered as if it had been closed without an answer.
+class NullPorts final : Dialogs, NullTableView, Sounds, EventPump, Clock, Printer, Help {
+public:
+    rv::Ports Ports() { return {*this, *this, *this, *this, *this, *this, *this}; }
+
+private:
+    MessageBoxReply ShowMessageBox(const MessageBoxRequest&) override { return {.Button = -1}; }
+    void ShowWaitNotice(const MessageBoxRequest&) override {}
+    void CloseWaitNotice() override {}
+    void ShowSystemMessage(std::string_view, std::string_view) override {}
+    bool ShowFilePicker(std::string_view, std::string_view) override { return false; }
+    SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest&) override { return {}; }
+    AutoBetStepReply ShowAutoBetStep(const AutoBetStep&) override { return AutoBetStepReply::Closed; }
+    void PlayStickCall(int32_t) override {}
+    void WaitProcessingEvents(uint32_t) override {}
     void Stop() override {}
     void PlayToEnd(const std::string&) override {}
     void PlayInBackground(const std::string&) override {}
