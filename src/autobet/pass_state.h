@@ -43,6 +43,10 @@ struct PassState {
     bool ReturnPending = false;
     int32_t LinesSinceEvents = 0;
 
+    // An action line ran a command that can change the payoff rows or the vig settings, or window
+    // events ran during the pass.
+    bool SettlementInputsMayHaveChanged = false;
+
     // The answer of the last box the pass showed: the conditions on the last answer see only answers
     // given during this pass.
     int32_t LastAnswer = 1;

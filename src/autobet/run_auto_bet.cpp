@@ -276,6 +276,7 @@ bool Pass::RunLines() {
         m_script.CurrentAutoBetLine = n;
         if (++p.LinesSinceEvents >= LinesBetweenEvents) {
             m_game.Ports.Events.ProcessPendingEvents();
+            p.SettlementInputsMayHaveChanged = true;
             p.LinesSinceEvents = 0;
             if (!m_script.AutoBetRunning)
                 return false;
@@ -366,9 +367,11 @@ void AbortPass(Game& game, const TrappedError& error) {
 
 }  // namespace
 
-void RunAutoBet(Game& game) {
+AutoBetPassReport RunAutoBet(Game& game) {
     GameState& state = game.State;
     ScriptState& script = state.Script;
+    const int64_t boxesBefore = game.Session.MessageBoxesAsked;
+    const bool startedInHyperDrive = state.Roll.HyperDriveOn;
     script.AutoBetRunning = true;
     // Hyper-Drive shows nothing and keeps no time: the clock is not even read.
     if (!state.Roll.HyperDriveOn) {
@@ -379,14 +382,20 @@ void RunAutoBet(Game& game) {
         script.AutoBetTimeStamp = game.Ports.Clock.SecondsSinceMidnight();
     }
     Pass pass(game);
+    bool finished = true;
     try {
         pass.RunLines();
     } catch (const TrappedError& error) {
         AbortPass(game, error);
+        finished = false;
     }
     script.AutoBetRunning = false;
+    const AutoBetPassReport report{.SettlementInputsMayHaveChanged =
+                                       !finished || !startedInHyperDrive || !state.Roll.HyperDriveOn ||
+                                       pass.State().SettlementInputsMayHaveChanged ||
+                                       game.Session.MessageBoxesAsked != boxesBefore};
     if (state.Roll.HyperDriveOn)
-        return;
+        return report;
     // Outside Hyper-Drive a pass lasts at least 0.3 seconds, so that the player can follow the script
     // on the table; a dialog during the pass has pushed the time stamp back so that no wait follows it.
     const double now = game.Ports.Clock.SecondsSinceMidnight();
@@ -396,6 +405,7 @@ void RunAutoBet(Game& game) {
     script.AutoBetRunning = false;
     game.Ports.Table.MarkRedrawNeeded();
     game.Ports.Table.RedrawTable();
+    return report;
 }
 
 void TakeAutoBetBeforeCopies(GameState& state) {
