@@ -74,12 +74,17 @@ bool AutoRemovedPlaceBet(const GameState& state, int32_t c) {
 
 // The run slot of bet c, cleared when it belongs to an earlier run.
 RunSlot& SlotOf(PassState& pass, int32_t c) {
-    const auto index = static_cast<size_t>(c);
-    if (pass.RunStamp[index] != pass.CurrentRun) {
-        pass.RunStamp[index] = pass.CurrentRun;
-        pass.Runs.Slots[index] = RunSlot{Money(), 0, Money()};
+    auto& stamps = pass.RunStamp.Value;
+    if (!pass.RunStampsCleared) {
+        stamps.fill(0);
+        pass.RunStampsCleared = true;
     }
-    return pass.Runs.Slots[index];
+    const auto index = static_cast<size_t>(c);
+    if (stamps[index] != pass.CurrentRun) {
+        stamps[index] = pass.CurrentRun;
+        pass.Runs.Value[index] = RunSlot{Money(), 0, Money()};
+    }
+    return pass.Runs.Value[index];
 }
 
 // x \ y of whole amounts, truncated toward zero.

@@ -39,6 +39,49 @@ struct Status {
     void Add(std::string_view piece) { Pieces[static_cast<size_t>(Count++)] = piece; }
 };
 
+// What the Steps window says of a block as it opens.
+std::string_view OpenBlockStatus(int32_t kind, const PassState& p) {
+    constexpr std::string_view EachLineJustOccurred =
+        "This block of conditions will be true if each line is true and at least one has just occurred.";
+    constexpr std::string_view EachLine = "This block of conditions will be true if each line is true.";
+    constexpr std::string_view Skipped =
+        "Since some conditions are already false, this block will be skipped. ";
+    switch (kind) {
+        case 1:
+        case 5:
+            return EachLineJustOccurred;
+        case 2:
+        case 6:
+            return EachLine;
+        case 3:
+            return p.BlockTrue ? EachLineJustOccurred : Skipped;
+        case 4:
+            return p.BlockTrue ? EachLine : Skipped;
+        case 7:
+            return "This block of conditions will be true if each line is true and at least one has just "
+                   "occurred.  The "
+                   "xor condition will be then be evaluated with it and the previous block. ";
+        case 8:
+            return "This block of conditions will be true if each line is true. The xor condition will be "
+                   "then be "
+                   "evaluated with it and the previous block. ";
+        case 11:
+            return p.StatementTrue
+                       ? "Since the overall conditions were true, the next actions will be taken. "
+                       : "Since the overall conditions were false, the next actions will be skipped. ";
+        case 12:
+            return p.StatementTrue
+                       ? "Since the previous actions were taken, the next actions will be skipped. "
+                       : "Since the previous actions were skipped, the next actions will be taken. ";
+        case 13:
+            return "This block of actions will be executed directly. ";
+        case 90:
+            return "A \"Go to\" or \"GoSub\" statement has caused a jump to this label. ";
+        default:
+            return {};
+    }
+}
+
 class Pass {
 public:
     explicit Pass(Game& game) : m_game(game), m_state(game.State), m_script(game.State.Script) {}
@@ -50,12 +93,18 @@ public:
 private:
     bool StepsShown() const { return !m_state.Roll.HyperDriveOn && m_script.ShowStepsOn; }
     // Shows a step in the Steps window: line 0 is a step that sums up a block.
-    void ShowStep(int32_t lineNumber, const Status& status, bool statusIsWhole = false);
+    void ShowStep(int32_t lineNumber, const Status& status, bool statusIsWhole = false) {
+        if (StepsShown())
+            ShowStepInWindow(lineNumber, status, statusIsWhole);
+    }
     void ShowStep(int32_t lineNumber, std::string_view status) {
+        if (!StepsShown())
+            return;
         Status s;
         s.Add(status);
-        ShowStep(lineNumber, s);
+        ShowStepInWindow(lineNumber, s, false);
     }
+    void ShowStepInWindow(int32_t lineNumber, const Status& status, bool statusIsWhole);
     void CloseBlock(int32_t kind);
     void OpenBlock(int32_t kind);
     void Condition(int32_t lineNumber);
@@ -68,9 +117,7 @@ private:
     int32_t m_lineNumber = 0;
 };
 
-void Pass::ShowStep(int32_t lineNumber, const Status& status, bool statusIsWhole) {
-    if (!StepsShown())
-        return;
+void Pass::ShowStepInWindow(int32_t lineNumber, const Status& status, bool statusIsWhole) {
     AutoBetStep step;
     if (lineNumber > 0) {
         step.LineNumber = "Line #" + std::to_string(lineNumber);
@@ -157,62 +204,12 @@ void Pass::OpenBlock(int32_t kind) {
     PassState& p = m_pass;
     p.OpenBlockKind = kind;
     p.BlockJustOccurred = false;
-    constexpr std::string_view EachLineJustOccurred =
-        "This block of conditions will be true if each line is true and at least one has just occurred.";
-    constexpr std::string_view EachLine = "This block of conditions will be true if each line is true.";
-    constexpr std::string_view Skipped =
-        "Since some conditions are already false, this block will be skipped. ";
-    std::string_view status;
-    switch (kind) {
-        case 1:
-        case 5:
-            status = EachLineJustOccurred;
-            break;
-        case 2:
-        case 6:
-            status = EachLine;
-            break;
-        case 3:
-            status = p.BlockTrue ? EachLineJustOccurred : Skipped;
-            break;
-        case 4:
-            status = p.BlockTrue ? EachLine : Skipped;
-            break;
-        case 7:
-            status =
-                "This block of conditions will be true if each line is true and at least one has just "
-                "occurred.  The "
-                "xor condition will be then be evaluated with it and the previous block. ";
-            p.XorKind = 7;
-            break;
-        case 8:
-            status =
-                "This block of conditions will be true if each line is true. The xor condition will be then "
-                "be "
-                "evaluated with it and the previous block. ";
-            p.XorKind = 8;
-            break;
-        case 11:
-            status = p.StatementTrue
-                         ? "Since the overall conditions were true, the next actions will be taken. "
-                         : "Since the overall conditions were false, the next actions will be skipped. ";
-            break;
-        case 12:
-            status = p.StatementTrue
-                         ? "Since the previous actions were taken, the next actions will be skipped. "
-                         : "Since the previous actions were skipped, the next actions will be taken. ";
-            break;
-        case 13:
-            status = "This block of actions will be executed directly. ";
-            break;
-        case 90:
-            status = "A \"Go to\" or \"GoSub\" statement has caused a jump to this label. ";
-            p.LabelSought = {};
-            break;
-        default:
-            break;
-    }
-    ShowStep(m_lineNumber, status);
+    if (kind == 7 || kind == 8)
+        p.XorKind = kind;
+    else if (kind == 90)
+        p.LabelSought = {};
+    if (StepsShown())
+        ShowStep(m_lineNumber, OpenBlockStatus(kind, p));
 }
 
 void Pass::Condition(int32_t lineNumber) {
