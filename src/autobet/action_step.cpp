@@ -209,9 +209,8 @@ void PlaceScriptChange(Game& game, int32_t c, Money change) {
     PlaceBetAndDraw(game, c, change, 0, 0);
 }
 
-void RunActionStep(Game& game, PassState& pass, int32_t lineNumber) {
+void RunActionStep(Game& game, PassState& pass, int32_t lineNumber, const ScriptLine& line) {
     const ScriptStore& store = game.State.Script.Store;
-    const ScriptLine& line = store.Line(lineNumber);
 
     // A run of the highest, lowest and average forms ends where the line before is not an action of
     // the same code aimed at the same target.

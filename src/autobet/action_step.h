@@ -11,10 +11,10 @@ class Game;
 struct PassState;
 struct ScriptLine;
 
-// Runs the action line `lineNumber` of the script: expands its target into bet numbers, roll
-// events or a handling choice and carries out the action once for each of them. The jumps (Go to,
-// Gosub, Return) belong to the pass and are not handled here.
-void RunActionStep(Game& game, PassState& pass, int32_t lineNumber);
+// Runs the action line `lineNumber` of the script, `line`: expands its target into bet numbers,
+// roll events or a handling choice and carries out the action once for each of them. The jumps (Go
+// to, Gosub, Return) belong to the pass and are not handled here.
+void RunActionStep(Game& game, PassState& pass, int32_t lineNumber, const ScriptLine& line);
 
 // What one line's turns share: the amount typed for "Get input and bet it on", asked once a line.
 struct ActionLineTurns {

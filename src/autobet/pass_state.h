@@ -41,7 +41,6 @@ struct PassState {
     std::array<int32_t, GosubDepth> GosubStack;  // line numbers of pending Gosubs, oldest first
     int32_t GosubCount = 0;
     bool ReturnPending = false;
-    int32_t LinesSinceEvents = 0;
 
     // An action line ran a command that can change the payoff rows or the vig settings, or window
     // events ran during the pass.

@@ -107,8 +107,9 @@ private:
     void ShowStepInWindow(int32_t lineNumber, const Status& status, bool statusIsWhole);
     void CloseBlock(int32_t kind);
     void OpenBlock(int32_t kind);
-    void Condition(int32_t lineNumber);
-    void Action(int32_t lineNumber);
+    // The line is the script's line `lineNumber`, fetched once by the loop.
+    void Condition(int32_t lineNumber, const ScriptLine& line);
+    void Action(int32_t lineNumber, const ScriptLine& line);
 
     Game& m_game;
     GameState& m_state;
@@ -212,12 +213,12 @@ void Pass::OpenBlock(int32_t kind) {
         ShowStep(m_lineNumber, OpenBlockStatus(kind, p));
 }
 
-void Pass::Condition(int32_t lineNumber) {
+void Pass::Condition(int32_t lineNumber, const ScriptLine& line) {
     PassState& p = m_pass;
     if (p.StatementTrue || !p.BlockTrue)
         return;
     const ConditionContext context{IsWhileKind(p.OpenBlockKind), p.LastAnswer};
-    const ConditionResult result = EvaluateCondition(m_state, m_script.Store.Line(lineNumber), context);
+    const ConditionResult result = EvaluateCondition(m_state, line, context);
     p.BlockTrue = result.True;
     p.LineJustOccurred = result.JustOccurred;
     if (p.LineJustOccurred)
@@ -234,11 +235,10 @@ void Pass::Condition(int32_t lineNumber) {
     ShowStep(lineNumber, status, true);
 }
 
-void Pass::Action(int32_t lineNumber) {
+void Pass::Action(int32_t lineNumber, const ScriptLine& line) {
     PassState& p = m_pass;
     if ((p.OpenBlockKind == 11 && !p.StatementTrue) || (p.OpenBlockKind == 12 && p.StatementTrue))
         return;
-    const ScriptLine& line = m_script.Store.Line(lineNumber);
     std::string_view status = ActionTaken;
     switch (line.Verb) {
         case 117:  // Go to
@@ -259,7 +259,7 @@ void Pass::Action(int32_t lineNumber) {
             }
             break;
         default:
-            RunActionStep(m_game, p, lineNumber);
+            RunActionStep(m_game, p, lineNumber, line);
             break;
     }
     ShowStep(lineNumber, status);
@@ -268,13 +268,14 @@ void Pass::Action(int32_t lineNumber) {
 bool Pass::RunLines() {
     PassState& p = m_pass;
     int32_t count = m_script.Store.ScriptLineCount();
+    int32_t linesSinceEvents = 0;
     for (int32_t n = 1; n <= count; ++n) {
         m_lineNumber = n;
         m_script.CurrentAutoBetLine = n;
-        if (++p.LinesSinceEvents >= LinesBetweenEvents) {
+        if (++linesSinceEvents >= LinesBetweenEvents) {
             m_game.Ports.Events.ProcessPendingEvents();
             p.SettlementInputsMayHaveChanged = true;
-            p.LinesSinceEvents = 0;
+            linesSinceEvents = 0;
             if (!m_script.AutoBetRunning)
                 return false;
         }
@@ -327,10 +328,10 @@ bool Pass::RunLines() {
                 OpenBlock(kind);
                 break;
             case LineKind::Condition:
-                Condition(n);
+                Condition(n, line);
                 break;
             case LineKind::Action:
-                Action(n);
+                Action(n, line);
                 if (!p.LabelSought.empty() || p.ReturnPending) {
                     // A jump searches from the top of the script.
                     count = m_script.Store.ScriptLineCount();
