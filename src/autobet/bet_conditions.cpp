@@ -282,8 +282,10 @@ ConditionResult Evaluation::Totals(const ItemRange& item) const {
     GroupTotals totals;
     for (int32_t bet = item.First; bet <= item.Last; ++bet) {
         if (IsBet(bet)) {
+            // Both sums are taken without a branch on the run's sign, which follows the dice.
             const int32_t run = Run(bet, 1);
-            (run > 0 ? wins : losses) += run;
+            wins += run > 0 ? run : 0;
+            losses += run > 0 ? 0 : run;
         }
         totals.Now += Now(bet);
         totals.Before += AtLastRoll(bet);
