@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -15,13 +17,21 @@ using namespace rv;
 // S4: Hyper-Drive rolls with the script's pass after each; items are rolls.
 void BM_S4ScriptManagedLayout(benchmark::State& state) {
     constexpr int32_t RollsPerRun = 50'000;
+    uint64_t signature = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = bench::ScriptedGame();
         state.ResumeTiming();
         bench::PlayHyperDrive(game->Game, RollsPerRun);
+        state.PauseTiming();
+        signature = bench::GameSignature(game->Game.State);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * RollsPerRun);
+    // Every run plays the same dice, so the signature of the last one stands for them all.
+    char label[40];
+    std::snprintf(label, sizeof label, "signature=%016" PRIx64, signature);
+    state.SetLabel(label);
 }
 BENCHMARK(BM_S4ScriptManagedLayout)->Unit(benchmark::kMillisecond);
 

@@ -74,12 +74,17 @@ bool AutoRemovedPlaceBet(const GameState& state, int32_t c) {
 
 // The run slot of bet c, cleared when it belongs to an earlier run.
 RunSlot& SlotOf(PassState& pass, int32_t c) {
-    const auto index = static_cast<size_t>(c);
-    if (pass.RunStamp[index] != pass.CurrentRun) {
-        pass.RunStamp[index] = pass.CurrentRun;
-        pass.Runs.Slots[index] = RunSlot{Money(), 0, Money()};
+    auto& stamps = pass.RunStamp.Value;
+    if (!pass.RunStampsCleared) {
+        stamps.fill(0);
+        pass.RunStampsCleared = true;
     }
-    return pass.Runs.Slots[index];
+    const auto index = static_cast<size_t>(c);
+    if (stamps[index] != pass.CurrentRun) {
+        stamps[index] = pass.CurrentRun;
+        pass.Runs.Value[index] = RunSlot{Money(), 0, Money()};
+    }
+    return pass.Runs.Value[index];
 }
 
 // x \ y of whole amounts, truncated toward zero.
@@ -204,9 +209,8 @@ void PlaceScriptChange(Game& game, int32_t c, Money change) {
     PlaceBetAndDraw(game, c, change, 0, 0);
 }
 
-void RunActionStep(Game& game, PassState& pass, int32_t lineNumber) {
+void RunActionStep(Game& game, PassState& pass, int32_t lineNumber, const ScriptLine& line) {
     const ScriptStore& store = game.State.Script.Store;
-    const ScriptLine& line = store.Line(lineNumber);
 
     // A run of the highest, lowest and average forms ends where the line before is not an action of
     // the same code aimed at the same target.
@@ -216,6 +220,9 @@ void RunActionStep(Game& game, PassState& pass, int32_t lineNumber) {
             before.TargetNumber != line.TargetNumber)
             ++pass.CurrentRun;
     }
+
+    if (ActionMayChangeSettlementInputs(line.Verb))
+        pass.SettlementInputsMayHaveChanged = true;
 
     const bool arithmetic = phrases::IsBetArithmetic(line.Verb);
     if (!arithmetic && !IsPerTargetCommand(line.Verb)) {

@@ -11,10 +11,10 @@ class Game;
 struct PassState;
 struct ScriptLine;
 
-// Runs the action line `lineNumber` of the script: expands its target into bet numbers, roll
-// events or a handling choice and carries out the action once for each of them. The jumps (Go to,
-// Gosub, Return) belong to the pass and are not handled here.
-void RunActionStep(Game& game, PassState& pass, int32_t lineNumber);
+// Runs the action line `lineNumber` of the script, `line`: expands its target into bet numbers,
+// roll events or a handling choice and carries out the action once for each of them. The jumps (Go
+// to, Gosub, Return) belong to the pass and are not handled here.
+void RunActionStep(Game& game, PassState& pass, int32_t lineNumber, const ScriptLine& line);
 
 // What one line's turns share: the amount typed for "Get input and bet it on", asked once a line.
 struct ActionLineTurns {
@@ -28,6 +28,10 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t lin
                 ActionLineTurns& turns);
 // Whether a command runs once per number of its target.
 bool IsPerTargetCommand(int32_t actionCode);
+// Whether an action can change the payoff rows or the vig settings the settlement works from, other
+// than through a message box (a pass notices those by itself). True for every action not known to
+// leave them alone, so that a new command is safe until it is looked at.
+bool ActionMayChangeSettlementInputs(int32_t actionCode);
 
 // The two direct writes of the action step, which keep the total bet in step: the clearing of a bet
 // (its amount leaves the total, the bet becomes 0) and the setting back to a base amount.

@@ -282,8 +282,10 @@ ConditionResult Evaluation::Totals(const ItemRange& item) const {
     GroupTotals totals;
     for (int32_t bet = item.First; bet <= item.Last; ++bet) {
         if (IsBet(bet)) {
+            // Both sums are taken without a branch on the run's sign, which follows the dice.
             const int32_t run = Run(bet, 1);
-            (run > 0 ? wins : losses) += run;
+            wins += run > 0 ? run : 0;
+            losses += run > 0 ? 0 : run;
         }
         totals.Now += Now(bet);
         totals.Before += AtLastRoll(bet);
@@ -342,8 +344,14 @@ ConditionResult Evaluation::Totals(const ItemRange& item) const {
 }  // namespace
 
 bool IsBetConditionSubject(int32_t code) {
-    return (code >= 0 && code < 100) || code == 1400 || code == 1401 || code == 1600 || code == 1601 ||
-           phrases::ConditionGroupBets(code).has_value() || phrases::ShootersPointBase(code).has_value();
+    // Every condition line asks this, so the codes are sorted by range first: the bets below 100, the
+    // groups from 1000 to 1299, and a few single codes above.
+    if (code < 1000)
+        return code >= 0 && code < 100;
+    if (code < 1300)
+        return phrases::ConditionGroupBets(code).has_value();
+    return code == 1400 || code == 1401 || code == 1600 || code == 1601 ||
+           phrases::ShootersPointBase(code).has_value();
 }
 
 ConditionResult EvaluateBetCondition(const GameState& state, const ScriptLine& line, Money amount,

@@ -41,7 +41,10 @@ struct PassState {
     std::array<int32_t, GosubDepth> GosubStack;  // line numbers of pending Gosubs, oldest first
     int32_t GosubCount = 0;
     bool ReturnPending = false;
-    int32_t LinesSinceEvents = 0;
+
+    // An action line ran a command that can change the payoff rows or the vig settings, or window
+    // events ran during the pass.
+    bool SettlementInputsMayHaveChanged = false;
 
     // The answer of the last box the pass showed: the conditions on the last answer see only answers
     // given during this pass.
@@ -51,15 +54,19 @@ struct PassState {
     // consecutive action lines with the same action and target; a slot belongs to the current run only
     // when its stamp is the run's number, so starting a run clears every slot at once.
     uint32_t CurrentRun = 1;
-    std::array<uint32_t, bet::TableSize> RunStamp{};
-    // Left unset: a slot is read only once its stamp says it belongs to the current run, and a pass
-    // that runs after every roll of Hyper-Drive should not clear 5 KB it does not use.
-    struct UnsetRunSlots {
-        UnsetRunSlots() {}
+    // The stamps are cleared by the first line that uses a run, and the slots are read only once
+    // their stamp says they belong to the current run: a pass that runs after every roll of
+    // Hyper-Drive should not clear 6 KB it does not use.
+    bool RunStampsCleared = false;
+    template <typename T>
+    struct Unset {
+        Unset() {}
         union {
-            std::array<RunSlot, bet::TableSize> Slots;
+            T Value;
         };
-    } Runs;
+    };
+    Unset<std::array<uint32_t, bet::TableSize>> RunStamp;
+    Unset<std::array<RunSlot, bet::TableSize>> Runs;
 
     // The text of the message or question being collected over consecutive lines.
     std::string MessageText;

@@ -39,6 +39,49 @@ struct Status {
     void Add(std::string_view piece) { Pieces[static_cast<size_t>(Count++)] = piece; }
 };
 
+// What the Steps window says of a block as it opens.
+std::string_view OpenBlockStatus(int32_t kind, const PassState& p) {
+    constexpr std::string_view EachLineJustOccurred =
+        "This block of conditions will be true if each line is true and at least one has just occurred.";
+    constexpr std::string_view EachLine = "This block of conditions will be true if each line is true.";
+    constexpr std::string_view Skipped =
+        "Since some conditions are already false, this block will be skipped. ";
+    switch (kind) {
+        case 1:
+        case 5:
+            return EachLineJustOccurred;
+        case 2:
+        case 6:
+            return EachLine;
+        case 3:
+            return p.BlockTrue ? EachLineJustOccurred : Skipped;
+        case 4:
+            return p.BlockTrue ? EachLine : Skipped;
+        case 7:
+            return "This block of conditions will be true if each line is true and at least one has just "
+                   "occurred.  The "
+                   "xor condition will be then be evaluated with it and the previous block. ";
+        case 8:
+            return "This block of conditions will be true if each line is true. The xor condition will be "
+                   "then be "
+                   "evaluated with it and the previous block. ";
+        case 11:
+            return p.StatementTrue
+                       ? "Since the overall conditions were true, the next actions will be taken. "
+                       : "Since the overall conditions were false, the next actions will be skipped. ";
+        case 12:
+            return p.StatementTrue
+                       ? "Since the previous actions were taken, the next actions will be skipped. "
+                       : "Since the previous actions were skipped, the next actions will be taken. ";
+        case 13:
+            return "This block of actions will be executed directly. ";
+        case 90:
+            return "A \"Go to\" or \"GoSub\" statement has caused a jump to this label. ";
+        default:
+            return {};
+    }
+}
+
 class Pass {
 public:
     explicit Pass(Game& game) : m_game(game), m_state(game.State), m_script(game.State.Script) {}
@@ -50,16 +93,23 @@ public:
 private:
     bool StepsShown() const { return !m_state.Roll.HyperDriveOn && m_script.ShowStepsOn; }
     // Shows a step in the Steps window: line 0 is a step that sums up a block.
-    void ShowStep(int32_t lineNumber, const Status& status, bool statusIsWhole = false);
+    void ShowStep(int32_t lineNumber, const Status& status, bool statusIsWhole = false) {
+        if (StepsShown())
+            ShowStepInWindow(lineNumber, status, statusIsWhole);
+    }
     void ShowStep(int32_t lineNumber, std::string_view status) {
+        if (!StepsShown())
+            return;
         Status s;
         s.Add(status);
-        ShowStep(lineNumber, s);
+        ShowStepInWindow(lineNumber, s, false);
     }
+    void ShowStepInWindow(int32_t lineNumber, const Status& status, bool statusIsWhole);
     void CloseBlock(int32_t kind);
     void OpenBlock(int32_t kind);
-    void Condition(int32_t lineNumber);
-    void Action(int32_t lineNumber);
+    // The line is the script's line `lineNumber`, fetched once by the loop.
+    void Condition(int32_t lineNumber, const ScriptLine& line);
+    void Action(int32_t lineNumber, const ScriptLine& line);
 
     Game& m_game;
     GameState& m_state;
@@ -68,9 +118,7 @@ private:
     int32_t m_lineNumber = 0;
 };
 
-void Pass::ShowStep(int32_t lineNumber, const Status& status, bool statusIsWhole) {
-    if (!StepsShown())
-        return;
+void Pass::ShowStepInWindow(int32_t lineNumber, const Status& status, bool statusIsWhole) {
     AutoBetStep step;
     if (lineNumber > 0) {
         step.LineNumber = "Line #" + std::to_string(lineNumber);
@@ -157,70 +205,20 @@ void Pass::OpenBlock(int32_t kind) {
     PassState& p = m_pass;
     p.OpenBlockKind = kind;
     p.BlockJustOccurred = false;
-    constexpr std::string_view EachLineJustOccurred =
-        "This block of conditions will be true if each line is true and at least one has just occurred.";
-    constexpr std::string_view EachLine = "This block of conditions will be true if each line is true.";
-    constexpr std::string_view Skipped =
-        "Since some conditions are already false, this block will be skipped. ";
-    std::string_view status;
-    switch (kind) {
-        case 1:
-        case 5:
-            status = EachLineJustOccurred;
-            break;
-        case 2:
-        case 6:
-            status = EachLine;
-            break;
-        case 3:
-            status = p.BlockTrue ? EachLineJustOccurred : Skipped;
-            break;
-        case 4:
-            status = p.BlockTrue ? EachLine : Skipped;
-            break;
-        case 7:
-            status =
-                "This block of conditions will be true if each line is true and at least one has just "
-                "occurred.  The "
-                "xor condition will be then be evaluated with it and the previous block. ";
-            p.XorKind = 7;
-            break;
-        case 8:
-            status =
-                "This block of conditions will be true if each line is true. The xor condition will be then "
-                "be "
-                "evaluated with it and the previous block. ";
-            p.XorKind = 8;
-            break;
-        case 11:
-            status = p.StatementTrue
-                         ? "Since the overall conditions were true, the next actions will be taken. "
-                         : "Since the overall conditions were false, the next actions will be skipped. ";
-            break;
-        case 12:
-            status = p.StatementTrue
-                         ? "Since the previous actions were taken, the next actions will be skipped. "
-                         : "Since the previous actions were skipped, the next actions will be taken. ";
-            break;
-        case 13:
-            status = "This block of actions will be executed directly. ";
-            break;
-        case 90:
-            status = "A \"Go to\" or \"GoSub\" statement has caused a jump to this label. ";
-            p.LabelSought = {};
-            break;
-        default:
-            break;
-    }
-    ShowStep(m_lineNumber, status);
+    if (kind == 7 || kind == 8)
+        p.XorKind = kind;
+    else if (kind == 90)
+        p.LabelSought = {};
+    if (StepsShown())
+        ShowStep(m_lineNumber, OpenBlockStatus(kind, p));
 }
 
-void Pass::Condition(int32_t lineNumber) {
+void Pass::Condition(int32_t lineNumber, const ScriptLine& line) {
     PassState& p = m_pass;
     if (p.StatementTrue || !p.BlockTrue)
         return;
     const ConditionContext context{IsWhileKind(p.OpenBlockKind), p.LastAnswer};
-    const ConditionResult result = EvaluateCondition(m_state, m_script.Store.Line(lineNumber), context);
+    const ConditionResult result = EvaluateCondition(m_state, line, context);
     p.BlockTrue = result.True;
     p.LineJustOccurred = result.JustOccurred;
     if (p.LineJustOccurred)
@@ -237,11 +235,10 @@ void Pass::Condition(int32_t lineNumber) {
     ShowStep(lineNumber, status, true);
 }
 
-void Pass::Action(int32_t lineNumber) {
+void Pass::Action(int32_t lineNumber, const ScriptLine& line) {
     PassState& p = m_pass;
     if ((p.OpenBlockKind == 11 && !p.StatementTrue) || (p.OpenBlockKind == 12 && p.StatementTrue))
         return;
-    const ScriptLine& line = m_script.Store.Line(lineNumber);
     std::string_view status = ActionTaken;
     switch (line.Verb) {
         case 117:  // Go to
@@ -262,7 +259,7 @@ void Pass::Action(int32_t lineNumber) {
             }
             break;
         default:
-            RunActionStep(m_game, p, lineNumber);
+            RunActionStep(m_game, p, lineNumber, line);
             break;
     }
     ShowStep(lineNumber, status);
@@ -271,12 +268,14 @@ void Pass::Action(int32_t lineNumber) {
 bool Pass::RunLines() {
     PassState& p = m_pass;
     int32_t count = m_script.Store.ScriptLineCount();
+    int32_t linesSinceEvents = 0;
     for (int32_t n = 1; n <= count; ++n) {
         m_lineNumber = n;
         m_script.CurrentAutoBetLine = n;
-        if (++p.LinesSinceEvents >= LinesBetweenEvents) {
+        if (++linesSinceEvents >= LinesBetweenEvents) {
             m_game.Ports.Events.ProcessPendingEvents();
-            p.LinesSinceEvents = 0;
+            p.SettlementInputsMayHaveChanged = true;
+            linesSinceEvents = 0;
             if (!m_script.AutoBetRunning)
                 return false;
         }
@@ -329,10 +328,10 @@ bool Pass::RunLines() {
                 OpenBlock(kind);
                 break;
             case LineKind::Condition:
-                Condition(n);
+                Condition(n, line);
                 break;
             case LineKind::Action:
-                Action(n);
+                Action(n, line);
                 if (!p.LabelSought.empty() || p.ReturnPending) {
                     // A jump searches from the top of the script.
                     count = m_script.Store.ScriptLineCount();
@@ -366,9 +365,11 @@ void AbortPass(Game& game, const TrappedError& error) {
 
 }  // namespace
 
-void RunAutoBet(Game& game) {
+AutoBetPassReport RunAutoBet(Game& game) {
     GameState& state = game.State;
     ScriptState& script = state.Script;
+    const int64_t boxesBefore = game.Session.MessageBoxesAsked;
+    const bool startedInHyperDrive = state.Roll.HyperDriveOn;
     script.AutoBetRunning = true;
     // Hyper-Drive shows nothing and keeps no time: the clock is not even read.
     if (!state.Roll.HyperDriveOn) {
@@ -379,14 +380,20 @@ void RunAutoBet(Game& game) {
         script.AutoBetTimeStamp = game.Ports.Clock.SecondsSinceMidnight();
     }
     Pass pass(game);
+    bool finished = true;
     try {
         pass.RunLines();
     } catch (const TrappedError& error) {
         AbortPass(game, error);
+        finished = false;
     }
     script.AutoBetRunning = false;
+    const AutoBetPassReport report{.SettlementInputsMayHaveChanged =
+                                       !finished || !startedInHyperDrive || !state.Roll.HyperDriveOn ||
+                                       pass.State().SettlementInputsMayHaveChanged ||
+                                       game.Session.MessageBoxesAsked != boxesBefore};
     if (state.Roll.HyperDriveOn)
-        return;
+        return report;
     // Outside Hyper-Drive a pass lasts at least 0.3 seconds, so that the player can follow the script
     // on the table; a dialog during the pass has pushed the time stamp back so that no wait follows it.
     const double now = game.Ports.Clock.SecondsSinceMidnight();
@@ -396,6 +403,7 @@ void RunAutoBet(Game& game) {
     script.AutoBetRunning = false;
     game.Ports.Table.MarkRedrawNeeded();
     game.Ports.Table.RedrawTable();
+    return report;
 }
 
 void TakeAutoBetBeforeCopies(GameState& state) {

@@ -298,8 +298,8 @@ void RollOnce(Game& game, RunContext& run) {
         game.Ports.Table.RedrawTable();
     BookBankroll(game);
     if (state.Script.AutoBetActive && state.Script.Store.ScriptLineCount() > 0) {
-        RunAutoBet(game);
-        run.SettlementInputsMayHaveChanged = true;
+        if (RunAutoBet(game).SettlementInputsMayHaveChanged)
+            run.SettlementInputsMayHaveChanged = true;
     }
     FinishRoll(game);
 }

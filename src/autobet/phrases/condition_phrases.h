@@ -3,6 +3,7 @@
 // The condition list (`ConditionCode`): every subject a condition line can test, with what a line on
 // it carries. The comparison list reuses this numbering for its items.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -172,6 +173,19 @@ struct BetGroup {
     BetQuantifier Quantifier;
     BetRange Bets;
 };
+// The last digit of a group subject names the group, the same in all three families. The table
+// lives at namespace scope so that the conditions read it in place rather than build it per call.
+inline constexpr std::array<BetRange, 9> ConditionGroups{{
+    {},
+    {1, 83},   // all bets
+    {1, 6},    // Lay
+    {7, 12},   // Don't Come on their numbers
+    {13, 18},  // Don't Come Odds
+    {19, 24},  // Come on their numbers
+    {25, 30},  // Come Odds
+    {31, 36},  // Place
+    {37, 42},  // Buy
+}};
 constexpr std::optional<BetGroup> ConditionGroupBets(int32_t code) {
     int32_t hundreds = code / 100;
     int32_t group = code % 100;
@@ -181,20 +195,8 @@ constexpr std::optional<BetGroup> ConditionGroupBets(int32_t code) {
     auto quantifier = hundreds == 10   ? BetQuantifier::Any
                       : hundreds == 11 ? BetQuantifier::All
                                        : BetQuantifier::Total;
-    // The last digit names the group, the same in all three families.
-    constexpr std::array<BetRange, 9> Groups{{
-        {},
-        {1, 83},   // all bets
-        {1, 6},    // Lay
-        {7, 12},   // Don't Come on their numbers
-        {13, 18},  // Don't Come Odds
-        {19, 24},  // Come on their numbers
-        {25, 30},  // Come Odds
-        {31, 36},  // Place
-        {37, 42},  // Buy
-    }};
     if (group >= 1 && group <= 8) {
-        return BetGroup{quantifier, Groups[static_cast<std::size_t>(group)]};
+        return BetGroup{quantifier, ConditionGroups[static_cast<std::size_t>(group)]};
     }
     if (group == 20) {
         return BetGroup{quantifier, AllChipStackSlots};

@@ -84,23 +84,25 @@ constexpr BetRange SingleBet(int32_t bet) {
 // The bet groups of the value items and the action targets, 1000 to 1009 (their own numbering, not the
 // condition list's): all bets, Lay, Don't Come, Don't Come Odds, Come, Come Odds, Place, inside Place
 // (5, 6, 8, 9), outside Place (4, 5, 9, 10), Buy. Empty for any other code.
+// The table lives at namespace scope: a constant local to the function would be built on the stack
+// at every call, and the script's pass asks for these on every roll.
+inline constexpr std::array<BetRange, 10> ActionGroups{{
+    {1, 83},
+    {1, 6},
+    {7, 12},
+    {13, 18},
+    {19, 24},
+    {25, 30},
+    {31, 36},
+    {32, 35},
+    {31, 36, true},
+    {37, 42},
+}};
 constexpr BetRange ActionGroupBets(int32_t code) {
-    constexpr std::array<BetRange, 10> Groups{{
-        {1, 83},
-        {1, 6},
-        {7, 12},
-        {13, 18},
-        {19, 24},
-        {25, 30},
-        {31, 36},
-        {32, 35},
-        {31, 36, true},
-        {37, 42},
-    }};
     if (code < 1000 || code > 1009) {
         return NoBets;
     }
-    return Groups[static_cast<std::size_t>(code - 1000)];
+    return ActionGroups[static_cast<std::size_t>(code - 1000)];
 }
 
 // The number box that follows some items: a chip-stack number 0..99 (two digits) or, for the average
