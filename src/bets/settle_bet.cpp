@@ -125,7 +125,6 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
         return settled;
     }
     settled.Outcome = SettleOutcome::Won;
-    settled.PressUnit = FindPressUnit(state, bet);
     SettleWinningBet(game, settled);
     return settled;
 }
