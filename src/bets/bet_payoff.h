@@ -40,8 +40,17 @@ BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t
 // The exact product of an amount and a factor.
 Money TimesAmount(Money amount, Money factor);
 
-// The amount paid at a ratio: amount x Win / Wager, rounded to four decimals.
+// The amount paid at a ratio: amount x Win / Wager worked in double precision, rounded to four
+// decimals. Where the quotient is exact and small enough for that route to give it unchanged, it is
+// figured in integers instead.
 Money AtRatio(Money amount, const Payoff& ratio);
+Money AtRatioInDoubles(Money amount, const Payoff& ratio);
+
+// An exact payoff cut to whole betting units (step 7 of the payoff): the quotient worked in double
+// precision and rounded to four decimals, then its whole part. An amount already a whole number of
+// units, where that route provably gives it back, is returned as it is.
+Money WholeUnits(Money exact, Money unit);
+Money WholeUnitsInDoubles(Money exact, Money unit);
 
 // The amount the bet is pressed by: the largest chip times the bet's payoff wager that is below the
 // bet and divides it, else the smallest chip times that wager.
