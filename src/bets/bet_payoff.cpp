@@ -65,12 +65,18 @@ Money AtRatio(Money amount, const Payoff& ratio) {
     // below 2^48 it lands less than a quarter unit away and is rounded back to exactly that number.
     // Then the integer quotient is the double route's result; any other quotient takes that route.
     const Money product = TimesAmount(amount, ratio.Win);
+    const int64_t units = product.Units();
     const int64_t wager = ratio.Wager.Units();
-    int64_t scaled;
-    if (wager > 0 && !__builtin_mul_overflow(product.Units(), Money::Scale, &scaled) && scaled % wager == 0) {
-        const int64_t units = scaled / wager;
+    if (wager == Money::Scale) {
+        // A wager of 1 (every loss, every ratio to 1) leaves the product as the quotient, with no
+        // division, which is slow on this path that every settlement takes.
         if (units < ExactQuotientBound && units > -ExactQuotientBound)
-            return Money::FromUnits(units);
+            return product;
+    } else if (int64_t scaled;
+               wager > 0 && !__builtin_mul_overflow(units, Money::Scale, &scaled) && scaled % wager == 0) {
+        const int64_t quotient = scaled / wager;
+        if (quotient < ExactQuotientBound && quotient > -ExactQuotientBound)
+            return Money::FromUnits(quotient);
     }
     return Money::FromDouble(product.ToDouble() / ratio.Wager.ToDouble());
 }
@@ -85,7 +91,13 @@ Money WholeUnits(Money exact, Money unit) {
     // the double route gives the amount back unchanged.
     const int64_t units = exact.Units();
     const int64_t step = unit.Units();
-    if (step > 0 && units < ExactDoubleBound && units > -ExactDoubleBound && units % step == 0) {
+    if (units >= ExactDoubleBound || units <= -ExactDoubleBound)
+        return WholeUnitsInDoubles(exact, unit);
+    // The usual unit of $1 is a constant divisor, which needs no division instruction.
+    if (step == Money::Scale) {
+        if (units % Money::Scale == 0)
+            return exact;
+    } else if (step > 0 && units % step == 0) {
         const int64_t count = units / step;
         if (count < ExactDoubleBound / Money::Scale && count > -ExactDoubleBound / Money::Scale)
             return exact;
