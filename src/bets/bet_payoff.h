@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "bets/bet_numbers.h"
 #include "common/money.h"
 #include "payoffs/payoff_tables.h"
 #include "stats/stats_state.h"
@@ -31,6 +32,24 @@ struct BetPayoffFigure {
     Money Vig;
     Money Net;
 };
+
+// Whether the bet is paid at a row the dice or the point choose rather than at its own row alone: the
+// line bets and their odds, the Field, C and E, Horn and World.
+constexpr bool PayoffFollowsRoll(int32_t bet) {
+    switch (bet) {
+        case bet::PassLine:
+        case bet::PassLineOdds:
+        case bet::DontPass:
+        case bet::DontPassOdds:
+        case bet::Field:
+        case bet::CAndE:
+        case bet::Horn:
+        case bet::World:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // The payoff of an amount on the bet for the decision (1 or more wins, below 1 loses). The phantom
 // kind figures the vig of a $1 wager from the rates; the actual kind takes the vig held on the bet.

@@ -90,7 +90,7 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
     }
 
     // The actual wager.
-    const BetPayoffFigure figure = ComputeBetPayoff(state, WagerKind::Actual, bet, code, amount, roll);
+    const BetPayoffFigure& figure = game.ActualPayoffs.Figure(state, bet, code, amount, roll);
     settled.WorkingRow = figure.WorkingRow;
     settled.Exact = figure.Exact;
     settled.Vig = figure.Vig;
