@@ -2,16 +2,22 @@
 
 #include <cassert>
 
+#include "stats/bet_statistics.h"
+
 namespace rv {
 
-const BetPayoffFigure& ActualPayoffCache::Refigure(Entry& entry, const GameState& state, int32_t bet,
-                                                   int32_t decision, Money amount, const SettleRoll& roll) {
+const ActualPayoff& ActualPayoffCache::Refigure(Entry& entry, const GameState& state, int32_t bet,
+                                                int32_t decision, Money amount, const SettleRoll& roll) {
     assert(IsBet(bet));
-    entry.Figure = ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll);
+    // Figured before anything is kept, so that a figure that traps an error leaves the entry as it was.
+    const ActualPayoff result{ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll),
+                              DecidedWager(state, WagerKind::Actual, bet, amount)};
     const BetsState& bets = state.Bets;
+    entry.Result = result;
     entry.Amount = amount;
     entry.Unit = bets.BetAmount[bet::BettingUnit];
-    entry.Row = state.Payoffs.BetPayoff[bet];
+    entry.OwnRow = state.Payoffs.BetPayoff[bet];
+    entry.PaidRow = PayingRow(state, bet, decision, roll);
     entry.HeldVig = Money();
     entry.VigOnAllBets = false;
     if (IsLayBet(bet)) {
@@ -21,9 +27,8 @@ const BetPayoffFigure& ActualPayoffCache::Refigure(Entry& entry, const GameState
         entry.HeldVig = bets.BuyVigHeld[bet - bet::FirstBuy];
         entry.VigOnAllBets = state.Settings.BuyVigAllBetsOn;
     }
-    // The inputs above are all a figure of the bet's own row depends on.
-    entry.Valid = !PayoffFollowsRoll(bet);
-    return entry.Figure;
+    entry.Valid = true;
+    return entry.Result;
 }
 
 }  // namespace rv

@@ -11,21 +11,27 @@
 
 namespace rv {
 
+// A decided actual wager: its payoff and the wager as the statistics book it.
+struct ActualPayoff {
+    BetPayoffFigure Figure;
+    Money DecidedWager;
+};
+
 // The payoff of the actual wager of each bet, remembered by bet and outcome with everything it was
-// figured from: the amount, the bet's payoff row, the betting unit and, for a Lay or Buy bet, the vig
-// held and the charge-all setting. A bet whose amount is put back between rolls is paid the same
-// again and again, so most settlements read their figure here instead of working it out. A bet paid
-// at a row the dice or the point choose is figured every time.
+// figured from: the amount, the bet's own payoff row and the row it was paid at, the betting unit
+// and, for a Lay or Buy bet, the vig held and the charge-all setting. A bet whose amount is put back
+// between rolls is paid the same again and again, so most settlements read their figure here instead
+// of working it out.
 class ActualPayoffCache {
 public:
-    // Exactly ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll). The figure is
-    // held here and stays as it is until the next call. Inline: it runs for every bet with money that
-    // a roll decides.
-    const BetPayoffFigure& Figure(const GameState& state, int32_t bet, int32_t decision, Money amount,
-                                  const SettleRoll& roll) {
+    // Exactly ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll) and
+    // DecidedWager(state, WagerKind::Actual, bet, amount). Held here and left as it is until the next
+    // call. Inline: it runs for every bet with money that a roll decides.
+    const ActualPayoff& Payoff(const GameState& state, int32_t bet, int32_t decision, Money amount,
+                               const SettleRoll& roll) {
         Entry& entry = m_entries[bet][decision >= 1 ? 1 : 0];
-        if (entry.Valid && Unchanged(entry, state, bet, amount))
-            return entry.Figure;
+        if (entry.Valid && Unchanged(entry, state, bet, decision, amount, roll))
+            return entry.Result;
         return Refigure(entry, state, bet, decision, amount, roll);
     }
 
@@ -36,15 +42,19 @@ private:
         Money Amount;
         Money Unit;
         Money HeldVig;
-        Payoff Row;
-        BetPayoffFigure Figure;
+        rv::Payoff OwnRow;
+        rv::Payoff PaidRow;
+        ActualPayoff Result;
     };
 
-    static bool Unchanged(const Entry& entry, const GameState& state, int32_t bet, Money amount) {
+    static bool Unchanged(const Entry& entry, const GameState& state, int32_t bet, int32_t decision,
+                          Money amount, const SettleRoll& roll) {
         const BetsState& bets = state.Bets;
         if (entry.Amount != amount || entry.Unit != bets.BetAmount[bet::BettingUnit] ||
-            entry.Row != state.Payoffs.BetPayoff[bet])
+            entry.OwnRow != state.Payoffs.BetPayoff[bet])
             return false;
+        if (PayoffFollowsRoll(bet))
+            return entry.PaidRow == PayingRow(state, bet, decision, roll);
         if (IsLayBet(bet))
             return entry.HeldVig == bets.LayVigHeld[bet - bet::FirstLay] &&
                    entry.VigOnAllBets == state.Settings.LayVigAllBetsOn;
@@ -53,8 +63,8 @@ private:
                    entry.VigOnAllBets == state.Settings.BuyVigAllBetsOn;
         return true;
     }
-    static const BetPayoffFigure& Refigure(Entry& entry, const GameState& state, int32_t bet,
-                                           int32_t decision, Money amount, const SettleRoll& roll);
+    static const ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet, int32_t decision,
+                                        Money amount, const SettleRoll& roll);
 
     // By bet 1..83, a loss (0) or a win (1).
     std::array<std::array<Entry, 2>, bet::LastBet + 1> m_entries{};

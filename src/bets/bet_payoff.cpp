@@ -105,6 +105,18 @@ Money WholeUnits(Money exact, Money unit) {
     return WholeUnitsInDoubles(exact, unit);
 }
 
+const Payoff& PayingRow(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll) {
+    const auto& rows = state.Payoffs.BetPayoff;
+    if (bet == bet::Field)
+        return state.Payoffs.FieldPayoff[FieldCombinationOf(roll.Die1, roll.Die2)];
+    if (decision >= 1) {
+        const int32_t row = WinningRowOf(bet, roll.PreviousPoint, roll.Total());
+        if (row != 0)
+            return rows[row];
+    }
+    return rows[bet];
+}
+
 BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t bet, int32_t decision,
                                  Money amount, const SettleRoll& roll) {
     assert(IsBet(bet));

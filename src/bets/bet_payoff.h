@@ -56,6 +56,11 @@ constexpr bool PayoffFollowsRoll(int32_t bet) {
 BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t bet, int32_t decision,
                                  Money amount, const SettleRoll& roll);
 
+// The row besides the bet's own that the payoff of a decision of the bet is figured at: the Field row
+// of the dice for the Field, the row of the point or of the winning number for a winning line bet, C
+// and E, Horn or World; the bet's own row otherwise.
+const Payoff& PayingRow(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll);
+
 // The exact product of an amount and a factor.
 Money TimesAmount(Money amount, Money factor);
 

@@ -90,13 +90,17 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
     }
 
     // The actual wager.
-    const BetPayoffFigure& figure = game.ActualPayoffs.Figure(state, bet, code, amount, roll);
+    const ActualPayoff& payoff = game.ActualPayoffs.Payoff(state, bet, code, amount, roll);
+    const BetPayoffFigure& figure = payoff.Figure;
     settled.WorkingRow = figure.WorkingRow;
     settled.Exact = figure.Exact;
     settled.Vig = figure.Vig;
     settled.Booked = figure.Net;
     settled.Net = figure.Net;
-    RecordBetResult(state.Stats, state, WagerKind::Actual, bet, amount, figure.Net);
+    // Recorded as RecordBetResult records an actual wager (a result of 0 records nothing), with the
+    // decided wager remembered alongside the payoff.
+    if (!figure.Net.IsZero())
+        BookBetResult(state.Stats, WagerKind::Actual, bet, payoff.DecidedWager, figure.Net);
 
     const EventsLogState& log = state.EventsLog;
     if (log.RecordEventsOn) {

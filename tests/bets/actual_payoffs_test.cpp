@@ -6,6 +6,7 @@
 #include "bets/actual_payoffs.h"
 #include "common/money_text.h"
 #include "game/game_state.h"
+#include "stats/bet_statistics.h"
 
 namespace rv::testing {
 namespace {
@@ -51,6 +52,9 @@ TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureWhateverChanged) {
             case 1:
                 state.Payoffs.BetPayoff[bet] = pick.From(Rows);
                 break;
+            case 6:
+                state.Payoffs.FieldPayoff[1 + pick.Next(FieldCombinations)] = pick.From(Rows);
+                break;
             case 2:
                 state.Settings.LayVigAllBetsOn = !state.Settings.LayVigAllBetsOn;
                 break;
@@ -72,7 +76,10 @@ TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureWhateverChanged) {
                               pick.From(Points)};
         const BetPayoffFigure expected =
             ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll);
-        const BetPayoffFigure& figure = cache.Figure(state, bet, decision, amount, roll);
+        const ActualPayoff& payoff = cache.Payoff(state, bet, decision, amount, roll);
+        const BetPayoffFigure& figure = payoff.Figure;
+        ASSERT_EQ(payoff.DecidedWager, DecidedWager(state, WagerKind::Actual, bet, amount))
+            << "step " << step;
         ASSERT_EQ(figure.WorkingRow, expected.WorkingRow) << "step " << step << " bet " << bet;
         ASSERT_EQ(figure.Exact, expected.Exact) << "step " << step << " bet " << bet;
         ASSERT_EQ(figure.Vig, expected.Vig) << "step " << step << " bet " << bet;
