@@ -25,6 +25,11 @@ void WriteBetLine(Game& game, int32_t bet, const char* what, Money amount) {
 
 // Whether the bet just decided must come down, by the table's rules for contract and odds bets.
 bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
+    // Most bets settled are none of these (the one-roll, place, buy and lay bets), so they are let go
+    // with one test.
+    if ((bet < bet::FirstDontComePoint || bet > bet::FirstComeOdds + 5) &&
+        (bet < bet::PassLineOdds || bet > bet::DontCome))
+        return false;
     if (bet == bet::Come || bet == bet::DontCome)
         return total == 7;
     if (bet == bet::PassLineOdds || bet == bet::DontPassOdds)
