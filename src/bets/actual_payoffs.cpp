@@ -10,8 +10,10 @@ const ActualPayoff& ActualPayoffCache::Refigure(Entry& entry, const GameState& s
                                                 int32_t decision, Money amount, const SettleRoll& roll) {
     assert(IsBet(bet));
     // Figured before anything is kept, so that a figure that traps an error leaves the entry as it was.
-    const ActualPayoff result{ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll),
-                              DecidedWager(state, WagerKind::Actual, bet, amount)};
+    // The decided wager is figured, as the statistics figure it, only for a result they record.
+    ActualPayoff result{ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll), Money()};
+    if (!result.Figure.Net.IsZero())
+        result.DecidedWager = DecidedWager(state, WagerKind::Actual, bet, amount);
     const BetsState& bets = state.Bets;
     entry.Result = result;
     entry.Amount = amount;

@@ -11,7 +11,7 @@
 
 namespace rv {
 
-// A decided actual wager: its payoff and the wager as the statistics book it.
+// A decided actual wager: its payoff and, when the net is not 0, the wager as the statistics book it.
 struct ActualPayoff {
     BetPayoffFigure Figure;
     Money DecidedWager;
@@ -24,9 +24,9 @@ struct ActualPayoff {
 // of working it out.
 class ActualPayoffCache {
 public:
-    // Exactly ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll) and
-    // DecidedWager(state, WagerKind::Actual, bet, amount). Held here and left as it is until the next
-    // call. Inline: it runs for every bet with money that a roll decides.
+    // Exactly ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll) and, for a net
+    // that is not 0, DecidedWager(state, WagerKind::Actual, bet, amount). Held here and left as it is
+    // until the next call. Inline: it runs for every bet with money that a roll decides.
     const ActualPayoff& Payoff(const GameState& state, int32_t bet, int32_t decision, Money amount,
                                const SettleRoll& roll) {
         Entry& entry = m_entries[bet][decision >= 1 ? 1 : 0];
