@@ -79,9 +79,10 @@ TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureWhateverChanged) {
         const ActualPayoff& payoff = cache.Payoff(state, bet, decision, amount, roll);
         const BetPayoffFigure& figure = payoff.Figure;
         // The decided wager is booked, and so figured, only for a net that is not 0.
-        if (!expected.Net.IsZero())
+        if (!expected.Net.IsZero()) {
             ASSERT_EQ(payoff.DecidedWager, DecidedWager(state, WagerKind::Actual, bet, amount))
                 << "step " << step;
+        }
         ASSERT_EQ(figure.WorkingRow, expected.WorkingRow) << "step " << step << " bet " << bet;
         ASSERT_EQ(figure.Exact, expected.Exact) << "step " << step << " bet " << bet;
         ASSERT_EQ(figure.Vig, expected.Vig) << "step " << step << " bet " << bet;
