@@ -27,8 +27,8 @@ public:
     // Exactly ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll) and, for a net
     // that is not 0, DecidedWager(state, WagerKind::Actual, bet, amount). Held here and left as it is
     // until the next call. Inline: it runs for every bet with money that a roll decides.
-    const ActualPayoff& Payoff(const GameState& state, int32_t bet, int32_t decision, Money amount,
-                               const SettleRoll& roll) {
+    const ActualPayoff& PayoffOf(const GameState& state, int32_t bet, int32_t decision, Money amount,
+                                 const SettleRoll& roll) {
         Entry& entry = m_entries[bet][decision >= 1 ? 1 : 0];
         if (entry.Valid && Unchanged(entry, state, bet, decision, amount, roll))
             return entry.Result;
@@ -42,8 +42,8 @@ private:
         Money Amount;
         Money Unit;
         Money HeldVig;
-        rv::Payoff OwnRow;
-        rv::Payoff PaidRow;
+        Payoff OwnRow;
+        Payoff PaidRow;
         ActualPayoff Result;
     };
 

@@ -95,7 +95,7 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
     }
 
     // The actual wager.
-    const ActualPayoff& payoff = game.ActualPayoffs.Payoff(state, bet, code, amount, roll);
+    const ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
     const BetPayoffFigure& figure = payoff.Figure;
     settled.WorkingRow = figure.WorkingRow;
     settled.Exact = figure.Exact;

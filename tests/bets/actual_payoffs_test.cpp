@@ -76,7 +76,7 @@ TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureWhateverChanged) {
                               pick.From(Points)};
         const BetPayoffFigure expected =
             ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll);
-        const ActualPayoff& payoff = cache.Payoff(state, bet, decision, amount, roll);
+        const ActualPayoff& payoff = cache.PayoffOf(state, bet, decision, amount, roll);
         const BetPayoffFigure& figure = payoff.Figure;
         // The decided wager is booked, and so figured, only for a net that is not 0.
         if (!expected.Net.IsZero()) {
