@@ -1,7 +1,6 @@
 #include "bets/bet_handling.h"
 
 #include <cassert>
-#include <optional>
 #include <string>
 
 #include "bets/bet_notice.h"
@@ -122,6 +121,45 @@ void ShowDialog(Game& game, SettleResult& settled, SettleDialogRequest& request,
     RunSettleDialogChoice(game, settled, reply);
 }
 
+// Outside Hyper-Drive: the dice brought to rest, Auto-Play's stop on a winning roll and the win
+// sound; then the held vig of a Lay or Buy bet is released into the net.
+void BeginWinningHandling(Game& game, SettleResult& settled) {
+    if (!game.State.Roll.HyperDriveOn) {
+        BeforeHandling(game, 0);
+        PlayWinSound(game);
+    }
+    settled.Net += ReleaseHeldVig(game, settled.Bet);
+}
+
+// The winner dialog for a bet that won, pushed or was handed back. Its rows show the bet as it was
+// paid, before its held vig is released. Kept apart from the preset handlings, which most
+// settlements take, so that they never build the request's text.
+void ShowWinnerDialog(Game& game, SettleResult& settled) {
+    SettleDialogRequest request;
+    if (settled.Outcome == SettleOutcome::Returned)
+        FillReturnedRows(game, settled, request);
+    else
+        FillWinnerRows(game, settled, request);
+    BeginWinningHandling(game, settled);
+    request.Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", PressButtonCaption(settled),
+                       "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
+    ShowDialog(game, settled, request, 5);
+}
+
+// The winner dialog for a lost bet, which is shown only outside Hyper-Drive.
+void ShowLoserDialog(Game& game, SettleResult& settled) {
+    BeforeHandling(game, 1);
+    SettleDialogRequest request;
+    if (AmountAtRoll(game, settled) > Money())
+        FillLostBetRows(game, settled, request);
+    ReleaseHeldVig(game, settled.Bet);
+    settled.PressUnit = FindPressUnit(game.State, settled.Bet);
+    request.Lost = true;
+    request.Buttons = {"No Bet/Take Remainder", "Bet Remainder", "Same Bet", PressButtonCaption(settled),
+                       "Double Bet"};
+    ShowDialog(game, settled, request, 7);
+}
+
 }  // namespace
 
 void SettleWinningBet(Game& game, SettleResult& settled) {
@@ -130,31 +168,15 @@ void SettleWinningBet(Game& game, SettleResult& settled) {
     int32_t option = state.AutoPlay.WinningBetsHandling;
     if (option == 0 && hyperDrive)
         option = 1;
-
-    // The rows show the bet as it was paid, before its held vig is released. The request (rows and
-    // captions of text) is built only when the dialog will be shown: most settlements have a preset
-    // handling or run in Hyper-Drive.
-    std::optional<SettleDialogRequest> request;
+    // The press unit is figured, before anything else happens to the bet, only for the choices that
+    // show or use it; an odds bet handed back brings its own.
+    if ((option == 0 || option == 3) && settled.Outcome != SettleOutcome::Returned)
+        settled.PressUnit = FindPressUnit(state, settled.Bet);
     if (option == 0) {
-        request.emplace();
-        if (settled.Outcome == SettleOutcome::Returned)
-            FillReturnedRows(game, settled, *request);
-        else
-            FillWinnerRows(game, settled, *request);
-    }
-    if (!hyperDrive) {
-        BeforeHandling(game, 0);
-        PlayWinSound(game);
-    }
-    settled.Net += ReleaseHeldVig(game, settled.Bet);
-
-    if (option == 0) {
-        request->Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings",
-                            PressButtonCaption(settled), "Press - Add Winnings to &Double Bet",
-                            "Parlay - Add &All Winnings to Bet"};
-        ShowDialog(game, settled, *request, 5);
+        ShowWinnerDialog(game, settled);
         return;
     }
+    BeginWinningHandling(game, settled);
     if (option < 1 || option > 7)
         return;
     if (option == 1 || state.Bets.MustTakeDown) {
@@ -186,31 +208,16 @@ void SettleWinningBet(Game& game, SettleResult& settled) {
 void SettleLosingBet(Game& game, SettleResult& settled) {
     GameState& state = game.State;
     const bool hyperDrive = state.Roll.HyperDriveOn;
-    // As for a winner, the dialog's request is built only when the dialog will be shown.
-    std::optional<SettleDialogRequest> request;
-    if (!hyperDrive) {
-        BeforeHandling(game, 1);
-        if (state.AutoPlay.LosingBetsHandling == 0) {
-            request.emplace();
-            if (AmountAtRoll(game, settled) > Money())
-                FillLostBetRows(game, settled, *request);
-        }
-    }
-    ReleaseHeldVig(game, settled.Bet);
-    settled.PressUnit = FindPressUnit(state, settled.Bet);
-
     int32_t option = state.AutoPlay.LosingBetsHandling;
     if (option == 0 && hyperDrive)
         option = 1;
     if (option == 0) {
-        if (!request)
-            request.emplace();
-        request->Lost = true;
-        request->Buttons = {"No Bet/Take Remainder", "Bet Remainder", "Same Bet", PressButtonCaption(settled),
-                            "Double Bet"};
-        ShowDialog(game, settled, *request, 7);
+        ShowLoserDialog(game, settled);
         return;
     }
+    if (!hyperDrive)
+        BeforeHandling(game, 1);
+    ReleaseHeldVig(game, settled.Bet);
     if (option < 1 || option > 7)
         return;
     if (option == 1 || state.Bets.MustTakeDown) {
@@ -225,6 +232,7 @@ void SettleLosingBet(Game& game, SettleResult& settled) {
             KeepSameBet(game, settled);
             break;
         case 4:
+            settled.PressUnit = FindPressUnit(state, settled.Bet);
             PressOneUnit(game, settled);
             break;
         case 5:

@@ -9,6 +9,11 @@
 namespace rv {
 namespace {
 
+// Integers of magnitude below 2^53 are exact in double precision.
+constexpr int64_t ExactDoubleBound = int64_t{1} << 53;
+// Quotients in units below 2^48 come through six roundings of double precision unmoved.
+constexpr int64_t ExactQuotientBound = int64_t{1} << 48;
+
 // The row a winning line bet, C and E, Horn or World is paid at; 0 when it is paid at its own row.
 int32_t WinningRowOf(int32_t bet, int32_t point, int32_t total) {
     const int32_t index = IsPointNumber(point) ? PointIndex(point) : -1;
@@ -49,8 +54,67 @@ Money TimesAmount(Money amount, Money factor) {
     return factor.IsWhole() ? amount * factor.FloorWhole() : amount * factor;
 }
 
-Money AtRatio(Money amount, const Payoff& ratio) {
+Money AtRatioInDoubles(Money amount, const Payoff& ratio) {
     return Money::FromDouble(TimesAmount(amount, ratio.Win).ToDouble() / ratio.Wager.ToDouble());
+}
+
+Money AtRatio(Money amount, const Payoff& ratio) {
+    // In units the payoff is product x Scale / wager. The double route rounds six times (the two
+    // conversions to double, the two divisions by the scale, the quotient and the product by the
+    // scale), each within 2^-53 of the value, so when the exact quotient is a whole number of units
+    // below 2^48 it lands less than a quarter unit away and is rounded back to exactly that number.
+    // Then the integer quotient is the double route's result; any other quotient takes that route.
+    const Money product = TimesAmount(amount, ratio.Win);
+    const int64_t units = product.Units();
+    const int64_t wager = ratio.Wager.Units();
+    if (wager == Money::Scale) {
+        // A wager of 1 (every loss, every ratio to 1) leaves the product as the quotient, with no
+        // division, which is slow on this path that every settlement takes.
+        if (units < ExactQuotientBound && units > -ExactQuotientBound)
+            return product;
+    } else if (int64_t scaled;
+               wager > 0 && !__builtin_mul_overflow(units, Money::Scale, &scaled) && scaled % wager == 0) {
+        const int64_t quotient = scaled / wager;
+        if (quotient < ExactQuotientBound && quotient > -ExactQuotientBound)
+            return Money::FromUnits(quotient);
+    }
+    return Money::FromDouble(product.ToDouble() / ratio.Wager.ToDouble());
+}
+
+Money WholeUnitsInDoubles(Money exact, Money unit) {
+    return unit * Money::FromDouble(Ratio(exact, unit)).FloorWhole();
+}
+
+Money WholeUnits(Money exact, Money unit) {
+    // An amount that is already a whole number of units, both below 2^53, converts to double exactly
+    // and divides to exactly that number of units, which times the scale is still exact below 2^53:
+    // the double route gives the amount back unchanged.
+    const int64_t units = exact.Units();
+    const int64_t step = unit.Units();
+    if (units >= ExactDoubleBound || units <= -ExactDoubleBound)
+        return WholeUnitsInDoubles(exact, unit);
+    // The usual unit of $1 is a constant divisor, which needs no division instruction.
+    if (step == Money::Scale) {
+        if (units % Money::Scale == 0)
+            return exact;
+    } else if (step > 0 && units % step == 0) {
+        const int64_t count = units / step;
+        if (count < ExactDoubleBound / Money::Scale && count > -ExactDoubleBound / Money::Scale)
+            return exact;
+    }
+    return WholeUnitsInDoubles(exact, unit);
+}
+
+const Payoff& PayingRow(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll) {
+    const auto& rows = state.Payoffs.BetPayoff;
+    if (bet == bet::Field)
+        return state.Payoffs.FieldPayoff[FieldCombinationOf(roll.Die1, roll.Die2)];
+    if (decision >= 1) {
+        const int32_t row = WinningRowOf(bet, roll.PreviousPoint, roll.Total());
+        if (row != 0)
+            return rows[row];
+    }
+    return rows[bet];
 }
 
 BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t bet, int32_t decision,
@@ -102,8 +166,7 @@ BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t
     }
 
     // Step 7: whole betting units, rounding down.
-    const Money unit = state.Bets.BetAmount[bet::BettingUnit];
-    figure.Net = unit * Money::FromDouble(Ratio(figure.Exact, unit)).FloorWhole();
+    figure.Net = WholeUnits(figure.Exact, state.Bets.BetAmount[bet::BettingUnit]);
     return figure;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "bets/bet_numbers.h"
 #include "common/money.h"
 #include "payoffs/payoff_tables.h"
 #include "stats/stats_state.h"
@@ -32,16 +33,48 @@ struct BetPayoffFigure {
     Money Net;
 };
 
+// Whether the bet is paid at a row the dice or the point choose rather than at its own row alone: the
+// line bets and their odds, the Field, C and E, Horn and World.
+constexpr bool PayoffFollowsRoll(int32_t bet) {
+    switch (bet) {
+        case bet::PassLine:
+        case bet::PassLineOdds:
+        case bet::DontPass:
+        case bet::DontPassOdds:
+        case bet::Field:
+        case bet::CAndE:
+        case bet::Horn:
+        case bet::World:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The payoff of an amount on the bet for the decision (1 or more wins, below 1 loses). The phantom
 // kind figures the vig of a $1 wager from the rates; the actual kind takes the vig held on the bet.
 BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t bet, int32_t decision,
                                  Money amount, const SettleRoll& roll);
 
+// The row besides the bet's own that the payoff of a decision of the bet is figured at: the Field row
+// of the dice for the Field, the row of the point or of the winning number for a winning line bet, C
+// and E, Horn or World; the bet's own row otherwise.
+const Payoff& PayingRow(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll);
+
 // The exact product of an amount and a factor.
 Money TimesAmount(Money amount, Money factor);
 
-// The amount paid at a ratio: amount x Win / Wager, rounded to four decimals.
+// The amount paid at a ratio: amount x Win / Wager worked in double precision, rounded to four
+// decimals. Where the quotient is exact and small enough for that route to give it unchanged, it is
+// figured in integers instead.
 Money AtRatio(Money amount, const Payoff& ratio);
+Money AtRatioInDoubles(Money amount, const Payoff& ratio);
+
+// An exact payoff cut to whole betting units (step 7 of the payoff): the quotient worked in double
+// precision and rounded to four decimals, then its whole part. An amount already a whole number of
+// units, where that route provably gives it back, is returned as it is.
+Money WholeUnits(Money exact, Money unit);
+Money WholeUnitsInDoubles(Money exact, Money unit);
 
 // The amount the bet is pressed by: the largest chip times the bet's payoff wager that is below the
 // bet and divides it, else the smallest chip times that wager.

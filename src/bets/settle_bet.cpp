@@ -25,6 +25,11 @@ void WriteBetLine(Game& game, int32_t bet, const char* what, Money amount) {
 
 // Whether the bet just decided must come down, by the table's rules for contract and odds bets.
 bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
+    // Most bets settled are none of these (the one-roll, place, buy and lay bets), so they are let go
+    // with one test.
+    if ((bet < bet::FirstDontComePoint || bet > bet::FirstComeOdds + 5) &&
+        (bet < bet::PassLineOdds || bet > bet::DontCome))
+        return false;
     if (bet == bet::Come || bet == bet::DontCome)
         return total == 7;
     if (bet == bet::PassLineOdds || bet == bet::DontPassOdds)
@@ -90,13 +95,17 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
     }
 
     // The actual wager.
-    const BetPayoffFigure figure = ComputeBetPayoff(state, WagerKind::Actual, bet, code, amount, roll);
+    const ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
+    const BetPayoffFigure& figure = payoff.Figure;
     settled.WorkingRow = figure.WorkingRow;
     settled.Exact = figure.Exact;
     settled.Vig = figure.Vig;
     settled.Booked = figure.Net;
     settled.Net = figure.Net;
-    RecordBetResult(state.Stats, state, WagerKind::Actual, bet, amount, figure.Net);
+    // Recorded as RecordBetResult records an actual wager (a result of 0 records nothing), with the
+    // decided wager remembered alongside the payoff.
+    if (!figure.Net.IsZero())
+        BookBetResult(state.Stats, WagerKind::Actual, bet, payoff.DecidedWager, figure.Net);
 
     const EventsLogState& log = state.EventsLog;
     if (log.RecordEventsOn) {
@@ -125,7 +134,6 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
         return settled;
     }
     settled.Outcome = SettleOutcome::Won;
-    settled.PressUnit = FindPressUnit(state, bet);
     SettleWinningBet(game, settled);
     return settled;
 }

@@ -9,6 +9,7 @@
 
 #include "autobet/hot_key_table.h"
 #include "autobet/output_file.h"
+#include "bets/actual_payoffs.h"
 #include "bets/max_bet_cache.h"
 #include "bets/phantom_payoffs.h"
 #include "dice/dice_roll_file_handle.h"
@@ -74,6 +75,8 @@ public:
     PhantomPayoffs Phantoms;
     // The maximum bets last figured, with their inputs.
     MaxBetCache MaxBets;
+    // The actual payoffs last figured, with their inputs.
+    ActualPayoffCache ActualPayoffs;
 };
 
 }  // namespace rv

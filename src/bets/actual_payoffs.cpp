@@ -1,0 +1,36 @@
+#include "bets/actual_payoffs.h"
+
+#include <cassert>
+
+#include "stats/bet_statistics.h"
+
+namespace rv {
+
+const ActualPayoff& ActualPayoffCache::Refigure(Entry& entry, const GameState& state, int32_t bet,
+                                                int32_t decision, Money amount, const SettleRoll& roll) {
+    assert(IsBet(bet));
+    // Figured before anything is kept, so that a figure that traps an error leaves the entry as it was.
+    // The decided wager is figured, as the statistics figure it, only for a result they record.
+    ActualPayoff result{ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll), Money()};
+    if (!result.Figure.Net.IsZero())
+        result.DecidedWager = DecidedWager(state, WagerKind::Actual, bet, amount);
+    const BetsState& bets = state.Bets;
+    entry.Result = result;
+    entry.Amount = amount;
+    entry.Unit = bets.BetAmount[bet::BettingUnit];
+    entry.OwnRow = state.Payoffs.BetPayoff[bet];
+    entry.PaidRow = PayingRow(state, bet, decision, roll);
+    entry.HeldVig = Money();
+    entry.VigOnAllBets = false;
+    if (IsLayBet(bet)) {
+        entry.HeldVig = bets.LayVigHeld[bet - bet::FirstLay];
+        entry.VigOnAllBets = state.Settings.LayVigAllBetsOn;
+    } else if (IsBuyBet(bet)) {
+        entry.HeldVig = bets.BuyVigHeld[bet - bet::FirstBuy];
+        entry.VigOnAllBets = state.Settings.BuyVigAllBetsOn;
+    }
+    entry.Valid = true;
+    return entry.Result;
+}
+
+}  // namespace rv

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "bets/actual_payoffs.h"
+#include "common/money_text.h"
+#include "game/game_state.h"
+#include "stats/bet_statistics.h"
+
+namespace rv::testing {
+namespace {
+
+// Picks from small sets, so that the same inputs come back often and remembered figures are read.
+class Picker {
+public:
+    uint32_t Next(uint32_t count) {
+        m_seed = m_seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<uint32_t>(m_seed >> 33) % count;
+    }
+    template <typename T, size_t N>
+    const T& From(const std::array<T, N>& values) {
+        return values[Next(N)];
+    }
+
+private:
+    uint64_t m_seed = 0x9E3779B97F4A7C15ULL;
+};
+
+// Between settlements every input a payoff is figured from changes now and then: the amount, the
+// bet's row, the unit, the held vig and the charge-all settings, the dice and the point. Whatever
+// changed, the remembered figure must be the one the payoff routine gives.
+TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureWhateverChanged) {
+    constexpr std::array<Money, 5> Amounts = {1_m, 5_m, 12_m, 40_m, 2.5_m};
+    constexpr std::array<Money, 3> Units = {1_m, 0.25_m, 5_m};
+    constexpr std::array<Money, 4> Vigs = {Money(), 1_m, 2_m, 0.5_m};
+    const std::array<Payoff, 5> Rows = {Payoff{7_m, true, 6_m}, Payoff{9_m, true, 5_m},
+                                        Payoff{1_m, true, 2_m}, Payoff{30_m, false, 1_m},
+                                        Payoff{5_m, true, 11_m}};
+    constexpr std::array<int32_t, 7> Points = {0, 4, 5, 6, 8, 9, 10};
+    constexpr std::array<int32_t, 4> Decisions = {-2, -1, 1, 2};
+
+    GameState state;
+    ActualPayoffCache cache;
+    Picker pick;
+    for (int32_t step = 0; step < 40000; ++step) {
+        const auto bet = static_cast<int32_t>(1 + pick.Next(bet::LastBet));
+        switch (pick.Next(12)) {
+            case 0:
+                state.Bets.BetAmount[bet::BettingUnit] = pick.From(Units);
+                break;
+            case 1:
+                state.Payoffs.BetPayoff[bet] = pick.From(Rows);
+                break;
+            case 6:
+                state.Payoffs.FieldPayoff[1 + pick.Next(FieldCombinations)] = pick.From(Rows);
+                break;
+            case 2:
+                state.Settings.LayVigAllBetsOn = !state.Settings.LayVigAllBetsOn;
+                break;
+            case 3:
+                state.Settings.BuyVigAllBetsOn = !state.Settings.BuyVigAllBetsOn;
+                break;
+            case 4:
+                state.Bets.LayVigHeld[pick.Next(6)] = pick.From(Vigs);
+                break;
+            case 5:
+                state.Bets.BuyVigHeld[pick.Next(6)] = pick.From(Vigs);
+                break;
+            default:
+                break;
+        }
+        const Money amount = pick.From(Amounts);
+        const int32_t decision = pick.From(Decisions);
+        const SettleRoll roll{static_cast<int32_t>(1 + pick.Next(6)), static_cast<int32_t>(1 + pick.Next(6)),
+                              pick.From(Points)};
+        const BetPayoffFigure expected =
+            ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll);
+        const ActualPayoff& payoff = cache.PayoffOf(state, bet, decision, amount, roll);
+        const BetPayoffFigure& figure = payoff.Figure;
+        // The decided wager is booked, and so figured, only for a net that is not 0.
+        if (!expected.Net.IsZero()) {
+            ASSERT_EQ(payoff.DecidedWager, DecidedWager(state, WagerKind::Actual, bet, amount))
+                << "step " << step;
+        }
+        ASSERT_EQ(figure.WorkingRow, expected.WorkingRow) << "step " << step << " bet " << bet;
+        ASSERT_EQ(figure.Exact, expected.Exact) << "step " << step << " bet " << bet;
+        ASSERT_EQ(figure.Vig, expected.Vig) << "step " << step << " bet " << bet;
+        ASSERT_EQ(figure.Net, expected.Net) << "step " << step << " bet " << bet << " " << PlainText(amount);
+    }
+}
+
+}  // namespace
+}  // namespace rv::testing
