@@ -131,17 +131,27 @@ Money ChooseChange(const GameState& state, int32_t bet, Money current, Money cha
 
 }  // namespace
 
+bool ProperPayoffKeepsChange(const GameState& state, int32_t bet, Money change) {
+    const Money current = state.Bets.BetAmount[bet];
+    // Taking the whole bet down is never adjusted.
+    if (change <= -current)
+        return true;
+    const Money wager = WagerOf(state, bet);
+    if (wager <= Money())
+        return true;
+    return IsSmallWholeMultiple(current + change, state.Bets.BetAmount[bet::BettingUnit] * wager);
+}
+
 Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money change, Money maximum,
                                    Money minimum, PendingLimitText& text) {
-    const Money current = state.Bets.BetAmount[bet];
-    // 1. Taking the whole bet down is never adjusted.
-    if (change <= -current)
+    // 1. Taking the whole bet down, a bet without a payoff unit and an amount already a whole number
+    // of payoff units stay as asked.
+    if (ProperPayoffKeepsChange(state, bet, change))
         return change;
+    const Money current = state.Bets.BetAmount[bet];
     const bool hyperDrive = state.Roll.HyperDriveOn;
     const Money unit = state.Bets.BetAmount[bet::BettingUnit];
     const Money wager = WagerOf(state, bet);
-    if (wager <= Money())
-        return change;
     AutoAdjustMode mode = state.AutoPlay.AutoAdjustBetAmounts;
 
     for (;;) {
@@ -151,8 +161,6 @@ Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money ch
 
         // 3, 4. The payoff unit and the two whole-payoff candidates around the new amount.
         Money payoffUnit = unit * wager;
-        if (IsSmallWholeMultiple(current + change, payoffUnit))
-            return change;
         const Money units = ThroughNineDecimals(Ratio(current + change, payoffUnit));
         if (units.IsWhole())
             return change;

@@ -16,4 +16,9 @@ class PendingLimitText;
 Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money change, Money maximum,
                                    Money minimum, PendingLimitText& text);
 
+// Whether AutoAdjustBetForProperPayoff surely leaves the change as asked: the whole bet taken down, a
+// bet without a payoff unit, or a new amount that is a whole number of payoff units as integers show.
+// PlaceBet asks it to skip the adjustment; false means only that the adjustment must be worked.
+bool ProperPayoffKeepsChange(const GameState& state, int32_t bet, Money change);
+
 }  // namespace rv
