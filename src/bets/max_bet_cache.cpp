@@ -1,7 +1,5 @@
 #include "bets/max_bet_cache.h"
 
-#include <algorithm>
-
 #include "bets/bet_limits.h"
 #include "bets/bet_numbers.h"
 #include "game/game_state.h"
@@ -13,60 +11,79 @@ bool IsSplitBet(int32_t bet) {
     return bet == bet::Horn || bet == bet::World || bet == bet::CAndE;
 }
 
-// Writes what ComputeMaxBet reads for the bet into the key, in a fixed order for each kind of bet;
-// returns how many figures it wrote. The odds multiple in use must already be chosen.
-template <typename Key>
-size_t GatherInputs(const GameState& state, int32_t bet, Key& key) {
-    const GameSettings& settings = state.Settings;
-    const BetsState& bets = state.Bets;
-    const auto& rows = state.Payoffs.BetPayoff;
-    size_t count = 0;
-    auto add = [&](Money figure) { key[count++] = figure.Units(); };
-    add(BettingUnit(bets));
-    if (IsOddsBet(bet)) {
-        // The table maximum is not read for an odds bet: the odds rules replace it.
-        const int32_t flatBet = bet == bet::PassLineOdds   ? bet::PassLine
-                                : bet == bet::DontPassOdds ? bet::DontPass
-                                                           : bet - 6;
-        add(bets.OddsMultipleInUse);
-        add(bets.BetAmount[flatBet]);
-        add(rows[bet].Win);
-        add(rows[bet].Wager);
-        add(settings.MaxOddsBet);
-        key[count++] = static_cast<int64_t>(settings.OddsCalcMethod);
-        for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot)
-            add(bets.BetAmount[slot]);
-        return count;
-    }
-    add(settings.MaximumBet);
-    add(settings.MaxPropBetPayoff);
-    if (IsSplitBet(bet)) {
-        // The parts of the split bets all lie among the rows Two to Craps.
-        for (int32_t row = bet::Two; row <= bet::Craps; ++row) {
-            add(rows[row].Win);
-            add(rows[row].Wager);
-        }
-        return count;
-    }
-    add(rows[bet].Win);
-    add(rows[bet].Wager);
-    return count;
+int32_t FlatBetOf(int32_t oddsBet) {
+    if (oddsBet == bet::PassLineOdds)
+        return bet::PassLine;
+    if (oddsBet == bet::DontPassOdds)
+        return bet::DontPass;
+    return oddsBet - 6;
+}
+
+bool SameRow(const Payoff& kept, const Payoff& row) {
+    return kept.Win == row.Win && kept.Wager == row.Wager;
 }
 
 }  // namespace
+
+// What ComputeMaxBet reads, kind by kind. The table maximum is not read for an odds bet: the odds
+// rules replace it. The odds multiple in use is compared after it has been chosen.
+bool MaxBetCache::Matches(const Entry& entry, const GameState& state, int32_t bet) {
+    const GameSettings& settings = state.Settings;
+    const BetsState& bets = state.Bets;
+    const Payoff& row = state.Payoffs.BetPayoff[bet];
+    if (!entry.Valid || entry.Unit != BettingUnit(bets) || entry.Win != row.Win || entry.Wager != row.Wager)
+        return false;
+    if (IsOddsBet(bet)) {
+        if (entry.Multiple != bets.OddsMultipleInUse || entry.Flat != bets.BetAmount[FlatBetOf(bet)] ||
+            entry.MaxOddsBet != settings.MaxOddsBet ||
+            entry.Method != static_cast<int32_t>(settings.OddsCalcMethod))
+            return false;
+        for (int32_t chip = 0; chip < UpperChips; ++chip) {
+            if (entry.Chips[chip] != bets.BetAmount[bet::BettingUnit + 1 + chip])
+                return false;
+        }
+        return true;
+    }
+    if (entry.MaximumBet != settings.MaximumBet || entry.MaxPropBetPayoff != settings.MaxPropBetPayoff)
+        return false;
+    if (IsSplitBet(bet)) {
+        for (int32_t part = 0; part < PartRows; ++part) {
+            if (!SameRow(entry.Parts[part], state.Payoffs.BetPayoff[bet::Two + part]))
+                return false;
+        }
+    }
+    return true;
+}
+
+void MaxBetCache::Keep(Entry& entry, const GameState& state, int32_t bet) {
+    const GameSettings& settings = state.Settings;
+    const BetsState& bets = state.Bets;
+    const Payoff& row = state.Payoffs.BetPayoff[bet];
+    entry.Unit = BettingUnit(bets);
+    entry.Win = row.Win;
+    entry.Wager = row.Wager;
+    entry.MaximumBet = settings.MaximumBet;
+    entry.MaxPropBetPayoff = settings.MaxPropBetPayoff;
+    for (int32_t part = 0; part < PartRows; ++part)
+        entry.Parts[part] = state.Payoffs.BetPayoff[bet::Two + part];
+    entry.Multiple = bets.OddsMultipleInUse;
+    entry.Flat = IsOddsBet(bet) ? bets.BetAmount[FlatBetOf(bet)] : Money();
+    entry.MaxOddsBet = settings.MaxOddsBet;
+    entry.Method = static_cast<int32_t>(settings.OddsCalcMethod);
+    for (int32_t chip = 0; chip < UpperChips; ++chip)
+        entry.Chips[chip] = bets.BetAmount[bet::BettingUnit + 1 + chip];
+}
 
 Money MaxBetCache::MaxBet(GameState& state, int32_t bet) {
     if (bet < 0 || bet >= BetPayoffRows)
         return ComputeMaxBet(state, bet);
     if (IsOddsBet(bet))
         ChooseOddsMultiple(state, bet);
-    Key inputs;
-    const size_t count = GatherInputs(state, bet, inputs);
     Entry& entry = m_entries[bet];
-    if (entry.Valid && std::equal(inputs.begin(), inputs.begin() + count, entry.Inputs.begin()))
+    if (Matches(entry, state, bet))
         return entry.Maximum;
     const Money maximum = ComputeMaxBet(state, bet);
-    entry.Inputs = inputs;
+    Keep(entry, state, bet);
     entry.Maximum = maximum;
     entry.Valid = true;
     return maximum;

@@ -13,7 +13,7 @@ struct GameState;
 // The most that may stand on a bet, kept with everything it was figured from. Every bet placed asks
 // for its maximum, and a layout restored before every roll places dozens, while the inputs seldom
 // change. A bet's maximum follows from the table maximum, the proposition payoff limit, the betting unit
-// and its own payoff row; a split bet's (Horn, World, C and E) from the rows of its parts instead; an
+// and its own payoff row; a split bet's (Horn, World, C and E) from the rows of its parts as well; an
 // odds bet's from the odds multiple in use, its flat bet, its row, the odds cap, the odds method and the
 // chip values. The odds multiple is chosen on every call, as ComputeMaxBet chooses it.
 class MaxBetCache {
@@ -22,13 +22,31 @@ public:
     Money MaxBet(GameState& state, int32_t bet);
 
 private:
-    static constexpr size_t LargestKey = 15;
-    using Key = std::array<int64_t, LargestKey>;
+    // The rows Two to Craps, where the parts of every split bet lie.
+    static constexpr int32_t PartRows = 6;
+    // The chip values above the betting unit.
+    static constexpr int32_t UpperChips = 4;
     struct Entry {
-        Key Inputs{};
+        Money Unit;
+        Money Win;
+        Money Wager;
+        // Every bet but the odds.
+        Money MaximumBet;
+        Money MaxPropBetPayoff;
+        // The split bets.
+        std::array<Payoff, PartRows> Parts{};
+        // The odds.
+        Money Multiple;
+        Money Flat;
+        Money MaxOddsBet;
+        int32_t Method = 0;
+        std::array<Money, UpperChips> Chips{};
+
         Money Maximum;
         bool Valid = false;
     };
+    static bool Matches(const Entry& entry, const GameState& state, int32_t bet);
+    static void Keep(Entry& entry, const GameState& state, int32_t bet);
     std::array<Entry, BetPayoffRows> m_entries{};
 };
 

@@ -180,10 +180,8 @@ void ApplyChange(GameState& state, int32_t bet, Money change) {
 
 // Figures the vig a Buy or Lay bet holds for its new amount, keeps the total bet in step when the vig
 // is taken up front, and tells the player how it changed.
-void UpdateHeldVigOf(Game& game, int32_t bet) {
+void ChangeHeldVig(Game& game, int32_t bet) {
     const bool buy = IsBuyBet(bet);
-    if (!buy && !IsLayBet(bet))
-        return;
     GameState& state = game.State;
     BetsState& bets = state.Bets;
     const GameSettings& settings = state.Settings;
@@ -214,6 +212,12 @@ void UpdateHeldVigOf(Game& game, int32_t bet) {
     }
     if (vig > Money() || allBets)
         ShowBetNotice(game, std::move(text), BetTitle(bets, bet), buy ? 225 : 1, ChargeNoticeFlags);
+}
+
+// Only Buy and Lay bets hold vig.
+void UpdateHeldVigOf(Game& game, int32_t bet) {
+    if (IsBuyBet(bet) || IsLayBet(bet))
+        ChangeHeldVig(game, bet);
 }
 
 // The outcome of the table rules: go on with a (possibly fixed) change, or refuse.
