@@ -605,13 +605,14 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
     if (!IsBet(bet) || unit <= Money() || requested > RequestBound || requested < -RequestBound)
         return false;
     const Money current = bets.BetAmount[bet];
-    // Whole units only: step 1 then changes nothing but a change beyond the bet.
-    if (requested.Units() % unit.Units() != 0)
-        return false;
-    if (current > Money() && requested == -current)
+    // Step 1 rounds a whole bet taken down away from zero and then back to the bet, unless the
+    // rounding leaves the range of Money, which a unit up to half of it never does.
+    if (current > Money() && requested == -current && unit.Units() <= Money::Max().Units() / 2)
         return TakeDownQuickly(game, bet, current, result);
-    // A Come bet moved onto its number is left to the full rules.
-    if (current.IsZero() && requested > Money() && move == BetMove::None)
+    // Whole units onto an empty bet pass step 1 unchanged. A Come bet moved onto its number is left to
+    // the full rules.
+    if (current.IsZero() && requested > Money() && move == BetMove::None &&
+        requested.Units() % unit.Units() == 0)
         return PlaceOnEmptyQuickly(game, bet, requested, result);
     return false;
 }
