@@ -254,8 +254,8 @@ private:
     Money Minimum() const { return MinimumOf(m_state, m_bet); }
     bool AdjustEnabled() const { return m_state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual; }
     void AdjustForProperPayoff() {
-        m_change = AutoAdjustBetForProperPayoff(m_state, m_bet, m_change, m_result.MaxBetAllowed,
-                                                m_result.MinBetAllowed, m_text);
+        m_change = m_game.ProperPayoffs.Adjust(m_state, m_bet, m_change, m_result.MaxBetAllowed,
+                                               m_result.MinBetAllowed, m_text);
     }
     void CheckBankroll(const PendingLimitText& remembered);
     Money Needed(Money change, Money oldVig) const {

@@ -232,4 +232,40 @@ Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money ch
     }
 }
 
+Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change, Money maximum,
+                               Money minimum, PendingLimitText& text) {
+    if (!state.Roll.HyperDriveOn || bet < 0 || bet > bet::LastBet)
+        return AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, text);
+    // Everything the adjustment reads besides the bet number.
+    const BetsState& bets = state.Bets;
+    AdjustBias bias = AdjustBias::Nearest;
+    const bool grouped = BiasOf(state, bet, bias);
+    const std::array<int64_t, InputCount> inputs = {
+        bets.BetAmount[bet].Units(),
+        change.Units(),
+        maximum.Units(),
+        minimum.Units(),
+        WagerOf(state, bet).Units(),
+        static_cast<int64_t>(state.AutoPlay.AutoAdjustBetAmounts),
+        grouped ? static_cast<int64_t>(bias) : -1,
+        Established(state, bet).Units(),
+        bets.BetAmount[bet::BettingUnit].Units(),
+        bets.BetAmount[bet::BettingUnit + 1].Units(),
+        bets.BetAmount[bet::BettingUnit + 2].Units(),
+        bets.BetAmount[bet::BettingUnit + 3].Units(),
+        bets.BetAmount[bet::BettingUnit + 4].Units(),
+    };
+    static_assert(bet::BettingUnit + 4 == bet::LastChipValue);
+    std::array<Entry, EntriesPerBet>& entries = m_entries[bet];
+    for (const Entry& entry : entries) {
+        if (entry.Valid && entry.Inputs == inputs)
+            return entry.Result;
+    }
+    const Money result = AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, text);
+    uint8_t& oldest = m_oldest[bet];
+    entries[oldest] = {inputs, result, true};
+    oldest = static_cast<uint8_t>((oldest + 1) % EntriesPerBet);
+    return result;
+}
+
 }  // namespace rv

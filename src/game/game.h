@@ -11,6 +11,7 @@
 #include "autobet/output_file.h"
 #include "bets/max_bet_cache.h"
 #include "bets/phantom_payoffs.h"
+#include "bets/whole_payoff.h"
 #include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
 #include "game/ports.h"
@@ -74,6 +75,8 @@ public:
     PhantomPayoffs Phantoms;
     // The maximum bets last figured, with their inputs.
     MaxBetCache MaxBets;
+    // The whole-payoff adjustments last worked in Hyper-Drive, with their inputs.
+    ProperPayoffMemo ProperPayoffs;
 };
 
 }  // namespace rv

@@ -1,8 +1,8 @@
 // PlaceBet takes shortcuts for a whole bet taken down and for whole units put on an empty bet, and the
-// maximum bet is kept between calls. Random tables, from everyday ones to odd ones (negative bankrolls
-// and limits, payoff rows that pay nothing, vig held up front, amounts off the unit, notices on), must
-// come out of PlaceBet exactly as out of the full steps: the same result, the same game afterwards, the
-// same notices and the same errors.
+// maximum bet and the whole-payoff adjustment are kept between calls. Random tables, from everyday ones to
+// odd ones (negative bankrolls and limits, payoff rows that pay nothing, vig held up front, amounts off the
+// unit, notices on), must come out of PlaceBet exactly as out of the full steps: the same result, the same
+// game afterwards, the same notices and the same errors.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,8 +10,10 @@
 
 #include "bets/bet_limits.h"
 #include "bets/bets_test_support.h"
+#include "bets/limit_text.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
+#include "bets/whole_payoff.h"
 #include "common/trapped_error.h"
 
 namespace rv::testing {
@@ -231,6 +233,86 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
         const Money expected = ComputeMaxBet(fresh, bet);
         ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, bet), expected) << "step " << step << ", bet " << bet;
         ASSERT_TRUE(state == fresh) << "step " << step << ", bet " << bet;
+    }
+}
+
+TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
+    TableMaker maker(11);
+    GameState state;
+    maker.Fill(state);
+    ProperPayoffMemo memo;
+    const Money unit = BettingUnit(state.Bets);
+    for (int32_t step = 0; step < 30000; ++step) {
+        // One input of the adjustment changed at a time, among few values, so that kept adjustments
+        // are met again and met with a single difference.
+        const int32_t bet = maker.Pick({1, 3, 5, 14, 16, 26, 31, 33, 36, 43, 44, 46, 47, 62, 63, 64, 19, 9});
+        switch (maker.Between(0, 8)) {
+            case 0:
+                state.Roll.Point = maker.Pick({0, 4, 5, 6, 8, 9, 10});
+                break;
+            case 1:
+                // The betting unit among them.
+                state.Bets.BetAmount[maker.Between(bet::BettingUnit, bet::LastChipValue)] =
+                    unit * maker.Pick({1, 2, 3, 4, 6, 25});
+                break;
+            case 2:
+                state.Bets.BetAmount[bet] = unit * maker.Pick({0, 4, 10, 12, 15, 42});
+                break;
+            case 3:
+                state.Payoffs.BetPayoff[maker.Pick({bet, 31, 33, 43, 19, 20})].Wager =
+                    maker.Pick({1_m, 5_m, 6_m, 2_m});
+                break;
+            case 4:
+                state.AutoPlay.AutoAdjustBetAmounts = static_cast<AutoAdjustMode>(maker.Between(1, 2));
+                state.AutoPlay.PlaceBias = static_cast<AdjustBias>(maker.Between(0, 2));
+                break;
+            case 5:
+                state.AutoPlay.LayBias = static_cast<AdjustBias>(maker.Between(0, 2));
+                state.AutoPlay.DontOddsBias = static_cast<AdjustBias>(maker.Between(0, 2));
+                break;
+            case 6:
+                state.Bets.EstablishedAmount[maker.Pick({bet::PassLine, bet::DontPass, 19, 9})] =
+                    unit * maker.Pick({0, 10, 12, 15, 20});
+                break;
+            case 7:
+                state.Roll.HyperDriveOn = !maker.OneIn(5);
+                break;
+            default:
+                break;
+        }
+        const Money change = unit * maker.Pick({-5, -3, 2, 3, 12, 40});
+        const Money maximum = unit * maker.Pick({1000, 14, 45});
+        const Money minimum = unit * maker.Pick({1, 5, 10});
+        PendingLimitText keptText;
+        PendingLimitText freshText;
+        if (maker.OneIn(3)) {
+            keptText.Set(LimitTextPiece::MaximumBet, maximum);
+            freshText.Set(LimitTextPiece::MaximumBet, maximum);
+        }
+        ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum, keptText),
+                  AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, freshText))
+            << "step " << step << ", bet " << bet;
+        ASSERT_TRUE(keptText == freshText) << "step " << step;
+    }
+}
+
+TEST(ProperPayoffMemo, TellsEveryChipValueApart) {
+    // $12 on Place 5 (7 for 5) with only a $2 chip besides the $1 unit is moved by the colour
+    // correction to $20, two payoffs of $10 in $2 chips; with a $3 chip instead it goes to $15.
+    for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot) {
+        GameState state;
+        state.Roll.HyperDriveOn = true;
+        state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
+        state.Bets.BetAmount[bet::BettingUnit] = 1_m;
+        for (int32_t chip = bet::BettingUnit + 1; chip <= bet::LastChipValue; ++chip)
+            state.Bets.BetAmount[chip] = Money();
+        ProperPayoffMemo memo;
+        PendingLimitText text;
+        for (const auto& [chip, adjusted] :
+             {std::pair{2_m, 20_m}, std::pair{3_m, 15_m}, std::pair{2_m, 20_m}}) {
+            state.Bets.BetAmount[slot] = chip;
+            EXPECT_EQ(memo.Adjust(state, bet::FirstPlace + 1, 12_m, 1000_m, 5_m, text), adjusted) << slot;
+        }
     }
 }
 
