@@ -74,19 +74,26 @@ void MaxBetCache::Keep(Entry& entry, const GameState& state, int32_t bet) {
         entry.Chips[chip] = bets.BetAmount[bet::BettingUnit + 1 + chip];
 }
 
-Money MaxBetCache::MaxBet(GameState& state, int32_t bet) {
+Money MaxBetCache::Refresh(GameState& state, int32_t bet) {
     if (bet < 0 || bet >= BetPayoffRows)
         return ComputeMaxBet(state, bet);
-    if (IsOddsBet(bet))
-        ChooseOddsMultiple(state, bet);
-    Entry& entry = m_entries[bet];
-    if (Matches(entry, state, bet))
-        return entry.Maximum;
     const Money maximum = ComputeMaxBet(state, bet);
+    Entry& entry = m_entries[bet];
     Keep(entry, state, bet);
     entry.Maximum = maximum;
     entry.Valid = true;
     return maximum;
+}
+
+Money MaxBetCache::MaxBet(GameState& state, int32_t bet) {
+    if (bet >= 0 && bet < BetPayoffRows) {
+        if (IsOddsBet(bet))
+            ChooseOddsMultiple(state, bet);
+        const Entry& entry = m_entries[bet];
+        if (Matches(entry, state, bet))
+            return entry.Maximum;
+    }
+    return Refresh(state, bet);
 }
 
 }  // namespace rv

@@ -46,6 +46,9 @@ private:
         bool Valid = false;
     };
     static bool Matches(const Entry& entry, const GameState& state, int32_t bet);
+    // Figures the maximum afresh and keeps it; apart from the lookup, so that a kept maximum is found
+    // without the cost of the call around the figuring.
+    [[gnu::noinline]] Money Refresh(GameState& state, int32_t bet);
     static void Keep(Entry& entry, const GameState& state, int32_t bet);
     std::array<Entry, BetPayoffRows> m_entries{};
 };

@@ -84,6 +84,9 @@ enum class AddingRule {
 };
 
 AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after, Money established, BetMove move) {
+    // The Lay, Place and Buy bets and the bets from the Field on meet no rule.
+    if (IsLayBet(bet) || (bet >= bet::FirstPlace && bet < bet::PassLine) || bet >= bet::Field)
+        return AddingRule::None;
     const bool pointOn = state.Roll.Point != 0;
     const bool moving = move == BetMove::ComeBetToNumber;
     const bool putBets = state.Settings.PutBetsOn;
