@@ -129,6 +129,17 @@ Money ChooseChange(const GameState& state, int32_t bet, Money current, Money cha
                : lower;
 }
 
+// Compared figure by figure: the amount, the first figure, mostly tells kept adjustments apart at once,
+// where a whole-block comparison would be a library call every time.
+template <size_t Count>
+bool SameInputs(const std::array<int64_t, Count>& kept, const std::array<int64_t, Count>& inputs) {
+    for (size_t index = 0; index < Count; ++index) {
+        if (kept[index] != inputs[index])
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ProperPayoffKeepsChange(const GameState& state, int32_t bet, Money change) {
@@ -258,7 +269,7 @@ Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change
     static_assert(bet::BettingUnit + 4 == bet::LastChipValue);
     std::array<Entry, EntriesPerBet>& entries = m_entries[bet];
     for (const Entry& entry : entries) {
-        if (entry.Valid && entry.Inputs == inputs)
+        if (entry.Valid && SameInputs(entry.Inputs, inputs))
             return entry.Result;
     }
     const Money result = AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, text);
