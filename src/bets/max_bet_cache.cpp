@@ -19,10 +19,6 @@ int32_t FlatBetOf(int32_t oddsBet) {
     return oddsBet - 6;
 }
 
-bool SameRow(const Payoff& kept, const Payoff& row) {
-    return kept.Win == row.Win && kept.Wager == row.Wager;
-}
-
 }  // namespace
 
 // What ComputeMaxBet reads, kind by kind. The table maximum is not read for an odds bet: the odds
@@ -48,7 +44,8 @@ bool MaxBetCache::Matches(const Entry& entry, const GameState& state, int32_t be
         return false;
     if (IsSplitBet(bet)) {
         for (int32_t part = 0; part < PartRows; ++part) {
-            if (!SameRow(entry.Parts[part], state.Payoffs.BetPayoff[bet::Two + part]))
+            const Payoff& partRow = state.Payoffs.BetPayoff[bet::Two + part];
+            if (entry.Parts[2 * part] != partRow.Win || entry.Parts[2 * part + 1] != partRow.Wager)
                 return false;
         }
     }
@@ -64,8 +61,10 @@ void MaxBetCache::Keep(Entry& entry, const GameState& state, int32_t bet) {
     entry.Wager = row.Wager;
     entry.MaximumBet = settings.MaximumBet;
     entry.MaxPropBetPayoff = settings.MaxPropBetPayoff;
-    for (int32_t part = 0; part < PartRows; ++part)
-        entry.Parts[part] = state.Payoffs.BetPayoff[bet::Two + part];
+    for (int32_t part = 0; part < PartRows; ++part) {
+        entry.Parts[2 * part] = state.Payoffs.BetPayoff[bet::Two + part].Win;
+        entry.Parts[2 * part + 1] = state.Payoffs.BetPayoff[bet::Two + part].Wager;
+    }
     entry.Multiple = bets.OddsMultipleInUse;
     entry.Flat = IsOddsBet(bet) ? bets.BetAmount[FlatBetOf(bet)] : Money();
     entry.MaxOddsBet = settings.MaxOddsBet;
@@ -78,7 +77,9 @@ Money MaxBetCache::Refresh(GameState& state, int32_t bet) {
     if (bet < 0 || bet >= BetPayoffRows)
         return ComputeMaxBet(state, bet);
     const Money maximum = ComputeMaxBet(state, bet);
-    Entry& entry = m_entries[bet];
+    uint8_t& oldest = m_oldest[bet];
+    Entry& entry = m_entries[bet][oldest];
+    oldest = static_cast<uint8_t>((oldest + 1) % EntriesPerBet);
     Keep(entry, state, bet);
     entry.Maximum = maximum;
     entry.Valid = true;
@@ -89,9 +90,10 @@ Money MaxBetCache::MaxBet(GameState& state, int32_t bet) {
     if (bet >= 0 && bet < BetPayoffRows) {
         if (IsOddsBet(bet))
             ChooseOddsMultiple(state, bet);
-        const Entry& entry = m_entries[bet];
-        if (Matches(entry, state, bet))
-            return entry.Maximum;
+        for (const Entry& entry : m_entries[bet]) {
+            if (Matches(entry, state, bet))
+                return entry.Maximum;
+        }
     }
     return Refresh(state, bet);
 }

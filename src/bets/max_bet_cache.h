@@ -33,8 +33,8 @@ private:
         // Every bet but the odds.
         Money MaximumBet;
         Money MaxPropBetPayoff;
-        // The split bets.
-        std::array<Payoff, PartRows> Parts{};
+        // The split bets: the win and the wager of each part's row.
+        std::array<Money, 2 * PartRows> Parts{};
         // The odds.
         Money Multiple;
         Money Flat;
@@ -50,7 +50,11 @@ private:
     // without the cost of the call around the figuring.
     [[gnu::noinline]] Money Refresh(GameState& state, int32_t bet);
     static void Keep(Entry& entry, const GameState& state, int32_t bet);
-    std::array<Entry, BetPayoffRows> m_entries{};
+    // Several for each bet, replaced in turn: an odds bet's maximum swings with its flat bet and, for
+    // the line odds, with the multiple of the point.
+    static constexpr size_t EntriesPerBet = 4;
+    std::array<std::array<Entry, EntriesPerBet>, BetPayoffRows> m_entries{};
+    std::array<uint8_t, BetPayoffRows> m_oldest{};
 };
 
 }  // namespace rv

@@ -191,6 +191,7 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
     TableMaker maker(7);
     BetsTestGame kept;
     maker.Fill(kept.Game.State);
+    kept.Game.State.Settings.MaxOddsBet = 2000_m;
     for (int32_t step = 0; step < 20000; ++step) {
         // One input of the maximum changed at a time, so that a kept maximum is asked for with a
         // single difference.
@@ -208,8 +209,11 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
                     maker.Pick({Money(), 5_m, 10_m, 12.5_m});
                 break;
             case 3: {
-                Payoff& row = state.Payoffs.BetPayoff[maker.Between(1, bet::LastBet)];
-                row.Win = maker.Pick({1_m, 7_m, Money(), 3_m});
+                // Any row, or the rows of the split bets' parts.
+                const int32_t rowNumber =
+                    maker.OneIn(2) ? maker.Between(1, bet::LastBet) : maker.Between(bet::Two, bet::Craps);
+                Payoff& row = state.Payoffs.BetPayoff[rowNumber];
+                row.Win = maker.Pick({1_m, 7_m, Money(), 3_m, 30_m});
                 row.Wager = maker.Pick({1_m, 5_m, Money(), 2_m});
                 break;
             }
@@ -218,8 +222,10 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
                 state.Settings.MaxPropBetPayoff = maker.Pick({3000_m, 100_m, 0_m});
                 break;
             case 5:
-                state.Settings.MaxOddsBet = maker.Pick({2000_m, 30_m});
-                state.Settings.OddsCalcMethod = static_cast<OddsCalcMethod>(maker.Between(0, 5));
+                if (maker.OneIn(2))
+                    state.Settings.MaxOddsBet = maker.Pick({2000_m, 30_m, 45_m});
+                else
+                    state.Settings.OddsCalcMethod = static_cast<OddsCalcMethod>(maker.Between(0, 5));
                 break;
             case 6:
                 state.Settings.OddsAllowed410 = maker.Pick({2_m, 3_m, 1.5_m});
@@ -228,7 +234,10 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
             default:
                 break;
         }
-        const int32_t bet = maker.Between(1, bet::LastBet);
+        // Half the time an odds or split bet, whose maximums read the most.
+        const int32_t bet = maker.OneIn(2) ? maker.Between(1, bet::LastBet)
+                                           : maker.Pick({bet::PassLineOdds, bet::DontPassOdds, 13, 16, 25, 30,
+                                                         bet::CAndE, bet::Horn, bet::World});
         GameState fresh = state;
         const Money expected = ComputeMaxBet(fresh, bet);
         ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, bet), expected) << "step " << step << ", bet " << bet;
