@@ -26,24 +26,24 @@ private:
     static constexpr int32_t PartRows = 6;
     // The chip values above the betting unit.
     static constexpr int32_t UpperChips = 4;
+    // The figures every lookup reads come first, so that most lookups read one cache line.
     struct Entry {
+        bool Valid = false;
+        Money Maximum;
         Money Unit;
         Money Win;
         Money Wager;
         // Every bet but the odds.
         Money MaximumBet;
         Money MaxPropBetPayoff;
-        // The split bets: the win and the wager of each part's row.
-        std::array<Money, 2 * PartRows> Parts{};
         // The odds.
         Money Multiple;
         Money Flat;
         Money MaxOddsBet;
         int32_t Method = 0;
         std::array<Money, UpperChips> Chips{};
-
-        Money Maximum;
-        bool Valid = false;
+        // The split bets: the win and the wager of each part's row.
+        std::array<Money, 2 * PartRows> Parts{};
     };
     static bool Matches(const Entry& entry, const GameState& state, int32_t bet);
     // Figures the maximum afresh and keeps it; apart from the lookup, so that a kept maximum is found

@@ -274,7 +274,7 @@ Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change
     }
     const Money result = AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, text);
     uint8_t& oldest = m_oldest[bet];
-    entries[oldest] = {inputs, result, true};
+    entries[oldest] = {true, result, inputs};
     oldest = static_cast<uint8_t>((oldest + 1) % EntriesPerBet);
     return result;
 }

@@ -35,9 +35,9 @@ public:
 private:
     static constexpr size_t InputCount = 13;
     struct Entry {
-        std::array<int64_t, InputCount> Inputs{};
-        Money Result;
         bool Valid = false;
+        Money Result;
+        std::array<int64_t, InputCount> Inputs{};
     };
     // Several for each bet, replaced in turn: a bet put back to an amount that the adjustment never
     // allows goes round a few adjusted amounts (placed on the empty spot, cut back, raised again).
