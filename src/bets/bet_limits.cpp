@@ -252,18 +252,22 @@ Money ComputeLayVig(const GameSettings& settings, const PayoffTables& payoffs, M
     return RoundVig(vig, unit, settings.LayVigRounding, amount);
 }
 
+void ChooseOddsMultiple(GameState& state, int32_t oddsBet) {
+    if (oddsBet == bet::PassLineOdds || oddsBet == bet::DontPassOdds) {
+        if (state.Roll.Point != 0)
+            state.Bets.OddsMultipleInUse = OddsMultiple(state.Settings, state.Roll.Point);
+    } else {
+        state.Bets.OddsMultipleInUse = OddsMultiple(state.Settings, PointOfOddsBet(oddsBet));
+    }
+}
+
 Money ComputeMaxOdds(GameState& state, int32_t oddsBet, int32_t flatBet, Money p3, Money p4) {
     const GameSettings& settings = state.Settings;
     BetsState& bets = state.Bets;
     const Money unit = BettingUnit(bets);
 
-    // 1. The multiple: by the number of a Come or Don't Come odds bet, by the point for the line odds.
-    if (oddsBet == bet::PassLineOdds || oddsBet == bet::DontPassOdds) {
-        if (state.Roll.Point != 0)
-            bets.OddsMultipleInUse = OddsMultiple(settings, state.Roll.Point);
-    } else {
-        bets.OddsMultipleInUse = OddsMultiple(settings, PointOfOddsBet(oddsBet));
-    }
+    // 1. The multiple.
+    ChooseOddsMultiple(state, oddsBet);
     const Money multiple = bets.OddsMultipleInUse;
 
     // 2. The flat bet, the plain multiple c, the bound T and the payable step b.

@@ -25,6 +25,10 @@ Money ComputeLayVig(const GameSettings& settings, const PayoffTables& payoffs, M
 // odds multiple in use.
 Money ComputeMaxBet(GameState& state, int32_t bet);
 
+// Sets the odds multiple in use for an odds bet: by the number of a Come or Don't Come odds bet, by the
+// point for the line odds (left as it was while no point is on).
+void ChooseOddsMultiple(GameState& state, int32_t oddsBet);
+
 // The maximum of an odds bet before it is turned into an amount: the odds bet itself for the Pass Line
 // and Come odds (p3 = Win, p4 = Wager of its row), the amount the lay odds would win for the Don't Pass
 // and Don't Come odds (p3 = Wager, p4 = Win).

@@ -7,27 +7,95 @@
 namespace rv {
 namespace {
 
-bool IsKept(int32_t bet) {
-    return bet >= 0 && bet < BetPayoffRows && !IsDoOdds(bet) && !IsDontOdds(bet) && bet != bet::Horn &&
-           bet != bet::World && bet != bet::CAndE;
+bool IsSplitBet(int32_t bet) {
+    return bet == bet::Horn || bet == bet::World || bet == bet::CAndE;
+}
+
+int32_t FlatBetOf(int32_t oddsBet) {
+    if (oddsBet == bet::PassLineOdds)
+        return bet::PassLine;
+    if (oddsBet == bet::DontPassOdds)
+        return bet::DontPass;
+    return oddsBet - 6;
 }
 
 }  // namespace
 
-Money MaxBetCache::MaxBet(GameState& state, int32_t bet) {
-    if (!IsKept(bet))
-        return ComputeMaxBet(state, bet);
+// What ComputeMaxBet reads, kind by kind. The table maximum is not read for an odds bet: the odds
+// rules replace it. The odds multiple in use is compared after it has been chosen.
+bool MaxBetCache::Matches(const Entry& entry, const GameState& state, int32_t bet) {
     const GameSettings& settings = state.Settings;
-    const Money unit = BettingUnit(state.Bets);
+    const BetsState& bets = state.Bets;
     const Payoff& row = state.Payoffs.BetPayoff[bet];
-    Entry& entry = m_entries[bet];
-    if (entry.Valid && entry.MaximumBet == settings.MaximumBet &&
-        entry.MaxPropBetPayoff == settings.MaxPropBetPayoff && entry.Unit == unit &&
-        entry.Row.Win == row.Win && entry.Row.Wager == row.Wager)
-        return entry.Maximum;
+    if (!entry.Valid || entry.Unit != BettingUnit(bets) || entry.Win != row.Win || entry.Wager != row.Wager)
+        return false;
+    if (IsOddsBet(bet)) {
+        if (entry.Multiple != bets.OddsMultipleInUse || entry.Flat != bets.BetAmount[FlatBetOf(bet)] ||
+            entry.MaxOddsBet != settings.MaxOddsBet ||
+            entry.Method != static_cast<int32_t>(settings.OddsCalcMethod))
+            return false;
+        for (int32_t chip = 0; chip < UpperChips; ++chip) {
+            if (entry.Chips[chip] != bets.BetAmount[bet::BettingUnit + 1 + chip])
+                return false;
+        }
+        return true;
+    }
+    if (entry.MaximumBet != settings.MaximumBet || entry.MaxPropBetPayoff != settings.MaxPropBetPayoff)
+        return false;
+    if (IsSplitBet(bet)) {
+        for (int32_t part = 0; part < PartRows; ++part) {
+            const Payoff& partRow = state.Payoffs.BetPayoff[bet::Two + part];
+            if (entry.Parts[2 * part] != partRow.Win || entry.Parts[2 * part + 1] != partRow.Wager)
+                return false;
+        }
+    }
+    return true;
+}
+
+void MaxBetCache::Keep(Entry& entry, const GameState& state, int32_t bet) {
+    const GameSettings& settings = state.Settings;
+    const BetsState& bets = state.Bets;
+    const Payoff& row = state.Payoffs.BetPayoff[bet];
+    entry.Unit = BettingUnit(bets);
+    entry.Win = row.Win;
+    entry.Wager = row.Wager;
+    entry.MaximumBet = settings.MaximumBet;
+    entry.MaxPropBetPayoff = settings.MaxPropBetPayoff;
+    for (int32_t part = 0; part < PartRows; ++part) {
+        entry.Parts[2 * part] = state.Payoffs.BetPayoff[bet::Two + part].Win;
+        entry.Parts[2 * part + 1] = state.Payoffs.BetPayoff[bet::Two + part].Wager;
+    }
+    entry.Multiple = bets.OddsMultipleInUse;
+    entry.Flat = IsOddsBet(bet) ? bets.BetAmount[FlatBetOf(bet)] : Money();
+    entry.MaxOddsBet = settings.MaxOddsBet;
+    entry.Method = static_cast<int32_t>(settings.OddsCalcMethod);
+    for (int32_t chip = 0; chip < UpperChips; ++chip)
+        entry.Chips[chip] = bets.BetAmount[bet::BettingUnit + 1 + chip];
+}
+
+Money MaxBetCache::Refresh(GameState& state, int32_t bet) {
+    if (bet < 0 || bet >= BetPayoffRows)
+        return ComputeMaxBet(state, bet);
     const Money maximum = ComputeMaxBet(state, bet);
-    entry = {settings.MaximumBet, settings.MaxPropBetPayoff, unit, row, maximum, true};
+    uint8_t& oldest = m_oldest[bet];
+    Entry& entry = m_entries[bet][oldest];
+    oldest = static_cast<uint8_t>((oldest + 1) % EntriesPerBet);
+    Keep(entry, state, bet);
+    entry.Maximum = maximum;
+    entry.Valid = true;
     return maximum;
+}
+
+Money MaxBetCache::MaxBet(GameState& state, int32_t bet) {
+    if (bet >= 0 && bet < BetPayoffRows) {
+        if (IsOddsBet(bet))
+            ChooseOddsMultiple(state, bet);
+        for (const Entry& entry : m_entries[bet]) {
+            if (Matches(entry, state, bet))
+                return entry.Maximum;
+        }
+    }
+    return Refresh(state, bet);
 }
 
 }  // namespace rv

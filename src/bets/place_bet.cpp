@@ -67,6 +67,162 @@ bool IsContractWithFloor(int32_t bet) {
     return bet == bet::PassLine || IsComePoint(bet);
 }
 
+// The table rule that meets a bet raised to `after`, or none.
+enum class AddingRule {
+    None,
+    PassLineBelowEstablished,  // a Pass Line bet under its established amount while a point is on
+    PassLinePut,               // a Pass Line bet made or raised on a point without put bets
+    ComeOnComeOut,             // refused
+    DontPassIncrease,          // a Don't Pass bet raised while a point is on
+    DontComeOnComeOut,         // refused
+    PassLineOddsAlone,         // refused: no point or no Pass Line bet
+    DontPassOddsAlone,         // refused: no point or no Don't Pass bet
+    ComePointPut,              // a Come point raised without put bets
+    ComePointHeld,             // a Come point kept at its established amount
+    OddsWithoutFlat,           // refused: Come or Don't Come odds without their bet on the number
+    DontComePointIncrease,     // a Don't Come point raised
+};
+
+AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after, Money established, BetMove move) {
+    // The Lay, Place and Buy bets and the bets from the Field on meet no rule.
+    if (IsLayBet(bet) || (bet >= bet::FirstPlace && bet < bet::PassLine) || bet >= bet::Field)
+        return AddingRule::None;
+    const bool pointOn = state.Roll.Point != 0;
+    const bool moving = move == BetMove::ComeBetToNumber;
+    const bool putBets = state.Settings.PutBetsOn;
+    const auto& amount = state.Bets.BetAmount;
+    if (bet == bet::PassLine && pointOn) {
+        if (after < established)
+            return AddingRule::PassLineBelowEstablished;
+        return putBets ? AddingRule::None : AddingRule::PassLinePut;
+    }
+    if (bet == bet::Come && !pointOn)
+        return AddingRule::ComeOnComeOut;
+    if (bet == bet::DontPass && pointOn && after > established)
+        return AddingRule::DontPassIncrease;
+    if (bet == bet::DontCome && !pointOn)
+        return AddingRule::DontComeOnComeOut;
+    if (bet == bet::PassLineOdds && (!pointOn || amount[bet::PassLine].IsZero()))
+        return AddingRule::PassLineOddsAlone;
+    if (bet == bet::DontPassOdds && (!pointOn || amount[bet::DontPass].IsZero()))
+        return AddingRule::DontPassOddsAlone;
+    if (IsComePoint(bet) && !moving) {
+        if (after > established && !putBets)
+            return AddingRule::ComePointPut;
+        return after <= established ? AddingRule::ComePointHeld : AddingRule::None;
+    }
+    if ((IsComeOdds(bet) || IsDontComeOdds(bet)) && amount[bet - 6].IsZero())
+        return AddingRule::OddsWithoutFlat;
+    if (IsDontComePoint(bet) && !moving && after > established)
+        return AddingRule::DontComePointIncrease;
+    return AddingRule::None;
+}
+
+// The rules that refuse a bet outright, whatever its amount.
+bool AlwaysRefuses(AddingRule rule) {
+    return rule == AddingRule::ComeOnComeOut || rule == AddingRule::DontComeOnComeOut ||
+           rule == AddingRule::PassLineOddsAlone || rule == AddingRule::DontPassOddsAlone ||
+           rule == AddingRule::OddsWithoutFlat;
+}
+
+Money EstablishedOf(const BetsState& bets, int32_t bet) {
+    return bet < EstablishedCount ? bets.EstablishedAmount[bet] : Money();
+}
+
+// The least that may stand on the bet: the betting unit from the hard ways on, else the table minimum,
+// raised to the established amount of a contract bet.
+Money MinimumOf(const GameState& state, int32_t bet) {
+    if (bet >= bet::FirstHardWay)
+        return BettingUnit(state.Bets);
+    const Money minimum = state.Settings.MinimumBet;
+    const Money established = EstablishedOf(state.Bets, bet);
+    if (IsContractWithFloor(bet) && established > minimum)
+        return established;
+    return minimum;
+}
+
+// The vig a Buy or Lay bet holds up front, counted in the total bet; 0 for other bets and while the
+// vig is charged on wins only.
+Money HeldUpFrontVig(const GameState& state, int32_t bet) {
+    const GameSettings& settings = state.Settings;
+    Money held;
+    if (IsBuyBet(bet) && settings.BuyVigAllBetsOn)
+        held = state.Bets.BuyVigHeld[bet - bet::FirstBuy];
+    if (IsLayBet(bet) && settings.LayVigAllBetsOn)
+        held = state.Bets.LayVigHeld[bet - bet::FirstLay];
+    return held;
+}
+
+// What the table would hold with the bet changed to `amount` by `change`, against the bankroll: the
+// total bet, the change and the up-front vig the change adds.
+Money NeededFor(const GameState& state, int32_t bet, Money amount, Money change, Money oldVig) {
+    const GameSettings& settings = state.Settings;
+    const Money unit = BettingUnit(state.Bets);
+    // Only Buy and Lay bets hold vig (the vig routines give 0 for the others, and for an amount of 0),
+    // so the others skip the calls: every bet placed is tested here.
+    Money vig;
+    if (!amount.IsZero()) {
+        if (settings.BuyVigAllBetsOn && IsBuyBet(bet))
+            vig += ComputeBuyVig(settings, unit, bet, amount);
+        if (settings.LayVigAllBetsOn && IsLayBet(bet))
+            vig += ComputeLayVig(settings, state.Payoffs, unit, bet, amount);
+    }
+    return state.Bets.TotalBet + change + vig - oldVig;
+}
+
+// Changes the amount and keeps the total bet and the working state in step.
+void ApplyChange(GameState& state, int32_t bet, Money change) {
+    BetsState& bets = state.Bets;
+    bets.BetAmount[bet] += change;
+    if (IsBet(bet)) {
+        bets.TotalBet += change;
+        if (bets.BetAmount[bet].IsZero())
+            RestoreDefaultWorkingState(bets, state.Roll.Point, bet);
+    }
+}
+
+// Figures the vig a Buy or Lay bet holds for its new amount, keeps the total bet in step when the vig
+// is taken up front, and tells the player how it changed.
+void ChangeHeldVig(Game& game, int32_t bet) {
+    const bool buy = IsBuyBet(bet);
+    GameState& state = game.State;
+    BetsState& bets = state.Bets;
+    const GameSettings& settings = state.Settings;
+    const Money unit = BettingUnit(bets);
+    const Money amount = bets.BetAmount[bet];
+    Money& held = buy ? bets.BuyVigHeld[bet - bet::FirstBuy] : bets.LayVigHeld[bet - bet::FirstLay];
+    const bool allBets = buy ? settings.BuyVigAllBetsOn : settings.LayVigAllBetsOn;
+    const Money old = held;
+    // A bet taken down holds no vig: the vig routines give 0 for an amount of 0.
+    Money vig;
+    if (!amount.IsZero())
+        vig = buy ? ComputeBuyVig(settings, unit, bet, amount)
+                  : ComputeLayVig(settings, state.Payoffs, unit, bet, amount);
+    held = vig;
+    if (allBets)
+        bets.TotalBet += vig - old;
+    if (vig == old || !NoticeAllowed(state, NoticeChargesAndChange))
+        return;
+    std::string text = allBets ? "Total \"Vig\" charge $" + FormatNumberWithCommas(vig)
+                               : "If you win, the \"Vig\" charge will be $" + FormatNumberWithCommas(vig);
+    if (old > Money()) {
+        if (vig > old)
+            text = "\"Vig\" increased by $" + FormatNumberWithCommas(vig - old) + "\r\r" + text;
+        else if (vig > Money())
+            text = "\"Vig\" decreased by $" + FormatNumberWithCommas(old - vig) + "\r\r" + text;
+        else if (allBets)
+            text = "\"Vig\" charge returned $" + FormatNumberWithCommas(old);
+    }
+    if (vig > Money() || allBets)
+        ShowBetNotice(game, std::move(text), BetTitle(bets, bet), buy ? 225 : 1, ChargeNoticeFlags);
+}
+
+// Only Buy and Lay bets hold vig.
+void UpdateHeldVigOf(Game& game, int32_t bet) {
+    if (IsBuyBet(bet) || IsLayBet(bet))
+        ChangeHeldVig(game, bet);
+}
+
 // The outcome of the table rules: go on with a (possibly fixed) change, or refuse.
 enum class RuleOutcome { Continue, Stop };
 
@@ -98,17 +254,19 @@ private:
     RuleOutcome ApplyAddingRules();
     void ApplyTakingDownRules(RuleOutcome& outcome);
     void ApplyRevalidationRules();
-    Money Minimum() const;
+    Money Minimum() const { return MinimumOf(m_state, m_bet); }
     bool AdjustEnabled() const { return m_state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual; }
     void AdjustForProperPayoff() {
-        m_change = AutoAdjustBetForProperPayoff(m_state, m_bet, m_change, m_result.MaxBetAllowed,
-                                                m_result.MinBetAllowed, m_text);
+        m_change = m_game.ProperPayoffs.Adjust(m_state, m_bet, m_change, m_result.MaxBetAllowed,
+                                               m_result.MinBetAllowed, m_text);
     }
     void CheckBankroll(const PendingLimitText& remembered);
-    Money Needed(Money change, Money oldVig) const;
+    Money Needed(Money change, Money oldVig) const {
+        return NeededFor(m_state, m_bet, m_current + change, change, oldVig);
+    }
     void ShowLimitNotice(bool chipStack);
-    void Apply();
-    void UpdateHeldVig();
+    void Apply() { ApplyChange(m_state, m_bet, m_change); }
+    void UpdateHeldVig() { UpdateHeldVigOf(m_game, m_bet); }
 
     Game& m_game;
     GameState& m_state;
@@ -225,55 +383,56 @@ RuleOutcome BetPlacement::ApplyTableRules() {
 }
 
 RuleOutcome BetPlacement::ApplyAddingRules() {
-    const bool pointOn = m_state.Roll.Point != 0;
-    const Money after = m_current + m_change;
-    const bool moving = m_move == BetMove::ComeBetToNumber;
-    const bool putBets = m_state.Settings.PutBetsOn;
-    if (m_bet == bet::PassLine && pointOn) {
-        if (after < m_established) {
+    switch (AddingRuleFor(m_state, m_bet, m_current + m_change, m_established, m_move)) {
+        case AddingRule::None:
+            break;
+        case AddingRule::PassLineBelowEstablished:
             ActionNotice(PassLineDecreaseText, 250);
             FixToEstablished();
-        } else if (!putBets) {
+            break;
+        case AddingRule::PassLinePut:
             ActionNotice(PassLinePutText, 510);
             FixToEstablished();
             if (m_change.IsZero())
                 return RuleOutcome::Stop;
-        }
-    } else if (m_bet == bet::Come && !pointOn) {
-        ActionNotice(ComeOnComeOutText, 45);
-        return RuleOutcome::Stop;
-    } else if (m_bet == bet::DontPass && pointOn && after > m_established) {
-        ActionNotice(DontPassIncreaseText, 46);
-        FixToEstablished();
-    } else if (m_bet == bet::DontCome && !pointOn) {
-        ActionNotice(DontComeOnComeOutText, 48);
-        return RuleOutcome::Stop;
-    } else if (m_bet == bet::PassLineOdds && (!pointOn || m_bets.BetAmount[bet::PassLine].IsZero())) {
-        ActionNotice(PassLineOddsText, 43);
-        return RuleOutcome::Stop;
-    } else if (m_bet == bet::DontPassOdds && (!pointOn || m_bets.BetAmount[bet::DontPass].IsZero())) {
-        ActionNotice(DontPassOddsText, 46);
-        return RuleOutcome::Stop;
-    } else if (IsComePoint(m_bet) && !moving) {
-        if (after > m_established && !putBets) {
+            break;
+        case AddingRule::ComeOnComeOut:
+            ActionNotice(ComeOnComeOutText, 45);
+            return RuleOutcome::Stop;
+        case AddingRule::DontPassIncrease:
+            ActionNotice(DontPassIncreaseText, 46);
+            FixToEstablished();
+            break;
+        case AddingRule::DontComeOnComeOut:
+            ActionNotice(DontComeOnComeOutText, 48);
+            return RuleOutcome::Stop;
+        case AddingRule::PassLineOddsAlone:
+            ActionNotice(PassLineOddsText, 43);
+            return RuleOutcome::Stop;
+        case AddingRule::DontPassOddsAlone:
+            ActionNotice(DontPassOddsText, 46);
+            return RuleOutcome::Stop;
+        case AddingRule::ComePointPut:
             ActionNotice(ComePointPutText, 510);
             FixToEstablished();
-        } else if (after <= m_established) {
-            if (after < m_established)
+            break;
+        case AddingRule::ComePointHeld:
+            if (m_current + m_change < m_established)
                 ActionNotice(ComePointDecreaseText, 250);
             FixToEstablished();
-        }
-    } else if ((IsComeOdds(m_bet) || IsDontComeOdds(m_bet)) && m_bets.BetAmount[m_bet - 6].IsZero()) {
-        if (Allowed(NoticeActionsNotAllowed)) {
-            std::string text = "You may not make an odds bet here until \ryou've established a " +
-                               m_bets.BetName[m_bet - 6] + " bet.";
-            ShowBetNotice(m_game, std::move(text), BetTitle(m_bets, m_bet), IsComeOdds(m_bet) ? 45 : 48,
-                          ActionNoticeFlags);
-        }
-        return RuleOutcome::Stop;
-    } else if (IsDontComePoint(m_bet) && !moving && after > m_established) {
-        ActionNotice(DontComePointText, 48);
-        FixToEstablished();
+            break;
+        case AddingRule::OddsWithoutFlat:
+            if (Allowed(NoticeActionsNotAllowed)) {
+                std::string text = "You may not make an odds bet here until \ryou've established a " +
+                                   m_bets.BetName[m_bet - 6] + " bet.";
+                ShowBetNotice(m_game, std::move(text), BetTitle(m_bets, m_bet), IsComeOdds(m_bet) ? 45 : 48,
+                              ActionNoticeFlags);
+            }
+            return RuleOutcome::Stop;
+        case AddingRule::DontComePointIncrease:
+            ActionNotice(DontComePointText, 48);
+            FixToEstablished();
+            break;
     }
     return RuleOutcome::Continue;
 }
@@ -303,39 +462,9 @@ void BetPlacement::ApplyRevalidationRules() {
     }
 }
 
-Money BetPlacement::Minimum() const {
-    if (m_bet >= bet::FirstHardWay)
-        return BettingUnit(m_bets);
-    const Money minimum = m_state.Settings.MinimumBet;
-    if (IsContractWithFloor(m_bet) && m_established > minimum)
-        return m_established;
-    return minimum;
-}
-
-// What the table would hold with the change, against the bankroll: the total bet, the change and the
-// up-front vig the change adds.
-Money BetPlacement::Needed(Money change, Money oldVig) const {
-    const GameSettings& settings = m_state.Settings;
-    const Money unit = BettingUnit(m_bets);
-    const Money amount = m_current + change;
-    // Only Buy and Lay bets hold vig (the vig routines give 0 for the others), so the others skip the
-    // calls: every bet placed is tested here.
-    Money vig;
-    if (settings.BuyVigAllBetsOn && IsBuyBet(m_bet))
-        vig += ComputeBuyVig(settings, unit, m_bet, amount);
-    if (settings.LayVigAllBetsOn && IsLayBet(m_bet))
-        vig += ComputeLayVig(settings, m_state.Payoffs, unit, m_bet, amount);
-    return m_bets.TotalBet + change + vig - oldVig;
-}
-
 void BetPlacement::CheckBankroll(const PendingLimitText& remembered) {
-    const GameSettings& settings = m_state.Settings;
-    Money oldVig;
-    if (IsBuyBet(m_bet) && settings.BuyVigAllBetsOn)
-        oldVig = m_bets.BuyVigHeld[m_bet - bet::FirstBuy];
-    if (IsLayBet(m_bet) && settings.LayVigAllBetsOn)
-        oldVig = m_bets.LayVigHeld[m_bet - bet::FirstLay];
-    if (settings.NegativeBankrollOn)
+    const Money oldVig = HeldUpFrontVig(m_state, m_bet);
+    if (m_state.Settings.NegativeBankrollOn)
         return;
     const Money bankroll = m_bets.BetAmount[bet::Bankroll];
     if (Needed(m_change, oldVig) <= bankroll)
@@ -408,49 +537,100 @@ void BetPlacement::ShowLimitNotice(bool chipStack) {
     m_text.Clear();
 }
 
-void BetPlacement::Apply() {
-    m_bets.BetAmount[m_bet] += m_change;
-    if (IsBet(m_bet)) {
-        m_bets.TotalBet += m_change;
-        if (m_bets.BetAmount[m_bet].IsZero())
-            RestoreDefaultWorkingState(m_bets, m_state.Roll.Point, m_bet);
-    }
+// The shortcuts for the two changes a running game makes most: taking a whole bet down, and putting
+// whole units on an empty bet. For them most steps of the placement cannot act, and the few tests left
+// are made here in the same order, on the same figures; the moment any step could act (a rule, the
+// minimum, the maximum, the whole-payoff adjustment, the bankroll, a notice), nothing has been changed
+// but what the full steps would change the same way (the odds multiple chosen with the maximum), and
+// the full steps run instead.
+bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& result) {
+    GameState& state = game.State;
+    // Step 1 leaves the change at minus the amount. Step 3: only the Pass Line on a point and the Come
+    // points have taking-down rules.
+    if ((bet == bet::PassLine && state.Roll.Point != 0) || IsComePoint(bet))
+        return false;
+    // Step 4: no amount is left to fall under the minimum.
+    const Money minimum = MinimumOf(state, bet);
+    // Step 5: nothing is left to pass the maximum, unless the maximum is below 0.
+    const Money maximum = game.MaxBets.MaxBet(state, bet);
+    const Money change = -current;
+    if (current + change > maximum)
+        return false;
+    // Step 6 never adjusts a whole bet taken down. Step 7: taking a bet down frees its amount and its
+    // up-front vig, and is cut only when the table is over the bankroll even so.
+    if (!state.Settings.NegativeBankrollOn &&
+        NeededFor(state, bet, Money(), change, HeldUpFrontVig(state, bet)) >
+            state.Bets.BetAmount[bet::Bankroll])
+        return false;
+    // Steps 8 to 10, with no limit notice pending.
+    ApplyChange(state, bet, change);
+    UpdateHeldVigOf(game, bet);
+    result = {change, maximum, minimum};
+    return true;
 }
 
-void BetPlacement::UpdateHeldVig() {
-    const bool buy = IsBuyBet(m_bet);
-    if (!buy && !IsLayBet(m_bet))
-        return;
-    const GameSettings& settings = m_state.Settings;
-    const Money unit = BettingUnit(m_bets);
-    const Money amount = m_bets.BetAmount[m_bet];
-    Money& held = buy ? m_bets.BuyVigHeld[m_bet - bet::FirstBuy] : m_bets.LayVigHeld[m_bet - bet::FirstLay];
-    const bool allBets = buy ? settings.BuyVigAllBetsOn : settings.LayVigAllBetsOn;
-    const Money old = held;
-    const Money vig = buy ? ComputeBuyVig(settings, unit, m_bet, amount)
-                          : ComputeLayVig(settings, m_state.Payoffs, unit, m_bet, amount);
-    held = vig;
-    if (allBets)
-        m_bets.TotalBet += vig - old;
-    if (vig == old || !Allowed(NoticeChargesAndChange))
-        return;
-    std::string text = allBets ? "Total \"Vig\" charge $" + FormatNumberWithCommas(vig)
-                               : "If you win, the \"Vig\" charge will be $" + FormatNumberWithCommas(vig);
-    if (old > Money()) {
-        if (vig > old)
-            text = "\"Vig\" increased by $" + FormatNumberWithCommas(vig - old) + "\r\r" + text;
-        else if (vig > Money())
-            text = "\"Vig\" decreased by $" + FormatNumberWithCommas(old - vig) + "\r\r" + text;
-        else if (allBets)
-            text = "\"Vig\" charge returned $" + FormatNumberWithCommas(old);
+bool PlaceOnEmptyQuickly(Game& game, int32_t bet, Money change, PlaceBetResult& result) {
+    GameState& state = game.State;
+    // Step 3. A bet the rules refuse is refused before any limit is figured.
+    const AddingRule rule = AddingRuleFor(state, bet, change, EstablishedOf(state.Bets, bet), BetMove::None);
+    if (rule != AddingRule::None) {
+        if (!AlwaysRefuses(rule) || NoticeAllowed(state, NoticeActionsNotAllowed))
+            return false;
+        result = {};
+        return true;
     }
-    if (vig > Money() || allBets)
-        ShowBetNotice(m_game, std::move(text), BetTitle(m_bets, m_bet), buy ? 225 : 1, ChargeNoticeFlags);
+    // Steps 4 and 5.
+    const Money minimum = MinimumOf(state, bet);
+    if (change < minimum)
+        return false;
+    const Money maximum = game.MaxBets.MaxBet(state, bet);
+    if (change > maximum)
+        return false;
+    // Step 6.
+    if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual &&
+        !ProperPayoffKeepsChange(state, bet, change))
+        return false;
+    // Step 7.
+    if (!state.Settings.NegativeBankrollOn &&
+        NeededFor(state, bet, change, change, HeldUpFrontVig(state, bet)) >
+            state.Bets.BetAmount[bet::Bankroll])
+        return false;
+    // Steps 8 to 10, with no limit notice pending.
+    ApplyChange(state, bet, change);
+    UpdateHeldVigOf(game, bet);
+    result = {change, maximum, minimum};
+    return true;
+}
+
+bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceBetResult& result) {
+    const BetsState& bets = game.State.Bets;
+    const Money unit = BettingUnit(bets);
+    if (!IsBet(bet) || unit <= Money() || requested > RequestBound || requested < -RequestBound)
+        return false;
+    const Money current = bets.BetAmount[bet];
+    // Step 1 rounds a whole bet taken down away from zero and then back to the bet, unless the
+    // rounding leaves the range of Money, which a unit up to half of it never does.
+    if (current > Money() && requested == -current && unit.Units() <= Money::Max().Units() / 2)
+        return TakeDownQuickly(game, bet, current, result);
+    // Whole units onto an empty bet pass step 1 unchanged. A Come bet moved onto its number is left to
+    // the full rules.
+    if (current.IsZero() && requested > Money() && move == BetMove::None &&
+        requested.Units() % unit.Units() == 0)
+        return PlaceOnEmptyQuickly(game, bet, requested, result);
+    return false;
 }
 
 }  // namespace
 
 PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move) {
+    assert(IsBet(bet) || IsChipStack(bet));
+    PlaceBetResult result;
+    if (PlaceQuickly(game, bet, inputAmount, move, result))
+        return result;
+    return PlaceBetByRules(game, bet, inputAmount, move);
+}
+
+PlaceBetResult PlaceBetByRules(Game& game, int32_t bet, Money inputAmount, BetMove move) {
     assert(IsBet(bet) || IsChipStack(bet));
     BetPlacement placement(game, bet, inputAmount, move);
     return IsChipStack(bet) ? placement.PlaceChipStack() : placement.PlaceOnBet();

@@ -78,7 +78,7 @@ PlaceBetResult PlaceBetAndDraw(Game& game, int32_t bet, Money inputAmount, int32
     // bet's change lowered their maximum; also in Hyper-Drive, also when nothing changed.
     OddsOfFlatBet odds;
     if (FindOddsOfFlatBet(state, bet, odds)) {
-        const Money maximum = ComputeMaxBet(state, odds.OddsBet);
+        const Money maximum = game.MaxBets.MaxBet(state, odds.OddsBet);
         if (state.Bets.BetAmount[odds.OddsBet] > maximum || odds.FullOddsOn)
             TakeFullOdds(game, odds.OddsBet);
     }

@@ -129,19 +129,40 @@ Money ChooseChange(const GameState& state, int32_t bet, Money current, Money cha
                : lower;
 }
 
+// Compared figure by figure: the amount, the first figure, mostly tells kept adjustments apart at once,
+// where a whole-block comparison would be a library call every time.
+template <size_t Count>
+bool SameInputs(const std::array<int64_t, Count>& kept, const std::array<int64_t, Count>& inputs) {
+    for (size_t index = 0; index < Count; ++index) {
+        if (kept[index] != inputs[index])
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool ProperPayoffKeepsChange(const GameState& state, int32_t bet, Money change) {
+    const Money current = state.Bets.BetAmount[bet];
+    // Taking the whole bet down is never adjusted.
+    if (change <= -current)
+        return true;
+    const Money wager = WagerOf(state, bet);
+    if (wager <= Money())
+        return true;
+    return IsSmallWholeMultiple(current + change, state.Bets.BetAmount[bet::BettingUnit] * wager);
+}
 
 Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money change, Money maximum,
                                    Money minimum, PendingLimitText& text) {
-    const Money current = state.Bets.BetAmount[bet];
-    // 1. Taking the whole bet down is never adjusted.
-    if (change <= -current)
+    // 1. Taking the whole bet down, a bet without a payoff unit and an amount already a whole number
+    // of payoff units stay as asked.
+    if (ProperPayoffKeepsChange(state, bet, change))
         return change;
+    const Money current = state.Bets.BetAmount[bet];
     const bool hyperDrive = state.Roll.HyperDriveOn;
     const Money unit = state.Bets.BetAmount[bet::BettingUnit];
     const Money wager = WagerOf(state, bet);
-    if (wager <= Money())
-        return change;
     AutoAdjustMode mode = state.AutoPlay.AutoAdjustBetAmounts;
 
     for (;;) {
@@ -151,8 +172,6 @@ Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money ch
 
         // 3, 4. The payoff unit and the two whole-payoff candidates around the new amount.
         Money payoffUnit = unit * wager;
-        if (IsSmallWholeMultiple(current + change, payoffUnit))
-            return change;
         const Money units = ThroughNineDecimals(Ratio(current + change, payoffUnit));
         if (units.IsWhole())
             return change;
@@ -222,6 +241,42 @@ Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money ch
         }
         return result;
     }
+}
+
+Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change, Money maximum,
+                               Money minimum, PendingLimitText& text) {
+    if (!state.Roll.HyperDriveOn || bet < 0 || bet > bet::LastBet)
+        return AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, text);
+    // Everything the adjustment reads besides the bet number.
+    const BetsState& bets = state.Bets;
+    AdjustBias bias = AdjustBias::Nearest;
+    const bool grouped = BiasOf(state, bet, bias);
+    const std::array<int64_t, InputCount> inputs = {
+        bets.BetAmount[bet].Units(),
+        change.Units(),
+        maximum.Units(),
+        minimum.Units(),
+        WagerOf(state, bet).Units(),
+        static_cast<int64_t>(state.AutoPlay.AutoAdjustBetAmounts),
+        grouped ? static_cast<int64_t>(bias) : -1,
+        Established(state, bet).Units(),
+        bets.BetAmount[bet::BettingUnit].Units(),
+        bets.BetAmount[bet::BettingUnit + 1].Units(),
+        bets.BetAmount[bet::BettingUnit + 2].Units(),
+        bets.BetAmount[bet::BettingUnit + 3].Units(),
+        bets.BetAmount[bet::BettingUnit + 4].Units(),
+    };
+    static_assert(bet::BettingUnit + 4 == bet::LastChipValue);
+    std::array<Entry, EntriesPerBet>& entries = m_entries[bet];
+    for (const Entry& entry : entries) {
+        if (entry.Valid && SameInputs(entry.Inputs, inputs))
+            return entry.Result;
+    }
+    const Money result = AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, text);
+    uint8_t& oldest = m_oldest[bet];
+    entries[oldest] = {true, result, inputs};
+    oldest = static_cast<uint8_t>((oldest + 1) % EntriesPerBet);
+    return result;
 }
 
 }  // namespace rv

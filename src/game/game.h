@@ -12,6 +12,7 @@
 #include "bets/actual_payoffs.h"
 #include "bets/max_bet_cache.h"
 #include "bets/phantom_payoffs.h"
+#include "bets/whole_payoff.h"
 #include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
 #include "game/ports.h"
@@ -77,6 +78,8 @@ public:
     MaxBetCache MaxBets;
     // The actual payoffs last figured, with their inputs.
     ActualPayoffCache ActualPayoffs;
+    // The whole-payoff adjustments last worked in Hyper-Drive, with their inputs.
+    ProperPayoffMemo ProperPayoffs;
 };
 
 }  // namespace rv

@@ -1,0 +1,329 @@
+// PlaceBet takes shortcuts for a whole bet taken down and for whole units put on an empty bet, and the
+// maximum bet and the whole-payoff adjustment are kept between calls. Random tables, from everyday ones to
+// odd ones (negative bankrolls and limits, payoff rows that pay nothing, vig held up front, amounts off the
+// unit, notices on), must come out of PlaceBet exactly as out of the full steps: the same result, the same
+// game afterwards, the same notices and the same errors.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "bets/bet_limits.h"
+#include "bets/bets_test_support.h"
+#include "bets/limit_text.h"
+#include "bets/place_bet.h"
+#include "bets/table_bets.h"
+#include "bets/whole_payoff.h"
+#include "common/trapped_error.h"
+
+namespace rv::testing {
+namespace {
+
+// The largest request PlaceBet takes as it is.
+constexpr Money LargestRequest = Money::FromUnits(Money::Max().Units() / 4);
+
+class TableMaker {
+public:
+    explicit TableMaker(uint32_t seed) : m_random(seed) {}
+
+    int32_t Between(int32_t low, int32_t high) {
+        return std::uniform_int_distribution<int32_t>(low, high)(m_random);
+    }
+    bool OneIn(int32_t count) { return Between(1, count) == 1; }
+    template <typename T, size_t N>
+    T Pick(const T (&choices)[N]) {
+        return choices[Between(0, static_cast<int32_t>(N) - 1)];
+    }
+
+    // An amount of whole units most of the time, sometimes off the unit, sometimes (`extremes`) at the
+    // edges of the range requests are cut to, or beyond.
+    Money Amount(Money unit, bool extremes) {
+        if (extremes && OneIn(40))
+            return Pick({LargestRequest, LargestRequest + 1_m, Money::Max(), 9'999'999_m});
+        if (OneIn(8))
+            return Money::FromUnits(Between(1, 2'000'000));
+        return unit * Between(1, 60);
+    }
+
+    void Fill(GameState& state) {
+        GameSettings& settings = state.Settings;
+        BetsState& bets = state.Bets;
+        state.Roll.Point = Pick({0, 0, 4, 5, 6, 8, 9, 10});
+        state.Roll.HyperDriveOn = OneIn(2);
+        settings.NoticeFlags =
+            OneIn(2) ? 0 : NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange;
+        settings.PutBetsOn = OneIn(3);
+        const Money unit = Pick({1_m, 1_m, 5_m, 0.25_m, 2.5_m});
+        bets.BetAmount[bet::BettingUnit] = unit;
+        for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot)
+            bets.BetAmount[slot] = OneIn(6) ? Money() : unit * Pick({1, 2, 5, 10, 25, 100});
+        settings.MinimumBet = Pick({1_m, 5_m, 10_m, 25_m, 0.5_m});
+        settings.MaximumBet = Pick({1000_m, 9'999'999_m, 50_m, 7.5_m, -(10_m), 0_m});
+        settings.MaxPropBetPayoff = Pick({3000_m, 100_m, 0_m, -(50_m)});
+        settings.MaxOddsBet = Pick({2000_m, 30_m, -(5_m)});
+        settings.OddsAllowed410 = Pick({2_m, 3_m, 1.5_m, 100_m});
+        settings.OddsAllowed59 = Pick({2_m, 4_m, 0.5_m});
+        settings.OddsAllowed68 = Pick({2.5_m, 5_m, 1_m});
+        settings.OddsCalcMethod = static_cast<OddsCalcMethod>(Between(0, 6));
+        settings.BuyVigRate = Pick({0.05_m, 0_m, 0.04_m});
+        settings.LayVigRate = Pick({0.05_m, 0_m, 0.03_m});
+        settings.BuyVigRounding = static_cast<VigRounding>(Between(0, 2));
+        settings.LayVigRounding = static_cast<VigRounding>(Between(0, 2));
+        settings.BuyVigAllBetsOn = OneIn(2);
+        settings.LayVigAllBetsOn = OneIn(2);
+        settings.NegativeBankrollOn = OneIn(4);
+        AutoPlayState& play = state.AutoPlay;
+        play.AutoAdjustBetAmounts = static_cast<AutoAdjustMode>(Between(0, 2));
+        play.LayBias = static_cast<AdjustBias>(Between(0, 2));
+        play.PlaceBias = static_cast<AdjustBias>(Between(0, 2));
+        play.DoOddsBias = static_cast<AdjustBias>(Between(0, 2));
+        play.DontOddsBias = static_cast<AdjustBias>(Between(0, 2));
+        // A few payoff rows changed, some to rows that pay nothing or cannot be divided by.
+        for (int32_t change = Between(0, 3); change > 0; --change) {
+            Payoff& row = state.Payoffs.BetPayoff[Between(1, bet::LastBet)];
+            row.Win = Pick({Money(), 7_m, 1_m, -(1_m), 3.5_m});
+            row.Wager = Pick({Money(), 5_m, 1_m, 6_m, -(2_m)});
+        }
+        // Bets on the table, with their established amounts and held vig.
+        for (int32_t count = Between(0, 12); count > 0; --count) {
+            const int32_t bet = Between(1, bet::LastBet);
+            bets.BetAmount[bet] = Amount(unit, false);
+            if (bet < EstablishedCount && OneIn(2))
+                bets.EstablishedAmount[bet] = OneIn(2) ? bets.BetAmount[bet] : unit * Between(0, 30);
+        }
+        // Now and then one bet beyond the largest request.
+        if (OneIn(20))
+            bets.BetAmount[Between(1, bet::LastBet)] = LargestRequest + unit * Between(0, 2);
+        for (int32_t index = 0; index < 6; ++index) {
+            bets.BuyVigHeld[index] = OneIn(3) ? unit * Between(0, 3) : Money();
+            bets.LayVigHeld[index] = OneIn(3) ? unit * Between(0, 3) : Money();
+        }
+        bets.OddsMultipleInUse = Pick({2_m, 3_m, 0_m});
+        ComputeTotalBet(bets, settings);
+        if (OneIn(6))
+            bets.TotalBet += unit * Between(-20, 20);
+        bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)});
+    }
+
+    // Mostly the shortcuts' own cases: the whole bet down, or whole units onto an empty bet.
+    Money Request(const GameState& state, int32_t bet) {
+        const Money current = state.Bets.BetAmount[bet];
+        switch (Between(0, 5)) {
+            case 0:
+            case 1:
+                return -current;
+            case 2:
+            case 3:
+                return Amount(BettingUnit(state.Bets), true);
+            case 4:
+                return -Amount(BettingUnit(state.Bets), true);
+            default:
+                return Money::FromUnits(Between(-500'000, 500'000));
+        }
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
+struct Outcome {
+    bool Threw = false;
+    PlaceBetResult Result;
+};
+
+template <typename Place>
+Outcome Attempt(Place place) {
+    Outcome outcome;
+    try {
+        outcome.Result = place();
+    } catch (const TrappedError&) {
+        outcome.Threw = true;
+    }
+    return outcome;
+}
+
+void ExpectSameNotices(const RecordingPorts& quick, const RecordingPorts& full) {
+    ASSERT_EQ(quick.MessageBoxes.size(), full.MessageBoxes.size());
+    for (size_t box = 0; box < quick.MessageBoxes.size(); ++box) {
+        EXPECT_EQ(quick.MessageBoxes[box].Text, full.MessageBoxes[box].Text);
+        EXPECT_EQ(quick.MessageBoxes[box].Title, full.MessageBoxes[box].Title);
+        EXPECT_EQ(quick.MessageBoxes[box].HelpId, full.MessageBoxes[box].HelpId);
+        EXPECT_EQ(quick.MessageBoxes[box].Flags, full.MessageBoxes[box].Flags);
+    }
+    EXPECT_EQ(quick.TableCalls, full.TableCalls);
+}
+
+TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveOnRandomTables) {
+    TableMaker maker(20261214);
+    // Each game keeps its own maximum bet cache across the tables, so that kept maximums meet changed
+    // inputs as they do in play.
+    BetsTestGame quick;
+    BetsTestGame full;
+    for (int32_t table = 0; table < 4000; ++table) {
+        quick.Game.State = GameState();
+        maker.Fill(quick.Game.State);
+        // Several changes on each table, each starting from the same game on both sides.
+        for (int32_t change = 0; change < 6; ++change) {
+            full.Game.State = quick.Game.State;
+            quick.Recorder.MessageBoxes.clear();
+            full.Recorder.MessageBoxes.clear();
+            quick.Recorder.TableCalls.clear();
+            full.Recorder.TableCalls.clear();
+            const int32_t bet = maker.Between(1, bet::LastBet);
+            const Money request = maker.Request(quick.Game.State, bet);
+            const Outcome fast = Attempt([&] { return PlaceBet(quick.Game, bet, request); });
+            const Outcome slow = Attempt([&] { return PlaceBetByRules(full.Game, bet, request); });
+            SCOPED_TRACE("table " + std::to_string(table) + ", bet " + std::to_string(bet) + ", request " +
+                         PlainText(request));
+            ASSERT_EQ(fast.Threw, slow.Threw);
+            EXPECT_EQ(fast.Result.AppliedChange, slow.Result.AppliedChange);
+            EXPECT_EQ(fast.Result.MaxBetAllowed, slow.Result.MaxBetAllowed);
+            EXPECT_EQ(fast.Result.MinBetAllowed, slow.Result.MinBetAllowed);
+            ASSERT_TRUE(quick.Game.State == full.Game.State);
+            ExpectSameNotices(quick.Recorder, full.Recorder);
+            if (fast.Threw)
+                break;
+        }
+    }
+}
+
+TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
+    TableMaker maker(7);
+    BetsTestGame kept;
+    maker.Fill(kept.Game.State);
+    kept.Game.State.Settings.MaxOddsBet = 2000_m;
+    for (int32_t step = 0; step < 20000; ++step) {
+        // One input of the maximum changed at a time, so that a kept maximum is asked for with a
+        // single difference.
+        GameState& state = kept.Game.State;
+        switch (maker.Between(0, 7)) {
+            case 0:
+                state.Roll.Point = maker.Pick({0, 4, 5, 6, 8, 9, 10});
+                break;
+            case 1:
+                state.Bets.BetAmount[maker.Between(bet::BettingUnit, bet::LastChipValue)] =
+                    maker.Pick({1_m, 5_m, 25_m, 0.5_m});
+                break;
+            case 2:
+                state.Bets.BetAmount[maker.Pick({bet::PassLine, bet::DontPass, 7, 10, 19, 24})] =
+                    maker.Pick({Money(), 5_m, 10_m, 12.5_m});
+                break;
+            case 3: {
+                // Any row, or the rows of the split bets' parts.
+                const int32_t rowNumber =
+                    maker.OneIn(2) ? maker.Between(1, bet::LastBet) : maker.Between(bet::Two, bet::Craps);
+                Payoff& row = state.Payoffs.BetPayoff[rowNumber];
+                row.Win = maker.Pick({1_m, 7_m, Money(), 3_m, 30_m});
+                row.Wager = maker.Pick({1_m, 5_m, Money(), 2_m});
+                break;
+            }
+            case 4:
+                state.Settings.MaximumBet = maker.Pick({1000_m, 50_m, 7.5_m});
+                state.Settings.MaxPropBetPayoff = maker.Pick({3000_m, 100_m, 0_m});
+                break;
+            case 5:
+                if (maker.OneIn(2))
+                    state.Settings.MaxOddsBet = maker.Pick({2000_m, 30_m, 45_m});
+                else
+                    state.Settings.OddsCalcMethod = static_cast<OddsCalcMethod>(maker.Between(0, 5));
+                break;
+            case 6:
+                state.Settings.OddsAllowed410 = maker.Pick({2_m, 3_m, 1.5_m});
+                state.Settings.OddsAllowed68 = maker.Pick({2.5_m, 5_m});
+                break;
+            default:
+                break;
+        }
+        // Half the time an odds or split bet, whose maximums read the most.
+        const int32_t bet = maker.OneIn(2) ? maker.Between(1, bet::LastBet)
+                                           : maker.Pick({bet::PassLineOdds, bet::DontPassOdds, 13, 16, 25, 30,
+                                                         bet::CAndE, bet::Horn, bet::World});
+        GameState fresh = state;
+        const Money expected = ComputeMaxBet(fresh, bet);
+        ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, bet), expected) << "step " << step << ", bet " << bet;
+        ASSERT_TRUE(state == fresh) << "step " << step << ", bet " << bet;
+    }
+}
+
+TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
+    TableMaker maker(11);
+    GameState state;
+    maker.Fill(state);
+    ProperPayoffMemo memo;
+    const Money unit = BettingUnit(state.Bets);
+    for (int32_t step = 0; step < 30000; ++step) {
+        // One input of the adjustment changed at a time, among few values, so that kept adjustments
+        // are met again and met with a single difference.
+        const int32_t bet = maker.Pick({1, 3, 5, 14, 16, 26, 31, 33, 36, 43, 44, 46, 47, 62, 63, 64, 19, 9});
+        switch (maker.Between(0, 8)) {
+            case 0:
+                state.Roll.Point = maker.Pick({0, 4, 5, 6, 8, 9, 10});
+                break;
+            case 1:
+                // The betting unit among them.
+                state.Bets.BetAmount[maker.Between(bet::BettingUnit, bet::LastChipValue)] =
+                    unit * maker.Pick({1, 2, 3, 4, 6, 25});
+                break;
+            case 2:
+                state.Bets.BetAmount[bet] = unit * maker.Pick({0, 4, 10, 12, 15, 42});
+                break;
+            case 3:
+                state.Payoffs.BetPayoff[maker.Pick({bet, 31, 33, 43, 19, 20})].Wager =
+                    maker.Pick({1_m, 5_m, 6_m, 2_m});
+                break;
+            case 4:
+                state.AutoPlay.AutoAdjustBetAmounts = static_cast<AutoAdjustMode>(maker.Between(1, 2));
+                state.AutoPlay.PlaceBias = static_cast<AdjustBias>(maker.Between(0, 2));
+                break;
+            case 5:
+                state.AutoPlay.LayBias = static_cast<AdjustBias>(maker.Between(0, 2));
+                state.AutoPlay.DontOddsBias = static_cast<AdjustBias>(maker.Between(0, 2));
+                break;
+            case 6:
+                state.Bets.EstablishedAmount[maker.Pick({bet::PassLine, bet::DontPass, 19, 9})] =
+                    unit * maker.Pick({0, 10, 12, 15, 20});
+                break;
+            case 7:
+                state.Roll.HyperDriveOn = !maker.OneIn(5);
+                break;
+            default:
+                break;
+        }
+        const Money change = unit * maker.Pick({-5, -3, 2, 3, 12, 40});
+        const Money maximum = unit * maker.Pick({1000, 14, 45});
+        const Money minimum = unit * maker.Pick({1, 5, 10});
+        PendingLimitText keptText;
+        PendingLimitText freshText;
+        if (maker.OneIn(3)) {
+            keptText.Set(LimitTextPiece::MaximumBet, maximum);
+            freshText.Set(LimitTextPiece::MaximumBet, maximum);
+        }
+        ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum, keptText),
+                  AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, freshText))
+            << "step " << step << ", bet " << bet;
+        ASSERT_TRUE(keptText == freshText) << "step " << step;
+    }
+}
+
+TEST(ProperPayoffMemo, TellsEveryChipValueApart) {
+    // $12 on Place 5 (7 for 5) with only a $2 chip besides the $1 unit is moved by the colour
+    // correction to $20, two payoffs of $10 in $2 chips; with a $3 chip instead it goes to $15.
+    for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot) {
+        GameState state;
+        state.Roll.HyperDriveOn = true;
+        state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
+        state.Bets.BetAmount[bet::BettingUnit] = 1_m;
+        for (int32_t chip = bet::BettingUnit + 1; chip <= bet::LastChipValue; ++chip)
+            state.Bets.BetAmount[chip] = Money();
+        ProperPayoffMemo memo;
+        PendingLimitText text;
+        for (const auto& [chip, adjusted] :
+             {std::pair{2_m, 20_m}, std::pair{3_m, 15_m}, std::pair{2_m, 20_m}}) {
+            state.Bets.BetAmount[slot] = chip;
+            EXPECT_EQ(memo.Adjust(state, bet::FirstPlace + 1, 12_m, 1000_m, 5_m, text), adjusted) << slot;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rv::testing
