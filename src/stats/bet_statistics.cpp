@@ -42,8 +42,13 @@ void RecordBetResult(StatsState& stats, const GameState& state, WagerKind kind, 
 }
 
 void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
-    // Listed so that the next roll brings only this row's previous streak up to date.
-    stats.LastRoll.Add(static_cast<int32_t>(WagerKind::Actual), bet);
+    // Listed so that the next roll brings only this row's previous streak up to date. A row whose
+    // actual result was booked this roll already carries a last-roll count and was listed by that
+    // booking; listing it twice would only lengthen the list that every roll walks (and, with every
+    // bet on the table, run it over into clearing every row).
+    const auto actual = static_cast<int32_t>(WagerKind::Actual);
+    if (stats.BetDecidedStat[actual][bet][CountLastRoll].IsZero())
+        stats.LastRoll.Add(actual, bet);
     int32_t& trend = stats.BetTrend[1][bet];
     if (net > Money())
         trend = trend < 0 ? 1 : trend + 1;

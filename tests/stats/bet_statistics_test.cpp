@@ -131,6 +131,37 @@ TEST_F(BetStatisticsTest, LastRollColumnsLastOneRoll) {
     EXPECT_EQ(stats.BetWonStat[A][44][AmountLastRoll], Money());
 }
 
+TEST_F(BetStatisticsTest, ListedRowsClearAsEveryRowWould) {
+    // Rolls of settlements as SettleBet makes them (a phantom booking, an actual booking when the net
+    // is not 0, then the streak), from a few bets to more than the list holds, against the same rolls
+    // with every row cleared before each.
+    StatsState everyRow;
+    uint32_t draw = 12345;
+    const auto next = [&draw](uint32_t range) {
+        draw = draw * 1664525u + 1013904223u;
+        return (draw >> 8) % range;
+    };
+    for (int32_t roll = 0; roll < 200; ++roll) {
+        const int32_t settled = static_cast<int32_t>(next(roll % 2 == 0 ? 20 : 84));
+        for (int32_t i = 0; i < settled; ++i) {
+            const auto bet = static_cast<int32_t>(1 + next(83));
+            const Money net = Money::FromUnits((static_cast<int64_t>(next(5)) - 2) * Money::Scale);
+            const bool phantom = next(2) == 0;
+            for (StatsState* target : {&stats, &everyRow}) {
+                if (phantom)
+                    BookBetResult(*target, Phantom, bet, 1_m, 1_m);
+                if (!net.IsZero())
+                    BookBetResult(*target, Actual, bet, 5_m, net);
+                UpdateBetTrend(*target, bet, net);
+            }
+        }
+        everyRow.LastRoll.MarkAllWritten();
+        BeginRollStatistics(stats);
+        BeginRollStatistics(everyRow);
+        ASSERT_EQ(stats, everyRow) << roll;
+    }
+}
+
 TEST_F(BetStatisticsTest, LastRollColumnsReadFromAFileAreClearedWhole) {
     // Tables that did not come from recording (a game file) are cleared whole the first time.
     stats.BetWonStat[A][60][CountLastRoll] = 1_m;
