@@ -63,8 +63,11 @@ private:
                    entry.VigOnAllBets == state.Settings.BuyVigAllBetsOn;
         return true;
     }
-    static const ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet, int32_t decision,
-                                        Money amount, const SettleRoll& roll);
+    // Out of line, so that the reading above keeps its figures in registers on the path nearly every
+    // settlement takes.
+    [[gnu::noinline]] static const ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet,
+                                                          int32_t decision, Money amount,
+                                                          const SettleRoll& roll);
 
     // By bet 1..83, a loss (0) or a win (1).
     std::array<std::array<Entry, 2>, bet::LastBet + 1> m_entries{};

@@ -133,8 +133,9 @@ void BeginWinningHandling(Game& game, SettleResult& settled) {
 
 // The winner dialog for a bet that won, pushed or was handed back. Its rows show the bet as it was
 // paid, before its held vig is released. Kept apart from the preset handlings, which most
-// settlements take, so that they never build the request's text.
-void ShowWinnerDialog(Game& game, SettleResult& settled) {
+// settlements take, so that they never build the request's text; out of line, so that its request
+// does not widen the frame of every settlement it would otherwise be folded into.
+[[gnu::noinline]] void ShowWinnerDialog(Game& game, SettleResult& settled) {
     SettleDialogRequest request;
     if (settled.Outcome == SettleOutcome::Returned)
         FillReturnedRows(game, settled, request);
@@ -146,8 +147,9 @@ void ShowWinnerDialog(Game& game, SettleResult& settled) {
     ShowDialog(game, settled, request, 5);
 }
 
-// The winner dialog for a lost bet, which is shown only outside Hyper-Drive.
-void ShowLoserDialog(Game& game, SettleResult& settled) {
+// The winner dialog for a lost bet, which is shown only outside Hyper-Drive. Out of line as the one
+// above.
+[[gnu::noinline]] void ShowLoserDialog(Game& game, SettleResult& settled) {
     BeforeHandling(game, 1);
     SettleDialogRequest request;
     if (AmountAtRoll(game, settled) > Money())

@@ -13,8 +13,9 @@
 namespace rv {
 namespace {
 
-// "      <bet> bet won $<net>" and the like, built in the writer's own buffer.
-void WriteBetLine(Game& game, int32_t bet, const char* what, Money amount) {
+// "      <bet> bet won $<net>" and the like, built in the writer's own buffer. Out of line: in
+// Hyper-Drive the Events Log is seldom on, and folded in it would burden every settlement.
+[[gnu::noinline]] void WriteBetLine(Game& game, int32_t bet, const char* what, Money amount) {
     std::string& line = game.EventsLog.Line();
     line.assign("      ");
     line += game.State.Bets.BetName[bet];
@@ -87,21 +88,19 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
     // The phantom $1 wager of every decision of a working bet, on the table or not.
     BookPhantomWager(game, decision, bet, roll);
 
-    SettleResult settled;
-    settled.Bet = bet;
-    if (amount.IsZero()) {
-        settled.Outcome = SettleOutcome::PhantomOnly;
-        return settled;
-    }
+    if (amount.IsZero())
+        return {.Bet = bet, .Outcome = SettleOutcome::PhantomOnly};
 
-    // The actual wager.
+    // The actual wager. The result is built once from the figure rather than cleared and then filled,
+    // as every settlement with money fills it.
     const ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
     const BetPayoffFigure& figure = payoff.Figure;
-    settled.WorkingRow = figure.WorkingRow;
-    settled.Exact = figure.Exact;
-    settled.Vig = figure.Vig;
-    settled.Booked = figure.Net;
-    settled.Net = figure.Net;
+    SettleResult settled{.Bet = bet,
+                         .WorkingRow = figure.WorkingRow,
+                         .Exact = figure.Exact,
+                         .Vig = figure.Vig,
+                         .Booked = figure.Net,
+                         .Net = figure.Net};
     // Recorded as RecordBetResult records an actual wager (a result of 0 records nothing), with the
     // decided wager remembered alongside the payoff.
     if (!figure.Net.IsZero())
