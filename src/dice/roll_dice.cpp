@@ -14,7 +14,7 @@
 #include "dice/dice_from_generator.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/point_logic.h"
-#include "dice/roll_decisions.h"
+#include "dice/settlement_plan.h"
 #include "dice/roll_events_log.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
@@ -25,8 +25,6 @@ namespace {
 
 constexpr std::string_view EndOfDiceRollFile = "Stopped due to end of Dice Roll File reached.";
 constexpr std::string_view DiceRollFileOutOfLimits = "Stopped due to Dice Roll File value out of limits.";
-constexpr int32_t FirstHopBet = 67;
-constexpr int32_t LastHopBet = 83;
 
 bool BeyondBankLimit(Money bankroll) {
     return bankroll > BankLimit || bankroll < -BankLimit;
@@ -157,50 +155,81 @@ struct RunContext {
     bool SettlementInputsMayHaveChanged = true;
 };
 
+// A decision of the plan whose phantom result is written in it: SettleDecision with that result.
+inline void SettlePlannedDecision(Game& game, const PlanStep& step, const SettleRoll& roll) {
+    GameState& state = game.State;
+    StatsState& stats = state.Stats;
+    const int32_t bet = step.Bet;
+    if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 &&
+        !stats.BetWonStat[static_cast<int>(WagerKind::Phantom)][bet][CountLastRoll].IsZero())
+        return;
+    const BetsState& bets = state.Bets;
+    if (!bets.BetAmount[bet].IsZero()) {
+        SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
+        return;
+    }
+    const WorkingState working = bets.BetWorkingState[bet];
+    if (working != WorkingState::Working && working != WorkingState::CalledOn)
+        return;
+    if ((step.Flags & PlanStep::RecordedOnlyWhenMarked) != 0 &&
+        !PhantomRecorded(stats, state.Settings.PutBetsOn, bet))
+        return;
+    BookBetResult(stats, WagerKind::Phantom, bet, game.Phantoms.Wager(bet), Money::FromUnits(step.Figure));
+}
+
+// Every other step of the plan.
+void SettlePlanStep(Game& game, const PlanStep& step, const SettleRoll& roll) {
+    GameState& state = game.State;
+    auto& shooter = state.Counters.ShooterCounter;
+    switch (step.Kind) {
+        case PlanStepKind::Book:
+            SettlePlannedDecision(game, step, roll);
+            break;
+        case PlanStepKind::Settle:
+            if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 &&
+                !state.Stats.BetWonStat[static_cast<int>(WagerKind::Phantom)][step.Bet][CountLastRoll].IsZero())
+                break;
+            SettleDecision(game, static_cast<Decision>(step.Decision), step.Bet, roll);
+            break;
+        case PlanStepKind::Move:
+            MoveBetToNumber(game, step.Bet, step.Figure);
+            break;
+        case PlanStepKind::PassEvent:
+            CountShooterPass(shooter, roll.PreviousPoint);
+            PlayStickCall(game, 13);
+            break;
+        case PlanStepKind::MissEvent:
+            CountShooterMiss(shooter, roll.PreviousPoint);
+            PlayStickCall(game, 14);
+            break;
+        case PlanStepKind::BarredMissEvent:
+            CountShooterBarredMiss(shooter);
+            PlayStickCall(game, 15);
+            break;
+        case PlanStepKind::NaturalLine:
+            WritePointLine(game, PointLine::PassNatural);
+            break;
+        case PlanStepKind::AutoStop:
+            CheckAutoStopOnNumber(state);  // the row is complete
+            break;
+    }
+}
+
 // Steps 16 and 17: the decisions of the roll, in the table's order, then the hop bets that lost.
 void SettleDecisions(Game& game, RunContext& run) {
     GameState& state = game.State;
     const SettleRoll roll{state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint};
-    const RollSteps& steps =
-        RollDecisions(roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
-    auto& shooter = state.Counters.ShooterCounter;
     if (run.SettlementInputsMayHaveChanged) {
         PrepareSettlement(game);
         run.SettlementInputsMayHaveChanged = false;
     }
-    for (int32_t i = 0; i < steps.Count; ++i) {
-        const RollStep& step = steps.Steps[i];
-        switch (step.Kind) {
-            case RollStepKind::Settle:
-                if (step.Bet == 49)
-                    CheckAutoStopOnNumber(state);  // the row is complete
-                SettleDecision(game, static_cast<Decision>(step.Decision), step.Bet, roll);
-                break;
-            case RollStepKind::Move:
-                MoveBetToNumber(game, step.Bet, step.ToBet);
-                break;
-            case RollStepKind::PassEvent:
-                CountShooterPass(shooter, roll.PreviousPoint);
-                PlayStickCall(game, 13);
-                break;
-            case RollStepKind::MissEvent:
-                CountShooterMiss(shooter, roll.PreviousPoint);
-                PlayStickCall(game, 14);
-                break;
-            case RollStepKind::BarredMissEvent:
-                CountShooterBarredMiss(shooter);
-                PlayStickCall(game, 15);
-                break;
-            case RollStepKind::NaturalLine:
-                WritePointLine(game, PointLine::PassNatural);
-                break;
-        }
-    }
-    // A hop bet named by the dice has booked its phantom win above; every other hop bet loses.
-    const auto& phantomWins = state.Stats.BetWonStat[static_cast<int>(WagerKind::Phantom)];
-    for (int32_t bet = FirstHopBet; bet <= LastHopBet; ++bet) {
-        if (phantomWins[bet][CountLastRoll].IsZero())
-            SettleDecision(game, Decision::Lose, bet, roll);
+    const RollPlan& plan =
+        game.Phantoms.Plan(state, roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
+    for (const PlanStep& step : plan) {
+        if (step.Kind == PlanStepKind::Book)
+            SettlePlannedDecision(game, step, roll);
+        else
+            SettlePlanStep(game, step, roll);
     }
 }
 

@@ -1,0 +1,104 @@
+#include "dice/settlement_plan.h"
+
+#include <cassert>
+#include <limits>
+
+#include "bets/bet_numbers.h"
+#include "bets/bet_payoff.h"
+#include "bets/phantom_payoffs.h"
+#include "dice/roll_decisions.h"
+
+namespace rv {
+namespace {
+
+// 0 for the come-out, 1..6 for the points 4..10; -1 for anything else.
+int32_t PointClass(int32_t point) {
+    if (point == 0)
+        return 0;
+    return IsPointNumber(point) ? PointIndex(point) + 1 : -1;
+}
+
+void Add(RollPlan& plan, const PlanStep& step) {
+    assert(plan.Count < RollPlan::Capacity);
+    plan.Steps[plan.Count++] = step;
+}
+
+// A decision with its phantom result written in when the figures give it and it fits; otherwise the
+// step figures it when it settles.
+void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision, int32_t bet,
+                 const SettleRoll& roll, uint8_t flags) {
+    PlanStep step{PlanStepKind::Settle, static_cast<uint8_t>(bet), static_cast<int8_t>(decision), flags, 0};
+    if (bet >= bet::FirstDontComePoint && bet <= bet::FirstComeOdds + 5)
+        step.Flags |= PlanStep::RecordedOnlyWhenMarked;
+    Money result;
+    if (figures.FiguredResult(bet, decision, roll, result) && !result.IsZero() &&
+        result.Units() > std::numeric_limits<int32_t>::min() &&
+        result.Units() <= std::numeric_limits<int32_t>::max()) {
+        step.Kind = PlanStepKind::Book;
+        step.Figure = static_cast<int32_t>(result.Units());
+    }
+    Add(plan, step);
+}
+
+void Build(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
+           int32_t barNumber) {
+    plan.Count = 0;
+    const SettleRoll roll{die1, die2, previousPoint};
+    const RollSteps& steps = RollDecisions(die1, die2, previousPoint, barNumber);
+    for (int32_t i = 0; i < steps.Count; ++i) {
+        const RollStep& step = steps.Steps[i];
+        switch (step.Kind) {
+            case RollStepKind::Settle:
+                if (step.Bet == bet::Field)
+                    Add(plan, {PlanStepKind::AutoStop});
+                AddDecision(plan, figures, step.Decision, step.Bet, roll, 0);
+                break;
+            case RollStepKind::Move:
+                Add(plan, {PlanStepKind::Move, step.Bet, 0, 0, step.ToBet});
+                break;
+            case RollStepKind::PassEvent:
+                Add(plan, {PlanStepKind::PassEvent});
+                break;
+            case RollStepKind::MissEvent:
+                Add(plan, {PlanStepKind::MissEvent});
+                break;
+            case RollStepKind::BarredMissEvent:
+                Add(plan, {PlanStepKind::BarredMissEvent});
+                break;
+            case RollStepKind::NaturalLine:
+                Add(plan, {PlanStepKind::NaturalLine});
+                break;
+        }
+    }
+    // A hop bet named by the dice has booked its phantom win above by now, unless it was not working
+    // or its result was 0; every other hop bet loses.
+    for (int32_t bet = bet::FirstHop; bet <= bet::LastBet; ++bet)
+        AddDecision(plan, figures, -1, bet, roll, PlanStep::UnlessPhantomWon);
+}
+
+}  // namespace
+
+const RollPlan& SettlementPlans::Plan(const PhantomPayoffs& figures, int32_t die1, int32_t die2,
+                                      int32_t previousPoint, int32_t barNumber) {
+    assert(die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6);
+    const int32_t point = PointClass(previousPoint);
+    if (point < 0) {
+        Build(m_oddPoint, figures, die1, die2, previousPoint, barNumber);
+        return m_oddPoint;
+    }
+    if (!m_plans)
+        m_plans = std::make_unique<RollPlan[]>(PlanCount);
+    RollPlan& plan = m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + point) * 2 + (barNumber == 2 ? 0 : 1)];
+    if (plan.Count < 0)
+        Build(plan, figures, die1, die2, previousPoint, barNumber);
+    return plan;
+}
+
+void SettlementPlans::Clear() {
+    if (!m_plans)
+        return;
+    for (int32_t i = 0; i < PlanCount; ++i)
+        m_plans[i].Count = -1;
+}
+
+}  // namespace rv

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace rv {
+
+class PhantomPayoffs;
+
+// What one step of a roll's settlement does.
+enum class PlanStepKind : uint8_t {
+    // A decision whose phantom $1 result is known and not 0: a bet with money is settled by
+    // SettleBet; a working bet without money books the result as its phantom wager, unless it is a
+    // phantom Come or Don't Come bet on a number that is not recorded now.
+    Book,
+    // A decision to settle as SettleDecision does, figuring its phantom result then.
+    Settle,
+    Move,             // the Come or Don't Come bet in its box moves to the number in Figure
+    PassEvent,        // the shooter passes
+    MissEvent,        // the shooter misses
+    BarredMissEvent,  // the barred craps total on the come-out
+    NaturalLine,      // the "Pass (natural)" line of an 11 on the come-out
+    AutoStop,         // Auto-Play's stop on a chosen number, once the Field's row is complete
+};
+
+struct PlanStep {
+    // Flags.
+    static constexpr uint8_t RecordedOnlyWhenMarked = 1;  // bets 7..30: PhantomRecorded decides
+    static constexpr uint8_t UnlessPhantomWon = 2;        // a hop bet that loses unless it won this roll
+
+    PlanStepKind Kind = PlanStepKind::Settle;
+    uint8_t Bet = 0;
+    int8_t Decision = 0;  // 1 wins, -1 loses, 2 odds win, -2 odds lose
+    uint8_t Flags = 0;
+    // Book: the phantom result in ten-thousandths. Move: the bet moved to.
+    int32_t Figure = 0;
+};
+
+// The steps of one roll class, in the order the table plays them: the decisions of the roll, then
+// the hop bets that lose.
+struct RollPlan {
+    static constexpr int32_t Capacity = 104;
+    int32_t Count = -1;  // -1 until built
+    std::array<PlanStep, Capacity> Steps{};
+
+    const PlanStep* begin() const { return Steps.data(); }
+    const PlanStep* end() const { return Steps.data() + Count; }
+};
+
+// The settlement of every roll of the dice under every point and bar number, with the phantom
+// figures in force written into its steps, so that the roll walks one flat list instead of working
+// out each decision's figure. A plan is built the first time its roll comes and dropped whenever the
+// phantom figures are figured again. A copy starts empty: it is a cache, not a state.
+class SettlementPlans {
+public:
+    SettlementPlans() = default;
+    SettlementPlans(const SettlementPlans&) {}
+    SettlementPlans& operator=(const SettlementPlans&) {
+        Clear();
+        return *this;
+    }
+
+    // The plan of the dice thrown under the point (0: a come-out roll) with the bar number, for the
+    // phantom figures given.
+    const RollPlan& Plan(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
+                         int32_t barNumber);
+    void Clear();
+
+private:
+    // By die 1, die 2, the point (0 and the six points) and the bar number (2 or 12).
+    static constexpr int32_t PlanCount = 6 * 6 * 7 * 2;
+    std::unique_ptr<RollPlan[]> m_plans;
+    // A point that is no point number is planned afresh each time.
+    RollPlan m_oddPoint;
+};
+
+}  // namespace rv
