@@ -156,25 +156,30 @@ struct RunContext {
 };
 
 // A decision of the plan whose phantom result is written in it: SettleDecision with that result.
+// Room for its entry in the last-roll rows has been made.
 inline void SettlePlannedDecision(Game& game, const PlanStep& step, const SettleRoll& roll) {
+    constexpr int32_t P = static_cast<int32_t>(WagerKind::Phantom);
     GameState& state = game.State;
     StatsState& stats = state.Stats;
     const int32_t bet = step.Bet;
-    if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 &&
-        !stats.BetWonStat[static_cast<int>(WagerKind::Phantom)][bet][CountLastRoll].IsZero())
+    const uint32_t flags = step.Flags;
+    // A hop bet the dice named loses only when its win was not booked.
+    if ((flags & PlanStep::UnlessPhantomWon) != 0 && !stats.BetWonStat[P][bet][CountLastRoll].IsZero())
         return;
     const BetsState& bets = state.Bets;
     if (!bets.BetAmount[bet].IsZero()) {
         SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
         return;
     }
-    const WorkingState working = bets.BetWorkingState[bet];
-    if (working != WorkingState::Working && working != WorkingState::CalledOn)
+    // Working or called ON.
+    if (static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u > 1u)
         return;
-    if ((step.Flags & PlanStep::RecordedOnlyWhenMarked) != 0 &&
-        !PhantomRecorded(stats, state.Settings.PutBetsOn, bet))
+    if ((flags & PlanStep::RecordedOnlyWhenMarked) != 0 && !PhantomRecorded(stats, state.Settings.PutBetsOn, bet))
         return;
-    BookBetResult(stats, WagerKind::Phantom, bet, game.Phantoms.Wager(bet), Money::FromUnits(step.Figure));
+    const bool won = (flags & PlanStep::ResultWon) != 0;
+    stats.LastRoll.AddReserved(LastRollRows::Entry(won ? LastRollRows::WonRows : LastRollRows::LostRows, P, bet));
+    BookPositiveStatistic(stats.BetDecidedStat[P][bet], game.Phantoms.Wager(bet));
+    BookPositiveStatistic((won ? stats.BetWonStat : stats.BetLostStat)[P][bet], Money::FromUnits(step.Figure));
 }
 
 // Every other step of the plan.
@@ -183,7 +188,6 @@ void SettlePlanStep(Game& game, const PlanStep& step, const SettleRoll& roll) {
     auto& shooter = state.Counters.ShooterCounter;
     switch (step.Kind) {
         case PlanStepKind::Book:
-            SettlePlannedDecision(game, step, roll);
             break;
         case PlanStepKind::Settle:
             if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 &&
@@ -225,8 +229,10 @@ void SettleDecisions(Game& game, RunContext& run) {
     }
     const RollPlan& plan =
         game.Phantoms.Plan(state, roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
+    // Each step adds at most one entry of its own; SettleBet adds up to three.
+    state.Stats.LastRoll.Reserve(3 * RollPlan::Capacity);
     for (const PlanStep& step : plan) {
-        if (step.Kind == PlanStepKind::Book)
+        if (step.Kind == PlanStepKind::Book) [[likely]]
             SettlePlannedDecision(game, step, roll);
         else
             SettlePlanStep(game, step, roll);

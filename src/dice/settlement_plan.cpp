@@ -11,13 +11,6 @@
 namespace rv {
 namespace {
 
-// 0 for the come-out, 1..6 for the points 4..10; -1 for anything else.
-int32_t PointClass(int32_t point) {
-    if (point == 0)
-        return 0;
-    return IsPointNumber(point) ? PointIndex(point) + 1 : -1;
-}
-
 void Add(RollPlan& plan, const PlanStep& step) {
     assert(plan.Count < RollPlan::Capacity);
     plan.Steps[plan.Count++] = step;
@@ -30,17 +23,20 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
     PlanStep step{PlanStepKind::Settle, static_cast<uint8_t>(bet), static_cast<int8_t>(decision), flags, 0};
     if (bet >= bet::FirstDontComePoint && bet <= bet::FirstComeOdds + 5)
         step.Flags |= PlanStep::RecordedOnlyWhenMarked;
+    // The roll books the wager and the size of the result as amounts above 0.
     Money result;
     if (figures.FiguredResult(bet, decision, roll, result) && !result.IsZero() &&
         result.Units() > std::numeric_limits<int32_t>::min() &&
-        result.Units() <= std::numeric_limits<int32_t>::max()) {
+        result.Units() <= std::numeric_limits<int32_t>::max() && figures.Wager(bet) > Money()) {
         step.Kind = PlanStepKind::Book;
-        step.Figure = static_cast<int32_t>(result.Units());
+        if (result > Money())
+            step.Flags |= PlanStep::ResultWon;
+        step.Figure = static_cast<int32_t>(result > Money() ? result.Units() : -result.Units());
     }
     Add(plan, step);
 }
 
-void Build(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
+void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
            int32_t barNumber) {
     plan.Count = 0;
     const SettleRoll roll{die1, die2, previousPoint};
@@ -78,19 +74,19 @@ void Build(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t 
 
 }  // namespace
 
-const RollPlan& SettlementPlans::Plan(const PhantomPayoffs& figures, int32_t die1, int32_t die2,
-                                      int32_t previousPoint, int32_t barNumber) {
+const RollPlan& SettlementPlans::Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2,
+                                       int32_t previousPoint, int32_t barNumber) {
     assert(die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6);
-    const int32_t point = PointClass(previousPoint);
-    if (point < 0) {
-        Build(m_oddPoint, figures, die1, die2, previousPoint, barNumber);
+    const uint32_t point = static_cast<uint32_t>(previousPoint);
+    if (point >= PointClasses.size() || PointClasses[point] < 0) {
+        BuildPlan(m_oddPoint, figures, die1, die2, previousPoint, barNumber);
         return m_oddPoint;
     }
     if (!m_plans)
         m_plans = std::make_unique<RollPlan[]>(PlanCount);
-    RollPlan& plan = m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + point) * 2 + (barNumber == 2 ? 0 : 1)];
-    if (plan.Count < 0)
-        Build(plan, figures, die1, die2, previousPoint, barNumber);
+    RollPlan& plan =
+        m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 + (barNumber == 2 ? 0 : 1)];
+    BuildPlan(plan, figures, die1, die2, previousPoint, barNumber);
     return plan;
 }
 

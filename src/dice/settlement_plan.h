@@ -28,12 +28,13 @@ struct PlanStep {
     // Flags.
     static constexpr uint8_t RecordedOnlyWhenMarked = 1;  // bets 7..30: PhantomRecorded decides
     static constexpr uint8_t UnlessPhantomWon = 2;        // a hop bet that loses unless it won this roll
+    static constexpr uint8_t ResultWon = 4;               // Book: the phantom result is a win
 
     PlanStepKind Kind = PlanStepKind::Settle;
     uint8_t Bet = 0;
     int8_t Decision = 0;  // 1 wins, -1 loses, 2 odds win, -2 odds lose
     uint8_t Flags = 0;
-    // Book: the phantom result in ten-thousandths. Move: the bet moved to.
+    // Book: the size of the phantom result in ten-thousandths, above 0. Move: the bet moved to.
     int32_t Figure = 0;
 };
 
@@ -64,12 +65,26 @@ public:
     // The plan of the dice thrown under the point (0: a come-out roll) with the bar number, for the
     // phantom figures given.
     const RollPlan& Plan(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
-                         int32_t barNumber);
+                         int32_t barNumber) {
+        const uint32_t point = static_cast<uint32_t>(previousPoint);
+        if (m_plans && point < PointClasses.size() && PointClasses[point] >= 0) {
+            const RollPlan& plan =
+                m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 + (barNumber == 2 ? 0 : 1)];
+            if (plan.Count >= 0)
+                return plan;
+        }
+        return Build(figures, die1, die2, previousPoint, barNumber);
+    }
     void Clear();
 
 private:
     // By die 1, die 2, the point (0 and the six points) and the bar number (2 or 12).
     static constexpr int32_t PlanCount = 6 * 6 * 7 * 2;
+    // 0 for the come-out, 1..6 for the points 4..10, -1 for what is no point.
+    static constexpr std::array<int8_t, 11> PointClasses = {0, -1, -1, -1, 1, 2, 3, -1, 4, 5, 6};
+
+    const RollPlan& Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
+                          int32_t barNumber);
     std::unique_ptr<RollPlan[]> m_plans;
     // A point that is no point number is planned afresh each time.
     RollPlan m_oddPoint;

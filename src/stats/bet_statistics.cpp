@@ -7,12 +7,9 @@
 namespace rv {
 namespace {
 
-void ClearLastRoll(StatsState& stats, int32_t kind, int32_t bet) {
-    for (auto* row :
-         {&stats.BetDecidedStat[kind][bet], &stats.BetWonStat[kind][bet], &stats.BetLostStat[kind][bet]}) {
-        (*row)[CountLastRoll] = Money();
-        (*row)[AmountLastRoll] = Money();
-    }
+void ClearLastRoll(std::array<Money, StatCategories>& row) {
+    row[CountLastRoll] = Money();
+    row[AmountLastRoll] = Money();
 }
 
 }  // namespace
@@ -43,7 +40,7 @@ void RecordBetResult(StatsState& stats, const GameState& state, WagerKind kind, 
 
 void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
     // Listed so that the next roll brings only this row's previous streak up to date.
-    stats.LastRoll.Add(static_cast<int32_t>(WagerKind::Actual), bet);
+    stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::Trend, 1, bet));
     int32_t& trend = stats.BetTrend[1][bet];
     if (net > Money())
         trend = trend < 0 ? 1 : trend + 1;
@@ -58,13 +55,24 @@ void BeginRollStatistics(StatsState& stats) {
         for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
             stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
         for (int32_t kind = 0; kind < 2; ++kind) {
-            for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
-                ClearLastRoll(stats, kind, bet);
+            for (int32_t bet = 0; bet <= bet::LastBet; ++bet) {
+                ClearLastRoll(stats.BetDecidedStat[kind][bet]);
+                ClearLastRoll(stats.BetWonStat[kind][bet]);
+                ClearLastRoll(stats.BetLostStat[kind][bet]);
+            }
         }
     } else {
-        stats.LastRoll.ForEach([&](int32_t kind, int32_t bet) {
-            ClearLastRoll(stats, kind, bet);
-            stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
+        BetStatistics* const results[] = {&stats.BetWonStat, &stats.BetLostStat};
+        stats.LastRoll.ForEach([&](uint16_t entry) {
+            const LastRollRows::Written written = LastRollRows::WrittenOf(entry);
+            const int32_t kind = LastRollRows::KindOf(entry);
+            const int32_t bet = LastRollRows::BetOf(entry);
+            if (written == LastRollRows::Trend) [[unlikely]] {
+                stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
+                return;
+            }
+            ClearLastRoll(stats.BetDecidedStat[kind][bet]);
+            ClearLastRoll((*results[written])[kind][bet]);
         });
     }
     stats.LastRoll.Clear();

@@ -42,14 +42,28 @@ inline void BookStatistic(std::array<Money, StatCategories>& row, Money amount) 
     row[AmountLastRoll] = amount;
 }
 
+// BookStatistic for an amount known to be above 0: the roll books dozens of phantom results this way.
+inline void BookPositiveStatistic(std::array<Money, StatCategories>& row, Money amount) {
+    row[CountTotal] += 1_m;
+    row[AmountTotal] += amount;
+    if (amount > row[AmountHigh])
+        row[AmountHigh] = amount;
+    if (row[AmountLow].IsZero() || row[AmountLow] > amount)
+        row[AmountLow] = amount;
+    row[AmountLast] = amount;
+    row[CountLastRoll] = 1_m;
+    row[AmountLastRoll] = amount;
+}
+
 // Steps 4 to 6 of recording: the decided wager into the decided table, the result into the won or
 // the lost table. The result is not 0 and the filters have been applied. Inline: every decision of
 // every working bet books its phantom wager, dozens a roll.
 inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money decidedWager, Money result) {
     const auto k = static_cast<int32_t>(kind);
-    stats.LastRoll.Add(k, bet);
+    const bool won = result > Money();
+    stats.LastRoll.Add(LastRollRows::Entry(won ? LastRollRows::WonRows : LastRollRows::LostRows, k, bet));
     BookStatistic(stats.BetDecidedStat[k][bet], decidedWager);
-    if (result > Money())
+    if (won)
         BookStatistic(stats.BetWonStat[k][bet], result);
     else
         BookStatistic(stats.BetLostStat[k][bet], -result);

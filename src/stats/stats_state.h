@@ -27,33 +27,54 @@ enum BetStatCategory : int32_t {
 
 inline constexpr int32_t StatBetRows = 101;  // bet numbers 0..100; row 0 is the total row
 inline constexpr int32_t StatCategories = 8;
+static_assert(StatBetRows <= 128, "LastRollRows keeps a bit per bet 0..127");
 
 // One table of bet statistics by wager kind, bet number and category.
 using BetStatistics = std::array<std::array<std::array<Money, StatCategories>, StatBetRows>, 2>;
 
-// The (kind, bet) rows whose last-roll columns or streak the current roll has written, so that the
-// next roll clears and copies only those instead of every row. It is bookkeeping about the figures,
-// not a figure: two states with the same tables compare equal whatever it holds. Code that writes the
+// The rows whose last-roll columns or streak the current roll has written, so that the next roll
+// clears and copies only those instead of every row. It is bookkeeping about the figures, not a
+// figure: two states with the same tables compare equal whatever it holds. Code that writes the
 // tables or the streaks other than by booking a result starts from a fresh StatsState (a game read
 // from a file, a new game) or calls MarkAllWritten.
 class LastRollRows {
 public:
+    // What an entry names: the decided row and the won or the lost row of a booked result, or a bet's
+    // streak.
+    enum Written : int32_t { WonRows = 0, LostRows = 1, Trend = 2 };
+    static constexpr uint16_t Entry(Written written, int32_t kind, int32_t bet) {
+        return static_cast<uint16_t>(written << 8 | kind << 7 | bet);
+    }
+    static constexpr Written WrittenOf(uint16_t entry) { return static_cast<Written>(entry >> 8); }
+    static constexpr int32_t KindOf(uint16_t entry) { return (entry >> 7) & 1; }
+    static constexpr int32_t BetOf(uint16_t entry) { return entry & 127; }
+
     // Every row counts as written until the first clearing, so that tables read from a game file
     // are cleared whole once.
     bool AllWritten() const { return m_allWritten; }
     // Runs for every booked wager, so it only appends: a row written twice is listed twice and
     // cleared twice, which is harmless. Should a roll ever write more rows than the list holds, every
     // row is cleared instead.
-    void Add(int32_t kind, int32_t bet) {
-        if (m_count < static_cast<int32_t>(m_rows.size()))
-            m_rows[m_count++] = {static_cast<uint8_t>(kind), static_cast<uint8_t>(bet)};
-        else
+    void Add(uint16_t entry) {
+        m_entries[m_count++] = entry;
+        if (m_count == Capacity) [[unlikely]] {
+            m_count = 0;
             m_allWritten = true;
+        }
+    }
+    // Add for a roll that has made room first: the roll books dozens of results this way.
+    void AddReserved(uint16_t entry) { m_entries[m_count++] = entry; }
+    // Makes room for `count` entries to be added with AddReserved.
+    void Reserve(int32_t count) {
+        if (m_count > Capacity - count) [[unlikely]] {
+            m_count = 0;
+            m_allWritten = true;
+        }
     }
     template <typename Visit>
     void ForEach(Visit visit) const {
         for (int32_t i = 0; i < m_count; ++i)
-            visit(m_rows[i].Kind, m_rows[i].Bet);
+            visit(m_entries[i]);
     }
     void Clear() {
         m_count = 0;
@@ -64,13 +85,10 @@ public:
     bool operator==(const LastRollRows&) const { return true; }
 
 private:
-    struct Row {
-        uint8_t Kind;
-        uint8_t Bet;
-    };
+    static constexpr int32_t Capacity = 1024;
     bool m_allWritten = true;
     int32_t m_count = 0;
-    std::array<Row, 2 * StatBetRows> m_rows{};
+    std::array<uint16_t, Capacity> m_entries{};
 };
 
 // The bet statistics of the game: every decided wager, actual and phantom, and each bet's streak.
