@@ -45,6 +45,7 @@ public:
             Refresh(state);
         return m_plans.Plan(*this, die1, die2, previousPoint, barNumber);
     }
+    const SettlementPlans& Plans() const { return m_plans; }
 
 private:
     // What the figures were made from. The line-odds rows follow the point and are never read for a

@@ -15,6 +15,7 @@
 #include "dice/dice_roll_recorder.h"
 #include "dice/point_logic.h"
 #include "dice/settlement_plan.h"
+#include "dice/snapshot_copy.h"
 #include "dice/roll_events_log.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
@@ -66,12 +67,13 @@ void TakeSnapshots(Game& game) {
     GameState& state = game.State;
     state.Table.DiceAtRest = false;
     WritePreRollLines(game);
+    game.Phantoms.Plans().ClearPlannedRows(state.Stats);
     BeginRollStatistics(state.Stats);
-    state.Bets.BetAmountAtRoll = state.Bets.BetAmount;
+    CopySnapshot(state.Bets.BetAmountAtRoll, state.Bets.BetAmount);
     UpdatePhantomMarkers(state.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);
     RollCounters& counters = state.Counters;
-    counters.AutoBetRollCountBefore = counters.AutoBetRollCount;
-    counters.AutoBetRollsSinceBefore = counters.AutoBetRollsSince;
+    CopySnapshot(counters.AutoBetRollCountBefore, counters.AutoBetRollCount);
+    CopySnapshot(counters.AutoBetRollsSinceBefore, counters.AutoBetRollsSince);
     std::copy(state.Bets.BetAmount.begin(),
               state.Bets.BetAmount.begin() + state.Bets.EstablishedAmount.size(),
               state.Bets.EstablishedAmount.begin());
@@ -156,17 +158,13 @@ struct RunContext {
 };
 
 // A decision of the plan whose phantom result is written in it: SettleDecision with that result.
-// Room for its entry in the last-roll rows has been made.
+// The rows it books are cleared with the plan before the next roll.
 inline void SettlePlannedDecision(Game& game, const PlanStep& step, const SettleRoll& roll) {
     constexpr int32_t P = static_cast<int32_t>(WagerKind::Phantom);
     GameState& state = game.State;
     StatsState& stats = state.Stats;
-    const int32_t bet = step.Bet;
-    const uint32_t flags = step.Flags;
-    // A hop bet the dice named loses only when its win was not booked.
-    if ((flags & PlanStep::UnlessPhantomWon) != 0 && !stats.BetWonStat[P][bet][CountLastRoll].IsZero())
-        return;
     const BetsState& bets = state.Bets;
+    const int32_t bet = step.Bet;
     if (!bets.BetAmount[bet].IsZero()) {
         SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
         return;
@@ -174,12 +172,15 @@ inline void SettlePlannedDecision(Game& game, const PlanStep& step, const Settle
     // Working or called ON.
     if (static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u > 1u)
         return;
-    if ((flags & PlanStep::RecordedOnlyWhenMarked) != 0 && !PhantomRecorded(stats, state.Settings.PutBetsOn, bet))
+    const uint32_t flags = step.Flags;
+    // A phantom Come or Don't Come bet on a number is recorded only while it stands there (or, for a
+    // Come bet, while Put bets are allowed).
+    if ((flags & PlanStep::RecordedOnlyWhenMarked) != 0 && stats.BetDecidedStat[P][bet][PhantomMarker].IsZero() &&
+        !(bet >= bet::FirstComePoint && state.Settings.PutBetsOn))
         return;
-    const bool won = (flags & PlanStep::ResultWon) != 0;
-    stats.LastRoll.AddReserved(LastRollRows::Entry(won ? LastRollRows::WonRows : LastRollRows::LostRows, P, bet));
     BookPositiveStatistic(stats.BetDecidedStat[P][bet], game.Phantoms.Wager(bet));
-    BookPositiveStatistic((won ? stats.BetWonStat : stats.BetLostStat)[P][bet], Money::FromUnits(step.Figure));
+    BookPositiveStatistic(((flags & PlanStep::ResultWon) != 0 ? stats.BetWonStat : stats.BetLostStat)[P][bet],
+                          Money::FromUnits(step.Figure));
 }
 
 // Every other step of the plan.
@@ -188,6 +189,9 @@ void SettlePlanStep(Game& game, const PlanStep& step, const SettleRoll& roll) {
     auto& shooter = state.Counters.ShooterCounter;
     switch (step.Kind) {
         case PlanStepKind::Book:
+            if ((step.Flags & PlanStep::UnlessPhantomWon) == 0 ||
+                state.Stats.BetWonStat[static_cast<int>(WagerKind::Phantom)][step.Bet][CountLastRoll].IsZero())
+                SettlePlannedDecision(game, step, roll);
             break;
         case PlanStepKind::Settle:
             if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 &&
@@ -229,13 +233,23 @@ void SettleDecisions(Game& game, RunContext& run) {
     }
     const RollPlan& plan =
         game.Phantoms.Plan(state, roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
-    // Each step adds at most one entry of its own; SettleBet adds up to three.
-    state.Stats.LastRoll.Reserve(3 * RollPlan::Capacity);
-    for (const PlanStep& step : plan) {
-        if (step.Kind == PlanStepKind::Book) [[likely]]
-            SettlePlannedDecision(game, step, roll);
+    state.Stats.LastRoll.SetPlanned(game.Phantoms.Plans().Where(plan));
+    if (!state.Stats.LastRoll.HasPlanned())
+        state.Stats.LastRoll.MarkAllWritten();
+    const PlanStep* const hopLosers = plan.HopLosers();
+    for (const PlanStep* step = plan.begin(); step != hopLosers; ++step) {
+        if (step->Kind == PlanStepKind::Book) [[likely]]
+            SettlePlannedDecision(game, *step, roll);
         else
-            SettlePlanStep(game, step, roll);
+            SettlePlanStep(game, *step, roll);
+    }
+    // A hop bet the dice named loses only when its win was not booked.
+    const auto& phantomWins = state.Stats.BetWonStat[static_cast<int>(WagerKind::Phantom)];
+    for (const PlanStep* step = hopLosers; step != plan.end(); ++step) {
+        if (step->Kind == PlanStepKind::Book && phantomWins[step->Bet][CountLastRoll].IsZero()) [[likely]]
+            SettlePlannedDecision(game, *step, roll);
+        else
+            SettlePlanStep(game, *step, roll);
     }
 }
 
@@ -290,7 +304,7 @@ void FinishRoll(Game& game) {
     GameState& state = game.State;
     state.Counters.RollsSince[0] = state.Counters.RollCount[0];
     TakeAutoBetBeforeCopies(state);
-    state.Bets.PreviousWorkingState = state.Bets.BetWorkingState;
+    CopySnapshot(state.Bets.PreviousWorkingState, state.Bets.BetWorkingState);
     state.Script.LastRollAutoBetFile = state.Script.Store.AutoBetFileName;
     state.Script.LastRollAutoBetActive = state.Script.AutoBetActive;
     game.Ports.Table.UpdateStatisticsWindows();

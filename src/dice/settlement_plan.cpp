@@ -1,5 +1,6 @@
 #include "dice/settlement_plan.h"
 
+#include <atomic>
 #include <cassert>
 #include <limits>
 
@@ -68,6 +69,7 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
     }
     // A hop bet named by the dice has booked its phantom win above by now, unless it was not working
     // or its result was 0; every other hop bet loses.
+    plan.HopLosersFrom = plan.Count;
     for (int32_t bet = bet::FirstHop; bet <= bet::LastBet; ++bet)
         AddDecision(plan, figures, -1, bet, roll, PlanStep::UnlessPhantomWon);
 }
@@ -91,10 +93,34 @@ const RollPlan& SettlementPlans::Build(const PhantomPayoffs& figures, int32_t di
 }
 
 void SettlementPlans::Clear() {
+    m_token = NewToken();
     if (!m_plans)
         return;
     for (int32_t i = 0; i < PlanCount; ++i)
         m_plans[i].Count = -1;
+}
+
+uint64_t SettlementPlans::NewToken() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+void SettlementPlans::ClearPlannedRows(StatsState& stats) const {
+    const LastRollRows::Planned& planned = stats.LastRoll.PlannedRows();
+    if (planned.Index < 0 || planned.Token != m_token || planned.Index >= PlanCount || !m_plans)
+        return;
+    const RollPlan& plan = m_plans[planned.Index];
+    constexpr auto P = static_cast<int32_t>(WagerKind::Phantom);
+    // Every row a booking step names, booked or not: a row not booked holds 0 there already.
+    for (const PlanStep& step : plan) {
+        if (step.Kind != PlanStepKind::Book)
+            continue;
+        auto& decided = stats.BetDecidedStat[P][step.Bet];
+        auto& result = ((step.Flags & PlanStep::ResultWon) != 0 ? stats.BetWonStat : stats.BetLostStat)[P][step.Bet];
+        decided[CountLastRoll] = decided[AmountLastRoll] = Money();
+        result[CountLastRoll] = result[AmountLastRoll] = Money();
+    }
+    stats.LastRoll.ForgetPlanned();
 }
 
 }  // namespace rv

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "stats/stats_state.h"
+
 namespace rv {
 
 class PhantomPayoffs;
@@ -39,13 +41,15 @@ struct PlanStep {
 };
 
 // The steps of one roll class, in the order the table plays them: the decisions of the roll, then
-// the hop bets that lose.
+// the hop bets that lose, each unless it won this roll.
 struct RollPlan {
     static constexpr int32_t Capacity = 104;
     int32_t Count = -1;  // -1 until built
+    int32_t HopLosersFrom = 0;
     std::array<PlanStep, Capacity> Steps{};
 
     const PlanStep* begin() const { return Steps.data(); }
+    const PlanStep* HopLosers() const { return Steps.data() + HopLosersFrom; }
     const PlanStep* end() const { return Steps.data() + Count; }
 };
 
@@ -55,8 +59,8 @@ struct RollPlan {
 // phantom figures are figured again. A copy starts empty: it is a cache, not a state.
 class SettlementPlans {
 public:
-    SettlementPlans() = default;
-    SettlementPlans(const SettlementPlans&) {}
+    SettlementPlans() : m_token(NewToken()) {}
+    SettlementPlans(const SettlementPlans&) : m_token(NewToken()) {}
     SettlementPlans& operator=(const SettlementPlans&) {
         Clear();
         return *this;
@@ -77,7 +81,21 @@ public:
     }
     void Clear();
 
+    // Where the plan is found again, for the last-roll rows of the statistics: the rows its phantom
+    // results may write are cleared with it before the next roll. A plan of no point number is built
+    // afresh each time and cannot be found again.
+    LastRollRows::Planned Where(const RollPlan& plan) const {
+        if (&plan == &m_oddPoint)
+            return {};
+        return {m_token, static_cast<int32_t>(&plan - m_plans.get())};
+    }
+    // Clears the last-roll columns of the rows that the plan the statistics name may have written,
+    // when it is one of these plans; BeginRollStatistics clears every row otherwise.
+    void ClearPlannedRows(StatsState& stats) const;
+
 private:
+    static uint64_t NewToken();
+
     // By die 1, die 2, the point (0 and the six points) and the bar number (2 or 12).
     static constexpr int32_t PlanCount = 6 * 6 * 7 * 2;
     // 0 for the come-out, 1..6 for the points 4..10, -1 for what is no point.
@@ -85,6 +103,8 @@ private:
 
     const RollPlan& Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
                           int32_t barNumber);
+    // Names this set of plans: a new one whenever the plans are dropped.
+    uint64_t m_token;
     std::unique_ptr<RollPlan[]> m_plans;
     // A point that is no point number is planned afresh each time.
     RollPlan m_oddPoint;

@@ -73,7 +73,8 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
 void UpdateBetTrend(StatsState& stats, int32_t bet, Money net);
 
 // Before each roll's dice: the streaks as they stand become the previous streaks, and the last-roll
-// columns of every table are cleared for bets 0..83 of both kinds.
+// columns of every table are cleared for bets 0..83 of both kinds. The rows a settlement plan booked
+// are cleared with SettlementPlans::ClearPlannedRows first, or else every row is cleared here.
 void BeginRollStatistics(StatsState& stats);
 
 // Before each roll's dice, from the previous roll's total and the point it was thrown under: the

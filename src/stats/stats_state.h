@@ -62,15 +62,17 @@ public:
             m_allWritten = true;
         }
     }
-    // Add for a roll that has made room first: the roll books dozens of results this way.
-    void AddReserved(uint16_t entry) { m_entries[m_count++] = entry; }
-    // Makes room for `count` entries to be added with AddReserved.
-    void Reserve(int32_t count) {
-        if (m_count > Capacity - count) [[unlikely]] {
-            m_count = 0;
-            m_allWritten = true;
-        }
-    }
+    // The rows the phantom results of a roll's settlement plan may have written are not listed one
+    // by one: the plan itself lists them. Its token and index say where to find it again; code that
+    // cannot find it clears every row.
+    struct Planned {
+        uint64_t Token = 0;
+        int32_t Index = -1;
+    };
+    void SetPlanned(Planned planned) { m_planned = planned; }
+    const Planned& PlannedRows() const { return m_planned; }
+    bool HasPlanned() const { return m_planned.Index >= 0; }
+    void ForgetPlanned() { m_planned = {}; }
     template <typename Visit>
     void ForEach(Visit visit) const {
         for (int32_t i = 0; i < m_count; ++i)
@@ -79,6 +81,7 @@ public:
     void Clear() {
         m_count = 0;
         m_allWritten = false;
+        m_planned = {};
     }
     void MarkAllWritten() { m_allWritten = true; }
 
@@ -88,6 +91,7 @@ private:
     static constexpr int32_t Capacity = 1024;
     bool m_allWritten = true;
     int32_t m_count = 0;
+    Planned m_planned;
     std::array<uint16_t, Capacity> m_entries{};
 };
 
