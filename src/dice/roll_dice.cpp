@@ -62,12 +62,48 @@ bool WithinRollLimit(Game& game) {
     return false;
 }
 
+// What one call of RollDice keeps from roll to roll.
+struct RunContext {
+    // The phantom results follow the payoffs and vig settings. Within a run those change only when
+    // the player acts (pending events run) or the script runs, so they are checked only then.
+    bool SettlementInputsMayHaveChanged = true;
+    // The plan whose rows the last roll booked, while their last-roll columns wait to be cleared
+    // until this roll's plan is known (see TakeSnapshots).
+    LastRollRows::Planned PendingClear;
+    bool ClearPending = false;
+};
+
+// Whether the last roll's planned rows may keep their last-roll columns until this roll's plan is
+// known, so that only the rows that plan does not name are cleared and the rest are simply booked
+// again. Until then nothing may look at those columns: so only in Hyper-Drive with the dice from the
+// generator, no Events Log lines and no dice being recorded, where nothing between the snapshots and
+// the settlement reads the statistics or shows the player anything.
+bool MayDeferPlannedClear(const GameState& state, const RunContext& run) {
+    const LastRollRows& rows = state.Stats.LastRoll;
+    return state.Roll.HyperDriveOn && !run.SettlementInputsMayHaveChanged && rows.HasPlanned() &&
+           !rows.AllWritten() && !state.EventsLog.RecordEventsOn && !state.Roll.ManualRollPending &&
+           state.Dice.RecorderMode != RecorderModeValue::Playback &&
+           state.Dice.RecorderMode != RecorderModeValue::Record;
+}
+
+// Clears every row the last-roll rows name, at once.
+void ClearAllLastRollRows(StatsState& stats) {
+    stats.LastRoll.MarkAllWritten();
+    BeginRollStatistics(stats);
+}
+
 // Steps 2 to 8: the lines for what changed since the last roll and the snapshots.
-void TakeSnapshots(Game& game) {
+void TakeSnapshots(Game& game, RunContext& run) {
     GameState& state = game.State;
     state.Table.DiceAtRest = false;
     WritePreRollLines(game);
-    game.Phantoms.Plans().ClearPlannedRows(state.Stats);
+    if (MayDeferPlannedClear(state, run)) {
+        run.PendingClear = state.Stats.LastRoll.PlannedRows();
+        run.ClearPending = true;
+        state.Stats.LastRoll.ForgetPlanned();
+    } else {
+        game.Phantoms.Plans().ClearPlannedRows(state.Stats);
+    }
     BeginRollStatistics(state.Stats);
     CopySnapshot(state.Bets.BetAmountAtRoll, state.Bets.BetAmount);
     UpdatePhantomMarkers(state.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);
@@ -150,52 +186,85 @@ void CheckAutoStopOnNumber(GameState& state) {
         state.Roll.KeepRolling = false;
 }
 
-// What one call of RollDice keeps from roll to roll.
-struct RunContext {
-    // The phantom results follow the payoffs and vig settings. Within a run those change only when
-    // the player acts (pending events run) or the script runs, so they are checked only then.
-    bool SettlementInputsMayHaveChanged = true;
-};
+constexpr int32_t PhantomKind = static_cast<int32_t>(WagerKind::Phantom);
+
+// The phantom rows a booking step names: the decided row and the won or the lost row.
+std::array<Money, StatCategories>& DecidedRow(StatsState& stats, const PlanStep& step) {
+    return stats.BetDecidedStat[PhantomKind][step.Bet];
+}
+std::array<Money, StatCategories>& ResultRow(StatsState& stats, const PlanStep& step) {
+    return ((step.Flags & PlanStep::ResultWon) != 0 ? stats.BetWonStat : stats.BetLostStat)[PhantomKind][step.Bet];
+}
+void ClearLastRollColumns(std::array<Money, StatCategories>& row) {
+    row[CountLastRoll] = Money();
+    row[AmountLastRoll] = Money();
+}
+
+// A hop bet the dice named loses only when its win was not booked.
+bool PhantomWonThisRoll(const StatsState& stats, const PlanStep& step) {
+    return !stats.BetWonStat[PhantomKind][step.Bet][CountLastRoll].IsZero();
+}
 
 // A decision of the plan whose phantom result is written in it: SettleDecision with that result.
-// The rows it books are cleared with the plan before the next roll.
+// When the rows of the plan before kept their last-roll columns (Deferred), a step that books nothing
+// of its own clears its rows instead.
+template <bool Deferred>
 inline void SettlePlannedDecision(Game& game, const PlanStep& step, const SettleRoll& roll) {
-    constexpr int32_t P = static_cast<int32_t>(WagerKind::Phantom);
     GameState& state = game.State;
     StatsState& stats = state.Stats;
     const BetsState& bets = state.Bets;
     const int32_t bet = step.Bet;
-    if (!bets.BetAmount[bet].IsZero()) {
+    auto& decided = DecidedRow(stats, step);
+    auto& result = ResultRow(stats, step);
+    if (!bets.BetAmount[bet].IsZero()) [[unlikely]] {
+        if constexpr (Deferred) {
+            ClearLastRollColumns(decided);
+            ClearLastRollColumns(result);
+        }
         SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
         return;
     }
-    // Working or called ON.
-    if (static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u > 1u)
-        return;
+    // Working or called ON; and a phantom Come or Don't Come bet on a number is recorded only while it
+    // stands there (or, for a Come bet, while Put bets are allowed).
     const uint32_t flags = step.Flags;
-    // A phantom Come or Don't Come bet on a number is recorded only while it stands there (or, for a
-    // Come bet, while Put bets are allowed).
-    if ((flags & PlanStep::RecordedOnlyWhenMarked) != 0 && stats.BetDecidedStat[P][bet][PhantomMarker].IsZero() &&
-        !(bet >= bet::FirstComePoint && state.Settings.PutBetsOn))
+    if (static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u > 1u ||
+        ((flags & PlanStep::RecordedOnlyWhenMarked) != 0 &&
+         stats.BetDecidedStat[PhantomKind][bet][PhantomMarker].IsZero() &&
+         !(bet >= bet::FirstComePoint && state.Settings.PutBetsOn))) {
+        if constexpr (Deferred) {
+            ClearLastRollColumns(decided);
+            ClearLastRollColumns(result);
+        }
         return;
-    BookPositiveStatistic(stats.BetDecidedStat[P][bet], game.Phantoms.Wager(bet));
-    BookPositiveStatistic(((flags & PlanStep::ResultWon) != 0 ? stats.BetWonStat : stats.BetLostStat)[P][bet],
-                          Money::FromUnits(step.Figure));
+    }
+    const Money wager = game.Phantoms.Wager(bet);
+    const Money amount = Money::FromUnits(step.Figure);
+    if (!BookPositiveStatistics(decided, wager, result, amount)) [[unlikely]] {
+        // A sum would overflow: the rows become what they were before the roll's booking, and the
+        // booking is made in its own order, which reports the overflow where it happens.
+        if constexpr (Deferred) {
+            ClearLastRollColumns(decided);
+            ClearLastRollColumns(result);
+        }
+        BookPositiveStatistic(decided, wager);
+        BookPositiveStatistic(result, amount);
+    }
 }
 
 // Every other step of the plan.
+template <bool Deferred>
 void SettlePlanStep(Game& game, const PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     auto& shooter = state.Counters.ShooterCounter;
     switch (step.Kind) {
         case PlanStepKind::Book:
-            if ((step.Flags & PlanStep::UnlessPhantomWon) == 0 ||
-                state.Stats.BetWonStat[static_cast<int>(WagerKind::Phantom)][step.Bet][CountLastRoll].IsZero())
-                SettlePlannedDecision(game, step, roll);
+            if ((step.Flags & PlanStep::UnlessPhantomWon) == 0 || !PhantomWonThisRoll(state.Stats, step))
+                SettlePlannedDecision<Deferred>(game, step, roll);
+            else if constexpr (Deferred)
+                ClearLastRollColumns(ResultRow(state.Stats, step));
             break;
         case PlanStepKind::Settle:
-            if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 &&
-                !state.Stats.BetWonStat[static_cast<int>(WagerKind::Phantom)][step.Bet][CountLastRoll].IsZero())
+            if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 && PhantomWonThisRoll(state.Stats, step))
                 break;
             SettleDecision(game, static_cast<Decision>(step.Decision), step.Bet, roll);
             break;
@@ -223,6 +292,42 @@ void SettlePlanStep(Game& game, const PlanStep& step, const SettleRoll& roll) {
     }
 }
 
+// The steps of the plan in order: the decisions of the roll, then the hop bets that lost.
+template <bool Deferred>
+void WalkPlan(Game& game, const RollPlan& plan, const SettleRoll& roll) {
+    const StatsState& stats = game.State.Stats;
+    const PlanStep* const hopLosers = plan.HopLosers();
+    const PlanStep* step = plan.begin();
+    try {
+        for (; step != hopLosers; ++step) {
+            if (step->Kind == PlanStepKind::Book) [[likely]]
+                SettlePlannedDecision<Deferred>(game, *step, roll);
+            else
+                SettlePlanStep<Deferred>(game, *step, roll);
+        }
+        for (; step != plan.end(); ++step) {
+            if (step->Kind == PlanStepKind::Book && !PhantomWonThisRoll(stats, *step)) [[likely]]
+                SettlePlannedDecision<Deferred>(game, *step, roll);
+            else
+                SettlePlanStep<Deferred>(game, *step, roll);
+        }
+    } catch (...) {
+        // The roll ends here. The steps not reached have not cleared their rows yet: they are cleared
+        // now, as they were before the roll, all but a decided row a hop bet's win has just booked.
+        if constexpr (Deferred) {
+            StatsState& written = game.State.Stats;
+            for (const PlanStep* rest = step + 1; rest < plan.end(); ++rest) {
+                if (rest->Kind != PlanStepKind::Book)
+                    continue;
+                if ((rest->Flags & PlanStep::UnlessPhantomWon) == 0 || !PhantomWonThisRoll(written, *rest))
+                    ClearLastRollColumns(DecidedRow(written, *rest));
+                ClearLastRollColumns(ResultRow(written, *rest));
+            }
+        }
+        throw;
+    }
+}
+
 // Steps 16 and 17: the decisions of the roll, in the table's order, then the hop bets that lost.
 void SettleDecisions(Game& game, RunContext& run) {
     GameState& state = game.State;
@@ -233,24 +338,21 @@ void SettleDecisions(Game& game, RunContext& run) {
     }
     const RollPlan& plan =
         game.Phantoms.Plan(state, roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
-    state.Stats.LastRoll.SetPlanned(game.Phantoms.Plans().Where(plan));
-    if (!state.Stats.LastRoll.HasPlanned())
-        state.Stats.LastRoll.MarkAllWritten();
-    const PlanStep* const hopLosers = plan.HopLosers();
-    for (const PlanStep* step = plan.begin(); step != hopLosers; ++step) {
-        if (step->Kind == PlanStepKind::Book) [[likely]]
-            SettlePlannedDecision(game, *step, roll);
-        else
-            SettlePlanStep(game, *step, roll);
+    StatsState& stats = state.Stats;
+    bool deferred = false;
+    if (run.ClearPending) {
+        run.ClearPending = false;
+        deferred = game.Phantoms.Plans().ClearPlannedRowsBut(stats, run.PendingClear, &plan);
+        if (!deferred)
+            ClearAllLastRollRows(stats);
     }
-    // A hop bet the dice named loses only when its win was not booked.
-    const auto& phantomWins = state.Stats.BetWonStat[static_cast<int>(WagerKind::Phantom)];
-    for (const PlanStep* step = hopLosers; step != plan.end(); ++step) {
-        if (step->Kind == PlanStepKind::Book && phantomWins[step->Bet][CountLastRoll].IsZero()) [[likely]]
-            SettlePlannedDecision(game, *step, roll);
-        else
-            SettlePlanStep(game, *step, roll);
-    }
+    stats.LastRoll.SetPlanned(game.Phantoms.Plans().Where(plan));
+    if (!stats.LastRoll.HasPlanned())
+        stats.LastRoll.MarkAllWritten();
+    if (deferred)
+        WalkPlan<true>(game, plan, roll);
+    else
+        WalkPlan<false>(game, plan, roll);
 }
 
 // Step 18: a point set or ended.
@@ -322,7 +424,7 @@ void RollOnce(Game& game, RunContext& run) {
     GameState& state = game.State;
     if (!WithinRollLimit(game))
         return;
-    TakeSnapshots(game);
+    TakeSnapshots(game, run);
     if (!DrawDice(game))
         return;
 
@@ -477,14 +579,18 @@ void RollDice(Game& game) {
     state.Roll.GameModified = true;
     state.Roll.StopReason.clear();
     state.Roll.RollInProgress = true;
+    RunContext run;
     try {
         EventThrottle events(game);
-        RunContext run;
         do {
             RollOnce(game, run);
         } while (LoopTail(game, events, run));
         EndRollDice(game);
     } catch (const TrappedError& error) {
+        // A roll that ended before its settlement leaves the last roll's rows to clear.
+        if (run.ClearPending && !game.Phantoms.Plans().ClearPlannedRowsBut(state.Stats, run.PendingClear, nullptr))
+            ClearAllLastRollRows(state.Stats);
+        run.ClearPending = false;
         EndRunAfterError(game, error);
     }
 }

@@ -32,6 +32,9 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
         step.Kind = PlanStepKind::Book;
         if (result > Money())
             step.Flags |= PlanStep::ResultWon;
+        const uint64_t bit = uint64_t{1} << (bet & 63);
+        plan.Rows[RollPlan::DecidedRows][bet >> 6] |= bit;
+        plan.Rows[result > Money() ? RollPlan::WonRows : RollPlan::LostRows][bet >> 6] |= bit;
         step.Figure = static_cast<int32_t>(result > Money() ? result.Units() : -result.Units());
     }
     Add(plan, step);
@@ -40,6 +43,7 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
 void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
            int32_t barNumber) {
     plan.Count = 0;
+    plan.Rows = {};
     const SettleRoll roll{die1, die2, previousPoint};
     const RollSteps& steps = RollDecisions(die1, die2, previousPoint, barNumber);
     for (int32_t i = 0; i < steps.Count; ++i) {
@@ -105,22 +109,38 @@ uint64_t SettlementPlans::NewToken() {
     return ++last;
 }
 
-void SettlementPlans::ClearPlannedRows(StatsState& stats) const {
-    const LastRollRows::Planned& planned = stats.LastRoll.PlannedRows();
+const RollPlan* SettlementPlans::Find(const LastRollRows::Planned& planned) const {
     if (planned.Index < 0 || planned.Token != m_token || planned.Index >= PlanCount || !m_plans)
-        return;
+        return nullptr;
     const RollPlan& plan = m_plans[planned.Index];
+    return plan.Count >= 0 ? &plan : nullptr;
+}
+
+void SettlementPlans::ClearPlannedRows(StatsState& stats) const {
+    if (ClearPlannedRowsBut(stats, stats.LastRoll.PlannedRows(), nullptr))
+        stats.LastRoll.ForgetPlanned();
+}
+
+bool SettlementPlans::ClearPlannedRowsBut(StatsState& stats, const LastRollRows::Planned& planned,
+                                          const RollPlan* next) const {
+    const RollPlan* plan = Find(planned);
+    if (plan == nullptr)
+        return false;
     constexpr auto P = static_cast<int32_t>(WagerKind::Phantom);
+    BetStatistics* const tables[] = {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat};
     // Every row a booking step names, booked or not: a row not booked holds 0 there already.
-    for (const PlanStep& step : plan) {
-        if (step.Kind != PlanStepKind::Book)
-            continue;
-        auto& decided = stats.BetDecidedStat[P][step.Bet];
-        auto& result = ((step.Flags & PlanStep::ResultWon) != 0 ? stats.BetWonStat : stats.BetLostStat)[P][step.Bet];
-        decided[CountLastRoll] = decided[AmountLastRoll] = Money();
-        result[CountLastRoll] = result[AmountLastRoll] = Money();
+    for (int32_t table = 0; table < 3; ++table) {
+        for (int32_t word = 0; word < 2; ++word) {
+            uint64_t bits = plan->Rows[table][word];
+            if (next != nullptr)
+                bits &= ~next->Rows[table][word];
+            for (; bits != 0; bits &= bits - 1) {
+                auto& row = (*tables[table])[P][word * 64 + __builtin_ctzll(bits)];
+                row[CountLastRoll] = row[AmountLastRoll] = Money();
+            }
+        }
     }
-    stats.LastRoll.ForgetPlanned();
+    return true;
 }
 
 }  // namespace rv

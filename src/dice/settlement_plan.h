@@ -46,6 +46,9 @@ struct RollPlan {
     static constexpr int32_t Capacity = 104;
     int32_t Count = -1;  // -1 until built
     int32_t HopLosersFrom = 0;
+    // The phantom rows the Book steps name, a bit per bet: the decided, won and lost rows.
+    enum RowSet : int32_t { DecidedRows = 0, WonRows = 1, LostRows = 2 };
+    std::array<std::array<uint64_t, 2>, 3> Rows{};
     std::array<PlanStep, Capacity> Steps{};
 
     const PlanStep* begin() const { return Steps.data(); }
@@ -92,6 +95,10 @@ public:
     // Clears the last-roll columns of the rows that the plan the statistics name may have written,
     // when it is one of these plans; BeginRollStatistics clears every row otherwise.
     void ClearPlannedRows(StatsState& stats) const;
+    // Clears the last-roll columns of the rows the plan `planned` names and `next` (when given) does
+    // not: the roll of `next` books or clears each of its own. False, having cleared nothing, when
+    // `planned` is not one of these plans.
+    bool ClearPlannedRowsBut(StatsState& stats, const LastRollRows::Planned& planned, const RollPlan* next) const;
 
 private:
     static uint64_t NewToken();
@@ -101,6 +108,7 @@ private:
     // 0 for the come-out, 1..6 for the points 4..10, -1 for what is no point.
     static constexpr std::array<int8_t, 11> PointClasses = {0, -1, -1, -1, 1, 2, 3, -1, 4, 5, 6};
 
+    const RollPlan* Find(const LastRollRows::Planned& planned) const;
     const RollPlan& Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
                           int32_t barNumber);
     // Names this set of plans: a new one whenever the plans are dropped.

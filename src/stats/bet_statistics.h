@@ -55,6 +55,38 @@ inline void BookPositiveStatistic(std::array<Money, StatCategories>& row, Money 
     row[AmountLastRoll] = amount;
 }
 
+// The columns of BookPositiveStatistic after the count and the sum.
+inline void BookPositiveFigure(std::array<Money, StatCategories>& row, Money amount) {
+    if (amount > row[AmountHigh])
+        row[AmountHigh] = amount;
+    if (row[AmountLow].IsZero() || row[AmountLow] > amount)
+        row[AmountLow] = amount;
+    row[AmountLast] = amount;
+    row[CountLastRoll] = 1_m;
+    row[AmountLastRoll] = amount;
+}
+
+// A phantom result into its decided and result rows, both amounts above 0, the same as
+// BookPositiveStatistic on each; but when any of the four sums would overflow it writes nothing and
+// gives false.
+inline bool BookPositiveStatistics(std::array<Money, StatCategories>& decided, Money wager,
+                                   std::array<Money, StatCategories>& result, Money amount) {
+    int64_t decidedCount, decidedTotal, resultCount, resultTotal;
+    constexpr int64_t One = (1_m).Units();
+    if (__builtin_add_overflow(decided[CountTotal].Units(), One, &decidedCount) ||
+        __builtin_add_overflow(decided[AmountTotal].Units(), wager.Units(), &decidedTotal) ||
+        __builtin_add_overflow(result[CountTotal].Units(), One, &resultCount) ||
+        __builtin_add_overflow(result[AmountTotal].Units(), amount.Units(), &resultTotal))
+        return false;
+    decided[CountTotal] = Money::FromUnits(decidedCount);
+    decided[AmountTotal] = Money::FromUnits(decidedTotal);
+    BookPositiveFigure(decided, wager);
+    result[CountTotal] = Money::FromUnits(resultCount);
+    result[AmountTotal] = Money::FromUnits(resultTotal);
+    BookPositiveFigure(result, amount);
+    return true;
+}
+
 // Steps 4 to 6 of recording: the decided wager into the decided table, the result into the won or
 // the lost table. The result is not 0 and the filters have been applied. Inline: every decision of
 // every working bet books its phantom wager, dozens a roll.
