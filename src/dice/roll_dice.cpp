@@ -258,18 +258,24 @@ void SettlePlanStep(Game& game, const PlanStep& step, const SettleRoll& roll) {
     auto& shooter = state.Counters.ShooterCounter;
     switch (step.Kind) {
         case PlanStepKind::Book:
+            if ((step.Flags & PlanStep::AutoStopFirst) != 0)
+                CheckAutoStopOnNumber(state);  // the row is complete
             if ((step.Flags & PlanStep::UnlessPhantomWon) == 0 || !PhantomWonThisRoll(state.Stats, step))
                 SettlePlannedDecision<Deferred>(game, step, roll);
             else if constexpr (Deferred)
                 ClearLastRollColumns(ResultRow(state.Stats, step));
             break;
         case PlanStepKind::Settle:
+            if ((step.Flags & PlanStep::AutoStopFirst) != 0)
+                CheckAutoStopOnNumber(state);  // the row is complete
             if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 && PhantomWonThisRoll(state.Stats, step))
                 break;
             SettleDecision(game, static_cast<Decision>(step.Decision), step.Bet, roll);
             break;
         case PlanStepKind::Move:
-            MoveBetToNumber(game, step.Bet, step.Figure);
+            // Nothing moves from an empty box.
+            if (state.Bets.BetAmount[step.Bet] > Money())
+                MoveBetToNumber(game, step.Bet, step.Figure);
             break;
         case PlanStepKind::PassEvent:
             CountShooterPass(shooter, roll.PreviousPoint);
@@ -286,27 +292,20 @@ void SettlePlanStep(Game& game, const PlanStep& step, const SettleRoll& roll) {
         case PlanStepKind::NaturalLine:
             WritePointLine(game, PointLine::PassNatural);
             break;
-        case PlanStepKind::AutoStop:
-            CheckAutoStopOnNumber(state);  // the row is complete
-            break;
     }
 }
 
-// The steps of the plan in order: the decisions of the roll, then the hop bets that lost.
-template <bool Deferred>
+// The steps of the plan in order: the decisions of the roll, then the hop bets that lost. Auto-Play's
+// stop on a number can only come outside Hyper-Drive (AutoStop).
+template <bool Deferred, bool AutoStop>
 void WalkPlan(Game& game, const RollPlan& plan, const SettleRoll& roll) {
-    const StatsState& stats = game.State.Stats;
-    const PlanStep* const hopLosers = plan.HopLosers();
+    // The steps the common path takes: booking steps of bets other than a hop bet the dice named (and,
+    // with AutoStop, other than the Field).
+    constexpr uint32_t Special = PlanStep::UnlessPhantomWon | (AutoStop ? PlanStep::AutoStopFirst : 0);
     const PlanStep* step = plan.begin();
     try {
-        for (; step != hopLosers; ++step) {
-            if (step->Kind == PlanStepKind::Book) [[likely]]
-                SettlePlannedDecision<Deferred>(game, *step, roll);
-            else
-                SettlePlanStep<Deferred>(game, *step, roll);
-        }
         for (; step != plan.end(); ++step) {
-            if (step->Kind == PlanStepKind::Book && !PhantomWonThisRoll(stats, *step)) [[likely]]
+            if (step->Kind == PlanStepKind::Book && (step->Flags & Special) == 0) [[likely]]
                 SettlePlannedDecision<Deferred>(game, *step, roll);
             else
                 SettlePlanStep<Deferred>(game, *step, roll);
@@ -315,13 +314,13 @@ void WalkPlan(Game& game, const RollPlan& plan, const SettleRoll& roll) {
         // The roll ends here. The steps not reached have not cleared their rows yet: they are cleared
         // now, as they were before the roll, all but a decided row a hop bet's win has just booked.
         if constexpr (Deferred) {
-            StatsState& written = game.State.Stats;
+            StatsState& stats = game.State.Stats;
             for (const PlanStep* rest = step + 1; rest < plan.end(); ++rest) {
                 if (rest->Kind != PlanStepKind::Book)
                     continue;
-                if ((rest->Flags & PlanStep::UnlessPhantomWon) == 0 || !PhantomWonThisRoll(written, *rest))
-                    ClearLastRollColumns(DecidedRow(written, *rest));
-                ClearLastRollColumns(ResultRow(written, *rest));
+                if ((rest->Flags & PlanStep::UnlessPhantomWon) == 0 || !PhantomWonThisRoll(stats, *rest))
+                    ClearLastRollColumns(DecidedRow(stats, *rest));
+                ClearLastRollColumns(ResultRow(stats, *rest));
             }
         }
         throw;
@@ -350,9 +349,11 @@ void SettleDecisions(Game& game, RunContext& run) {
     if (!stats.LastRoll.HasPlanned())
         stats.LastRoll.MarkAllWritten();
     if (deferred)
-        WalkPlan<true>(game, plan, roll);
+        WalkPlan<true, false>(game, plan, roll);
+    else if (!state.Roll.HyperDriveOn)
+        WalkPlan<false, true>(game, plan, roll);
     else
-        WalkPlan<false>(game, plan, roll);
+        WalkPlan<false, false>(game, plan, roll);
 }
 
 // Step 18: a point set or ended.

@@ -50,9 +50,8 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
         const RollStep& step = steps.Steps[i];
         switch (step.Kind) {
             case RollStepKind::Settle:
-                if (step.Bet == bet::Field)
-                    Add(plan, {PlanStepKind::AutoStop});
-                AddDecision(plan, figures, step.Decision, step.Bet, roll, 0);
+                AddDecision(plan, figures, step.Decision, step.Bet, roll,
+                            step.Bet == bet::Field ? PlanStep::AutoStopFirst : 0);
                 break;
             case RollStepKind::Move:
                 Add(plan, {PlanStepKind::Move, step.Bet, 0, 0, step.ToBet});
@@ -73,9 +72,13 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
     }
     // A hop bet named by the dice has booked its phantom win above by now, unless it was not working
     // or its result was 0; every other hop bet loses.
-    plan.HopLosersFrom = plan.Count;
+    std::array<bool, bet::LastBet + 1> named{};
+    for (int32_t i = 0; i < steps.Count; ++i) {
+        if (steps.Steps[i].Kind == RollStepKind::Settle && steps.Steps[i].Bet >= bet::FirstHop)
+            named[steps.Steps[i].Bet] = true;
+    }
     for (int32_t bet = bet::FirstHop; bet <= bet::LastBet; ++bet)
-        AddDecision(plan, figures, -1, bet, roll, PlanStep::UnlessPhantomWon);
+        AddDecision(plan, figures, -1, bet, roll, named[bet] ? PlanStep::UnlessPhantomWon : 0);
 }
 
 }  // namespace

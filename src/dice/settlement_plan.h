@@ -23,14 +23,16 @@ enum class PlanStepKind : uint8_t {
     MissEvent,        // the shooter misses
     BarredMissEvent,  // the barred craps total on the come-out
     NaturalLine,      // the "Pass (natural)" line of an 11 on the come-out
-    AutoStop,         // Auto-Play's stop on a chosen number, once the Field's row is complete
 };
 
 struct PlanStep {
     // Flags.
     static constexpr uint8_t RecordedOnlyWhenMarked = 1;  // bets 7..30: PhantomRecorded decides
-    static constexpr uint8_t UnlessPhantomWon = 2;        // a hop bet that loses unless it won this roll
-    static constexpr uint8_t ResultWon = 4;               // Book: the phantom result is a win
+    // A hop bet the dice named, which loses unless its win was booked this roll. (The won row of a
+    // hop bet the dice did not name holds nothing this roll, so its loss needs no such look.)
+    static constexpr uint8_t UnlessPhantomWon = 2;
+    static constexpr uint8_t ResultWon = 4;     // Book: the phantom result is a win
+    static constexpr uint8_t AutoStopFirst = 8;  // the Field: Auto-Play's stop on a number comes first
 
     PlanStepKind Kind = PlanStepKind::Settle;
     uint8_t Bet = 0;
@@ -41,18 +43,16 @@ struct PlanStep {
 };
 
 // The steps of one roll class, in the order the table plays them: the decisions of the roll, then
-// the hop bets that lose, each unless it won this roll.
+// the hop bets that lose.
 struct RollPlan {
     static constexpr int32_t Capacity = 104;
     int32_t Count = -1;  // -1 until built
-    int32_t HopLosersFrom = 0;
     // The phantom rows the Book steps name, a bit per bet: the decided, won and lost rows.
     enum RowSet : int32_t { DecidedRows = 0, WonRows = 1, LostRows = 2 };
     std::array<std::array<uint64_t, 2>, 3> Rows{};
     std::array<PlanStep, Capacity> Steps{};
 
     const PlanStep* begin() const { return Steps.data(); }
-    const PlanStep* HopLosers() const { return Steps.data() + HopLosersFrom; }
     const PlanStep* end() const { return Steps.data() + Count; }
 };
 
