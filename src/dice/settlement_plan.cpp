@@ -130,15 +130,17 @@ bool SettlementPlans::ClearPlannedRowsBut(StatsState& stats, const LastRollRows:
     if (plan == nullptr)
         return false;
     constexpr auto P = static_cast<int32_t>(WagerKind::Phantom);
-    BetStatistics* const tables[] = {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat};
-    // Every row a booking step names, booked or not: a row not booked holds 0 there already.
-    for (int32_t table = 0; table < 3; ++table) {
-        for (int32_t word = 0; word < 2; ++word) {
-            uint64_t bits = plan->Rows[table][word];
-            if (next != nullptr)
-                bits &= ~next->Rows[table][word];
-            for (; bits != 0; bits &= bits - 1) {
-                auto& row = (*tables[table])[P][word * 64 + __builtin_ctzll(bits)];
+    // Every row a booking step names, booked or not: a row not booked holds 0 there already. The
+    // rows are cleared by bet, all three of a bet at once, which also clears a few that the next plan
+    // books again: that costs a few writes, where a loop for each table costs more.
+    for (int32_t word = 0; word < 2; ++word) {
+        uint64_t bets = 0;
+        for (int32_t table = 0; table < 3; ++table)
+            bets |= plan->Rows[table][word] & (next != nullptr ? ~next->Rows[table][word] : ~uint64_t{0});
+        for (; bets != 0; bets &= bets - 1) {
+            const int32_t bet = word * 64 + __builtin_ctzll(bets);
+            for (BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
+                auto& row = (*table)[P][bet];
                 row[CountLastRoll] = row[AmountLastRoll] = Money();
             }
         }
