@@ -132,7 +132,8 @@ Money PhantomPayoffs::FixedResultByRoll(int32_t bet, int32_t decision, const Set
     }
 }
 
-bool PhantomPayoffs::FiguredResult(int32_t bet, int32_t decision, const SettleRoll& roll, Money& result) const {
+bool PhantomPayoffs::FiguredResult(int32_t bet, int32_t decision, const SettleRoll& roll,
+                                   Money& result) const {
     if (!FollowsRoll(bet)) {
         result = decision < 1 ? m_lose[bet] : m_win[bet];
         return true;

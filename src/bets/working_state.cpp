@@ -26,8 +26,8 @@ void ResetBetWorkingStates(BetsState& bets, int32_t point, int32_t diceTotal) {
         for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
             const auto state = static_cast<uint32_t>(states[bet]);
             const uint32_t follows = 0u - static_cast<uint32_t>(state <= 1u);
-            states[bet] =
-                static_cast<WorkingState>((static_cast<uint32_t>(comeOut[bet]) & follows) | (state & ~follows));
+            states[bet] = static_cast<WorkingState>((static_cast<uint32_t>(comeOut[bet]) & follows) |
+                                                    (state & ~follows));
         }
     }
 }

@@ -14,9 +14,9 @@
 #include "dice/dice_from_generator.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/point_logic.h"
+#include "dice/roll_events_log.h"
 #include "dice/settlement_plan.h"
 #include "dice/snapshot_copy.h"
-#include "dice/roll_events_log.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
 #include "stats/bet_statistics.h"
@@ -193,7 +193,8 @@ std::array<Money, StatCategories>& DecidedRow(StatsState& stats, const PlanStep&
     return stats.BetDecidedStat[PhantomKind][step.Bet];
 }
 std::array<Money, StatCategories>& ResultRow(StatsState& stats, const PlanStep& step) {
-    return ((step.Flags & PlanStep::ResultWon) != 0 ? stats.BetWonStat : stats.BetLostStat)[PhantomKind][step.Bet];
+    return ((step.Flags & PlanStep::ResultWon) != 0 ? stats.BetWonStat
+                                                    : stats.BetLostStat)[PhantomKind][step.Bet];
 }
 void ClearLastRollColumns(std::array<Money, StatCategories>& row) {
     row[CountLastRoll] = Money();
@@ -589,7 +590,8 @@ void RollDice(Game& game) {
         EndRollDice(game);
     } catch (const TrappedError& error) {
         // A roll that ended before its settlement leaves the last roll's rows to clear.
-        if (run.ClearPending && !game.Phantoms.Plans().ClearPlannedRowsBut(state.Stats, run.PendingClear, nullptr))
+        if (run.ClearPending &&
+            !game.Phantoms.Plans().ClearPlannedRowsBut(state.Stats, run.PendingClear, nullptr))
             ClearAllLastRollRows(state.Stats);
         run.ClearPending = false;
         EndRunAfterError(game, error);

@@ -40,8 +40,8 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
     Add(plan, step);
 }
 
-void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
-           int32_t barNumber) {
+void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t die2,
+               int32_t previousPoint, int32_t barNumber) {
     plan.Count = 0;
     plan.Rows = {};
     const SettleRoll roll{die1, die2, previousPoint};

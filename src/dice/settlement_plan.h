@@ -31,7 +31,7 @@ struct PlanStep {
     // A hop bet the dice named, which loses unless its win was booked this roll. (The won row of a
     // hop bet the dice did not name holds nothing this roll, so its loss needs no such look.)
     static constexpr uint8_t UnlessPhantomWon = 2;
-    static constexpr uint8_t ResultWon = 4;     // Book: the phantom result is a win
+    static constexpr uint8_t ResultWon = 4;      // Book: the phantom result is a win
     static constexpr uint8_t AutoStopFirst = 8;  // the Field: Auto-Play's stop on a number comes first
 
     PlanStepKind Kind = PlanStepKind::Settle;
@@ -75,8 +75,8 @@ public:
                          int32_t barNumber) {
         const uint32_t point = static_cast<uint32_t>(previousPoint);
         if (m_plans && point < PointClasses.size() && PointClasses[point] >= 0) {
-            const RollPlan& plan =
-                m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 + (barNumber == 2 ? 0 : 1)];
+            const RollPlan& plan = m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 +
+                                           (barNumber == 2 ? 0 : 1)];
             if (plan.Count >= 0)
                 return plan;
         }
@@ -98,7 +98,8 @@ public:
     // Clears the last-roll columns of the rows the plan `planned` names and `next` (when given) does
     // not: the roll of `next` books or clears each of its own. False, having cleared nothing, when
     // `planned` is not one of these plans.
-    bool ClearPlannedRowsBut(StatsState& stats, const LastRollRows::Planned& planned, const RollPlan* next) const;
+    bool ClearPlannedRowsBut(StatsState& stats, const LastRollRows::Planned& planned,
+                             const RollPlan* next) const;
 
 private:
     static uint64_t NewToken();
