@@ -196,10 +196,6 @@ std::array<Money, StatCategories>& ResultRow(StatsState& stats, const PlanStep& 
     return ((step.Flags & PlanStep::ResultWon) != 0 ? stats.BetWonStat
                                                     : stats.BetLostStat)[PhantomKind][step.Bet];
 }
-void ClearLastRollColumns(std::array<Money, StatCategories>& row) {
-    row[CountLastRoll] = Money();
-    row[AmountLastRoll] = Money();
-}
 
 // A hop bet the dice named loses only when its win was not booked.
 bool PhantomWonThisRoll(const StatsState& stats, const PlanStep& step) {

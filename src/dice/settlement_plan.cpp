@@ -8,6 +8,7 @@
 #include "bets/bet_payoff.h"
 #include "bets/phantom_payoffs.h"
 #include "dice/roll_decisions.h"
+#include "stats/bet_statistics.h"
 
 namespace rv {
 namespace {
@@ -139,10 +140,9 @@ bool SettlementPlans::ClearPlannedRowsBut(StatsState& stats, const LastRollRows:
             bets |= plan->Rows[table][word] & (next != nullptr ? ~next->Rows[table][word] : ~uint64_t{0});
         for (; bets != 0; bets &= bets - 1) {
             const int32_t bet = word * 64 + __builtin_ctzll(bets);
-            for (BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
-                auto& row = (*table)[P][bet];
-                row[CountLastRoll] = row[AmountLastRoll] = Money();
-            }
+            ClearLastRollColumns(stats.BetDecidedStat[P][bet]);
+            ClearLastRollColumns(stats.BetWonStat[P][bet]);
+            ClearLastRollColumns(stats.BetLostStat[P][bet]);
         }
     }
     return true;

@@ -8,8 +8,7 @@ namespace rv {
 namespace {
 
 void ClearLastRoll(std::array<Money, StatCategories>& row) {
-    row[CountLastRoll] = Money();
-    row[AmountLastRoll] = Money();
+    ClearLastRollColumns(row);
 }
 
 }  // namespace
@@ -82,8 +81,11 @@ void BeginRollStatistics(StatsState& stats) {
 void UpdatePhantomMarkers(StatsState& stats, int32_t previousTotal, int32_t previousPoint) {
     auto& phantom = stats.BetDecidedStat[static_cast<int32_t>(WagerKind::Phantom)];
     if (previousTotal == 7) {
-        for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
-            phantom[bet][PhantomMarker] = Money();
+        // Almost every marker is clear already; only those set are written.
+        for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+            if (!phantom[bet][PhantomMarker].IsZero())
+                phantom[bet][PhantomMarker] = Money();
+        }
         return;
     }
     if (!IsPointNumber(previousTotal))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "common/money.h"
 #include "stats/stats_state.h"
@@ -26,6 +27,17 @@ inline bool PhantomRecorded(const StatsState& stats, bool putBetsOn, int32_t bet
         return true;
     const bool marked = !stats.BetDecidedStat[0][bet][PhantomMarker].IsZero();
     return marked || (bet >= bet::FirstComePoint && putBetsOn);
+}
+
+// The current roll's two columns, which stand side by side, written with one store: a roll writes and
+// clears them in dozens of rows.
+inline void WriteLastRollColumns(std::array<Money, StatCategories>& row, Money count, Money amount) {
+    static_assert(AmountLastRoll == CountLastRoll + 1);
+    const int64_t pair[2] = {count.Units(), amount.Units()};
+    std::memcpy(static_cast<void*>(&row[CountLastRoll]), pair, sizeof pair);
+}
+inline void ClearLastRollColumns(std::array<Money, StatCategories>& row) {
+    WriteLastRollColumns(row, Money(), Money());
 }
 
 // One figure into a row of a table: the count and sum, the extremes, the last amount and the
@@ -62,8 +74,7 @@ inline void BookPositiveFigure(std::array<Money, StatCategories>& row, Money amo
     if (row[AmountLow].IsZero() || row[AmountLow] > amount)
         row[AmountLow] = amount;
     row[AmountLast] = amount;
-    row[CountLastRoll] = 1_m;
-    row[AmountLastRoll] = amount;
+    WriteLastRollColumns(row, 1_m, amount);
 }
 
 // A phantom result into its decided and result rows, both amounts above 0, the same as
