@@ -39,8 +39,8 @@ public:
 
     // The settlement steps of a roll with these figures in them. Refreshed for the state first when
     // nothing has been figured yet.
-    const RollPlan& Plan(const GameState& state, int32_t die1, int32_t die2, int32_t previousPoint,
-                         int32_t barNumber) {
+    RollPlan& Plan(const GameState& state, int32_t die1, int32_t die2, int32_t previousPoint,
+                   int32_t barNumber) {
         if (!m_ready)
             Refresh(state);
         return m_plans.Plan(*this, die1, die2, previousPoint, barNumber);

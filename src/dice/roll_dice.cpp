@@ -206,7 +206,7 @@ bool PhantomWonThisRoll(const StatsState& stats, const PlanStep& step) {
 // When the rows of the plan before kept their last-roll columns (Deferred), a step that books nothing
 // of its own clears its rows instead.
 template <bool Deferred>
-inline void SettlePlannedDecision(Game& game, const PlanStep& step, const SettleRoll& roll) {
+inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     StatsState& stats = state.Stats;
     const BetsState& bets = state.Bets;
@@ -236,7 +236,17 @@ inline void SettlePlannedDecision(Game& game, const PlanStep& step, const Settle
     }
     const Money wager = game.Phantoms.Wager(bet);
     const Money amount = Money::FromUnits(step.Figure);
-    if (!BookPositiveStatistics(decided, wager, result, amount)) [[unlikely]] {
+    // Once the step has booked, its rows' extremes cover its amounts until the tables are written
+    // otherwise (the plan drops the flags then).
+    bool booked;
+    if ((flags & PlanStep::Saturated) != 0) [[likely]] {
+        booked = BookPositiveStatistics<true>(decided, wager, result, amount);
+    } else {
+        booked = BookPositiveStatistics<false>(decided, wager, result, amount);
+        if (booked)
+            step.Flags |= PlanStep::Saturated;
+    }
+    if (!booked) [[unlikely]] {
         // A sum would overflow: the rows become what they were before the roll's booking, and the
         // booking is made in its own order, which reports the overflow where it happens.
         if constexpr (Deferred) {
@@ -250,7 +260,7 @@ inline void SettlePlannedDecision(Game& game, const PlanStep& step, const Settle
 
 // Every other step of the plan.
 template <bool Deferred>
-void SettlePlanStep(Game& game, const PlanStep& step, const SettleRoll& roll) {
+void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     auto& shooter = state.Counters.ShooterCounter;
     switch (step.Kind) {
@@ -295,11 +305,12 @@ void SettlePlanStep(Game& game, const PlanStep& step, const SettleRoll& roll) {
 // The steps of the plan in order: the decisions of the roll, then the hop bets that lost. Auto-Play's
 // stop on a number can only come outside Hyper-Drive (AutoStop).
 template <bool Deferred, bool AutoStop>
-void WalkPlan(Game& game, const RollPlan& plan, const SettleRoll& roll) {
+void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
     // The steps the common path takes: booking steps of bets other than a hop bet the dice named (and,
     // with AutoStop, other than the Field).
     constexpr uint32_t Special = PlanStep::UnlessPhantomWon | (AutoStop ? PlanStep::AutoStopFirst : 0);
-    const PlanStep* step = plan.begin();
+    plan.SaturatedFor(game.State.Stats.LastRoll.Generation());
+    PlanStep* step = plan.begin();
     try {
         for (; step != plan.end(); ++step) {
             if (step->Kind == PlanStepKind::Book && (step->Flags & Special) == 0) [[likely]]
@@ -332,7 +343,7 @@ void SettleDecisions(Game& game, RunContext& run) {
         PrepareSettlement(game);
         run.SettlementInputsMayHaveChanged = false;
     }
-    const RollPlan& plan =
+    RollPlan& plan =
         game.Phantoms.Plan(state, roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
     StatsState& stats = state.Stats;
     bool deferred = false;

@@ -44,6 +44,7 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
 void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t die2,
                int32_t previousPoint, int32_t barNumber) {
     plan.Count = 0;
+    plan.SaturatedGeneration = 0;
     plan.Rows = {};
     const SettleRoll roll{die1, die2, previousPoint};
     const RollSteps& steps = RollDecisions(die1, die2, previousPoint, barNumber);
@@ -84,8 +85,8 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
 
 }  // namespace
 
-const RollPlan& SettlementPlans::Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2,
-                                       int32_t previousPoint, int32_t barNumber) {
+RollPlan& SettlementPlans::Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2,
+                                 int32_t previousPoint, int32_t barNumber) {
     assert(die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6);
     const uint32_t point = static_cast<uint32_t>(previousPoint);
     if (point >= PointClasses.size() || PointClasses[point] < 0) {

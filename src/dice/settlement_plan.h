@@ -33,6 +33,10 @@ struct PlanStep {
     static constexpr uint8_t UnlessPhantomWon = 2;
     static constexpr uint8_t ResultWon = 4;      // Book: the phantom result is a win
     static constexpr uint8_t AutoStopFirst = 8;  // the Field: Auto-Play's stop on a number comes first
+    // Book: this step has booked since the tables were last written other than by booking, so its rows'
+    // highest amounts are at least its amounts and their lowest at most (and above 0), as bookings
+    // keep them: the next booking need not look.
+    static constexpr uint8_t Saturated = 16;
 
     PlanStepKind Kind = PlanStepKind::Settle;
     uint8_t Bet = 0;
@@ -47,6 +51,8 @@ struct PlanStep {
 struct RollPlan {
     static constexpr int32_t Capacity = 104;
     int32_t Count = -1;  // -1 until built
+    // The generation of the statistics the Saturated flags were set for.
+    uint64_t SaturatedGeneration = 0;
     // The phantom rows the Book steps name, a bit per bet: the decided, won and lost rows.
     enum RowSet : int32_t { DecidedRows = 0, WonRows = 1, LostRows = 2 };
     std::array<std::array<uint64_t, 2>, 3> Rows{};
@@ -54,6 +60,16 @@ struct RollPlan {
 
     const PlanStep* begin() const { return Steps.data(); }
     const PlanStep* end() const { return Steps.data() + Count; }
+    PlanStep* begin() { return Steps.data(); }
+    PlanStep* end() { return Steps.data() + Count; }
+    // Drops the Saturated flags when they were set for other tables.
+    void SaturatedFor(uint64_t generation) {
+        if (SaturatedGeneration == generation)
+            return;
+        for (PlanStep& step : *this)
+            step.Flags &= ~PlanStep::Saturated;
+        SaturatedGeneration = generation;
+    }
 };
 
 // The settlement of every roll of the dice under every point and bar number, with the phantom
@@ -71,12 +87,12 @@ public:
 
     // The plan of the dice thrown under the point (0: a come-out roll) with the bar number, for the
     // phantom figures given.
-    const RollPlan& Plan(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
-                         int32_t barNumber) {
+    RollPlan& Plan(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
+                   int32_t barNumber) {
         const uint32_t point = static_cast<uint32_t>(previousPoint);
         if (m_plans && point < PointClasses.size() && PointClasses[point] >= 0) {
-            const RollPlan& plan = m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 +
-                                           (barNumber == 2 ? 0 : 1)];
+            RollPlan& plan = m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 +
+                                     (barNumber == 2 ? 0 : 1)];
             if (plan.Count >= 0)
                 return plan;
         }
@@ -110,8 +126,8 @@ private:
     static constexpr std::array<int8_t, 11> PointClasses = {0, -1, -1, -1, 1, 2, 3, -1, 4, 5, 6};
 
     const RollPlan* Find(const LastRollRows::Planned& planned) const;
-    const RollPlan& Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
-                          int32_t barNumber);
+    RollPlan& Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
+                    int32_t barNumber);
     // Names this set of plans: a new one whenever the plans are dropped.
     uint64_t m_token;
     std::unique_ptr<RollPlan[]> m_plans;

@@ -67,19 +67,24 @@ inline void BookPositiveStatistic(std::array<Money, StatCategories>& row, Money 
     row[AmountLastRoll] = amount;
 }
 
-// The columns of BookPositiveStatistic after the count and the sum.
+// The columns of BookPositiveStatistic after the count and the sum. `Saturated`: the row's highest
+// amount is known to be at least `amount` and its lowest at most (and above 0), so those two stay.
+template <bool Saturated>
 inline void BookPositiveFigure(std::array<Money, StatCategories>& row, Money amount) {
-    if (amount > row[AmountHigh])
-        row[AmountHigh] = amount;
-    if (row[AmountLow].IsZero() || row[AmountLow] > amount)
-        row[AmountLow] = amount;
+    if constexpr (!Saturated) {
+        if (amount > row[AmountHigh])
+            row[AmountHigh] = amount;
+        if (row[AmountLow].IsZero() || row[AmountLow] > amount)
+            row[AmountLow] = amount;
+    }
     row[AmountLast] = amount;
     WriteLastRollColumns(row, 1_m, amount);
 }
 
 // A phantom result into its decided and result rows, both amounts above 0, the same as
 // BookPositiveStatistic on each; but when any of the four sums would overflow it writes nothing and
-// gives false.
+// gives false. `Saturated` as for BookPositiveFigure, for both rows.
+template <bool Saturated>
 inline bool BookPositiveStatistics(std::array<Money, StatCategories>& decided, Money wager,
                                    std::array<Money, StatCategories>& result, Money amount) {
     int64_t decidedCount, decidedTotal, resultCount, resultTotal;
@@ -91,10 +96,10 @@ inline bool BookPositiveStatistics(std::array<Money, StatCategories>& decided, M
         return false;
     decided[CountTotal] = Money::FromUnits(decidedCount);
     decided[AmountTotal] = Money::FromUnits(decidedTotal);
-    BookPositiveFigure(decided, wager);
+    BookPositiveFigure<Saturated>(decided, wager);
     result[CountTotal] = Money::FromUnits(resultCount);
     result[AmountTotal] = Money::FromUnits(resultTotal);
-    BookPositiveFigure(result, amount);
+    BookPositiveFigure<Saturated>(result, amount);
     return true;
 }
 

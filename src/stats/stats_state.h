@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "bets/bet_numbers.h"
@@ -39,6 +40,22 @@ using BetStatistics = std::array<std::array<std::array<Money, StatCategories>, S
 // from a file, a new game) or calls MarkAllWritten.
 class LastRollRows {
 public:
+    LastRollRows() = default;
+    // A copy holds another set of tables, which nothing has seen yet.
+    LastRollRows(const LastRollRows& other)
+        : m_allWritten(other.m_allWritten),
+          m_count(other.m_count),
+          m_planned(other.m_planned),
+          m_entries(other.m_entries) {}
+    LastRollRows& operator=(const LastRollRows& other) {
+        m_allWritten = other.m_allWritten;
+        m_count = other.m_count;
+        m_planned = other.m_planned;
+        m_entries = other.m_entries;
+        m_generation = NewGeneration();
+        return *this;
+    }
+
     // What an entry names: the decided row and the won or the lost row of a booked result, or a bet's
     // streak.
     enum Written : int32_t { WonRows = 0, LostRows = 1, Trend = 2 };
@@ -83,12 +100,24 @@ public:
         m_allWritten = false;
         m_planned = {};
     }
-    void MarkAllWritten() { m_allWritten = true; }
+    void MarkAllWritten() {
+        m_allWritten = true;
+        m_generation = NewGeneration();
+    }
+    // Names the tables as they stand: a new name for a copy and whenever MarkAllWritten says they were
+    // written other than by booking, since bookings alone only ever raise a row's highest amount and
+    // lower its lowest. The settlement plans remember by it what they know of the rows.
+    uint64_t Generation() const { return m_generation; }
 
     bool operator==(const LastRollRows&) const { return true; }
 
 private:
+    static uint64_t NewGeneration() {
+        static std::atomic<uint64_t> last{0};
+        return ++last;
+    }
     static constexpr int32_t Capacity = 1024;
+    uint64_t m_generation = NewGeneration();
     bool m_allWritten = true;
     int32_t m_count = 0;
     Planned m_planned;
