@@ -211,12 +211,10 @@ inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& 
     StatsState& stats = state.Stats;
     const BetsState& bets = state.Bets;
     const int32_t bet = step.Bet;
-    auto& decided = DecidedRow(stats, step);
-    auto& result = ResultRow(stats, step);
     if (!bets.BetAmount[bet].IsZero()) [[unlikely]] {
         if constexpr (Deferred) {
-            ClearLastRollColumns(decided);
-            ClearLastRollColumns(result);
+            ClearLastRollColumns(DecidedRow(stats, step));
+            ClearLastRollColumns(ResultRow(stats, step));
         }
         SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
         return;
@@ -229,11 +227,13 @@ inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& 
          stats.BetDecidedStat[PhantomKind][bet][PhantomMarker].IsZero() &&
          !(bet >= bet::FirstComePoint && state.Settings.PutBetsOn))) {
         if constexpr (Deferred) {
-            ClearLastRollColumns(decided);
-            ClearLastRollColumns(result);
+            ClearLastRollColumns(DecidedRow(stats, step));
+            ClearLastRollColumns(ResultRow(stats, step));
         }
         return;
     }
+    auto& decided = DecidedRow(stats, step);
+    auto& result = ResultRow(stats, step);
     const Money wager = game.Phantoms.Wager(bet);
     const Money amount = Money::FromUnits(step.Figure);
     // Once the step has booked, its rows' extremes cover its amounts until the tables are written
