@@ -8,6 +8,7 @@
 #include "autobet/text_view.h"
 #include "common/last_error.h"
 #include "common/message_box.h"
+#include "dice/snapshot_copy.h"
 #include "game/game.h"
 
 namespace rv {
@@ -407,7 +408,7 @@ AutoBetPassReport RunAutoBet(Game& game) {
 }
 
 void TakeAutoBetBeforeCopies(GameState& state) {
-    state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount;
+    CopySnapshot(state.Bets.BetAmountAtLastRoll, state.Bets.BetAmount);
     for (AutoBetFlag& flag : state.Script.Store.FlagTable)
         flag.PreviousValue = flag.Value;
 }

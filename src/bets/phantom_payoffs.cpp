@@ -56,6 +56,7 @@ void PhantomPayoffs::Refresh(const GameState& state) {
     if (m_ready && InputsUnchanged(state))
         return;
     m_inputs = InputsOf(state);
+    m_plans.Clear();
     const auto phantom = WagerKind::Phantom;
     const SettleRoll anyRoll{1, 2, 0};
     for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
@@ -90,8 +91,23 @@ void PhantomPayoffs::Refresh(const GameState& state) {
     m_ready = true;
 }
 
+namespace {
+
+// Line odds decided on a come-out roll are paid at their own row, which follows the point.
+bool FollowsPointRow(int32_t bet, int32_t decision, const SettleRoll& roll) {
+    return decision >= 1 && (bet == bet::PassLineOdds || bet == bet::DontPassOdds) && roll.PreviousPoint == 0;
+}
+
+}  // namespace
+
 Money PhantomPayoffs::ResultByRoll(const GameState& state, int32_t bet, int32_t decision,
                                    const SettleRoll& roll) const {
+    if (bet != bet::Field && FollowsPointRow(bet, decision, roll))
+        return ComputeBetPayoff(state, WagerKind::Phantom, bet, decision, 1_m, roll).Exact;
+    return FixedResultByRoll(bet, decision, roll);
+}
+
+Money PhantomPayoffs::FixedResultByRoll(int32_t bet, int32_t decision, const SettleRoll& roll) const {
     if (bet == bet::Field)
         return m_field[FieldCombinationOf(roll.Die1, roll.Die2)];
     if (decision < 1)
@@ -100,11 +116,9 @@ Money PhantomPayoffs::ResultByRoll(const GameState& state, int32_t bet, int32_t 
         case bet::PassLine:
             return m_lineWin[0][roll.PreviousPoint];
         case bet::PassLineOdds:
+            return m_lineWin[1][roll.PreviousPoint];
         case bet::DontPassOdds:
-            // Line odds decided on a come-out roll are paid at their own row, which follows the point.
-            if (roll.PreviousPoint == 0)
-                return ComputeBetPayoff(state, WagerKind::Phantom, bet, decision, 1_m, roll).Exact;
-            return m_lineWin[bet == bet::PassLineOdds ? 1 : 3][roll.PreviousPoint];
+            return m_lineWin[3][roll.PreviousPoint];
         case bet::DontPass:
             return m_lineWin[2][roll.PreviousPoint];
         case bet::CAndE:
@@ -116,6 +130,18 @@ Money PhantomPayoffs::ResultByRoll(const GameState& state, int32_t bet, int32_t 
         default:
             return m_win[bet];
     }
+}
+
+bool PhantomPayoffs::FiguredResult(int32_t bet, int32_t decision, const SettleRoll& roll,
+                                   Money& result) const {
+    if (!FollowsRoll(bet)) {
+        result = decision < 1 ? m_lose[bet] : m_win[bet];
+        return true;
+    }
+    if (bet != bet::Field && FollowsPointRow(bet, decision, roll))
+        return false;
+    result = FixedResultByRoll(bet, decision, roll);
+    return true;
 }
 
 }  // namespace rv

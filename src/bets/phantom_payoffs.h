@@ -5,6 +5,7 @@
 
 #include "bets/bet_numbers.h"
 #include "common/money.h"
+#include "dice/settlement_plan.h"
 #include "payoffs/payoff_tables.h"
 
 namespace rv {
@@ -32,6 +33,19 @@ public:
     }
     // The $1 wager as booked, with the vig paid up front.
     Money Wager(int32_t bet) const { return m_wager[bet]; }
+    // The result as Result gives it, when it follows from the figures alone: false for the line odds
+    // decided on a come-out roll, whose row follows the point.
+    bool FiguredResult(int32_t bet, int32_t decision, const SettleRoll& roll, Money& result) const;
+
+    // The settlement steps of a roll with these figures in them. Refreshed for the state first when
+    // nothing has been figured yet.
+    RollPlan& Plan(const GameState& state, int32_t die1, int32_t die2, int32_t previousPoint,
+                   int32_t barNumber) {
+        if (!m_ready)
+            Refresh(state);
+        return m_plans.Plan(*this, die1, die2, previousPoint, barNumber);
+    }
+    const SettlementPlans& Plans() const { return m_plans; }
 
 private:
     // What the figures were made from. The line-odds rows follow the point and are never read for a
@@ -58,6 +72,8 @@ private:
         return offset >= 0 && offset <= bet::World - bet::PassLine && ((Bets >> offset) & 1u) != 0;
     }
     Money ResultByRoll(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll) const;
+    // ResultByRoll for every case but the line odds decided on a come-out roll.
+    Money FixedResultByRoll(int32_t bet, int32_t decision, const SettleRoll& roll) const;
     // True when the state's inputs are those the figures were made from; compared in place, since
     // this runs on every roll.
     bool InputsUnchanged(const GameState& state) const;
@@ -72,6 +88,7 @@ private:
     // C and E, Horn and World by the winning total.
     std::array<std::array<Money, 13>, 3> m_propositionWin{};
     std::array<Money, FieldCombinations + 1> m_field{};
+    SettlementPlans m_plans;
 };
 
 }  // namespace rv

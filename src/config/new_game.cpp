@@ -64,6 +64,7 @@ void ClearBetRows(StatsState& stats) {
             stats.BetLostStat[kind][bet] = {};
         }
     }
+    stats.LastRoll.MarkAllWritten();
 }
 
 }  // namespace

@@ -14,8 +14,9 @@
 #include "dice/dice_from_generator.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/point_logic.h"
-#include "dice/roll_decisions.h"
 #include "dice/roll_events_log.h"
+#include "dice/settlement_plan.h"
+#include "dice/snapshot_copy.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
 #include "stats/bet_statistics.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr std::string_view EndOfDiceRollFile = "Stopped due to end of Dice Roll File reached.";
 constexpr std::string_view DiceRollFileOutOfLimits = "Stopped due to Dice Roll File value out of limits.";
-constexpr int32_t FirstHopBet = 67;
-constexpr int32_t LastHopBet = 83;
 
 bool BeyondBankLimit(Money bankroll) {
     return bankroll > BankLimit || bankroll < -BankLimit;
@@ -63,17 +62,54 @@ bool WithinRollLimit(Game& game) {
     return false;
 }
 
+// What one call of RollDice keeps from roll to roll.
+struct RunContext {
+    // The phantom results follow the payoffs and vig settings. Within a run those change only when
+    // the player acts (pending events run) or the script runs, so they are checked only then.
+    bool SettlementInputsMayHaveChanged = true;
+    // The plan whose rows the last roll booked, while their last-roll columns wait to be cleared
+    // until this roll's plan is known (see TakeSnapshots).
+    LastRollRows::Planned PendingClear;
+    bool ClearPending = false;
+};
+
+// Whether the last roll's planned rows may keep their last-roll columns until this roll's plan is
+// known, so that only the rows that plan does not name are cleared and the rest are simply booked
+// again. Until then nothing may look at those columns: so only in Hyper-Drive with the dice from the
+// generator, no Events Log lines and no dice being recorded, where nothing between the snapshots and
+// the settlement reads the statistics or shows the player anything.
+bool MayDeferPlannedClear(const GameState& state, const RunContext& run) {
+    const LastRollRows& rows = state.Stats.LastRoll;
+    return state.Roll.HyperDriveOn && !run.SettlementInputsMayHaveChanged && rows.HasPlanned() &&
+           !rows.AllWritten() && !state.EventsLog.RecordEventsOn && !state.Roll.ManualRollPending &&
+           state.Dice.RecorderMode != RecorderModeValue::Playback &&
+           state.Dice.RecorderMode != RecorderModeValue::Record;
+}
+
+// Clears every row the last-roll rows name, at once.
+void ClearAllLastRollRows(StatsState& stats) {
+    stats.LastRoll.MarkAllWritten();
+    BeginRollStatistics(stats);
+}
+
 // Steps 2 to 8: the lines for what changed since the last roll and the snapshots.
-void TakeSnapshots(Game& game) {
+void TakeSnapshots(Game& game, RunContext& run) {
     GameState& state = game.State;
     state.Table.DiceAtRest = false;
     WritePreRollLines(game);
+    if (MayDeferPlannedClear(state, run)) {
+        run.PendingClear = state.Stats.LastRoll.PlannedRows();
+        run.ClearPending = true;
+        state.Stats.LastRoll.ForgetPlanned();
+    } else {
+        game.Phantoms.Plans().ClearPlannedRows(state.Stats);
+    }
     BeginRollStatistics(state.Stats);
-    state.Bets.BetAmountAtRoll = state.Bets.BetAmount;
+    CopySnapshot(state.Bets.BetAmountAtRoll, state.Bets.BetAmount);
     UpdatePhantomMarkers(state.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);
     RollCounters& counters = state.Counters;
-    counters.AutoBetRollCountBefore = counters.AutoBetRollCount;
-    counters.AutoBetRollsSinceBefore = counters.AutoBetRollsSince;
+    CopySnapshot(counters.AutoBetRollCountBefore, counters.AutoBetRollCount);
+    CopySnapshot(counters.AutoBetRollsSinceBefore, counters.AutoBetRollsSince);
     std::copy(state.Bets.BetAmount.begin(),
               state.Bets.BetAmount.begin() + state.Bets.EstablishedAmount.size(),
               state.Bets.EstablishedAmount.begin());
@@ -150,58 +186,182 @@ void CheckAutoStopOnNumber(GameState& state) {
         state.Roll.KeepRolling = false;
 }
 
-// What one call of RollDice keeps from roll to roll.
-struct RunContext {
-    // The phantom results follow the payoffs and vig settings. Within a run those change only when
-    // the player acts (pending events run) or the script runs, so they are checked only then.
-    bool SettlementInputsMayHaveChanged = true;
-};
+constexpr int32_t PhantomKind = static_cast<int32_t>(WagerKind::Phantom);
+
+// The phantom rows a booking step names: the decided row and the won or the lost row.
+std::array<Money, StatCategories>& DecidedRow(StatsState& stats, const PlanStep& step) {
+    return stats.BetDecidedStat[PhantomKind][step.Bet];
+}
+std::array<Money, StatCategories>& ResultRow(StatsState& stats, const PlanStep& step) {
+    return ((step.Flags & PlanStep::ResultWon) != 0 ? stats.BetWonStat
+                                                    : stats.BetLostStat)[PhantomKind][step.Bet];
+}
+
+// A hop bet the dice named loses only when its win was not booked.
+bool PhantomWonThisRoll(const StatsState& stats, const PlanStep& step) {
+    return !stats.BetWonStat[PhantomKind][step.Bet][CountLastRoll].IsZero();
+}
+
+// A decision of the plan whose phantom result is written in it: SettleDecision with that result.
+// When the rows of the plan before kept their last-roll columns (Deferred), a step that books nothing
+// of its own clears its rows instead.
+template <bool Deferred>
+inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
+    GameState& state = game.State;
+    StatsState& stats = state.Stats;
+    const BetsState& bets = state.Bets;
+    const int32_t bet = step.Bet;
+    if (!bets.BetAmount[bet].IsZero()) [[unlikely]] {
+        if constexpr (Deferred) {
+            ClearLastRollColumns(DecidedRow(stats, step));
+            ClearLastRollColumns(ResultRow(stats, step));
+        }
+        SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
+        return;
+    }
+    // Working or called ON; and a phantom Come or Don't Come bet on a number is recorded only while it
+    // stands there (or, for a Come bet, while Put bets are allowed).
+    const uint32_t flags = step.Flags;
+    if (static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u > 1u ||
+        ((flags & PlanStep::RecordedOnlyWhenMarked) != 0 &&
+         stats.BetDecidedStat[PhantomKind][bet][PhantomMarker].IsZero() &&
+         !(bet >= bet::FirstComePoint && state.Settings.PutBetsOn))) {
+        if constexpr (Deferred) {
+            ClearLastRollColumns(DecidedRow(stats, step));
+            ClearLastRollColumns(ResultRow(stats, step));
+        }
+        return;
+    }
+    auto& decided = DecidedRow(stats, step);
+    auto& result = ResultRow(stats, step);
+    const Money wager = game.Phantoms.Wager(bet);
+    const Money amount = Money::FromUnits(step.Figure);
+    // Once the step has booked, its rows' extremes cover its amounts until the tables are written
+    // otherwise (the plan drops the flags then).
+    bool booked;
+    if ((flags & PlanStep::Saturated) != 0) [[likely]] {
+        booked = BookPositiveStatistics<true>(decided, wager, result, amount);
+    } else {
+        booked = BookPositiveStatistics<false>(decided, wager, result, amount);
+        if (booked)
+            step.Flags |= PlanStep::Saturated;
+    }
+    if (!booked) [[unlikely]] {
+        // A sum would overflow: the rows become what they were before the roll's booking, and the
+        // booking is made in its own order, which reports the overflow where it happens.
+        if constexpr (Deferred) {
+            ClearLastRollColumns(decided);
+            ClearLastRollColumns(result);
+        }
+        BookPositiveStatistic(decided, wager);
+        BookPositiveStatistic(result, amount);
+    }
+}
+
+// Every other step of the plan.
+template <bool Deferred>
+void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
+    GameState& state = game.State;
+    auto& shooter = state.Counters.ShooterCounter;
+    switch (step.Kind) {
+        case PlanStepKind::Book:
+            if ((step.Flags & PlanStep::AutoStopFirst) != 0)
+                CheckAutoStopOnNumber(state);  // the row is complete
+            if ((step.Flags & PlanStep::UnlessPhantomWon) == 0 || !PhantomWonThisRoll(state.Stats, step))
+                SettlePlannedDecision<Deferred>(game, step, roll);
+            else if constexpr (Deferred)
+                ClearLastRollColumns(ResultRow(state.Stats, step));
+            break;
+        case PlanStepKind::Settle:
+            if ((step.Flags & PlanStep::AutoStopFirst) != 0)
+                CheckAutoStopOnNumber(state);  // the row is complete
+            if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 && PhantomWonThisRoll(state.Stats, step))
+                break;
+            SettleDecision(game, static_cast<Decision>(step.Decision), step.Bet, roll);
+            break;
+        case PlanStepKind::Move:
+            // Nothing moves from an empty box.
+            if (state.Bets.BetAmount[step.Bet] > Money())
+                MoveBetToNumber(game, step.Bet, step.Figure);
+            break;
+        case PlanStepKind::PassEvent:
+            CountShooterPass(shooter, roll.PreviousPoint);
+            PlayStickCall(game, 13);
+            break;
+        case PlanStepKind::MissEvent:
+            CountShooterMiss(shooter, roll.PreviousPoint);
+            PlayStickCall(game, 14);
+            break;
+        case PlanStepKind::BarredMissEvent:
+            CountShooterBarredMiss(shooter);
+            PlayStickCall(game, 15);
+            break;
+        case PlanStepKind::NaturalLine:
+            WritePointLine(game, PointLine::PassNatural);
+            break;
+    }
+}
+
+// The steps of the plan in order: the decisions of the roll, then the hop bets that lost. Auto-Play's
+// stop on a number can only come outside Hyper-Drive (AutoStop).
+template <bool Deferred, bool AutoStop>
+void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
+    // The steps the common path takes: booking steps of bets other than a hop bet the dice named (and,
+    // with AutoStop, other than the Field).
+    constexpr uint32_t Special = PlanStep::UnlessPhantomWon | (AutoStop ? PlanStep::AutoStopFirst : 0);
+    plan.SaturatedFor(game.State.Stats.LastRoll.Generation());
+    PlanStep* step = plan.begin();
+    try {
+        for (; step != plan.end(); ++step) {
+            if (step->Kind == PlanStepKind::Book && (step->Flags & Special) == 0) [[likely]]
+                SettlePlannedDecision<Deferred>(game, *step, roll);
+            else
+                SettlePlanStep<Deferred>(game, *step, roll);
+        }
+    } catch (...) {
+        // The roll ends here. The steps not reached have not cleared their rows yet: they are cleared
+        // now, as they were before the roll, all but a decided row a hop bet's win has just booked.
+        if constexpr (Deferred) {
+            StatsState& stats = game.State.Stats;
+            for (const PlanStep* rest = step + 1; rest < plan.end(); ++rest) {
+                if (rest->Kind != PlanStepKind::Book)
+                    continue;
+                if ((rest->Flags & PlanStep::UnlessPhantomWon) == 0 || !PhantomWonThisRoll(stats, *rest))
+                    ClearLastRollColumns(DecidedRow(stats, *rest));
+                ClearLastRollColumns(ResultRow(stats, *rest));
+            }
+        }
+        throw;
+    }
+}
 
 // Steps 16 and 17: the decisions of the roll, in the table's order, then the hop bets that lost.
 void SettleDecisions(Game& game, RunContext& run) {
     GameState& state = game.State;
     const SettleRoll roll{state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint};
-    const RollSteps& steps =
-        RollDecisions(roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
-    auto& shooter = state.Counters.ShooterCounter;
     if (run.SettlementInputsMayHaveChanged) {
         PrepareSettlement(game);
         run.SettlementInputsMayHaveChanged = false;
     }
-    for (int32_t i = 0; i < steps.Count; ++i) {
-        const RollStep& step = steps.Steps[i];
-        switch (step.Kind) {
-            case RollStepKind::Settle:
-                if (step.Bet == 49)
-                    CheckAutoStopOnNumber(state);  // the row is complete
-                SettleDecision(game, static_cast<Decision>(step.Decision), step.Bet, roll);
-                break;
-            case RollStepKind::Move:
-                MoveBetToNumber(game, step.Bet, step.ToBet);
-                break;
-            case RollStepKind::PassEvent:
-                CountShooterPass(shooter, roll.PreviousPoint);
-                PlayStickCall(game, 13);
-                break;
-            case RollStepKind::MissEvent:
-                CountShooterMiss(shooter, roll.PreviousPoint);
-                PlayStickCall(game, 14);
-                break;
-            case RollStepKind::BarredMissEvent:
-                CountShooterBarredMiss(shooter);
-                PlayStickCall(game, 15);
-                break;
-            case RollStepKind::NaturalLine:
-                WritePointLine(game, PointLine::PassNatural);
-                break;
-        }
+    RollPlan& plan =
+        game.Phantoms.Plan(state, roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
+    StatsState& stats = state.Stats;
+    bool deferred = false;
+    if (run.ClearPending) {
+        run.ClearPending = false;
+        deferred = game.Phantoms.Plans().ClearPlannedRowsBut(stats, run.PendingClear, &plan);
+        if (!deferred)
+            ClearAllLastRollRows(stats);
     }
-    // A hop bet named by the dice has booked its phantom win above; every other hop bet loses.
-    const auto& phantomWins = state.Stats.BetWonStat[static_cast<int>(WagerKind::Phantom)];
-    for (int32_t bet = FirstHopBet; bet <= LastHopBet; ++bet) {
-        if (phantomWins[bet][CountLastRoll].IsZero())
-            SettleDecision(game, Decision::Lose, bet, roll);
-    }
+    stats.LastRoll.SetPlanned(game.Phantoms.Plans().Where(plan));
+    if (!stats.LastRoll.HasPlanned())
+        stats.LastRoll.MarkAllWritten();
+    if (deferred)
+        WalkPlan<true, false>(game, plan, roll);
+    else if (!state.Roll.HyperDriveOn)
+        WalkPlan<false, true>(game, plan, roll);
+    else
+        WalkPlan<false, false>(game, plan, roll);
 }
 
 // Step 18: a point set or ended.
@@ -255,7 +415,7 @@ void FinishRoll(Game& game) {
     GameState& state = game.State;
     state.Counters.RollsSince[0] = state.Counters.RollCount[0];
     TakeAutoBetBeforeCopies(state);
-    state.Bets.PreviousWorkingState = state.Bets.BetWorkingState;
+    CopySnapshot(state.Bets.PreviousWorkingState, state.Bets.BetWorkingState);
     state.Script.LastRollAutoBetFile = state.Script.Store.AutoBetFileName;
     state.Script.LastRollAutoBetActive = state.Script.AutoBetActive;
     game.Ports.Table.UpdateStatisticsWindows();
@@ -273,7 +433,7 @@ void RollOnce(Game& game, RunContext& run) {
     GameState& state = game.State;
     if (!WithinRollLimit(game))
         return;
-    TakeSnapshots(game);
+    TakeSnapshots(game, run);
     if (!DrawDice(game))
         return;
 
@@ -428,14 +588,19 @@ void RollDice(Game& game) {
     state.Roll.GameModified = true;
     state.Roll.StopReason.clear();
     state.Roll.RollInProgress = true;
+    RunContext run;
     try {
         EventThrottle events(game);
-        RunContext run;
         do {
             RollOnce(game, run);
         } while (LoopTail(game, events, run));
         EndRollDice(game);
     } catch (const TrappedError& error) {
+        // A roll that ended before its settlement leaves the last roll's rows to clear.
+        if (run.ClearPending &&
+            !game.Phantoms.Plans().ClearPlannedRowsBut(state.Stats, run.PendingClear, nullptr))
+            ClearAllLastRollRows(state.Stats);
+        run.ClearPending = false;
         EndRunAfterError(game, error);
     }
 }

@@ -7,12 +7,8 @@
 namespace rv {
 namespace {
 
-void ClearLastRoll(StatsState& stats, int32_t kind, int32_t bet) {
-    for (auto* row :
-         {&stats.BetDecidedStat[kind][bet], &stats.BetWonStat[kind][bet], &stats.BetLostStat[kind][bet]}) {
-        (*row)[CountLastRoll] = Money();
-        (*row)[AmountLastRoll] = Money();
-    }
+void ClearLastRoll(std::array<Money, StatCategories>& row) {
+    ClearLastRollColumns(row);
 }
 
 }  // namespace
@@ -42,13 +38,8 @@ void RecordBetResult(StatsState& stats, const GameState& state, WagerKind kind, 
 }
 
 void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
-    // Listed so that the next roll brings only this row's previous streak up to date. A row whose
-    // actual result was booked this roll already carries a last-roll count and was listed by that
-    // booking; listing it twice would only lengthen the list that every roll walks (and, with every
-    // bet on the table, run it over into clearing every row).
-    const auto actual = static_cast<int32_t>(WagerKind::Actual);
-    if (stats.BetDecidedStat[actual][bet][CountLastRoll].IsZero())
-        stats.LastRoll.Add(actual, bet);
+    // Listed so that the next roll brings only this row's previous streak up to date.
+    stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::Trend, 1, bet));
     int32_t& trend = stats.BetTrend[1][bet];
     if (net > Money())
         trend = trend < 0 ? 1 : trend + 1;
@@ -58,18 +49,30 @@ void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
 
 void BeginRollStatistics(StatsState& stats) {
     // Only the rows the last roll wrote can hold anything in the last-roll columns or a streak that
-    // differs from the previous one.
-    if (stats.LastRoll.AllWritten()) {
+    // differs from the previous one. The rows a settlement plan wrote are cleared with the plan before
+    // this; when that has not been done, every row is.
+    if (stats.LastRoll.AllWritten() || stats.LastRoll.HasPlanned()) {
         for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
             stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
         for (int32_t kind = 0; kind < 2; ++kind) {
-            for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
-                ClearLastRoll(stats, kind, bet);
+            for (int32_t bet = 0; bet <= bet::LastBet; ++bet) {
+                ClearLastRoll(stats.BetDecidedStat[kind][bet]);
+                ClearLastRoll(stats.BetWonStat[kind][bet]);
+                ClearLastRoll(stats.BetLostStat[kind][bet]);
+            }
         }
     } else {
-        stats.LastRoll.ForEach([&](int32_t kind, int32_t bet) {
-            ClearLastRoll(stats, kind, bet);
-            stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
+        BetStatistics* const results[] = {&stats.BetWonStat, &stats.BetLostStat};
+        stats.LastRoll.ForEach([&](uint16_t entry) {
+            const LastRollRows::Written written = LastRollRows::WrittenOf(entry);
+            const int32_t kind = LastRollRows::KindOf(entry);
+            const int32_t bet = LastRollRows::BetOf(entry);
+            if (written == LastRollRows::Trend) [[unlikely]] {
+                stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
+                return;
+            }
+            ClearLastRoll(stats.BetDecidedStat[kind][bet]);
+            ClearLastRoll((*results[written])[kind][bet]);
         });
     }
     stats.LastRoll.Clear();
@@ -78,8 +81,11 @@ void BeginRollStatistics(StatsState& stats) {
 void UpdatePhantomMarkers(StatsState& stats, int32_t previousTotal, int32_t previousPoint) {
     auto& phantom = stats.BetDecidedStat[static_cast<int32_t>(WagerKind::Phantom)];
     if (previousTotal == 7) {
-        for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
-            phantom[bet][PhantomMarker] = Money();
+        // Almost every marker is clear already; only those set are written.
+        for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+            if (!phantom[bet][PhantomMarker].IsZero())
+                phantom[bet][PhantomMarker] = Money();
+        }
         return;
     }
     if (!IsPointNumber(previousTotal))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "common/money.h"
 #include "stats/stats_state.h"
@@ -28,6 +29,17 @@ inline bool PhantomRecorded(const StatsState& stats, bool putBetsOn, int32_t bet
     return marked || (bet >= bet::FirstComePoint && putBetsOn);
 }
 
+// The current roll's two columns, which stand side by side, written with one store: a roll writes and
+// clears them in dozens of rows.
+inline void WriteLastRollColumns(std::array<Money, StatCategories>& row, Money count, Money amount) {
+    static_assert(AmountLastRoll == CountLastRoll + 1);
+    const int64_t pair[2] = {count.Units(), amount.Units()};
+    std::memcpy(static_cast<void*>(&row[CountLastRoll]), pair, sizeof pair);
+}
+inline void ClearLastRollColumns(std::array<Money, StatCategories>& row) {
+    WriteLastRollColumns(row, Money(), Money());
+}
+
 // One figure into a row of a table: the count and sum, the extremes, the last amount and the
 // current roll's columns.
 inline void BookStatistic(std::array<Money, StatCategories>& row, Money amount) {
@@ -42,14 +54,64 @@ inline void BookStatistic(std::array<Money, StatCategories>& row, Money amount) 
     row[AmountLastRoll] = amount;
 }
 
+// BookStatistic for an amount known to be above 0: the roll books dozens of phantom results this way.
+inline void BookPositiveStatistic(std::array<Money, StatCategories>& row, Money amount) {
+    row[CountTotal] += 1_m;
+    row[AmountTotal] += amount;
+    if (amount > row[AmountHigh])
+        row[AmountHigh] = amount;
+    if (row[AmountLow].IsZero() || row[AmountLow] > amount)
+        row[AmountLow] = amount;
+    row[AmountLast] = amount;
+    row[CountLastRoll] = 1_m;
+    row[AmountLastRoll] = amount;
+}
+
+// The columns of BookPositiveStatistic after the count and the sum. `Saturated`: the row's highest
+// amount is known to be at least `amount` and its lowest at most (and above 0), so those two stay.
+template <bool Saturated>
+inline void BookPositiveFigure(std::array<Money, StatCategories>& row, Money amount) {
+    if constexpr (!Saturated) {
+        if (amount > row[AmountHigh])
+            row[AmountHigh] = amount;
+        if (row[AmountLow].IsZero() || row[AmountLow] > amount)
+            row[AmountLow] = amount;
+    }
+    row[AmountLast] = amount;
+    WriteLastRollColumns(row, 1_m, amount);
+}
+
+// A phantom result into its decided and result rows, both amounts above 0, the same as
+// BookPositiveStatistic on each; but when any of the four sums would overflow it writes nothing and
+// gives false. `Saturated` as for BookPositiveFigure, for both rows.
+template <bool Saturated>
+inline bool BookPositiveStatistics(std::array<Money, StatCategories>& decided, Money wager,
+                                   std::array<Money, StatCategories>& result, Money amount) {
+    int64_t decidedCount, decidedTotal, resultCount, resultTotal;
+    constexpr int64_t One = (1_m).Units();
+    if (__builtin_add_overflow(decided[CountTotal].Units(), One, &decidedCount) ||
+        __builtin_add_overflow(decided[AmountTotal].Units(), wager.Units(), &decidedTotal) ||
+        __builtin_add_overflow(result[CountTotal].Units(), One, &resultCount) ||
+        __builtin_add_overflow(result[AmountTotal].Units(), amount.Units(), &resultTotal))
+        return false;
+    decided[CountTotal] = Money::FromUnits(decidedCount);
+    decided[AmountTotal] = Money::FromUnits(decidedTotal);
+    BookPositiveFigure<Saturated>(decided, wager);
+    result[CountTotal] = Money::FromUnits(resultCount);
+    result[AmountTotal] = Money::FromUnits(resultTotal);
+    BookPositiveFigure<Saturated>(result, amount);
+    return true;
+}
+
 // Steps 4 to 6 of recording: the decided wager into the decided table, the result into the won or
 // the lost table. The result is not 0 and the filters have been applied. Inline: every decision of
 // every working bet books its phantom wager, dozens a roll.
 inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money decidedWager, Money result) {
     const auto k = static_cast<int32_t>(kind);
-    stats.LastRoll.Add(k, bet);
+    const bool won = result > Money();
+    stats.LastRoll.Add(LastRollRows::Entry(won ? LastRollRows::WonRows : LastRollRows::LostRows, k, bet));
     BookStatistic(stats.BetDecidedStat[k][bet], decidedWager);
-    if (result > Money())
+    if (won)
         BookStatistic(stats.BetWonStat[k][bet], result);
     else
         BookStatistic(stats.BetLostStat[k][bet], -result);
@@ -59,7 +121,8 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
 void UpdateBetTrend(StatsState& stats, int32_t bet, Money net);
 
 // Before each roll's dice: the streaks as they stand become the previous streaks, and the last-roll
-// columns of every table are cleared for bets 0..83 of both kinds.
+// columns of every table are cleared for bets 0..83 of both kinds. The rows a settlement plan booked
+// are cleared with SettlementPlans::ClearPlannedRows first, or else every row is cleared here.
 void BeginRollStatistics(StatsState& stats);
 
 // Before each roll's dice, from the previous roll's total and the point it was thrown under: the

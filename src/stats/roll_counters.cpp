@@ -56,7 +56,7 @@ constexpr NumberGroup Groups[] = {
     {77, Bits({11, 12})},
 };
 
-RollEventCodes MakeCodes(int die1, int die2) {
+constexpr RollEventCodes MakeCodes(int die1, int die2) {
     RollEventCodes codes;
     const auto add = [&](int code) { codes.Codes[codes.Count++] = static_cast<int8_t>(code); };
     const int total = die1 + die2;
@@ -79,7 +79,7 @@ RollEventCodes MakeCodes(int die1, int die2) {
 
 struct CodeTable {
     RollEventCodes ByDice[6][6];
-    CodeTable() {
+    constexpr CodeTable() {
         for (int d1 = 1; d1 <= 6; ++d1)
             for (int d2 = 1; d2 <= 6; ++d2)
                 ByDice[d1 - 1][d2 - 1] = MakeCodes(d1, d2);
@@ -88,8 +88,11 @@ struct CodeTable {
 
 }  // namespace
 
+// Worked out by the compiler, so that the roll reads it without a first-use check.
+constexpr CodeTable CodesByDice;
+
 const RollEventCodes& RollEventCodesOf(int32_t die1, int32_t die2) {
-    static const CodeTable table;
+    const CodeTable& table = CodesByDice;
     assert(die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6);
     return table.ByDice[die1 - 1][die2 - 1];
 }

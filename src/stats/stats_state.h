@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "bets/bet_numbers.h"
@@ -27,50 +28,100 @@ enum BetStatCategory : int32_t {
 
 inline constexpr int32_t StatBetRows = 101;  // bet numbers 0..100; row 0 is the total row
 inline constexpr int32_t StatCategories = 8;
+static_assert(StatBetRows <= 128, "LastRollRows keeps a bit per bet 0..127");
 
 // One table of bet statistics by wager kind, bet number and category.
 using BetStatistics = std::array<std::array<std::array<Money, StatCategories>, StatBetRows>, 2>;
 
-// The (kind, bet) rows whose last-roll columns or streak the current roll has written, so that the
-// next roll clears and copies only those instead of every row. It is bookkeeping about the figures,
-// not a figure: two states with the same tables compare equal whatever it holds. Code that writes the
+// The rows whose last-roll columns or streak the current roll has written, so that the next roll
+// clears and copies only those instead of every row. It is bookkeeping about the figures, not a
+// figure: two states with the same tables compare equal whatever it holds. Code that writes the
 // tables or the streaks other than by booking a result starts from a fresh StatsState (a game read
 // from a file, a new game) or calls MarkAllWritten.
 class LastRollRows {
 public:
+    LastRollRows() = default;
+    // A copy holds another set of tables, which nothing has seen yet.
+    LastRollRows(const LastRollRows& other)
+        : m_allWritten(other.m_allWritten),
+          m_count(other.m_count),
+          m_planned(other.m_planned),
+          m_entries(other.m_entries) {}
+    LastRollRows& operator=(const LastRollRows& other) {
+        m_allWritten = other.m_allWritten;
+        m_count = other.m_count;
+        m_planned = other.m_planned;
+        m_entries = other.m_entries;
+        m_generation = NewGeneration();
+        return *this;
+    }
+
+    // What an entry names: the decided row and the won or the lost row of a booked result, or a bet's
+    // streak.
+    enum Written : int32_t { WonRows = 0, LostRows = 1, Trend = 2 };
+    static constexpr uint16_t Entry(Written written, int32_t kind, int32_t bet) {
+        return static_cast<uint16_t>(written << 8 | kind << 7 | bet);
+    }
+    static constexpr Written WrittenOf(uint16_t entry) { return static_cast<Written>(entry >> 8); }
+    static constexpr int32_t KindOf(uint16_t entry) { return (entry >> 7) & 1; }
+    static constexpr int32_t BetOf(uint16_t entry) { return entry & 127; }
+
     // Every row counts as written until the first clearing, so that tables read from a game file
     // are cleared whole once.
     bool AllWritten() const { return m_allWritten; }
     // Runs for every booked wager, so it only appends: a row written twice is listed twice and
     // cleared twice, which is harmless. Should a roll ever write more rows than the list holds, every
     // row is cleared instead.
-    void Add(int32_t kind, int32_t bet) {
-        if (m_count < static_cast<int32_t>(m_rows.size()))
-            m_rows[m_count++] = {static_cast<uint8_t>(kind), static_cast<uint8_t>(bet)};
-        else
+    void Add(uint16_t entry) {
+        m_entries[m_count++] = entry;
+        if (m_count == Capacity) [[unlikely]] {
+            m_count = 0;
             m_allWritten = true;
+        }
     }
+    // The rows the phantom results of a roll's settlement plan may have written are not listed one
+    // by one: the plan itself lists them. Its token and index say where to find it again; code that
+    // cannot find it clears every row.
+    struct Planned {
+        uint64_t Token = 0;
+        int32_t Index = -1;
+    };
+    void SetPlanned(Planned planned) { m_planned = planned; }
+    const Planned& PlannedRows() const { return m_planned; }
+    bool HasPlanned() const { return m_planned.Index >= 0; }
+    void ForgetPlanned() { m_planned = {}; }
     template <typename Visit>
     void ForEach(Visit visit) const {
         for (int32_t i = 0; i < m_count; ++i)
-            visit(m_rows[i].Kind, m_rows[i].Bet);
+            visit(m_entries[i]);
     }
     void Clear() {
         m_count = 0;
         m_allWritten = false;
+        m_planned = {};
     }
-    void MarkAllWritten() { m_allWritten = true; }
+    void MarkAllWritten() {
+        m_allWritten = true;
+        m_generation = NewGeneration();
+    }
+    // Names the tables as they stand: a new name for a copy and whenever MarkAllWritten says they were
+    // written other than by booking, since bookings alone only ever raise a row's highest amount and
+    // lower its lowest. The settlement plans remember by it what they know of the rows.
+    uint64_t Generation() const { return m_generation; }
 
     bool operator==(const LastRollRows&) const { return true; }
 
 private:
-    struct Row {
-        uint8_t Kind;
-        uint8_t Bet;
-    };
+    static uint64_t NewGeneration() {
+        static std::atomic<uint64_t> last{0};
+        return ++last;
+    }
+    static constexpr int32_t Capacity = 1024;
+    uint64_t m_generation = NewGeneration();
     bool m_allWritten = true;
     int32_t m_count = 0;
-    std::array<Row, 2 * StatBetRows> m_rows{};
+    Planned m_planned;
+    std::array<uint16_t, Capacity> m_entries{};
 };
 
 // The bet statistics of the game: every decided wager, actual and phantom, and each bet's streak.

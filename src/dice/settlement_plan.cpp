@@ -1,0 +1,152 @@
+#include "dice/settlement_plan.h"
+
+#include <atomic>
+#include <cassert>
+#include <limits>
+
+#include "bets/bet_numbers.h"
+#include "bets/bet_payoff.h"
+#include "bets/phantom_payoffs.h"
+#include "dice/roll_decisions.h"
+#include "stats/bet_statistics.h"
+
+namespace rv {
+namespace {
+
+void Add(RollPlan& plan, const PlanStep& step) {
+    assert(plan.Count < RollPlan::Capacity);
+    plan.Steps[plan.Count++] = step;
+}
+
+// A decision with its phantom result written in when the figures give it and it fits; otherwise the
+// step figures it when it settles.
+void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision, int32_t bet,
+                 const SettleRoll& roll, uint8_t flags) {
+    PlanStep step{PlanStepKind::Settle, static_cast<uint8_t>(bet), static_cast<int8_t>(decision), flags, 0};
+    if (bet >= bet::FirstDontComePoint && bet <= bet::FirstComeOdds + 5)
+        step.Flags |= PlanStep::RecordedOnlyWhenMarked;
+    // The roll books the wager and the size of the result as amounts above 0.
+    Money result;
+    if (figures.FiguredResult(bet, decision, roll, result) && !result.IsZero() &&
+        result.Units() > std::numeric_limits<int32_t>::min() &&
+        result.Units() <= std::numeric_limits<int32_t>::max() && figures.Wager(bet) > Money()) {
+        step.Kind = PlanStepKind::Book;
+        if (result > Money())
+            step.Flags |= PlanStep::ResultWon;
+        const uint64_t bit = uint64_t{1} << (bet & 63);
+        plan.Rows[RollPlan::DecidedRows][bet >> 6] |= bit;
+        plan.Rows[result > Money() ? RollPlan::WonRows : RollPlan::LostRows][bet >> 6] |= bit;
+        step.Figure = static_cast<int32_t>(result > Money() ? result.Units() : -result.Units());
+    }
+    Add(plan, step);
+}
+
+void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t die2,
+               int32_t previousPoint, int32_t barNumber) {
+    plan.Count = 0;
+    plan.SaturatedGeneration = 0;
+    plan.Rows = {};
+    const SettleRoll roll{die1, die2, previousPoint};
+    const RollSteps& steps = RollDecisions(die1, die2, previousPoint, barNumber);
+    for (int32_t i = 0; i < steps.Count; ++i) {
+        const RollStep& step = steps.Steps[i];
+        switch (step.Kind) {
+            case RollStepKind::Settle:
+                AddDecision(plan, figures, step.Decision, step.Bet, roll,
+                            step.Bet == bet::Field ? PlanStep::AutoStopFirst : 0);
+                break;
+            case RollStepKind::Move:
+                Add(plan, {PlanStepKind::Move, step.Bet, 0, 0, step.ToBet});
+                break;
+            case RollStepKind::PassEvent:
+                Add(plan, {PlanStepKind::PassEvent});
+                break;
+            case RollStepKind::MissEvent:
+                Add(plan, {PlanStepKind::MissEvent});
+                break;
+            case RollStepKind::BarredMissEvent:
+                Add(plan, {PlanStepKind::BarredMissEvent});
+                break;
+            case RollStepKind::NaturalLine:
+                Add(plan, {PlanStepKind::NaturalLine});
+                break;
+        }
+    }
+    // A hop bet named by the dice has booked its phantom win above by now, unless it was not working
+    // or its result was 0; every other hop bet loses.
+    std::array<bool, bet::LastBet + 1> named{};
+    for (int32_t i = 0; i < steps.Count; ++i) {
+        if (steps.Steps[i].Kind == RollStepKind::Settle && steps.Steps[i].Bet >= bet::FirstHop)
+            named[steps.Steps[i].Bet] = true;
+    }
+    for (int32_t bet = bet::FirstHop; bet <= bet::LastBet; ++bet)
+        AddDecision(plan, figures, -1, bet, roll, named[bet] ? PlanStep::UnlessPhantomWon : 0);
+}
+
+}  // namespace
+
+RollPlan& SettlementPlans::Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2,
+                                 int32_t previousPoint, int32_t barNumber) {
+    assert(die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6);
+    const uint32_t point = static_cast<uint32_t>(previousPoint);
+    if (point >= PointClasses.size() || PointClasses[point] < 0) {
+        BuildPlan(m_oddPoint, figures, die1, die2, previousPoint, barNumber);
+        return m_oddPoint;
+    }
+    if (!m_plans)
+        m_plans = std::make_unique<RollPlan[]>(PlanCount);
+    RollPlan& plan =
+        m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 + (barNumber == 2 ? 0 : 1)];
+    BuildPlan(plan, figures, die1, die2, previousPoint, barNumber);
+    return plan;
+}
+
+void SettlementPlans::Clear() {
+    m_token = NewToken();
+    if (!m_plans)
+        return;
+    for (int32_t i = 0; i < PlanCount; ++i)
+        m_plans[i].Count = -1;
+}
+
+uint64_t SettlementPlans::NewToken() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+const RollPlan* SettlementPlans::Find(const LastRollRows::Planned& planned) const {
+    if (planned.Index < 0 || planned.Token != m_token || planned.Index >= PlanCount || !m_plans)
+        return nullptr;
+    const RollPlan& plan = m_plans[planned.Index];
+    return plan.Count >= 0 ? &plan : nullptr;
+}
+
+void SettlementPlans::ClearPlannedRows(StatsState& stats) const {
+    if (ClearPlannedRowsBut(stats, stats.LastRoll.PlannedRows(), nullptr))
+        stats.LastRoll.ForgetPlanned();
+}
+
+bool SettlementPlans::ClearPlannedRowsBut(StatsState& stats, const LastRollRows::Planned& planned,
+                                          const RollPlan* next) const {
+    const RollPlan* plan = Find(planned);
+    if (plan == nullptr)
+        return false;
+    constexpr auto P = static_cast<int32_t>(WagerKind::Phantom);
+    // Every row a booking step names, booked or not: a row not booked holds 0 there already. The
+    // rows are cleared by bet, all three of a bet at once, which also clears a few that the next plan
+    // books again: that costs a few writes, where a loop for each table costs more.
+    for (int32_t word = 0; word < 2; ++word) {
+        uint64_t bets = 0;
+        for (int32_t table = 0; table < 3; ++table)
+            bets |= plan->Rows[table][word] & (next != nullptr ? ~next->Rows[table][word] : ~uint64_t{0});
+        for (; bets != 0; bets &= bets - 1) {
+            const int32_t bet = word * 64 + __builtin_ctzll(bets);
+            ClearLastRollColumns(stats.BetDecidedStat[P][bet]);
+            ClearLastRollColumns(stats.BetWonStat[P][bet]);
+            ClearLastRollColumns(stats.BetLostStat[P][bet]);
+        }
+    }
+    return true;
+}
+
+}  // namespace rv

@@ -1,0 +1,164 @@
+#include "dice/settlement_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bets/bet_numbers.h"
+#include "bets/bet_payoff.h"
+#include "bets/phantom_payoffs.h"
+#include "dice/roll_decisions.h"
+#include "game/game_state.h"
+
+namespace rv {
+namespace {
+
+constexpr int32_t Points[] = {0, 4, 5, 6, 8, 9, 10};
+
+struct Figured {
+    GameState State;
+    PhantomPayoffs Figures;
+    Figured() { Figures.Refresh(State); }
+};
+
+// Every plan holds the decisions of its roll in their order, with the phantom result written into
+// each, then a loss for every hop bet; the moves and the shooter's events stay where they were.
+TEST(SettlementPlan, FollowsTheDecisionsOfEveryRoll) {
+    Figured f;
+    int32_t longest = 0;
+    for (int32_t bar : {2, 12}) {
+        for (int32_t point : Points) {
+            for (int32_t die1 = 1; die1 <= 6; ++die1) {
+                for (int32_t die2 = 1; die2 <= 6; ++die2) {
+                    const RollPlan& plan = f.Figures.Plan(f.State, die1, die2, point, bar);
+                    const RollSteps& steps = RollDecisions(die1, die2, point, bar);
+                    const SettleRoll roll{die1, die2, point};
+                    longest = std::max(longest, plan.Count);
+                    ASSERT_EQ(plan.Count, steps.Count + 17);
+                    std::vector<bool> named(bet::LastBet + 1);
+                    for (int32_t i = 0; i < steps.Count; ++i) {
+                        const RollStep& step = steps.Steps[i];
+                        const PlanStep& planned = plan.Steps[i];
+                        EXPECT_EQ(planned.Bet, step.Bet);
+                        EXPECT_EQ(planned.Decision, step.Decision);
+                        if (step.Kind == RollStepKind::Move) {
+                            EXPECT_EQ(planned.Kind, PlanStepKind::Move);
+                            EXPECT_EQ(planned.Figure, step.ToBet);
+                            continue;
+                        }
+                        if (step.Kind != RollStepKind::Settle) {
+                            EXPECT_EQ(static_cast<int>(planned.Kind), static_cast<int>(step.Kind) + 1);
+                            continue;
+                        }
+                        if (step.Bet >= bet::FirstHop)
+                            named[step.Bet] = true;
+                        EXPECT_EQ((planned.Flags & PlanStep::AutoStopFirst) != 0, step.Bet == bet::Field);
+                        // A result of 0 (a World bet on a 7) books nothing: the settlement figures it.
+                        const Money result = f.Figures.Result(f.State, step.Bet, step.Decision, roll);
+                        if (result.IsZero()) {
+                            EXPECT_EQ(planned.Kind, PlanStepKind::Settle) << step.Bet;
+                            continue;
+                        }
+                        EXPECT_EQ(planned.Kind, PlanStepKind::Book) << step.Bet;
+                        EXPECT_EQ((planned.Flags & PlanStep::ResultWon) != 0, result > Money());
+                        EXPECT_EQ(Money::FromUnits(planned.Figure), result > Money() ? result : -result);
+                    }
+                    for (int32_t hop = bet::FirstHop; hop <= bet::LastBet; ++hop) {
+                        const PlanStep& loser = plan.Steps[steps.Count + hop - bet::FirstHop];
+                        EXPECT_EQ(loser.Bet, hop);
+                        EXPECT_EQ(loser.Decision, -1);
+                        EXPECT_EQ((loser.Flags & PlanStep::UnlessPhantomWon) != 0, named[hop]) << hop;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_LE(longest, RollPlan::Capacity);
+}
+
+// The rows a plan's booking steps name, and nothing else.
+TEST(SettlementPlan, KnowsTheRowsItsStepsBook) {
+    Figured f;
+    const RollPlan& plan = f.Figures.Plan(f.State, 3, 4, 6, 12);
+    std::array<std::array<uint64_t, 2>, 3> rows{};
+    for (const PlanStep& step : plan) {
+        if (step.Kind != PlanStepKind::Book)
+            continue;
+        const uint64_t bit = uint64_t{1} << (step.Bet & 63);
+        rows[RollPlan::DecidedRows][step.Bet >> 6] |= bit;
+        rows[(step.Flags & PlanStep::ResultWon) != 0 ? RollPlan::WonRows : RollPlan::LostRows]
+            [step.Bet >> 6] |= bit;
+    }
+    EXPECT_EQ(plan.Rows, rows);
+}
+
+// A result too large to write into a step, or a wager that is no amount above 0, leaves the step to
+// figure its result when it settles.
+TEST(SettlementPlan, LeavesOddFiguresToTheSettlement) {
+    Figured f;
+    for (Payoff& row : f.State.Payoffs.FieldPayoff)
+        row.Win = 1'000'000_m;
+    f.State.Payoffs.BetPayoff[70].Win = Money();  // the 1-6 hop
+    f.Figures.Refresh(f.State);
+    const RollPlan& plan = f.Figures.Plan(f.State, 1, 6, 0, 12);
+    const auto field =
+        std::find_if(plan.begin(), plan.end(), [](const PlanStep& s) { return s.Bet == bet::Field; });
+    ASSERT_NE(field, plan.end());
+    EXPECT_EQ(field->Kind, PlanStepKind::Settle);
+    const auto hopWin = std::find_if(plan.begin(), plan.end(),
+                                     [](const PlanStep& s) { return s.Bet == 70 && s.Decision == 1; });
+    ASSERT_NE(hopWin, plan.end());
+    EXPECT_EQ(hopWin->Kind, PlanStepKind::Settle);
+}
+
+// The plans follow the figures: new payoffs give new plans, and the rows of the plans before are no
+// longer found by their name.
+TEST(SettlementPlan, IsDroppedWhenTheFiguresChange) {
+    Figured f;
+    StatsState stats;
+    const RollPlan& before = f.Figures.Plan(f.State, 6, 5, 0, 12);
+    stats.LastRoll.Clear();
+    stats.LastRoll.SetPlanned(f.Figures.Plans().Where(before));
+    ASSERT_TRUE(stats.LastRoll.HasPlanned());
+    f.State.Payoffs.BetPayoff[59].Win = 20_m;
+    f.Figures.Refresh(f.State);
+    const RollPlan& after = f.Figures.Plan(f.State, 6, 5, 0, 12);
+    const auto eleven =
+        std::find_if(after.begin(), after.end(), [](const PlanStep& s) { return s.Bet == 59; });
+    ASSERT_NE(eleven, after.end());
+    EXPECT_EQ(Money::FromUnits(eleven->Figure), 20_m);
+    f.Figures.Plans().ClearPlannedRows(stats);
+    EXPECT_TRUE(stats.LastRoll.HasPlanned());  // not found: BeginRollStatistics clears every row
+}
+
+// Clearing the rows of a plan clears the last-roll columns of every row it names, and only those
+// the next plan does not name when it is given.
+TEST(SettlementPlan, ClearsTheRowsItNames) {
+    Figured f;
+    StatsState stats;
+    stats.LastRoll.Clear();
+    const RollPlan& seven = f.Figures.Plan(f.State, 3, 4, 0, 12);
+    const RollPlan& eleven = f.Figures.Plan(f.State, 5, 6, 0, 12);
+    for (auto* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
+        for (auto& row : (*table)[0]) {
+            row[CountLastRoll] = 1_m;
+            row[AmountLastRoll] = 2_m;
+        }
+    }
+    ASSERT_TRUE(f.Figures.Plans().ClearPlannedRowsBut(stats, f.Figures.Plans().Where(seven), &eleven));
+    const auto cleared = [&](const BetStatistics& table, int32_t bet) {
+        return table[0][bet][CountLastRoll].IsZero() && table[0][bet][AmountLastRoll].IsZero();
+    };
+    EXPECT_TRUE(cleared(stats.BetWonStat, 58));    // Any 7 won on the 7 only
+    EXPECT_FALSE(cleared(stats.BetLostStat, 80));  // a hop bet that loses on both rolls: booked again
+    EXPECT_FALSE(cleared(stats.BetWonStat, 80));   // won on neither roll
+    stats.LastRoll.SetPlanned(f.Figures.Plans().Where(eleven));
+    f.Figures.Plans().ClearPlannedRows(stats);
+    EXPECT_FALSE(stats.LastRoll.HasPlanned());
+    EXPECT_TRUE(cleared(stats.BetLostStat, 80));
+    EXPECT_TRUE(cleared(stats.BetWonStat, 59));
+}
+
+}  // namespace
+}  // namespace rv
