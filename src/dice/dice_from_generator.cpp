@@ -8,19 +8,25 @@ namespace {
 // The order of draws below (Die1 before Die2, one draw per die, one draw for RNG #8) is what
 // makes a seed reproduce its dice; it must not change.
 
+// The whole part of a scaled draw. Draws are not below 0, where cutting the fraction off is the floor
+// without a library call; anything else keeps the floor.
+int32_t WholePart(double scaled) {
+    return static_cast<int32_t>(scaled >= 0 ? scaled : std::floor(scaled));
+}
+
 int32_t DieFromLibraryDraw(double r) {
-    return static_cast<int32_t>(std::floor(6.0 * r)) + 1;
+    return WholePart(6.0 * r) + 1;
 }
 
 // Ran1 can return exactly 1.0 (a table entry rounded up to single precision); that draw still
 // gives a six, never a seven.
 int32_t DieFromOwnDraw(float s) {
-    const int32_t die = static_cast<int32_t>(std::floor(6.0 * static_cast<double>(s))) + 1;
+    const int32_t die = WholePart(6.0 * static_cast<double>(s)) + 1;
     return die > 6 ? 6 : die;
 }
 
 int32_t NumberFromLibraryDraw(double r) {
-    return static_cast<int32_t>(std::floor(100000.0 * r)) + 1;
+    return WholePart(100000.0 * r) + 1;
 }
 
 // The own generators' number is rounded rather than cut, so it runs 1..100001.
@@ -83,7 +89,7 @@ DiceRoll DiceFromGenerator(DiceState& dice, int32_t& ran3State, RngKind kind, in
             roll.Die2 = DieFromOwnDraw(DrawRan1(dice));
             break;
         case RngKind::Rng8Mt19937Single: {
-            const auto k = static_cast<int32_t>(std::floor(36.0 * dice.Mt19937.GenrandReal2()));
+            const auto k = WholePart(36.0 * dice.Mt19937.GenrandReal2());
             roll.Die1 = k % 6 + 1;
             roll.Die2 = k / 6 + 1;
             break;

@@ -22,6 +22,11 @@ float Ran1Entry(int64_t x1, int64_t x2) {
 }
 
 int32_t TableIndex(int64_t value, int64_t modulus) {
+    // For the states the generators reach (0 up to the modulus) the integer quotient is the same
+    // figure: the product is exact in a double, and a quotient that is not whole lies at least
+    // 1/modulus below the next whole number, far more than the division's rounding can move it.
+    if (value >= 0 && value < modulus)
+        return 1 + static_cast<int32_t>(97 * value / modulus);
     return 1 +
            static_cast<int32_t>(std::floor(97.0 * static_cast<double>(value) / static_cast<double>(modulus)));
 }
