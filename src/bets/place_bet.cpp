@@ -562,8 +562,9 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
     const Money current = bets.BetAmount[bet];
     const Money established = EstablishedOf(bets, bet);
 
-    // Step 1.
-    Money change = RoundAwayToUnit(requested, unit);
+    // Step 1. A whole bet taken down needs no rounding: rounded away from zero it would only be cut back
+    // to the bet.
+    Money change = requested == -current ? requested : RoundAwayToUnit(requested, unit);
     if (change < -current)
         change = -current;
 
@@ -608,7 +609,8 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
     }
 
     // Step 6. Outside Hyper-Drive an adjustment may add to the limit notice.
-    if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual &&
+    // The whole bet taken down is never adjusted.
+    if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual && change > -current &&
         !ProperPayoffKeepsChange(state, bet, change)) {
         if (limitNotices)
             return false;
