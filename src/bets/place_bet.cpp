@@ -544,7 +544,7 @@ void BetPlacement::ShowLimitNotice(bool chipStack) {
 }
 
 // The shortcut for the changes a running game makes: bets taken down, put back, moved between amounts
-// and cut to their maximum. Steps 1 to 5 are worked here on the same figures and in the same order as
+// and cut to their maximum. Steps 1 to 7 are worked here on the same figures and in the same order as
 // the full steps, for the cases where they can only leave the change as it is, fix it to an amount
 // without a notice, or cut it to the minimum or the maximum while the limit notice cannot be shown.
 // The moment a step could do more (a rule that tells the player, a contract bet above a lowered
