@@ -153,21 +153,34 @@ Money HeldUpFrontVig(const GameState& state, int32_t bet) {
     return held;
 }
 
-// What the table would hold with the bet changed to `amount` by `change`, against the bankroll: the
-// total bet, the change and the up-front vig the change adds.
-Money NeededFor(const GameState& state, int32_t bet, Money amount, Money change, Money oldVig) {
+// The vig a Buy or Lay bet holds at the amount; 0 for other bets and for an amount of 0.
+Money VigAt(const GameState& state, int32_t bet, Money amount) {
     const GameSettings& settings = state.Settings;
     const Money unit = BettingUnit(state.Bets);
-    // Only Buy and Lay bets hold vig (the vig routines give 0 for the others, and for an amount of 0),
-    // so the others skip the calls: every bet placed is tested here.
-    Money vig;
-    if (!amount.IsZero()) {
-        if (settings.BuyVigAllBetsOn && IsBuyBet(bet))
-            vig += ComputeBuyVig(settings, unit, bet, amount);
-        if (settings.LayVigAllBetsOn && IsLayBet(bet))
-            vig += ComputeLayVig(settings, state.Payoffs, unit, bet, amount);
-    }
+    if (amount.IsZero())
+        return Money();
+    if (IsBuyBet(bet))
+        return ComputeBuyVig(settings, unit, bet, amount);
+    if (IsLayBet(bet))
+        return ComputeLayVig(settings, state.Payoffs, unit, bet, amount);
+    return Money();
+}
+
+// Whether the bet's vig is taken up front and so counts against the bankroll.
+bool VigUpFront(const GameSettings& settings, int32_t bet) {
+    return (settings.BuyVigAllBetsOn && IsBuyBet(bet)) || (settings.LayVigAllBetsOn && IsLayBet(bet));
+}
+
+// What the table would hold with the bet changed by `change`, against the bankroll: the
+// total bet, the change and `vig`, the up-front vig of the new amount.
+Money NeededWith(const GameState& state, Money change, Money vig, Money oldVig) {
     return state.Bets.TotalBet + change + vig - oldVig;
+}
+
+Money NeededFor(const GameState& state, int32_t bet, Money amount, Money change, Money oldVig) {
+    // Only Buy and Lay bets hold vig, so the others skip the figuring: every bet placed is tested here.
+    const Money vig = VigUpFront(state.Settings, bet) ? VigAt(state, bet, amount) : Money();
+    return NeededWith(state, change, vig, oldVig);
 }
 
 // Changes the amount and keeps the total bet and the working state in step.
@@ -181,23 +194,16 @@ void ApplyChange(GameState& state, int32_t bet, Money change) {
     }
 }
 
-// Figures the vig a Buy or Lay bet holds for its new amount, keeps the total bet in step when the vig
-// is taken up front, and tells the player how it changed.
-void ChangeHeldVig(Game& game, int32_t bet) {
+// Keeps `vig`, the vig a Buy or Lay bet holds for its new amount, keeps the total bet in step when the
+// vig is taken up front, and tells the player how it changed.
+void ChangeHeldVig(Game& game, int32_t bet, Money vig) {
     const bool buy = IsBuyBet(bet);
     GameState& state = game.State;
     BetsState& bets = state.Bets;
     const GameSettings& settings = state.Settings;
-    const Money unit = BettingUnit(bets);
-    const Money amount = bets.BetAmount[bet];
     Money& held = buy ? bets.BuyVigHeld[bet - bet::FirstBuy] : bets.LayVigHeld[bet - bet::FirstLay];
     const bool allBets = buy ? settings.BuyVigAllBetsOn : settings.LayVigAllBetsOn;
     const Money old = held;
-    // A bet taken down holds no vig: the vig routines give 0 for an amount of 0.
-    Money vig;
-    if (!amount.IsZero())
-        vig = buy ? ComputeBuyVig(settings, unit, bet, amount)
-                  : ComputeLayVig(settings, state.Payoffs, unit, bet, amount);
     held = vig;
     if (allBets)
         bets.TotalBet += vig - old;
@@ -220,7 +226,7 @@ void ChangeHeldVig(Game& game, int32_t bet) {
 // Only Buy and Lay bets hold vig.
 void UpdateHeldVigOf(Game& game, int32_t bet) {
     if (IsBuyBet(bet) || IsLayBet(bet))
-        ChangeHeldVig(game, bet);
+        ChangeHeldVig(game, bet, VigAt(game.State, bet, game.State.Bets.BetAmount[bet]));
 }
 
 // The outcome of the table rules: go on with a (possibly fixed) change, or refuse.
@@ -537,87 +543,101 @@ void BetPlacement::ShowLimitNotice(bool chipStack) {
     m_text.Clear();
 }
 
-// The shortcuts for the two changes a running game makes most: taking a whole bet down, and putting
-// whole units on an empty bet. For them most steps of the placement cannot act, and the few tests left
-// are made here in the same order, on the same figures; the moment any step could act (a rule, the
-// minimum, the maximum, the whole-payoff adjustment, the bankroll, a notice), nothing has been changed
-// but what the full steps would change the same way (the odds multiple chosen with the maximum), and
-// the full steps run instead.
-bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& result) {
-    GameState& state = game.State;
-    // Step 1 leaves the change at minus the amount. Step 3: only the Pass Line on a point and the Come
-    // points have taking-down rules.
-    if ((bet == bet::PassLine && state.Roll.Point != 0) || IsComePoint(bet))
-        return false;
-    // Step 4: no amount is left to fall under the minimum.
-    const Money minimum = MinimumOf(state, bet);
-    // Step 5: nothing is left to pass the maximum, unless the maximum is below 0.
-    const Money maximum = game.MaxBets.MaxBet(state, bet);
-    const Money change = -current;
-    if (current + change > maximum)
-        return false;
-    // Step 6 never adjusts a whole bet taken down. Step 7: taking a bet down frees its amount and its
-    // up-front vig, and is cut only when the table is over the bankroll even so.
-    if (!state.Settings.NegativeBankrollOn &&
-        NeededFor(state, bet, Money(), change, HeldUpFrontVig(state, bet)) >
-            state.Bets.BetAmount[bet::Bankroll])
-        return false;
-    // Steps 8 to 10, with no limit notice pending.
-    ApplyChange(state, bet, change);
-    UpdateHeldVigOf(game, bet);
-    result = {change, maximum, minimum};
-    return true;
-}
-
-bool PlaceOnEmptyQuickly(Game& game, int32_t bet, Money change, PlaceBetResult& result) {
-    GameState& state = game.State;
-    // Step 3. A bet the rules refuse is refused before any limit is figured.
-    const AddingRule rule = AddingRuleFor(state, bet, change, EstablishedOf(state.Bets, bet), BetMove::None);
-    if (rule != AddingRule::None) {
-        if (!AlwaysRefuses(rule) || NoticeAllowed(state, NoticeActionsNotAllowed))
-            return false;
-        result = {};
-        return true;
-    }
-    // Steps 4 and 5.
-    const Money minimum = MinimumOf(state, bet);
-    if (change < minimum)
-        return false;
-    const Money maximum = game.MaxBets.MaxBet(state, bet);
-    if (change > maximum)
-        return false;
-    // Step 6.
-    if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual &&
-        !ProperPayoffKeepsChange(state, bet, change))
-        return false;
-    // Step 7.
-    if (!state.Settings.NegativeBankrollOn &&
-        NeededFor(state, bet, change, change, HeldUpFrontVig(state, bet)) >
-            state.Bets.BetAmount[bet::Bankroll])
-        return false;
-    // Steps 8 to 10, with no limit notice pending.
-    ApplyChange(state, bet, change);
-    UpdateHeldVigOf(game, bet);
-    result = {change, maximum, minimum};
-    return true;
-}
-
+// The shortcut for the changes a running game makes: bets taken down, put back, moved between amounts
+// and cut to their maximum. Steps 1 to 7 are worked here on the same figures and in the same order as
+// the full steps, for the cases where they can only leave the change as it is, fix it to an amount
+// without a notice, or cut it to the minimum or the maximum while the limit notice cannot be shown.
+// The moment a step could do more (a rule that tells the player, a contract bet above a lowered
+// maximum, an adjustment that adds to a notice, a bankroll that does not cover the table), nothing has
+// been changed but what the full steps would change the same way (the odds multiple chosen with the
+// maximum), and the full steps run instead.
 bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceBetResult& result) {
-    const BetsState& bets = game.State.Bets;
+    GameState& state = game.State;
+    const BetsState& bets = state.Bets;
     const Money unit = BettingUnit(bets);
-    if (!IsBet(bet) || unit <= Money() || requested > RequestBound || requested < -RequestBound)
+    // The rounding below stays inside the range of Money for a unit up to half of it.
+    if (!IsBet(bet) || unit <= Money() || unit.Units() > Money::Max().Units() / 2 ||
+        requested > RequestBound || requested < -RequestBound)
         return false;
     const Money current = bets.BetAmount[bet];
-    // Step 1 rounds a whole bet taken down away from zero and then back to the bet, unless the
-    // rounding leaves the range of Money, which a unit up to half of it never does.
-    if (current > Money() && requested == -current && unit.Units() <= Money::Max().Units() / 2)
-        return TakeDownQuickly(game, bet, current, result);
-    // Whole units onto an empty bet pass step 1 unchanged. A Come bet moved onto its number is left to
-    // the full rules.
-    if (current.IsZero() && requested > Money() && move == BetMove::None &&
-        requested.Units() % unit.Units() == 0)
-        return PlaceOnEmptyQuickly(game, bet, requested, result);
-    return false;
+    const Money established = EstablishedOf(bets, bet);
+
+    // Step 1. A whole bet taken down needs no rounding: rounded away from zero it would only be cut back
+    // to the bet.
+    Money change = requested == -current ? requested : RoundAwayToUnit(requested, unit);
+    if (change < -current)
+        change = -current;
+
+    // Step 3. A rule that only fixes the change to the established amount does so silently; a rule
+    // that refuses is followed only while its notice cannot be shown.
+    if (change > Money()) {
+        const AddingRule rule = AddingRuleFor(state, bet, current + change, established, move);
+        if (rule != AddingRule::None) {
+            if (!AlwaysRefuses(rule) || NoticeAllowed(state, NoticeActionsNotAllowed))
+                return false;
+            result = {};
+            return true;
+        }
+    } else if ((bet == bet::PassLine && state.Roll.Point != 0) || IsComePoint(bet)) {
+        if (change.IsZero() ? current < established : current == established)
+            return false;
+        if (current + change < established)
+            change = established - current;
+    }
+
+    // Step 4.
+    const bool limitNotices = NoticeAllowed(state, NoticeBettingLimitsReached);
+    const Money minimum = MinimumOf(state, bet);
+    const Money afterMinimum = current + change;
+    if (afterMinimum > Money() && afterMinimum < minimum) {
+        if (change > Money()) {
+            if (limitNotices)
+                return false;
+            change = minimum - current;
+        } else {
+            change = -current;
+        }
+    }
+
+    // Step 5.
+    const Money maximum = game.MaxBets.MaxBet(state, bet);
+    if (current + requested > maximum) {
+        if (limitNotices || (IsContractWithFloor(bet) && established > maximum))
+            return false;
+        if (change > maximum - current)
+            change = maximum - current;
+    }
+
+    // Step 6. Outside Hyper-Drive an adjustment may add to the limit notice.
+    // The whole bet taken down is never adjusted.
+    if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual && change > -current &&
+        !ProperPayoffKeepsChange(state, bet, change)) {
+        if (limitNotices)
+            return false;
+        PendingLimitText unshown;
+        change = game.ProperPayoffs.Adjust(state, bet, change, maximum, minimum, unshown);
+    }
+
+    // Step 7. The vig of the new amount is figured once, for the bankroll and for the bet, where the
+    // full steps figure it first: an amount whose vig cannot be figured stops them at the same point.
+    const Money oldVig = HeldUpFrontVig(state, bet);
+    Money vig;
+    bool vigFigured = false;
+    if (!state.Settings.NegativeBankrollOn) {
+        if (VigUpFront(state.Settings, bet)) {
+            vig = VigAt(state, bet, current + change);
+            vigFigured = true;
+        }
+        if (NeededWith(state, change, vig, oldVig) > bets.BetAmount[bet::Bankroll])
+            return false;
+    }
+
+    // Steps 8 to 10, with no limit notice to show.
+    ApplyChange(state, bet, change);
+    if (IsBuyBet(bet) || IsLayBet(bet))
+        ChangeHeldVig(game, bet, vigFigured ? vig : VigAt(state, bet, bets.BetAmount[bet]));
+    result = {change, maximum, minimum};
+    return true;
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ struct PlaceBetResult {
 // the bet's amount to remove it.
 PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move = BetMove::None);
 
-// PlaceBet worked through every step, without the shortcuts PlaceBet takes for a whole bet taken down
-// and whole units put on an empty bet. Both must leave the same result and the same game.
+// PlaceBet worked through every step, without the shortcut PlaceBet takes for the changes whose steps
+// cannot tell the player anything. Both must leave the same result and the same game.
 PlaceBetResult PlaceBetByRules(Game& game, int32_t bet, Money inputAmount, BetMove move = BetMove::None);
 
 }  // namespace rv

@@ -1,4 +1,4 @@
-// PlaceBet takes shortcuts for a whole bet taken down and for whole units put on an empty bet, and the
+// PlaceBet takes a shortcut for the changes whose steps cannot tell the player anything, and the
 // maximum bet and the whole-payoff adjustment are kept between calls. Random tables, from everyday ones to
 // odd ones (negative bankrolls and limits, payoff rows that pay nothing, vig held up front, amounts off the
 // unit, notices on), must come out of PlaceBet exactly as out of the full steps: the same result, the same
@@ -171,8 +171,10 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveOnRandomTables) {
             full.Recorder.TableCalls.clear();
             const int32_t bet = maker.Between(1, bet::LastBet);
             const Money request = maker.Request(quick.Game.State, bet);
-            const Outcome fast = Attempt([&] { return PlaceBet(quick.Game, bet, request); });
-            const Outcome slow = Attempt([&] { return PlaceBetByRules(full.Game, bet, request); });
+            // Now and then a Come or Don't Come bet moved onto its number.
+            const BetMove move = maker.OneIn(8) ? BetMove::ComeBetToNumber : BetMove::None;
+            const Outcome fast = Attempt([&] { return PlaceBet(quick.Game, bet, request, move); });
+            const Outcome slow = Attempt([&] { return PlaceBetByRules(full.Game, bet, request, move); });
             SCOPED_TRACE("table " + std::to_string(table) + ", bet " + std::to_string(bet) + ", request " +
                          PlainText(request));
             ASSERT_EQ(fast.Threw, slow.Threw);
@@ -183,6 +185,80 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveOnRandomTables) {
             ExpectSameNotices(quick.Recorder, full.Recorder);
             if (fast.Threw)
                 break;
+        }
+    }
+}
+
+// The changes a running game makes again and again, each placed twice in a row from the same game
+// (so that kept maximums and adjustments are met), in and out of Hyper-Drive, with and without notices.
+TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveForEverydayChanges) {
+    struct Case {
+        const char* Name;
+        int32_t Bet;
+        Money Current;
+        Money Established;
+        Money Request;
+        BetMove Move;
+    };
+    const Case cases[] = {
+        {"Place 5 cut from $15 toward $12", bet::FirstPlace + 1, 15_m, Money(), -(3_m), BetMove::None},
+        {"Place 5 raised from $10 toward $12", bet::FirstPlace + 1, 10_m, Money(), 2_m, BetMove::None},
+        {"Lay 5 of $40 on an empty bet", bet::FirstLay + 1, Money(), Money(), 40_m, BetMove::None},
+        {"Lay 4 raised by one unit", bet::FirstLay, 39_m, Money(), 1_m, BetMove::None},
+        {"Horn of one unit", bet::Horn, Money(), Money(), 1_m, BetMove::None},
+        {"Don't Come 5 odds cut by $2", bet::FirstDontComeOdds + 1, 12_m, Money(), -(2_m), BetMove::None},
+        {"Come 6 odds asked far beyond the maximum", bet::FirstComeOdds + 2, Money(), Money(), 9'999'999_m,
+         BetMove::None},
+        {"Pass Line odds taken down from nothing", bet::PassLineOdds, Money(), Money(), Money(),
+         BetMove::None},
+        {"Come bet moved onto 8", bet::FirstComePoint + 3, Money(), Money(), 5_m, BetMove::ComeBetToNumber},
+        {"Come 8 taken down before it is established", bet::FirstComePoint + 3, 5_m, Money(), -(5_m),
+         BetMove::None},
+        {"Come 8 taken down below its established amount", bet::FirstComePoint + 3, 10_m, 5_m, -(10_m),
+         BetMove::None},
+        {"Come 8 at its established amount", bet::FirstComePoint + 3, 5_m, 5_m, -(5_m), BetMove::None},
+        {"Pass Line revalidated under its established amount", bet::PassLine, 5_m, 10_m, Money(),
+         BetMove::None},
+        {"Field under the minimum", bet::Field, Money(), Money(), 2_m, BetMove::None},
+        {"Field cut under the minimum", bet::Field, 6_m, Money(), -(2_m), BetMove::None},
+        {"Come odds without their bet", bet::FirstComeOdds, Money(), Money(), 10_m, BetMove::None},
+    };
+    for (const bool hyperDrive : {true, false}) {
+        for (const int32_t notices : {0, NoticeActionsNotAllowed | NoticeBettingLimitsReached}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.Name) + (hyperDrive ? ", in Hyper-Drive" : "") +
+                             (notices != 0 ? ", notices on" : ""));
+                BetsTestGame quick;
+                BetsTestGame full;
+                GameState& state = quick.State();
+                state.Roll.Point = 8;
+                state.Roll.HyperDriveOn = hyperDrive;
+                state.Settings.NoticeFlags = notices;
+                state.Settings.MinimumBet = 5_m;
+                state.Settings.LayVigAllBetsOn = true;
+                state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
+                quick.Put(bet::PassLine, 10_m);
+                state.Bets.EstablishedAmount[bet::PassLine] = 10_m;
+                quick.Put(bet::FirstDontComePoint + 1, 10_m);
+                quick.Put(c.Bet, c.Current);
+                if (c.Bet < EstablishedCount)
+                    state.Bets.EstablishedAmount[c.Bet] = c.Established;
+                for (int32_t repeat = 0; repeat < 2; ++repeat) {
+                    full.Game.State = quick.Game.State;
+                    quick.Recorder.MessageBoxes.clear();
+                    full.Recorder.MessageBoxes.clear();
+                    const PlaceBetResult fast = PlaceBet(quick.Game, c.Bet, c.Request, c.Move);
+                    const PlaceBetResult slow = PlaceBetByRules(full.Game, c.Bet, c.Request, c.Move);
+                    EXPECT_EQ(fast.AppliedChange, slow.AppliedChange);
+                    EXPECT_EQ(fast.MaxBetAllowed, slow.MaxBetAllowed);
+                    EXPECT_EQ(fast.MinBetAllowed, slow.MinBetAllowed);
+                    EXPECT_TRUE(quick.Game.State == full.Game.State);
+                    ExpectSameNotices(quick.Recorder, full.Recorder);
+                    // The same change again from the same amount.
+                    quick.Game.State = full.Game.State;
+                    quick.Put(c.Bet, c.Current);
+                }
+            }
         }
     }
 }
