@@ -86,6 +86,22 @@ struct CodeTable {
     }
 };
 
+// Every roll adds one to the rolls-since of 90 codes in both sets of counters. On a processor with
+// 32-byte vector registers that is half the steps, so where the loader can pick a version of a
+// function by the processor it runs on, both are built and the faster is chosen once at start-up.
+// The sums are the same whichever runs.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+#define RV_VECTOR_CLONES __attribute__((target_clones("avx2", "default"), noinline))
+#else
+#define RV_VECTOR_CLONES
+#endif
+RV_VECTOR_CLONES void IncrementRollsSince(RollCounters& counters) {
+    for (int32_t code = 1; code < RollEventCount; ++code) {
+        ++counters.RollsSince[code];
+        ++counters.AutoBetRollsSince[code];
+    }
+}
+
 }  // namespace
 
 // Worked out by the compiler, so that the roll reads it without a first-use check.
@@ -118,10 +134,7 @@ void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previ
         ++counters.ShooterCounter[ComeOutRolls];
     ++counters.AutoBetRollCount[0];
     ++counters.AutoBetRollCount[1];
-    for (int32_t code = 1; code < RollEventCount; ++code) {
-        ++counters.RollsSince[code];
-        ++counters.AutoBetRollsSince[code];
-    }
+    IncrementRollsSince(counters);
     const RollEventCodes& codes = RollEventCodesOf(die1, die2);
     for (int32_t i = 0; i < codes.Count; ++i)
         CountRollEvent(counters, codes.Codes[i]);
