@@ -2,6 +2,7 @@
 
 #include "bets/bet_numbers.h"
 #include "bets/bets_state.h"
+#include "common/vector_clones.h"
 
 namespace rv {
 
@@ -11,12 +12,8 @@ void RestoreDefaultWorkingState(BetsState& bets, int32_t point, int32_t bet) {
     bets.BetWorkingState[bet] = point == 0 ? bets.ComeOutWorkingState[bet] : WorkingState::Working;
 }
 
-// Where the loader can pick a version of a function by the processor it runs on, the passes below are
-// also built for 32-byte vector registers, which take half the steps; the states are the same either way.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
-__attribute__((target_clones("avx2", "default"), noinline))
-#endif
-void ResetBetWorkingStates(BetsState& bets, int32_t point, int32_t diceTotal) {
+// The passes below take half the steps with 32-byte vector registers.
+RV_VECTOR_CLONES void ResetBetWorkingStates(BetsState& bets, int32_t point, int32_t diceTotal) {
     // Each case is one pass that writes every bet without a branch, so that the compiler makes it a
     // few vector steps: it runs every time a point is set or ends.
     auto& states = bets.BetWorkingState;

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "common/vector_clones.h"
+
 namespace rv {
 namespace {
 
@@ -86,15 +88,8 @@ struct CodeTable {
     }
 };
 
-// Every roll adds one to the rolls-since of 90 codes in both sets of counters. On a processor with
-// 32-byte vector registers that is half the steps, so where the loader can pick a version of a
-// function by the processor it runs on, both are built and the faster is chosen once at start-up.
-// The sums are the same whichever runs.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
-#define RV_VECTOR_CLONES __attribute__((target_clones("avx2", "default"), noinline))
-#else
-#define RV_VECTOR_CLONES
-#endif
+// Every roll adds one to the rolls-since of 90 codes in both sets of counters: with 32-byte vector
+// registers that is half the steps.
 RV_VECTOR_CLONES void IncrementRollsSince(RollCounters& counters) {
     for (int32_t code = 1; code < RollEventCount; ++code) {
         ++counters.RollsSince[code];

@@ -1,0 +1,11 @@
+#pragma once
+
+// Marks a loop-heavy routine to be built twice, for 32-byte vector registers and for the generic
+// processor, with the loader choosing once at start-up by the processor it runs on. Only where the
+// toolchain and loader support it (GCC or Clang, x86-64, ELF); elsewhere the routine is built once.
+// Both versions do the same integer steps, so results never depend on which runs.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+#define RV_VECTOR_CLONES __attribute__((target_clones("avx2", "default"), noinline))
+#else
+#define RV_VECTOR_CLONES
+#endif
