@@ -311,8 +311,11 @@ void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
     constexpr uint32_t Special = PlanStep::UnlessPhantomWon | (AutoStop ? PlanStep::AutoStopFirst : 0);
     plan.SaturatedFor(game.State.Stats.LastRoll.Generation());
     PlanStep* step = plan.begin();
+    // A step never changes the plan's length; read once, since the stores of the booking could
+    // otherwise be taken to change it.
+    PlanStep* const end = plan.end();
     try {
-        for (; step != plan.end(); ++step) {
+        for (; step != end; ++step) {
             if (step->Kind == PlanStepKind::Book && (step->Flags & Special) == 0) [[likely]]
                 SettlePlannedDecision<Deferred>(game, *step, roll);
             else
