@@ -258,6 +258,45 @@ inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& 
     }
 }
 
+// SettlePlannedDecision for a step that has booked before (Saturated) of a bet whose result is recorded
+// whatever the markers: most steps of a roll.
+template <bool Deferred>
+inline void SettleSaturatedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
+    GameState& state = game.State;
+    StatsState& stats = state.Stats;
+    const BetsState& bets = state.Bets;
+    const int32_t bet = step.Bet;
+    if (!bets.BetAmount[bet].IsZero()) [[unlikely]] {
+        if constexpr (Deferred) {
+            ClearLastRollColumns(DecidedRow(stats, step));
+            ClearLastRollColumns(ResultRow(stats, step));
+        }
+        SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
+        return;
+    }
+    // Working or called ON.
+    if (static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u > 1u) {
+        if constexpr (Deferred) {
+            ClearLastRollColumns(DecidedRow(stats, step));
+            ClearLastRollColumns(ResultRow(stats, step));
+        }
+        return;
+    }
+    auto& decided = DecidedRow(stats, step);
+    auto& result = ResultRow(stats, step);
+    const Money wager = game.Phantoms.Wager(bet);
+    const Money amount = Money::FromUnits(step.Figure);
+    if (!BookPositiveStatistics<true>(decided, wager, result, amount)) [[unlikely]] {
+        // As in SettlePlannedDecision.
+        if constexpr (Deferred) {
+            ClearLastRollColumns(decided);
+            ClearLastRollColumns(result);
+        }
+        BookPositiveStatistic(decided, wager);
+        BookPositiveStatistic(result, amount);
+    }
+}
+
 // Every other step of the plan.
 template <bool Deferred>
 void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
@@ -307,14 +346,20 @@ void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
 template <bool Deferred, bool AutoStop>
 void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
     // The steps the common path takes: booking steps of bets other than a hop bet the dice named (and,
-    // with AutoStop, other than the Field).
-    constexpr uint32_t Special = PlanStep::UnlessPhantomWon | (AutoStop ? PlanStep::AutoStopFirst : 0);
+    // with AutoStop, other than the Field), which have booked before, and whose result is recorded
+    // whatever the markers. The path tells them by their kind and flags alone, and has the fewest
+    // looks to make.
+    constexpr uint32_t Special = PlanStep::UnlessPhantomWon | (AutoStop ? PlanStep::AutoStopFirst : 0) |
+                                 PlanStep::Saturated | PlanStep::RecordedOnlyWhenMarked;
     plan.SaturatedFor(game.State.Stats.LastRoll.Generation());
     PlanStep* step = plan.begin();
+    // A step never changes the plan's length; read once, since the stores of the booking could
+    // otherwise be taken to change it.
+    PlanStep* const end = plan.end();
     try {
-        for (; step != plan.end(); ++step) {
-            if (step->Kind == PlanStepKind::Book && (step->Flags & Special) == 0) [[likely]]
-                SettlePlannedDecision<Deferred>(game, *step, roll);
+        for (; step != end; ++step) {
+            if (step->Kind == PlanStepKind::Book && (step->Flags & Special) == PlanStep::Saturated) [[likely]]
+                SettleSaturatedDecision<Deferred>(game, *step, roll);
             else
                 SettlePlanStep<Deferred>(game, *step, roll);
         }

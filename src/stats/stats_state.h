@@ -127,10 +127,11 @@ private:
 // The bet statistics of the game: every decided wager, actual and phantom, and each bet's streak.
 struct StatsState {
     // The amount wagered on each decided bet (with vig paid up front), won (net of vig) and lost
-    // (as a positive amount).
-    BetStatistics BetDecidedStat{};
-    BetStatistics BetWonStat{};
-    BetStatistics BetLostStat{};
+    // (as a positive amount). Each row starts a cache line, so that a booking, which writes a row's
+    // count and sum and its last-roll columns, touches one line and not two.
+    alignas(64) BetStatistics BetDecidedStat{};
+    alignas(64) BetStatistics BetWonStat{};
+    alignas(64) BetStatistics BetLostStat{};
     // Row 1: the current streak of actual decisions, n wins (n > 0) or n losses (n < 0) in a row.
     // Row 0: row 1 as it stood before the current roll.
     std::array<std::array<int32_t, StatBetRows>, 2> BetTrend{};
