@@ -81,11 +81,17 @@ void BeginRollStatistics(StatsState& stats) {
 void UpdatePhantomMarkers(StatsState& stats, int32_t previousTotal, int32_t previousPoint) {
     auto& phantom = stats.BetDecidedStat[static_cast<int32_t>(WagerKind::Phantom)];
     if (previousTotal == 7) {
-        // Almost every marker is clear already; only those set are written.
-        for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+        // Almost every marker is clear already; only those set are written. Tables written other
+        // than by booking may hold markers on any bet, so the first 7 for them looks at every row;
+        // after it only the markers of the numbers can be set.
+        const bool onlyOnNumbers = stats.LastRoll.MarkersOnlyOnNumbers();
+        const int32_t first = onlyOnNumbers ? bet::FirstDontComePoint : 1;
+        const int32_t last = onlyOnNumbers ? bet::FirstComeOdds + 5 : bet::LastBet;
+        for (int32_t bet = first; bet <= last; ++bet) {
             if (!phantom[bet][PhantomMarker].IsZero())
                 phantom[bet][PhantomMarker] = Money();
         }
+        stats.LastRoll.NoteMarkersOnlyOnNumbers();
         return;
     }
     if (!IsPointNumber(previousTotal))

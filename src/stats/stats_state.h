@@ -108,6 +108,11 @@ public:
     // written other than by booking, since bookings alone only ever raise a row's highest amount and
     // lower its lowest. The settlement plans remember by it what they know of the rows.
     uint64_t Generation() const { return m_generation; }
+    // Whether every phantom marker outside bets 7..30 is known to be clear in these tables. Only
+    // tables written other than by booking (a new name) can hold one there, since the roll sets the
+    // markers of 7..30 alone; so once a 7 has cleared every marker, that holds until the name changes.
+    bool MarkersOnlyOnNumbers() const { return m_markersOnlyOnNumbersGeneration == m_generation; }
+    void NoteMarkersOnlyOnNumbers() { m_markersOnlyOnNumbersGeneration = m_generation; }
 
     bool operator==(const LastRollRows&) const { return true; }
 
@@ -118,6 +123,9 @@ private:
     }
     static constexpr int32_t Capacity = 1024;
     uint64_t m_generation = NewGeneration();
+    // The name of the tables MarkersOnlyOnNumbers holds for; 0, which no tables are named, until then.
+    // A copy, named anew, starts without it.
+    uint64_t m_markersOnlyOnNumbersGeneration = 0;
     bool m_allWritten = true;
     int32_t m_count = 0;
     Planned m_planned;
