@@ -202,9 +202,30 @@ bool PhantomWonThisRoll(const StatsState& stats, const PlanStep& step) {
     return !stats.BetWonStat[PhantomKind][step.Bet][CountLastRoll].IsZero();
 }
 
-// A decision of the plan whose phantom result is written in it: SettleDecision with that result.
 // When the rows of the plan before kept their last-roll columns (Deferred), a step that books nothing
-// of its own clears its rows instead.
+// of its own clears its rows.
+template <bool Deferred>
+inline void ClearStepRows(StatsState& stats, const PlanStep& step) {
+    if constexpr (Deferred) {
+        ClearLastRollColumns(DecidedRow(stats, step));
+        ClearLastRollColumns(ResultRow(stats, step));
+    }
+}
+
+// A sum of the booking would overflow: the rows become what they were before the roll's booking, and
+// the booking is made in its own order, which reports the overflow where it happens.
+template <bool Deferred>
+inline void BookInOwnOrder(std::array<Money, StatCategories>& decided, Money wager,
+                           std::array<Money, StatCategories>& result, Money amount) {
+    if constexpr (Deferred) {
+        ClearLastRollColumns(decided);
+        ClearLastRollColumns(result);
+    }
+    BookPositiveStatistic(decided, wager);
+    BookPositiveStatistic(result, amount);
+}
+
+// A decision of the plan whose phantom result is written in it: SettleDecision with that result.
 template <bool Deferred>
 inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
@@ -212,10 +233,7 @@ inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& 
     const BetsState& bets = state.Bets;
     const int32_t bet = step.Bet;
     if (!bets.BetAmount[bet].IsZero()) [[unlikely]] {
-        if constexpr (Deferred) {
-            ClearLastRollColumns(DecidedRow(stats, step));
-            ClearLastRollColumns(ResultRow(stats, step));
-        }
+        ClearStepRows<Deferred>(stats, step);
         SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
         return;
     }
@@ -226,10 +244,7 @@ inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& 
         ((flags & PlanStep::RecordedOnlyWhenMarked) != 0 &&
          stats.BetDecidedStat[PhantomKind][bet][PhantomMarker].IsZero() &&
          !(bet >= bet::FirstComePoint && state.Settings.PutBetsOn))) {
-        if constexpr (Deferred) {
-            ClearLastRollColumns(DecidedRow(stats, step));
-            ClearLastRollColumns(ResultRow(stats, step));
-        }
+        ClearStepRows<Deferred>(stats, step);
         return;
     }
     auto& decided = DecidedRow(stats, step);
@@ -246,16 +261,8 @@ inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& 
         if (booked)
             step.Flags |= PlanStep::Saturated;
     }
-    if (!booked) [[unlikely]] {
-        // A sum would overflow: the rows become what they were before the roll's booking, and the
-        // booking is made in its own order, which reports the overflow where it happens.
-        if constexpr (Deferred) {
-            ClearLastRollColumns(decided);
-            ClearLastRollColumns(result);
-        }
-        BookPositiveStatistic(decided, wager);
-        BookPositiveStatistic(result, amount);
-    }
+    if (!booked) [[unlikely]]
+        BookInOwnOrder<Deferred>(decided, wager, result, amount);
 }
 
 // SettlePlannedDecision for a step that has booked before (Saturated) of a bet whose result is recorded
@@ -267,34 +274,21 @@ inline void SettleSaturatedDecision(Game& game, PlanStep& step, const SettleRoll
     const BetsState& bets = state.Bets;
     const int32_t bet = step.Bet;
     if (!bets.BetAmount[bet].IsZero()) [[unlikely]] {
-        if constexpr (Deferred) {
-            ClearLastRollColumns(DecidedRow(stats, step));
-            ClearLastRollColumns(ResultRow(stats, step));
-        }
+        ClearStepRows<Deferred>(stats, step);
         SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
         return;
     }
     // Working or called ON.
     if (static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u > 1u) {
-        if constexpr (Deferred) {
-            ClearLastRollColumns(DecidedRow(stats, step));
-            ClearLastRollColumns(ResultRow(stats, step));
-        }
+        ClearStepRows<Deferred>(stats, step);
         return;
     }
     auto& decided = DecidedRow(stats, step);
     auto& result = ResultRow(stats, step);
     const Money wager = game.Phantoms.Wager(bet);
     const Money amount = Money::FromUnits(step.Figure);
-    if (!BookPositiveStatistics<true>(decided, wager, result, amount)) [[unlikely]] {
-        // As in SettlePlannedDecision.
-        if constexpr (Deferred) {
-            ClearLastRollColumns(decided);
-            ClearLastRollColumns(result);
-        }
-        BookPositiveStatistic(decided, wager);
-        BookPositiveStatistic(result, amount);
-    }
+    if (!BookPositiveStatistics<true>(decided, wager, result, amount)) [[unlikely]]
+        BookInOwnOrder<Deferred>(decided, wager, result, amount);
 }
 
 // Every other step of the plan.
