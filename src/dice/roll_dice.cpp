@@ -455,7 +455,9 @@ void FinishRoll(Game& game) {
     state.Counters.RollsSince[0] = state.Counters.RollCount[0];
     TakeAutoBetBeforeCopies(state);
     CopySnapshot(state.Bets.PreviousWorkingState, state.Bets.BetWorkingState);
-    state.Script.LastRollAutoBetFile = state.Script.Store.AutoBetFileName;
+    // The name seldom changes; comparing spares the string copy on every roll.
+    if (state.Script.LastRollAutoBetFile != state.Script.Store.AutoBetFileName)
+        state.Script.LastRollAutoBetFile = state.Script.Store.AutoBetFileName;
     state.Script.LastRollAutoBetActive = state.Script.AutoBetActive;
     game.Ports.Table.UpdateStatisticsWindows();
     AutoPlayState& autoPlay = state.AutoPlay;
