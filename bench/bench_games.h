@@ -28,7 +28,8 @@ enum class Layout {
     // S1: a $10 Pass Line bet with full odds, the same bet kept after every decision.
     PassLineSameBet,
     PlaceAndField,  // S2: Pass Line with full odds, Place 6 and 8, Field, restored before every roll
-    EveryBet,       // S3: a bet of every kind, restored before every roll
+    EveryBet,       // S3: every bet of the table, restored before every roll
+    OneOfEachKind,  // S3: one bet of each kind, restored before every roll
 };
 
 // The bets a restoring layout puts back through PlaceBet before every roll, as an Auto-Bet script
@@ -40,6 +41,26 @@ inline std::vector<std::pair<int32_t, Money>> RestoredBets(Layout layout) {
                 {bet::FirstPlace + 2, 12_m},
                 {bet::FirstPlace + 3, 12_m},
                 {bet::Field, 5_m}};
+    } else if (layout == Layout::OneOfEachKind) {
+        // The line and Come bets (odds by the auto-odds switches), an odds bet on a Come and on a Don't
+        // Come number, a Lay, a Place and a Buy bet, the Field, Big 6, a hard way, each one-roll
+        // proposition, Over and Under 7, and two hop bets.
+        bets = {{bet::PassLine, 10_m},
+                {bet::DontPass, 10_m},
+                {bet::Come, 5_m},
+                {bet::DontCome, 5_m},
+                {bet::FirstLay + 5, 40_m},
+                {bet::FirstDontComeOdds + 1, 10_m},
+                {bet::FirstComeOdds + 4, 10_m},
+                {bet::FirstPlace + 2, 12_m},
+                {bet::FirstBuy, 20_m},
+                {bet::Field, 6_m},
+                {bet::Big6, 6_m},
+                {bet::FirstHardWay + 1, 1_m},
+                {bet::FirstHop, 1_m},
+                {bet::LastBet, 1_m}};
+        for (int32_t b = bet::Two; b <= bet::Under7; ++b)
+            bets.emplace_back(b, 1_m);
     } else if (layout == Layout::EveryBet) {
         // Line and Come bets (their odds come with the auto-odds switches), odds on Come and Don't
         // Come numbers, Lay, Place and Buy bets, the Field, Big 6 and 8, hard ways, one-roll bets,
@@ -130,10 +151,10 @@ inline void SetUpBenchGame(BenchGame& bench, Layout layout, int32_t seed) {
     }
     for (int32_t b = 1; b <= bet::LastBet; ++b)
         state.Bets.BetAmount[bet::Bankroll] -= amount[b];
-    if (layout == Layout::PlaceAndField || layout == Layout::EveryBet) {
+    if (layout == Layout::PlaceAndField || layout == Layout::EveryBet || layout == Layout::OneOfEachKind) {
         state.AutoPlay.WinningBetsHandling = 1;  // take the bet down: the restore puts it back
         state.AutoPlay.LosingBetsHandling = 1;
-        state.AutoPlay.AutoLayFullOddsOn = layout == Layout::EveryBet;
+        state.AutoPlay.AutoLayFullOddsOn = layout != Layout::PlaceAndField;
         amount[bet::PassLine] = Money();
         state.Bets.BetAmount[bet::Bankroll] += 10_m;
         bench.Table.Restore(bench.Game, RestoredBets(layout));

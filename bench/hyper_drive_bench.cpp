@@ -147,6 +147,9 @@ void BM_HyperDrive_S2_PlaceAndField(benchmark::State& run) {
 void BM_HyperDrive_S3_EveryBet(benchmark::State& run) {
     HyperDrive(run, Layout::EveryBet, false);
 }
+void BM_HyperDrive_S3_OneOfEachKind(benchmark::State& run) {
+    HyperDrive(run, Layout::OneOfEachKind, false);
+}
 void BM_HyperDrive_S2_EventsLogEverything(benchmark::State& run) {
     HyperDrive(run, Layout::PlaceAndField, true);
 }
@@ -189,6 +192,7 @@ BENCHMARK(BM_HyperDrive_0_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDrive_S1_PassLineWithOdds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDrive_S2_PlaceAndField)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDrive_S3_EveryBet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HyperDrive_S3_OneOfEachKind)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDrive_S2_EventsLogEverything)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDrive_ResidentMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
