@@ -6,6 +6,7 @@
 #include "bets/bet_notice.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
+#include "bets/take_down.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
 #include "game/game.h"
@@ -251,7 +252,7 @@ void SettleLosingBet(Game& game, SettleResult& settled) {
 
 void TakeDownBet(Game& game, SettleResult& settled) {
     settled.Handling = HandlingChoice::TakeDownBet;
-    PlaceBet(game, settled.Bet, -AmountOf(game, settled));
+    TakeDownWholeBet(game, settled.Bet);
     DrawBetChips(game, settled.Bet);
     game.State.Bets.MustTakeDown = false;
 }

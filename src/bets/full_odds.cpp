@@ -2,6 +2,7 @@
 
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
+#include "bets/take_down.h"
 #include "game/game.h"
 
 namespace rv {
@@ -16,7 +17,7 @@ void TakeFullOdds(Game& game, int32_t oddsBet) {
     int32_t& notices = game.State.Settings.NoticeFlags;
     const int32_t remembered = notices;
     notices = 0;
-    PlaceBet(game, oddsBet, -game.State.Bets.BetAmount[oddsBet]);
+    TakeDownWholeBet(game, oddsBet);
     PlaceBet(game, oddsBet, FullOddsRequest);
     DrawBetChips(game, oddsBet);
     notices = remembered;

@@ -6,6 +6,7 @@
 #include "bets/bet_handling.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
+#include "bets/take_down.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
 #include "stats/bet_statistics.h"
@@ -148,7 +149,7 @@ void MoveBetToNumber(Game& game, int32_t from, int32_t to) {
     // The move makes no chip sound.
     const bool soundsOff = state.Settings.AllSoundsOff;
     state.Settings.AllSoundsOff = true;
-    PlaceBet(game, from, -amount);
+    TakeDownWholeBet(game, from);
     DrawBetChips(game, from);
     // A moved bet is drawn as an arranged pile, so where it lands on the layout does not matter.
     PlaceBetAndDraw(game, to, amount, 0, 0, ChipSource::Other, BetMove::ComeBetToNumber);

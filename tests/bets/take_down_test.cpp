@@ -1,0 +1,216 @@
+// A decided bet is taken down directly when nothing in PlaceBet's steps can meet the takedown. Random
+// tables, from everyday ones to odd ones (limits below 0, established contract bets, held vig, bankrolls
+// that do not cover the table, totals at the edge of the range, huge units), must come out of
+// the direct takedown exactly as out of PlaceBet with minus the bet's amount: the same game afterwards,
+// the same notices and the same errors.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "bets/bets_test_support.h"
+#include "bets/place_bet.h"
+#include "bets/table_bets.h"
+#include "bets/take_down.h"
+#include "common/trapped_error.h"
+
+namespace rv::testing {
+namespace {
+
+class Tables {
+public:
+    explicit Tables(uint32_t seed) : m_random(seed) {}
+
+    int32_t Between(int32_t low, int32_t high) {
+        return std::uniform_int_distribution<int32_t>(low, high)(m_random);
+    }
+    bool OneIn(int32_t count) { return Between(1, count) == 1; }
+    template <typename T, size_t N>
+    T Pick(const T (&choices)[N]) {
+        return choices[Between(0, static_cast<int32_t>(N) - 1)];
+    }
+
+    // A table as a settlement leaves it before the takedown most of the time: the held vig released and
+    // the established amount cleared; now and then neither.
+    void Fill(GameState& state) {
+        GameSettings& settings = state.Settings;
+        BetsState& bets = state.Bets;
+        state.Roll.Point = Pick({0, 0, 4, 5, 6, 8, 9, 10});
+        state.Roll.HyperDriveOn = !OneIn(3);
+        settings.NoticeFlags =
+            OneIn(2) ? 0 : NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange;
+        settings.PutBetsOn = OneIn(3);
+        // Now and then a unit beyond what PlaceBet's shortcut takes (the rules take any unit above 0).
+        const Money unit = OneIn(40) ? Pick({Money::Max(), Money::FromUnits(Money::Max().Units() / 2 + 1)})
+                                     : Pick({1_m, 5_m, 0.25_m});
+        bets.BetAmount[bet::BettingUnit] = unit;
+        for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot)
+            bets.BetAmount[slot] = OneIn(6) ? Money() : 1_m * Pick({1, 2, 5, 10, 25, 100});
+        settings.MinimumBet = Pick({1_m, 5_m, 25_m});
+        settings.MaximumBet = Pick({1000_m, 50_m, 7.5_m, -(10_m), 0_m});
+        settings.MaxPropBetPayoff = Pick({3000_m, 100_m, 0_m, -(50_m)});
+        settings.MaxOddsBet = Pick({2000_m, 30_m, -(5_m)});
+        settings.OddsAllowed410 = Pick({2_m, 3_m, 1.5_m});
+        settings.OddsAllowed59 = Pick({2_m, 4_m, 0.5_m});
+        settings.OddsAllowed68 = Pick({2.5_m, 5_m, 1_m});
+        settings.OddsCalcMethod = static_cast<OddsCalcMethod>(Between(0, 6));
+        settings.BuyVigAllBetsOn = OneIn(2);
+        settings.LayVigAllBetsOn = OneIn(2);
+        settings.NegativeBankrollOn = OneIn(4);
+        state.AutoPlay.AutoAdjustBetAmounts = static_cast<AutoAdjustMode>(Between(0, 2));
+        for (int32_t change = Between(0, 2); change > 0; --change) {
+            Payoff& row = state.Payoffs.BetPayoff[Between(1, bet::LastBet)];
+            row.Win = Pick({Money(), 7_m, -(1_m), 3.5_m});
+            row.Wager = Pick({Money(), 5_m, 1_m, -(2_m)});
+        }
+        for (int32_t count = Between(1, 20); count > 0; --count)
+            bets.BetAmount[Between(1, bet::LastBet)] = Amount();
+        for (int32_t bet = 1; bet < EstablishedCount; ++bet) {
+            if (OneIn(8))
+                bets.EstablishedAmount[bet] = Pick({bets.BetAmount[bet], 5_m, -(5_m)});
+        }
+        for (int32_t index = 0; index < 6; ++index) {
+            bets.BuyVigHeld[index] = OneIn(8) ? Pick({1_m, 0.5_m}) : Money();
+            bets.LayVigHeld[index] = OneIn(8) ? Pick({1_m, 0.5_m}) : Money();
+        }
+        // Amounts at the edge of the range may add up past it; the total then stands at the edge.
+        try {
+            ComputeTotalBet(bets, settings);
+            if (OneIn(6))
+                bets.TotalBet += 1_m * Between(-50, 50);
+        } catch (const TrappedError&) {
+            bets.TotalBet = Money::Max();
+        }
+        if (OneIn(40))
+            bets.TotalBet = Pick({Money::Max(), Money::Min() + 1_m});
+        bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)});
+    }
+
+    // Mostly everyday amounts; now and then none, less than none, or at the edges of what PlaceBet takes.
+    Money Amount() {
+        if (OneIn(30))
+            return Pick({Money(), -(5_m), Money::FromUnits(Money::Max().Units() / 4),
+                         Money::FromUnits(Money::Max().Units() / 4 + 1), Money::Max()});
+        if (OneIn(8))
+            return Money::FromUnits(Between(1, 2'000'000));
+        return 1_m * Between(1, 200);
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
+struct Outcome {
+    bool Threw = false;
+};
+
+template <typename TakeDown>
+Outcome Attempt(TakeDown takeDown) {
+    Outcome outcome;
+    try {
+        takeDown();
+    } catch (const TrappedError&) {
+        outcome.Threw = true;
+    }
+    return outcome;
+}
+
+TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesOnRandomTables) {
+    Tables tables(20261214);
+    // Each game keeps its own maximum bet cache across the tables, as in play.
+    BetsTestGame direct;
+    BetsTestGame placed;
+    for (int32_t table = 0; table < 6000; ++table) {
+        direct.Game.State = GameState();
+        tables.Fill(direct.Game.State);
+        // Several takedowns on each table, each from the same game on both sides.
+        for (int32_t takeDown = 0; takeDown < 4; ++takeDown) {
+            placed.Game.State = direct.Game.State;
+            direct.Recorder.MessageBoxes.clear();
+            placed.Recorder.MessageBoxes.clear();
+            // Mostly bets with money on them.
+            int32_t bet = tables.Between(1, bet::LastBet);
+            for (int32_t look = 0; look < 8 && direct.Game.State.Bets.BetAmount[bet].IsZero(); ++look)
+                bet = tables.Between(1, bet::LastBet);
+            const Money amount = direct.Game.State.Bets.BetAmount[bet];
+            const Outcome fast = Attempt([&] { TakeDownWholeBet(direct.Game, bet); });
+            const Outcome slow = Attempt([&] { PlaceBet(placed.Game, bet, -amount); });
+            SCOPED_TRACE("table " + std::to_string(table) + ", bet " + std::to_string(bet) + ", amount " +
+                         PlainText(amount));
+            ASSERT_EQ(fast.Threw, slow.Threw);
+            ASSERT_TRUE(direct.Game.State == placed.Game.State);
+            ASSERT_EQ(direct.Recorder.MessageBoxes.size(), placed.Recorder.MessageBoxes.size());
+            for (size_t box = 0; box < direct.Recorder.MessageBoxes.size(); ++box) {
+                EXPECT_EQ(direct.Recorder.MessageBoxes[box].Text, placed.Recorder.MessageBoxes[box].Text);
+                EXPECT_EQ(direct.Recorder.MessageBoxes[box].Title, placed.Recorder.MessageBoxes[box].Title);
+            }
+            if (fast.Threw)
+                break;
+        }
+    }
+}
+
+// The takedowns a game makes all the time, and those next to them that PlaceBet must handle itself.
+TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesForEverydayTakedowns) {
+    struct Case {
+        const char* Name;
+        int32_t Bet;
+        Money Amount;
+        Money Established;
+        Money HeldVig;
+    };
+    const Case cases[] = {
+        {"Field after a loss", bet::Field, 5_m, Money(), Money()},
+        {"Place 6 after a seven", bet::FirstPlace + 2, 12_m, Money(), Money()},
+        {"Lay 4 with its vig released", bet::FirstLay, 40_m, Money(), Money()},
+        {"Lay 4 still holding vig", bet::FirstLay, 40_m, Money(), 1_m},
+        {"Buy 10 still holding vig", bet::FirstBuy + 5, 20_m, Money(), 1_m},
+        {"Pass Line decided", bet::PassLine, 10_m, Money(), Money()},
+        {"Pass Line still established", bet::PassLine, 10_m, 10_m, Money()},
+        {"Come 8 decided", bet::FirstComePoint + 3, 5_m, Money(), Money()},
+        {"Come 8 established below its amount", bet::FirstComePoint + 3, 10_m, 5_m, Money()},
+        {"Come 8 odds", bet::FirstComeOdds + 3, 10_m, Money(), Money()},
+        {"Pass Line odds", bet::PassLineOdds, 20_m, Money(), Money()},
+        {"Don't Pass odds", bet::DontPassOdds, 30_m, Money(), Money()},
+        {"Come bet moved to its number", bet::Come, 5_m, Money(), Money()},
+        {"Nothing on the bet", bet::Field, Money(), Money(), Money()},
+    };
+    for (const bool hyperDrive : {true, false}) {
+        for (const Money bankroll : {100'000_m, -(1000_m)}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.Name) + (hyperDrive ? ", in Hyper-Drive" : "") + ", bankroll " +
+                             PlainText(bankroll));
+                BetsTestGame direct;
+                BetsTestGame placed;
+                GameState& state = direct.State();
+                state.Roll.Point = 8;
+                state.Roll.HyperDriveOn = hyperDrive;
+                state.Settings.NoticeFlags =
+                    NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange;
+                state.Settings.LayVigAllBetsOn = true;
+                direct.Put(bet::PassLine, 10_m);
+                direct.Put(bet::FirstComePoint + 3, 10_m);
+                direct.Put(bet::DontPass, 10_m);
+                direct.Put(c.Bet, c.Amount);
+                if (c.Bet < EstablishedCount)
+                    state.Bets.EstablishedAmount[c.Bet] = c.Established;
+                if (IsLayBet(c.Bet))
+                    state.Bets.LayVigHeld[c.Bet - bet::FirstLay] = c.HeldVig;
+                if (IsBuyBet(c.Bet))
+                    state.Bets.BuyVigHeld[c.Bet - bet::FirstBuy] = c.HeldVig;
+                state.Bets.TotalBet += c.HeldVig;
+                state.Bets.BetAmount[bet::Bankroll] = bankroll;
+                placed.Game.State = state;
+                TakeDownWholeBet(direct.Game, c.Bet);
+                PlaceBet(placed.Game, c.Bet, -c.Amount);
+                EXPECT_TRUE(direct.Game.State == placed.Game.State);
+                ASSERT_EQ(direct.Boxes(), placed.Boxes());
+                for (size_t box = 0; box < direct.Boxes(); ++box)
+                    EXPECT_EQ(direct.Recorder.MessageBoxes[box].Text, placed.Recorder.MessageBoxes[box].Text);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rv::testing
