@@ -17,7 +17,7 @@ constexpr int64_t LargestDirectUnit = Money::Max().Units() / 2;
 bool TakesDownPlainly(const GameState& state, int32_t bet, Money current) {
     const BetsState& bets = state.Bets;
     const Money unit = BettingUnit(bets);
-    if (!IsBet(bet) || unit <= Money() || unit.Units() > LargestDirectUnit || current <= Money() ||
+    if (!IsBet(bet) || unit <= Money() || unit.Units() > LargestDirectUnit || current < Money() ||
         current.Units() > LargestDirectAmount)
         return false;
     // A Pass Line bet under a point and a Come point come down only to their established amount.

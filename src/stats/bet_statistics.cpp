@@ -62,18 +62,23 @@ void BeginRollStatistics(StatsState& stats) {
             }
         }
     } else {
-        BetStatistics* const results[] = {&stats.BetWonStat, &stats.BetLostStat};
-        stats.LastRoll.ForEach([&](uint16_t entry) {
-            const LastRollRows::Written written = LastRollRows::WrittenOf(entry);
-            const int32_t kind = LastRollRows::KindOf(entry);
-            const int32_t bet = LastRollRows::BetOf(entry);
-            if (written == LastRollRows::Trend) [[unlikely]] {
-                stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
-                return;
-            }
-            ClearLastRoll(stats.BetDecidedStat[kind][bet]);
-            ClearLastRoll((*results[written])[kind][bet]);
-        });
+        const LastRollRows& rows = stats.LastRoll;
+        for (int32_t kind = 0; kind < 2; ++kind) {
+            auto& decided = stats.BetDecidedStat[kind];
+            auto& won = stats.BetWonStat[kind];
+            auto& lost = stats.BetLostStat[kind];
+            rows.ForEachBet(LastRollRows::WonRows, kind, [&](int32_t bet) {
+                ClearLastRoll(decided[bet]);
+                ClearLastRoll(won[bet]);
+            });
+            rows.ForEachBet(LastRollRows::LostRows, kind, [&](int32_t bet) {
+                ClearLastRoll(decided[bet]);
+                ClearLastRoll(lost[bet]);
+            });
+        }
+        // Streaks are only written for the actual kind.
+        rows.ForEachBet(LastRollRows::Trend, 1,
+                        [&](int32_t bet) { stats.BetTrend[0][bet] = stats.BetTrend[1][bet]; });
     }
     stats.LastRoll.Clear();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 
 #include "bets/bet_numbers.h"
@@ -43,15 +44,11 @@ public:
     LastRollRows() = default;
     // A copy holds another set of tables, which nothing has seen yet.
     LastRollRows(const LastRollRows& other)
-        : m_allWritten(other.m_allWritten),
-          m_count(other.m_count),
-          m_planned(other.m_planned),
-          m_entries(other.m_entries) {}
+        : m_allWritten(other.m_allWritten), m_planned(other.m_planned), m_written(other.m_written) {}
     LastRollRows& operator=(const LastRollRows& other) {
         m_allWritten = other.m_allWritten;
-        m_count = other.m_count;
         m_planned = other.m_planned;
-        m_entries = other.m_entries;
+        m_written = other.m_written;
         m_generation = NewGeneration();
         return *this;
     }
@@ -62,23 +59,13 @@ public:
     static constexpr uint16_t Entry(Written written, int32_t kind, int32_t bet) {
         return static_cast<uint16_t>(written << 8 | kind << 7 | bet);
     }
-    static constexpr Written WrittenOf(uint16_t entry) { return static_cast<Written>(entry >> 8); }
-    static constexpr int32_t KindOf(uint16_t entry) { return (entry >> 7) & 1; }
-    static constexpr int32_t BetOf(uint16_t entry) { return entry & 127; }
 
     // Every row counts as written until the first clearing, so that tables read from a game file
     // are cleared whole once.
     bool AllWritten() const { return m_allWritten; }
-    // Runs for every booked wager, so it only appends: a row written twice is listed twice and
-    // cleared twice, which is harmless. Should a roll ever write more rows than the list holds, every
-    // row is cleared instead.
-    void Add(uint16_t entry) {
-        m_entries[m_count++] = entry;
-        if (m_count == Capacity) [[unlikely]] {
-            m_count = 0;
-            m_allWritten = true;
-        }
-    }
+    // Runs for every booked wager, so it only sets the entry's bit: a row written twice is named once,
+    // and however many rows a roll writes, each is named.
+    void Add(uint16_t entry) { m_written[entry >> 6] |= uint64_t{1} << (entry & 63); }
     // The rows the phantom results of a roll's settlement plan may have written are not listed one
     // by one: the plan itself lists them. Its token and index say where to find it again; code that
     // cannot find it clears every row.
@@ -90,13 +77,17 @@ public:
     const Planned& PlannedRows() const { return m_planned; }
     bool HasPlanned() const { return m_planned.Index >= 0; }
     void ForgetPlanned() { m_planned = {}; }
+    // Each bet whose entry of the written rows and the kind is set, from the lowest bet up.
     template <typename Visit>
-    void ForEach(Visit visit) const {
-        for (int32_t i = 0; i < m_count; ++i)
-            visit(m_entries[i]);
+    void ForEachBet(Written written, int32_t kind, Visit visit) const {
+        const int32_t first = Entry(written, kind, 0) >> 6;
+        for (int32_t word = first; word < first + WordsPerKind; ++word) {
+            for (uint64_t bits = m_written[word]; bits != 0; bits &= bits - 1)
+                visit((word - first) * 64 + std::countr_zero(bits));
+        }
     }
     void Clear() {
-        m_count = 0;
+        m_written = {};
         m_allWritten = false;
         m_planned = {};
     }
@@ -121,15 +112,16 @@ private:
         static std::atomic<uint64_t> last{0};
         return ++last;
     }
-    static constexpr int32_t Capacity = 1024;
+    // A bit for each entry: the bets 0..127 of a kind take two words.
+    static constexpr int32_t WordsPerKind = 2;
+    static constexpr int32_t Words = (Trend + 1) * 2 * WordsPerKind;
     uint64_t m_generation = NewGeneration();
     // The name of the tables MarkersOnlyOnNumbers holds for; 0, which no tables are named, until then.
     // A copy, named anew, starts without it.
     uint64_t m_markersOnlyOnNumbersGeneration = 0;
     bool m_allWritten = true;
-    int32_t m_count = 0;
     Planned m_planned;
-    std::array<uint16_t, Capacity> m_entries{};
+    std::array<uint64_t, Words> m_written{};
 };
 
 // The bet statistics of the game: every decided wager, actual and phantom, and each bet's streak.

@@ -133,7 +133,7 @@ TEST_F(BetStatisticsTest, LastRollColumnsLastOneRoll) {
 
 TEST_F(BetStatisticsTest, ListedRowsClearAsEveryRowWould) {
     // Rolls of settlements as SettleBet makes them (a phantom booking, an actual booking when the net
-    // is not 0, then the streak), from a few bets to more than the list holds, against the same rolls
+    // is not 0, then the streak), from a few bets to nearly every bet, against the same rolls
     // with every row cleared before each.
     StatsState everyRow;
     uint32_t draw = 12345;
