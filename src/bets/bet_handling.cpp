@@ -268,7 +268,7 @@ void KeepSameBet(Game& game, SettleResult& settled) {
 
 void ReplaceRemainder(Game& game, SettleResult& settled) {
     settled.Handling = HandlingChoice::ReplaceRemainder;
-    PlaceBet(game, settled.Bet, -AmountOf(game, settled));
+    TakeDownWholeBet(game, settled.Bet);
     PlaceBet(game, settled.Bet, AmountAtRoll(game, settled) + settled.Net);
     DrawBetChips(game, settled.Bet);
 }
@@ -346,7 +346,7 @@ void ModifySameBetByRule(Game& game, SettleResult& settled, int32_t slot) {
 void ModifyBetByRule(Game& game, SettleResult& settled, int32_t slot) {
     settled.Handling = HandlingChoice::ModifyBetByRule;
     const ModifyRule rule = RuleOf(game, slot);
-    PlaceBet(game, settled.Bet, -AmountOf(game, settled));
+    TakeDownWholeBet(game, settled.Bet);
     const Money unit = rule.UnitCode <= 0 ? 1_m : ChipUnit(game.State, settled.Bet, rule.UnitCode);
     PlaceBet(game, settled.Bet, rule.Amount * unit);
     DrawBetChips(game, settled.Bet);
