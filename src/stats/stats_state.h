@@ -80,10 +80,10 @@ public:
     // Each bet whose entry of the written rows and the kind is set, from the lowest bet up.
     template <typename Visit>
     void ForEachBet(Written written, int32_t kind, Visit visit) const {
-        const int32_t first = Entry(written, kind, 0) >> 6;
-        for (int32_t word = first; word < first + WordsPerKind; ++word) {
-            for (uint64_t bits = m_written[word]; bits != 0; bits &= bits - 1)
-                visit((word - first) * 64 + std::countr_zero(bits));
+        const uint32_t first = Entry(written, kind, 0) >> 6;
+        for (uint32_t half = 0; half < WordsPerKind; ++half) {
+            for (uint64_t bits = m_written[first + half]; bits != 0; bits &= bits - 1)
+                visit(static_cast<int32_t>(half * 64 + static_cast<uint32_t>(std::countr_zero(bits))));
         }
     }
     void Clear() {
@@ -113,8 +113,8 @@ private:
         return ++last;
     }
     // A bit for each entry: the bets 0..127 of a kind take two words.
-    static constexpr int32_t WordsPerKind = 2;
-    static constexpr int32_t Words = (Trend + 1) * 2 * WordsPerKind;
+    static constexpr uint32_t WordsPerKind = 2;
+    static constexpr size_t Words = (Trend + 1) * 2 * WordsPerKind;
     uint64_t m_generation = NewGeneration();
     // The name of the tables MarkersOnlyOnNumbers holds for; 0, which no tables are named, until then.
     // A copy, named anew, starts without it.
