@@ -1,5 +1,8 @@
 #include "bets/take_down.h"
 
+#include <array>
+
+#include "bets/bet_numbers.h"
 #include "bets/place_bet.h"
 #include "bets/working_state.h"
 #include "game/game.h"
@@ -32,6 +35,44 @@ bool TakesDownPlainly(const GameState& state, int32_t bet, Money current) {
     return true;
 }
 
+// How the maximum of a bet is figured, as far as the takedown needs to know: from the table maximum
+// alone, from the payoff limit over the bet's own row when that row pays (the propositions), or in any
+// other way (the odds, Lay and split bets), which the takedown leaves to the maximum itself.
+enum class MaximumRule : uint8_t { Other, TableMaximum, PayoffLimit };
+
+constexpr std::array<MaximumRule, bet::LastBet + 1> MaximumRules = [] {
+    std::array<MaximumRule, bet::LastBet + 1> rules{};
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+        if (IsOddsBet(bet) || IsLayBet(bet) || bet == bet::CAndE || bet == bet::Horn || bet == bet::World)
+            rules[bet] = MaximumRule::Other;
+        else if ((bet >= bet::FirstHardWay && bet <= bet::Craps) || bet >= bet::Over7)
+            rules[bet] = MaximumRule::PayoffLimit;
+        else
+            rules[bet] = MaximumRule::TableMaximum;
+    }
+    return rules;
+}();
+
+// Whether the maximum PlaceBet asks for is known, without asking, to be 0 or more, to trap nothing and
+// to change nothing in the game. Asking costs more than the rest of the takedown, and nearly every bet
+// a roll decides is of a kind whose maximum is the table maximum floored to the unit or, for a
+// proposition with a row that pays, the payoff limit over the row's ratio, floored. Floors of an
+// amount of 0 or more are 0 or more and trap nothing; the quotient stays far inside the range of Money
+// for a limit up to $100,000,000,000 and a ratio of at least 1 to 1,000.
+bool MaximumKnownNotBelowZero(const GameState& state, int32_t bet) {
+    constexpr Money LargestKnownPayoffLimit = 100'000'000'000_m;
+    const GameSettings& settings = state.Settings;
+    const MaximumRule rule = MaximumRules[bet];
+    if (rule == MaximumRule::Other || settings.MaximumBet < Money())
+        return false;
+    const Payoff& row = state.Payoffs.BetPayoff[bet];
+    if (rule == MaximumRule::TableMaximum || row.Wager <= Money() || row.Win <= Money())
+        return true;
+    // Win / Wager at least 1 / 1,000, worked in whole ten-thousandths: Win x 1,000 >= Wager.
+    return settings.MaxPropBetPayoff >= Money() && settings.MaxPropBetPayoff <= LargestKnownPayoffLimit &&
+           (row.Win >= row.Wager || row.Win.Units() > (row.Wager.Units() - 1) / 1000);
+}
+
 }  // namespace
 
 void TakeDownWholeBet(Game& game, int32_t bet) {
@@ -42,12 +83,13 @@ void TakeDownWholeBet(Game& game, int32_t bet) {
         PlaceBet(game, bet, -current);
         return;
     }
-    // The maximum is asked for as PlaceBet asks for it, which chooses the odds multiple of an odds bet
-    // and traps what its figuring traps. The whole bet comes down past a maximum of 0 or more; below 0
-    // the maximum would cut the takedown.
-    const Money maximum = game.MaxBets.MaxBet(state, bet);
+    // Otherwise the maximum is asked for as PlaceBet asks for it, which chooses the odds multiple of an
+    // odds bet and traps what its figuring traps. The whole bet comes down past a maximum of 0 or more;
+    // below 0 the maximum would cut the takedown.
+    const bool maximumCannotCut =
+        MaximumKnownNotBelowZero(state, bet) || game.MaxBets.MaxBet(state, bet) >= Money();
     const Money change = -current;
-    if (maximum < Money() ||
+    if (!maximumCannotCut ||
         (!state.Settings.NegativeBankrollOn && bets.TotalBet + change > bets.BetAmount[bet::Bankroll])) {
         PlaceBet(game, bet, change);
         return;

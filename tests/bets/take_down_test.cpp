@@ -48,7 +48,7 @@ public:
             bets.BetAmount[slot] = OneIn(6) ? Money() : 1_m * Pick({1, 2, 5, 10, 25, 100});
         settings.MinimumBet = Pick({1_m, 5_m, 25_m});
         settings.MaximumBet = Pick({1000_m, 50_m, 7.5_m, -(10_m), 0_m});
-        settings.MaxPropBetPayoff = Pick({3000_m, 100_m, 0_m, -(50_m)});
+        settings.MaxPropBetPayoff = Limit();
         settings.MaxOddsBet = Pick({2000_m, 30_m, -(5_m)});
         settings.OddsAllowed410 = Pick({2_m, 3_m, 1.5_m});
         settings.OddsAllowed59 = Pick({2_m, 4_m, 0.5_m});
@@ -58,11 +58,8 @@ public:
         settings.LayVigAllBetsOn = OneIn(2);
         settings.NegativeBankrollOn = OneIn(4);
         state.AutoPlay.AutoAdjustBetAmounts = static_cast<AutoAdjustMode>(Between(0, 2));
-        for (int32_t change = Between(0, 2); change > 0; --change) {
-            Payoff& row = state.Payoffs.BetPayoff[Between(1, bet::LastBet)];
-            row.Win = Pick({Money(), 7_m, -(1_m), 3.5_m});
-            row.Wager = Pick({Money(), 5_m, 1_m, -(2_m)});
-        }
+        for (int32_t change = Between(0, 2); change > 0; --change)
+            state.Payoffs.BetPayoff[Between(1, bet::LastBet)] = Row();
         for (int32_t count = Between(1, 20); count > 0; --count)
             bets.BetAmount[Between(1, bet::LastBet)] = Amount();
         for (int32_t bet = 1; bet < EstablishedCount; ++bet) {
@@ -84,6 +81,22 @@ public:
         if (OneIn(40))
             bets.TotalBet = Pick({Money::Max(), Money::Min() + 1_m});
         bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)});
+    }
+
+    // A payoff limit: everyday ones, none, less than none, and those around the largest whose quotient
+    // by a small ratio is known to stay inside the range of Money, up to one whose quotient leaves it.
+    Money Limit() {
+        return Pick(
+            {3000_m, 100_m, 0_m, -(50_m), 100'000'000'000_m, 100'000'000'000.0001_m, 900'000'000'000'000_m});
+    }
+
+    // A payoff row: everyday ones, rows that pay nothing or cannot be divided by, and ratios around
+    // 1 to 1,000 and far below it.
+    Payoff Row() {
+        Payoff row;
+        row.Win = Pick({30_m, 7_m, 1_m, 0.9999_m, 0.0001_m, Money(), -(1_m)});
+        row.Wager = Pick({1_m, 5_m, 1000_m, 999.9_m, Money(), -(2_m)});
+        return row;
     }
 
     // Mostly everyday amounts; now and then none, less than none, or at the edges of what PlaceBet takes.
@@ -125,13 +138,17 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesOnRandomTables) {
         tables.Fill(direct.Game.State);
         // Several takedowns on each table, each from the same game on both sides.
         for (int32_t takeDown = 0; takeDown < 4; ++takeDown) {
-            placed.Game.State = direct.Game.State;
-            direct.Recorder.MessageBoxes.clear();
-            placed.Recorder.MessageBoxes.clear();
-            // Mostly bets with money on them.
+            // Mostly bets with money on them, now and then with a row or a payoff limit of their own.
             int32_t bet = tables.Between(1, bet::LastBet);
             for (int32_t look = 0; look < 8 && direct.Game.State.Bets.BetAmount[bet].IsZero(); ++look)
                 bet = tables.Between(1, bet::LastBet);
+            if (tables.OneIn(4))
+                direct.Game.State.Payoffs.BetPayoff[bet] = tables.Row();
+            if (tables.OneIn(4))
+                direct.Game.State.Settings.MaxPropBetPayoff = tables.Limit();
+            placed.Game.State = direct.Game.State;
+            direct.Recorder.MessageBoxes.clear();
+            placed.Recorder.MessageBoxes.clear();
             const Money amount = direct.Game.State.Bets.BetAmount[bet];
             const Outcome fast = Attempt([&] { TakeDownWholeBet(direct.Game, bet); });
             const Outcome slow = Attempt([&] { PlaceBet(placed.Game, bet, -amount); });
