@@ -11,7 +11,8 @@ class Game;
 
 // What becomes of a bet that won, pushed or was returned: the dice brought to rest, Auto-Play's stop
 // on a winning roll, the win sound, the held vig of a Lay or Buy bet released into the net, then the
-// winner dialog or the preset Auto-Play choice. Every choice changes the bet through PlaceBet.
+// winner dialog or the preset Auto-Play choice. Every choice changes the bet through PlaceBet, or takes it
+// down whole through TakeDownWholeBet, which changes the game exactly as PlaceBet would.
 void SettleWinningBet(Game& game, SettleResult& settled);
 
 // The same for a bet that lost, with the lost-bet rows of the dialog and the losing choices.
