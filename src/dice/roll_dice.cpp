@@ -227,7 +227,7 @@ inline void BookInOwnOrder(std::array<Money, StatCategories>& decided, Money wag
 
 // A decision of the plan whose phantom result is written in it: SettleDecision with that result.
 template <bool Deferred>
-inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
+[[gnu::always_inline]] inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     StatsState& stats = state.Stats;
     const BetsState& bets = state.Bets;
@@ -266,8 +266,9 @@ inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& 
 }
 
 // SettlePlannedDecision for a step that has booked before (Saturated) of a bet whose result is recorded
-// whatever the markers: most steps of a roll.
-template <bool Deferred>
+// whatever the markers: most steps of a roll. `Roomy`: the phantom room was taken for the plan's
+// bookings, so no sum can overflow.
+template <bool Deferred, bool Roomy>
 inline void SettleSaturatedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     StatsState& stats = state.Stats;
@@ -287,13 +288,16 @@ inline void SettleSaturatedDecision(Game& game, PlanStep& step, const SettleRoll
     auto& result = ResultRow(stats, step);
     const Money wager = game.Phantoms.Wager(bet);
     const Money amount = Money::FromUnits(step.Figure);
-    if (!BookPositiveStatistics<true>(decided, wager, result, amount)) [[unlikely]]
+    if constexpr (Roomy) {
+        BookRoomyStatistic(decided, wager);
+        BookRoomyStatistic(result, amount);
+    } else if (!BookPositiveStatistics<true>(decided, wager, result, amount)) [[unlikely]]
         BookInOwnOrder<Deferred>(decided, wager, result, amount);
 }
 
 // Every other step of the plan.
 template <bool Deferred>
-void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
+[[gnu::always_inline]] inline void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     auto& shooter = state.Counters.ShooterCounter;
     switch (step.Kind) {
@@ -336,9 +340,9 @@ void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
 }
 
 // The steps of the plan in order: the decisions of the roll, then the hop bets that lost. Auto-Play's
-// stop on a number can only come outside Hyper-Drive (AutoStop).
-template <bool Deferred, bool AutoStop>
-void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
+// stop on a number can only come outside Hyper-Drive (AutoStop). `Roomy` as for SettleSaturatedDecision.
+template <bool Deferred, bool AutoStop, bool Roomy>
+[[gnu::noinline]] void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
     // The steps the common path takes: booking steps of bets other than a hop bet the dice named (and,
     // with AutoStop, other than the Field), which have booked before, and whose result is recorded
     // whatever the markers. The path tells them by their kind and flags alone, and has the fewest
@@ -352,8 +356,8 @@ void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
     PlanStep* const end = plan.end();
     try {
         for (; step != end; ++step) {
-            if (step->Kind == PlanStepKind::Book && (step->Flags & Special) == PlanStep::Saturated) [[likely]]
-                SettleSaturatedDecision<Deferred>(game, *step, roll);
+            if ((step->Flags & Special) == PlanStep::Saturated) [[likely]]
+                SettleSaturatedDecision<Deferred, Roomy>(game, *step, roll);
             else
                 SettlePlanStep<Deferred>(game, *step, roll);
         }
@@ -395,12 +399,16 @@ void SettleDecisions(Game& game, RunContext& run) {
     stats.LastRoll.SetPlanned(game.Phantoms.Plans().Where(plan));
     if (!stats.LastRoll.HasPlanned())
         stats.LastRoll.MarkAllWritten();
+    // Every booking the walk may make is taken from the room, whichever way it is made.
+    const bool roomy = plan.SmallAmounts ? TakePhantomRoom(stats, plan.Count) : (stats.Room.Empty(), false);
     if (deferred)
-        WalkPlan<true, false>(game, plan, roll);
+        roomy ? WalkPlan<true, false, true>(game, plan, roll)
+              : WalkPlan<true, false, false>(game, plan, roll);
     else if (!state.Roll.HyperDriveOn)
-        WalkPlan<false, true>(game, plan, roll);
+        WalkPlan<false, true, false>(game, plan, roll);
     else
-        WalkPlan<false, false>(game, plan, roll);
+        roomy ? WalkPlan<false, false, true>(game, plan, roll)
+              : WalkPlan<false, false, false>(game, plan, roll);
 }
 
 // Step 18: a point set or ended.

@@ -37,6 +37,8 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
         plan.Rows[RollPlan::DecidedRows][bet >> 6] |= bit;
         plan.Rows[result > Money() ? RollPlan::WonRows : RollPlan::LostRows][bet >> 6] |= bit;
         step.Figure = static_cast<int32_t>(result > Money() ? result.Units() : -result.Units());
+        if (figures.Wager(bet).Units() > PhantomRoom::SmallAmount)
+            plan.SmallAmounts = false;
     }
     Add(plan, step);
 }
@@ -46,6 +48,7 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
     plan.Count = 0;
     plan.SaturatedGeneration = 0;
     plan.Rows = {};
+    plan.SmallAmounts = true;
     const SettleRoll roll{die1, die2, previousPoint};
     const RollSteps& steps = RollDecisions(die1, die2, previousPoint, barNumber);
     for (int32_t i = 0; i < steps.Count; ++i) {

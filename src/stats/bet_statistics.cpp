@@ -1,5 +1,6 @@
 #include "stats/bet_statistics.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "game/game_state.h"
@@ -35,6 +36,18 @@ void RecordBetResult(StatsState& stats, const GameState& state, WagerKind kind, 
     if (kind == WagerKind::Phantom && !PhantomRecorded(stats, state.Settings.PutBetsOn, bet))
         return;
     BookBetResult(stats, kind, bet, DecidedWager(state, kind, bet, wager), result);
+}
+
+bool FillPhantomRoom(StatsState& stats) {
+    constexpr auto P = static_cast<int32_t>(WagerKind::Phantom);
+    int64_t highest = 0;
+    for (const BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
+        for (const auto& row : (*table)[P])
+            highest = std::max({highest, row[CountTotal].Units(), row[AmountTotal].Units()});
+    }
+    const bool roomy = highest <= PhantomRoom::Ceiling;
+    stats.Room.Fill(stats.LastRoll.Generation(), roomy);
+    return roomy;
 }
 
 void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
