@@ -238,12 +238,14 @@ template <bool Deferred>
         return;
     }
     // Working or called ON; and a phantom Come or Don't Come bet on a number is recorded only while it
-    // stands there (or, for a Come bet, while Put bets are allowed).
+    // stands there (or, for a Come bet, while Put bets are allowed). The parts are combined without
+    // a test each, since which way they go follows the rolls: one test is guessed wrong less often.
     const uint32_t flags = step.Flags;
-    if (static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u > 1u ||
-        ((flags & PlanStep::RecordedOnlyWhenMarked) != 0 &&
-         stats.BetDecidedStat[PhantomKind][bet][PhantomMarker].IsZero() &&
-         !(bet >= bet::FirstComePoint && state.Settings.PutBetsOn))) {
+    const bool working = static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u <= 1u;
+    const bool unrecorded = ((flags & PlanStep::RecordedOnlyWhenMarked) != 0) &
+                            stats.BetDecidedStat[PhantomKind][bet][PhantomMarker].IsZero() &
+                            !((bet >= bet::FirstComePoint) & state.Settings.PutBetsOn);
+    if (!working | unrecorded) {
         ClearStepRows<Deferred>(stats, step);
         return;
     }
