@@ -225,7 +225,8 @@ inline void BookInOwnOrder(std::array<Money, StatCategories>& decided, Money wag
     BookPositiveStatistic(result, amount);
 }
 
-// A decision of the plan whose phantom result is written in it: SettleDecision with that result.
+// A decision of the plan whose phantom result is written in it: SettleDecision with that result. Always
+// put inline, as SettlePlanStep is.
 template <bool Deferred>
 [[gnu::always_inline]] inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
@@ -297,7 +298,8 @@ inline void SettleSaturatedDecision(Game& game, PlanStep& step, const SettleRoll
         BookInOwnOrder<Deferred>(decided, wager, result, amount);
 }
 
-// Every other step of the plan.
+// Every other step of the plan. Always put inline into the walk: the walk comes in several forms, and
+// a call for each of a roll's few steps of this kind costs more than the code.
 template <bool Deferred>
 [[gnu::always_inline]] inline void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
@@ -344,7 +346,7 @@ template <bool Deferred>
 // The steps of the plan in order: the decisions of the roll, then the hop bets that lost. Auto-Play's
 // stop on a number can only come outside Hyper-Drive (AutoStop). `Roomy` as for SettleSaturatedDecision.
 template <bool Deferred, bool AutoStop, bool Roomy>
-[[gnu::noinline]] void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
+void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
     // The steps the common path takes: booking steps of bets other than a hop bet the dice named (and,
     // with AutoStop, other than the Field), which have booked before, and whose result is recorded
     // whatever the markers. The path tells them by their kind and flags alone, and has the fewest
