@@ -140,5 +140,31 @@ TEST(PlannedRows, BookingsFromTheRoomAreThoseOfCheckedAdds) {
     }
 }
 
+// A vig paid up front too large for the phantom room books results of any size through the settlement,
+// which empty the room roll after roll; the tables are still those of checked adds.
+TEST(PlannedRows, LargeResultsEmptyThePhantomRoomAsTheyCome) {
+    const auto setUp = [](KeptGame& kept) {
+        GameSettings& settings = kept.Game.State.Settings;
+        settings.BuyVigAllBetsOn = true;
+        settings.BuyVigRate = Money::Whole(1'000'000);
+    };
+    constexpr int32_t Rolls = 200;
+    auto hyperDrive = MakeKeptGame(bench::Layout::PassLineSameBet);
+    setUp(*hyperDrive);
+    bench::PlayHyperDrive(hyperDrive->Game, Rolls);
+    auto checked = MakeKeptGame(bench::Layout::PassLineSameBet);
+    setUp(*checked);
+    for (int32_t roll = 0; roll < Rolls; ++roll)
+        RollDice(checked->Game);
+    ASSERT_EQ(hyperDrive->Table.States.size(), static_cast<size_t>(Rolls));
+    ASSERT_EQ(checked->Table.States.size(), static_cast<size_t>(Rolls));
+    EXPECT_GT(hyperDrive->Game.State.Stats.BetDecidedStat[0][bet::FirstBuy][AmountTotal].Units(),
+              PhantomRoom::SmallAmount);
+    for (size_t roll = 0; roll < static_cast<size_t>(Rolls); ++roll) {
+        ASSERT_EQ(hyperDrive->Table.States[roll].Stats, checked->Table.States[roll].Stats) << roll;
+        ASSERT_EQ(hyperDrive->Table.States[roll].Bets, checked->Table.States[roll].Bets) << roll;
+    }
+}
+
 }  // namespace
 }  // namespace rv
