@@ -107,9 +107,7 @@ void TakeSnapshots(Game& game, RunContext& run) {
     BeginRollStatistics(state.Stats);
     CopySnapshot(state.Bets.BetAmountAtRoll, state.Bets.BetAmount);
     UpdatePhantomMarkers(state.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);
-    RollCounters& counters = state.Counters;
-    CopySnapshot(counters.AutoBetRollCountBefore, counters.AutoBetRollCount);
-    CopySnapshot(counters.AutoBetRollsSinceBefore, counters.AutoBetRollsSince);
+    TakeAutoBetCounterSnapshots(state.Counters);
     std::copy(state.Bets.BetAmount.begin(),
               state.Bets.BetAmount.begin() + state.Bets.EstablishedAmount.size(),
               state.Bets.EstablishedAmount.begin());
