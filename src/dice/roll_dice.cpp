@@ -107,9 +107,7 @@ void TakeSnapshots(Game& game, RunContext& run) {
     BeginRollStatistics(state.Stats);
     CopySnapshot(state.Bets.BetAmountAtRoll, state.Bets.BetAmount);
     UpdatePhantomMarkers(state.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);
-    RollCounters& counters = state.Counters;
-    CopySnapshot(counters.AutoBetRollCountBefore, counters.AutoBetRollCount);
-    CopySnapshot(counters.AutoBetRollsSinceBefore, counters.AutoBetRollsSince);
+    TakeAutoBetCounterSnapshots(state.Counters);
     std::copy(state.Bets.BetAmount.begin(),
               state.Bets.BetAmount.begin() + state.Bets.EstablishedAmount.size(),
               state.Bets.EstablishedAmount.begin());
@@ -225,9 +223,10 @@ inline void BookInOwnOrder(std::array<Money, StatCategories>& decided, Money wag
     BookPositiveStatistic(result, amount);
 }
 
-// A decision of the plan whose phantom result is written in it: SettleDecision with that result.
+// A decision of the plan whose phantom result is written in it: SettleDecision with that result. Always
+// put inline, as SettlePlanStep is.
 template <bool Deferred>
-inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
+[[gnu::always_inline]] inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     StatsState& stats = state.Stats;
     const BetsState& bets = state.Bets;
@@ -238,12 +237,14 @@ inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& 
         return;
     }
     // Working or called ON; and a phantom Come or Don't Come bet on a number is recorded only while it
-    // stands there (or, for a Come bet, while Put bets are allowed).
+    // stands there (or, for a Come bet, while Put bets are allowed). The parts are combined without
+    // a test each, since which way they go follows the rolls: one test is guessed wrong less often.
     const uint32_t flags = step.Flags;
-    if (static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u > 1u ||
-        ((flags & PlanStep::RecordedOnlyWhenMarked) != 0 &&
-         stats.BetDecidedStat[PhantomKind][bet][PhantomMarker].IsZero() &&
-         !(bet >= bet::FirstComePoint && state.Settings.PutBetsOn))) {
+    const bool working = static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u <= 1u;
+    const bool unrecorded = ((flags & PlanStep::RecordedOnlyWhenMarked) != 0) &
+                            stats.BetDecidedStat[PhantomKind][bet][PhantomMarker].IsZero() &
+                            !((bet >= bet::FirstComePoint) & state.Settings.PutBetsOn);
+    if (!working | unrecorded) {
         ClearStepRows<Deferred>(stats, step);
         return;
     }
@@ -266,8 +267,9 @@ inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& 
 }
 
 // SettlePlannedDecision for a step that has booked before (Saturated) of a bet whose result is recorded
-// whatever the markers: most steps of a roll.
-template <bool Deferred>
+// whatever the markers: most steps of a roll. `Roomy`: the phantom room was taken for the plan's
+// bookings, so no sum can overflow.
+template <bool Deferred, bool Roomy>
 inline void SettleSaturatedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     StatsState& stats = state.Stats;
@@ -287,13 +289,17 @@ inline void SettleSaturatedDecision(Game& game, PlanStep& step, const SettleRoll
     auto& result = ResultRow(stats, step);
     const Money wager = game.Phantoms.Wager(bet);
     const Money amount = Money::FromUnits(step.Figure);
-    if (!BookPositiveStatistics<true>(decided, wager, result, amount)) [[unlikely]]
+    if constexpr (Roomy) {
+        BookRoomyStatistic(decided, wager);
+        BookRoomyStatistic(result, amount);
+    } else if (!BookPositiveStatistics<true>(decided, wager, result, amount)) [[unlikely]]
         BookInOwnOrder<Deferred>(decided, wager, result, amount);
 }
 
-// Every other step of the plan.
+// Every other step of the plan. Always put inline into the walk: the walk comes in several forms, and
+// a call for each of a roll's few steps of this kind costs more than the code.
 template <bool Deferred>
-void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
+[[gnu::always_inline]] inline void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     auto& shooter = state.Counters.ShooterCounter;
     switch (step.Kind) {
@@ -336,8 +342,8 @@ void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
 }
 
 // The steps of the plan in order: the decisions of the roll, then the hop bets that lost. Auto-Play's
-// stop on a number can only come outside Hyper-Drive (AutoStop).
-template <bool Deferred, bool AutoStop>
+// stop on a number can only come outside Hyper-Drive (AutoStop). `Roomy` as for SettleSaturatedDecision.
+template <bool Deferred, bool AutoStop, bool Roomy>
 void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
     // The steps the common path takes: booking steps of bets other than a hop bet the dice named (and,
     // with AutoStop, other than the Field), which have booked before, and whose result is recorded
@@ -352,8 +358,8 @@ void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
     PlanStep* const end = plan.end();
     try {
         for (; step != end; ++step) {
-            if (step->Kind == PlanStepKind::Book && (step->Flags & Special) == PlanStep::Saturated) [[likely]]
-                SettleSaturatedDecision<Deferred>(game, *step, roll);
+            if ((step->Flags & Special) == PlanStep::Saturated) [[likely]]
+                SettleSaturatedDecision<Deferred, Roomy>(game, *step, roll);
             else
                 SettlePlanStep<Deferred>(game, *step, roll);
         }
@@ -395,12 +401,16 @@ void SettleDecisions(Game& game, RunContext& run) {
     stats.LastRoll.SetPlanned(game.Phantoms.Plans().Where(plan));
     if (!stats.LastRoll.HasPlanned())
         stats.LastRoll.MarkAllWritten();
+    // Every booking the walk may make is taken from the room, whichever way it is made.
+    const bool roomy = plan.SmallAmounts ? TakePhantomRoom(stats, plan.Count) : (stats.Room.Empty(), false);
     if (deferred)
-        WalkPlan<true, false>(game, plan, roll);
+        roomy ? WalkPlan<true, false, true>(game, plan, roll)
+              : WalkPlan<true, false, false>(game, plan, roll);
     else if (!state.Roll.HyperDriveOn)
-        WalkPlan<false, true>(game, plan, roll);
+        WalkPlan<false, true, false>(game, plan, roll);
     else
-        WalkPlan<false, false>(game, plan, roll);
+        roomy ? WalkPlan<false, false, true>(game, plan, roll)
+              : WalkPlan<false, false, false>(game, plan, roll);
 }
 
 // Step 18: a point set or ended.

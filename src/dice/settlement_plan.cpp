@@ -1,5 +1,6 @@
 #include "dice/settlement_plan.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <limits>
@@ -37,6 +38,8 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
         plan.Rows[RollPlan::DecidedRows][bet >> 6] |= bit;
         plan.Rows[result > Money() ? RollPlan::WonRows : RollPlan::LostRows][bet >> 6] |= bit;
         step.Figure = static_cast<int32_t>(result > Money() ? result.Units() : -result.Units());
+        if (figures.Wager(bet).Units() > PhantomRoom::SmallAmount)
+            plan.SmallAmounts = false;
     }
     Add(plan, step);
 }
@@ -46,6 +49,7 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
     plan.Count = 0;
     plan.SaturatedGeneration = 0;
     plan.Rows = {};
+    plan.SmallAmounts = true;
     const SettleRoll roll{die1, die2, previousPoint};
     const RollSteps& steps = RollDecisions(die1, die2, previousPoint, barNumber);
     for (int32_t i = 0; i < steps.Count; ++i) {
@@ -81,6 +85,16 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
     }
     for (int32_t bet = bet::FirstHop; bet <= bet::LastBet; ++bet)
         AddDecision(plan, figures, -1, bet, roll, named[bet] ? PlanStep::UnlessPhantomWon : 0);
+    // A Settle step figures its result when it settles, of any size, and the room is only told of it
+    // after the booking: a Book step of the same bet in the same roll could then meet its rows beyond
+    // the room's reach. No roll decides a bet both ways, but the room is not taken if one should.
+    std::array<uint8_t, bet::LastBet + 1> kinds{};
+    for (const PlanStep& step : plan) {
+        if (step.Kind == PlanStepKind::Book || step.Kind == PlanStepKind::Settle)
+            kinds[step.Bet] |= step.Kind == PlanStepKind::Book ? 1 : 2;
+    }
+    if (std::find(kinds.begin(), kinds.end(), uint8_t{3}) != kinds.end())
+        plan.SmallAmounts = false;
 }
 
 }  // namespace

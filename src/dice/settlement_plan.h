@@ -35,7 +35,8 @@ struct PlanStep {
     static constexpr uint8_t AutoStopFirst = 8;  // the Field: Auto-Play's stop on a number comes first
     // Book: this step has booked since the tables were last written other than by booking, so its rows'
     // highest amounts are at least its amounts and their lowest at most (and above 0), as bookings
-    // keep them: the next booking need not look.
+    // keep them: the next booking need not look. Only a Book step ever carries it, so the flag tells
+    // the kind too.
     static constexpr uint8_t Saturated = 16;
 
     PlanStepKind Kind = PlanStepKind::Settle;
@@ -56,6 +57,9 @@ struct RollPlan {
     // The phantom rows the Book steps name, a bit per bet: the decided, won and lost rows.
     enum RowSet : int32_t { DecidedRows = 0, WonRows = 1, LostRows = 2 };
     std::array<std::array<uint64_t, 2>, 3> Rows{};
+    // Whether every Book step's wager and result are at most PhantomRoom::SmallAmount, so that the
+    // phantom room may be taken for its bookings.
+    bool SmallAmounts = true;
     std::array<PlanStep, Capacity> Steps{};
 
     const PlanStep* begin() const { return Steps.data(); }

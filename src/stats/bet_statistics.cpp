@@ -1,5 +1,6 @@
 #include "stats/bet_statistics.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "game/game_state.h"
@@ -35,6 +36,18 @@ void RecordBetResult(StatsState& stats, const GameState& state, WagerKind kind, 
     if (kind == WagerKind::Phantom && !PhantomRecorded(stats, state.Settings.PutBetsOn, bet))
         return;
     BookBetResult(stats, kind, bet, DecidedWager(state, kind, bet, wager), result);
+}
+
+bool FillPhantomRoom(StatsState& stats) {
+    constexpr auto P = static_cast<int32_t>(WagerKind::Phantom);
+    int64_t highest = 0;
+    for (const BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
+        for (const auto& row : (*table)[P])
+            highest = std::max({highest, row[CountTotal].Units(), row[AmountTotal].Units()});
+    }
+    const bool roomy = highest <= PhantomRoom::Ceiling;
+    stats.Room.Fill(stats.LastRoll.Generation(), roomy);
+    return roomy;
 }
 
 void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
@@ -86,16 +99,15 @@ void BeginRollStatistics(StatsState& stats) {
 void UpdatePhantomMarkers(StatsState& stats, int32_t previousTotal, int32_t previousPoint) {
     auto& phantom = stats.BetDecidedStat[static_cast<int32_t>(WagerKind::Phantom)];
     if (previousTotal == 7) {
-        // Almost every marker is clear already; only those set are written. Tables written other
-        // than by booking may hold markers on any bet, so the first 7 for them looks at every row;
-        // after it only the markers of the numbers can be set.
+        // Tables written other than by booking may hold markers on any bet, so the first 7 for them
+        // clears every row; after it only the markers of the numbers can be set. Each is cleared
+        // whether set or not: which are set follows the rolls, and a store costs less than a wrong
+        // guess of a test.
         const bool onlyOnNumbers = stats.LastRoll.MarkersOnlyOnNumbers();
         const int32_t first = onlyOnNumbers ? bet::FirstDontComePoint : 1;
         const int32_t last = onlyOnNumbers ? bet::FirstComeOdds + 5 : bet::LastBet;
-        for (int32_t bet = first; bet <= last; ++bet) {
-            if (!phantom[bet][PhantomMarker].IsZero())
-                phantom[bet][PhantomMarker] = Money();
-        }
+        for (int32_t bet = first; bet <= last; ++bet)
+            phantom[bet][PhantomMarker] = Money();
         stats.LastRoll.NoteMarkersOnlyOnNumbers();
         return;
     }

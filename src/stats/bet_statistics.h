@@ -103,12 +103,51 @@ inline bool BookPositiveStatistics(std::array<Money, StatCategories>& decided, M
     return true;
 }
 
+// Two side-by-side columns of a row as one value, so that a booking adds to the count and the sum,
+// and writes the current roll's count and amount, with one store each: a roll books dozens of rows.
+using ColumnPair = int64_t __attribute__((vector_size(16)));
+inline ColumnPair ReadColumnPair(const std::array<Money, StatCategories>& row, int32_t first) {
+    ColumnPair pair;
+    std::memcpy(&pair, static_cast<const void*>(&row[first]), sizeof pair);
+    return pair;
+}
+inline void WriteColumnPair(std::array<Money, StatCategories>& row, int32_t first, ColumnPair pair) {
+    std::memcpy(static_cast<void*>(&row[first]), &pair, sizeof pair);
+}
+
+// BookPositiveStatistic with plain adds into a row whose extremes already cover the amount, for a
+// booking the phantom room was taken for (see TakePhantomRoom): no sum can overflow.
+inline void BookRoomyStatistic(std::array<Money, StatCategories>& row, Money amount) {
+    static_assert(AmountTotal == CountTotal + 1 && AmountLastRoll == CountLastRoll + 1);
+    const ColumnPair booking = {(1_m).Units(), amount.Units()};
+    WriteColumnPair(row, CountTotal, ReadColumnPair(row, CountTotal) + booking);
+    row[AmountLast] = amount;
+    WriteColumnPair(row, CountLastRoll, booking);
+}
+
+// Looks at every phantom row of the tables and fills the room when each count and sum is at most
+// PhantomRoom::Ceiling. False when there is no room.
+bool FillPhantomRoom(StatsState& stats);
+
+// Takes room for `bookings` phantom bookings of at most PhantomRoom::SmallAmount each, looking at the
+// rows again when the tables are new or the room is used up. False, leaving no room, when the rows
+// do not give that much: the bookings are then made with checked adds, as always.
+inline bool TakePhantomRoom(StatsState& stats, int64_t bookings) {
+    const uint64_t generation = stats.LastRoll.Generation();
+    if (stats.Room.Take(bookings, generation)) [[likely]]
+        return true;
+    return !stats.Room.FoundFull(generation) && FillPhantomRoom(stats) &&
+           stats.Room.Take(bookings, generation);
+}
+
 // Steps 4 to 6 of recording: the decided wager into the decided table, the result into the won or
 // the lost table. The result is not 0 and the filters have been applied. Inline: every decision of
 // every working bet books its phantom wager, dozens a roll.
 inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money decidedWager, Money result) {
     const auto k = static_cast<int32_t>(kind);
     const bool won = result > Money();
+    if (kind == WagerKind::Phantom)
+        stats.Room.Spend(decidedWager, result);
     stats.LastRoll.Add(LastRollRows::Entry(won ? LastRollRows::WonRows : LastRollRows::LostRows, k, bet));
     BookStatistic(stats.BetDecidedStat[k][bet], decidedWager);
     if (won)

@@ -1,6 +1,9 @@
 #include "stats/roll_counters.h"
 
 #include <cassert>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "common/vector_clones.h"
 
@@ -120,6 +123,26 @@ void CountRollEvent(RollCounters& counters, int32_t code) {
     }
     counters.RollsSince[code] = 0;
     counters.AutoBetRollsSince[code] = 0;
+}
+
+void TakeAutoBetCounterSnapshots(RollCounters& counters) {
+    // The two counters and their two copies stand in the same order side by side, so both are copied
+    // at once: every roll takes them.
+    using Counts = std::array<int32_t, RollEventCount>;
+    static_assert(std::is_standard_layout_v<RollCounters>);
+    static_assert(offsetof(RollCounters, AutoBetRollsSince) ==
+                  offsetof(RollCounters, AutoBetRollCount) + sizeof(Counts));
+    static_assert(offsetof(RollCounters, AutoBetRollsSinceBefore) ==
+                  offsetof(RollCounters, AutoBetRollCountBefore) + sizeof(Counts));
+    auto* const bytes = reinterpret_cast<unsigned char*>(&counters);
+    size_t size = 2 * sizeof(Counts);
+#if defined(__GNUC__)
+    // The library's copy, not the string instruction the compiler puts inline for a known size (see
+    // CopySnapshot).
+    asm("" : "+r"(size));
+#endif
+    std::memcpy(bytes + offsetof(RollCounters, AutoBetRollCountBefore),
+                bytes + offsetof(RollCounters, AutoBetRollCount), size);
 }
 
 void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previousPoint) {

@@ -66,6 +66,10 @@ const RollEventCodes& RollEventCodesOf(int32_t die1, int32_t die2);
 // Counts one occurrence of a code: its counts, its gap, and its rolls-since back to 0.
 void CountRollEvent(RollCounters& counters, int32_t code);
 
+// Copies the Auto-Bet counters as they stand before a roll into AutoBetRollCountBefore and
+// AutoBetRollsSinceBefore.
+void TakeAutoBetCounterSnapshots(RollCounters& counters);
+
 // Counts a roll once its point logic is done: the roll itself, the shooter's roll (and a come-out
 // roll when no point was on), every code's rolls-since, then each code the dice belong to.
 void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previousPoint);

@@ -7,6 +7,7 @@
 
 #include "bets/bet_numbers.h"
 #include "common/money.h"
+#include "stats/phantom_room.h"
 
 namespace rv {
 
@@ -137,6 +138,7 @@ struct StatsState {
     std::array<std::array<int32_t, StatBetRows>, 2> BetTrend{};
 
     LastRollRows LastRoll;
+    PhantomRoom Room;
 
     bool operator==(const StatsState&) const = default;
 };

@@ -90,5 +90,81 @@ TEST(PlannedRows, AnOverflowInTheSettlementLeavesTheRowsAsSingleRollsDo) {
     EXPECT_EQ(longRun->Game.State.Bets, singleRolls->Game.State.Bets);
 }
 
+// In Hyper-Drive the phantom results of the bets without money are booked with plain adds while the
+// phantom rows have room; a roll outside Hyper-Drive books every one with checked adds. Rows at the ceiling
+// of the room, above it, and so near the largest amount that a booking overflows, roll after roll give the
+// same tables.
+TEST(PlannedRows, BookingsFromTheRoomAreThoseOfCheckedAdds) {
+    struct Case {
+        int32_t Bet;
+        int64_t Count;
+        int64_t Sum;
+    };
+    const Case cases[] = {
+        {bet::Field, 0, 0},
+        {bet::LastBet, PhantomRoom::Ceiling, PhantomRoom::Ceiling},
+        {bet::FirstHop, PhantomRoom::Ceiling + 1, 0},
+        {bet::Field, 0, PhantomRoom::Ceiling + 1},
+        {bet::LastBet, Money::Max().Units() - 50 * 10'000, 0},
+        {bet::LastBet, 0, Money::Max().Units() - 200 * 10'000},
+    };
+    for (const Case& c : cases) {
+        const auto setUp = [&c](KeptGame& kept) {
+            StatsState& stats = kept.Game.State.Stats;
+            for (BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
+                (*table)[0][c.Bet][CountTotal] = Money::FromUnits(c.Count);
+                (*table)[0][c.Bet][AmountTotal] = Money::FromUnits(c.Sum);
+            }
+            stats.LastRoll.MarkAllWritten();
+        };
+        constexpr int32_t Rolls = 300;
+        auto hyperDrive = MakeKeptGame(bench::Layout::PassLineSameBet);
+        setUp(*hyperDrive);
+        bench::PlayHyperDrive(hyperDrive->Game, Rolls);
+        auto checked = MakeKeptGame(bench::Layout::PassLineSameBet);
+        setUp(*checked);
+        const size_t rolls = hyperDrive->Table.States.size();
+        ASSERT_GT(rolls, 0u);
+        // The roll whose booking overflows ends the run before the statistics windows see it; the
+        // tables it leaves are compared below.
+        while (checked->Table.States.size() < static_cast<size_t>(Rolls) &&
+               checked->Game.State.Counters.RollCount[0] < hyperDrive->Game.State.Counters.RollCount[0])
+            RollDice(checked->Game);
+        ASSERT_EQ(checked->Table.States.size(), rolls);
+        for (size_t roll = 0; roll < rolls; ++roll) {
+            ASSERT_EQ(hyperDrive->Table.States[roll].Stats, checked->Table.States[roll].Stats) << roll;
+            ASSERT_EQ(hyperDrive->Table.States[roll].Bets, checked->Table.States[roll].Bets) << roll;
+        }
+        EXPECT_EQ(hyperDrive->Game.State.Stats, checked->Game.State.Stats) << c.Count << " " << c.Sum;
+        EXPECT_EQ(hyperDrive->Game.State.Bets, checked->Game.State.Bets) << c.Count << " " << c.Sum;
+    }
+}
+
+// A vig paid up front too large for the phantom room books results of any size through the settlement,
+// which empty the room roll after roll; the tables are still those of checked adds.
+TEST(PlannedRows, LargeResultsEmptyThePhantomRoomAsTheyCome) {
+    const auto setUp = [](KeptGame& kept) {
+        GameSettings& settings = kept.Game.State.Settings;
+        settings.BuyVigAllBetsOn = true;
+        settings.BuyVigRate = Money::Whole(1'000'000);
+    };
+    constexpr int32_t Rolls = 200;
+    auto hyperDrive = MakeKeptGame(bench::Layout::PassLineSameBet);
+    setUp(*hyperDrive);
+    bench::PlayHyperDrive(hyperDrive->Game, Rolls);
+    auto checked = MakeKeptGame(bench::Layout::PassLineSameBet);
+    setUp(*checked);
+    for (int32_t roll = 0; roll < Rolls; ++roll)
+        RollDice(checked->Game);
+    ASSERT_EQ(hyperDrive->Table.States.size(), static_cast<size_t>(Rolls));
+    ASSERT_EQ(checked->Table.States.size(), static_cast<size_t>(Rolls));
+    EXPECT_GT(hyperDrive->Game.State.Stats.BetDecidedStat[0][bet::FirstBuy][AmountTotal].Units(),
+              PhantomRoom::SmallAmount);
+    for (size_t roll = 0; roll < static_cast<size_t>(Rolls); ++roll) {
+        ASSERT_EQ(hyperDrive->Table.States[roll].Stats, checked->Table.States[roll].Stats) << roll;
+        ASSERT_EQ(hyperDrive->Table.States[roll].Bets, checked->Table.States[roll].Bets) << roll;
+    }
+}
+
 }  // namespace
 }  // namespace rv

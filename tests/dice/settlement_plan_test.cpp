@@ -22,6 +22,53 @@ struct Figured {
     Figured() { Figures.Refresh(State); }
 };
 
+// With the payoffs of a new game every plan may take the phantom room for its bookings: every wager
+// and result is small, and no roll decides a bet both by its plan and when it settles.
+TEST(SettlementPlan, EveryPlanOfANewGameMayTakeThePhantomRoom) {
+    Figured f;
+    for (int32_t bar : {2, 12}) {
+        for (int32_t point : Points) {
+            for (int32_t die1 = 1; die1 <= 6; ++die1) {
+                for (int32_t die2 = 1; die2 <= 6; ++die2)
+                    EXPECT_TRUE(f.Figures.Plan(f.State, die1, die2, point, bar).SmallAmounts)
+                        << die1 << die2 << " " << point << " " << bar;
+            }
+        }
+    }
+}
+
+// A plan takes the phantom room only when every Book step's wager is small and no bet is decided
+// both by a Book and by a Settle step: so too with a vig paid up front too large for the room.
+TEST(SettlementPlan, APlanTakesThePhantomRoomOnlyForSmallAmounts) {
+    Figured f;
+    f.State.Settings.BuyVigAllBetsOn = true;
+    f.State.Settings.BuyVigRate = Money::Whole(1'000'000);
+    f.State.Settings.LayVigAllBetsOn = true;
+    f.State.Settings.LayVigRate = Money::Whole(1'000'000);
+    f.Figures.Refresh(f.State);
+    ASSERT_GT(f.Figures.Wager(bet::FirstBuy).Units(), PhantomRoom::SmallAmount);
+    for (int32_t point : Points) {
+        for (int32_t die1 = 1; die1 <= 6; ++die1) {
+            for (int32_t die2 = 1; die2 <= 6; ++die2) {
+                const RollPlan& plan = f.Figures.Plan(f.State, die1, die2, point, 2);
+                std::vector<int> kinds(bet::LastBet + 1);
+                bool small = true;
+                for (const PlanStep& step : plan) {
+                    if (step.Kind == PlanStepKind::Book) {
+                        kinds[step.Bet] |= 1;
+                        small = small && f.Figures.Wager(step.Bet).Units() <= PhantomRoom::SmallAmount &&
+                                step.Figure <= PhantomRoom::SmallAmount;
+                    } else if (step.Kind == PlanStepKind::Settle) {
+                        kinds[step.Bet] |= 2;
+                    }
+                }
+                small = small && std::find(kinds.begin(), kinds.end(), 3) == kinds.end();
+                EXPECT_EQ(plan.SmallAmounts, small) << die1 << die2 << " " << point;
+            }
+        }
+    }
+}
+
 // Every plan holds the decisions of its roll in their order, with the phantom result written into
 // each, then a loss for every hop bet; the moves and the shooter's events stay where they were.
 TEST(SettlementPlan, FollowsTheDecisionsOfEveryRoll) {

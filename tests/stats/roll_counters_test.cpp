@@ -32,6 +32,27 @@ TEST(RollCounters, EachRollCountsItsCodesInOrder) {
     EXPECT_EQ(std::set<int>(exact.begin(), exact.end()).size(), 36u);
 }
 
+// The before-roll copies of the Auto-Bet counters are those counters, and nothing else changes.
+TEST(RollCounters, TheAutoBetSnapshotsCopyTheAutoBetCountersOnly) {
+    RollCounters counters;
+    int32_t next = 1;
+    for (auto* counts :
+         {&counters.RollCount, &counters.RollsSince, &counters.AutoBetRollCount, &counters.AutoBetRollsSince,
+          &counters.AutoBetRollCountBefore, &counters.AutoBetRollsSinceBefore}) {
+        for (int32_t& count : *counts)
+            count = next++;
+    }
+    for (int32_t& count : counters.RollGapCount)
+        count = next++;
+    for (int32_t& count : counters.ShooterCounter)
+        count = next++;
+    RollCounters expected = counters;
+    expected.AutoBetRollCountBefore = counters.AutoBetRollCount;
+    expected.AutoBetRollsSinceBefore = counters.AutoBetRollsSince;
+    TakeAutoBetCounterSnapshots(counters);
+    EXPECT_EQ(counters, expected);
+}
+
 TEST(RollCounters, TheFirstSevenOfAGame) {
     RollCounters counters;
     CountRoll(counters, 1, 6, 0);
