@@ -543,6 +543,29 @@ void BetPlacement::ShowLimitNotice(bool chipStack) {
     m_text.Clear();
 }
 
+// The whole bet taken down, away from the Pass Line and Come point bets, whose established amounts the
+// table rules hold: no rule meets it, the minimum and the adjustment leave an amount of 0 as it is, and
+// 0 holds no vig. The maximum is still figured for the result (for odds, choosing the multiple in use as
+// it does), and cuts the change only when it is below 0, which the full steps handle. False, with nothing
+// changed but the multiple, sends the change to them; so does a bankroll that does not cover the table.
+bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& result) {
+    GameState& state = game.State;
+    const Money change = -current;
+    const Money minimum = MinimumOf(state, bet);
+    const Money maximum = game.MaxBets.MaxBet(state, bet);
+    if (maximum < Money())
+        return false;
+    const Money oldVig = HeldUpFrontVig(state, bet);
+    if (!state.Settings.NegativeBankrollOn &&
+        NeededWith(state, change, Money(), oldVig) > state.Bets.BetAmount[bet::Bankroll])
+        return false;
+    ApplyChange(state, bet, change);
+    if (IsBuyBet(bet) || IsLayBet(bet))
+        ChangeHeldVig(game, bet, Money());
+    result = {change, maximum, minimum};
+    return true;
+}
+
 // The shortcut for the changes a running game makes: bets taken down, put back, moved between amounts
 // and cut to their maximum. Steps 1 to 7 are worked here on the same figures and in the same order as
 // the full steps, for the cases where they can only leave the change as it is, fix it to an amount
@@ -551,7 +574,8 @@ void BetPlacement::ShowLimitNotice(bool chipStack) {
 // maximum, an adjustment that adds to a notice, a bankroll that does not cover the table), nothing has
 // been changed but what the full steps would change the same way (the odds multiple chosen with the
 // maximum), and the full steps run instead.
-bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceBetResult& result) {
+[[gnu::always_inline]] inline bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move,
+                                                PlaceBetResult& result) {
     GameState& state = game.State;
     const BetsState& bets = state.Bets;
     const Money unit = BettingUnit(bets);
@@ -560,6 +584,9 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
         requested > RequestBound || requested < -RequestBound)
         return false;
     const Money current = bets.BetAmount[bet];
+    if (requested == -current && current > Money() && !(bet == bet::PassLine && state.Roll.Point != 0) &&
+        !IsComePoint(bet))
+        return TakeDownQuickly(game, bet, current, result);
     const Money established = EstablishedOf(bets, bet);
 
     // Step 1. A whole bet taken down needs no rounding: rounded away from zero it would only be cut back
