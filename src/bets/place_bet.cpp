@@ -44,15 +44,22 @@ constexpr const char* ComePointRevalidateText = "You may not decrease or remove 
 constexpr const char* DontComePointText =
     "You may not make or increase a Don't Come bet\rdirectly on a point number.";
 
-// Rounds a change away from zero to whole units.
-Money RoundAwayToUnit(Money change, Money unit) {
-    const int64_t step = unit.Units();
+// Rounds a change away from zero to whole steps.
+[[gnu::always_inline]] inline Money RoundAwayToStep(Money change, int64_t step) {
     const int64_t units = change.Units();
     if (units % step == 0)
         return change;
     Int128 whole = units / step;
     whole += units > 0 ? 1 : -1;
     return Money::FromUnits(static_cast<int64_t>(whole * step));
+}
+
+// Rounds a change away from zero to whole units. The unit is nearly always one dollar, where the
+// division by a constant is a multiplication rather than a division instruction.
+Money RoundAwayToUnit(Money change, Money unit) {
+    if (unit.Units() == Money::Scale)
+        return RoundAwayToStep(change, Money::Scale);
+    return RoundAwayToStep(change, unit.Units());
 }
 
 Money Clamp(Money value, Money bound) {
@@ -184,7 +191,7 @@ Money NeededFor(const GameState& state, int32_t bet, Money amount, Money change,
 }
 
 // Changes the amount and keeps the total bet and the working state in step.
-void ApplyChange(GameState& state, int32_t bet, Money change) {
+[[gnu::always_inline]] inline void ApplyChange(GameState& state, int32_t bet, Money change) {
     BetsState& bets = state.Bets;
     bets.BetAmount[bet] += change;
     if (IsBet(bet)) {
@@ -574,8 +581,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
 // maximum, an adjustment that adds to a notice, a bankroll that does not cover the table), nothing has
 // been changed but what the full steps would change the same way (the odds multiple chosen with the
 // maximum), and the full steps run instead.
-[[gnu::always_inline]] inline bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move,
-                                                PlaceBetResult& result) {
+bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceBetResult& result) {
     GameState& state = game.State;
     const BetsState& bets = state.Bets;
     const Money unit = BettingUnit(bets);
