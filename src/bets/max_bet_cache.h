@@ -21,7 +21,7 @@ public:
     // reads neither an odds multiple, chip values nor the rows of parts is looked for inline, in the
     // entry it was last found in: most placements ask for one, and the call would cost as much as the
     // comparison.
-    Money MaxBet(GameState& state, int32_t bet) {
+    [[gnu::always_inline]] Money MaxBet(GameState& state, int32_t bet) {
         if (bet >= 0 && bet < BetPayoffRows && PlainBets[bet]) {
             const Entry& entry = m_entries[bet][m_latest[bet]];
             const GameSettings& settings = state.Settings;

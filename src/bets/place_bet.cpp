@@ -90,9 +90,13 @@ enum class AddingRule {
     DontComePointIncrease,     // a Don't Come point raised
 };
 
+// The Lay, Place and Buy bets and the bets from the Field on meet no rule.
+constexpr bool MeetsNoAddingRule(int32_t bet) {
+    return IsLayBet(bet) || (bet >= bet::FirstPlace && bet < bet::PassLine) || bet >= bet::Field;
+}
+
 AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after, Money established, BetMove move) {
-    // The Lay, Place and Buy bets and the bets from the Field on meet no rule.
-    if (IsLayBet(bet) || (bet >= bet::FirstPlace && bet < bet::PassLine) || bet >= bet::Field)
+    if (MeetsNoAddingRule(bet))
         return AddingRule::None;
     const bool pointOn = state.Roll.Point != 0;
     const bool moving = move == BetMove::ComeBetToNumber;
@@ -581,7 +585,8 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
 // maximum, an adjustment that adds to a notice, a bankroll that does not cover the table), nothing has
 // been changed but what the full steps would change the same way (the odds multiple chosen with the
 // maximum), and the full steps run instead.
-bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceBetResult& result) {
+[[gnu::always_inline]] inline bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move,
+                                                PlaceBetResult& result) {
     GameState& state = game.State;
     const BetsState& bets = state.Bets;
     const Money unit = BettingUnit(bets);
@@ -604,7 +609,10 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
     // Step 3. A rule that only fixes the change to the established amount does so silently; a rule
     // that refuses is followed only while its notice cannot be shown.
     if (change > Money()) {
-        const AddingRule rule = AddingRuleFor(state, bet, current + change, established, move);
+        // Most bets meet no rule, which is told here without the call.
+        const AddingRule rule = MeetsNoAddingRule(bet)
+                                    ? AddingRule::None
+                                    : AddingRuleFor(state, bet, current + change, established, move);
         if (rule != AddingRule::None) {
             if (!AlwaysRefuses(rule) || NoticeAllowed(state, NoticeActionsNotAllowed))
                 return false;
@@ -647,8 +655,7 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
         !ProperPayoffKeepsChange(state, bet, change)) {
         if (limitNotices)
             return false;
-        PendingLimitText unshown;
-        change = game.ProperPayoffs.Adjust(state, bet, change, maximum, minimum, unshown);
+        change = game.ProperPayoffs.Adjust(state, bet, change, maximum, minimum);
     }
 
     // Step 7. The vig of the new amount is figured once, for the bankroll and for the bet, where the

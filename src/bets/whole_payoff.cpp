@@ -198,8 +198,26 @@ Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money ch
 
 Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change, Money maximum,
                                Money minimum, PendingLimitText& text) {
+    return AdjustKept(state, bet, change, maximum, minimum, &text);
+}
+
+Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change, Money maximum,
+                               Money minimum) {
+    return AdjustKept(state, bet, change, maximum, minimum, nullptr);
+}
+
+Money ProperPayoffMemo::AdjustAfresh(const GameState& state, int32_t bet, Money change, Money maximum,
+                                     Money minimum, PendingLimitText* text) {
+    if (text != nullptr)
+        return AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, *text);
+    PendingLimitText unshown;
+    return AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, unshown);
+}
+
+Money ProperPayoffMemo::AdjustKept(const GameState& state, int32_t bet, Money change, Money maximum,
+                                   Money minimum, PendingLimitText* text) {
     if (!state.Roll.HyperDriveOn || bet < 0 || bet > bet::LastBet)
-        return AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, text);
+        return AdjustAfresh(state, bet, change, maximum, minimum, text);
     // Everything the adjustment reads besides the bet number.
     const BetsState& bets = state.Bets;
     AdjustBias bias = AdjustBias::Nearest;
@@ -225,7 +243,7 @@ Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change
         if (entry.Valid && SameInputs(entry.Inputs, inputs))
             return entry.Result;
     }
-    const Money result = AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, text);
+    const Money result = AdjustAfresh(state, bet, change, maximum, minimum, text);
     uint8_t& oldest = m_oldest[bet];
     entries[oldest] = {true, result, inputs};
     oldest = static_cast<uint8_t>((oldest + 1) % EntriesPerBet);

@@ -79,8 +79,16 @@ public:
     // Exactly what AutoAdjustBetForProperPayoff gives.
     Money Adjust(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
                  PendingLimitText& text);
+    // The same for a caller that shows no limit text: the text is made only when the adjustment is worked.
+    Money Adjust(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum);
 
 private:
+    // The kept adjustment, or the adjustment worked into `text`, or into a text of its own when none.
+    Money AdjustKept(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
+                     PendingLimitText* text);
+    static Money AdjustAfresh(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
+                              PendingLimitText* text);
+
     static constexpr size_t InputCount = 13;
     struct Entry {
         bool Valid = false;
