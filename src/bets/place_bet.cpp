@@ -690,7 +690,8 @@ PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move
     return PlaceBetByRules(game, bet, inputAmount, move);
 }
 
-PlaceBetResult PlaceBetByRules(Game& game, int32_t bet, Money inputAmount, BetMove move) {
+// Kept out of PlaceBet, so that the shortcut does not carry the full steps' frame.
+[[gnu::noinline]] PlaceBetResult PlaceBetByRules(Game& game, int32_t bet, Money inputAmount, BetMove move) {
     assert(IsBet(bet) || IsChipStack(bet));
     BetPlacement placement(game, bet, inputAmount, move);
     return IsChipStack(bet) ? placement.PlaceChipStack() : placement.PlaceOnBet();
