@@ -98,10 +98,14 @@ constexpr bool MeetsNoAddingRule(int32_t bet) {
 AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after, Money established, BetMove move) {
     if (MeetsNoAddingRule(bet))
         return AddingRule::None;
+    const auto& amount = state.Bets.BetAmount;
+    // The odds on a Come or Don't Come number meet one rule only, and a restored layout asks for them
+    // most, while their bets are not on the numbers.
+    if (IsComeOdds(bet) || IsDontComeOdds(bet))
+        return amount[bet - 6].IsZero() ? AddingRule::OddsWithoutFlat : AddingRule::None;
     const bool pointOn = state.Roll.Point != 0;
     const bool moving = move == BetMove::ComeBetToNumber;
     const bool putBets = state.Settings.PutBetsOn;
-    const auto& amount = state.Bets.BetAmount;
     if (bet == bet::PassLine && pointOn) {
         if (after < established)
             return AddingRule::PassLineBelowEstablished;
@@ -122,8 +126,6 @@ AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after, Money
             return AddingRule::ComePointPut;
         return after <= established ? AddingRule::ComePointHeld : AddingRule::None;
     }
-    if ((IsComeOdds(bet) || IsDontComeOdds(bet)) && amount[bet - 6].IsZero())
-        return AddingRule::OddsWithoutFlat;
     if (IsDontComePoint(bet) && !moving && after > established)
         return AddingRule::DontComePointIncrease;
     return AddingRule::None;
