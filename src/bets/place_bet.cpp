@@ -179,6 +179,13 @@ Money VigAt(const GameState& state, int32_t bet, Money amount) {
     return Money();
 }
 
+// VigAt, with the vig a Buy or Lay bet was last figured at kept with its inputs.
+Money KeptVigAt(Game& game, int32_t bet, Money amount) {
+    if (amount.IsZero() || !(IsBuyBet(bet) || IsLayBet(bet)))
+        return Money();
+    return game.Vigs.VigOf(game.State, bet, amount);
+}
+
 // Whether the bet's vig is taken up front and so counts against the bankroll.
 bool VigUpFront(const GameSettings& settings, int32_t bet) {
     return (settings.BuyVigAllBetsOn && IsBuyBet(bet)) || (settings.LayVigAllBetsOn && IsLayBet(bet));
@@ -667,7 +674,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     bool vigFigured = false;
     if (!state.Settings.NegativeBankrollOn) {
         if (VigUpFront(state.Settings, bet)) {
-            vig = VigAt(state, bet, current + change);
+            vig = KeptVigAt(game, bet, current + change);
             vigFigured = true;
         }
         if (NeededWith(state, change, vig, oldVig) > bets.BetAmount[bet::Bankroll])
@@ -677,7 +684,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     // Steps 8 to 10, with no limit notice to show.
     ApplyChange(state, bet, change);
     if (IsBuyBet(bet) || IsLayBet(bet))
-        ChangeHeldVig(game, bet, vigFigured ? vig : VigAt(state, bet, bets.BetAmount[bet]));
+        ChangeHeldVig(game, bet, vigFigured ? vig : KeptVigAt(game, bet, bets.BetAmount[bet]));
     result = {change, maximum, minimum};
     return true;
 }
