@@ -75,8 +75,10 @@ private:
     [[gnu::noinline]] Money Refresh(GameState& state, int32_t bet);
     static void Keep(Entry& entry, const GameState& state, int32_t bet);
     // Several for each bet, replaced in turn: an odds bet's maximum swings with its flat bet and, for
-    // the line odds, with the multiple of the point.
-    static constexpr size_t EntriesPerBet = 4;
+    // the line odds, with the multiple of the point; the line odds meet more than four of them in a
+    // few rolls (each multiple with the flat bet on and taken off), and a maximum figured afresh costs
+    // far more than looking through a few more entries.
+    static constexpr size_t EntriesPerBet = 8;
     std::array<std::array<Entry, EntriesPerBet>, BetPayoffRows> m_entries{};
     std::array<uint8_t, BetPayoffRows> m_oldest{};
     // The entry each bet's maximum was last found in or kept in.
