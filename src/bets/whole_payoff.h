@@ -49,11 +49,10 @@ inline bool IsSmallWholeMultiple(Money amount, Money payoffUnit) {
     constexpr int64_t LargestCount = 9'000'000;
     const int64_t units = amount.Units();
     const int64_t step = payoffUnit.Units();
-    if (step <= 0 || units >= ExactInDouble || units <= -ExactInDouble)
+    if (step <= 0 || units >= ExactInDouble || units <= -ExactInDouble || units % step != 0)
         return false;
-    // A payoff unit of one dollar, the most common, divides by a constant: a multiplication.
-    const int64_t count = step == Money::Scale ? units / Money::Scale : units / step;
-    return count * step == units && count < LargestCount && count > -LargestCount;
+    const int64_t count = units / step;
+    return count < LargestCount && count > -LargestCount;
 }
 
 // Whether AutoAdjustBetForProperPayoff surely leaves the change as asked: the whole bet taken down, a
