@@ -41,7 +41,9 @@ Money UnitsToMoney(Int128 units) {
 
 Money RoundVig(Money vig, Money unit, VigRounding rounding, Money amount) {
     const Int128 step = unit.Units();
-    const Int128 whole = FloorDivide(vig.Units(), step);
+    // A unit of one dollar, nearly every table's, divides by a constant: a multiplication.
+    const Int128 whole = unit.Units() == Money::Scale ? FloorDivideIn<int64_t>(vig.Units(), Money::Scale)
+                                                      : FloorDivide(vig.Units(), step);
     const Int128 remainder = static_cast<Int128>(vig.Units()) - whole * step;
     Money rounded;
     switch (rounding) {

@@ -79,6 +79,7 @@ Money MaxBetCache::Refresh(GameState& state, int32_t bet) {
     const Money maximum = ComputeMaxBet(state, bet);
     uint8_t& oldest = m_oldest[bet];
     Entry& entry = m_entries[bet][oldest];
+    m_latest[bet] = oldest;
     oldest = static_cast<uint8_t>((oldest + 1) % EntriesPerBet);
     Keep(entry, state, bet);
     entry.Maximum = maximum;
@@ -86,13 +87,16 @@ Money MaxBetCache::Refresh(GameState& state, int32_t bet) {
     return maximum;
 }
 
-Money MaxBetCache::MaxBet(GameState& state, int32_t bet) {
+Money MaxBetCache::Lookup(GameState& state, int32_t bet) {
     if (bet >= 0 && bet < BetPayoffRows) {
         if (IsOddsBet(bet))
             ChooseOddsMultiple(state, bet);
-        for (const Entry& entry : m_entries[bet]) {
-            if (Matches(entry, state, bet))
+        for (size_t index = 0; index < EntriesPerBet; ++index) {
+            const Entry& entry = m_entries[bet][index];
+            if (Matches(entry, state, bet)) {
+                m_latest[bet] = static_cast<uint8_t>(index);
                 return entry.Maximum;
+            }
         }
     }
     return Refresh(state, bet);

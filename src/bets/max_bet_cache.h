@@ -4,11 +4,10 @@
 #include <cstdint>
 
 #include "common/money.h"
+#include "game/game_state.h"
 #include "payoffs/payoff_tables.h"
 
 namespace rv {
-
-struct GameState;
 
 // The most that may stand on a bet, kept with everything it was figured from. Every bet placed asks
 // for its maximum, and a layout restored before every roll places dozens, while the inputs seldom
@@ -18,10 +17,33 @@ struct GameState;
 // chip values. The odds multiple is chosen on every call, as ComputeMaxBet chooses it.
 class MaxBetCache {
 public:
-    // Exactly what ComputeMaxBet gives, with the same change to the state.
-    Money MaxBet(GameState& state, int32_t bet);
+    // Exactly what ComputeMaxBet gives, with the same change to the state. The maximum of a bet that
+    // reads neither an odds multiple, chip values nor the rows of parts is looked for inline, in the
+    // entry it was last found in: most placements ask for one, and the call would cost as much as the
+    // comparison.
+    [[gnu::always_inline]] Money MaxBet(GameState& state, int32_t bet) {
+        if (bet >= 0 && bet < BetPayoffRows && PlainBets[bet]) {
+            const Entry& entry = m_entries[bet][m_latest[bet]];
+            const GameSettings& settings = state.Settings;
+            const Payoff& row = state.Payoffs.BetPayoff[bet];
+            if (entry.Valid && entry.Unit == BettingUnit(state.Bets) && entry.Win == row.Win &&
+                entry.Wager == row.Wager && entry.MaximumBet == settings.MaximumBet &&
+                entry.MaxPropBetPayoff == settings.MaxPropBetPayoff)
+                return entry.Maximum;
+        }
+        return Lookup(state, bet);
+    }
 
 private:
+    // The bets whose maximum reads only the unit, their own row, the table maximum and the proposition
+    // payoff limit: all but the odds and the split bets (C and E, Horn, World).
+    static constexpr std::array<bool, BetPayoffRows> PlainBets = [] {
+        std::array<bool, BetPayoffRows> plain{};
+        for (int32_t bet = 0; bet < BetPayoffRows; ++bet)
+            plain[bet] = !IsOddsBet(bet) && bet != bet::CAndE && bet != bet::Horn && bet != bet::World;
+        return plain;
+    }();
+
     // The rows Two to Craps, where the parts of every split bet lie.
     static constexpr int32_t PartRows = 6;
     // The chip values above the betting unit.
@@ -46,15 +68,21 @@ private:
         std::array<Money, 2 * PartRows> Parts{};
     };
     static bool Matches(const Entry& entry, const GameState& state, int32_t bet);
+    // Every entry of the bet, then the figuring afresh.
+    Money Lookup(GameState& state, int32_t bet);
     // Figures the maximum afresh and keeps it; apart from the lookup, so that a kept maximum is found
     // without the cost of the call around the figuring.
     [[gnu::noinline]] Money Refresh(GameState& state, int32_t bet);
     static void Keep(Entry& entry, const GameState& state, int32_t bet);
     // Several for each bet, replaced in turn: an odds bet's maximum swings with its flat bet and, for
-    // the line odds, with the multiple of the point.
-    static constexpr size_t EntriesPerBet = 4;
+    // the line odds, with the multiple of the point; the line odds meet more than four of them in a
+    // few rolls (each multiple with the flat bet on and taken off), and a maximum figured afresh costs
+    // far more than looking through a few more entries.
+    static constexpr size_t EntriesPerBet = 8;
     std::array<std::array<Entry, EntriesPerBet>, BetPayoffRows> m_entries{};
     std::array<uint8_t, BetPayoffRows> m_oldest{};
+    // The entry each bet's maximum was last found in or kept in.
+    std::array<uint8_t, BetPayoffRows> m_latest{};
 };
 
 }  // namespace rv

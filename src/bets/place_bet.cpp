@@ -44,15 +44,22 @@ constexpr const char* ComePointRevalidateText = "You may not decrease or remove 
 constexpr const char* DontComePointText =
     "You may not make or increase a Don't Come bet\rdirectly on a point number.";
 
-// Rounds a change away from zero to whole units.
-Money RoundAwayToUnit(Money change, Money unit) {
-    const int64_t step = unit.Units();
+// Rounds a change away from zero to whole steps.
+[[gnu::always_inline]] inline Money RoundAwayToStep(Money change, int64_t step) {
     const int64_t units = change.Units();
     if (units % step == 0)
         return change;
     Int128 whole = units / step;
     whole += units > 0 ? 1 : -1;
     return Money::FromUnits(static_cast<int64_t>(whole * step));
+}
+
+// Rounds a change away from zero to whole units. The unit is nearly always one dollar, where the
+// division by a constant is a multiplication rather than a division instruction.
+Money RoundAwayToUnit(Money change, Money unit) {
+    if (unit.Units() == Money::Scale)
+        return RoundAwayToStep(change, Money::Scale);
+    return RoundAwayToStep(change, unit.Units());
 }
 
 Money Clamp(Money value, Money bound) {
@@ -83,14 +90,22 @@ enum class AddingRule {
     DontComePointIncrease,     // a Don't Come point raised
 };
 
+// The Lay, Place and Buy bets and the bets from the Field on meet no rule.
+constexpr bool MeetsNoAddingRule(int32_t bet) {
+    return IsLayBet(bet) || (bet >= bet::FirstPlace && bet < bet::PassLine) || bet >= bet::Field;
+}
+
 AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after, Money established, BetMove move) {
-    // The Lay, Place and Buy bets and the bets from the Field on meet no rule.
-    if (IsLayBet(bet) || (bet >= bet::FirstPlace && bet < bet::PassLine) || bet >= bet::Field)
+    if (MeetsNoAddingRule(bet))
         return AddingRule::None;
+    const auto& amount = state.Bets.BetAmount;
+    // The odds on a Come or Don't Come number meet one rule only, and a restored layout asks for them
+    // most, while their bets are not on the numbers.
+    if (IsComeOdds(bet) || IsDontComeOdds(bet))
+        return amount[bet - 6].IsZero() ? AddingRule::OddsWithoutFlat : AddingRule::None;
     const bool pointOn = state.Roll.Point != 0;
     const bool moving = move == BetMove::ComeBetToNumber;
     const bool putBets = state.Settings.PutBetsOn;
-    const auto& amount = state.Bets.BetAmount;
     if (bet == bet::PassLine && pointOn) {
         if (after < established)
             return AddingRule::PassLineBelowEstablished;
@@ -111,8 +126,6 @@ AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after, Money
             return AddingRule::ComePointPut;
         return after <= established ? AddingRule::ComePointHeld : AddingRule::None;
     }
-    if ((IsComeOdds(bet) || IsDontComeOdds(bet)) && amount[bet - 6].IsZero())
-        return AddingRule::OddsWithoutFlat;
     if (IsDontComePoint(bet) && !moving && after > established)
         return AddingRule::DontComePointIncrease;
     return AddingRule::None;
@@ -166,6 +179,13 @@ Money VigAt(const GameState& state, int32_t bet, Money amount) {
     return Money();
 }
 
+// VigAt, with the vig a Buy or Lay bet was last figured at kept with its inputs.
+Money KeptVigAt(Game& game, int32_t bet, Money amount) {
+    if (amount.IsZero() || !(IsBuyBet(bet) || IsLayBet(bet)))
+        return Money();
+    return game.Vigs.VigOf(game.State, bet, amount);
+}
+
 // Whether the bet's vig is taken up front and so counts against the bankroll.
 bool VigUpFront(const GameSettings& settings, int32_t bet) {
     return (settings.BuyVigAllBetsOn && IsBuyBet(bet)) || (settings.LayVigAllBetsOn && IsLayBet(bet));
@@ -184,7 +204,7 @@ Money NeededFor(const GameState& state, int32_t bet, Money amount, Money change,
 }
 
 // Changes the amount and keeps the total bet and the working state in step.
-void ApplyChange(GameState& state, int32_t bet, Money change) {
+[[gnu::always_inline]] inline void ApplyChange(GameState& state, int32_t bet, Money change) {
     BetsState& bets = state.Bets;
     bets.BetAmount[bet] += change;
     if (IsBet(bet)) {
@@ -543,6 +563,29 @@ void BetPlacement::ShowLimitNotice(bool chipStack) {
     m_text.Clear();
 }
 
+// The whole bet taken down, away from the Pass Line and Come point bets, whose established amounts the
+// table rules hold: no rule meets it, the minimum and the adjustment leave an amount of 0 as it is, and
+// 0 holds no vig. The maximum is still figured for the result (for odds, choosing the multiple in use as
+// it does), and cuts the change only when it is below 0, which the full steps handle. False, with nothing
+// changed but the multiple, sends the change to them; so does a bankroll that does not cover the table.
+bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& result) {
+    GameState& state = game.State;
+    const Money change = -current;
+    const Money minimum = MinimumOf(state, bet);
+    const Money maximum = game.MaxBets.MaxBet(state, bet);
+    if (maximum < Money())
+        return false;
+    const Money oldVig = HeldUpFrontVig(state, bet);
+    if (!state.Settings.NegativeBankrollOn &&
+        NeededWith(state, change, Money(), oldVig) > state.Bets.BetAmount[bet::Bankroll])
+        return false;
+    ApplyChange(state, bet, change);
+    if (IsBuyBet(bet) || IsLayBet(bet))
+        ChangeHeldVig(game, bet, Money());
+    result = {change, maximum, minimum};
+    return true;
+}
+
 // The shortcut for the changes a running game makes: bets taken down, put back, moved between amounts
 // and cut to their maximum. Steps 1 to 7 are worked here on the same figures and in the same order as
 // the full steps, for the cases where they can only leave the change as it is, fix it to an amount
@@ -551,7 +594,8 @@ void BetPlacement::ShowLimitNotice(bool chipStack) {
 // maximum, an adjustment that adds to a notice, a bankroll that does not cover the table), nothing has
 // been changed but what the full steps would change the same way (the odds multiple chosen with the
 // maximum), and the full steps run instead.
-bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceBetResult& result) {
+[[gnu::always_inline]] inline bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move,
+                                                PlaceBetResult& result) {
     GameState& state = game.State;
     const BetsState& bets = state.Bets;
     const Money unit = BettingUnit(bets);
@@ -560,6 +604,9 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
         requested > RequestBound || requested < -RequestBound)
         return false;
     const Money current = bets.BetAmount[bet];
+    if (requested == -current && current > Money() && !(bet == bet::PassLine && state.Roll.Point != 0) &&
+        !IsComePoint(bet))
+        return TakeDownQuickly(game, bet, current, result);
     const Money established = EstablishedOf(bets, bet);
 
     // Step 1. A whole bet taken down needs no rounding: rounded away from zero it would only be cut back
@@ -571,7 +618,10 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
     // Step 3. A rule that only fixes the change to the established amount does so silently; a rule
     // that refuses is followed only while its notice cannot be shown.
     if (change > Money()) {
-        const AddingRule rule = AddingRuleFor(state, bet, current + change, established, move);
+        // Most bets meet no rule, which is told here without the call.
+        const AddingRule rule = MeetsNoAddingRule(bet)
+                                    ? AddingRule::None
+                                    : AddingRuleFor(state, bet, current + change, established, move);
         if (rule != AddingRule::None) {
             if (!AlwaysRefuses(rule) || NoticeAllowed(state, NoticeActionsNotAllowed))
                 return false;
@@ -614,8 +664,7 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
         !ProperPayoffKeepsChange(state, bet, change)) {
         if (limitNotices)
             return false;
-        PendingLimitText unshown;
-        change = game.ProperPayoffs.Adjust(state, bet, change, maximum, minimum, unshown);
+        change = game.ProperPayoffs.Adjust(state, bet, change, maximum, minimum);
     }
 
     // Step 7. The vig of the new amount is figured once, for the bankroll and for the bet, where the
@@ -625,7 +674,7 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
     bool vigFigured = false;
     if (!state.Settings.NegativeBankrollOn) {
         if (VigUpFront(state.Settings, bet)) {
-            vig = VigAt(state, bet, current + change);
+            vig = KeptVigAt(game, bet, current + change);
             vigFigured = true;
         }
         if (NeededWith(state, change, vig, oldVig) > bets.BetAmount[bet::Bankroll])
@@ -635,7 +684,7 @@ bool PlaceQuickly(Game& game, int32_t bet, Money requested, BetMove move, PlaceB
     // Steps 8 to 10, with no limit notice to show.
     ApplyChange(state, bet, change);
     if (IsBuyBet(bet) || IsLayBet(bet))
-        ChangeHeldVig(game, bet, vigFigured ? vig : VigAt(state, bet, bets.BetAmount[bet]));
+        ChangeHeldVig(game, bet, vigFigured ? vig : KeptVigAt(game, bet, bets.BetAmount[bet]));
     result = {change, maximum, minimum};
     return true;
 }
@@ -650,7 +699,8 @@ PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move
     return PlaceBetByRules(game, bet, inputAmount, move);
 }
 
-PlaceBetResult PlaceBetByRules(Game& game, int32_t bet, Money inputAmount, BetMove move) {
+// Kept out of PlaceBet, so that the shortcut does not carry the full steps' frame.
+[[gnu::noinline]] PlaceBetResult PlaceBetByRules(Game& game, int32_t bet, Money inputAmount, BetMove move) {
     assert(IsBet(bet) || IsChipStack(bet));
     BetPlacement placement(game, bet, inputAmount, move);
     return IsChipStack(bet) ? placement.PlaceChipStack() : placement.PlaceOnBet();

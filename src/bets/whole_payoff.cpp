@@ -9,27 +9,6 @@
 namespace rv {
 namespace {
 
-// The payoff unit of a bet: its own row's wager, except that the line bets and line odds pay by the
-// Come and Don't Come rows of the point (or of the bet in the box on the come-out).
-Money WagerOf(const GameState& state, int32_t bet) {
-    const auto& rows = state.Payoffs.BetPayoff;
-    const int32_t point = state.Roll.Point;
-    const bool pointOn = IsPointNumber(point);
-    switch (bet) {
-        case bet::PassLine:
-            return pointOn ? rows[bet::FirstComePoint + PointIndex(point)].Wager : rows[bet::Come].Wager;
-        case bet::PassLineOdds:
-            return pointOn ? rows[bet::FirstComeOdds + PointIndex(point)].Wager : rows[bet].Wager;
-        case bet::DontPass:
-            return pointOn ? rows[bet::FirstDontComePoint + PointIndex(point)].Wager
-                           : rows[bet::DontCome].Wager;
-        case bet::DontPassOdds:
-            return pointOn ? rows[bet::FirstDontComeOdds + PointIndex(point)].Wager : rows[bet].Wager;
-        default:
-            return rows[bet].Wager;
-    }
-}
-
 // A quotient read back through nine decimals of text into four decimals, as the adjustment has
 // always read it: a value within a twenty-thousandth of a whole number counts as whole.
 Money ThroughNineDecimals(double quotient) {
@@ -49,21 +28,6 @@ Money ThroughNineDecimals(double quotient) {
         ++four;
     }
     return Money::FromUnits(static_cast<int64_t>(four));
-}
-
-// Whether the amount is a whole number of payoff units, by integers, for amounts and counts small
-// enough that the reading through nine decimals surely finds the same: both figures are then exact in
-// a double, so is their quotient k, and k x 1e9 stays below 2^53, exact too. Most bets are placed in
-// whole units, and this answers them without the floating-point reading.
-bool IsSmallWholeMultiple(Money amount, Money payoffUnit) {
-    constexpr int64_t ExactInDouble = int64_t{1} << 53;
-    constexpr int64_t LargestCount = 9'000'000;
-    const int64_t units = amount.Units();
-    const int64_t step = payoffUnit.Units();
-    if (step <= 0 || units >= ExactInDouble || units <= -ExactInDouble || units % step != 0)
-        return false;
-    const int64_t count = units / step;
-    return count < LargestCount && count > -LargestCount;
 }
 
 bool IsWholeQuotient(Money numerator, Money denominator) {
@@ -142,17 +106,6 @@ bool SameInputs(const std::array<int64_t, Count>& kept, const std::array<int64_t
 
 }  // namespace
 
-bool ProperPayoffKeepsChange(const GameState& state, int32_t bet, Money change) {
-    const Money current = state.Bets.BetAmount[bet];
-    // Taking the whole bet down is never adjusted.
-    if (change <= -current)
-        return true;
-    const Money wager = WagerOf(state, bet);
-    if (wager <= Money())
-        return true;
-    return IsSmallWholeMultiple(current + change, state.Bets.BetAmount[bet::BettingUnit] * wager);
-}
-
 Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money change, Money maximum,
                                    Money minimum, PendingLimitText& text) {
     // 1. Taking the whole bet down, a bet without a payoff unit and an amount already a whole number
@@ -162,7 +115,7 @@ Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money ch
     const Money current = state.Bets.BetAmount[bet];
     const bool hyperDrive = state.Roll.HyperDriveOn;
     const Money unit = state.Bets.BetAmount[bet::BettingUnit];
-    const Money wager = WagerOf(state, bet);
+    const Money wager = ProperPayoffWager(state, bet);
     AutoAdjustMode mode = state.AutoPlay.AutoAdjustBetAmounts;
 
     for (;;) {
@@ -245,8 +198,26 @@ Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money ch
 
 Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change, Money maximum,
                                Money minimum, PendingLimitText& text) {
+    return AdjustKept(state, bet, change, maximum, minimum, &text);
+}
+
+Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change, Money maximum,
+                               Money minimum) {
+    return AdjustKept(state, bet, change, maximum, minimum, nullptr);
+}
+
+Money ProperPayoffMemo::AdjustAfresh(const GameState& state, int32_t bet, Money change, Money maximum,
+                                     Money minimum, PendingLimitText* text) {
+    if (text != nullptr)
+        return AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, *text);
+    PendingLimitText unshown;
+    return AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, unshown);
+}
+
+Money ProperPayoffMemo::AdjustKept(const GameState& state, int32_t bet, Money change, Money maximum,
+                                   Money minimum, PendingLimitText* text) {
     if (!state.Roll.HyperDriveOn || bet < 0 || bet > bet::LastBet)
-        return AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, text);
+        return AdjustAfresh(state, bet, change, maximum, minimum, text);
     // Everything the adjustment reads besides the bet number.
     const BetsState& bets = state.Bets;
     AdjustBias bias = AdjustBias::Nearest;
@@ -256,7 +227,7 @@ Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change
         change.Units(),
         maximum.Units(),
         minimum.Units(),
-        WagerOf(state, bet).Units(),
+        ProperPayoffWager(state, bet).Units(),
         static_cast<int64_t>(state.AutoPlay.AutoAdjustBetAmounts),
         grouped ? static_cast<int64_t>(bias) : -1,
         Established(state, bet).Units(),
@@ -272,7 +243,7 @@ Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change
         if (entry.Valid && SameInputs(entry.Inputs, inputs))
             return entry.Result;
     }
-    const Money result = AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, text);
+    const Money result = AdjustAfresh(state, bet, change, maximum, minimum, text);
     uint8_t& oldest = m_oldest[bet];
     entries[oldest] = {true, result, inputs};
     oldest = static_cast<uint8_t>((oldest + 1) % EntriesPerBet);

@@ -5,10 +5,10 @@
 
 #include "bets/bet_numbers.h"
 #include "common/money.h"
+#include "game/game_state.h"
 
 namespace rv {
 
-struct GameState;
 class PendingLimitText;
 
 // Moves a change of a bet to one that leaves an amount paying in whole betting units, in the
@@ -18,10 +18,57 @@ class PendingLimitText;
 Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money change, Money maximum,
                                    Money minimum, PendingLimitText& text);
 
+// The wager of the payoff row a bet's whole payoffs are counted in: its own row's, except that the line
+// bets and line odds pay by the Come and Don't Come rows of the point (or of the bet in the box on the
+// come-out).
+inline Money ProperPayoffWager(const GameState& state, int32_t bet) {
+    const auto& rows = state.Payoffs.BetPayoff;
+    if (bet < bet::PassLine || bet > bet::DontPassOdds || bet == bet::Come)
+        return rows[bet].Wager;
+    const int32_t point = state.Roll.Point;
+    const bool pointOn = IsPointNumber(point);
+    switch (bet) {
+        case bet::PassLine:
+            return pointOn ? rows[bet::FirstComePoint + PointIndex(point)].Wager : rows[bet::Come].Wager;
+        case bet::PassLineOdds:
+            return pointOn ? rows[bet::FirstComeOdds + PointIndex(point)].Wager : rows[bet].Wager;
+        case bet::DontPass:
+            return pointOn ? rows[bet::FirstDontComePoint + PointIndex(point)].Wager
+                           : rows[bet::DontCome].Wager;
+        default:
+            return pointOn ? rows[bet::FirstDontComeOdds + PointIndex(point)].Wager : rows[bet].Wager;
+    }
+}
+
+// Whether the amount is a whole number of payoff units, by integers, for amounts and counts small
+// enough that the reading through nine decimals surely finds the same: both figures are then exact in
+// a double, so is their quotient k, and k x 1e9 stays below 2^53, exact too. Most bets are placed in
+// whole units, and this answers them without the floating-point reading.
+inline bool IsSmallWholeMultiple(Money amount, Money payoffUnit) {
+    constexpr int64_t ExactInDouble = int64_t{1} << 53;
+    constexpr int64_t LargestCount = 9'000'000;
+    const int64_t units = amount.Units();
+    const int64_t step = payoffUnit.Units();
+    if (step <= 0 || units >= ExactInDouble || units <= -ExactInDouble || units % step != 0)
+        return false;
+    const int64_t count = units / step;
+    return count < LargestCount && count > -LargestCount;
+}
+
 // Whether AutoAdjustBetForProperPayoff surely leaves the change as asked: the whole bet taken down, a
 // bet without a payoff unit, or a new amount that is a whole number of payoff units as integers show.
-// PlaceBet asks it to skip the adjustment; false means only that the adjustment must be worked.
-bool ProperPayoffKeepsChange(const GameState& state, int32_t bet, Money change);
+// PlaceBet asks it to skip the adjustment, for nearly every bet it places; false means only that the
+// adjustment must be worked.
+inline bool ProperPayoffKeepsChange(const GameState& state, int32_t bet, Money change) {
+    const Money current = state.Bets.BetAmount[bet];
+    // Taking the whole bet down is never adjusted.
+    if (change <= -current)
+        return true;
+    const Money wager = ProperPayoffWager(state, bet);
+    if (wager <= Money())
+        return true;
+    return IsSmallWholeMultiple(current + change, BettingUnit(state.Bets) * wager);
+}
 
 // The adjustment as last worked for each bet in Hyper-Drive, where it adds nothing to the notice text,
 // kept with everything it reads. A layout put back before every roll asks for the same adjustments
@@ -31,8 +78,16 @@ public:
     // Exactly what AutoAdjustBetForProperPayoff gives.
     Money Adjust(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
                  PendingLimitText& text);
+    // The same for a caller that shows no limit text: the text is made only when the adjustment is worked.
+    Money Adjust(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum);
 
 private:
+    // The kept adjustment, or the adjustment worked into `text`, or into a text of its own when none.
+    Money AdjustKept(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
+                     PendingLimitText* text);
+    static Money AdjustAfresh(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
+                              PendingLimitText* text);
+
     static constexpr size_t InputCount = 13;
     struct Entry {
         bool Valid = false;

@@ -13,6 +13,7 @@
 #include "bets/limit_text.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
+#include "bets/vig_memo.h"
 #include "bets/whole_payoff.h"
 #include "common/trapped_error.h"
 
@@ -263,6 +264,92 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveForEverydayChanges) {
     }
 }
 
+// Every bet taken down whole, under each situation that could stop or cut the short path for it: a
+// maximum below 0, a bankroll that does not cover the table, vig held up front or on wins, the contract
+// bets at or above their established amounts, payoff rows that pay nothing or cannot be divided by;
+// notices on and off, in and out of Hyper-Drive.
+TEST(PlaceBetShortcuts, TakeEveryBetDownWholeAsTheFullStepsDo) {
+    struct Situation {
+        const char* Name;
+        void (*Set)(GameState&);
+    };
+    const Situation situations[] = {
+        {"an everyday table", [](GameState&) {}},
+        {"the come-out", [](GameState& state) { state.Roll.Point = 0; }},
+        {"a table maximum below 0", [](GameState& state) { state.Settings.MaximumBet = -(10_m); }},
+        {"an odds cap below 0", [](GameState& state) { state.Settings.MaxOddsBet = -(5_m); }},
+        {"a proposition payoff limit below 0",
+         [](GameState& state) { state.Settings.MaxPropBetPayoff = -(50_m); }},
+        {"a bankroll below the table",
+         [](GameState& state) { state.Bets.BetAmount[bet::Bankroll] = -(300_m); }},
+        {"a negative bankroll allowed",
+         [](GameState& state) {
+             state.Settings.NegativeBankrollOn = true;
+             state.Bets.BetAmount[bet::Bankroll] = -(300_m);
+         }},
+        {"vig held up front",
+         [](GameState& state) {
+             state.Settings.BuyVigAllBetsOn = state.Settings.LayVigAllBetsOn = true;
+             state.Bets.BuyVigHeld.fill(1_m);
+             state.Bets.LayVigHeld.fill(2_m);
+         }},
+        {"vig charged on wins",
+         [](GameState& state) {
+             state.Settings.BuyVigAllBetsOn = state.Settings.LayVigAllBetsOn = false;
+             state.Bets.BuyVigHeld.fill(1_m);
+             state.Bets.LayVigHeld.fill(2_m);
+         }},
+        {"established at the amounts", [](GameState& state) { state.Bets.EstablishedAmount.fill(15_m); }},
+        {"established above the amounts", [](GameState& state) { state.Bets.EstablishedAmount.fill(20_m); }},
+        {"payoff rows that pay nothing",
+         [](GameState& state) {
+             for (Payoff& row : state.Payoffs.BetPayoff)
+                 row.Win = Money();
+         }},
+        {"payoff rows that cannot be divided by",
+         [](GameState& state) {
+             for (Payoff& row : state.Payoffs.BetPayoff)
+                 row.Wager = -(2_m);
+         }},
+    };
+    for (const bool hyperDrive : {true, false}) {
+        for (const int32_t notices :
+             {0, NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange}) {
+            for (const Situation& situation : situations) {
+                for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+                    SCOPED_TRACE(std::string(situation.Name) + ", bet " + std::to_string(bet) +
+                                 (hyperDrive ? ", in Hyper-Drive" : "") +
+                                 (notices != 0 ? ", notices on" : ""));
+                    BetsTestGame quick;
+                    BetsTestGame full;
+                    GameState& state = quick.State();
+                    state.Roll.Point = 6;
+                    state.Roll.HyperDriveOn = hyperDrive;
+                    state.Settings.NoticeFlags = notices;
+                    state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
+                    // Every flat bet the odds read, then the bet taken down.
+                    for (const int32_t flat :
+                         {bet::PassLine, bet::DontPass, 7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24})
+                        quick.Put(flat, 10_m);
+                    quick.Put(bet, 15_m);
+                    state.Bets.EstablishedAmount.fill(10_m);
+                    situation.Set(state);
+                    ComputeTotalBet(state.Bets, state.Settings);
+                    full.Game.State = state;
+                    const Outcome fast = Attempt([&] { return PlaceBet(quick.Game, bet, -(15_m)); });
+                    const Outcome slow = Attempt([&] { return PlaceBetByRules(full.Game, bet, -(15_m)); });
+                    ASSERT_EQ(fast.Threw, slow.Threw);
+                    EXPECT_EQ(fast.Result.AppliedChange, slow.Result.AppliedChange);
+                    EXPECT_EQ(fast.Result.MaxBetAllowed, slow.Result.MaxBetAllowed);
+                    EXPECT_EQ(fast.Result.MinBetAllowed, slow.Result.MinBetAllowed);
+                    EXPECT_TRUE(quick.Game.State == full.Game.State);
+                    ExpectSameNotices(quick.Recorder, full.Recorder);
+                }
+            }
+        }
+    }
+}
+
 TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
     TableMaker maker(7);
     BetsTestGame kept;
@@ -374,10 +461,56 @@ TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
             keptText.Set(LimitTextPiece::MaximumBet, maximum);
             freshText.Set(LimitTextPiece::MaximumBet, maximum);
         }
-        ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum, keptText),
-                  AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, freshText))
+        const Money fresh = AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, freshText);
+        // Asked without a text half the time first, so that each way of asking meets adjustments kept
+        // by the other.
+        if (maker.OneIn(2))
+            ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum), fresh) << "step " << step;
+        ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum, keptText), fresh)
             << "step " << step << ", bet " << bet;
         ASSERT_TRUE(keptText == freshText) << "step " << step;
+        ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum), fresh) << "step " << step;
+    }
+}
+
+TEST(VigMemo, GivesWhatIsFiguredAfreshWhateverInputChanged) {
+    TableMaker maker(13);
+    GameState state;
+    maker.Fill(state);
+    VigMemo memo;
+    for (int32_t step = 0; step < 20000; ++step) {
+        // One input of the vig changed at a time, among few values, so that kept vigs are met again
+        // and met with a single difference.
+        const int32_t bet = maker.OneIn(2) ? maker.Between(bet::FirstLay, bet::FirstLay + 5)
+                                           : maker.Between(bet::FirstBuy, bet::FirstBuy + 5);
+        switch (maker.Between(0, 5)) {
+            case 0:
+                state.Bets.BetAmount[bet::BettingUnit] = maker.Pick({1_m, 1_m, 5_m, 0.25_m});
+                break;
+            case 1:
+                state.Settings.BuyVigRate = maker.Pick({0.05_m, 0_m, 0.04_m});
+                state.Settings.LayVigRate = maker.Pick({0.05_m, 0_m, 0.03_m});
+                break;
+            case 2:
+                state.Settings.BuyVigRounding = static_cast<VigRounding>(maker.Between(0, 2));
+                state.Settings.LayVigRounding = static_cast<VigRounding>(maker.Between(0, 2));
+                break;
+            case 3: {
+                Payoff& row = state.Payoffs.BetPayoff[maker.Between(bet::FirstLay, bet::FirstBuy + 5)];
+                row.Win = maker.Pick({1_m, 2_m, 5_m, Money(), -(1_m)});
+                row.Wager = maker.Pick({1_m, 2_m, 3_m, 6_m, Money()});
+                break;
+            }
+            default:
+                break;
+        }
+        const Money unit = BettingUnit(state.Bets);
+        const Money amount = maker.OneIn(5) ? Money::FromUnits(maker.Between(1, 500'000))
+                                            : unit * maker.Pick({1, 2, 5, 20, 40, 41});
+        const Money expected = IsBuyBet(bet)
+                                   ? ComputeBuyVig(state.Settings, unit, bet, amount)
+                                   : ComputeLayVig(state.Settings, state.Payoffs, unit, bet, amount);
+        ASSERT_EQ(memo.VigOf(state, bet, amount), expected) << "step " << step << ", bet " << bet;
     }
 }
 
