@@ -73,9 +73,8 @@ bool MaximumKnownNotBelowZero(const GameState& state, int32_t bet) {
            (row.Win >= row.Wager || row.Win.Units() > (row.Wager.Units() - 1) / 1000);
 }
 
-}  // namespace
-
-void TakeDownWholeBet(Game& game, int32_t bet) {
+// The takedown, given the bet's maximum when the caller has just asked for it, else null.
+void TakeDown(Game& game, int32_t bet, const Money* knownMaximum) {
     GameState& state = game.State;
     BetsState& bets = state.Bets;
     const Money current = bets.BetAmount[bet];
@@ -83,11 +82,12 @@ void TakeDownWholeBet(Game& game, int32_t bet) {
         PlaceBet(game, bet, -current);
         return;
     }
-    // Otherwise the maximum is asked for as PlaceBet asks for it, which chooses the odds multiple of an
-    // odds bet and traps what its figuring traps. The whole bet comes down past a maximum of 0 or more;
-    // below 0 the maximum would cut the takedown.
+    // Otherwise the maximum is asked for as PlaceBet asks for it (unless the caller just did), which
+    // chooses the odds multiple of an odds bet and traps what its figuring traps. The whole bet comes down
+    // past a maximum of 0 or more; below 0 the maximum would cut the takedown.
     const bool maximumCannotCut =
-        MaximumKnownNotBelowZero(state, bet) || game.MaxBets.MaxBet(state, bet) >= Money();
+        MaximumKnownNotBelowZero(state, bet) ||
+        (knownMaximum != nullptr ? *knownMaximum : game.MaxBets.MaxBet(state, bet)) >= Money();
     const Money change = -current;
     if (!maximumCannotCut ||
         (!state.Settings.NegativeBankrollOn && bets.TotalBet + change > bets.BetAmount[bet::Bankroll])) {
@@ -99,6 +99,16 @@ void TakeDownWholeBet(Game& game, int32_t bet) {
     bets.BetAmount[bet] += change;
     bets.TotalBet += change;
     RestoreDefaultWorkingState(bets, state.Roll.Point, bet);
+}
+
+}  // namespace
+
+void TakeDownWholeBet(Game& game, int32_t bet) {
+    TakeDown(game, bet, nullptr);
+}
+
+void TakeDownWholeBet(Game& game, int32_t bet, Money maximum) {
+    TakeDown(game, bet, &maximum);
 }
 
 }  // namespace rv
