@@ -11,16 +11,26 @@ namespace {
 // Asks for more than any table allows, so that the rules cut it to the full odds.
 constexpr Money FullOddsRequest = 9'999'999_m;
 
-}  // namespace
-
-void TakeFullOdds(Game& game, int32_t oddsBet) {
+// The odds taken down by `takeDown`, then put back up to the full odds, with every notice off.
+template <typename TakeDown>
+void FillOdds(Game& game, int32_t oddsBet, TakeDown takeDown) {
     int32_t& notices = game.State.Settings.NoticeFlags;
     const int32_t remembered = notices;
     notices = 0;
-    TakeDownWholeBet(game, oddsBet);
+    takeDown();
     PlaceBet(game, oddsBet, FullOddsRequest);
     DrawBetChips(game, oddsBet);
     notices = remembered;
+}
+
+}  // namespace
+
+void TakeFullOdds(Game& game, int32_t oddsBet) {
+    FillOdds(game, oddsBet, [&] { TakeDownWholeBet(game, oddsBet); });
+}
+
+void TakeFullOdds(Game& game, int32_t oddsBet, Money maximum) {
+    FillOdds(game, oddsBet, [&] { TakeDownWholeBet(game, oddsBet, maximum); });
 }
 
 void AutoLayFullOdds(Game& game) {

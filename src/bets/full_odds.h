@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/money.h"
+
 namespace rv {
 
 class Game;
@@ -10,6 +12,9 @@ class Game;
 // come down and the most the rules, the maximum odds, the whole-payoff adjustment and the bankroll
 // allow goes back up.
 void TakeFullOdds(Game& game, int32_t oddsBet);
+// The same for a caller that has just asked for the odds bet's maximum in the state the odds are taken
+// from, which the takedown then need not ask for again.
+void TakeFullOdds(Game& game, int32_t oddsBet, Money maximum);
 
 // Full odds behind every Pass Line and Come point bet; leaves the table's current spot at 31.
 void AutoTakeFullOdds(Game& game);

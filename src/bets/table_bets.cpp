@@ -80,7 +80,7 @@ PlaceBetResult PlaceBetAndDraw(Game& game, int32_t bet, Money inputAmount, int32
     if (FindOddsOfFlatBet(state, bet, odds)) {
         const Money maximum = game.MaxBets.MaxBet(state, odds.OddsBet);
         if (state.Bets.BetAmount[odds.OddsBet] > maximum || odds.FullOddsOn)
-            TakeFullOdds(game, odds.OddsBet);
+            TakeFullOdds(game, odds.OddsBet, maximum);
     }
 
     state.Bets.ClickMode = ClickMode::None;

@@ -15,6 +15,45 @@ namespace {
 constexpr int64_t LargestDirectAmount = Money::Max().Units() / 4;
 constexpr int64_t LargestDirectUnit = Money::Max().Units() / 2;
 
+// How the maximum of a bet is figured, as far as the takedown needs to know: from the table maximum
+// alone, from the payoff limit over the bet's own row when that row pays (the propositions), or in any
+// other way (the odds, Lay and split bets), which the takedown leaves to the maximum itself.
+enum class MaximumRule : uint8_t { Other, TableMaximum, PayoffLimit };
+
+// What else of a bet's own the takedown must look at: the established amount of a Come point, or of a
+// Pass Line bet while a point is on (they come down only to it), or the vig a Buy or Lay bet still
+// holds (it would be returned, perhaps with a notice).
+enum class Holding : uint8_t { Nothing, Established, EstablishedUnderPoint, BuyVig, LayVig };
+
+struct TakeDownKind {
+    Holding Holds = Holding::Nothing;
+    MaximumRule Rule = MaximumRule::Other;
+};
+
+// Looked up once for each takedown rather than worked out from the bet's number range by range, as a
+// roll takes a dozen or more bets down.
+constexpr std::array<TakeDownKind, bet::LastBet + 1> TakeDownKinds = [] {
+    std::array<TakeDownKind, bet::LastBet + 1> kinds{};
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+        TakeDownKind& kind = kinds[bet];
+        if (bet == bet::PassLine)
+            kind.Holds = Holding::EstablishedUnderPoint;
+        else if (IsComePoint(bet))
+            kind.Holds = Holding::Established;
+        else if (IsBuyBet(bet))
+            kind.Holds = Holding::BuyVig;
+        else if (IsLayBet(bet))
+            kind.Holds = Holding::LayVig;
+        if (IsOddsBet(bet) || IsLayBet(bet) || bet == bet::CAndE || bet == bet::Horn || bet == bet::World)
+            kind.Rule = MaximumRule::Other;
+        else if ((bet >= bet::FirstHardWay && bet <= bet::Craps) || bet >= bet::Over7)
+            kind.Rule = MaximumRule::PayoffLimit;
+        else
+            kind.Rule = MaximumRule::TableMaximum;
+    }
+    return kinds;
+}();
+
 // Whether PlaceBet's steps, before the maximum is asked for, can only take the whole bet down, without
 // a notice and without touching the held vig.
 bool TakesDownPlainly(const GameState& state, int32_t bet, Money current) {
@@ -23,35 +62,20 @@ bool TakesDownPlainly(const GameState& state, int32_t bet, Money current) {
     if (!IsBet(bet) || unit <= Money() || unit.Units() > LargestDirectUnit || current < Money() ||
         current.Units() > LargestDirectAmount)
         return false;
-    // A Pass Line bet under a point and a Come point come down only to their established amount.
-    if (((bet == bet::PassLine && state.Roll.Point != 0) || IsComePoint(bet)) &&
-        bets.EstablishedAmount[bet] > Money())
-        return false;
-    // A Buy or Lay bet that still holds vig would have it returned, perhaps with a notice.
-    if (IsBuyBet(bet))
-        return bets.BuyVigHeld[bet - bet::FirstBuy].IsZero();
-    if (IsLayBet(bet))
-        return bets.LayVigHeld[bet - bet::FirstLay].IsZero();
+    switch (TakeDownKinds[bet].Holds) {
+        case Holding::Nothing:
+            return true;
+        case Holding::Established:
+            return bets.EstablishedAmount[bet] <= Money();
+        case Holding::EstablishedUnderPoint:
+            return state.Roll.Point == 0 || bets.EstablishedAmount[bet] <= Money();
+        case Holding::BuyVig:
+            return bets.BuyVigHeld[bet - bet::FirstBuy].IsZero();
+        case Holding::LayVig:
+            return bets.LayVigHeld[bet - bet::FirstLay].IsZero();
+    }
     return true;
 }
-
-// How the maximum of a bet is figured, as far as the takedown needs to know: from the table maximum
-// alone, from the payoff limit over the bet's own row when that row pays (the propositions), or in any
-// other way (the odds, Lay and split bets), which the takedown leaves to the maximum itself.
-enum class MaximumRule : uint8_t { Other, TableMaximum, PayoffLimit };
-
-constexpr std::array<MaximumRule, bet::LastBet + 1> MaximumRules = [] {
-    std::array<MaximumRule, bet::LastBet + 1> rules{};
-    for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
-        if (IsOddsBet(bet) || IsLayBet(bet) || bet == bet::CAndE || bet == bet::Horn || bet == bet::World)
-            rules[bet] = MaximumRule::Other;
-        else if ((bet >= bet::FirstHardWay && bet <= bet::Craps) || bet >= bet::Over7)
-            rules[bet] = MaximumRule::PayoffLimit;
-        else
-            rules[bet] = MaximumRule::TableMaximum;
-    }
-    return rules;
-}();
 
 // Whether the maximum PlaceBet asks for is known, without asking, to be 0 or more, to trap nothing and
 // to change nothing in the game. Asking costs more than the rest of the takedown, and nearly every bet
@@ -62,7 +86,7 @@ constexpr std::array<MaximumRule, bet::LastBet + 1> MaximumRules = [] {
 bool MaximumKnownNotBelowZero(const GameState& state, int32_t bet) {
     constexpr Money LargestKnownPayoffLimit = 100'000'000'000_m;
     const GameSettings& settings = state.Settings;
-    const MaximumRule rule = MaximumRules[bet];
+    const MaximumRule rule = TakeDownKinds[bet].Rule;
     if (rule == MaximumRule::Other || settings.MaximumBet < Money())
         return false;
     const Payoff& row = state.Payoffs.BetPayoff[bet];
@@ -73,9 +97,8 @@ bool MaximumKnownNotBelowZero(const GameState& state, int32_t bet) {
            (row.Win >= row.Wager || row.Win.Units() > (row.Wager.Units() - 1) / 1000);
 }
 
-}  // namespace
-
-void TakeDownWholeBet(Game& game, int32_t bet) {
+// The takedown, given the bet's maximum when the caller has just asked for it, else null.
+void TakeDown(Game& game, int32_t bet, const Money* knownMaximum) {
     GameState& state = game.State;
     BetsState& bets = state.Bets;
     const Money current = bets.BetAmount[bet];
@@ -83,11 +106,12 @@ void TakeDownWholeBet(Game& game, int32_t bet) {
         PlaceBet(game, bet, -current);
         return;
     }
-    // Otherwise the maximum is asked for as PlaceBet asks for it, which chooses the odds multiple of an
-    // odds bet and traps what its figuring traps. The whole bet comes down past a maximum of 0 or more;
-    // below 0 the maximum would cut the takedown.
+    // Otherwise the maximum is asked for as PlaceBet asks for it (unless the caller just did), which
+    // chooses the odds multiple of an odds bet and traps what its figuring traps. The whole bet comes down
+    // past a maximum of 0 or more; below 0 the maximum would cut the takedown.
     const bool maximumCannotCut =
-        MaximumKnownNotBelowZero(state, bet) || game.MaxBets.MaxBet(state, bet) >= Money();
+        MaximumKnownNotBelowZero(state, bet) ||
+        (knownMaximum != nullptr ? *knownMaximum : game.MaxBets.MaxBet(state, bet)) >= Money();
     const Money change = -current;
     if (!maximumCannotCut ||
         (!state.Settings.NegativeBankrollOn && bets.TotalBet + change > bets.BetAmount[bet::Bankroll])) {
@@ -99,6 +123,16 @@ void TakeDownWholeBet(Game& game, int32_t bet) {
     bets.BetAmount[bet] += change;
     bets.TotalBet += change;
     RestoreDefaultWorkingState(bets, state.Roll.Point, bet);
+}
+
+}  // namespace
+
+void TakeDownWholeBet(Game& game, int32_t bet) {
+    TakeDown(game, bet, nullptr);
+}
+
+void TakeDownWholeBet(Game& game, int32_t bet, Money maximum) {
+    TakeDown(game, bet, &maximum);
 }
 
 }  // namespace rv

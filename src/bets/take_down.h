@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/money.h"
+
 namespace rv {
 
 class Game;
@@ -11,5 +13,11 @@ class Game;
 // Hyper-Drive, so the takedown that no table rule, limit, held vig or bankroll can meet is made
 // directly; any other is left to PlaceBet.
 void TakeDownWholeBet(Game& game, int32_t bet);
+
+// The same takedown for a caller that has just asked for the bet's maximum, in the very state the
+// takedown starts from: the maximum is not asked for again. Asking twice in one state gives the same
+// maximum and changes the game no further (the odds multiple is chosen from the settings and the point
+// alone), so the game comes out as from the takedown above.
+void TakeDownWholeBet(Game& game, int32_t bet, Money maximum);
 
 }  // namespace rv

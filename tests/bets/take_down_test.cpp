@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bets/bets_test_support.h"
+#include "bets/full_odds.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
@@ -164,6 +165,77 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesOnRandomTables) {
             if (fast.Threw)
                 break;
         }
+    }
+}
+
+// A caller that has just asked for the bet's maximum hands it to the takedown, which then does not ask
+// again. Asked first on both sides, the takedown must still leave what PlaceBet leaves.
+TEST(TakeDownWholeBet, WithTheMaximumAlreadyAskedLeavesWhatPlaceBetLeaves) {
+    Tables tables(20261215);
+    BetsTestGame given;
+    BetsTestGame placed;
+    for (int32_t table = 0; table < 6000; ++table) {
+        given.Game.State = GameState();
+        tables.Fill(given.Game.State);
+        for (int32_t takeDown = 0; takeDown < 4; ++takeDown) {
+            const int32_t bet = tables.Between(1, bet::LastBet);
+            placed.Game.State = given.Game.State;
+            given.Recorder.MessageBoxes.clear();
+            placed.Recorder.MessageBoxes.clear();
+            const Money amount = given.Game.State.Bets.BetAmount[bet];
+            const Outcome fast = Attempt([&] {
+                const Money maximum = given.Game.MaxBets.MaxBet(given.Game.State, bet);
+                TakeDownWholeBet(given.Game, bet, maximum);
+            });
+            const Outcome slow = Attempt([&] {
+                placed.Game.MaxBets.MaxBet(placed.Game.State, bet);
+                PlaceBet(placed.Game, bet, -amount);
+            });
+            SCOPED_TRACE("table " + std::to_string(table) + ", bet " + std::to_string(bet) + ", amount " +
+                         PlainText(amount));
+            ASSERT_EQ(fast.Threw, slow.Threw);
+            ASSERT_TRUE(given.Game.State == placed.Game.State);
+            ASSERT_EQ(given.Boxes(), placed.Boxes());
+            if (fast.Threw)
+                break;
+        }
+    }
+}
+
+// Full odds taken with the maximum the caller has just asked for come out as full odds taken after
+// asking for it, on random tables and for every odds bet.
+TEST(TakeFullOdds, WithTheMaximumAlreadyAskedLeavesWhatAskingAgainLeaves) {
+    constexpr int32_t OddsBets[] = {bet::PassLineOdds,      bet::DontPassOdds,
+                                    bet::FirstComeOdds,     bet::FirstComeOdds + 5,
+                                    bet::FirstDontComeOdds, bet::FirstDontComeOdds + 3};
+    Tables tables(20261216);
+    BetsTestGame given;
+    BetsTestGame asked;
+    for (int32_t table = 0; table < 4000; ++table) {
+        given.Game.State = GameState();
+        tables.Fill(given.Game.State);
+        const int32_t oddsBet = tables.Pick(OddsBets);
+        // The flat bet usually stands, so that the odds go back up.
+        const int32_t flatBet = oddsBet == bet::PassLineOdds   ? bet::PassLine
+                                : oddsBet == bet::DontPassOdds ? bet::DontPass
+                                                               : oddsBet - 6;
+        if (!tables.OneIn(4))
+            given.Game.State.Bets.BetAmount[flatBet] = 1_m * tables.Between(1, 50);
+        asked.Game.State = given.Game.State;
+        given.Recorder.MessageBoxes.clear();
+        asked.Recorder.MessageBoxes.clear();
+        const Outcome fast = Attempt([&] {
+            const Money maximum = given.Game.MaxBets.MaxBet(given.Game.State, oddsBet);
+            TakeFullOdds(given.Game, oddsBet, maximum);
+        });
+        const Outcome slow = Attempt([&] {
+            asked.Game.MaxBets.MaxBet(asked.Game.State, oddsBet);
+            TakeFullOdds(asked.Game, oddsBet);
+        });
+        SCOPED_TRACE("table " + std::to_string(table) + ", odds bet " + std::to_string(oddsBet));
+        ASSERT_EQ(fast.Threw, slow.Threw);
+        ASSERT_TRUE(given.Game.State == asked.Game.State);
+        ASSERT_EQ(given.Boxes(), asked.Boxes());
     }
 }
 
