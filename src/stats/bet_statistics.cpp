@@ -51,6 +51,8 @@ bool FillPhantomRoom(StatsState& stats) {
 }
 
 void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
+    // Listed so that the next roll brings only this row's previous streak up to date.
+    stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::Trend, 1, bet));
     int32_t& trend = stats.BetTrend[1][bet];
     if (net > Money())
         trend = trend < 0 ? 1 : trend + 1;
@@ -59,13 +61,12 @@ void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
 }
 
 void BeginRollStatistics(StatsState& stats) {
-    // Every streak becomes the previous one, whichever rows the last roll wrote: one straight copy of a
-    // few hundred bytes costs less than finding the dozen or two streaks a roll changes.
-    std::copy_n(stats.BetTrend[1].begin(), bet::LastBet + 1, stats.BetTrend[0].begin());
-    // Only the rows the last roll wrote can hold anything in the last-roll columns. The rows a
-    // settlement plan wrote are cleared with the plan before this; when that has not been done, every
-    // row is.
+    // Only the rows the last roll wrote can hold anything in the last-roll columns or a streak that
+    // differs from the previous one. The rows a settlement plan wrote are cleared with the plan before
+    // this; when that has not been done, every row is.
     if (stats.LastRoll.AllWritten() || stats.LastRoll.HasPlanned()) {
+        for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
+            stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
         for (int32_t kind = 0; kind < 2; ++kind) {
             for (int32_t bet = 0; bet <= bet::LastBet; ++bet) {
                 ClearLastRoll(stats.BetDecidedStat[kind][bet]);
@@ -88,6 +89,9 @@ void BeginRollStatistics(StatsState& stats) {
                 ClearLastRoll(lost[bet]);
             });
         }
+        // Streaks are only written for the actual kind.
+        rows.ForEachBet(LastRollRows::Trend, 1,
+                        [&](int32_t bet) { stats.BetTrend[0][bet] = stats.BetTrend[1][bet]; });
     }
     stats.LastRoll.Clear();
 }

@@ -35,10 +35,11 @@ static_assert(StatBetRows <= 128, "LastRollRows keeps a bit per bet 0..127");
 // One table of bet statistics by wager kind, bet number and category.
 using BetStatistics = std::array<std::array<std::array<Money, StatCategories>, StatBetRows>, 2>;
 
-// The rows whose last-roll columns the current roll has written, so that the next roll clears only
-// those instead of every row. It is bookkeeping about the figures, not a figure: two states with the
-// same tables compare equal whatever it holds. Code that writes the tables other than by booking a
-// result starts from a fresh StatsState (a game read from a file, a new game) or calls MarkAllWritten.
+// The rows whose last-roll columns or streak the current roll has written, so that the next roll
+// clears and copies only those instead of every row. It is bookkeeping about the figures, not a
+// figure: two states with the same tables compare equal whatever it holds. Code that writes the
+// tables or the streaks other than by booking a result starts from a fresh StatsState (a game read
+// from a file, a new game) or calls MarkAllWritten.
 class LastRollRows {
 public:
     LastRollRows() = default;
@@ -53,8 +54,9 @@ public:
         return *this;
     }
 
-    // What an entry names: the decided row and the won or the lost row of a booked result.
-    enum Written : int32_t { WonRows = 0, LostRows = 1 };
+    // What an entry names: the decided row and the won or the lost row of a booked result, or a bet's
+    // streak.
+    enum Written : int32_t { WonRows = 0, LostRows = 1, Trend = 2 };
     static constexpr uint16_t Entry(Written written, int32_t kind, int32_t bet) {
         return static_cast<uint16_t>(written << 8 | kind << 7 | bet);
     }
@@ -113,7 +115,7 @@ private:
     }
     // A bit for each entry: the bets 0..127 of a kind take two words.
     static constexpr uint32_t WordsPerKind = 2;
-    static constexpr size_t Words = (LostRows + 1) * 2 * WordsPerKind;
+    static constexpr size_t Words = (Trend + 1) * 2 * WordsPerKind;
     uint64_t m_generation = NewGeneration();
     // The name of the tables MarkersOnlyOnNumbers holds for; 0, which no tables are named, until then.
     // A copy, named anew, starts without it.
