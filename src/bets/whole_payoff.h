@@ -81,6 +81,28 @@ public:
     // The same for a caller that shows no limit text: the text is made only when the adjustment is worked.
     Money Adjust(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum);
 
+    // Exactly what ProperPayoffKeepsChange gives. The amount each bet was last found to pay in whole
+    // payoff units is kept with the unit and the wager it was tested with: a layout put back before
+    // every roll puts its bets back at the same amounts, and the test itself takes two divisions.
+    bool KeepsChange(const GameState& state, int32_t bet, Money change) {
+        const Money current = state.Bets.BetAmount[bet];
+        if (change <= -current)
+            return true;
+        const Money wager = ProperPayoffWager(state, bet);
+        if (wager <= Money())
+            return true;
+        // A wager above 0 is never the one of an entry not yet kept.
+        const Money amount = current + change;
+        const Money unit = BettingUnit(state.Bets);
+        WholeAmount& kept = m_wholeAmounts[bet];
+        if (kept.Amount == amount && kept.Unit == unit && kept.Wager == wager)
+            return true;
+        if (!IsSmallWholeMultiple(amount, unit * wager))
+            return false;
+        kept = {amount, unit, wager};
+        return true;
+    }
+
 private:
     // The kept adjustment, or the adjustment worked into `text`, or into a text of its own when none.
     Money AdjustKept(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
@@ -99,6 +121,13 @@ private:
     static constexpr size_t EntriesPerBet = 4;
     std::array<std::array<Entry, EntriesPerBet>, bet::LastBet + 1> m_entries{};
     std::array<uint8_t, bet::LastBet + 1> m_oldest{};
+
+    struct WholeAmount {
+        Money Amount;
+        Money Unit;
+        Money Wager;
+    };
+    std::array<WholeAmount, bet::LastBet + 1> m_wholeAmounts{};
 };
 
 }  // namespace rv

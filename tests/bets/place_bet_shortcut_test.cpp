@@ -473,6 +473,39 @@ TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
     }
 }
 
+TEST(ProperPayoffMemo, KeepsChangeExactlyAsTheTestWorkedAfresh) {
+    TableMaker maker(12);
+    GameState state;
+    maker.Fill(state);
+    ProperPayoffMemo memo;
+    for (int32_t step = 0; step < 30000; ++step) {
+        // Few values for each input, changed one at a time, so that a kept amount is met again both with
+        // everything as it was and with a single input changed; the line bets read the rows of the point.
+        const int32_t bet = maker.Pick({1, 5, 14, 16, 31, 33, 36, 43, 44, 46, 47, 62, 19, 9});
+        switch (maker.Between(0, 4)) {
+            case 0:
+                state.Roll.Point = maker.Pick({0, 4, 5, 6, 8, 9, 10});
+                break;
+            case 1:
+                state.Bets.BetAmount[bet::BettingUnit] = maker.Pick({1_m, 1_m, 5_m, 0.25_m, 2.5_m});
+                break;
+            case 2:
+                state.Bets.BetAmount[bet] = maker.Pick({Money(), 6_m, 10_m, 12_m, 30_m, 0.5_m, -5_m});
+                break;
+            case 3:
+                state.Payoffs.BetPayoff[maker.Between(1, bet::LastBet)].Wager =
+                    maker.Pick({1_m, 5_m, 6_m, 2_m, 0.5_m, Money(), -1_m});
+                break;
+            default:
+                break;
+        }
+        const Money change = maker.OneIn(10) ? maker.Amount(BettingUnit(state.Bets), false)
+                                             : maker.Pick({-30_m, -6_m, 6_m, 12_m, 30_m, 2.5_m, 0.75_m});
+        ASSERT_EQ(memo.KeepsChange(state, bet, change), ProperPayoffKeepsChange(state, bet, change))
+            << "step " << step << ", bet " << bet;
+    }
+}
+
 TEST(VigMemo, GivesWhatIsFiguredAfreshWhateverInputChanged) {
     TableMaker maker(13);
     GameState state;
