@@ -95,14 +95,10 @@ constexpr bool MeetsNoAddingRule(int32_t bet) {
     return IsLayBet(bet) || (bet >= bet::FirstPlace && bet < bet::PassLine) || bet >= bet::Field;
 }
 
-AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after, Money established, BetMove move) {
-    if (MeetsNoAddingRule(bet))
-        return AddingRule::None;
+// The rules of the line bets and their odds and of the Come and Don't Come bets and points.
+[[gnu::noinline]] AddingRule ContractAddingRuleFor(const GameState& state, int32_t bet, Money after,
+                                                   Money established, BetMove move) {
     const auto& amount = state.Bets.BetAmount;
-    // The odds on a Come or Don't Come number meet one rule only, and a restored layout asks for them
-    // most, while their bets are not on the numbers.
-    if (IsComeOdds(bet) || IsDontComeOdds(bet))
-        return amount[bet - 6].IsZero() ? AddingRule::OddsWithoutFlat : AddingRule::None;
     const bool pointOn = state.Roll.Point != 0;
     const bool moving = move == BetMove::ComeBetToNumber;
     const bool putBets = state.Settings.PutBetsOn;
@@ -129,6 +125,17 @@ AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after, Money
     if (IsDontComePoint(bet) && !moving && after > established)
         return AddingRule::DontComePointIncrease;
     return AddingRule::None;
+}
+
+// Worked in the caller's frame as far as the odds on the Come and Don't Come numbers: they meet one
+// rule only, and a restored layout asks for them most, while their bets are not on the numbers.
+[[gnu::always_inline]] inline AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after,
+                                                       Money established, BetMove move) {
+    if (MeetsNoAddingRule(bet))
+        return AddingRule::None;
+    if (IsComeOdds(bet) || IsDontComeOdds(bet))
+        return state.Bets.BetAmount[bet - 6].IsZero() ? AddingRule::OddsWithoutFlat : AddingRule::None;
+    return ContractAddingRuleFor(state, bet, after, established, move);
 }
 
 // The rules that refuse a bet outright, whatever its amount.
