@@ -16,6 +16,7 @@
 #include "bets/vig_memo.h"
 #include "bets/whole_payoff.h"
 #include "common/trapped_error.h"
+#include "support/random_draws.h"
 
 namespace rv::testing {
 namespace {
@@ -23,18 +24,9 @@ namespace {
 // The largest request PlaceBet takes as it is.
 constexpr Money LargestRequest = Money::FromUnits(Money::Max().Units() / 4);
 
-class TableMaker {
+class TableMaker : public RandomDraws {
 public:
-    explicit TableMaker(uint32_t seed) : m_random(seed) {}
-
-    int32_t Between(int32_t low, int32_t high) {
-        return std::uniform_int_distribution<int32_t>(low, high)(m_random);
-    }
-    bool OneIn(int32_t count) { return Between(1, count) == 1; }
-    template <typename T, size_t N>
-    T Pick(const T (&choices)[N]) {
-        return choices[Between(0, static_cast<int32_t>(N) - 1)];
-    }
+    using RandomDraws::RandomDraws;
 
     // An amount of whole units most of the time, sometimes off the unit, sometimes (`extremes`) at the
     // edges of the range requests are cut to, or beyond.
@@ -122,9 +114,6 @@ public:
                 return Money::FromUnits(Between(-500'000, 500'000));
         }
     }
-
-private:
-    std::mt19937 m_random;
 };
 
 struct Outcome {

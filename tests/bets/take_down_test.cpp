@@ -14,22 +14,14 @@
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
 #include "common/trapped_error.h"
+#include "support/random_draws.h"
 
 namespace rv::testing {
 namespace {
 
-class Tables {
+class Tables : public RandomDraws {
 public:
-    explicit Tables(uint32_t seed) : m_random(seed) {}
-
-    int32_t Between(int32_t low, int32_t high) {
-        return std::uniform_int_distribution<int32_t>(low, high)(m_random);
-    }
-    bool OneIn(int32_t count) { return Between(1, count) == 1; }
-    template <typename T, size_t N>
-    T Pick(const T (&choices)[N]) {
-        return choices[Between(0, static_cast<int32_t>(N) - 1)];
-    }
+    using RandomDraws::RandomDraws;
 
     // A table as a settlement leaves it before the takedown most of the time: the held vig released and
     // the established amount cleared; now and then neither.
@@ -109,9 +101,6 @@ public:
             return Money::FromUnits(Between(1, 2'000'000));
         return 1_m * Between(1, 200);
     }
-
-private:
-    std::mt19937 m_random;
 };
 
 struct Outcome {
