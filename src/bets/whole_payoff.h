@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "bets/bet_numbers.h"
 #include "common/money.h"
@@ -55,19 +56,31 @@ inline bool IsSmallWholeMultiple(Money amount, Money payoffUnit) {
     return count < LargestCount && count > -LargestCount;
 }
 
+// What the whole-payoff test of a change looks at: the amount the change leaves on the bet and the wager
+// of the row its whole payoffs are counted in. Nothing when there is nothing to look at: the whole bet
+// taken down, which is never adjusted, and a bet without a payoff unit.
+struct WholePayoffQuestion {
+    Money Amount;
+    Money Wager;
+};
+inline std::optional<WholePayoffQuestion> WholePayoffQuestionOf(const GameState& state, int32_t bet,
+                                                                Money change) {
+    const Money current = state.Bets.BetAmount[bet];
+    if (change <= -current)
+        return std::nullopt;
+    const Money wager = ProperPayoffWager(state, bet);
+    if (wager <= Money())
+        return std::nullopt;
+    return WholePayoffQuestion{current + change, wager};
+}
+
 // Whether AutoAdjustBetForProperPayoff surely leaves the change as asked: the whole bet taken down, a
 // bet without a payoff unit, or a new amount that is a whole number of payoff units as integers show.
 // PlaceBet asks it to skip the adjustment, for nearly every bet it places; false means only that the
 // adjustment must be worked.
 inline bool ProperPayoffKeepsChange(const GameState& state, int32_t bet, Money change) {
-    const Money current = state.Bets.BetAmount[bet];
-    // Taking the whole bet down is never adjusted.
-    if (change <= -current)
-        return true;
-    const Money wager = ProperPayoffWager(state, bet);
-    if (wager <= Money())
-        return true;
-    return IsSmallWholeMultiple(current + change, BettingUnit(state.Bets) * wager);
+    const std::optional<WholePayoffQuestion> question = WholePayoffQuestionOf(state, bet, change);
+    return !question || IsSmallWholeMultiple(question->Amount, BettingUnit(state.Bets) * question->Wager);
 }
 
 // The adjustment as last worked for each bet in Hyper-Drive, where it adds nothing to the notice text,
@@ -85,14 +98,12 @@ public:
     // payoff units is kept with the unit and the wager it was tested with: a layout put back before
     // every roll puts its bets back at the same amounts, and the test itself takes two divisions.
     bool KeepsChange(const GameState& state, int32_t bet, Money change) {
-        const Money current = state.Bets.BetAmount[bet];
-        if (change <= -current)
-            return true;
-        const Money wager = ProperPayoffWager(state, bet);
-        if (wager <= Money())
+        const std::optional<WholePayoffQuestion> question = WholePayoffQuestionOf(state, bet, change);
+        if (!question)
             return true;
         // A wager above 0 is never the one of an entry not yet kept.
-        const Money amount = current + change;
+        const Money amount = question->Amount;
+        const Money wager = question->Wager;
         const Money unit = BettingUnit(state.Bets);
         WholeAmount& kept = m_wholeAmounts[bet];
         if (kept.Amount == amount && kept.Unit == unit && kept.Wager == wager)
