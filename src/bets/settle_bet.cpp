@@ -91,6 +91,15 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
 
     if (amount.IsZero())
         return {.Bet = bet, .Outcome = SettleOutcome::PhantomOnly};
+    return SettleActualWager(game, decision, bet, roll);
+}
+
+SettleResult SettleActualWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
+    GameState& state = game.State;
+    BetsState& bets = state.Bets;
+    const auto code = static_cast<int32_t>(decision);
+    const Money amount = bets.BetAmount[bet];
+    assert(!amount.IsZero());
 
     // The actual wager. The result is built once from the figure rather than cleared and then filled,
     // as every settlement with money fills it.

@@ -67,6 +67,10 @@ void PrepareSettlement(Game& game);
 // working is left alone.
 SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleRoll& roll);
 
+// SettleBet's steps after the phantom wager: the money on a working bet, for a caller that has booked
+// (or, by the markers, not booked) the phantom wager itself.
+SettleResult SettleActualWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll);
+
 // The phantom $1 wager of a decision of a working bet, on the table or not, into the statistics.
 inline void BookPhantomWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
     GameState& state = game.State;

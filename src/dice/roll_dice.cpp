@@ -223,17 +223,64 @@ inline void BookInOwnOrder(std::array<Money, StatCategories>& decided, Money wag
     BookPositiveStatistic(result, amount);
 }
 
+// The phantom result a Book step holds, into its decided and result rows. Once the step has booked,
+// its rows' extremes cover its amounts until the tables are written otherwise (the plan drops the flags
+// then). `Roomy` as for SettleSaturatedDecision.
+template <bool Deferred, bool Roomy>
+[[gnu::always_inline]] inline void BookPlannedPhantom(Game& game, PlanStep& step) {
+    StatsState& stats = game.State.Stats;
+    auto& decided = DecidedRow(stats, step);
+    auto& result = ResultRow(stats, step);
+    const Money wager = game.Phantoms.Wager(step.Bet);
+    const Money amount = Money::FromUnits(step.Figure);
+    bool booked;
+    if ((step.Flags & PlanStep::Saturated) != 0) [[likely]] {
+        if constexpr (Roomy) {
+            BookRoomyStatistic(decided, wager);
+            BookRoomyStatistic(result, amount);
+            return;
+        }
+        booked = BookPositiveStatistics<true>(decided, wager, result, amount);
+    } else {
+        booked = BookPositiveStatistics<false>(decided, wager, result, amount);
+        if (booked)
+            step.Flags |= PlanStep::Saturated;
+    }
+    if (!booked) [[unlikely]]
+        BookInOwnOrder<Deferred>(decided, wager, result, amount);
+}
+
+// A decision of a bet with money: SettleBet, but with the phantom result the step holds booked as the
+// walk books it, which comes to the same figures (the step's result is the one SettleBet would figure,
+// its rows are cleared with the plan's, and the room taken for the plan covers this booking too).
+// Out of line: most steps of a roll are of bets without money.
+template <bool Deferred, bool Roomy>
+[[gnu::noinline]] void SettlePlannedMoneyBet(Game& game, PlanStep& step, const SettleRoll& roll) {
+    const GameState& state = game.State;
+    const int32_t bet = step.Bet;
+    const auto decision = static_cast<Decision>(step.Decision);
+    const WorkingState working = state.Bets.BetWorkingState[bet];
+    if ((working != WorkingState::Working && working != WorkingState::CalledOn) ||
+        ((step.Flags & PlanStep::RecordedOnlyWhenMarked) != 0 &&
+         !PhantomRecorded(state.Stats, state.Settings.PutBetsOn, bet))) {
+        ClearStepRows<Deferred>(game.State.Stats, step);
+        SettleBet(game, decision, bet, roll);
+        return;
+    }
+    BookPlannedPhantom<Deferred, Roomy>(game, step);
+    SettleActualWager(game, decision, bet, roll);
+}
+
 // A decision of the plan whose phantom result is written in it: SettleDecision with that result. Always
 // put inline, as SettlePlanStep is.
-template <bool Deferred>
+template <bool Deferred, bool Roomy>
 [[gnu::always_inline]] inline void SettlePlannedDecision(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     StatsState& stats = state.Stats;
     const BetsState& bets = state.Bets;
     const int32_t bet = step.Bet;
     if (!bets.BetAmount[bet].IsZero()) [[unlikely]] {
-        ClearStepRows<Deferred>(stats, step);
-        SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
+        SettlePlannedMoneyBet<Deferred, Roomy>(game, step, roll);
         return;
     }
     // Working or called ON; and a phantom Come or Don't Come bet on a number is recorded only while it
@@ -248,22 +295,7 @@ template <bool Deferred>
         ClearStepRows<Deferred>(stats, step);
         return;
     }
-    auto& decided = DecidedRow(stats, step);
-    auto& result = ResultRow(stats, step);
-    const Money wager = game.Phantoms.Wager(bet);
-    const Money amount = Money::FromUnits(step.Figure);
-    // Once the step has booked, its rows' extremes cover its amounts until the tables are written
-    // otherwise (the plan drops the flags then).
-    bool booked;
-    if ((flags & PlanStep::Saturated) != 0) [[likely]] {
-        booked = BookPositiveStatistics<true>(decided, wager, result, amount);
-    } else {
-        booked = BookPositiveStatistics<false>(decided, wager, result, amount);
-        if (booked)
-            step.Flags |= PlanStep::Saturated;
-    }
-    if (!booked) [[unlikely]]
-        BookInOwnOrder<Deferred>(decided, wager, result, amount);
+    BookPlannedPhantom<Deferred, false>(game, step);
 }
 
 // SettlePlannedDecision for a step that has booked before (Saturated) of a bet whose result is recorded
@@ -276,8 +308,7 @@ inline void SettleSaturatedDecision(Game& game, PlanStep& step, const SettleRoll
     const BetsState& bets = state.Bets;
     const int32_t bet = step.Bet;
     if (!bets.BetAmount[bet].IsZero()) [[unlikely]] {
-        ClearStepRows<Deferred>(stats, step);
-        SettleBet(game, static_cast<Decision>(step.Decision), bet, roll);
+        SettlePlannedMoneyBet<Deferred, Roomy>(game, step, roll);
         return;
     }
     // Working or called ON.
@@ -298,7 +329,7 @@ inline void SettleSaturatedDecision(Game& game, PlanStep& step, const SettleRoll
 
 // Every other step of the plan. Always put inline into the walk: the walk comes in several forms, and
 // a call for each of a roll's few steps of this kind costs more than the code.
-template <bool Deferred>
+template <bool Deferred, bool Roomy>
 [[gnu::always_inline]] inline void SettlePlanStep(Game& game, PlanStep& step, const SettleRoll& roll) {
     GameState& state = game.State;
     auto& shooter = state.Counters.ShooterCounter;
@@ -307,7 +338,7 @@ template <bool Deferred>
             if ((step.Flags & PlanStep::AutoStopFirst) != 0)
                 CheckAutoStopOnNumber(state);  // the row is complete
             if ((step.Flags & PlanStep::UnlessPhantomWon) == 0 || !PhantomWonThisRoll(state.Stats, step))
-                SettlePlannedDecision<Deferred>(game, step, roll);
+                SettlePlannedDecision<Deferred, Roomy>(game, step, roll);
             else if constexpr (Deferred)
                 ClearLastRollColumns(ResultRow(state.Stats, step));
             break;
@@ -361,7 +392,7 @@ void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
             if ((step->Flags & Special) == PlanStep::Saturated) [[likely]]
                 SettleSaturatedDecision<Deferred, Roomy>(game, *step, roll);
             else
-                SettlePlanStep<Deferred>(game, *step, roll);
+                SettlePlanStep<Deferred, Roomy>(game, *step, roll);
         }
     } catch (...) {
         // The roll ends here. The steps not reached have not cleared their rows yet: they are cleared

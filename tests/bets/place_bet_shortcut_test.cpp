@@ -453,8 +453,9 @@ TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
         const Money fresh = AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, freshText);
         // Asked without a text half the time first, so that each way of asking meets adjustments kept
         // by the other.
-        if (maker.OneIn(2))
+        if (maker.OneIn(2)) {
             ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum), fresh) << "step " << step;
+        }
         ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum, keptText), fresh)
             << "step " << step << ", bet " << bet;
         ASSERT_TRUE(keptText == freshText) << "step " << step;

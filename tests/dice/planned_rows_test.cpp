@@ -69,6 +69,48 @@ TEST(PlannedRows, ALongRunShowsWhatSingleRollsShow) {
     }
 }
 
+// Every plan of the table as it stands turned into plain decisions, which SettleDecision settles and
+// books as it figures them: what a plan that knows its phantom results must come to.
+void FigureEveryDecisionAtTheRoll(Game& game) {
+    GameState& state = game.State;
+    game.Phantoms.Refresh(state);
+    for (int32_t die1 = 1; die1 <= 6; ++die1) {
+        for (int32_t die2 = 1; die2 <= 6; ++die2) {
+            for (int32_t point : {0, 4, 5, 6, 8, 9, 10}) {
+                RollPlan& plan = game.Phantoms.Plan(state, die1, die2, point, state.Settings.BarNumber);
+                for (PlanStep& step : plan) {
+                    if (step.Kind == PlanStepKind::Book) {
+                        step.Kind = PlanStepKind::Settle;
+                        step.Flags &= ~(PlanStep::ResultWon | PlanStep::Saturated);
+                        step.Figure = 0;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The bets with money on them settle alike whether their phantom result comes from the plan or is
+// figured at the roll, roll after roll, working or not, on a Come point with or without a phantom bet
+// standing there, in a long run and roll by roll.
+TEST(PlannedRows, BetsWithMoneySettleAsWhenEveryResultIsFiguredAtTheRoll) {
+    for (const bench::Layout layout : {bench::Layout::FullTable, bench::Layout::EveryBet}) {
+        for (const int32_t rollsARun : {400, 1}) {
+            auto planned = MakeKeptGame(layout);
+            auto figured = MakeKeptGame(layout);
+            FigureEveryDecisionAtTheRoll(figured->Game);
+            for (int32_t played = 0; played < 400; played += rollsARun) {
+                bench::PlayHyperDrive(planned->Game, rollsARun);
+                bench::PlayHyperDrive(figured->Game, rollsARun);
+            }
+            ASSERT_EQ(planned->Table.States.size(), 400u);
+            ASSERT_EQ(figured->Table.States.size(), 400u);
+            for (size_t roll = 0; roll < 400; ++roll)
+                ASSERT_TRUE(planned->Table.States[roll] == figured->Table.States[roll]) << roll;
+        }
+    }
+}
+
 // An overflow in the middle of a roll's settlement ends the run with the tables as the roll left
 // them, the rows it had not reached cleared as before the roll.
 TEST(PlannedRows, AnOverflowInTheSettlementLeavesTheRowsAsSingleRollsDo) {
