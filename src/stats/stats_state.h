@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "bets/bet_numbers.h"
 #include "common/money.h"
@@ -88,7 +89,12 @@ public:
         }
     }
     void Clear() {
-        m_written = {};
+        // Cleared a pair of words at a time: every roll clears them, and for so few words the string
+        // instruction the compiler puts in for a whole-table fill starts slower than these stores.
+        static_assert(Words % 2 == 0);
+        using WordPair = uint64_t __attribute__((vector_size(16)));
+        for (size_t word = 0; word < Words; word += 2)
+            std::memcpy(&m_written[word], &ZeroPair, sizeof(WordPair));
         m_allWritten = false;
         m_planned = {};
     }
@@ -116,6 +122,7 @@ private:
     // A bit for each entry: the bets 0..127 of a kind take two words.
     static constexpr uint32_t WordsPerKind = 2;
     static constexpr size_t Words = (Trend + 1) * 2 * WordsPerKind;
+    static constexpr uint64_t __attribute__((vector_size(16))) ZeroPair{};
     uint64_t m_generation = NewGeneration();
     // The name of the tables MarkersOnlyOnNumbers holds for; 0, which no tables are named, until then.
     // A copy, named anew, starts without it.
