@@ -118,6 +118,35 @@ void TakeSnapshots(Game& game, RunContext& run) {
     state.Dice.PreviousDie2 = state.Dice.Die2;
 }
 
+// The dice from the generator, through the probability matrix when it is in use.
+DiceRoll DrawFromGenerator(GameState& state) {
+    DiceState& dice = state.Dice;
+    const int32_t rollsBefore = state.Counters.RollCount[0];
+    if (dice.UseProbabilityMatrix) {
+        int32_t n =
+            MatrixNumberFromGenerator(dice, state.Settings.Ran3State, state.Settings.RngChoice, rollsBefore);
+        return PickDiceFromProbability(dice.DiceProbability, n, dice.Incidental);
+    }
+    return DiceFromGenerator(dice, state.Settings.Ran3State, state.Settings.RngChoice, rollsBefore);
+}
+
+// Whether the generator's dice may be drawn before the snapshots (steps 2 to 8) instead of after them.
+// The snapshots neither read nor write what the draw does (the generators' states, the choice of
+// generator and matrix, the roll count) and cannot fail, and with the Events Log off they write no
+// line that must come before the roll's; the dice themselves are put on the table after the snapshots,
+// which keep the last roll's. Drawn first, the draw's long chain of dependent arithmetic is worked out
+// while the snapshots are copied.
+bool MayDrawBeforeSnapshots(const GameState& state) {
+    return !state.Roll.ManualRollPending && state.Dice.RecorderMode != RecorderModeValue::Playback &&
+           !state.EventsLog.RecordEventsOn;
+}
+
+void PutDrawnDice(Game& game, const DiceRoll& drawn) {
+    game.State.Dice.Die1 = drawn.Die1;
+    game.State.Dice.Die2 = drawn.Die2;
+    WriteRollLine(game, DiceSource::Generator);
+}
+
 // Step 9: the dice from the pad, the dice roll file being played back, or the generator. False
 // when playback met the end of the file or a bad byte: the roll ends there.
 bool DrawDice(Game& game) {
@@ -141,20 +170,7 @@ bool DrawDice(Game& game) {
         WriteRollLine(game, DiceSource::DiceRollFile);
         return true;
     }
-    const int32_t rollsBefore = state.Counters.RollCount[0];
-    if (dice.UseProbabilityMatrix) {
-        int32_t n =
-            MatrixNumberFromGenerator(dice, state.Settings.Ran3State, state.Settings.RngChoice, rollsBefore);
-        const DiceRoll picked = PickDiceFromProbability(dice.DiceProbability, n, dice.Incidental);
-        dice.Die1 = picked.Die1;
-        dice.Die2 = picked.Die2;
-    } else {
-        const DiceRoll drawn =
-            DiceFromGenerator(dice, state.Settings.Ran3State, state.Settings.RngChoice, rollsBefore);
-        dice.Die1 = drawn.Die1;
-        dice.Die2 = drawn.Die2;
-    }
-    WriteRollLine(game, DiceSource::Generator);
+    PutDrawnDice(game, DrawFromGenerator(state));
     return true;
 }
 
@@ -515,9 +531,15 @@ void RollOnce(Game& game, RunContext& run) {
     GameState& state = game.State;
     if (!WithinRollLimit(game))
         return;
-    TakeSnapshots(game, run);
-    if (!DrawDice(game))
-        return;
+    if (MayDrawBeforeSnapshots(state)) {
+        const DiceRoll drawn = DrawFromGenerator(state);
+        TakeSnapshots(game, run);
+        PutDrawnDice(game, drawn);
+    } else {
+        TakeSnapshots(game, run);
+        if (!DrawDice(game))
+            return;
+    }
 
     const bool hyperDrive = state.Roll.HyperDriveOn;
     if (!hyperDrive)
