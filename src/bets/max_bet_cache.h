@@ -49,7 +49,7 @@ private:
     // The chip values above the betting unit.
     static constexpr int32_t UpperChips = 4;
     // The figures every lookup reads come first, so that most lookups read one cache line.
-    struct Entry {
+    struct alignas(64) Entry {
         bool Valid = false;
         Money Maximum;
         Money Unit;
