@@ -668,7 +668,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     // Step 6. Outside Hyper-Drive an adjustment may add to the limit notice.
     // The whole bet taken down is never adjusted.
     if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual && change > -current &&
-        !game.ProperPayoffs.KeepsChange(state, bet, change)) {
+        !game.ProperPayoffs.KeepsAmountLeft(state, bet, current + change)) {
         if (limitNotices)
             return false;
         change = game.ProperPayoffs.Adjust(state, bet, change, maximum, minimum);

@@ -91,11 +91,21 @@ public:
     // the test itself takes two divisions.
     bool KeepsChange(const GameState& state, int32_t bet, Money change) {
         const std::optional<WholePayoffQuestion> question = WholePayoffQuestionOf(state, bet, change);
-        if (!question)
-            return true;
-        // A wager above 0 is never the one of an entry not yet kept.
-        const Money amount = question->Amount;
-        const Money wager = question->Wager;
+        return !question || KeepsWholeAmount(state, bet, question->Amount, question->Wager);
+    }
+    // The same for a change known to leave more than nothing on the bet, by the amount it leaves: the
+    // caller has figured both, which saves figuring them again.
+    [[gnu::always_inline]] bool KeepsAmountLeft(const GameState& state, int32_t bet, Money amount) {
+        const Money wager = ProperPayoffWager(state, bet);
+        return wager <= Money() || KeepsWholeAmount(state, bet, amount, wager);
+    }
+
+private:
+    // Whether the amount is a whole number of payoff units of the wager, as last answered for the bet
+    // when the amount, the unit and the wager are the same. A wager above 0 is never the one of an entry
+    // not yet kept.
+    [[gnu::always_inline]] bool KeepsWholeAmount(const GameState& state, int32_t bet, Money amount,
+                                                 Money wager) {
         const Money unit = BettingUnit(state.Bets);
         WholeAmount& kept = m_wholeAmounts[bet];
         if (kept.Amount == amount && kept.Unit == unit && kept.Wager == wager)
@@ -105,7 +115,6 @@ public:
         return whole;
     }
 
-private:
     // The kept adjustment, or the adjustment worked into `text`, or into a text of its own when none.
     Money AdjustKept(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
                      PendingLimitText* text);

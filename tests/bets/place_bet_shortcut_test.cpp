@@ -491,8 +491,16 @@ TEST(ProperPayoffMemo, KeepsChangeExactlyAsTheTestWorkedAfresh) {
         }
         const Money change = maker.OneIn(10) ? maker.Amount(BettingUnit(state.Bets), false)
                                              : maker.Pick({-30_m, -6_m, 6_m, 12_m, 30_m, 2.5_m, 0.75_m});
-        ASSERT_EQ(memo.KeepsChange(state, bet, change), ProperPayoffKeepsChange(state, bet, change))
-            << "step " << step << ", bet " << bet;
+        const bool expected = ProperPayoffKeepsChange(state, bet, change);
+        ASSERT_EQ(memo.KeepsChange(state, bet, change), expected) << "step " << step << ", bet " << bet;
+        // The test by the amount left, for a change that leaves more than nothing, shares the kept answers
+        // with the test by the change: asked again, by either, both must still agree.
+        const Money current = state.Bets.BetAmount[bet];
+        if (change > -current) {
+            ASSERT_EQ(memo.KeepsAmountLeft(state, bet, current + change), expected)
+                << "step " << step << ", bet " << bet;
+            ASSERT_EQ(memo.KeepsChange(state, bet, change), expected) << "step " << step << ", bet " << bet;
+        }
     }
 }
 
