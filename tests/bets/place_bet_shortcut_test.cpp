@@ -397,6 +397,34 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
     }
 }
 
+// A split bet's kept maximum is matched on the rows of its own parts only: a row of another part must
+// leave the figured maximum as it is, and a row of its own must be noticed, for every split bet and
+// every row it might read, whichever way the row moves.
+TEST(MaxBetCache, SplitBetMaximumFollowsEveryRowItReads) {
+    struct RowChange {
+        Money Win;
+        Money Wager;
+    };
+    const RowChange changes[] = {{500_m, 1_m}, {7_m, 2_m}, {1_m, 5_m}, {Money(), 1_m}, {3_m, Money()}};
+    for (const int32_t splitBet : {bet::CAndE, bet::Horn, bet::World}) {
+        for (int32_t row = bet::Two; row <= bet::Craps; ++row) {
+            for (const RowChange& change : changes) {
+                BetsTestGame kept;
+                GameState& state = kept.Game.State;
+                state.Settings.MaximumBet = 10'000_m;
+                state.Settings.MaxPropBetPayoff = 3000_m;
+                GameState before = state;
+                ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, splitBet), ComputeMaxBet(before, splitBet));
+                state.Payoffs.BetPayoff[row].Win = change.Win;
+                state.Payoffs.BetPayoff[row].Wager = change.Wager;
+                GameState after = state;
+                ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, splitBet), ComputeMaxBet(after, splitBet))
+                    << "bet " << splitBet << ", row " << row;
+            }
+        }
+    }
+}
+
 TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
     TableMaker maker(11);
     GameState state;
