@@ -95,22 +95,6 @@ Money LargestRatio(const PayoffTables& payoffs, std::initializer_list<int32_t> r
     return largest;
 }
 
-Money OddsMultiple(const GameSettings& settings, int32_t point) {
-    if (point == 4 || point == 10)
-        return settings.OddsAllowed410;
-    if (point == 5 || point == 9)
-        return settings.OddsAllowed59;
-    return settings.OddsAllowed68;
-}
-
-// The point number an odds bet on a number belongs to.
-int32_t PointOfOddsBet(int32_t oddsBet) {
-    static constexpr std::array<int32_t, 6> Points = {4, 5, 6, 8, 9, 10};
-    const int32_t index =
-        IsComeOdds(oddsBet) ? oddsBet - bet::FirstComeOdds : oddsBet - bet::FirstDontComeOdds;
-    return Points[index];
-}
-
 template <typename Integer>
 Integer Gcd(Integer a, Integer b) {
     if (a < 0)
@@ -252,15 +236,6 @@ Money ComputeLayVig(const GameSettings& settings, const PayoffTables& payoffs, M
     if (vig < Money())
         return Money();
     return RoundVig(vig, unit, settings.LayVigRounding, amount);
-}
-
-void ChooseOddsMultiple(GameState& state, int32_t oddsBet) {
-    if (oddsBet == bet::PassLineOdds || oddsBet == bet::DontPassOdds) {
-        if (state.Roll.Point != 0)
-            state.Bets.OddsMultipleInUse = OddsMultiple(state.Settings, state.Roll.Point);
-    } else {
-        state.Bets.OddsMultipleInUse = OddsMultiple(state.Settings, PointOfOddsBet(oddsBet));
-    }
 }
 
 Money ComputeMaxOdds(GameState& state, int32_t oddsBet, int32_t flatBet, Money p3, Money p4) {

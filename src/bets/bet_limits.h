@@ -1,14 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "bets/bet_numbers.h"
 #include "common/money.h"
+#include "game/game_state.h"
 
 namespace rv {
-
-struct GameSettings;
-struct GameState;
-struct PayoffTables;
 
 // The largest whole number of units not above the amount. The unit is above 0.
 Money FloorToUnit(Money amount, Money unit);
@@ -25,9 +24,34 @@ Money ComputeLayVig(const GameSettings& settings, const PayoffTables& payoffs, M
 // odds multiple in use.
 Money ComputeMaxBet(GameState& state, int32_t bet);
 
+// The odds multiple the table allows on the point number.
+inline Money OddsMultiple(const GameSettings& settings, int32_t point) {
+    if (point == 4 || point == 10)
+        return settings.OddsAllowed410;
+    if (point == 5 || point == 9)
+        return settings.OddsAllowed59;
+    return settings.OddsAllowed68;
+}
+
+// The point number an odds bet on a number belongs to.
+inline int32_t PointOfOddsBet(int32_t oddsBet) {
+    static constexpr std::array<int32_t, 6> Points = {4, 5, 6, 8, 9, 10};
+    const int32_t index =
+        IsComeOdds(oddsBet) ? oddsBet - bet::FirstComeOdds : oddsBet - bet::FirstDontComeOdds;
+    return Points[index];
+}
+
 // Sets the odds multiple in use for an odds bet: by the number of a Come or Don't Come odds bet, by the
-// point for the line odds (left as it was while no point is on).
-void ChooseOddsMultiple(GameState& state, int32_t oddsBet);
+// point for the line odds (left as it was while no point is on). Inline: every maximum of an odds bet
+// looked up chooses it first.
+inline void ChooseOddsMultiple(GameState& state, int32_t oddsBet) {
+    if (oddsBet == bet::PassLineOdds || oddsBet == bet::DontPassOdds) {
+        if (state.Roll.Point != 0)
+            state.Bets.OddsMultipleInUse = OddsMultiple(state.Settings, state.Roll.Point);
+    } else {
+        state.Bets.OddsMultipleInUse = OddsMultiple(state.Settings, PointOfOddsBet(oddsBet));
+    }
+}
 
 // The maximum of an odds bet before it is turned into an amount: the odds bet itself for the Pass Line
 // and Come odds (p3 = Win, p4 = Wager of its row), the amount the lay odds would win for the Don't Pass

@@ -11,6 +11,16 @@ bool IsSplitBet(int32_t bet) {
     return bet == bet::Horn || bet == bet::World || bet == bet::CAndE;
 }
 
+// The rows of a split bet's parts, as bits of the rows Two to Craps: ComputeMaxBet reads those only.
+int32_t PartRowsOf(int32_t splitBet) {
+    constexpr auto bit = [](int32_t row) { return 1 << (row - bet::Two); };
+    if (splitBet == bet::CAndE)
+        return bit(bet::Craps) | bit(bet::Eleven);
+    if (splitBet == bet::Horn)
+        return bit(bet::Two) | bit(bet::Three) | bit(bet::Eleven) | bit(bet::Twelve);
+    return bit(bet::Two) | bit(bet::Three) | bit(bet::Eleven) | bit(bet::Twelve) | bit(bet::Seven);
+}
+
 int32_t FlatBetOf(int32_t oddsBet) {
     if (oddsBet == bet::PassLineOdds)
         return bet::PassLine;
@@ -43,9 +53,11 @@ bool MaxBetCache::Matches(const Entry& entry, const GameState& state, int32_t be
     if (entry.MaximumBet != settings.MaximumBet || entry.MaxPropBetPayoff != settings.MaxPropBetPayoff)
         return false;
     if (IsSplitBet(bet)) {
+        const int32_t parts = PartRowsOf(bet);
         for (int32_t part = 0; part < PartRows; ++part) {
             const Payoff& partRow = state.Payoffs.BetPayoff[bet::Two + part];
-            if (entry.Parts[2 * part] != partRow.Win || entry.Parts[2 * part + 1] != partRow.Wager)
+            if ((parts >> part & 1) != 0 &&
+                (entry.Parts[2 * part] != partRow.Win || entry.Parts[2 * part + 1] != partRow.Wager))
                 return false;
         }
     }

@@ -48,8 +48,9 @@ private:
     static constexpr int32_t PartRows = 6;
     // The chip values above the betting unit.
     static constexpr int32_t UpperChips = 4;
-    // The figures every lookup reads come first, so that most lookups read one cache line.
-    struct Entry {
+    // The figures every lookup reads come first and each entry starts a cache line, so that most
+    // lookups read one line: the entries of all bets far outgrow the first-level cache.
+    struct alignas(64) Entry {
         bool Valid = false;
         Money Maximum;
         Money Unit;

@@ -614,7 +614,6 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     if (requested == -current && current > Money() && !(bet == bet::PassLine && state.Roll.Point != 0) &&
         !IsComePoint(bet))
         return TakeDownQuickly(game, bet, current, result);
-    const Money established = EstablishedOf(bets, bet);
 
     // Step 1. A whole bet taken down needs no rounding: rounded away from zero it would only be cut back
     // to the bet.
@@ -626,9 +625,9 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     // that refuses is followed only while its notice cannot be shown.
     if (change > Money()) {
         // Most bets meet no rule, which is told here without the call.
-        const AddingRule rule = MeetsNoAddingRule(bet)
-                                    ? AddingRule::None
-                                    : AddingRuleFor(state, bet, current + change, established, move);
+        const AddingRule rule = MeetsNoAddingRule(bet) ? AddingRule::None
+                                                       : AddingRuleFor(state, bet, current + change,
+                                                                       EstablishedOf(bets, bet), move);
         if (rule != AddingRule::None) {
             if (!AlwaysRefuses(rule) || NoticeAllowed(state, NoticeActionsNotAllowed))
                 return false;
@@ -636,6 +635,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
             return true;
         }
     } else if ((bet == bet::PassLine && state.Roll.Point != 0) || IsComePoint(bet)) {
+        const Money established = EstablishedOf(bets, bet);
         if (change.IsZero() ? current < established : current == established)
             return false;
         if (current + change < established)
@@ -659,7 +659,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     // Step 5.
     const Money maximum = game.MaxBets.MaxBet(state, bet);
     if (current + requested > maximum) {
-        if (limitNotices || (IsContractWithFloor(bet) && established > maximum))
+        if (limitNotices || (IsContractWithFloor(bet) && EstablishedOf(bets, bet) > maximum))
             return false;
         if (change > maximum - current)
             change = maximum - current;
@@ -668,7 +668,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     // Step 6. Outside Hyper-Drive an adjustment may add to the limit notice.
     // The whole bet taken down is never adjusted.
     if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual && change > -current &&
-        !game.ProperPayoffs.KeepsChange(state, bet, change)) {
+        !game.ProperPayoffs.KeepsAmountLeft(state, bet, current + change)) {
         if (limitNotices)
             return false;
         change = game.ProperPayoffs.Adjust(state, bet, change, maximum, minimum);
@@ -676,11 +676,13 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
 
     // Step 7. The vig of the new amount is figured once, for the bankroll and for the bet, where the
     // full steps figure it first: an amount whose vig cannot be figured stops them at the same point.
-    const Money oldVig = HeldUpFrontVig(state, bet);
+    // Only Buy and Lay bets hold vig, which is told once for both steps.
+    const bool holdsVig = IsBuyBet(bet) || IsLayBet(bet);
+    const Money oldVig = holdsVig ? HeldUpFrontVig(state, bet) : Money();
     Money vig;
     bool vigFigured = false;
     if (!state.Settings.NegativeBankrollOn) {
-        if (VigUpFront(state.Settings, bet)) {
+        if (holdsVig && VigUpFront(state.Settings, bet)) {
             vig = KeptVigAt(game, bet, current + change);
             vigFigured = true;
         }
@@ -690,7 +692,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
 
     // Steps 8 to 10, with no limit notice to show.
     ApplyChange(state, bet, change);
-    if (IsBuyBet(bet) || IsLayBet(bet))
+    if (holdsVig)
         ChangeHeldVig(game, bet, vigFigured ? vig : KeptVigAt(game, bet, bets.BetAmount[bet]));
     result = {change, maximum, minimum};
     return true;

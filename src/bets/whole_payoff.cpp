@@ -106,6 +106,23 @@ bool SameInputs(const std::array<int64_t, Count>& kept, const std::array<int64_t
 
 }  // namespace
 
+Money LineBetPayoffWager(const GameState& state, int32_t bet) {
+    const auto& rows = state.Payoffs.BetPayoff;
+    const int32_t point = state.Roll.Point;
+    const bool pointOn = IsPointNumber(point);
+    switch (bet) {
+        case bet::PassLine:
+            return pointOn ? rows[bet::FirstComePoint + PointIndex(point)].Wager : rows[bet::Come].Wager;
+        case bet::PassLineOdds:
+            return pointOn ? rows[bet::FirstComeOdds + PointIndex(point)].Wager : rows[bet].Wager;
+        case bet::DontPass:
+            return pointOn ? rows[bet::FirstDontComePoint + PointIndex(point)].Wager
+                           : rows[bet::DontCome].Wager;
+        default:
+            return pointOn ? rows[bet::FirstDontComeOdds + PointIndex(point)].Wager : rows[bet].Wager;
+    }
+}
+
 Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money change, Money maximum,
                                    Money minimum, PendingLimitText& text) {
     // 1. Taking the whole bet down, a bet without a payoff unit and an amount already a whole number

@@ -19,26 +19,17 @@ class PendingLimitText;
 Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money change, Money maximum,
                                    Money minimum, PendingLimitText& text);
 
+// The wager of the payoff row a line bet or line odds bet (but the Come bet) counts its whole payoffs
+// in: the Come and Don't Come rows of the point, or of the bet in the box on the come-out.
+Money LineBetPayoffWager(const GameState& state, int32_t bet);
+
 // The wager of the payoff row a bet's whole payoffs are counted in: its own row's, except that the line
 // bets and line odds pay by the Come and Don't Come rows of the point (or of the bet in the box on the
-// come-out).
-inline Money ProperPayoffWager(const GameState& state, int32_t bet) {
-    const auto& rows = state.Payoffs.BetPayoff;
+// come-out). Every bet placed asks for it, nearly always of its own row, which is read here inline.
+[[gnu::always_inline]] inline Money ProperPayoffWager(const GameState& state, int32_t bet) {
     if (bet < bet::PassLine || bet > bet::DontPassOdds || bet == bet::Come)
-        return rows[bet].Wager;
-    const int32_t point = state.Roll.Point;
-    const bool pointOn = IsPointNumber(point);
-    switch (bet) {
-        case bet::PassLine:
-            return pointOn ? rows[bet::FirstComePoint + PointIndex(point)].Wager : rows[bet::Come].Wager;
-        case bet::PassLineOdds:
-            return pointOn ? rows[bet::FirstComeOdds + PointIndex(point)].Wager : rows[bet].Wager;
-        case bet::DontPass:
-            return pointOn ? rows[bet::FirstDontComePoint + PointIndex(point)].Wager
-                           : rows[bet::DontCome].Wager;
-        default:
-            return pointOn ? rows[bet::FirstDontComeOdds + PointIndex(point)].Wager : rows[bet].Wager;
-    }
+        return state.Payoffs.BetPayoff[bet].Wager;
+    return LineBetPayoffWager(state, bet);
 }
 
 // Whether the amount is a whole number of payoff units, by integers, for amounts and counts small
@@ -94,27 +85,36 @@ public:
     // The same for a caller that shows no limit text: the text is made only when the adjustment is worked.
     Money Adjust(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum);
 
-    // Exactly what ProperPayoffKeepsChange gives. The amount each bet was last found to pay in whole
-    // payoff units is kept with the unit and the wager it was tested with: a layout put back before
-    // every roll puts its bets back at the same amounts, and the test itself takes two divisions.
+    // Exactly what ProperPayoffKeepsChange gives. The amount each bet was last tested at is kept with
+    // the unit, the wager and the answer, whole or not: a layout put back before every roll puts its
+    // bets back at the same amounts, some of which never pay in whole units (a one-dollar Horn bet), and
+    // the test itself takes two divisions.
     bool KeepsChange(const GameState& state, int32_t bet, Money change) {
         const std::optional<WholePayoffQuestion> question = WholePayoffQuestionOf(state, bet, change);
-        if (!question)
-            return true;
-        // A wager above 0 is never the one of an entry not yet kept.
-        const Money amount = question->Amount;
-        const Money wager = question->Wager;
-        const Money unit = BettingUnit(state.Bets);
-        WholeAmount& kept = m_wholeAmounts[bet];
-        if (kept.Amount == amount && kept.Unit == unit && kept.Wager == wager)
-            return true;
-        if (!IsSmallWholeMultiple(amount, unit * wager))
-            return false;
-        kept = {amount, unit, wager};
-        return true;
+        return !question || KeepsWholeAmount(state, bet, question->Amount, question->Wager);
+    }
+    // The same for a change known to leave more than nothing on the bet, by the amount it leaves: the
+    // caller has figured both, which saves figuring them again.
+    [[gnu::always_inline]] bool KeepsAmountLeft(const GameState& state, int32_t bet, Money amount) {
+        const Money wager = ProperPayoffWager(state, bet);
+        return wager <= Money() || KeepsWholeAmount(state, bet, amount, wager);
     }
 
 private:
+    // Whether the amount is a whole number of payoff units of the wager, as last answered for the bet
+    // when the amount, the unit and the wager are the same. A wager above 0 is never the one of an entry
+    // not yet kept.
+    [[gnu::always_inline]] bool KeepsWholeAmount(const GameState& state, int32_t bet, Money amount,
+                                                 Money wager) {
+        const Money unit = BettingUnit(state.Bets);
+        WholeAmount& kept = m_wholeAmounts[bet];
+        if (kept.Amount == amount && kept.Unit == unit && kept.Wager == wager)
+            return kept.Whole;
+        const bool whole = IsSmallWholeMultiple(amount, unit * wager);
+        kept = {amount, unit, wager, whole};
+        return whole;
+    }
+
     // The kept adjustment, or the adjustment worked into `text`, or into a text of its own when none.
     Money AdjustKept(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
                      PendingLimitText* text);
@@ -137,6 +137,7 @@ private:
         Money Amount;
         Money Unit;
         Money Wager;
+        bool Whole = false;
     };
     std::array<WholeAmount, bet::LastBet + 1> m_wholeAmounts{};
 };

@@ -397,6 +397,34 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
     }
 }
 
+// A split bet's kept maximum is matched on the rows of its own parts only: a row of another part must
+// leave the figured maximum as it is, and a row of its own must be noticed, for every split bet and
+// every row it might read, whichever way the row moves.
+TEST(MaxBetCache, SplitBetMaximumFollowsEveryRowItReads) {
+    struct RowChange {
+        Money Win;
+        Money Wager;
+    };
+    const RowChange changes[] = {{500_m, 1_m}, {7_m, 2_m}, {1_m, 5_m}, {Money(), 1_m}, {3_m, Money()}};
+    for (const int32_t splitBet : {bet::CAndE, bet::Horn, bet::World}) {
+        for (int32_t row = bet::Two; row <= bet::Craps; ++row) {
+            for (const RowChange& change : changes) {
+                BetsTestGame kept;
+                GameState& state = kept.Game.State;
+                state.Settings.MaximumBet = 10'000_m;
+                state.Settings.MaxPropBetPayoff = 3000_m;
+                GameState before = state;
+                ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, splitBet), ComputeMaxBet(before, splitBet));
+                state.Payoffs.BetPayoff[row].Win = change.Win;
+                state.Payoffs.BetPayoff[row].Wager = change.Wager;
+                GameState after = state;
+                ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, splitBet), ComputeMaxBet(after, splitBet))
+                    << "bet " << splitBet << ", row " << row;
+            }
+        }
+    }
+}
+
 TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
     TableMaker maker(11);
     GameState state;
@@ -491,8 +519,16 @@ TEST(ProperPayoffMemo, KeepsChangeExactlyAsTheTestWorkedAfresh) {
         }
         const Money change = maker.OneIn(10) ? maker.Amount(BettingUnit(state.Bets), false)
                                              : maker.Pick({-30_m, -6_m, 6_m, 12_m, 30_m, 2.5_m, 0.75_m});
-        ASSERT_EQ(memo.KeepsChange(state, bet, change), ProperPayoffKeepsChange(state, bet, change))
-            << "step " << step << ", bet " << bet;
+        const bool expected = ProperPayoffKeepsChange(state, bet, change);
+        ASSERT_EQ(memo.KeepsChange(state, bet, change), expected) << "step " << step << ", bet " << bet;
+        // The test by the amount left, for a change that leaves more than nothing, shares the kept answers
+        // with the test by the change: asked again, by either, both must still agree.
+        const Money current = state.Bets.BetAmount[bet];
+        if (change > -current) {
+            ASSERT_EQ(memo.KeepsAmountLeft(state, bet, current + change), expected)
+                << "step " << step << ", bet " << bet;
+            ASSERT_EQ(memo.KeepsChange(state, bet, change), expected) << "step " << step << ", bet " << bet;
+        }
     }
 }
 
