@@ -250,6 +250,18 @@ void SettleLosingBet(Game& game, SettleResult& settled) {
     }
 }
 
+void SettleByTakingDown(Game& game, SettleResult& settled) {
+    assert(TakenDownInHyperDrive(game.State, settled.Outcome == SettleOutcome::Lost));
+    // In the order of the general handling: a net that overflows with the vig traps after the vig has
+    // left the table.
+    const Money vig = ReleaseHeldVig(game, settled.Bet);
+    if (settled.Outcome != SettleOutcome::Lost)
+        settled.Net += vig;
+    settled.Handling = HandlingChoice::TakeDownBet;
+    TakeDownDecidedBet(game, settled.Bet);
+    game.State.Bets.MustTakeDown = false;
+}
+
 void TakeDownBet(Game& game, SettleResult& settled) {
     settled.Handling = HandlingChoice::TakeDownBet;
     TakeDownWholeBet(game, settled.Bet);

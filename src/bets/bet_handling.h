@@ -4,6 +4,7 @@
 
 #include "bets/settle_bet.h"
 #include "bets/settle_dialog.h"
+#include "game/game_state.h"
 
 namespace rv {
 
@@ -17,6 +18,26 @@ void SettleWinningBet(Game& game, SettleResult& settled);
 
 // The same for a bet that lost, with the lost-bet rows of the dialog and the losing choices.
 void SettleLosingBet(Game& game, SettleResult& settled);
+
+// Whether the bet just settled, lost or not, is in Hyper-Drive simply taken down: the preset choice is
+// to take it down (or, in Hyper-Drive, the dialog's place is taken by it), or the bet must come down
+// whatever was chosen. A winning bet pressed by one unit is left out, as that choice figures its unit
+// before it sees that the bet must come down. SettleByTakingDown then does exactly what
+// SettleWinningBet or SettleLosingBet would.
+inline bool TakenDownInHyperDrive(const GameState& state, bool lost) {
+    if (!state.Roll.HyperDriveOn)
+        return false;
+    const int32_t option = lost ? state.AutoPlay.LosingBetsHandling : state.AutoPlay.WinningBetsHandling;
+    if (option == 0 || option == 1)
+        return true;
+    return state.Bets.MustTakeDown && option >= 2 && option <= 7 && (lost || option != 3);
+}
+
+// SettleWinningBet or SettleLosingBet, as the outcome says, for a bet TakenDownInHyperDrive holds for,
+// which its settlement has just decided and booked (its established amount cleared): the held vig of a
+// Lay or Buy bet released (into the net of a winning bet) and the bet taken down. In Hyper-Drive no
+// chips are drawn.
+void SettleByTakingDown(Game& game, SettleResult& settled);
 
 // The choices, on the bet being settled. `slot` is the rule slot 5..12 of the two rule choices.
 void TakeDownBet(Game& game, SettleResult& settled);

@@ -137,13 +137,16 @@ SettleResult SettleActualWager(Game& game, Decision decision, int32_t bet, const
         bets.MustTakeDown = true;
     UpdateBetTrend(state.Stats, bet, figure.Net);
 
-    if (figure.Net < Money()) {
-        settled.Outcome = SettleOutcome::Lost;
+    const bool lost = figure.Net < Money();
+    settled.Outcome = lost ? SettleOutcome::Lost : SettleOutcome::Won;
+    // Nearly every bet settled in Hyper-Drive is simply taken down, which needs none of the general
+    // handling's choices.
+    if (TakenDownInHyperDrive(state, lost)) [[likely]]
+        SettleByTakingDown(game, settled);
+    else if (lost)
         SettleLosingBet(game, settled);
-        return settled;
-    }
-    settled.Outcome = SettleOutcome::Won;
-    SettleWinningBet(game, settled);
+    else
+        SettleWinningBet(game, settled);
     return settled;
 }
 
