@@ -156,8 +156,34 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
         BookStatistic(stats.BetLostStat[k][bet], -result);
 }
 
-// A bet's streak after an actual decision with the net result.
-void UpdateBetTrend(StatsState& stats, int32_t bet, Money net);
+// BookBetResult for the actual wager of a bet with money, which every such bet a roll decides books:
+// always put inline, with the known sign of the result taken once. The won or lost amount is above 0
+// (the size of a loss is taken, as BookBetResult takes it, after the decided row is written).
+[[gnu::always_inline]] inline void BookActualResult(StatsState& stats, int32_t bet, Money decidedWager,
+                                                    Money result) {
+    constexpr auto k = static_cast<int32_t>(WagerKind::Actual);
+    if (result > Money()) {
+        stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::WonRows, k, bet));
+        BookStatistic(stats.BetDecidedStat[k][bet], decidedWager);
+        BookPositiveStatistic(stats.BetWonStat[k][bet], result);
+    } else {
+        stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::LostRows, k, bet));
+        BookStatistic(stats.BetDecidedStat[k][bet], decidedWager);
+        BookPositiveStatistic(stats.BetLostStat[k][bet], -result);
+    }
+}
+
+// A bet's streak after an actual decision with the net result. Inline: every bet with money a roll
+// decides updates its streak.
+inline void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
+    // Listed so that the next roll brings only this row's previous streak up to date.
+    stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::Trend, 1, bet));
+    int32_t& trend = stats.BetTrend[1][bet];
+    if (net > Money())
+        trend = trend < 0 ? 1 : trend + 1;
+    else if (net < Money())
+        trend = trend > 0 ? -1 : trend - 1;
+}
 
 // Before each roll's dice: the streaks as they stand become the previous streaks, and the last-roll
 // columns of every table are cleared for bets 0..83 of both kinds. The rows a settlement plan booked
