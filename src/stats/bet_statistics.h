@@ -41,30 +41,29 @@ inline void ClearLastRollColumns(std::array<Money, StatCategories>& row) {
 }
 
 // One figure into a row of a table: the count and sum, the extremes, the last amount and the
-// current roll's columns.
-inline void BookStatistic(std::array<Money, StatCategories>& row, Money amount) {
+// current roll's columns. `Positive`: the amount is known to be above 0. Always put inline, for the
+// bookings that must not be left to a call whatever their caller's size; the others go through the
+// two below.
+template <bool Positive>
+[[gnu::always_inline]] inline void BookRowStatistic(std::array<Money, StatCategories>& row, Money amount) {
     row[CountTotal] += 1_m;
     row[AmountTotal] += amount;
     if (amount > row[AmountHigh])
         row[AmountHigh] = amount;
-    if (amount > Money() && (row[AmountLow].IsZero() || row[AmountLow] > amount))
+    if ((Positive || amount > Money()) && (row[AmountLow].IsZero() || row[AmountLow] > amount))
         row[AmountLow] = amount;
     row[AmountLast] = amount;
     row[CountLastRoll] = 1_m;
     row[AmountLastRoll] = amount;
 }
 
+inline void BookStatistic(std::array<Money, StatCategories>& row, Money amount) {
+    BookRowStatistic<false>(row, amount);
+}
+
 // BookStatistic for an amount known to be above 0: the roll books dozens of phantom results this way.
 inline void BookPositiveStatistic(std::array<Money, StatCategories>& row, Money amount) {
-    row[CountTotal] += 1_m;
-    row[AmountTotal] += amount;
-    if (amount > row[AmountHigh])
-        row[AmountHigh] = amount;
-    if (row[AmountLow].IsZero() || row[AmountLow] > amount)
-        row[AmountLow] = amount;
-    row[AmountLast] = amount;
-    row[CountLastRoll] = 1_m;
-    row[AmountLastRoll] = amount;
+    BookRowStatistic<true>(row, amount);
 }
 
 // The columns of BookPositiveStatistic after the count and the sum. `Saturated`: the row's highest
@@ -164,12 +163,12 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
     constexpr auto k = static_cast<int32_t>(WagerKind::Actual);
     if (result > Money()) {
         stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::WonRows, k, bet));
-        BookStatistic(stats.BetDecidedStat[k][bet], decidedWager);
-        BookPositiveStatistic(stats.BetWonStat[k][bet], result);
+        BookRowStatistic<false>(stats.BetDecidedStat[k][bet], decidedWager);
+        BookRowStatistic<true>(stats.BetWonStat[k][bet], result);
     } else {
         stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::LostRows, k, bet));
-        BookStatistic(stats.BetDecidedStat[k][bet], decidedWager);
-        BookPositiveStatistic(stats.BetLostStat[k][bet], -result);
+        BookRowStatistic<false>(stats.BetDecidedStat[k][bet], decidedWager);
+        BookRowStatistic<true>(stats.BetLostStat[k][bet], -result);
     }
 }
 
