@@ -85,16 +85,21 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
     const Money amount = bets.BetAmount[bet];
     assert(!amount.IsZero());
 
-    // The actual wager. The result is built once from the figure rather than cleared and then filled,
-    // as every settlement with money fills it.
+    // The actual wager.
     const ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
     const BetPayoffFigure& figure = payoff.Figure;
-    SettleResult settled{.Bet = bet,
-                         .WorkingRow = figure.WorkingRow,
-                         .Exact = figure.Exact,
-                         .Vig = figure.Vig,
-                         .Booked = figure.Net,
-                         .Net = figure.Net};
+    // The result is built once from the figure rather than cleared and then filled.
+    // Each way out builds its own, so that the one handed to no call can live in registers and, when
+    // nobody reads it, is never stored.
+    const auto result = [&figure, bet](SettleOutcome outcome) {
+        return SettleResult{.Bet = bet,
+                            .Outcome = outcome,
+                            .WorkingRow = figure.WorkingRow,
+                            .Exact = figure.Exact,
+                            .Vig = figure.Vig,
+                            .Booked = figure.Net,
+                            .Net = figure.Net};
+    };
     // Recorded as RecordBetResult records an actual wager (a result of 0 records nothing), with the
     // decided wager remembered alongside the payoff.
     if (!figure.Net.IsZero())
@@ -104,29 +109,30 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
         WriteSettledBetLine(game, bet, figure.Net);
 
     // A push by the table: nothing else happens.
-    if (figure.WorkingRow.Win.IsZero() && figure.Net.IsZero()) {
-        settled.Outcome = SettleOutcome::Pushed;
-        return settled;
-    }
+    if (figure.WorkingRow.Win.IsZero() && figure.Net.IsZero())
+        return result(SettleOutcome::Pushed);
 
-    bets.BetAmount[bet::Bankroll] += figure.Net;
+    SettleResult settled = result(figure.Net < Money() ? SettleOutcome::Lost : SettleOutcome::Won);
+    bets.BetAmount[bet::Bankroll] += settled.Net;
     if (bet < EstablishedCount)
         bets.EstablishedAmount[bet] = Money();
     if (MustComeDown(state, bet, roll.Total()))
         bets.MustTakeDown = true;
-    UpdateBetTrend(state.Stats, bet, figure.Net);
+    UpdateBetTrend(state.Stats, bet, settled.Net);
 
-    const bool lost = figure.Net < Money();
-    settled.Outcome = lost ? SettleOutcome::Lost : SettleOutcome::Won;
     // Nearly every bet settled in Hyper-Drive is simply taken down, which needs none of the general
     // handling's choices.
-    if (TakenDownInHyperDrive(state, lost)) [[likely]]
+    const bool lost = settled.Outcome == SettleOutcome::Lost;
+    if (TakenDownInHyperDrive(state, lost)) [[likely]] {
         SettleByTakingDown(game, settled);
-    else if (lost)
-        SettleLosingBet(game, settled);
+        return settled;
+    }
+    SettleResult handled = settled;
+    if (lost)
+        SettleLosingBet(game, handled);
     else
-        SettleWinningBet(game, settled);
-    return settled;
+        SettleWinningBet(game, handled);
+    return handled;
 }
 
 // After the decisions of a point number: the Come (45) or Don't Come (48) bet in its box moves onto
