@@ -59,8 +59,9 @@ inline Money ReleaseHeldVig(Game& game, int32_t bet) {
 // SettleWinningBet or SettleLosingBet, as the outcome says, for a bet TakenDownInHyperDrive holds for,
 // which its settlement has just decided and booked (its established amount cleared): the held vig of a
 // Lay or Buy bet released (into the net of a winning bet) and the bet taken down. In Hyper-Drive no
-// chips are drawn. Inline, so that a caller that keeps the result in registers keeps it there.
-inline void SettleByTakingDown(Game& game, SettleResult& settled) {
+// chips are drawn. Always put inline, so that a caller that keeps the result in registers keeps it
+// there.
+[[gnu::always_inline]] inline void SettleByTakingDown(Game& game, SettleResult& settled) {
     assert(TakenDownInHyperDrive(game.State, settled.Outcome == SettleOutcome::Lost));
     // In the order of the general handling: a net that overflows with the vig traps after the vig has
     // left the table.

@@ -88,9 +88,9 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
     // The actual wager.
     const ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
     const BetPayoffFigure& figure = payoff.Figure;
-    // The result is built once from the figure rather than cleared and then filled.
-    // Each way out builds its own, so that the one handed to no call can live in registers and, when
-    // nobody reads it, is never stored.
+    // The result is built once from the figure rather than cleared and then filled. Each way out builds
+    // its own, so that the one handed to no call can live in registers and, when nobody reads it, is
+    // never stored.
     const auto result = [&figure, bet](SettleOutcome outcome) {
         return SettleResult{.Bet = bet,
                             .Outcome = outcome,
