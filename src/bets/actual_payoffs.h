@@ -29,7 +29,7 @@ public:
     // until the next call. Inline: it runs for every bet with money that a roll decides.
     const ActualPayoff& PayoffOf(const GameState& state, int32_t bet, int32_t decision, Money amount,
                                  const SettleRoll& roll) {
-        Entry& entry = m_entries[bet][decision >= 1 ? 1 : 0];
+        Entry& entry = EntryFor(bet, decision, roll);
         if (entry.Valid && Unchanged(entry, state, bet, decision, amount, roll))
             return entry.Result;
         return Refigure(entry, state, bet, decision, amount, roll);
@@ -46,6 +46,21 @@ private:
         Payoff PaidRow;
         ActualPayoff Result;
     };
+
+    // The entry a payoff is remembered in: by bet, a loss or a win, and for a win of a bet paid at a row
+    // the roll chooses, by the total as well. Those bets win at several rows in turn (a Field bet on a 2
+    // and on a 9, a Horn bet on a 3 and on an 11), and each kept on its own is read again instead of
+    // figured afresh on every change of row.
+    Entry& EntryFor(int32_t bet, int32_t decision, const SettleRoll& roll) {
+        if (decision >= 1) {
+            const int32_t following = FollowingIndex[bet];
+            const auto total = static_cast<uint32_t>(roll.Total() - 2);
+            if (following >= 0 && total < Totals)
+                return m_winsByTotal[following][total];
+            return m_entries[bet][1];
+        }
+        return m_entries[bet][0];
+    }
 
     static bool Unchanged(const Entry& entry, const GameState& state, int32_t bet, int32_t decision,
                           Money amount, const SettleRoll& roll) {
@@ -69,8 +84,27 @@ private:
                                                           int32_t decision, Money amount,
                                                           const SettleRoll& roll);
 
+    // The totals 2..12.
+    static constexpr uint32_t Totals = 11;
+    // The bets whose paying row follows the roll, numbered from 0; every other bet -1.
+    static constexpr int32_t FollowingBets = [] {
+        int32_t count = 0;
+        for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
+            count += PayoffFollowsRoll(bet) ? 1 : 0;
+        return count;
+    }();
+    static constexpr std::array<int8_t, bet::LastBet + 1> FollowingIndex = [] {
+        std::array<int8_t, bet::LastBet + 1> index{};
+        int8_t next = 0;
+        for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
+            index[bet] = PayoffFollowsRoll(bet) ? next++ : int8_t{-1};
+        return index;
+    }();
+
     // By bet 1..83, a loss (0) or a win (1).
     std::array<std::array<Entry, 2>, bet::LastBet + 1> m_entries{};
+    // The wins of the bets whose paying row follows the roll, by bet and total.
+    std::array<std::array<Entry, Totals>, FollowingBets> m_winsByTotal{};
 };
 
 }  // namespace rv

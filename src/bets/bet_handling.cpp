@@ -60,28 +60,6 @@ void ReportChange(Game& game, const SettleResult& settled, const char* titlePref
                           ChargeNoticeFlags});
 }
 
-// The held vig of a decided Lay or Buy bet leaves the table; the bet holds none until PlaceBet figures
-// it again.
-Money ReleaseHeldVig(Game& game, int32_t bet) {
-    GameState& state = game.State;
-    Money* held = nullptr;
-    bool allBets = false;
-    if (IsLayBet(bet)) {
-        held = &state.Bets.LayVigHeld[bet - bet::FirstLay];
-        allBets = state.Settings.LayVigAllBetsOn;
-    } else if (IsBuyBet(bet)) {
-        held = &state.Bets.BuyVigHeld[bet - bet::FirstBuy];
-        allBets = state.Settings.BuyVigAllBetsOn;
-    } else {
-        return Money();
-    }
-    const Money vig = *held;
-    if (allBets)
-        state.Bets.TotalBet -= vig;
-    *held = Money();
-    return vig;
-}
-
 // Brings the dice to rest and applies Auto-Play's stop on a winning or losing roll; outside Hyper-Drive.
 void BeforeHandling(Game& game, int32_t stopItem) {
     GameState& state = game.State;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
-#include "bets/settle_bet.h"
+#include "bets/bet_numbers.h"
 #include "bets/settle_dialog.h"
+#include "bets/settle_result.h"
+#include "bets/take_down.h"
+#include "game/game.h"
 
 namespace rv {
-
-class Game;
 
 // What becomes of a bet that won, pushed or was returned: the dice brought to rest, Auto-Play's stop
 // on a winning roll, the win sound, the held vig of a Lay or Buy bet released into the net, then the
@@ -17,6 +19,59 @@ void SettleWinningBet(Game& game, SettleResult& settled);
 
 // The same for a bet that lost, with the lost-bet rows of the dialog and the losing choices.
 void SettleLosingBet(Game& game, SettleResult& settled);
+
+// Whether the bet just settled, lost or not, is in Hyper-Drive simply taken down: the preset choice is
+// to take it down (or, in Hyper-Drive, the dialog's place is taken by it), or the bet must come down
+// whatever was chosen. A winning bet pressed by one unit is left out, as that choice figures its unit
+// before it sees that the bet must come down. SettleByTakingDown then does exactly what
+// SettleWinningBet or SettleLosingBet would.
+inline bool TakenDownInHyperDrive(const GameState& state, bool lost) {
+    if (!state.Roll.HyperDriveOn)
+        return false;
+    const int32_t option = lost ? state.AutoPlay.LosingBetsHandling : state.AutoPlay.WinningBetsHandling;
+    if (option == 0 || option == 1)
+        return true;
+    return state.Bets.MustTakeDown && option >= 2 && option <= 7 && (lost || option != 3);
+}
+
+// The held vig of a decided Lay or Buy bet leaves the table; the bet holds none until PlaceBet figures
+// it again. Gives the vig released.
+inline Money ReleaseHeldVig(Game& game, int32_t bet) {
+    GameState& state = game.State;
+    Money* held = nullptr;
+    bool allBets = false;
+    if (IsLayBet(bet)) {
+        held = &state.Bets.LayVigHeld[bet - bet::FirstLay];
+        allBets = state.Settings.LayVigAllBetsOn;
+    } else if (IsBuyBet(bet)) {
+        held = &state.Bets.BuyVigHeld[bet - bet::FirstBuy];
+        allBets = state.Settings.BuyVigAllBetsOn;
+    } else {
+        return Money();
+    }
+    const Money vig = *held;
+    if (allBets)
+        state.Bets.TotalBet -= vig;
+    *held = Money();
+    return vig;
+}
+
+// SettleWinningBet or SettleLosingBet, as the outcome says, for a bet TakenDownInHyperDrive holds for,
+// which its settlement has just decided and booked (its established amount cleared): the held vig of a
+// Lay or Buy bet released (into the net of a winning bet) and the bet taken down. In Hyper-Drive no
+// chips are drawn. Always put inline, so that a caller that keeps the result in registers keeps it
+// there.
+[[gnu::always_inline]] inline void SettleByTakingDown(Game& game, SettleResult& settled) {
+    assert(TakenDownInHyperDrive(game.State, settled.Outcome == SettleOutcome::Lost));
+    // In the order of the general handling: a net that overflows with the vig traps after the vig has
+    // left the table.
+    const Money vig = ReleaseHeldVig(game, settled.Bet);
+    if (settled.Outcome != SettleOutcome::Lost)
+        settled.Net += vig;
+    settled.Handling = HandlingChoice::TakeDownBet;
+    TakeDownDecidedBet(game, settled.Bet);
+    game.State.Bets.MustTakeDown = false;
+}
 
 // The choices, on the bet being settled. `slot` is the rule slot 5..12 of the two rule choices.
 void TakeDownBet(Game& game, SettleResult& settled);

@@ -14,37 +14,6 @@
 namespace rv {
 namespace {
 
-// "      <bet> bet won $<net>" and the like, built in the writer's own buffer. Out of line: in
-// Hyper-Drive the Events Log is seldom on, and folded in it would burden every settlement.
-[[gnu::noinline]] void WriteBetLine(Game& game, int32_t bet, const char* what, Money amount) {
-    std::string& line = game.EventsLog.Line();
-    line.assign("      ");
-    line += game.State.Bets.BetName[bet];
-    line += what;
-    line += PlainText(amount);
-    AppendEventsLog(game, line);
-}
-
-// Whether the bet just decided must come down, by the table's rules for contract and odds bets.
-bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
-    // Most bets settled are none of these (the one-roll, place, buy and lay bets), so they are let go
-    // with one test.
-    if ((bet < bet::FirstDontComePoint || bet > bet::FirstComeOdds + 5) &&
-        (bet < bet::PassLineOdds || bet > bet::DontCome))
-        return false;
-    if (bet == bet::Come || bet == bet::DontCome)
-        return total == 7;
-    if (bet == bet::PassLineOdds || bet == bet::DontPassOdds)
-        return true;
-    if (IsDontComePoint(bet) || IsDontComeOdds(bet))
-        return true;
-    if (IsComePoint(bet))
-        return !state.Settings.PutBetsOn;
-    if (IsComeOdds(bet))
-        return state.Bets.BetAmount[bet - 6].IsZero();
-    return false;
-}
-
 // An odds bet that was not working when its number or a seven came is handed back unsettled.
 SettleResult ReturnOddsBet(Game& game, int32_t bet) {
     BetsState& bets = game.State.Bets;
@@ -94,57 +63,23 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
     return SettleActualWager(game, decision, bet, roll);
 }
 
-SettleResult SettleActualWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
-    GameState& state = game.State;
-    BetsState& bets = state.Bets;
-    const auto code = static_cast<int32_t>(decision);
-    const Money amount = bets.BetAmount[bet];
-    assert(!amount.IsZero());
-
-    // The actual wager. The result is built once from the figure rather than cleared and then filled,
-    // as every settlement with money fills it.
-    const ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
-    const BetPayoffFigure& figure = payoff.Figure;
-    SettleResult settled{.Bet = bet,
-                         .WorkingRow = figure.WorkingRow,
-                         .Exact = figure.Exact,
-                         .Vig = figure.Vig,
-                         .Booked = figure.Net,
-                         .Net = figure.Net};
-    // Recorded as RecordBetResult records an actual wager (a result of 0 records nothing), with the
-    // decided wager remembered alongside the payoff.
-    if (!figure.Net.IsZero())
-        BookBetResult(state.Stats, WagerKind::Actual, bet, payoff.DecidedWager, figure.Net);
-
-    const EventsLogState& log = state.EventsLog;
-    if (log.RecordEventsOn) {
-        if (log.RecordBetsWonOn && figure.Net > Money())
-            WriteBetLine(game, bet, " bet won $", figure.Net);
-        else if (log.RecordBetsLostOn && figure.Net < Money())
-            WriteBetLine(game, bet, " bet lost $", -figure.Net);
-    }
-
-    // A push by the table: nothing else happens.
-    if (figure.WorkingRow.Win.IsZero() && figure.Net.IsZero()) {
-        settled.Outcome = SettleOutcome::Pushed;
-        return settled;
-    }
-
-    bets.BetAmount[bet::Bankroll] += figure.Net;
-    if (bet < EstablishedCount)
-        bets.EstablishedAmount[bet] = Money();
-    if (MustComeDown(state, bet, roll.Total()))
-        bets.MustTakeDown = true;
-    UpdateBetTrend(state.Stats, bet, figure.Net);
-
-    if (figure.Net < Money()) {
-        settled.Outcome = SettleOutcome::Lost;
-        SettleLosingBet(game, settled);
-        return settled;
-    }
-    settled.Outcome = SettleOutcome::Won;
-    SettleWinningBet(game, settled);
-    return settled;
+void WriteSettledBetLine(Game& game, int32_t bet, Money net) {
+    const EventsLogState& log = game.State.EventsLog;
+    const char* what = nullptr;
+    if (log.RecordBetsWonOn && net > Money())
+        what = " bet won $";
+    else if (log.RecordBetsLostOn && net < Money())
+        what = " bet lost $";
+    else
+        return;
+    // The loss is shown as its size, taken before the line is begun.
+    const Money shown = net < Money() ? -net : net;
+    std::string& line = game.EventsLog.Line();
+    line.assign("      ");
+    line += game.State.Bets.BetName[bet];
+    line += what;
+    line += PlainText(shown);
+    AppendEventsLog(game, line);
 }
 
 void MoveBetToNumber(Game& game, int32_t from, int32_t to) {

@@ -1,60 +1,18 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
+#include "bets/bet_handling.h"
+#include "bets/bet_numbers.h"
 #include "bets/bet_payoff.h"
+#include "bets/settle_result.h"
 #include "common/money.h"
 #include "game/game.h"
 #include "payoffs/payoff_tables.h"
 #include "stats/bet_statistics.h"
 
 namespace rv {
-
-enum class SettleOutcome {
-    // A flat bet that is not working: not decided, nothing recorded.
-    Undecided,
-    // A working bet with no money on it: only the phantom wager was recorded.
-    PhantomOnly,
-    // The table pays nothing either way (a Win of 0): the bet stays and nothing else happens.
-    Pushed,
-    // Won, or a net of 0 that is no push by the table (a World bet on a 7).
-    Won,
-    Lost,
-    // An odds bet that was not working, handed back unsettled.
-    Returned,
-};
-
-// What becomes of a decided bet.
-enum class HandlingChoice {
-    None,
-    TakeDownBet,
-    KeepSameBet,
-    ReplaceRemainder,
-    PressOneUnit,
-    PressDouble,
-    ParlayWinnings,
-    ModifySameBetByRule,
-    ModifyBetByRule,
-};
-
-// What one settlement did.
-struct SettleResult {
-    int32_t Bet = 0;
-    SettleOutcome Outcome = SettleOutcome::Undecided;
-    // The ratio the bet was paid at (a plain loss: -1 to 1), the exact payoff after vig and the vig
-    // taken.
-    Payoff WorkingRow;
-    Money Exact;
-    Money Vig;
-    // What the bankroll changed by: the payoff cut to whole betting units.
-    Money Booked;
-    // The net the handling works with: the booked net, to which the release of a Lay or Buy bet's
-    // held vig adds the vig back for a winning bet, and the lost-bet rows the part of a loss that came
-    // out of the vig.
-    Money Net;
-    Money PressUnit;
-    HandlingChoice Handling = HandlingChoice::None;
-};
 
 // Once per roll before its settlements, and after any change of the payoffs or the vig settings:
 // figures the phantom $1 results again when their inputs changed.
@@ -66,10 +24,6 @@ void PrepareSettlement(Game& game);
 // taking the bet down). An odds bet that was not working is returned instead; a flat bet that was not
 // working is left alone.
 SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleRoll& roll);
-
-// SettleBet's steps after the phantom wager: the money on a working bet, for a caller that has booked
-// (or, by the markers, not booked) the phantom wager itself.
-SettleResult SettleActualWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll);
 
 // The phantom $1 wager of a decision of a working bet, on the table or not, into the statistics.
 inline void BookPhantomWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
@@ -93,6 +47,92 @@ inline void SettleDecision(Game& game, Decision decision, int32_t bet, const Set
     const WorkingState working = bets.BetWorkingState[bet];
     if (working == WorkingState::Working || working == WorkingState::CalledOn)
         BookPhantomWager(game, decision, bet, roll);
+}
+
+// Whether the bet just decided must come down, by the table's rules for contract and odds bets.
+inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
+    // Most bets settled are none of these (the one-roll, place, buy and lay bets), so they are let go
+    // with one test.
+    if ((bet < bet::FirstDontComePoint || bet > bet::FirstComeOdds + 5) &&
+        (bet < bet::PassLineOdds || bet > bet::DontCome))
+        return false;
+    if (bet == bet::Come || bet == bet::DontCome)
+        return total == 7;
+    if (bet == bet::PassLineOdds || bet == bet::DontPassOdds)
+        return true;
+    if (IsDontComePoint(bet) || IsDontComeOdds(bet))
+        return true;
+    if (IsComePoint(bet))
+        return !state.Settings.PutBetsOn;
+    if (IsComeOdds(bet))
+        return state.Bets.BetAmount[bet - 6].IsZero();
+    return false;
+}
+
+// "      <bet> bet won $<net>" or "... bet lost $<loss>" into the Events Log, as its settings ask. Out of
+// line: in Hyper-Drive the Events Log is seldom on, and folded in it would burden every settlement.
+[[gnu::noinline]] void WriteSettledBetLine(Game& game, int32_t bet, Money net);
+
+// SettleBet's steps after the phantom wager: the money on a working bet, for a caller that has booked
+// (or, by the markers, not booked) the phantom wager itself. Always put inline: it runs for every bet
+// with money a roll decides, and its callers mostly throw its result away, so the parts of the result
+// nobody reads are never stored.
+[[gnu::always_inline]] inline SettleResult SettleActualWager(Game& game, Decision decision, int32_t bet,
+                                                             const SettleRoll& roll) {
+    GameState& state = game.State;
+    BetsState& bets = state.Bets;
+    const auto code = static_cast<int32_t>(decision);
+    const Money amount = bets.BetAmount[bet];
+    assert(!amount.IsZero());
+
+    // The actual wager.
+    const ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
+    const BetPayoffFigure& figure = payoff.Figure;
+    // The result is built once from the figure rather than cleared and then filled. Each way out builds
+    // its own, so that the one handed to no call can live in registers and, when nobody reads it, is
+    // never stored.
+    const auto result = [&figure, bet](SettleOutcome outcome) {
+        return SettleResult{.Bet = bet,
+                            .Outcome = outcome,
+                            .WorkingRow = figure.WorkingRow,
+                            .Exact = figure.Exact,
+                            .Vig = figure.Vig,
+                            .Booked = figure.Net,
+                            .Net = figure.Net};
+    };
+    // Recorded as RecordBetResult records an actual wager (a result of 0 records nothing), with the
+    // decided wager remembered alongside the payoff.
+    if (!figure.Net.IsZero())
+        BookActualResult(state.Stats, bet, payoff.DecidedWager, figure.Net);
+
+    if (state.EventsLog.RecordEventsOn) [[unlikely]]
+        WriteSettledBetLine(game, bet, figure.Net);
+
+    // A push by the table: nothing else happens.
+    if (figure.WorkingRow.Win.IsZero() && figure.Net.IsZero())
+        return result(SettleOutcome::Pushed);
+
+    SettleResult settled = result(figure.Net < Money() ? SettleOutcome::Lost : SettleOutcome::Won);
+    bets.BetAmount[bet::Bankroll] += settled.Net;
+    if (bet < EstablishedCount)
+        bets.EstablishedAmount[bet] = Money();
+    if (MustComeDown(state, bet, roll.Total()))
+        bets.MustTakeDown = true;
+    UpdateBetTrend(state.Stats, bet, settled.Net);
+
+    // Nearly every bet settled in Hyper-Drive is simply taken down, which needs none of the general
+    // handling's choices.
+    const bool lost = settled.Outcome == SettleOutcome::Lost;
+    if (TakenDownInHyperDrive(state, lost)) [[likely]] {
+        SettleByTakingDown(game, settled);
+        return settled;
+    }
+    SettleResult handled = settled;
+    if (lost)
+        SettleLosingBet(game, handled);
+    else
+        SettleWinningBet(game, handled);
+    return handled;
 }
 
 // After the decisions of a point number: the Come (45) or Don't Come (48) bet in its box moves onto

@@ -1,6 +1,7 @@
 #include "bets/take_down.h"
 
 #include <array>
+#include <cassert>
 
 #include "bets/bet_numbers.h"
 #include "bets/place_bet.h"
@@ -55,13 +56,18 @@ constexpr std::array<TakeDownKind, bet::LastBet + 1> TakeDownKinds = [] {
 }();
 
 // Whether PlaceBet's steps, before the maximum is asked for, can only take the whole bet down, without
-// a notice and without touching the held vig.
+// a notice and without touching the held vig. `Decided`: the bet is one its settlement has just
+// decided, which cleared its established amount and released its held vig, so that only the unit and
+// the amount are left to look at.
+template <bool Decided>
 bool TakesDownPlainly(const GameState& state, int32_t bet, Money current) {
     const BetsState& bets = state.Bets;
     const Money unit = BettingUnit(bets);
-    if (!IsBet(bet) || unit <= Money() || unit.Units() > LargestDirectUnit || current < Money() ||
-        current.Units() > LargestDirectAmount)
+    if ((!Decided && !IsBet(bet)) || unit <= Money() || unit.Units() > LargestDirectUnit ||
+        current < Money() || current.Units() > LargestDirectAmount)
         return false;
+    if constexpr (Decided)
+        return true;
     switch (TakeDownKinds[bet].Holds) {
         case Holding::Nothing:
             return true;
@@ -97,12 +103,14 @@ bool MaximumKnownNotBelowZero(const GameState& state, int32_t bet) {
            (row.Win >= row.Wager || row.Win.Units() > (row.Wager.Units() - 1) / 1000);
 }
 
-// The takedown, given the bet's maximum when the caller has just asked for it, else null.
+// The takedown, given the bet's maximum when the caller has just asked for it, else null. `Decided` as
+// for TakesDownPlainly.
+template <bool Decided>
 void TakeDown(Game& game, int32_t bet, const Money* knownMaximum) {
     GameState& state = game.State;
     BetsState& bets = state.Bets;
     const Money current = bets.BetAmount[bet];
-    if (!TakesDownPlainly(state, bet, current)) {
+    if (!TakesDownPlainly<Decided>(state, bet, current)) {
         PlaceBet(game, bet, -current);
         return;
     }
@@ -128,11 +136,19 @@ void TakeDown(Game& game, int32_t bet, const Money* knownMaximum) {
 }  // namespace
 
 void TakeDownWholeBet(Game& game, int32_t bet) {
-    TakeDown(game, bet, nullptr);
+    TakeDown<false>(game, bet, nullptr);
 }
 
 void TakeDownWholeBet(Game& game, int32_t bet, Money maximum) {
-    TakeDown(game, bet, &maximum);
+    TakeDown<false>(game, bet, &maximum);
+}
+
+void TakeDownDecidedBet(Game& game, int32_t bet) {
+    assert(IsBet(bet));
+    assert(bet >= EstablishedCount || game.State.Bets.EstablishedAmount[bet].IsZero());
+    assert(!IsBuyBet(bet) || game.State.Bets.BuyVigHeld[bet - bet::FirstBuy].IsZero());
+    assert(!IsLayBet(bet) || game.State.Bets.LayVigHeld[bet - bet::FirstLay].IsZero());
+    TakeDown<true>(game, bet, nullptr);
 }
 
 }  // namespace rv

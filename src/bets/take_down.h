@@ -20,4 +20,8 @@ void TakeDownWholeBet(Game& game, int32_t bet);
 // alone), so the game comes out as from the takedown above.
 void TakeDownWholeBet(Game& game, int32_t bet, Money maximum);
 
+// The same takedown for a bet its settlement has just decided and booked: the settlement cleared the
+// bet's established amount and released the vig it held, so neither is looked at again.
+void TakeDownDecidedBet(Game& game, int32_t bet);
+
 }  // namespace rv

@@ -50,16 +50,6 @@ bool FillPhantomRoom(StatsState& stats) {
     return roomy;
 }
 
-void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
-    // Listed so that the next roll brings only this row's previous streak up to date.
-    stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::Trend, 1, bet));
-    int32_t& trend = stats.BetTrend[1][bet];
-    if (net > Money())
-        trend = trend < 0 ? 1 : trend + 1;
-    else if (net < Money())
-        trend = trend > 0 ? -1 : trend - 1;
-}
-
 void BeginRollStatistics(StatsState& stats) {
     // Only the rows the last roll wrote can hold anything in the last-roll columns or a streak that
     // differs from the previous one. The rows a settlement plan wrote are cleared with the plan before

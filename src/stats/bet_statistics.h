@@ -41,30 +41,29 @@ inline void ClearLastRollColumns(std::array<Money, StatCategories>& row) {
 }
 
 // One figure into a row of a table: the count and sum, the extremes, the last amount and the
-// current roll's columns.
-inline void BookStatistic(std::array<Money, StatCategories>& row, Money amount) {
+// current roll's columns. `Positive`: the amount is known to be above 0. Always put inline, for the
+// bookings that must not be left to a call whatever their caller's size; the others go through the
+// two below.
+template <bool Positive>
+[[gnu::always_inline]] inline void BookRowStatistic(std::array<Money, StatCategories>& row, Money amount) {
     row[CountTotal] += 1_m;
     row[AmountTotal] += amount;
     if (amount > row[AmountHigh])
         row[AmountHigh] = amount;
-    if (amount > Money() && (row[AmountLow].IsZero() || row[AmountLow] > amount))
+    if ((Positive || amount > Money()) && (row[AmountLow].IsZero() || row[AmountLow] > amount))
         row[AmountLow] = amount;
     row[AmountLast] = amount;
     row[CountLastRoll] = 1_m;
     row[AmountLastRoll] = amount;
 }
 
+inline void BookStatistic(std::array<Money, StatCategories>& row, Money amount) {
+    BookRowStatistic<false>(row, amount);
+}
+
 // BookStatistic for an amount known to be above 0: the roll books dozens of phantom results this way.
 inline void BookPositiveStatistic(std::array<Money, StatCategories>& row, Money amount) {
-    row[CountTotal] += 1_m;
-    row[AmountTotal] += amount;
-    if (amount > row[AmountHigh])
-        row[AmountHigh] = amount;
-    if (row[AmountLow].IsZero() || row[AmountLow] > amount)
-        row[AmountLow] = amount;
-    row[AmountLast] = amount;
-    row[CountLastRoll] = 1_m;
-    row[AmountLastRoll] = amount;
+    BookRowStatistic<true>(row, amount);
 }
 
 // The columns of BookPositiveStatistic after the count and the sum. `Saturated`: the row's highest
@@ -156,8 +155,34 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
         BookStatistic(stats.BetLostStat[k][bet], -result);
 }
 
-// A bet's streak after an actual decision with the net result.
-void UpdateBetTrend(StatsState& stats, int32_t bet, Money net);
+// BookBetResult for the actual wager of a bet with money, which every such bet a roll decides books:
+// always put inline, with the known sign of the result taken once. The won or lost amount is above 0
+// (the size of a loss is taken, as BookBetResult takes it, after the decided row is written).
+[[gnu::always_inline]] inline void BookActualResult(StatsState& stats, int32_t bet, Money decidedWager,
+                                                    Money result) {
+    constexpr auto k = static_cast<int32_t>(WagerKind::Actual);
+    if (result > Money()) {
+        stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::WonRows, k, bet));
+        BookRowStatistic<false>(stats.BetDecidedStat[k][bet], decidedWager);
+        BookRowStatistic<true>(stats.BetWonStat[k][bet], result);
+    } else {
+        stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::LostRows, k, bet));
+        BookRowStatistic<false>(stats.BetDecidedStat[k][bet], decidedWager);
+        BookRowStatistic<true>(stats.BetLostStat[k][bet], -result);
+    }
+}
+
+// A bet's streak after an actual decision with the net result. Inline: every bet with money a roll
+// decides updates its streak.
+inline void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
+    // Listed so that the next roll brings only this row's previous streak up to date.
+    stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::Trend, 1, bet));
+    int32_t& trend = stats.BetTrend[1][bet];
+    if (net > Money())
+        trend = trend < 0 ? 1 : trend + 1;
+    else if (net < Money())
+        trend = trend > 0 ? -1 : trend - 1;
+}
 
 // Before each roll's dice: the streaks as they stand become the previous streaks, and the last-roll
 // columns of every table are cleared for bets 0..83 of both kinds. The rows a settlement plan booked

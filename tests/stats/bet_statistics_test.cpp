@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "common/trapped_error.h"
 #include "game/game_state.h"
 #include "stats/bet_statistics.h"
+#include "support/random_draws.h"
 
 namespace rv {
 namespace {
@@ -22,6 +27,16 @@ protected:
         return stats.BetDecidedStat[kind][bet][category];
     }
 };
+
+// The bets whose rows of the kind a roll has listed, won rows first.
+std::vector<int32_t> ListedRows(const StatsState& stats, int32_t kind) {
+    std::vector<int32_t> listed;
+    for (const auto written : {LastRollRows::WonRows, LastRollRows::LostRows, LastRollRows::Trend}) {
+        stats.LastRoll.ForEachBet(written, kind, [&](int32_t bet) { listed.push_back(bet); });
+        listed.push_back(-1);
+    }
+    return listed;
+}
 
 TEST_F(BetStatisticsTest, ZeroResultRecordsNothing) {
     Record(Actual, 43, 10_m, Money());
@@ -245,6 +260,55 @@ TEST_F(BetStatisticsTest, TheTrendOfABetIsCarriedIntoTheNextRoll) {
     EXPECT_EQ(stats.BetTrend[0][31], 0);
     BeginRollStatistics(stats);
     EXPECT_EQ(stats.BetTrend[0][31], 2);
+}
+
+// The actual wager of a bet with money is booked by BookActualResult in place of BookBetResult: on rows
+// of every fill, up to sums at the edge of the range, it must list the same rows, write the same
+// figures, and trap at the same point with the same partial writes.
+TEST(ActualResultBooking, IsBookBetResultOnRandomRows) {
+    testing::RandomDraws draws(20261214);
+    auto amount = [&] {
+        if (draws.OneIn(10))
+            return draws.Pick({Money::Max(), Money::Min(), Money::Max() - 1_m, Money(), -(5_m)});
+        return Money::FromUnits(draws.Between(1, 5'000'000));
+    };
+    int32_t trapped = 0;
+    for (int32_t trial = 0; trial < 20000; ++trial) {
+        StatsState direct;
+        const int32_t bet = draws.Between(1, bet::LastBet);
+        for (BetStatistics* table : {&direct.BetDecidedStat, &direct.BetWonStat, &direct.BetLostStat}) {
+            auto& row = (*table)[A][bet];
+            for (int32_t category = CountTotal; category < StatCategories; ++category)
+                row[category] = draws.OneIn(3) ? Money() : amount();
+            if (draws.OneIn(4))
+                row[draws.Pick({CountTotal, AmountTotal})] =
+                    Money::Max() - Money::FromUnits(draws.Between(0, 3));
+        }
+        const Money wager = amount();
+        Money result = amount();
+        if (result.IsZero())
+            result = 1_m;
+        StatsState general = direct;
+        bool directTrapped = false;
+        bool generalTrapped = false;
+        try {
+            BookActualResult(direct, bet, wager, result);
+        } catch (const TrappedError&) {
+            directTrapped = true;
+        }
+        try {
+            BookBetResult(general, Actual, bet, wager, result);
+        } catch (const TrappedError&) {
+            generalTrapped = true;
+        }
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        ASSERT_EQ(directTrapped, generalTrapped);
+        ASSERT_EQ(direct, general);
+        ASSERT_EQ(ListedRows(direct, A), ListedRows(general, A));
+        ASSERT_EQ(ListedRows(direct, P), ListedRows(general, P));
+        trapped += generalTrapped ? 1 : 0;
+    }
+    EXPECT_GT(trapped, 100);
 }
 
 }  // namespace
