@@ -3,6 +3,7 @@
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
+#include "bets/working_state.h"
 #include "game/game.h"
 
 namespace rv {
@@ -11,28 +12,65 @@ namespace {
 // Asks for more than any table allows, so that the rules cut it to the full odds.
 constexpr Money FullOddsRequest = 9'999'999_m;
 
-// The odds taken down by `takeDown`, then put back up to the full odds, with every notice off.
-template <typename TakeDown>
-void FillOdds(Game& game, int32_t oddsBet, TakeDown takeDown) {
-    int32_t& notices = game.State.Settings.NoticeFlags;
-    const int32_t remembered = notices;
-    notices = 0;
-    takeDown();
-    PlaceBet(game, oddsBet, FullOddsRequest);
-    DrawBetChips(game, oddsBet);
-    notices = remembered;
+int32_t FlatBetOf(int32_t oddsBet) {
+    if (oddsBet == bet::PassLineOdds)
+        return bet::PassLine;
+    if (oddsBet == bet::DontPassOdds)
+        return bet::DontPass;
+    return oddsBet - 6;
+}
+
+// PlaceBet(game, oddsBet, FullOddsRequest) with every notice off, for odds that are off the table and
+// whose maximum is known, made directly when PlaceBet's steps can only raise them to the maximum, or to
+// the amount the whole-payoff adjustment chooses below it: the request is a whole number of units, the
+// flat bet stands (on a point, for the line odds), the table minimum is below the request, the maximum
+// is above 0 and the bankroll covers the table. PlaceBet would ask for the maximum again, in a state
+// that differs only in the odds bet's own amount, the total bet and the odds' working state, which the
+// maximum does not read. False, with nothing changed, leaves the placement to PlaceBet.
+bool PutFullOddsDirectly(Game& game, int32_t oddsBet, Money maximum) {
+    GameState& state = game.State;
+    BetsState& bets = state.Bets;
+    const Money unit = BettingUnit(bets);
+    const bool lineOdds = oddsBet == bet::PassLineOdds || oddsBet == bet::DontPassOdds;
+    if (!bets.BetAmount[oddsBet].IsZero() || maximum <= Money() || unit <= Money() ||
+        unit.Units() > Money::Max().Units() / 2 || FullOddsRequest.Units() % unit.Units() != 0 ||
+        bets.BetAmount[FlatBetOf(oddsBet)].IsZero() || (lineOdds && state.Roll.Point == 0) ||
+        state.Settings.MinimumBet > FullOddsRequest)
+        return false;
+    // The odds bets are no contract bets: their minimum is the table minimum, and the maximum cuts the
+    // request whatever stands on their flat bet.
+    Money change = FullOddsRequest > maximum ? maximum : FullOddsRequest;
+    if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual &&
+        !game.ProperPayoffs.KeepsAmountLeft(state, oddsBet, change))
+        change = game.ProperPayoffs.Adjust(state, oddsBet, change, maximum, state.Settings.MinimumBet);
+    // The odds hold no vig.
+    if (!state.Settings.NegativeBankrollOn && bets.TotalBet + change > bets.BetAmount[bet::Bankroll])
+        return false;
+    // As PlaceBet changes a bet, and in its order.
+    bets.BetAmount[oddsBet] += change;
+    bets.TotalBet += change;
+    if (bets.BetAmount[oddsBet].IsZero())
+        RestoreDefaultWorkingState(bets, state.Roll.Point, oddsBet);
+    return true;
 }
 
 }  // namespace
 
 void TakeFullOdds(Game& game, int32_t oddsBet) {
-    FillOdds(game, oddsBet, [&] { TakeDownWholeBet(game, oddsBet); });
+    // Asking for the maximum once more in the same state changes nothing further.
+    TakeFullOdds(game, oddsBet, game.MaxBets.MaxBet(game.State, oddsBet));
 }
 
 void TakeFullOdds(Game& game, int32_t oddsBet, Money maximum) {
-    FillOdds(game, oddsBet, [&] { TakeDownWholeBet(game, oddsBet, maximum); });
+    int32_t& notices = game.State.Settings.NoticeFlags;
+    const int32_t remembered = notices;
+    notices = 0;
+    TakeDownWholeBet(game, oddsBet, maximum);
+    if (!PutFullOddsDirectly(game, oddsBet, maximum))
+        PlaceBet(game, oddsBet, FullOddsRequest);
+    DrawBetChips(game, oddsBet);
+    notices = remembered;
 }
-
 void AutoLayFullOdds(Game& game) {
     BetsState& bets = game.State.Bets;
     if (!bets.BetAmount[bet::DontPass].IsZero() && game.State.Roll.Point != 0) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "bets/bet_handling.h"
+#include "bets/move_to_number.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
@@ -96,7 +97,10 @@ void MoveBetToNumber(Game& game, int32_t from, int32_t to) {
     TakeDownWholeBet(game, from);
     DrawBetChips(game, from);
     // A moved bet is drawn as an arranged pile, so where it lands on the layout does not matter.
-    PlaceBetAndDraw(game, to, amount, 0, 0, ChipSource::Other, BetMove::ComeBetToNumber);
+    if (PutMovedBetDirectly(game, to, amount))
+        FollowBetChange(game, to);
+    else
+        PlaceBetAndDraw(game, to, amount, 0, 0, ChipSource::Other, BetMove::ComeBetToNumber);
     bets.EstablishedAmount[to] = amount;
 
     const EventsLogState& log = state.EventsLog;

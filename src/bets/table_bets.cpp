@@ -74,6 +74,12 @@ PlaceBetResult PlaceBetAndDraw(Game& game, int32_t bet, Money inputAmount, int32
             table.RefreshChipStacksList();
     }
 
+    FollowBetChange(game, bet);
+    return placed;
+}
+
+void FollowBetChange(Game& game, int32_t bet) {
+    GameState& state = game.State;
     // The odds behind a changed flat bet are filled when the option asks, and cut back when the flat
     // bet's change lowered their maximum; also in Hyper-Drive, also when nothing changed.
     OddsOfFlatBet odds;
@@ -84,7 +90,6 @@ PlaceBetResult PlaceBetAndDraw(Game& game, int32_t bet, Money inputAmount, int32
     }
 
     state.Bets.ClickMode = ClickMode::None;
-    return placed;
 }
 
 KeyedInResult CommitKeyedInBet(Game& game, int32_t bet, std::string_view typedText, int32_t left,

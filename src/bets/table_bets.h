@@ -27,6 +27,11 @@ void DrawBetChips(Game& game, int32_t bet);
 PlaceBetResult PlaceBetAndDraw(Game& game, int32_t bet, Money inputAmount, int32_t x, int32_t y,
                                ChipSource source = ChipSource::Other, BetMove move = BetMove::None);
 
+// What PlaceBetAndDraw does after the drawing, for a caller that has changed the bet itself in
+// Hyper-Drive, where nothing is drawn: the odds of a line or Come point bet filled or cut back, and any
+// pending table tool ended.
+void FollowBetChange(Game& game, int32_t bet);
+
 struct KeyedInResult {
     bool Changed = false;
     PlaceBetResult Placed;
