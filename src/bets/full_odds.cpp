@@ -12,6 +12,16 @@ namespace {
 // Asks for more than any table allows, so that the rules cut it to the full odds.
 constexpr Money FullOddsRequest = 9'999'999_m;
 
+// The odds are taken down and put back up silently.
+template <typename Steps>
+void WithNoticesOff(Game& game, Steps steps) {
+    int32_t& notices = game.State.Settings.NoticeFlags;
+    const int32_t remembered = notices;
+    notices = 0;
+    steps();
+    notices = remembered;
+}
+
 int32_t FlatBetOf(int32_t oddsBet) {
     if (oddsBet == bet::PassLineOdds)
         return bet::PassLine;
@@ -54,23 +64,46 @@ bool PutFullOddsDirectly(Game& game, int32_t oddsBet, Money maximum) {
     return true;
 }
 
-}  // namespace
-
-void TakeFullOdds(Game& game, int32_t oddsBet) {
-    // Asking for the maximum once more in the same state changes nothing further.
-    TakeFullOdds(game, oddsBet, game.MaxBets.MaxBet(game.State, oddsBet));
-}
-
-void TakeFullOdds(Game& game, int32_t oddsBet, Money maximum) {
-    int32_t& notices = game.State.Settings.NoticeFlags;
-    const int32_t remembered = notices;
-    notices = 0;
+// The odds taken down and put back up to the full odds, given their maximum in the state before.
+void FillOdds(Game& game, int32_t oddsBet, Money maximum) {
     TakeDownWholeBet(game, oddsBet, maximum);
     if (!PutFullOddsDirectly(game, oddsBet, maximum))
         PlaceBet(game, oddsBet, FullOddsRequest);
     DrawBetChips(game, oddsBet);
-    notices = remembered;
 }
+
+// Whether the takedown of the odds asks for their maximum before anything else: it takes odds of 0 or
+// more down directly, up to a quarter of the range of Money, with a betting unit up to half of it. The
+// maximum asked for then serves the takedown and the placement both.
+bool TakeDownAsksMaximumFirst(const BetsState& bets, int32_t oddsBet) {
+    const Money current = bets.BetAmount[oddsBet];
+    const Money unit = BettingUnit(bets);
+    return current >= Money() && current.Units() <= Money::Max().Units() / 4 && unit > Money() &&
+           unit.Units() <= Money::Max().Units() / 2;
+}
+
+}  // namespace
+
+void TakeFullOdds(Game& game, int32_t oddsBet) {
+    // The notices go off before the maximum is asked for, as before the takedown's own asking, so that
+    // an error it traps leaves them as the takedown would.
+    WithNoticesOff(game, [&] {
+        if (TakeDownAsksMaximumFirst(game.State.Bets, oddsBet)) {
+            FillOdds(game, oddsBet, game.MaxBets.MaxBet(game.State, oddsBet));
+            return;
+        }
+        // Otherwise the maximum may not be asked for at all (the takedown and the placement may both be
+        // refused), and choosing the odds multiple with it would change the game.
+        TakeDownWholeBet(game, oddsBet);
+        PlaceBet(game, oddsBet, FullOddsRequest);
+        DrawBetChips(game, oddsBet);
+    });
+}
+
+void TakeFullOdds(Game& game, int32_t oddsBet, Money maximum) {
+    WithNoticesOff(game, [&] { FillOdds(game, oddsBet, maximum); });
+}
+
 void AutoLayFullOdds(Game& game) {
     BetsState& bets = game.State.Bets;
     if (!bets.BetAmount[bet::DontPass].IsZero() && game.State.Roll.Point != 0) {

@@ -1,0 +1,262 @@
+// A Come or Don't Come bet moved onto its number, and the full odds put up behind a bet, are made
+// directly when no table rule, limit, adjustment or bankroll can touch them. Random tables, from everyday
+// ones to odd ones (limits below 0, odd units and amounts, established numbers, money already on the
+// number or its odds, bankrolls that do not cover the table, every odds method and auto-odds switch, in
+// and out of Hyper-Drive, notices on and off) must come out of the direct steps exactly as out of the
+// general ones: the same game afterwards, the same notices, the same table calls and the same errors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bets/bets_test_support.h"
+#include "bets/full_odds.h"
+#include "bets/move_to_number.h"
+#include "bets/place_bet.h"
+#include "bets/table_bets.h"
+#include "bets/take_down.h"
+#include "common/trapped_error.h"
+#include "support/random_draws.h"
+
+namespace rv::testing {
+namespace {
+
+class MoveTables : public RandomDraws {
+public:
+    using RandomDraws::RandomDraws;
+
+    // A table in the middle of a roll's settlement: a point mostly on, bets on the box, the numbers,
+    // their odds and a few others.
+    void Fill(GameState& state) {
+        GameSettings& settings = state.Settings;
+        BetsState& bets = state.Bets;
+        AutoPlayState& autoPlay = state.AutoPlay;
+        state.Roll.Point = Pick({0, 4, 5, 6, 8, 9, 10});
+        state.Roll.HyperDriveOn = !OneIn(3);
+        settings.NoticeFlags =
+            OneIn(2) ? 0 : NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange;
+        settings.PutBetsOn = OneIn(3);
+        // Now and then a unit beyond what PlaceBet's shortcut takes, or one that 9,999,999 is not a
+        // whole number of.
+        const Money unit = OneIn(40) ? Pick({Money::Max(), Money::FromUnits(Money::Max().Units() / 2 + 1)})
+                                     : Pick({1_m, 1_m, 5_m, 0.25_m, 2_m, 3_m});
+        bets.BetAmount[bet::BettingUnit] = unit;
+        for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot)
+            bets.BetAmount[slot] = OneIn(6) ? Money() : 1_m * Pick({1, 2, 5, 10, 25, 100});
+        settings.MinimumBet = Pick({1_m, 5_m, 5_m, 25_m, 10'000'000_m});
+        settings.MaximumBet = Pick({1000_m, 1000_m, 50_m, 7.5_m, -(10_m), 0_m});
+        settings.MaxOddsBet = Pick({2000_m, 2000_m, 30_m, 0_m, -(5_m)});
+        settings.OddsAllowed410 = Pick({2_m, 3_m, 1.5_m});
+        settings.OddsAllowed59 = Pick({2_m, 4_m, 0.5_m});
+        settings.OddsAllowed68 = Pick({2.5_m, 5_m, 1_m});
+        settings.OddsCalcMethod = static_cast<OddsCalcMethod>(Between(0, 6));
+        settings.NegativeBankrollOn = OneIn(4);
+        autoPlay.AutoAdjustBetAmounts = static_cast<AutoAdjustMode>(Between(0, 2));
+        autoPlay.AutoTakeFullOddsOn = !OneIn(3);
+        autoPlay.AutoLayFullOddsOn = !OneIn(3);
+        autoPlay.AutoRemovePlaceBetsOn = OneIn(3);
+        // Now and then a point's row pays oddly or not at all.
+        for (int32_t change = Between(0, 2); change > 0; --change) {
+            Payoff& row = state.Payoffs.BetPayoff[Between(bet::FirstDontComePoint, bet::FirstComeOdds + 5)];
+            row.Win = Pick({7_m, 1_m, 0.9999_m, Money(), -(1_m)});
+            row.Wager = Pick({1_m, 5_m, 6_m, Money(), -(2_m)});
+        }
+        bets.BetAmount[bet::Come] = Amount();
+        bets.BetAmount[bet::DontCome] = Amount();
+        for (int32_t number = 0; number < 6; ++number) {
+            for (int32_t first : {bet::FirstComePoint, bet::FirstDontComePoint, bet::FirstComeOdds,
+                                  bet::FirstDontComeOdds, bet::FirstPlace, bet::FirstBuy}) {
+                if (OneIn(5))
+                    bets.BetAmount[first + number] = Amount();
+            }
+            for (int32_t first : {bet::FirstComePoint, bet::FirstDontComePoint}) {
+                if (OneIn(6))
+                    bets.EstablishedAmount[first + number] = Pick({5_m, 50_m, -(5_m), bets.BetAmount[first]});
+            }
+        }
+        for (int32_t bet : {bet::PassLine, bet::DontPass, bet::PassLineOdds, bet::DontPassOdds, bet::Field}) {
+            if (OneIn(3))
+                bets.BetAmount[bet] = Amount();
+        }
+        Total(state);
+        bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 100'000_m, 500_m, 20_m, Money(), -(300_m)});
+    }
+
+    // The total bet, now and then a little off. Amounts at the edge of the range may add up past it; the
+    // total then stands at the edge.
+    void Total(GameState& state) {
+        BetsState& bets = state.Bets;
+        try {
+            ComputeTotalBet(bets, state.Settings);
+            if (OneIn(6))
+                bets.TotalBet += 1_m * Between(-50, 50);
+        } catch (const TrappedError&) {
+            bets.TotalBet = Money::Max();
+        }
+    }
+
+    // Mostly everyday amounts; now and then odd ones, none, less than none, or at the edges of what
+    // PlaceBet takes.
+    Money Amount() {
+        if (OneIn(30))
+            return Pick({Money(), -(5_m), Money::FromUnits(Money::Max().Units() / 4),
+                         Money::FromUnits(Money::Max().Units() / 4 + 1), Money::Max()});
+        if (OneIn(8))
+            return Money::FromUnits(Between(1, 2'000'000));
+        return 1_m * Between(1, 60);
+    }
+};
+
+// What a side of the comparison leaves besides its game: errors, notices and table calls.
+struct Outcome {
+    bool Threw = false;
+};
+
+template <typename Steps>
+Outcome Attempt(Steps steps) {
+    Outcome outcome;
+    try {
+        steps();
+    } catch (const TrappedError&) {
+        outcome.Threw = true;
+    }
+    return outcome;
+}
+
+void ExpectSameGames(const BetsTestGame& direct, const Outcome& fast, const BetsTestGame& general,
+                     const Outcome& slow) {
+    ASSERT_EQ(fast.Threw, slow.Threw);
+    ASSERT_TRUE(direct.Game.State == general.Game.State);
+    ASSERT_EQ(direct.Boxes(), general.Boxes());
+    for (size_t box = 0; box < direct.Boxes(); ++box) {
+        EXPECT_EQ(direct.Recorder.MessageBoxes[box].Text, general.Recorder.MessageBoxes[box].Text);
+        EXPECT_EQ(direct.Recorder.MessageBoxes[box].Title, general.Recorder.MessageBoxes[box].Title);
+    }
+    EXPECT_EQ(direct.Recorder.TableCalls, general.Recorder.TableCalls);
+}
+
+void ClearRecords(BetsTestGame& game) {
+    game.Recorder.MessageBoxes.clear();
+    game.Recorder.TableCalls.clear();
+}
+
+// The bet in the box has just been taken down; its amount goes onto the number, directly where it may,
+// else through PlaceBetAndDraw, which is what the general steps do every time.
+TEST(PutMovedBetDirectly, LeavesWhatPlaceBetAndDrawLeavesOnRandomTables) {
+    MoveTables tables(20261220);
+    // Each game keeps its own caches across the tables, as in play.
+    BetsTestGame direct;
+    BetsTestGame general;
+    int32_t directMoves = 0;
+    constexpr int32_t TableCount = 8000;
+    for (int32_t table = 0; table < TableCount; ++table) {
+        direct.Game.State = GameState();
+        tables.Fill(direct.Game.State);
+        const int32_t from = tables.OneIn(2) ? bet::Come : bet::DontCome;
+        const int32_t number =
+            (from == bet::Come ? bet::FirstComePoint : bet::FirstDontComePoint) + tables.Between(0, 5);
+        // The number is mostly empty, as a move finds it.
+        if (!tables.OneIn(5))
+            direct.Game.State.Bets.BetAmount[number] = Money();
+        const Money amount = direct.Game.State.Bets.BetAmount[from];
+        const Outcome takenDown = Attempt([&] { TakeDownWholeBet(direct.Game, from); });
+        if (takenDown.Threw)
+            continue;
+        general.Game.State = direct.Game.State;
+        ClearRecords(direct);
+        ClearRecords(general);
+        SCOPED_TRACE("table " + std::to_string(table) + ", number " + std::to_string(number) + ", amount " +
+                     PlainText(amount));
+        const GameState before = direct.Game.State;
+        bool madeDirectly = false;
+        const Outcome fast = Attempt([&] {
+            madeDirectly = PutMovedBetDirectly(direct.Game, number, amount);
+            if (madeDirectly) {
+                FollowBetChange(direct.Game, number);
+                return;
+            }
+            // Declined, the direct steps have changed nothing.
+            ASSERT_TRUE(direct.Game.State == before);
+            PlaceBetAndDraw(direct.Game, number, amount, 0, 0, ChipSource::Other, BetMove::ComeBetToNumber);
+        });
+        const Outcome slow = Attempt([&] {
+            PlaceBetAndDraw(general.Game, number, amount, 0, 0, ChipSource::Other, BetMove::ComeBetToNumber);
+        });
+        ExpectSameGames(direct, fast, general, slow);
+        if (madeDirectly)
+            ++directMoves;
+    }
+    // The random tables must reach the direct steps often, and decline them often.
+    EXPECT_GT(directMoves, TableCount / 20);
+    EXPECT_LT(directMoves, TableCount * 9 / 10);
+}
+
+// Asks for more than any table allows, as TakeFullOdds does.
+constexpr Money FullOddsRequest = 9'999'999_m;
+
+// The full odds by the general steps: the odds taken down and put back up through PlaceBet, every
+// notice off.
+void TakeFullOddsByGeneralSteps(Game& game, int32_t oddsBet) {
+    int32_t& notices = game.State.Settings.NoticeFlags;
+    const int32_t remembered = notices;
+    notices = 0;
+    TakeDownWholeBet(game, oddsBet);
+    PlaceBet(game, oddsBet, FullOddsRequest);
+    DrawBetChips(game, oddsBet);
+    notices = remembered;
+}
+
+int32_t FlatBetOf(int32_t oddsBet) {
+    if (oddsBet == bet::PassLineOdds)
+        return bet::PassLine;
+    if (oddsBet == bet::DontPassOdds)
+        return bet::DontPass;
+    return oddsBet - 6;
+}
+
+TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {
+    constexpr int32_t OddsBets[] = {bet::PassLineOdds,         bet::DontPassOdds,      bet::FirstComeOdds,
+                                    bet::FirstComeOdds + 2,    bet::FirstComeOdds + 5, bet::FirstDontComeOdds,
+                                    bet::FirstDontComeOdds + 3};
+    MoveTables tables(20261221);
+    BetsTestGame direct;
+    BetsTestGame general;
+    int32_t filledFromNothing = 0;
+    for (int32_t table = 0; table < 8000; ++table) {
+        direct.Game.State = GameState();
+        tables.Fill(direct.Game.State);
+        const int32_t oddsBet = tables.Pick(OddsBets);
+        BetsState& bets = direct.Game.State.Bets;
+        // The flat bet usually stands and the odds are usually off the table, as when a bet has just
+        // been moved to its number or a point has just been set.
+        if (!tables.OneIn(4) && bets.BetAmount[FlatBetOf(oddsBet)].IsZero())
+            bets.BetAmount[FlatBetOf(oddsBet)] = 1_m * tables.Between(1, 50);
+        if (!tables.OneIn(4))
+            bets.BetAmount[oddsBet] = Money();
+        if (bets.BetAmount[oddsBet].IsZero())
+            ++filledFromNothing;
+        tables.Total(direct.Game.State);
+        general.Game.State = direct.Game.State;
+        ClearRecords(direct);
+        ClearRecords(general);
+        // Half the time the caller has just asked for the maximum and hands it on.
+        const bool maximumGiven = tables.OneIn(2);
+        SCOPED_TRACE("table " + std::to_string(table) + ", odds bet " + std::to_string(oddsBet) +
+                     (maximumGiven ? ", maximum given" : ""));
+        const Outcome fast = Attempt([&] {
+            if (maximumGiven)
+                TakeFullOdds(direct.Game, oddsBet, direct.Game.MaxBets.MaxBet(direct.Game.State, oddsBet));
+            else
+                TakeFullOdds(direct.Game, oddsBet);
+        });
+        const Outcome slow = Attempt([&] {
+            if (maximumGiven)
+                general.Game.MaxBets.MaxBet(general.Game.State, oddsBet);
+            TakeFullOddsByGeneralSteps(general.Game, oddsBet);
+        });
+        ExpectSameGames(direct, fast, general, slow);
+    }
+    EXPECT_GT(filledFromNothing, 4000);
+}
+
+}  // namespace
+}  // namespace rv::testing
