@@ -6,16 +6,21 @@
 // general ones: the same game afterwards, the same notices, the same table calls and the same errors.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "bets/bets_test_support.h"
 #include "bets/full_odds.h"
 #include "bets/move_to_number.h"
 #include "bets/place_bet.h"
+#include "bets/settle_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
 #include "common/trapped_error.h"
+#include "logs/events_log_file.h"
 #include "support/random_draws.h"
+#include "support/temp_folder.h"
 
 namespace rv::testing {
 namespace {
@@ -256,6 +261,93 @@ TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {
         ExpectSameGames(direct, fast, general, slow);
     }
     EXPECT_GT(filledFromNothing, 4000);
+}
+
+// The whole move in Hyper-Drive, where it is made directly when it may, against the same move outside
+// it, where it always takes the general steps and draws: the same bets, odds, place bets taken down and
+// Events Log lines.
+TEST(MoveBetToNumber, InHyperDriveLeavesWhatTheGeneralStepsLeave) {
+    struct Case {
+        const char* Name;
+        int32_t From;
+        int32_t To;
+        Money Amount;
+        Money Unit;
+        Money Minimum;
+        Money Maximum;
+        Money Bankroll;
+        Money OnTheNumber;
+        AutoAdjustMode Adjust;
+    };
+    constexpr AutoAdjustMode Manual = AutoAdjustMode::Manual;
+    constexpr AutoAdjustMode Color = AutoAdjustMode::ColorCorrection;
+    const Case cases[] = {
+        {"Come to 6", bet::Come, bet::FirstComePoint + 2, 10_m, 1_m, 5_m, 1000_m, 1000_m, Money(), Manual},
+        {"Come to 6, adjusted", bet::Come, bet::FirstComePoint + 2, 10_m, 1_m, 5_m, 1000_m, 1000_m, Money(),
+         Color},
+        {"Come to 5 at an odd amount", bet::Come, bet::FirstComePoint + 1, 7_m, 1_m, 5_m, 1000_m, 1000_m,
+         Money(), Color},
+        {"Don't Come to 9", bet::DontCome, bet::FirstDontComePoint + 4, 10_m, 1_m, 5_m, 1000_m, 1000_m,
+         Money(), Color},
+        {"Come below the minimum", bet::Come, bet::FirstComePoint, 3_m, 1_m, 5_m, 1000_m, 1000_m, Money(),
+         Manual},
+        {"Come above the maximum", bet::Come, bet::FirstComePoint, 30_m, 1_m, 5_m, 25_m, 1000_m, Money(),
+         Manual},
+        {"Come of part of a unit", bet::Come, bet::FirstComePoint, 12_m, 5_m, 5_m, 1000_m, 1000_m, Money(),
+         Manual},
+        {"Come onto a number with money", bet::Come, bet::FirstComePoint + 3, 10_m, 1_m, 5_m, 1000_m, 1000_m,
+         5_m, Manual},
+        {"Come with the bankroll short", bet::Come, bet::FirstComePoint + 3, 10_m, 1_m, 5_m, 1000_m, 50_m,
+         Money(), Manual},
+        {"Don't Come with the bankroll short", bet::DontCome, bet::FirstDontComePoint, 10_m, 1_m, 5_m, 1000_m,
+         60_m, Money(), Color},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder("move-to-number");
+        BetsTestGame games[2];
+        for (int32_t side = 0; side < 2; ++side) {
+            BetsTestGame& t = games[side];
+            GameState& state = t.State();
+            state.Roll.HyperDriveOn = side == 0;
+            state.Roll.Point = 8;
+            // Outside Hyper-Drive a notice shown applies its reply to the game; none is shown in it.
+            state.Settings.NoticeFlags = 0;
+            state.Settings.MinimumBet = c.Minimum;
+            state.Settings.MaximumBet = c.Maximum;
+            state.Bets.BetAmount[bet::BettingUnit] = c.Unit;
+            state.AutoPlay.AutoAdjustBetAmounts = c.Adjust;
+            state.AutoPlay.AutoTakeFullOddsOn = state.AutoPlay.AutoLayFullOddsOn = true;
+            state.AutoPlay.AutoRemovePlaceBetsOn = true;
+            EventsLogState& log = state.EventsLog;
+            log.RecordEventsOn = log.RecordBetChangesOn = true;
+            t.Game.Paths.DataFolder = folder.Path();
+            log.EventsLogFilePath = (folder / ("Events Log " + std::to_string(side) + ".txt")).string();
+            t.Put(bet::PassLine, 10_m);
+            t.Put(c.From, c.Amount);
+            state.Bets.BetAmountAtRoll[c.From] = c.Amount;
+            t.Put(c.To, c.OnTheNumber);
+            t.Put(bet::FirstPlace + 2, 12_m);
+            t.Put(bet::FirstBuy + 2, 10_m);
+            state.Bets.BetAmount[bet::Bankroll] = c.Bankroll;
+            MoveBetToNumber(t.Game, c.From, c.To);
+            FlushEventsLog(t.Game);
+        }
+        games[1].State().Roll.HyperDriveOn = true;
+        games[1].State().EventsLog.EventsLogFilePath = games[0].State().EventsLog.EventsLogFilePath;
+        EXPECT_TRUE(games[0].Game.State == games[1].Game.State);
+        EXPECT_EQ(games[0].Bets().BetAmount[c.To], games[1].Bets().BetAmount[c.To]);
+        EXPECT_EQ(games[0].Bets().BetAmount[c.To + 6], games[1].Bets().BetAmount[c.To + 6]);
+        std::string lines[2];
+        for (int32_t side = 0; side < 2; ++side) {
+            std::ifstream file(folder / ("Events Log " + std::to_string(side) + ".txt"), std::ios::binary);
+            std::stringstream bytes;
+            bytes << file.rdbuf();
+            lines[side] = bytes.str();
+        }
+        EXPECT_FALSE(lines[0].empty());
+        EXPECT_EQ(lines[0], lines[1]);
+    }
 }
 
 }  // namespace
