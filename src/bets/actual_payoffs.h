@@ -68,21 +68,40 @@ private:
         if (entry.Amount != amount || entry.Unit != bets.BetAmount[bet::BettingUnit] ||
             entry.OwnRow != state.Payoffs.BetPayoff[bet])
             return false;
-        if (PayoffFollowsRoll(bet))
+        const OtherInput other = OtherInputs[bet];
+        if (other == OtherInput::None) [[likely]]
+            return true;
+        if (other == OtherInput::PaidRow)
             return entry.PaidRow == PayingRow(state, bet, decision, roll);
-        if (IsLayBet(bet))
+        if (other == OtherInput::LayVig)
             return entry.HeldVig == bets.LayVigHeld[bet - bet::FirstLay] &&
                    entry.VigOnAllBets == state.Settings.LayVigAllBetsOn;
-        if (IsBuyBet(bet))
-            return entry.HeldVig == bets.BuyVigHeld[bet - bet::FirstBuy] &&
-                   entry.VigOnAllBets == state.Settings.BuyVigAllBetsOn;
-        return true;
+        return entry.HeldVig == bets.BuyVigHeld[bet - bet::FirstBuy] &&
+               entry.VigOnAllBets == state.Settings.BuyVigAllBetsOn;
     }
     // Out of line, so that the reading above keeps its figures in registers on the path nearly every
     // settlement takes.
     [[gnu::noinline]] static const ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet,
                                                           int32_t decision, Money amount,
                                                           const SettleRoll& roll);
+
+    // What a bet's payoff reads besides the amount, the unit and its own row: the row the roll chooses
+    // to pay at, or the vig held and the charge-all setting of a Lay or a Buy bet. Looked up once for
+    // each settlement rather than worked out from the bet's number range by range: most bets settled
+    // read nothing more, and they are let go with one test.
+    enum class OtherInput : uint8_t { None, PaidRow, LayVig, BuyVig };
+    static constexpr std::array<OtherInput, bet::LastBet + 1> OtherInputs = [] {
+        std::array<OtherInput, bet::LastBet + 1> inputs{};
+        for (int32_t bet = 0; bet <= bet::LastBet; ++bet) {
+            if (PayoffFollowsRoll(bet))
+                inputs[bet] = OtherInput::PaidRow;
+            else if (IsLayBet(bet))
+                inputs[bet] = OtherInput::LayVig;
+            else if (IsBuyBet(bet))
+                inputs[bet] = OtherInput::BuyVig;
+        }
+        return inputs;
+    }();
 
     // The totals 2..12.
     static constexpr uint32_t Totals = 11;
