@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 
@@ -49,24 +50,40 @@ inline void SettleDecision(Game& game, Decision decision, int32_t bet, const Set
         BookPhantomWager(game, decision, bet, roll);
 }
 
-// Whether the bet just decided must come down, by the table's rules for contract and odds bets.
+// Which table rule for contract and odds bets a decided bet comes under: none (the one-roll, place,
+// buy and lay bets, most of those settled), a seven (the Come and Don't Come bets in their boxes),
+// always (the Pass Line and Don't Pass odds, the Don't Come bets and their odds), unless Put bets are
+// allowed (a Come bet on its number), or once its Come bet has left the number (the Come odds).
+enum class ComeDownRule : uint8_t { Never, OnSeven, Always, UnlessPutBets, WithoutItsComeBet };
+inline constexpr std::array<ComeDownRule, bet::LastBet + 1> ComeDownRules = [] {
+    std::array<ComeDownRule, bet::LastBet + 1> rules{};
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+        if (bet == bet::Come || bet == bet::DontCome)
+            rules[bet] = ComeDownRule::OnSeven;
+        else if (bet == bet::PassLineOdds || bet == bet::DontPassOdds || IsDontComePoint(bet) ||
+                 IsDontComeOdds(bet))
+            rules[bet] = ComeDownRule::Always;
+        else if (IsComePoint(bet))
+            rules[bet] = ComeDownRule::UnlessPutBets;
+        else if (IsComeOdds(bet))
+            rules[bet] = ComeDownRule::WithoutItsComeBet;
+    }
+    return rules;
+}();
+
+// Whether the bet just decided must come down, by the table's rules for contract and odds bets. The
+// rule is looked up, so that most bets are let go with one test.
 inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
-    // Most bets settled are none of these (the one-roll, place, buy and lay bets), so they are let go
-    // with one test.
-    if ((bet < bet::FirstDontComePoint || bet > bet::FirstComeOdds + 5) &&
-        (bet < bet::PassLineOdds || bet > bet::DontCome))
+    const ComeDownRule rule = ComeDownRules[bet];
+    if (rule == ComeDownRule::Never) [[likely]]
         return false;
-    if (bet == bet::Come || bet == bet::DontCome)
+    if (rule == ComeDownRule::OnSeven)
         return total == 7;
-    if (bet == bet::PassLineOdds || bet == bet::DontPassOdds)
+    if (rule == ComeDownRule::Always)
         return true;
-    if (IsDontComePoint(bet) || IsDontComeOdds(bet))
-        return true;
-    if (IsComePoint(bet))
+    if (rule == ComeDownRule::UnlessPutBets)
         return !state.Settings.PutBetsOn;
-    if (IsComeOdds(bet))
-        return state.Bets.BetAmount[bet - 6].IsZero();
-    return false;
+    return state.Bets.BetAmount[bet - 6].IsZero();
 }
 
 // "      <bet> bet won $<net>" or "... bet lost $<loss>" into the Events Log, as its settings ask. Out of

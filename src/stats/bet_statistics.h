@@ -162,11 +162,11 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
                                                     Money result) {
     constexpr auto k = static_cast<int32_t>(WagerKind::Actual);
     if (result > Money()) {
-        stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::WonRows, k, bet));
+        stats.LastRoll.Add(LastRollRows::WonRows, k, bet);
         BookRowStatistic<false>(stats.BetDecidedStat[k][bet], decidedWager);
         BookRowStatistic<true>(stats.BetWonStat[k][bet], result);
     } else {
-        stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::LostRows, k, bet));
+        stats.LastRoll.Add(LastRollRows::LostRows, k, bet);
         BookRowStatistic<false>(stats.BetDecidedStat[k][bet], decidedWager);
         BookRowStatistic<true>(stats.BetLostStat[k][bet], -result);
     }
@@ -176,7 +176,7 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
 // decides updates its streak.
 inline void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
     // Listed so that the next roll brings only this row's previous streak up to date.
-    stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::Trend, 1, bet));
+    stats.LastRoll.Add(LastRollRows::Trend, 1, bet);
     int32_t& trend = stats.BetTrend[1][bet];
     if (net > Money())
         trend = trend < 0 ? 1 : trend + 1;

@@ -68,6 +68,13 @@ public:
     // Runs for every booked wager, so it only sets the entry's bit: a row written twice is named once,
     // and however many rows a roll writes, each is named.
     void Add(uint16_t entry) { m_written[entry >> 6] |= uint64_t{1} << (entry & 63); }
+    // Add for an entry given by its parts. A settlement names a bet's result rows and then its streak:
+    // put this way, the bet's word within a kind and its bit are figured once for both.
+    void Add(Written written, int32_t kind, int32_t bet) {
+        const auto number = static_cast<uint32_t>(bet);
+        m_written[static_cast<uint32_t>(written * 2 + kind) * WordsPerKind + (number >> 6)] |=
+            uint64_t{1} << (number & 63);
+    }
     // The rows the phantom results of a roll's settlement plan may have written are not listed one
     // by one: the plan itself lists them. Its token and index say where to find it again; code that
     // cannot find it clears every row.

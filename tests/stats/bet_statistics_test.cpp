@@ -146,6 +146,22 @@ TEST_F(BetStatisticsTest, LastRollColumnsLastOneRoll) {
     EXPECT_EQ(stats.BetWonStat[A][44][AmountLastRoll], Money());
 }
 
+// A row named by its parts is the row its entry names, for every kind of row, kind and bet.
+TEST(LastRollRowsTest, AnEntryGivenByItsPartsNamesTheRowItsNumberNames) {
+    for (const auto written : {LastRollRows::WonRows, LastRollRows::LostRows, LastRollRows::Trend}) {
+        for (int32_t kind : {P, A}) {
+            for (int32_t bet = 0; bet < StatBetRows; ++bet) {
+                StatsState byParts;
+                StatsState byNumber;
+                byParts.LastRoll.Add(written, kind, bet);
+                byNumber.LastRoll.Add(LastRollRows::Entry(written, kind, bet));
+                ASSERT_EQ(ListedRows(byParts, kind), ListedRows(byNumber, kind)) << bet;
+                ASSERT_EQ(ListedRows(byParts, 1 - kind), ListedRows(byNumber, 1 - kind)) << bet;
+            }
+        }
+    }
+}
+
 TEST_F(BetStatisticsTest, ListedRowsClearAsEveryRowWould) {
     // Rolls of settlements as SettleBet makes them (a phantom booking, an actual booking when the net
     // is not 0, then the streak), from a few bets to nearly every bet, against the same rolls
