@@ -6,12 +6,12 @@
 
 namespace rv {
 
-const ActualPayoff& ActualPayoffCache::Refigure(Entry& entry, const GameState& state, int32_t bet,
-                                                int32_t decision, Money amount, const SettleRoll& roll) {
+ActualPayoff& ActualPayoffCache::Refigure(Entry& entry, const GameState& state, int32_t bet, int32_t decision,
+                                          Money amount, const SettleRoll& roll) {
     assert(IsBet(bet));
     // Figured before anything is kept, so that a figure that traps an error leaves the entry as it was.
     // The decided wager is figured, as the statistics figure it, only for a result they record.
-    ActualPayoff result{ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll), Money()};
+    ActualPayoff result{ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll), Money(), 0};
     if (!result.Figure.Net.IsZero())
         result.DecidedWager = DecidedWager(state, WagerKind::Actual, bet, amount);
     const BetsState& bets = state.Bets;

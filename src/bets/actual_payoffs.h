@@ -12,9 +12,13 @@
 namespace rv {
 
 // A decided actual wager: its payoff and, when the net is not 0, the wager as the statistics book it.
+// CoveredTables is bookkeeping for the booking, not a figure: the name of the statistics tables
+// (LastRollRows::Generation) in which this wager and net were last booked into the bet's rows, whose
+// extremes then cover them (see BookActualResult); 0, which no tables are named, until then.
 struct ActualPayoff {
     BetPayoffFigure Figure;
     Money DecidedWager;
+    uint64_t CoveredTables = 0;
 };
 
 // The payoff of the actual wager of each bet, remembered by bet and outcome with everything it was
@@ -27,8 +31,8 @@ public:
     // Exactly ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll) and, for a net
     // that is not 0, DecidedWager(state, WagerKind::Actual, bet, amount). Held here and left as it is
     // until the next call. Inline: it runs for every bet with money that a roll decides.
-    const ActualPayoff& PayoffOf(const GameState& state, int32_t bet, int32_t decision, Money amount,
-                                 const SettleRoll& roll) {
+    ActualPayoff& PayoffOf(const GameState& state, int32_t bet, int32_t decision, Money amount,
+                           const SettleRoll& roll) {
         Entry& entry = EntryFor(bet, decision, roll);
         if (entry.Valid && Unchanged(entry, state, bet, decision, amount, roll))
             return entry.Result;
@@ -81,9 +85,8 @@ private:
     }
     // Out of line, so that the reading above keeps its figures in registers on the path nearly every
     // settlement takes.
-    [[gnu::noinline]] static const ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet,
-                                                          int32_t decision, Money amount,
-                                                          const SettleRoll& roll);
+    [[gnu::noinline]] static ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet,
+                                                    int32_t decision, Money amount, const SettleRoll& roll);
 
     // What a bet's payoff reads besides the amount, the unit and its own row: the row the roll chooses
     // to pay at, or the vig held and the charge-all setting of a Lay or a Buy bet. Looked up once for

@@ -103,7 +103,7 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
     assert(!amount.IsZero());
 
     // The actual wager.
-    const ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
+    ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
     const BetPayoffFigure& figure = payoff.Figure;
     // The result is built once from the figure rather than cleared and then filled. Each way out builds
     // its own, so that the one handed to no call can live in registers and, when nobody reads it, is
@@ -118,9 +118,17 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
                             .Net = figure.Net};
     };
     // Recorded as RecordBetResult records an actual wager (a result of 0 records nothing), with the
-    // decided wager remembered alongside the payoff.
-    if (!figure.Net.IsZero())
-        BookActualResult(state.Stats, bet, payoff.DecidedWager, figure.Net);
+    // decided wager remembered alongside the payoff. Once booked, the same figures need not be
+    // compared with the rows' extremes again while the tables keep their name.
+    if (!figure.Net.IsZero()) {
+        const uint64_t tables = state.Stats.LastRoll.Generation();
+        if (payoff.CoveredTables == tables) [[likely]] {
+            BookActualResult<true>(state.Stats, bet, payoff.DecidedWager, figure.Net);
+        } else {
+            BookActualResult(state.Stats, bet, payoff.DecidedWager, figure.Net);
+            payoff.CoveredTables = tables;
+        }
+    }
 
     if (state.EventsLog.RecordEventsOn) [[unlikely]]
         WriteSettledBetLine(game, bet, figure.Net);
