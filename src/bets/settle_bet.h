@@ -133,26 +133,29 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
     if (state.EventsLog.RecordEventsOn) [[unlikely]]
         WriteSettledBetLine(game, bet, figure.Net);
 
-    // A push by the table: nothing else happens.
-    if (figure.WorkingRow.Win.IsZero() && figure.Net.IsZero())
+    // A push by the table: nothing else happens. The net, read already, is looked at first.
+    const Money net = figure.Net;
+    if (net.IsZero() && figure.WorkingRow.Win.IsZero())
         return result(SettleOutcome::Pushed);
 
-    SettleResult settled = result(figure.Net < Money() ? SettleOutcome::Lost : SettleOutcome::Won);
-    bets.BetAmount[bet::Bankroll] += settled.Net;
+    const bool lost = net < Money();
+    bets.BetAmount[bet::Bankroll] += net;
     if (bet < EstablishedCount)
         bets.EstablishedAmount[bet] = Money();
     if (MustComeDown(state, bet, roll.Total()))
         bets.MustTakeDown = true;
-    UpdateBetTrend(state.Stats, bet, settled.Net);
+    UpdateBetTrend(state.Stats, bet, net);
 
     // Nearly every bet settled in Hyper-Drive is simply taken down, which needs none of the general
-    // handling's choices.
-    const bool lost = settled.Outcome == SettleOutcome::Lost;
+    // handling's choices. The result is built only here, where it is handed on: the way nearly every
+    // settlement takes reads no more of the figure than the net.
+    const SettleOutcome outcome = lost ? SettleOutcome::Lost : SettleOutcome::Won;
     if (TakenDownInHyperDrive(state, lost)) [[likely]] {
+        SettleResult settled = result(outcome);
         SettleByTakingDown(game, settled);
         return settled;
     }
-    SettleResult handled = settled;
+    SettleResult handled = result(outcome);
     if (lost)
         SettleLosingBet(game, handled);
     else
