@@ -6,6 +6,20 @@
 
 namespace rv {
 
+ActualPayoff& ActualPayoffCache::LookFurther(Ways& ways, const GameState& state, int32_t bet,
+                                             int32_t decision, Money amount, const SettleRoll& roll) {
+    for (size_t way = 1; way < WayCount; ++way) {
+        if (ways[way].Valid && Unchanged(ways[way], state, bet, decision, amount, roll))
+            return ways[way].Result;
+    }
+    // None is the one: the figures are replaced in turn, and the first place keeps whose turn it is.
+    uint8_t& turn = ways[0].NextReplaced;
+    Entry& replaced = ways[turn];
+    ActualPayoff& figured = Refigure(replaced, state, bet, decision, amount, roll);
+    turn = static_cast<uint8_t>((turn + 1) % WayCount);
+    return figured;
+}
+
 ActualPayoff& ActualPayoffCache::Refigure(Entry& entry, const GameState& state, int32_t bet, int32_t decision,
                                           Money amount, const SettleRoll& roll) {
     assert(IsBet(bet));
