@@ -111,7 +111,8 @@ public:
     }
     // Names the tables as they stand: a new name for a copy and whenever MarkAllWritten says they were
     // written other than by booking, since bookings alone only ever raise a row's highest amount and
-    // lower its lowest. The settlement plans remember by it what they know of the rows.
+    // lower its lowest. The settlement plans and the remembered actual payoffs remember by it what they
+    // know of the rows.
     uint64_t Generation() const { return m_generation; }
     // Whether every phantom marker outside bets 7..30 is known to be clear in these tables. Only
     // tables written other than by booking (a new name) can hold one there, since the roll sets the
