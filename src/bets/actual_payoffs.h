@@ -12,33 +12,43 @@
 namespace rv {
 
 // A decided actual wager: its payoff and, when the net is not 0, the wager as the statistics book it.
+// CoveredTables is bookkeeping for the booking, not a figure: the name of the statistics tables
+// (LastRollRows::Generation) in which this wager and net were last booked into the bet's rows, whose
+// extremes then cover them (see BookActualResult); 0, which no tables are named, until then.
 struct ActualPayoff {
     BetPayoffFigure Figure;
     Money DecidedWager;
+    uint64_t CoveredTables = 0;
 };
 
 // The payoff of the actual wager of each bet, remembered by bet and outcome with everything it was
 // figured from: the amount, the bet's own payoff row and the row it was paid at, the betting unit
 // and, for a Lay or Buy bet, the vig held and the charge-all setting. A bet whose amount is put back
 // between rolls is paid the same again and again, so most settlements read their figure here instead
-// of working it out.
+// of working it out. Each place keeps a few figures: a bet whose amount a table rule adjusts one roll
+// and not the next takes a few amounts in turn, and each is read instead of figured afresh on every
+// change.
 class ActualPayoffCache {
 public:
     // Exactly ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll) and, for a net
     // that is not 0, DecidedWager(state, WagerKind::Actual, bet, amount). Held here and left as it is
     // until the next call. Inline: it runs for every bet with money that a roll decides.
-    const ActualPayoff& PayoffOf(const GameState& state, int32_t bet, int32_t decision, Money amount,
-                                 const SettleRoll& roll) {
-        Entry& entry = EntryFor(bet, decision, roll);
-        if (entry.Valid && Unchanged(entry, state, bet, decision, amount, roll))
-            return entry.Result;
-        return Refigure(entry, state, bet, decision, amount, roll);
+    ActualPayoff& PayoffOf(const GameState& state, int32_t bet, int32_t decision, Money amount,
+                           const SettleRoll& roll) {
+        Ways& ways = WaysFor(bet, decision, roll);
+        Entry& first = ways[0];
+        if (first.Valid && Unchanged(first, state, bet, decision, amount, roll)) [[likely]]
+            return first.Result;
+        return LookFurther(ways, state, bet, decision, amount, roll);
     }
 
 private:
     struct Entry {
         bool Valid = false;
         bool VigOnAllBets = false;
+        // In the first entry of a place: which of its entries is figured afresh next. Bookkeeping,
+        // which Refigure leaves as it is.
+        uint8_t NextReplaced = 0;
         Money Amount;
         Money Unit;
         Money HeldVig;
@@ -47,11 +57,15 @@ private:
         ActualPayoff Result;
     };
 
-    // The entry a payoff is remembered in: by bet, a loss or a win, and for a win of a bet paid at a row
+    // The figures kept in one place; the first is looked at first.
+    static constexpr size_t WayCount = 4;
+    using Ways = std::array<Entry, WayCount>;
+
+    // The place a payoff is remembered in: by bet, a loss or a win, and for a win of a bet paid at a row
     // the roll chooses, by the total as well. Those bets win at several rows in turn (a Field bet on a 2
     // and on a 9, a Horn bet on a 3 and on an 11), and each kept on its own is read again instead of
     // figured afresh on every change of row.
-    Entry& EntryFor(int32_t bet, int32_t decision, const SettleRoll& roll) {
+    Ways& WaysFor(int32_t bet, int32_t decision, const SettleRoll& roll) {
         if (decision >= 1) {
             const int32_t following = FollowingIndex[bet];
             const auto total = static_cast<uint32_t>(roll.Total() - 2);
@@ -68,21 +82,44 @@ private:
         if (entry.Amount != amount || entry.Unit != bets.BetAmount[bet::BettingUnit] ||
             entry.OwnRow != state.Payoffs.BetPayoff[bet])
             return false;
-        if (PayoffFollowsRoll(bet))
+        const OtherInput other = OtherInputs[bet];
+        if (other == OtherInput::None) [[likely]]
+            return true;
+        if (other == OtherInput::PaidRow)
             return entry.PaidRow == PayingRow(state, bet, decision, roll);
-        if (IsLayBet(bet))
+        if (other == OtherInput::LayVig)
             return entry.HeldVig == bets.LayVigHeld[bet - bet::FirstLay] &&
                    entry.VigOnAllBets == state.Settings.LayVigAllBetsOn;
-        if (IsBuyBet(bet))
-            return entry.HeldVig == bets.BuyVigHeld[bet - bet::FirstBuy] &&
-                   entry.VigOnAllBets == state.Settings.BuyVigAllBetsOn;
-        return true;
+        return entry.HeldVig == bets.BuyVigHeld[bet - bet::FirstBuy] &&
+               entry.VigOnAllBets == state.Settings.BuyVigAllBetsOn;
     }
+    // The place's other figures, when the first is not the one: the figure that is the one, or else
+    // one figured afresh in place of the one figured longest ago. Out of line, as Refigure.
+    [[gnu::noinline]] static ActualPayoff& LookFurther(Ways& ways, const GameState& state, int32_t bet,
+                                                       int32_t decision, Money amount,
+                                                       const SettleRoll& roll);
     // Out of line, so that the reading above keeps its figures in registers on the path nearly every
     // settlement takes.
-    [[gnu::noinline]] static const ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet,
-                                                          int32_t decision, Money amount,
-                                                          const SettleRoll& roll);
+    [[gnu::noinline]] static ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet,
+                                                    int32_t decision, Money amount, const SettleRoll& roll);
+
+    // What a bet's payoff reads besides the amount, the unit and its own row: the row the roll chooses
+    // to pay at, or the vig held and the charge-all setting of a Lay or a Buy bet. Looked up once for
+    // each settlement rather than worked out from the bet's number range by range: most bets settled
+    // read nothing more, and they are let go with one test.
+    enum class OtherInput : uint8_t { None, PaidRow, LayVig, BuyVig };
+    static constexpr std::array<OtherInput, bet::LastBet + 1> OtherInputs = [] {
+        std::array<OtherInput, bet::LastBet + 1> inputs{};
+        for (int32_t bet = 0; bet <= bet::LastBet; ++bet) {
+            if (PayoffFollowsRoll(bet))
+                inputs[bet] = OtherInput::PaidRow;
+            else if (IsLayBet(bet))
+                inputs[bet] = OtherInput::LayVig;
+            else if (IsBuyBet(bet))
+                inputs[bet] = OtherInput::BuyVig;
+        }
+        return inputs;
+    }();
 
     // The totals 2..12.
     static constexpr uint32_t Totals = 11;
@@ -102,9 +139,9 @@ private:
     }();
 
     // By bet 1..83, a loss (0) or a win (1).
-    std::array<std::array<Entry, 2>, bet::LastBet + 1> m_entries{};
+    std::array<std::array<Ways, 2>, bet::LastBet + 1> m_entries{};
     // The wins of the bets whose paying row follows the roll, by bet and total.
-    std::array<std::array<Entry, Totals>, FollowingBets> m_winsByTotal{};
+    std::array<std::array<Ways, Totals>, FollowingBets> m_winsByTotal{};
 };
 
 }  // namespace rv

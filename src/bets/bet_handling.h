@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 
@@ -34,20 +35,33 @@ inline bool TakenDownInHyperDrive(const GameState& state, bool lost) {
     return state.Bets.MustTakeDown && option >= 2 && option <= 7 && (lost || option != 3);
 }
 
+// Which vig a bet may hold: a Lay bet's, a Buy bet's, or none (most bets settled). Looked up once
+// for each settlement rather than worked out from the bet's number range by range.
+enum class HeldVigKind : uint8_t { None, Lay, Buy };
+inline constexpr std::array<HeldVigKind, bet::LastBet + 1> HeldVigKinds = [] {
+    std::array<HeldVigKind, bet::LastBet + 1> kinds{};
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
+        kinds[bet] =
+            IsLayBet(bet) ? HeldVigKind::Lay : (IsBuyBet(bet) ? HeldVigKind::Buy : HeldVigKind::None);
+    return kinds;
+}();
+
 // The held vig of a decided Lay or Buy bet leaves the table; the bet holds none until PlaceBet figures
 // it again. Gives the vig released.
 inline Money ReleaseHeldVig(Game& game, int32_t bet) {
     GameState& state = game.State;
+    assert(bet >= 0 && bet <= bet::LastBet);
+    const HeldVigKind kind = HeldVigKinds[bet];
+    if (kind == HeldVigKind::None) [[likely]]
+        return Money();
     Money* held = nullptr;
     bool allBets = false;
-    if (IsLayBet(bet)) {
+    if (kind == HeldVigKind::Lay) {
         held = &state.Bets.LayVigHeld[bet - bet::FirstLay];
         allBets = state.Settings.LayVigAllBetsOn;
-    } else if (IsBuyBet(bet)) {
+    } else {
         held = &state.Bets.BuyVigHeld[bet - bet::FirstBuy];
         allBets = state.Settings.BuyVigAllBetsOn;
-    } else {
-        return Money();
     }
     const Money vig = *held;
     if (allBets)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 
@@ -49,24 +50,40 @@ inline void SettleDecision(Game& game, Decision decision, int32_t bet, const Set
         BookPhantomWager(game, decision, bet, roll);
 }
 
-// Whether the bet just decided must come down, by the table's rules for contract and odds bets.
+// Which table rule for contract and odds bets a decided bet comes under: none (the one-roll, place,
+// buy and lay bets, most of those settled), a seven (the Come and Don't Come bets in their boxes),
+// always (the Pass Line and Don't Pass odds, the Don't Come bets and their odds), unless Put bets are
+// allowed (a Come bet on its number), or once its Come bet has left the number (the Come odds).
+enum class ComeDownRule : uint8_t { Never, OnSeven, Always, UnlessPutBets, WithoutItsComeBet };
+inline constexpr std::array<ComeDownRule, bet::LastBet + 1> ComeDownRules = [] {
+    std::array<ComeDownRule, bet::LastBet + 1> rules{};
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+        if (bet == bet::Come || bet == bet::DontCome)
+            rules[bet] = ComeDownRule::OnSeven;
+        else if (bet == bet::PassLineOdds || bet == bet::DontPassOdds || IsDontComePoint(bet) ||
+                 IsDontComeOdds(bet))
+            rules[bet] = ComeDownRule::Always;
+        else if (IsComePoint(bet))
+            rules[bet] = ComeDownRule::UnlessPutBets;
+        else if (IsComeOdds(bet))
+            rules[bet] = ComeDownRule::WithoutItsComeBet;
+    }
+    return rules;
+}();
+
+// Whether the bet just decided must come down, by the table's rules for contract and odds bets. The
+// rule is looked up, so that most bets are let go with one test.
 inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
-    // Most bets settled are none of these (the one-roll, place, buy and lay bets), so they are let go
-    // with one test.
-    if ((bet < bet::FirstDontComePoint || bet > bet::FirstComeOdds + 5) &&
-        (bet < bet::PassLineOdds || bet > bet::DontCome))
+    const ComeDownRule rule = ComeDownRules[bet];
+    if (rule == ComeDownRule::Never) [[likely]]
         return false;
-    if (bet == bet::Come || bet == bet::DontCome)
+    if (rule == ComeDownRule::OnSeven)
         return total == 7;
-    if (bet == bet::PassLineOdds || bet == bet::DontPassOdds)
+    if (rule == ComeDownRule::Always)
         return true;
-    if (IsDontComePoint(bet) || IsDontComeOdds(bet))
-        return true;
-    if (IsComePoint(bet))
+    if (rule == ComeDownRule::UnlessPutBets)
         return !state.Settings.PutBetsOn;
-    if (IsComeOdds(bet))
-        return state.Bets.BetAmount[bet - 6].IsZero();
-    return false;
+    return state.Bets.BetAmount[bet - 6].IsZero();
 }
 
 // "      <bet> bet won $<net>" or "... bet lost $<loss>" into the Events Log, as its settings ask. Out of
@@ -86,7 +103,7 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
     assert(!amount.IsZero());
 
     // The actual wager.
-    const ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
+    ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
     const BetPayoffFigure& figure = payoff.Figure;
     // The result is built once from the figure rather than cleared and then filled. Each way out builds
     // its own, so that the one handed to no call can live in registers and, when nobody reads it, is
@@ -101,33 +118,44 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
                             .Net = figure.Net};
     };
     // Recorded as RecordBetResult records an actual wager (a result of 0 records nothing), with the
-    // decided wager remembered alongside the payoff.
-    if (!figure.Net.IsZero())
-        BookActualResult(state.Stats, bet, payoff.DecidedWager, figure.Net);
+    // decided wager remembered alongside the payoff. Once booked, the same figures need not be
+    // compared with the rows' extremes again while the tables keep their name.
+    if (!figure.Net.IsZero()) {
+        const uint64_t tables = state.Stats.LastRoll.Generation();
+        if (payoff.CoveredTables == tables) [[likely]] {
+            BookActualResult<true>(state.Stats, bet, payoff.DecidedWager, figure.Net);
+        } else {
+            BookActualResult(state.Stats, bet, payoff.DecidedWager, figure.Net);
+            payoff.CoveredTables = tables;
+        }
+    }
 
     if (state.EventsLog.RecordEventsOn) [[unlikely]]
         WriteSettledBetLine(game, bet, figure.Net);
 
-    // A push by the table: nothing else happens.
-    if (figure.WorkingRow.Win.IsZero() && figure.Net.IsZero())
+    // A push by the table: nothing else happens. The net, read already, is looked at first.
+    const Money net = figure.Net;
+    if (net.IsZero() && figure.WorkingRow.Win.IsZero())
         return result(SettleOutcome::Pushed);
 
-    SettleResult settled = result(figure.Net < Money() ? SettleOutcome::Lost : SettleOutcome::Won);
-    bets.BetAmount[bet::Bankroll] += settled.Net;
+    const bool lost = net < Money();
+    bets.BetAmount[bet::Bankroll] += net;
     if (bet < EstablishedCount)
         bets.EstablishedAmount[bet] = Money();
     if (MustComeDown(state, bet, roll.Total()))
         bets.MustTakeDown = true;
-    UpdateBetTrend(state.Stats, bet, settled.Net);
+    UpdateBetTrend(state.Stats, bet, net);
 
     // Nearly every bet settled in Hyper-Drive is simply taken down, which needs none of the general
-    // handling's choices.
-    const bool lost = settled.Outcome == SettleOutcome::Lost;
+    // handling's choices. The result is built only here, where it is handed on: the way nearly every
+    // settlement takes reads no more of the figure than the net.
+    const SettleOutcome outcome = lost ? SettleOutcome::Lost : SettleOutcome::Won;
     if (TakenDownInHyperDrive(state, lost)) [[likely]] {
+        SettleResult settled = result(outcome);
         SettleByTakingDown(game, settled);
         return settled;
     }
-    SettleResult handled = settled;
+    SettleResult handled = result(outcome);
     if (lost)
         SettleLosingBet(game, handled);
     else

@@ -41,17 +41,19 @@ inline void ClearLastRollColumns(std::array<Money, StatCategories>& row) {
 }
 
 // One figure into a row of a table: the count and sum, the extremes, the last amount and the
-// current roll's columns. `Positive`: the amount is known to be above 0. Always put inline, for the
-// bookings that must not be left to a call whatever their caller's size; the others go through the
-// two below.
-template <bool Positive>
+// current roll's columns. `Positive`: the amount is known to be above 0. `Covered`: the row's
+// extremes are known to stay as they are (see BookActualResult). Always put inline, for the bookings
+// that must not be left to a call whatever their caller's size; the others go through the two below.
+template <bool Positive, bool Covered = false>
 [[gnu::always_inline]] inline void BookRowStatistic(std::array<Money, StatCategories>& row, Money amount) {
     row[CountTotal] += 1_m;
     row[AmountTotal] += amount;
-    if (amount > row[AmountHigh])
-        row[AmountHigh] = amount;
-    if ((Positive || amount > Money()) && (row[AmountLow].IsZero() || row[AmountLow] > amount))
-        row[AmountLow] = amount;
+    if constexpr (!Covered) {
+        if (amount > row[AmountHigh])
+            row[AmountHigh] = amount;
+        if ((Positive || amount > Money()) && (row[AmountLow].IsZero() || row[AmountLow] > amount))
+            row[AmountLow] = amount;
+    }
     row[AmountLast] = amount;
     row[CountLastRoll] = 1_m;
     row[AmountLastRoll] = amount;
@@ -158,17 +160,25 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
 // BookBetResult for the actual wager of a bet with money, which every such bet a roll decides books:
 // always put inline, with the known sign of the result taken once. The won or lost amount is above 0
 // (the size of a loss is taken, as BookBetResult takes it, after the decided row is written).
+//
+// `Covered`: the same wager and result were booked into the bet's rows before, and the tables have
+// been written only by bookings since (they still bear the name they had then, see
+// LastRollRows::Generation). A booking sets a row's highest amount to at least its amount and, for an
+// amount above 0, its lowest to at most it and above 0; later bookings only raise the highest and
+// lower the lowest, never to 0. So booking the same amounts again leaves both extremes as they are,
+// and they are not compared.
+template <bool Covered = false>
 [[gnu::always_inline]] inline void BookActualResult(StatsState& stats, int32_t bet, Money decidedWager,
                                                     Money result) {
     constexpr auto k = static_cast<int32_t>(WagerKind::Actual);
     if (result > Money()) {
-        stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::WonRows, k, bet));
-        BookRowStatistic<false>(stats.BetDecidedStat[k][bet], decidedWager);
-        BookRowStatistic<true>(stats.BetWonStat[k][bet], result);
+        stats.LastRoll.Add(LastRollRows::WonRows, k, bet);
+        BookRowStatistic<false, Covered>(stats.BetDecidedStat[k][bet], decidedWager);
+        BookRowStatistic<true, Covered>(stats.BetWonStat[k][bet], result);
     } else {
-        stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::LostRows, k, bet));
-        BookRowStatistic<false>(stats.BetDecidedStat[k][bet], decidedWager);
-        BookRowStatistic<true>(stats.BetLostStat[k][bet], -result);
+        stats.LastRoll.Add(LastRollRows::LostRows, k, bet);
+        BookRowStatistic<false, Covered>(stats.BetDecidedStat[k][bet], decidedWager);
+        BookRowStatistic<true, Covered>(stats.BetLostStat[k][bet], -result);
     }
 }
 
@@ -176,7 +186,7 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
 // decides updates its streak.
 inline void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
     // Listed so that the next roll brings only this row's previous streak up to date.
-    stats.LastRoll.Add(LastRollRows::Entry(LastRollRows::Trend, 1, bet));
+    stats.LastRoll.Add(LastRollRows::Trend, 1, bet);
     int32_t& trend = stats.BetTrend[1][bet];
     if (net > Money())
         trend = trend < 0 ? 1 : trend + 1;

@@ -68,6 +68,13 @@ public:
     // Runs for every booked wager, so it only sets the entry's bit: a row written twice is named once,
     // and however many rows a roll writes, each is named.
     void Add(uint16_t entry) { m_written[entry >> 6] |= uint64_t{1} << (entry & 63); }
+    // Add for an entry given by its parts. A settlement names a bet's result rows and then its streak:
+    // put this way, the bet's word within a kind and its bit are figured once for both.
+    void Add(Written written, int32_t kind, int32_t bet) {
+        const auto number = static_cast<uint32_t>(bet);
+        m_written[static_cast<uint32_t>(written * 2 + kind) * WordsPerKind + (number >> 6)] |=
+            uint64_t{1} << (number & 63);
+    }
     // The rows the phantom results of a roll's settlement plan may have written are not listed one
     // by one: the plan itself lists them. Its token and index say where to find it again; code that
     // cannot find it clears every row.
@@ -104,7 +111,8 @@ public:
     }
     // Names the tables as they stand: a new name for a copy and whenever MarkAllWritten says they were
     // written other than by booking, since bookings alone only ever raise a row's highest amount and
-    // lower its lowest. The settlement plans remember by it what they know of the rows.
+    // lower its lowest. The settlement plans and the remembered actual payoffs remember by it what they
+    // know of the rows.
     uint64_t Generation() const { return m_generation; }
     // Whether every phantom marker outside bets 7..30 is known to be clear in these tables. Only
     // tables written other than by booking (a new name) can hold one there, since the roll sets the

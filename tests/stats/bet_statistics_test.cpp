@@ -146,6 +146,22 @@ TEST_F(BetStatisticsTest, LastRollColumnsLastOneRoll) {
     EXPECT_EQ(stats.BetWonStat[A][44][AmountLastRoll], Money());
 }
 
+// A row named by its parts is the row its entry names, for every kind of row, kind and bet.
+TEST(LastRollRowsTest, AnEntryGivenByItsPartsNamesTheRowItsNumberNames) {
+    for (const auto written : {LastRollRows::WonRows, LastRollRows::LostRows, LastRollRows::Trend}) {
+        for (int32_t kind : {P, A}) {
+            for (int32_t bet = 0; bet < StatBetRows; ++bet) {
+                StatsState byParts;
+                StatsState byNumber;
+                byParts.LastRoll.Add(written, kind, bet);
+                byNumber.LastRoll.Add(LastRollRows::Entry(written, kind, bet));
+                ASSERT_EQ(ListedRows(byParts, kind), ListedRows(byNumber, kind)) << bet;
+                ASSERT_EQ(ListedRows(byParts, 1 - kind), ListedRows(byNumber, 1 - kind)) << bet;
+            }
+        }
+    }
+}
+
 TEST_F(BetStatisticsTest, ListedRowsClearAsEveryRowWould) {
     // Rolls of settlements as SettleBet makes them (a phantom booking, an actual booking when the net
     // is not 0, then the streak), from a few bets to nearly every bet, against the same rolls
@@ -308,6 +324,69 @@ TEST(ActualResultBooking, IsBookBetResultOnRandomRows) {
         ASSERT_EQ(ListedRows(direct, P), ListedRows(general, P));
         trapped += generalTrapped ? 1 : 0;
     }
+    EXPECT_GT(trapped, 100);
+}
+
+// A wager and net booked again while the tables keep their name is booked by BookActualResult<true>,
+// which does not compare the rows' extremes: after the first booking and any number of other
+// bookings of the bet (some of which trap half-way), it must write what the general booking writes
+// and trap at the same point with the same partial writes, on rows up to the edge of the range.
+TEST(ActualResultBooking, CoveredBookingIsTheGeneralOneAfterTheSameFigures) {
+    testing::RandomDraws draws(20261215);
+    auto amount = [&] {
+        if (draws.OneIn(10))
+            return draws.Pick({Money::Max(), Money::Min(), Money::Max() - 1_m, Money(), -(5_m)});
+        return Money::FromUnits(draws.Between(1, 5'000'000)) * (draws.OneIn(4) ? -1 : 1);
+    };
+    auto book = [](StatsState& stats, auto booking) {
+        try {
+            booking(stats);
+        } catch (const TrappedError&) {
+            return true;
+        }
+        return false;
+    };
+    int32_t compared = 0;
+    int32_t trapped = 0;
+    for (int32_t trial = 0; trial < 20000; ++trial) {
+        StatsState general;
+        const int32_t bet = draws.Between(1, bet::LastBet);
+        for (BetStatistics* table : {&general.BetDecidedStat, &general.BetWonStat, &general.BetLostStat}) {
+            auto& row = (*table)[A][bet];
+            for (int32_t category = CountTotal; category < StatCategories; ++category)
+                row[category] = draws.OneIn(3) ? Money() : amount();
+            if (draws.OneIn(4))
+                row[draws.Pick({CountTotal, AmountTotal})] =
+                    Money::Max() - Money::FromUnits(draws.Between(0, 3));
+        }
+        const Money wager = amount();
+        Money result = amount();
+        if (result.IsZero())
+            result = 1_m;
+        // The first booking must have been made whole for the rows to cover its figures.
+        if (book(general, [&](StatsState& stats) { BookActualResult(stats, bet, wager, result); }))
+            continue;
+        for (int32_t other = draws.Between(0, 3); other > 0; --other) {
+            Money otherResult = amount();
+            if (otherResult.IsZero())
+                otherResult = -(1_m);
+            const Money otherWager = amount();
+            book(general,
+                 [&](StatsState& stats) { BookBetResult(stats, Actual, bet, otherWager, otherResult); });
+        }
+        StatsState covered = general;
+        const bool coveredTrapped =
+            book(covered, [&](StatsState& stats) { BookActualResult<true>(stats, bet, wager, result); });
+        const bool generalTrapped =
+            book(general, [&](StatsState& stats) { BookActualResult(stats, bet, wager, result); });
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        ASSERT_EQ(coveredTrapped, generalTrapped);
+        ASSERT_EQ(covered, general);
+        ASSERT_EQ(ListedRows(covered, A), ListedRows(general, A));
+        ++compared;
+        trapped += generalTrapped ? 1 : 0;
+    }
+    EXPECT_GT(compared, 10000);
     EXPECT_GT(trapped, 100);
 }
 
