@@ -72,23 +72,14 @@ void FillOdds(Game& game, int32_t oddsBet, Money maximum) {
     DrawBetChips(game, oddsBet);
 }
 
-// Whether the takedown of the odds asks for their maximum before anything else: it takes odds of 0 or
-// more down directly, up to a quarter of the range of Money, with a betting unit up to half of it. The
-// maximum asked for then serves the takedown and the placement both.
-bool TakeDownAsksMaximumFirst(const BetsState& bets, int32_t oddsBet) {
-    const Money current = bets.BetAmount[oddsBet];
-    const Money unit = BettingUnit(bets);
-    return current >= Money() && current.Units() <= Money::Max().Units() / 4 && unit > Money() &&
-           unit.Units() <= Money::Max().Units() / 2;
-}
-
 }  // namespace
 
 void TakeFullOdds(Game& game, int32_t oddsBet) {
     // The notices go off before the maximum is asked for, as before the takedown's own asking, so that
     // an error it traps leaves them as the takedown would.
     WithNoticesOff(game, [&] {
-        if (TakeDownAsksMaximumFirst(game.State.Bets, oddsBet)) {
+        // The maximum the takedown asks for serves the placement too.
+        if (TakeDownAsksForMaximum(game.State, oddsBet)) {
             FillOdds(game, oddsBet, game.MaxBets.MaxBet(game.State, oddsBet));
             return;
         }

@@ -143,6 +143,11 @@ void TakeDownWholeBet(Game& game, int32_t bet, Money maximum) {
     TakeDown<false>(game, bet, &maximum);
 }
 
+bool TakeDownAsksForMaximum(const GameState& state, int32_t bet) {
+    return TakesDownPlainly<false>(state, bet, state.Bets.BetAmount[bet]) &&
+           !MaximumKnownNotBelowZero(state, bet);
+}
+
 void TakeDownDecidedBet(Game& game, int32_t bet) {
     assert(IsBet(bet));
     assert(bet >= EstablishedCount || game.State.Bets.EstablishedAmount[bet].IsZero());

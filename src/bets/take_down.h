@@ -7,6 +7,7 @@
 namespace rv {
 
 class Game;
+struct GameState;
 
 // Takes the whole bet (1..83) off the table: exactly what PlaceBet(game, bet, -amount) does to the
 // game, its result left aside. A decided bet is taken down this way dozens of times a roll in
@@ -19,6 +20,11 @@ void TakeDownWholeBet(Game& game, int32_t bet);
 // maximum and changes the game no further (the odds multiple is chosen from the settings and the point
 // alone), so the game comes out as from the takedown above.
 void TakeDownWholeBet(Game& game, int32_t bet, Money maximum);
+
+// Whether TakeDownWholeBet(game, bet) asks for the bet's maximum before it changes anything: it does
+// for the takedowns it makes directly whose maximum the kind of bet and the limits do not show to be 0
+// or more. A caller that needs the maximum anyway may ask first and hand it to the takedown.
+bool TakeDownAsksForMaximum(const GameState& state, int32_t bet);
 
 // The same takedown for a bet its settlement has just decided and booked: the settlement cleared the
 // bet's established amount and released the vig it held, so neither is looked at again.
