@@ -85,8 +85,17 @@ private:
         const OtherInput other = OtherInputs[bet];
         if (other == OtherInput::None) [[likely]]
             return true;
-        if (other == OtherInput::PaidRow)
-            return entry.PaidRow == PayingRow(state, bet, decision, roll);
+        if (other == OtherInput::WinningRow) {
+            // A loss is kept in a place of its own, always with the bet's own row as the paid row, and
+            // that was compared above. A win's place is by total alone, and a win at the bet's own row
+            // (line odds under no point) shares it with wins at the point's row.
+            if (decision < 1)
+                return true;
+            const int32_t row = WinningRowOf(bet, roll.PreviousPoint, roll.Total());
+            return entry.PaidRow == state.Payoffs.BetPayoff[row == 0 ? bet : row];
+        }
+        if (other == OtherInput::FieldRow)
+            return entry.PaidRow == state.Payoffs.FieldPayoff[FieldCombinationOf(roll.Die1, roll.Die2)];
         if (other == OtherInput::LayVig)
             return entry.HeldVig == bets.LayVigHeld[bet - bet::FirstLay] &&
                    entry.VigOnAllBets == state.Settings.LayVigAllBetsOn;
@@ -103,16 +112,18 @@ private:
     [[gnu::noinline]] static ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet,
                                                     int32_t decision, Money amount, const SettleRoll& roll);
 
-    // What a bet's payoff reads besides the amount, the unit and its own row: the row the roll chooses
-    // to pay at, or the vig held and the charge-all setting of a Lay or a Buy bet. Looked up once for
-    // each settlement rather than worked out from the bet's number range by range: most bets settled
-    // read nothing more, and they are let go with one test.
-    enum class OtherInput : uint8_t { None, PaidRow, LayVig, BuyVig };
+    // What a bet's payoff reads besides the amount, the unit and its own row: the Field row of the dice,
+    // the row a win is paid at (see WinningRowOf), or the vig held and the charge-all setting of a Lay
+    // or a Buy bet. Looked up once for each settlement rather than worked out from the bet's number
+    // range by range: most bets settled read nothing more, and they are let go with one test.
+    enum class OtherInput : uint8_t { None, FieldRow, WinningRow, LayVig, BuyVig };
     static constexpr std::array<OtherInput, bet::LastBet + 1> OtherInputs = [] {
         std::array<OtherInput, bet::LastBet + 1> inputs{};
         for (int32_t bet = 0; bet <= bet::LastBet; ++bet) {
-            if (PayoffFollowsRoll(bet))
-                inputs[bet] = OtherInput::PaidRow;
+            if (bet == bet::Field)
+                inputs[bet] = OtherInput::FieldRow;
+            else if (PayoffFollowsRoll(bet))
+                inputs[bet] = OtherInput::WinningRow;
             else if (IsLayBet(bet))
                 inputs[bet] = OtherInput::LayVig;
             else if (IsBuyBet(bet))

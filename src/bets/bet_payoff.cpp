@@ -14,33 +14,6 @@ constexpr int64_t ExactDoubleBound = int64_t{1} << 53;
 // Quotients in units below 2^48 come through six roundings of double precision unmoved.
 constexpr int64_t ExactQuotientBound = int64_t{1} << 48;
 
-// The row a winning line bet, C and E, Horn or World is paid at; 0 when it is paid at its own row.
-int32_t WinningRowOf(int32_t bet, int32_t point, int32_t total) {
-    const int32_t index = IsPointNumber(point) ? PointIndex(point) : -1;
-    switch (bet) {
-        case bet::PassLine:
-            return point == 0 ? bet::Come : bet::FirstComePoint + index;
-        case bet::PassLineOdds:
-            return point == 0 ? 0 : bet::FirstComeOdds + index;
-        case bet::DontPass:
-            return point == 0 ? bet::DontCome : bet::FirstDontComePoint + index;
-        case bet::DontPassOdds:
-            return point == 0 ? 0 : bet::FirstDontComeOdds + index;
-        case bet::CAndE:
-            return total == 11 ? bet::Eleven : bet::Craps;
-        case bet::Horn:
-            return total == 2 ? bet::Two : total == 3 ? bet::Three : total == 11 ? bet::Eleven : bet::Twelve;
-        case bet::World:
-            return total == 2    ? bet::Two
-                   : total == 3  ? bet::Three
-                   : total == 7  ? bet::Seven
-                   : total == 11 ? bet::Eleven
-                                 : bet::Twelve;
-        default:
-            return 0;
-    }
-}
-
 // C and E, Horn and World pay only the part on the winning number and lose the rest.
 int32_t PartsOf(int32_t bet) {
     return bet == bet::CAndE ? 2 : bet == bet::Horn ? 4 : bet == bet::World ? 5 : 0;

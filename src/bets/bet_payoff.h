@@ -56,6 +56,33 @@ constexpr bool PayoffFollowsRoll(int32_t bet) {
 BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t bet, int32_t decision,
                                  Money amount, const SettleRoll& roll);
 
+// The row a winning line bet, C and E, Horn or World is paid at; 0 when it is paid at its own row.
+constexpr int32_t WinningRowOf(int32_t bet, int32_t point, int32_t total) {
+    const int32_t index = IsPointNumber(point) ? PointIndex(point) : -1;
+    switch (bet) {
+        case bet::PassLine:
+            return point == 0 ? bet::Come : bet::FirstComePoint + index;
+        case bet::PassLineOdds:
+            return point == 0 ? 0 : bet::FirstComeOdds + index;
+        case bet::DontPass:
+            return point == 0 ? bet::DontCome : bet::FirstDontComePoint + index;
+        case bet::DontPassOdds:
+            return point == 0 ? 0 : bet::FirstDontComeOdds + index;
+        case bet::CAndE:
+            return total == 11 ? bet::Eleven : bet::Craps;
+        case bet::Horn:
+            return total == 2 ? bet::Two : total == 3 ? bet::Three : total == 11 ? bet::Eleven : bet::Twelve;
+        case bet::World:
+            return total == 2    ? bet::Two
+                   : total == 3  ? bet::Three
+                   : total == 7  ? bet::Seven
+                   : total == 11 ? bet::Eleven
+                                 : bet::Twelve;
+        default:
+            return 0;
+    }
+}
+
 // The row besides the bet's own that the payoff of a decision of the bet is figured at: the Field row
 // of the dice for the Field, the row of the point or of the winning number for a winning line bet, C
 // and E, Horn or World; the bet's own row otherwise.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "bets/actual_payoffs.h"
 #include "common/money_text.h"
@@ -28,9 +29,10 @@ private:
 };
 
 // Between settlements every input a payoff is figured from changes now and then: the amount, the
-// bet's row, the unit, the held vig and the charge-all settings, the dice and the point. Whatever
+// bet's row (and, with anyRow, any row of the table), the unit, the held vig and the charge-all
+// settings, the dice and the point. Settles the given bets, or every bet when there are none. Whatever
 // changed, the remembered figure must be the one the payoff routine gives.
-TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureWhateverChanged) {
+void ExpectThePayoffRoutinesFigure(std::span<const int32_t> bets, bool anyRow) {
     constexpr std::array<Money, 5> Amounts = {1_m, 5_m, 12_m, 40_m, 2.5_m};
     constexpr std::array<Money, 3> Units = {1_m, 0.25_m, 5_m};
     constexpr std::array<Money, 4> Vigs = {Money(), 1_m, 2_m, 0.5_m};
@@ -44,7 +46,8 @@ TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureWhateverChanged) {
     ActualPayoffCache cache;
     Picker pick;
     for (int32_t step = 0; step < 40000; ++step) {
-        const auto bet = static_cast<int32_t>(1 + pick.Next(bet::LastBet));
+        const auto bet =
+            bets.empty() ? static_cast<int32_t>(1 + pick.Next(bet::LastBet)) : bets[pick.Next(bets.size())];
         switch (pick.Next(12)) {
             case 0:
                 state.Bets.BetAmount[bet::BettingUnit] = pick.From(Units);
@@ -67,6 +70,10 @@ TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureWhateverChanged) {
             case 5:
                 state.Bets.BuyVigHeld[pick.Next(6)] = pick.From(Vigs);
                 break;
+            case 7:
+                if (anyRow)
+                    state.Payoffs.BetPayoff[1 + pick.Next(bet::LastBet)] = pick.From(Rows);
+                break;
             default:
                 break;
         }
@@ -88,6 +95,20 @@ TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureWhateverChanged) {
         ASSERT_EQ(figure.Vig, expected.Vig) << "step " << step << " bet " << bet;
         ASSERT_EQ(figure.Net, expected.Net) << "step " << step << " bet " << bet << " " << PlainText(amount);
     }
+}
+
+TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureWhateverChanged) {
+    ExpectThePayoffRoutinesFigure({}, false);
+}
+
+// The bets paid at a row the dice or the point choose are checked against that row, which changes
+// apart from their own: a win of the line odds under no point shares its place with wins at the
+// point's row, and the Field reads the row of the dice pair, not of the total.
+TEST(ActualPayoffCache, GivesThePayoffRoutinesFigureAtTheRowTheRollChooses) {
+    constexpr std::array<int32_t, 8> Following = {bet::PassLine,     bet::PassLineOdds, bet::DontPass,
+                                                  bet::DontPassOdds, bet::Field,        bet::CAndE,
+                                                  bet::Horn,         bet::World};
+    ExpectThePayoffRoutinesFigure(Following, true);
 }
 
 }  // namespace
