@@ -120,16 +120,18 @@ void TakeDown(Game& game, int32_t bet, const Money* knownMaximum) {
     const bool maximumCannotCut =
         MaximumKnownNotBelowZero(state, bet) ||
         (knownMaximum != nullptr ? *knownMaximum : game.MaxBets.MaxBet(state, bet)) >= Money();
-    const Money change = -current;
+    // A bet taken down plainly holds 0 or more (see TakesDownPlainly), so its negation cannot overflow
+    // and the bet comes down to exactly 0; only the total bet can overflow, and it stays checked.
+    const Money change = Money::FromUnits(-current.Units());
     if (!maximumCannotCut ||
-        (!state.Settings.NegativeBankrollOn && bets.TotalBet + change > bets.BetAmount[bet::Bankroll])) {
+        (!state.Settings.NegativeBankrollOn && bets.TotalBet - current > bets.BetAmount[bet::Bankroll])) {
         PlaceBet(game, bet, change);
         return;
     }
     // As PlaceBet changes a bet, and in its order, so that a total that overflows traps at the same
     // point.
-    bets.BetAmount[bet] += change;
-    bets.TotalBet += change;
+    bets.BetAmount[bet] = Money();
+    bets.TotalBet -= current;
     RestoreDefaultWorkingState(bets, state.Roll.Point, bet);
 }
 
