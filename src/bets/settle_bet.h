@@ -119,13 +119,16 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
     };
     // Recorded as RecordBetResult records an actual wager (a result of 0 records nothing), with the
     // decided wager remembered alongside the payoff. Once booked, the same figures need not be
-    // compared with the rows' extremes again while the tables keep their name.
+    // compared with the rows' extremes again while the tables keep their name. The bet's streak entry,
+    // which names its actual result rows too, lists both at once before either is written; for a push,
+    // which writes neither, it clears rows that hold nothing for the roll.
+    state.Stats.LastRoll.Add(LastRollRows::Trend, static_cast<int32_t>(WagerKind::Actual), bet);
     if (!figure.Net.IsZero()) {
         const uint64_t tables = state.Stats.LastRoll.Generation();
         if (payoff.CoveredTables == tables) [[likely]] {
-            BookActualResult<true>(state.Stats, bet, payoff.DecidedWager, figure.Net);
+            BookActualResult<true, true>(state.Stats, bet, payoff.DecidedWager, figure.Net);
         } else {
-            BookActualResult(state.Stats, bet, payoff.DecidedWager, figure.Net);
+            BookActualResult<false, true>(state.Stats, bet, payoff.DecidedWager, figure.Net);
             payoff.CoveredTables = tables;
         }
     }
@@ -144,7 +147,7 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
         bets.EstablishedAmount[bet] = Money();
     if (MustComeDown(state, bet, roll.Total()))
         bets.MustTakeDown = true;
-    UpdateBetTrend(state.Stats, bet, net);
+    UpdateBetTrend<true>(state.Stats, bet, net);
 
     // Nearly every bet settled in Hyper-Drive is simply taken down, which needs none of the general
     // handling's choices. The result is built only here, where it is handed on: the way nearly every

@@ -79,9 +79,16 @@ void BeginRollStatistics(StatsState& stats) {
                 ClearLastRoll(lost[bet]);
             });
         }
-        // Streaks are only written for the actual kind.
-        rows.ForEachBet(LastRollRows::Trend, 1,
-                        [&](int32_t bet) { stats.BetTrend[0][bet] = stats.BetTrend[1][bet]; });
+        // Streaks are only written for the actual kind. A streak entry names the bet's actual result
+        // rows as well (see LastRollRows::Trend); those not written hold 0 in their last-roll columns
+        // already, as an unwritten streak equals the previous one, so clearing them changes nothing.
+        constexpr auto A = static_cast<int32_t>(WagerKind::Actual);
+        rows.ForEachBet(LastRollRows::Trend, A, [&](int32_t bet) {
+            stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
+            ClearLastRoll(stats.BetDecidedStat[A][bet]);
+            ClearLastRoll(stats.BetWonStat[A][bet]);
+            ClearLastRoll(stats.BetLostStat[A][bet]);
+        });
     }
     stats.LastRoll.Clear();
 }

@@ -167,26 +167,33 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
 // amount above 0, its lowest to at most it and above 0; later bookings only raise the highest and
 // lower the lowest, never to 0. So booking the same amounts again leaves both extremes as they are,
 // and they are not compared.
-template <bool Covered = false>
+//
+// `Listed`: the caller has listed the bet's streak entry (LastRollRows::Trend), which names its actual
+// rows as well, so the result rows are not listed again.
+template <bool Covered = false, bool Listed = false>
 [[gnu::always_inline]] inline void BookActualResult(StatsState& stats, int32_t bet, Money decidedWager,
                                                     Money result) {
     constexpr auto k = static_cast<int32_t>(WagerKind::Actual);
     if (result > Money()) {
-        stats.LastRoll.Add(LastRollRows::WonRows, k, bet);
+        if constexpr (!Listed)
+            stats.LastRoll.Add(LastRollRows::WonRows, k, bet);
         BookRowStatistic<false, Covered>(stats.BetDecidedStat[k][bet], decidedWager);
         BookRowStatistic<true, Covered>(stats.BetWonStat[k][bet], result);
     } else {
-        stats.LastRoll.Add(LastRollRows::LostRows, k, bet);
+        if constexpr (!Listed)
+            stats.LastRoll.Add(LastRollRows::LostRows, k, bet);
         BookRowStatistic<false, Covered>(stats.BetDecidedStat[k][bet], decidedWager);
         BookRowStatistic<true, Covered>(stats.BetLostStat[k][bet], -result);
     }
 }
 
 // A bet's streak after an actual decision with the net result. Inline: every bet with money a roll
-// decides updates its streak.
+// decides updates its streak. `Listed`: the caller has listed the streak entry already.
+template <bool Listed = false>
 inline void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
     // Listed so that the next roll brings only this row's previous streak up to date.
-    stats.LastRoll.Add(LastRollRows::Trend, 1, bet);
+    if constexpr (!Listed)
+        stats.LastRoll.Add(LastRollRows::Trend, 1, bet);
     int32_t& trend = stats.BetTrend[1][bet];
     if (net > Money())
         trend = trend < 0 ? 1 : trend + 1;

@@ -56,7 +56,8 @@ public:
     }
 
     // What an entry names: the decided row and the won or the lost row of a booked result, or a bet's
-    // streak.
+    // streak. A streak entry, written only for the actual kind, names the bet's three actual result
+    // rows too: a settlement that books an actual result and then the streak lists both with it.
     enum Written : int32_t { WonRows = 0, LostRows = 1, Trend = 2 };
     static constexpr uint16_t Entry(Written written, int32_t kind, int32_t bet) {
         return static_cast<uint16_t>(written << 8 | kind << 7 | bet);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -162,10 +163,13 @@ TEST(LastRollRowsTest, AnEntryGivenByItsPartsNamesTheRowItsNumberNames) {
     }
 }
 
-TEST_F(BetStatisticsTest, ListedRowsClearAsEveryRowWould) {
-    // Rolls of settlements as SettleBet makes them (a phantom booking, an actual booking when the net
-    // is not 0, then the streak), from a few bets to nearly every bet, against the same rolls
-    // with every row cleared before each.
+// How a settlement books a bet's actual net and streak, and lists the rows it writes.
+using ActualSettlement = void (*)(StatsState& stats, int32_t bet, Money net);
+
+// Rolls of settlements (a phantom booking, then the actual net and streak as `settle` books them),
+// from a few bets to nearly every bet, against the same rolls with every row cleared before each.
+void ExpectListedRowsClearAsEveryRowWould(ActualSettlement settle) {
+    StatsState stats;
     StatsState everyRow;
     uint32_t draw = 12345;
     const auto next = [&draw](uint32_t range) {
@@ -181,15 +185,37 @@ TEST_F(BetStatisticsTest, ListedRowsClearAsEveryRowWould) {
             for (StatsState* target : {&stats, &everyRow}) {
                 if (phantom)
                     BookBetResult(*target, Phantom, bet, 1_m, 1_m);
-                if (!net.IsZero())
-                    BookBetResult(*target, Actual, bet, 5_m, net);
-                UpdateBetTrend(*target, bet, net);
+                settle(*target, bet, net);
             }
         }
         everyRow.LastRoll.MarkAllWritten();
         BeginRollStatistics(stats);
         BeginRollStatistics(everyRow);
         ASSERT_EQ(stats, everyRow) << roll;
+    }
+}
+
+TEST_F(BetStatisticsTest, ListedRowsClearAsEveryRowWould) {
+    constexpr std::array<ActualSettlement, 3> Settlements = {
+        // As SettleBet books: an actual booking when the net is not 0, then the streak.
+        [](StatsState& stats, int32_t bet, Money net) {
+            if (!net.IsZero())
+                BookBetResult(stats, Actual, bet, 5_m, net);
+            UpdateBetTrend(stats, bet, net);
+        },
+        // As a settlement of a bet with money books: the streak entry listed once for both.
+        [](StatsState& stats, int32_t bet, Money net) {
+            stats.LastRoll.Add(LastRollRows::Trend, A, bet);
+            if (!net.IsZero())
+                BookActualResult<false, true>(stats, bet, 5_m, net);
+            UpdateBetTrend<true>(stats, bet, net);
+        },
+        // A push of a bet with money: the streak entry is listed, and nothing is written.
+        [](StatsState& stats, int32_t bet, Money) { stats.LastRoll.Add(LastRollRows::Trend, A, bet); },
+    };
+    for (size_t settlement = 0; settlement < Settlements.size(); ++settlement) {
+        SCOPED_TRACE("settlement " + std::to_string(settlement));
+        ExpectListedRowsClearAsEveryRowWould(Settlements[settlement]);
     }
 }
 
