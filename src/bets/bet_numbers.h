@@ -84,6 +84,14 @@ constexpr bool IsDontOdds(int32_t number) {
 constexpr bool IsOddsBet(int32_t number) {
     return IsDoOdds(number) || IsDontOdds(number);
 }
+// The flat bet an odds bet stands behind: the line bet, or the Come or Don't Come point six below it.
+constexpr int32_t FlatBetOf(int32_t oddsBet) {
+    if (oddsBet == bet::PassLineOdds)
+        return bet::PassLine;
+    if (oddsBet == bet::DontPassOdds)
+        return bet::DontPass;
+    return oddsBet - 6;
+}
 
 // Index 0..5 of a point number 4, 5, 6, 8, 9, 10 within a group of six bets.
 constexpr int32_t PointIndex(int32_t point) {

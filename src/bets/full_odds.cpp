@@ -22,14 +22,6 @@ void WithNoticesOff(Game& game, Steps steps) {
     notices = remembered;
 }
 
-int32_t FlatBetOf(int32_t oddsBet) {
-    if (oddsBet == bet::PassLineOdds)
-        return bet::PassLine;
-    if (oddsBet == bet::DontPassOdds)
-        return bet::DontPass;
-    return oddsBet - 6;
-}
-
 // PlaceBet(game, oddsBet, FullOddsRequest) with every notice off, for odds that are off the table and
 // whose maximum is known, made directly when PlaceBet's steps can only raise them to the maximum, or to
 // the amount the whole-payoff adjustment chooses below it: the request is a whole number of units, the

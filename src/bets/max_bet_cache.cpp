@@ -21,14 +21,6 @@ int32_t PartRowsOf(int32_t splitBet) {
     return bit(bet::Two) | bit(bet::Three) | bit(bet::Eleven) | bit(bet::Twelve) | bit(bet::Seven);
 }
 
-int32_t FlatBetOf(int32_t oddsBet) {
-    if (oddsBet == bet::PassLineOdds)
-        return bet::PassLine;
-    if (oddsBet == bet::DontPassOdds)
-        return bet::DontPass;
-    return oddsBet - 6;
-}
-
 }  // namespace
 
 // What ComputeMaxBet reads, kind by kind. The table maximum is not read for an odds bet: the odds

@@ -210,14 +210,6 @@ void TakeFullOddsByGeneralSteps(Game& game, int32_t oddsBet) {
     notices = remembered;
 }
 
-int32_t FlatBetOf(int32_t oddsBet) {
-    if (oddsBet == bet::PassLineOdds)
-        return bet::PassLine;
-    if (oddsBet == bet::DontPassOdds)
-        return bet::DontPass;
-    return oddsBet - 6;
-}
-
 TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {
     constexpr int32_t OddsBets[] = {bet::PassLineOdds,         bet::DontPassOdds,      bet::FirstComeOdds,
                                     bet::FirstComeOdds + 2,    bet::FirstComeOdds + 5, bet::FirstDontComeOdds,
