@@ -21,6 +21,7 @@
 #include "logs/events_log_file.h"
 #include "support/random_draws.h"
 #include "support/temp_folder.h"
+#include "support/trap_attempt.h"
 
 namespace rv::testing {
 namespace {
@@ -65,13 +66,13 @@ public:
             row.Win = Pick({7_m, 1_m, 0.9999_m, Money(), -(1_m)});
             row.Wager = Pick({1_m, 5_m, 6_m, Money(), -(2_m)});
         }
-        bets.BetAmount[bet::Come] = Amount();
-        bets.BetAmount[bet::DontCome] = Amount();
+        bets.BetAmount[bet::Come] = DrawAmount(60);
+        bets.BetAmount[bet::DontCome] = DrawAmount(60);
         for (int32_t number = 0; number < 6; ++number) {
             for (int32_t first : {bet::FirstComePoint, bet::FirstDontComePoint, bet::FirstComeOdds,
                                   bet::FirstDontComeOdds, bet::FirstPlace, bet::FirstBuy}) {
                 if (OneIn(5))
-                    bets.BetAmount[first + number] = Amount();
+                    bets.BetAmount[first + number] = DrawAmount(60);
             }
             for (int32_t first : {bet::FirstComePoint, bet::FirstDontComePoint}) {
                 if (OneIn(6))
@@ -80,7 +81,7 @@ public:
         }
         for (int32_t bet : {bet::PassLine, bet::DontPass, bet::PassLineOdds, bet::DontPassOdds, bet::Field}) {
             if (OneIn(3))
-                bets.BetAmount[bet] = Amount();
+                bets.BetAmount[bet] = DrawAmount(60);
         }
         Total(state);
         bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 100'000_m, 500_m, 20_m, Money(), -(300_m)});
@@ -98,34 +99,7 @@ public:
             bets.TotalBet = Money::Max();
         }
     }
-
-    // Mostly everyday amounts; now and then odd ones, none, less than none, or at the edges of what
-    // PlaceBet takes.
-    Money Amount() {
-        if (OneIn(30))
-            return Pick({Money(), -(5_m), Money::FromUnits(Money::Max().Units() / 4),
-                         Money::FromUnits(Money::Max().Units() / 4 + 1), Money::Max()});
-        if (OneIn(8))
-            return Money::FromUnits(Between(1, 2'000'000));
-        return 1_m * Between(1, 60);
-    }
 };
-
-// What a side of the comparison leaves besides its game: errors, notices and table calls.
-struct Outcome {
-    bool Threw = false;
-};
-
-template <typename Steps>
-Outcome Attempt(Steps steps) {
-    Outcome outcome;
-    try {
-        steps();
-    } catch (const TrappedError&) {
-        outcome.Threw = true;
-    }
-    return outcome;
-}
 
 void ExpectSameGames(const BetsTestGame& direct, const Outcome& fast, const BetsTestGame& general,
                      const Outcome& slow) {

@@ -15,6 +15,7 @@
 #include "bets/take_down.h"
 #include "common/trapped_error.h"
 #include "support/random_draws.h"
+#include "support/trap_attempt.h"
 
 namespace rv::testing {
 namespace {
@@ -54,7 +55,7 @@ public:
         for (int32_t change = Between(0, 2); change > 0; --change)
             state.Payoffs.BetPayoff[Between(1, bet::LastBet)] = Row();
         for (int32_t count = Between(1, 20); count > 0; --count)
-            bets.BetAmount[Between(1, bet::LastBet)] = Amount();
+            bets.BetAmount[Between(1, bet::LastBet)] = DrawAmount(200);
         for (int32_t bet = 1; bet < EstablishedCount; ++bet) {
             if (OneIn(8))
                 bets.EstablishedAmount[bet] = Pick({bets.BetAmount[bet], 5_m, -(5_m)});
@@ -91,32 +92,7 @@ public:
         row.Wager = Pick({1_m, 5_m, 1000_m, 999.9_m, Money(), -(2_m)});
         return row;
     }
-
-    // Mostly everyday amounts; now and then none, less than none, or at the edges of what PlaceBet takes.
-    Money Amount() {
-        if (OneIn(30))
-            return Pick({Money(), -(5_m), Money::FromUnits(Money::Max().Units() / 4),
-                         Money::FromUnits(Money::Max().Units() / 4 + 1), Money::Max()});
-        if (OneIn(8))
-            return Money::FromUnits(Between(1, 2'000'000));
-        return 1_m * Between(1, 200);
-    }
 };
-
-struct Outcome {
-    bool Threw = false;
-};
-
-template <typename TakeDown>
-Outcome Attempt(TakeDown takeDown) {
-    Outcome outcome;
-    try {
-        takeDown();
-    } catch (const TrappedError&) {
-        outcome.Threw = true;
-    }
-    return outcome;
-}
 
 TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesOnRandomTables) {
     Tables tables(20261214);

@@ -304,6 +304,19 @@ TEST_F(BetStatisticsTest, TheTrendOfABetIsCarriedIntoTheNextRoll) {
     EXPECT_EQ(stats.BetTrend[0][31], 2);
 }
 
+// The bet's actual rows filled at random from `amount`, now and then with a count or sum at the edge
+// of the range.
+template <typename Amount>
+void FillActualRows(StatsState& stats, int32_t bet, testing::RandomDraws& draws, Amount amount) {
+    for (BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
+        auto& row = (*table)[A][bet];
+        for (int32_t category = CountTotal; category < StatCategories; ++category)
+            row[category] = draws.OneIn(3) ? Money() : amount();
+        if (draws.OneIn(4))
+            row[draws.Pick({CountTotal, AmountTotal})] = Money::Max() - Money::FromUnits(draws.Between(0, 3));
+    }
+}
+
 // The actual wager of a bet with money is booked by BookActualResult in place of BookBetResult: on rows
 // of every fill, up to sums at the edge of the range, it must list the same rows, write the same
 // figures, and trap at the same point with the same partial writes.
@@ -318,14 +331,7 @@ TEST(ActualResultBooking, IsBookBetResultOnRandomRows) {
     for (int32_t trial = 0; trial < 20000; ++trial) {
         StatsState direct;
         const int32_t bet = draws.Between(1, bet::LastBet);
-        for (BetStatistics* table : {&direct.BetDecidedStat, &direct.BetWonStat, &direct.BetLostStat}) {
-            auto& row = (*table)[A][bet];
-            for (int32_t category = CountTotal; category < StatCategories; ++category)
-                row[category] = draws.OneIn(3) ? Money() : amount();
-            if (draws.OneIn(4))
-                row[draws.Pick({CountTotal, AmountTotal})] =
-                    Money::Max() - Money::FromUnits(draws.Between(0, 3));
-        }
+        FillActualRows(direct, bet, draws, amount);
         const Money wager = amount();
         Money result = amount();
         if (result.IsZero())
@@ -377,14 +383,7 @@ TEST(ActualResultBooking, CoveredBookingIsTheGeneralOneAfterTheSameFigures) {
     for (int32_t trial = 0; trial < 20000; ++trial) {
         StatsState general;
         const int32_t bet = draws.Between(1, bet::LastBet);
-        for (BetStatistics* table : {&general.BetDecidedStat, &general.BetWonStat, &general.BetLostStat}) {
-            auto& row = (*table)[A][bet];
-            for (int32_t category = CountTotal; category < StatCategories; ++category)
-                row[category] = draws.OneIn(3) ? Money() : amount();
-            if (draws.OneIn(4))
-                row[draws.Pick({CountTotal, AmountTotal})] =
-                    Money::Max() - Money::FromUnits(draws.Between(0, 3));
-        }
+        FillActualRows(general, bet, draws, amount);
         const Money wager = amount();
         Money result = amount();
         if (result.IsZero())
