@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 
@@ -33,6 +35,15 @@ struct BetsTestGame : TestGame {
     const MessageBoxRequest& LastBox() const { return Recorder.MessageBoxes.back(); }
     size_t Boxes() const { return Recorder.MessageBoxes.size(); }
 };
+
+// The two games showed the same message boxes, text and title, in the same order.
+inline void ExpectSameBoxTexts(const BetsTestGame& one, const BetsTestGame& other) {
+    ASSERT_EQ(one.Boxes(), other.Boxes());
+    for (size_t box = 0; box < one.Boxes(); ++box) {
+        EXPECT_EQ(one.Recorder.MessageBoxes[box].Text, other.Recorder.MessageBoxes[box].Text);
+        EXPECT_EQ(one.Recorder.MessageBoxes[box].Title, other.Recorder.MessageBoxes[box].Title);
+    }
+}
 
 }  // namespace testing
 }  // namespace rv

@@ -105,11 +105,7 @@ void ExpectSameGames(const BetsTestGame& direct, const Outcome& fast, const Bets
                      const Outcome& slow) {
     ASSERT_EQ(fast.Threw, slow.Threw);
     ASSERT_TRUE(direct.Game.State == general.Game.State);
-    ASSERT_EQ(direct.Boxes(), general.Boxes());
-    for (size_t box = 0; box < direct.Boxes(); ++box) {
-        EXPECT_EQ(direct.Recorder.MessageBoxes[box].Text, general.Recorder.MessageBoxes[box].Text);
-        EXPECT_EQ(direct.Recorder.MessageBoxes[box].Title, general.Recorder.MessageBoxes[box].Title);
-    }
+    ExpectSameBoxTexts(direct, general);
     EXPECT_EQ(direct.Recorder.TableCalls, general.Recorder.TableCalls);
 }
 

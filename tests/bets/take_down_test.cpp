@@ -122,11 +122,7 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesOnRandomTables) {
                          PlainText(amount));
             ASSERT_EQ(fast.Threw, slow.Threw);
             ASSERT_TRUE(direct.Game.State == placed.Game.State);
-            ASSERT_EQ(direct.Recorder.MessageBoxes.size(), placed.Recorder.MessageBoxes.size());
-            for (size_t box = 0; box < direct.Recorder.MessageBoxes.size(); ++box) {
-                EXPECT_EQ(direct.Recorder.MessageBoxes[box].Text, placed.Recorder.MessageBoxes[box].Text);
-                EXPECT_EQ(direct.Recorder.MessageBoxes[box].Title, placed.Recorder.MessageBoxes[box].Title);
-            }
+            ExpectSameBoxTexts(direct, placed);
             if (fast.Threw)
                 break;
         }
@@ -181,11 +177,8 @@ TEST(TakeFullOdds, WithTheMaximumAlreadyAskedLeavesWhatAskingAgainLeaves) {
         tables.Fill(given.Game.State);
         const int32_t oddsBet = tables.Pick(OddsBets);
         // The flat bet usually stands, so that the odds go back up.
-        const int32_t flatBet = oddsBet == bet::PassLineOdds   ? bet::PassLine
-                                : oddsBet == bet::DontPassOdds ? bet::DontPass
-                                                               : oddsBet - 6;
         if (!tables.OneIn(4))
-            given.Game.State.Bets.BetAmount[flatBet] = 1_m * tables.Between(1, 50);
+            given.Game.State.Bets.BetAmount[FlatBetOf(oddsBet)] = 1_m * tables.Between(1, 50);
         asked.Game.State = given.Game.State;
         given.Recorder.MessageBoxes.clear();
         asked.Recorder.MessageBoxes.clear();
