@@ -1,25 +1,40 @@
 #include "platform/qt/qt_sounds.h"
 
+#include <QAudioDevice>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
-namespace rv {
-namespace {
-// A stick call is a few seconds long; a sound that never reports its end is not waited for longer.
-constexpr int LongestWaitMilliseconds = 15000;
-}  // namespace
+#include <algorithm>
+#include <optional>
 
-QtSounds::QtSounds() : m_effect(std::make_unique<QSoundEffect>()) {}
+#include "common/wave_length.h"
+
+namespace rv {
+
+QtSounds::QtSounds() = default;
 QtSounds::~QtSounds() = default;
 
+bool QtSounds::CanBeHeard() {
+    // Without an output device nothing plays, and a sound effect may never report its end.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return false;
+    if (!m_effect)
+        m_effect = std::make_unique<QSoundEffect>();
+    return true;
+}
+
 void QtSounds::Stop() {
-    m_effect->stop();
+    if (m_effect)
+        m_effect->stop();
 }
 
 bool QtSounds::Start(const std::string& path) {
+    if (!CanBeHeard())
+        return false;
     m_effect->stop();
     const QString file = QString::fromStdString(path);
     if (!QFileInfo::exists(file))
@@ -47,9 +62,15 @@ void QtSounds::PlayInBackground(const std::string& path) {
 }
 
 void QtSounds::PlayToEnd(const std::string& path) {
-    if (!Start(path))
+    // The wait is bounded by the sound's own length: a call is heard whole, and a sound the device
+    // never reports as finished holds the table no longer than it would have played.
+    const std::optional<uint32_t> length = WaveFileLengthMilliseconds(path);
+    if (!length || !Start(path))
         return;
-    // Waits without taking the player's input, so the call keeps its place in the game's one thread.
+    if (!m_effect->isPlaying() && m_effect->status() != QSoundEffect::Loading)
+        return;
+    // Waits without taking the player's input, so the call keeps its place in the game's one thread;
+    // input given meanwhile is handled once the call has ended.
     QEventLoop wait;
     QObject::connect(m_effect.get(), &QSoundEffect::playingChanged, &wait, [&] {
         if (!m_effect->isPlaying() && m_effect->status() != QSoundEffect::Loading)
@@ -59,9 +80,8 @@ void QtSounds::PlayToEnd(const std::string& path) {
         if (m_effect->status() == QSoundEffect::Error)
             wait.quit();
     });
-    QTimer::singleShot(LongestWaitMilliseconds, &wait, &QEventLoop::quit);
-    if (m_effect->isPlaying() || m_effect->status() == QSoundEffect::Loading)
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    QTimer::singleShot(static_cast<int>(std::min<uint32_t>(*length, INT32_MAX)), &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace rv

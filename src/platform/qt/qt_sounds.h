@@ -11,7 +11,7 @@ class QSoundEffect;
 namespace rv {
 
 // Wave files played by name. A new sound first stops the current one. Without an audio device or
-// the file the program is silent and says nothing.
+// the file the program is silent, says nothing and waits for nothing.
 class QtSounds final : public Sounds {
 public:
     QtSounds();
@@ -28,6 +28,8 @@ public:
     void UseStickCallPaths(const std::array<std::string, 21>* paths) { m_stickCallPath = paths; }
 
 private:
+    // True when an audio output exists; the sound effect is made then, at the first sound.
+    bool CanBeHeard();
     bool Start(const std::string& path);
     std::unique_ptr<QSoundEffect> m_effect;
     const std::array<std::string, 21>* m_stickCallPath = nullptr;
