@@ -104,7 +104,6 @@ void CollectMessage(Game& game, PassState& pass, const ScriptLine& line, int32_t
                                                           .Title = "Auto-Bet",
                                                           .HelpId = AutoBetHelpId,
                                                           .Flags = question ? QuestionFlags : MessageFlags});
-    pass.LastAnswer = static_cast<int32_t>(result.Answer);
     // A box seen during Hyper-Drive stops it after this roll.
     if (state.Roll.HyperDriveOn)
         state.Roll.KeepRolling = false;
@@ -138,7 +137,6 @@ void GetInputAndBet(Game& game, PassState& pass, const ScriptLine& line, int32_t
         const MessageBoxResult result = ShowMessageBox(
             game,
             {.Text = std::move(text), .Title = "Auto-Bet", .HelpId = AutoBetHelpId, .Flags = InputFlags});
-        pass.LastAnswer = static_cast<int32_t>(result.Answer);
         turns.HeldInput = result.InputAmount;
     }
     if (!IsBet(c) && !IsChipStack(c))

@@ -14,7 +14,7 @@ struct ConditionContext {
     // The block was opened by a while form (While, and while, or while, xor while): some scans of
     // bets stop at the first true bet with money on it.
     bool WhileBlock = false;
-    // The answer of the last box this pass showed (1 OK, 6 Yes, 7 No); 1 when it showed none.
+    // The answer of the last box shown during this pass (1 OK, 6 Yes, 7 No); 1 when none was shown.
     int32_t LastAnswer = 1;
 };
 

@@ -46,10 +46,6 @@ struct PassState {
     // events ran during the pass.
     bool SettlementInputsMayHaveChanged = false;
 
-    // The answer of the last box the pass showed: the conditions on the last answer see only answers
-    // given during this pass.
-    int32_t LastAnswer = 1;
-
     // The highest, lowest and average forms keep one run state per target bet. A run is a stretch of
     // consecutive action lines with the same action and target; a slot belongs to the current run only
     // when its stamp is the run's number, so starting a run clears every slot at once.

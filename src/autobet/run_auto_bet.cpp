@@ -218,7 +218,7 @@ void Pass::Condition(int32_t lineNumber, const ScriptLine& line) {
     PassState& p = m_pass;
     if (p.StatementTrue || !p.BlockTrue)
         return;
-    const ConditionContext context{IsWhileKind(p.OpenBlockKind), p.LastAnswer};
+    const ConditionContext context{IsWhileKind(p.OpenBlockKind), m_game.Session.MsgAnswer};
     const ConditionResult result = EvaluateCondition(m_state, line, context);
     p.BlockTrue = result.True;
     p.LineJustOccurred = result.JustOccurred;
@@ -372,6 +372,7 @@ AutoBetPassReport RunAutoBet(Game& game) {
     const int64_t boxesBefore = game.Session.MessageBoxesAsked;
     const bool startedInHyperDrive = state.Roll.HyperDriveOn;
     script.AutoBetRunning = true;
+    game.Session.MsgAnswer = static_cast<int32_t>(MessageBoxAnswer::Ok);
     // Hyper-Drive shows nothing and keeps no time: the clock is not even read.
     if (!state.Roll.HyperDriveOn) {
         if (script.TempAutoBetFileOn)

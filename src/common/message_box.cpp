@@ -83,6 +83,7 @@ MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& reque
 
     // A box closed without a button gives the answer that commits to nothing.
     result.Answer = reply.Button < 0 ? UnansweredBoxAnswer(request.Flags) : AnswerOfButton(reply.Button);
+    game.Session.MsgAnswer = static_cast<int32_t>(result.Answer);
     if (reply.Button == 4)
         GuardedStep([&] { game.Ports.Help.ShowTopic(helpId); });
 

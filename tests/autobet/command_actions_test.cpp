@@ -19,6 +19,17 @@ constexpr int32_t ShowMessageValueOf = 84;
 constexpr int32_t Question = 82;
 constexpr int32_t GetInput = 83;
 
+ScriptLine Act(int32_t verb, int32_t target = 0, Money amount = Money(), int32_t subject = 0,
+               int32_t subjectNumber = 0, std::string name = {}) {
+    return {.Kind = LineKind::Action,
+            .Verb = verb,
+            .Name = std::move(name),
+            .Amount = amount,
+            .Subject = subject,
+            .SubjectNumber = subjectNumber,
+            .Target = target};
+}
+
 TEST(Messages, ConsecutiveLinesMakeOneBox) {
     ScriptGame t;
     t.Game.State.Bets.BetAmount[0] = 1000_m;
@@ -76,6 +87,29 @@ TEST(Messages, AQuestionThenAMessageAreTwoBoxesAndTheAnswerIsKept) {
     EXPECT_EQ(t.Stack(0), Money());
 }
 
+TEST(Messages, TheLastAnswerIsThatOfAnyBoxShownDuringThePass) {
+    // A Yes to the script's question, then a bet the table refuses with its notice: the notice's OK
+    // is the last answer. A Yes given before the pass does not count either.
+    for (const bool refusedBet : {false, true}) {
+        SCOPED_TRACE(refusedBet ? "question, then a refused bet" : "question only");
+        ScriptGame t;
+        t.Game.State.Bets.BetAmount[0] = 1000_m;
+        t.Action(Question, 0, Money(), 0, 0, "Press?");
+        if (refusedBet)
+            t.Line(Act(10, bet::Come, 10_m));
+        t.Start(LineKind::When).Condition(1307, 0).Start(LineKind::Then).Mark(0);
+        t.Recorder.Answer(1);
+        t.Run();
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), refusedBet ? 2u : 1u);
+        EXPECT_EQ(t.Stack(0), refusedBet ? Money() : 1_m);
+    }
+    ScriptGame before;
+    before.Game.Session.MsgAnswer = static_cast<int32_t>(MessageBoxAnswer::Yes);
+    before.Start(LineKind::When).Condition(1307, 0).Start(LineKind::Then).Mark(0);
+    before.Run();
+    EXPECT_EQ(before.Stack(0), Money());
+}
+
 TEST(Messages, HyperDriveShowsMessagesOnlyWithItsOwnNoticeBit) {
     for (const bool hyperDriveBit : {false, true}) {
         ScriptGame t;
@@ -96,17 +130,6 @@ struct CommandCase {
     ScriptLine Line;
     std::function<void(ScriptGame&)> Check;
 };
-
-ScriptLine Act(int32_t verb, int32_t target = 0, Money amount = Money(), int32_t subject = 0,
-               int32_t subjectNumber = 0, std::string name = {}) {
-    return {.Kind = LineKind::Action,
-            .Verb = verb,
-            .Name = std::move(name),
-            .Amount = amount,
-            .Subject = subject,
-            .SubjectNumber = subjectNumber,
-            .Target = target};
-}
 
 TEST(Commands, Table) {
     const std::vector<CommandCase> cases = {
