@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/interpreter.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/working_state.h"
@@ -177,8 +178,15 @@ void NewGameCommand(Game& game) {
                                   .Title = "Auto-Bets Present",
                                   .HelpId = 105,
                                   .Flags = 5126});
-        if (keep.Answer == MessageBoxAnswer::No)
+        if (keep.Answer == MessageBoxAnswer::No) {
             ClearAutoBetScript(store);
+        } else if (state.Script.AutoBetActive) {
+            // The kept script sets up the new game with one pass, in which "Initializing Auto-Bet" holds.
+            store.AutoBetsChanged = true;
+            RunAutoBet(game);
+            TakeAutoBetBeforeCopies(state);
+            store.AutoBetsChanged = false;
+        }
     }
     game.Ports.Table.RefreshAllWindows();
     PlayComeOutCalls(game);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "autobet/interpreter_test_support.h"
 #include "bets/bet_numbers.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
@@ -118,6 +119,41 @@ TEST(QuickStats, TellsWhatTheBetPays) {
     EXPECT_EQ(QuickStatsText(state, 60), " " + state.Bets.BetName[60] + "\r Pays 30 for 1");
     EXPECT_EQ(QuickStatsText(state, 0), "");
     EXPECT_EQ(QuickStatsText(state, 84), "");
+}
+
+TEST(NewGameCommand, AKeptActiveScriptSetsUpTheNewGameWithOnePass) {
+    constexpr int32_t InitializingAutoBet = 9999;
+    struct Case {
+        const char* Name;
+        bool Active;
+        int KeepAnswer;  // 1 Yes, 2 No
+        Money Marked;
+        bool ScriptKept;
+    };
+    const Case cases[] = {
+        {"kept and active: one pass, in which the script is initialising", true, 1, 1_m, true},
+        {"kept but not active: no pass", false, 1, Money(), true},
+        {"not kept: the script is cleared and does not run", true, 2, Money(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        testing::TempFolder folder("new-game-script");
+        testing::ScriptGame t;
+        t.Game.Paths.DataFolder = folder.Path();
+        t.Start(LineKind::When).Condition(InitializingAutoBet, 0).Start(LineKind::Then).Mark(0);
+        t.Game.State.Script.AutoBetActive = c.Active;
+        t.Game.State.Bets.BetAmount[bet::FirstChipStack] = 5_m;
+        t.Recorder.Answer(c.KeepAnswer);
+        NewGameCommand(t.Game);
+
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Bets Present");
+        EXPECT_EQ(t.Stack(0), c.Marked);
+        // The pass's amounts are what the script compares with on the next roll.
+        EXPECT_EQ(t.Game.State.Bets.BetAmountAtLastRoll[bet::FirstChipStack], c.Marked);
+        EXPECT_EQ(t.Store().ScriptLineCount() > 0, c.ScriptKept);
+        EXPECT_FALSE(t.Store().AutoBetsChanged);
+    }
 }
 
 }  // namespace
