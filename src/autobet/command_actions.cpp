@@ -12,6 +12,7 @@
 #include "common/file_names.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
+#include "config/new_game.h"
 #include "dice/probability_file.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
@@ -446,9 +447,8 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
             return;
         case ActionCode::ResetTable:
         case ActionCode::ResetTablePreserveChipStacks:
-            if (game.Session.ResetTable)
-                game.Session.ResetTable(
-                    game, line.Verb == static_cast<int32_t>(ActionCode::ResetTablePreserveChipStacks));
+            // A new game starts within the pass, in Hyper-Drive as well; its failures end the pass.
+            NewGame(game, line.Verb == static_cast<int32_t>(ActionCode::ResetTablePreserveChipStacks));
             return;
         default:
             return;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,9 +50,6 @@ struct SessionState {
     int32_t TimingLoopCount = 0;
     // The file the Auto-Bet script writes to; it stays open between passes.
     AutoBetOutputFile AutoBetOutput;
-    // The script's "Reset table" actions: record the finished game in the Games Log and start a new
-    // game, keeping the chip stacks and their names when asked. The game-file code provides it.
-    std::function<void(Game&, bool keepChipStacks)> ResetTable;
     // The sound files found in the program folder at start-up (ListSoundSets): element 0 of each
     // list holds the count as text, elements 1.. the names, so a setting's index 0 means no sound.
     // Stick persons are named by their call files "<name>01.stk".."<name>18.stk".

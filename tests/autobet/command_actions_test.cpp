@@ -281,20 +281,6 @@ TEST(Commands, Table) {
              t.Recorder.NowMilliseconds = 123400;
          },
          Act(105), [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.LastSeed, 1234); }},
-        {"Reset table (preserve Chip-Stacks)",
-         [](ScriptGame& t) {
-             t.Game.Session.ResetTable = [](Game& game, bool keep) {
-                 game.State.Bets.BetAmount[150] = keep ? 1_m : 2_m;
-             };
-         },
-         Act(998), [](ScriptGame& t) { EXPECT_EQ(t.Stack(50), 1_m); }},
-        {"Reset table",
-         [](ScriptGame& t) {
-             t.Game.Session.ResetTable = [](Game& game, bool keep) {
-                 game.State.Bets.BetAmount[150] = keep ? 1_m : 2_m;
-             };
-         },
-         Act(999), [](ScriptGame& t) { EXPECT_EQ(t.Stack(50), 2_m); }},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -306,6 +292,28 @@ TEST(Commands, Table) {
         if (std::string(c.Name).find("Buy") == std::string::npos) {
             EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
         }
+    }
+}
+
+TEST(Commands, ResetTableEndsTheGameAndStartsANewOneKeepingTheChipStacksWhenAsked) {
+    for (const bool keepChipStacks : {false, true}) {
+        SCOPED_TRACE(keepChipStacks ? "Reset table (preserve Chip-Stacks)" : "Reset table");
+        TemporaryFolder folder;
+        ScriptGame t;
+        GameState& state = t.Game.State;
+        t.Game.Paths.DataFolder = folder.Path();
+        state.Bets.BetAmount[0] = 1000_m;
+        t.Put(bet::PassLine, 10_m);
+        t.Put(bet::FirstChipStack + 50, 7_m);
+        state.Script.ChipStackName[50] = "nest egg";
+        state.Counters.RollCount[0] = 12;
+        t.Line(Act(keepChipStacks ? 998 : 999));
+        t.Run();
+        EXPECT_EQ(state.Bets.BetAmount[bet::PassLine], Money());
+        EXPECT_EQ(state.Counters.RollCount[0], 0);
+        EXPECT_EQ(t.Stack(50), keepChipStacks ? 7_m : Money());
+        EXPECT_EQ(state.Script.ChipStackName[50], keepChipStacks ? "nest egg" : "");
+        EXPECT_EQ(state.Script.Store.ScriptLineCount(), 1);
     }
 }
 

@@ -64,19 +64,9 @@ std::unique_ptr<ChangingGame> MakeGame(const ChangeCase& c) {
 }
 
 TEST(PassSettlementInputs, ChangesMadeByAPassReachTheNextRollsSettlement) {
-    constexpr int32_t ResetTable = 999;
     constexpr int32_t RollsPerRun = 300;
-    const auto resetTable = [](ChangingGame& game, std::vector<ScriptLine>& lines, bool keepChipStacks) {
-        game.Game.Session.ResetTable = [](rv::Game& g, bool) { ChangeSettlementInputs(g.State); };
-        lines.push_back(bench::Start(LineKind::DoThis));
-        lines.push_back(bench::Action(keepChipStacks ? ResetTable - 1 : ResetTable, 0));
-    };
     const std::vector<ChangeCase> cases = {
         {"a script that changes nothing", [](ChangingGame&, std::vector<ScriptLine>&) {}, false},
-        {"Reset table",
-         [&](ChangingGame& g, std::vector<ScriptLine>& lines) { resetTable(g, lines, false); }},
-        {"Reset table (preserve Chip-Stacks)",
-         [&](ChangingGame& g, std::vector<ScriptLine>& lines) { resetTable(g, lines, true); }},
         {"window events during a long pass",
          [](ChangingGame&, std::vector<ScriptLine>& lines) {
              lines.insert(lines.begin(), 600, ScriptLine{.Kind = LineKind::Comment});

@@ -8,8 +8,8 @@
 #include <QMenuBar>
 
 #include "game/game.h"
-#include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv {
@@ -18,8 +18,8 @@ namespace {
 struct TableFixture : ::testing::Test {
     TableFixture() { t.Game.Paths.DataFolder = folder.Path(); }
     testing::TempFolder folder{"table-window"};
-    testing::TestGame t;
-    frmCrapTable table{t.Game};
+    testing::RecordedProgram t;
+    frmCrapTable& table = t.Table;
 };
 
 TEST_F(TableFixture, OpensTitledWithTheWholeTableShown) {

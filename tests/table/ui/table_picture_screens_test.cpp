@@ -4,7 +4,7 @@
 
 #include "bets/bet_numbers.h"
 #include "game/game.h"
-#include "support/recording_ports.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "table/chip_display_list.h"
 #include "table/table_picture.h"
@@ -14,8 +14,8 @@ namespace rv {
 namespace {
 
 struct TablePictureFixture : ::testing::Test {
-    testing::TestGame t;
-    frmCrapTable table{t.Game};
+    testing::RecordedProgram t;
+    frmCrapTable& table = t.Table;
 
     void SetUp() override {
         table.show();

@@ -5,10 +5,11 @@
 #include <QTest>
 #include <filesystem>
 
+#include "autobet/phrases/action_phrases.h"
 #include "bets/table_bets.h"
 #include "game/game.h"
-#include "platform/qt/qt_table_view.h"
-#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "table/sound_sets.h"
 #include "table/table_picture.h"
@@ -19,20 +20,15 @@
 namespace rv {
 namespace {
 
-// A game whose table port is the table window itself, so that bets and rolls draw on the picture;
-// the questions and sounds go to the recorder.
+// The program as main builds it; the questions and sounds go to the recorder.
 struct PlayFixture : ::testing::Test {
-    testing::RecordingPorts Recorder;
-    QtTableView TableView;
-    rv::Ports Base = Recorder.Ports();
-    rv::Game Game{
-        rv::Ports{Base.Dialogs, TableView, Base.Sounds, Base.Events, Base.Clock, Base.Printer, Base.Help},
-        GamePaths{}};
-    GameState& State = Game.State;
-    frmCrapTable Table{Game};
+    testing::RecordedProgram Program;
+    testing::RecordingPorts& Recorder = Program.Recorder;
+    rv::Game& Game = Program.Game;
+    GameState& State = Program.State;
+    frmCrapTable& Table = Program.Table;
 
     void SetUp() override {
-        TableView.SetTableWindow(&Table);
         dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
         Table.show();
         QApplication::processEvents();
@@ -240,6 +236,27 @@ TEST_F(PlayFixture, TheArrowKeysWalkTheKeyInBoxOverTheTable) {
     Table.findChild<QAction*>("mnuDisplayHopBets")->trigger();
     Table.picLayout->repaint();
     EXPECT_EQ(Table.Input().KeyInSpot, bet::Over7);
+}
+
+TEST_F(PlayFixture, AScriptsResetTableEndsTheGameAtTheTable) {
+    const testing::TempFolder folder("reset-table");
+    Game.Paths.DataFolder = folder.Path();
+    State.Table.SelectedChip = 2;
+    Click(bet::PassLine);
+    ASSERT_EQ(Amount(bet::PassLine), 5_m);
+    Amount(bet::FirstChipStack) = 20_m;
+    ScriptStore& store = State.Script.Store;
+    store.Lines = {{.Kind = LineKind::DoThis},
+                   {.Kind = LineKind::Action,
+                    .Verb = static_cast<int32_t>(phrases::ActionCode::ResetTablePreserveChipStacks)}};
+    State.Script.AutoBetActive = true;
+    RollPad(3, 3);  // the point would be 6, but the script starts a new game after the roll
+    EXPECT_EQ(State.Roll.Point, 0);
+    EXPECT_EQ(Amount(bet::PassLine), Money());
+    EXPECT_EQ(State.Counters.RollCount[0], 0);
+    EXPECT_EQ(Amount(bet::FirstChipStack), 20_m);
+    EXPECT_EQ(Amount(bet::Bankroll), State.Settings.StartingBankroll);
+    Shot("table_play_reset_table");
 }
 
 TEST_F(PlayFixture, TheSoundSetIsBesideTheProgram) {

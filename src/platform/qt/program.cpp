@@ -1,0 +1,44 @@
+#include "platform/qt/program.h"
+
+#include "table/file_picker_actions.h"
+#include "table/sound_sets.h"
+
+namespace rv {
+
+Program::Program(const GamePaths& paths, const ProgramStandIns& standIns)
+    : Qt(paths), Game(MakePorts(standIns), paths), Table(Game) {
+    Qt.Sounds.UseStickCallPaths(&Game.Session.StickCallPath);
+    ListSoundSets(Game);
+    RegisterFilePickerActions(Qt.Dialogs.PickerActions(), Game);
+    Qt.Table.SetTableWindow(&Table);
+    Qt.Dialogs.Attach(Game, [this] { return Qt.Table.TableWindow(); });
+}
+
+rv::Ports Program::MakePorts(const ProgramStandIns& standIns) {
+    const auto either = [](auto* standIn, auto& own) -> decltype(own)& {
+        if (standIn != nullptr)
+            return *standIn;
+        return own;
+    };
+    return {either(standIns.Dialogs, static_cast<rv::Dialogs&>(Qt.Dialogs)),
+            Qt.Table,
+            either(standIns.Sounds, static_cast<rv::Sounds&>(Qt.Sounds)),
+            either(standIns.Events, static_cast<rv::EventPump&>(Qt.Events)),
+            either(standIns.Clock, static_cast<rv::Clock&>(Qt.Clock)),
+            either(standIns.Printer, static_cast<rv::Printer&>(Qt.Printer)),
+            either(standIns.Help, static_cast<rv::Help&>(Qt.Help))};
+}
+
+bool Program::Start(StartupOptions options) {
+    const StartupWindows windows{
+        .ShowTableWindow = [this] { Table.RefreshFromGame(), Table.show(); },
+        .ShowSplash = [this] { Table.ShowAboutBox(); },
+        .GiveUp =
+            [this](const std::string& text) {
+                Game.Ports.Dialogs.ShowSystemMessage(text, "Initialization Error");
+            },
+    };
+    return RunStartup(Game, windows, options);
+}
+
+}  // namespace rv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/game.h"
+#include "platform/qt/qt_ports.h"
+#include "table/startup.h"
+#include "table/ui/frmCrapTable.h"
+
+namespace rv {
+
+// Ports that stand in for the player or a device (a test answers the questions, records the sounds,
+// keeps the time); every one left empty is the program's own.
+struct ProgramStandIns {
+    rv::Dialogs* Dialogs = nullptr;
+    rv::Sounds* Sounds = nullptr;
+    rv::EventPump* Events = nullptr;
+    rv::Clock* Clock = nullptr;
+    rv::Printer* Printer = nullptr;
+    rv::Help* Help = nullptr;
+};
+
+// The whole program, wired once: the Qt ports, the game that reaches the player through them, and
+// the table window. `main` and the tests that play the game build it the same way.
+class Program {
+public:
+    explicit Program(const GamePaths& paths, const ProgramStandIns& standIns = {});
+
+    // The start-up sequence around the table window, its splash and the notice that ends the program.
+    // False when start-up gave up.
+    bool Start(StartupOptions options = {});
+
+    QtPorts Qt;
+    rv::Game Game;
+    frmCrapTable Table;
+
+private:
+    rv::Ports MakePorts(const ProgramStandIns& standIns);
+};
+
+}  // namespace rv
