@@ -13,8 +13,6 @@ namespace {
 constexpr int LayerWidth = 768;
 constexpr int TableWidth = 640;
 constexpr int TableHeight = 440;
-// The hop-bet grid is drawn 130 columns to the right of where it is shown.
-constexpr int HopGridShift = 130;
 constexpr int HopGridTop = 98;
 constexpr int HopGridBottom = 374;
 
@@ -64,20 +62,6 @@ void PaintRegions(RegionMap& map, const std::vector<LayoutRegion>& regions, int 
                         static_cast<int16_t>(firstId + index);
             }
         }
-    }
-}
-
-void DrawLettering(RasterImage& shell, TextRenderer& text) {
-    for (const LayoutText& item : LayoutLettering()) {
-        TextRenderer::Style style{
-            .Points = item.Points, .Bold = true, .Smooth = false, .QuarterTurns = item.QuarterTurns};
-        const int width = text.TextWidth(item.Text, style);
-        const int height = text.TextHeight(style);
-        const bool turned = item.QuarterTurns % 2 != 0;
-        const int boxWidth = turned ? height : width;
-        const int boxHeight = turned ? width : height;
-        text.DrawText(shell, item.CenterX - boxWidth / 2, item.CenterY - boxHeight / 2, item.Text, White,
-                      style);
     }
 }
 
@@ -168,27 +152,41 @@ void DrawPropositionDice(RasterImage& shell) {
                     RgbColor(20, 20, 20));
 }
 
-// The dice of each hop bet in its cell of the hop grid, drawn where the grid is stored.
+// The dice of each hop bet in its cell of the hop grid, drawn where the grid is stored. They stand
+// over the bet's payoff label, which takes the middle of the cell, with a row of felt between.
 void DrawHopDice(RasterImage& shell) {
+    constexpr int Size = 7;
     const uint32_t body = RgbColor(206, 28, 32);
     const uint32_t outline = RgbColor(96, 6, 10);
     const uint32_t pips = RgbColor(255, 255, 255);
     static constexpr int Left[8][2] = {{1, 3}, {2, 2}, {1, 4}, {2, 3}, {3, 6}, {4, 5}, {5, 5}, {4, 6}};
     static constexpr int Right[9][2] = {{1, 5}, {3, 3}, {2, 4}, {1, 6}, {2, 5},
                                         {3, 4}, {4, 4}, {2, 6}, {3, 5}};
+    // Each pair is centred on its label: x 556 in the left column, 619 in the right.
     for (int row = 0; row < 8; ++row) {
         const int top = 126 + 25 * row;
-        DrawDieFace(shell, 547 + HopGridShift, top, 8, Left[row][0], body, outline, pips);
-        DrawDieFace(shell, 557 + HopGridShift, top, 8, Left[row][1], body, outline, pips);
+        DrawDieFace(shell, 548 + HopGridShift, top, Size, Left[row][0], body, outline, pips);
+        DrawDieFace(shell, 557 + HopGridShift, top, Size, Left[row][1], body, outline, pips);
     }
     for (int row = 0; row < 9; ++row) {
         const int top = 126 + 25 * row;
-        DrawDieFace(shell, 610 + HopGridShift, top, 8, Right[row][0], body, outline, pips);
-        DrawDieFace(shell, 620 + HopGridShift, top, 8, Right[row][1], body, outline, pips);
+        DrawDieFace(shell, 611 + HopGridShift, top, Size, Right[row][0], body, outline, pips);
+        DrawDieFace(shell, 620 + HopGridShift, top, Size, Right[row][1], body, outline, pips);
     }
 }
 
 }  // namespace
+
+void DrawLayoutText(RasterImage& shell, const LayoutText& item, TextRenderer& text) {
+    const TextRenderer::Style style{
+        .Points = item.Points, .Bold = true, .Smooth = false, .QuarterTurns = item.QuarterTurns};
+    const int width = text.TextWidth(item.Text, style);
+    const int height = text.TextHeight(style);
+    const bool turned = item.QuarterTurns % 2 != 0;
+    const int boxWidth = turned ? height : width;
+    const int boxHeight = turned ? width : height;
+    text.DrawText(shell, item.CenterX - boxWidth / 2, item.CenterY - boxHeight / 2, item.Text, White, style);
+}
 
 int FieldTopY(int x) {
     return 245 + static_cast<int>(std::lround((x - 284) * (x - 284) / 2300.0));
@@ -299,9 +297,11 @@ const std::vector<LayoutText>& LayoutLettering() {
         {"E", 488, 350, 9, 4},
         {"SEVEN", 573, 110, 9, 4},
         {"ANY CRAPS", 573, 149, 9, 4},
-        {"OVER 7", 556 + HopGridShift, 107, 7, 4},
-        {"UNDER 7", 619 + HopGridShift, 107, 7, 4},
-        {"HORN", 585, 349, 9, 4},
+        // Over 7 and Under 7 head their cells, centred over their payoffs.
+        {"OVER 7", 542 + HopGridShift, 107, 7, 4},
+        {"UNDER 7", 605 + HopGridShift, 107, 7, 4},
+        // Under the Horn's four pairs of dice, with a little felt between.
+        {"HORN", 585, 353, 9, 4},
         {"PROPS / HOPS", 573, 380, 6, 4},
         {"WORLD", 542 + HopGridShift, 344, 7, 4},
         {"FIELD", 303, 296, 14, 5},
@@ -329,7 +329,8 @@ LayoutLayers BuildLayoutLayers(TextRenderer& text) {
     DrawTrayAndTools(layers.Shell, text);
     DrawPropositionDice(layers.Shell);
     DrawHopDice(layers.Shell);
-    DrawLettering(layers.Shell, text);
+    for (const LayoutText& item : LayoutLettering())
+        DrawLayoutText(layers.Shell, item, text);
 
     // Which region each pixel belongs to: the table in columns 0..638, the hop grid in 639..767.
     const std::vector<LayoutRegion>& table = TableRegions();

@@ -22,6 +22,9 @@ struct LayoutRegion {
     bool Outlined = true;                // the line layer draws its edges
 };
 
+// The hop-bet grid is stored this many columns to the right of where the table shows it.
+inline constexpr int HopGridShift = 130;
+
 // The regions of the table in painting order (a later region covers an earlier one), and the cells of
 // the hop-bet grid in table coordinates (they are drawn into the layers' columns 639..767).
 const std::vector<LayoutRegion>& TableRegions();
@@ -40,6 +43,8 @@ struct LayoutText {
     int QuarterTurns = 0;
 };
 const std::vector<LayoutText>& LayoutLettering();
+// Writes one text of the lettering layer in white, as the layer is built.
+void DrawLayoutText(RasterImage& shell, const LayoutText& item, TextRenderer& text);
 
 // The rectangles of the lettering layer that take the colours of the elements 2..5, in the order
 // the layout build colours them: {element, x, y, width, height}.

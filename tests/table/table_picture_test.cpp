@@ -153,6 +153,24 @@ TEST_F(TablePictureTest, LinesAndLetteringNeverOverlapAndTheMaskCoversBoth) {
     }
 }
 
+TEST_F(TablePictureTest, HopGridPicturesLeaveRoomForThePayoffLabels) {
+    // The payoff labels' centres and tops on the table; the widest label that is written has five
+    // characters with the word "for": 32 pixels, 8 high. A pixel of felt stays all around it.
+    const std::pair<int, int> labels[] = {
+        {542, 115}, {605, 115}, {556, 134}, {556, 159}, {556, 184}, {556, 209}, {556, 234},
+        {556, 259}, {556, 284}, {556, 309}, {619, 134}, {619, 159}, {619, 184}, {619, 209},
+        {619, 234}, {619, 259}, {619, 284}, {619, 309}, {619, 334},
+    };
+    const RasterImage& shell = Picture.StoredLayers().Shell;
+    for (const auto& [centerX, top] : labels) {
+        for (int y = top - 1; y <= top + 8; ++y) {
+            for (int x = centerX - 17; x <= centerX + 16; ++x)
+                ASSERT_EQ(shell.Pixel(x + HopGridShift, y), 0u)
+                    << centerX << "," << top << ": " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(TablePictureTest, TextureZeroGivesTheFlatFeltColour) {
     State.Settings.FeltTexture = 0;
     State.Settings.TableColor[0] = 0x2050A0;

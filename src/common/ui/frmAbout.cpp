@@ -115,10 +115,18 @@ frmAbout::frmAbout(Game& game, const QPixmap& rotatingDice, QWidget* centreOn)
     const int innerHeight = std::max(DesignHeight - FrameHeight, cmdAboutOK->geometry().bottom() + 12);
     setFixedSize(DesignWidth - FrameWidth, innerHeight);
 
-    QWidget* table = centreOn ? centreOn->window() : nullptr;
-    const QScreen* screen = table ? table->screen() : QApplication::primaryScreen();
+    m_table = centreOn ? centreOn->window() : nullptr;
+    PlaceOverTable();
+    // A window manager places the table only once it is mapped, and may move it later: the box
+    // follows, so it stays over the table where the player sees it.
+    if (m_table)
+        m_table->installEventFilter(this);
+}
+
+void frmAbout::PlaceOverTable() {
+    const QScreen* screen = m_table ? m_table->screen() : QApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect tableRect = table ? table->frameGeometry() : available;
+    const QRect tableRect = m_table ? m_table->frameGeometry() : available;
     const TwipsPoint place = PlaceAboutBox(
         (tableRect.x() - available.x()) * TwipsPerPixel, (tableRect.y() - available.y()) * TwipsPerPixel,
         tableRect.width() * TwipsPerPixel, tableRect.height() * TwipsPerPixel,
@@ -126,6 +134,12 @@ frmAbout::frmAbout(Game& game, const QPixmap& rotatingDice, QWidget* centreOn)
         height() * TwipsPerPixel, available.width() * TwipsPerPixel, available.height() * TwipsPerPixel);
     move(available.x() + static_cast<int>(place.Left / TwipsPerPixel),
          available.y() + static_cast<int>(place.Top / TwipsPerPixel));
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        PlaceOverTable();
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmAbout::showEvent(QShowEvent* event) {

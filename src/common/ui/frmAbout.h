@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -33,11 +34,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void NextFrame();
+    void PlaceOverTable();
 
     Game& m_game;
+    QPointer<QWidget> m_table;
     QPixmap m_rotatingDice;
     int m_frame = 0;
 };

@@ -313,7 +313,7 @@ void frmFile::resizeEvent(QResizeEvent* event) {
     if (innerHeight > 190) {
         filFiles->resize(filFiles->width(), innerHeight - 70);
         drvDrive->move(drvDrive->x(), filFiles->geometry().bottom() + 1 - drvDrive->height());
-        lblDrive->setGeometry(lblDrive->x(), drvDrive->y() - 17, lblDrive->width(), 16);
+        lblDrive->setGeometry(drvDrive->x(), drvDrive->y() - 17, lblDrive->width(), 16);
         dirDirectory->resize(dirDirectory->width(), lblDrive->y() - 10 - dirDirectory->y());
     }
     lblFolder->setGeometry(dirDirectory->x(), dirDirectory->y() - 17, lblFolder->width(), 16);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -87,6 +88,24 @@ TEST_F(FileWindowFixture, FoldersOpenFromTheFolderList) {
     picker.resize(700, 400);
     EXPECT_EQ(picker.filFiles->height(), 400 - 70);
     EXPECT_LE(picker.cmdOK->geometry().right(), picker.width());
+}
+
+TEST_F(FileWindowFixture, EachLabelStandsOverTheLeftEdgeOfItsBox) {
+    frmFile picker(game, actions, "Open Game File", "*.crp", nullptr);
+    picker.show();
+    for (const QSize size : {picker.size(), QSize(700, 400), QSize(330, 210)}) {
+        picker.resize(size);
+        const std::pair<const QLabel*, const QWidget*> pairs[] = {
+            {picker.lblFolder, picker.dirDirectory},
+            {picker.lblDrive, picker.drvDrive},
+            {picker.lblFileName, picker.txtFileName},
+        };
+        for (const auto& [label, box] : pairs) {
+            EXPECT_EQ(label->x(), box->x()) << label->text().toStdString();
+            EXPECT_EQ(label->geometry().bottom() + 1, box->y() - 1) << label->text().toStdString();
+        }
+        EXPECT_EQ(picker.lblDrive->x(), picker.lblFolder->x());
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
+#include "common/ui/frmAbout.h"
 #include "game/game.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
@@ -89,6 +91,22 @@ TEST_F(TableFixture, OpeningTheGameMenuOffersToStopHyperDrive) {
     table.show();
     EXPECT_FALSE(table.close());
     EXPECT_TRUE(table.isVisible());
+}
+
+TEST_F(TableFixture, TheAboutBoxStaysCentredOnTheTableWhereverTheDesktopPutsIt) {
+    table.show();
+    // A window manager places the table after it is mapped, while the splash is already up.
+    QPoint shown, expected;
+    testing::WhenModalOpens<frmAbout>([&](frmAbout& about) {
+        table.move(table.x() + 120, table.y() + 70);
+        QApplication::processEvents();
+        shown = about.pos();
+        const frmAbout fresh(t.Game, QPixmap(), &table);
+        expected = fresh.pos();
+        about.cmdAboutOK->click();
+    });
+    table.ShowAboutBox();
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace
