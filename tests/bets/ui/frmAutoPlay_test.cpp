@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "bets/bet_numbers.h"
+#include "common/ui/frmMsg.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_table_view.h"
 #include "support/recording_ports.h"
@@ -365,6 +366,26 @@ TEST_F(AutoPlayAtTheTable, TheRollsLeftCountDownDuringARunAndStartOverAtItsEnd) 
     lookAfterAWhile();
     EXPECT_EQ(Game.State.Counters.RollCount[0], 4);
     EXPECT_EQ(shown.join(' ').toStdString(), "4 3 2 1 4");
+}
+
+TEST_F(AutoPlayAtTheTable, TickingAnOptionAsksOverTheWindowAndNotOverTheTable) {
+    AutoPlay.AutoRollCount = 100;
+    AutoPlay.AutoRollsLeft = 40;
+    frmAutoPlay* window = OpenFromTheTable();
+    ASSERT_NE(window, nullptr);
+    for (QCheckBox* option :
+         {window->chkAutoTakeFullOdds, window->chkAutoLayFullOdds, window->chkAutoRollDice}) {
+        // The player's click on the option activates the window, as the window manager does.
+        QApplication::setActiveWindow(window);
+        const QWidget* owner = nullptr;
+        testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
+            owner = box.parentWidget();
+            box.cmdButton[2]->click();  // No
+        });
+        option->click();
+        EXPECT_TRUE(option->isChecked()) << option->objectName().toStdString();
+        EXPECT_EQ(owner, window) << option->objectName().toStdString();
+    }
 }
 
 }  // namespace
