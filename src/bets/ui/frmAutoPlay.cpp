@@ -591,6 +591,10 @@ void frmAutoPlay::ShowRollsLeft() {
     SetTextColour(lblAutoRollsRemaining, QPalette::WindowText, PaletteColor(left > 0 ? 9 : 0));
 }
 
+void frmAutoPlay::RefreshAfterRolls() {
+    ShowRollsLeft();
+}
+
 void frmAutoPlay::Activate() {
     m_fillingControls = true;
     AutoPlayState& autoPlay = m_game.State.AutoPlay;

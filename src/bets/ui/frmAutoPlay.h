@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "common/ui/roll_refresh.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -38,8 +40,9 @@ protected:
 
 // The Auto-Play window: how the game plays itself. It is modeless and holds nothing of its own:
 // every control writes its option into the game at once, and every activation shows the options as
-// they stand, since scripts and opened games change them while the window is open.
-class frmAutoPlay : public QWidget {
+// they stand, since scripts and opened games change them while the window is open. Its "Left:"
+// count follows the rolls of a run.
+class frmAutoPlay : public QWidget, public RefreshedAfterRolls {
     Q_OBJECT
 public:
     frmAutoPlay(Game& game, QWidget* table);
@@ -82,6 +85,9 @@ public:
 
     bool ComeOutExpanded() const;
     void SetComeOutExpanded(bool expanded);
+
+    // Shows the rolls left as the rolls have counted them down.
+    void RefreshAfterRolls() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -16,9 +16,14 @@ void QtDialogs::Attach(Game& game, std::function<QWidget*()> centreOn) {
     m_centreOn = std::move(centreOn);
 }
 
+QWidget* QtDialogs::AskingWindow() const {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr && active->isVisible() ? active : CentreOn();
+}
+
 MessageBoxReply QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     assert(m_game != nullptr);
-    frmMsg box(*m_game, request, CentreOn());
+    frmMsg box(*m_game, request, AskingWindow());
     return box.Ask();
 }
 

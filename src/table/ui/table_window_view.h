@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/ui/roll_refresh.h"
 #include "game/ports.h"
 #include "table/dice_throw.h"
 
@@ -37,8 +38,9 @@ public:
     // The dice sound, then five pictures of the dice tumbling, a tenth of a second each.
     void AnimateDiceThrow() override;
     void DrawPuck() override;
-    // The statistics and bankroll windows come later; until then there is nothing to refresh.
-    void UpdateStatisticsWindows() override {}
+    // The open windows that follow the rolls are marked stale; a timer refreshes them.
+    void UpdateStatisticsWindows() override { m_rollRefresh.MarkStale(); }
+    // The bankroll window comes later; until then its graph has nothing to redraw or print.
     void BankrollGraphRestarted() override {}
     void PrintBankrollGraph() override {}
     void HyperDriveRunChanged(bool running) override;
@@ -69,6 +71,7 @@ private:
     Game& m_game;
     TablePicture& m_picture;
     QWidget& m_window;
+    RollRefresh m_rollRefresh;
 };
 
 }  // namespace rv

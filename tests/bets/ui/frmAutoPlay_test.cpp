@@ -2,19 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "bets/bet_numbers.h"
+#include "common/ui/frmMsg.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_table_view.h"
 #include "support/recording_ports.h"
 #include "support/ui/window_test_support.h"
+#include "table/ui/frmCrapTable.h"
+#include "table/ui/table_window_view.h"
 
 namespace rv {
 namespace {
@@ -305,7 +312,80 @@ TEST_F(AutoPlayWindow, ShowingTheWindowMarksTheGameModified) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(&ShowAutoPlayWindow(t.Game, nullptr), &w);  // one window
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    w.close();  // released when closed
+    const QPointer<frmAutoPlay> shown(&w);
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());  // released when closed, so the next game's table opens its own
+}
+
+// The window opened from the table with F3, in a game whose table and message boxes are the real
+// windows; sounds, events and time are the recorder's.
+struct AutoPlayAtTheTable : ::testing::Test {
+    testing::RecordingPorts Recorder;
+    QtDialogs Dialogs;
+    QtTableView TableView;
+    rv::Ports Base = Recorder.Ports();
+    rv::Game Game{
+        rv::Ports{Dialogs, TableView, Base.Sounds, Base.Events, Base.Clock, Base.Printer, Base.Help},
+        GamePaths{}};
+    AutoPlayState& AutoPlay = Game.State.AutoPlay;
+    frmCrapTable Table{Game};
+
+    void SetUp() override {
+        TableView.SetTableWindow(&Table);
+        Dialogs.Attach(Game, [this] { return &Table; });
+        dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
+        Table.show();
+    }
+    // The table's "Auto-&Play ..." (F3).
+    frmAutoPlay* OpenFromTheTable() {
+        Table.findChild<QAction*>("mnuAutoPlay")->trigger();
+        auto* window = Table.findChild<frmAutoPlay*>();
+        QApplication::setActiveWindow(window);
+        return window;
+    }
+    // Lets the window's refresh timer run, as time passes between the rolls of a run.
+    static void LetTimePass() { QTest::qWait(3 * RollRefresh::IntervalMilliseconds); }
+};
+
+TEST_F(AutoPlayAtTheTable, TheRollsLeftCountDownDuringARunAndStartOverAtItsEnd) {
+    AutoPlay.AutoRollOn = true;
+    AutoPlay.AutoRollCount = 4;
+    AutoPlay.AutoRollsLeft = 4;
+    const frmAutoPlay* window = OpenFromTheTable();
+    ASSERT_NE(window, nullptr);
+    const QLabel* left = window->lblAutoRollsRemaining;
+    QStringList shown{left->text()};
+    const auto lookAfterAWhile = [&] {
+        LetTimePass();
+        if (shown.back() != left->text())
+            shown << left->text();
+    };
+    Recorder.OnEvents = lookAfterAWhile;  // the pauses between the rolls of the run
+    QTest::mouseClick(Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
+    lookAfterAWhile();
+    EXPECT_EQ(Game.State.Counters.RollCount[0], 4);
+    EXPECT_EQ(shown.join(' ').toStdString(), "4 3 2 1 4");
+}
+
+TEST_F(AutoPlayAtTheTable, TickingAnOptionAsksOverTheWindowAndNotOverTheTable) {
+    AutoPlay.AutoRollCount = 100;
+    AutoPlay.AutoRollsLeft = 40;
+    frmAutoPlay* window = OpenFromTheTable();
+    ASSERT_NE(window, nullptr);
+    for (QCheckBox* option :
+         {window->chkAutoTakeFullOdds, window->chkAutoLayFullOdds, window->chkAutoRollDice}) {
+        // The player's click on the option activates the window, as the window manager does.
+        QApplication::setActiveWindow(window);
+        const QWidget* owner = nullptr;
+        testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
+            owner = box.parentWidget();
+            box.cmdButton[2]->click();  // No
+        });
+        option->click();
+        EXPECT_TRUE(option->isChecked()) << option->objectName().toStdString();
+        EXPECT_EQ(owner, window) << option->objectName().toStdString();
+    }
 }
 
 }  // namespace
