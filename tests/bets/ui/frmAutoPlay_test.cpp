@@ -16,8 +16,7 @@
 
 #include "bets/bet_numbers.h"
 #include "common/ui/frmMsg.h"
-#include "platform/qt/qt_dialogs.h"
-#include "platform/qt/qt_table_view.h"
+#include "platform/qt/program.h"
 #include "support/recording_ports.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
@@ -318,22 +317,22 @@ TEST_F(AutoPlayWindow, ShowingTheWindowMarksTheGameModified) {
     EXPECT_TRUE(shown.isNull());  // released when closed, so the next game's table opens its own
 }
 
-// The window opened from the table with F3, in a game whose table and message boxes are the real
-// windows; sounds, events and time are the recorder's.
+// The window opened from the table with F3, in the program as main builds it, whose message boxes
+// are the real windows; sounds, events and time are the recorder's.
 struct AutoPlayAtTheTable : ::testing::Test {
     testing::RecordingPorts Recorder;
-    QtDialogs Dialogs;
-    QtTableView TableView;
     rv::Ports Base = Recorder.Ports();
-    rv::Game Game{
-        rv::Ports{Dialogs, TableView, Base.Sounds, Base.Events, Base.Clock, Base.Printer, Base.Help},
-        GamePaths{}};
+    Program App{GamePaths{},
+                {.Sounds = &Base.Sounds,
+                 .Events = &Base.Events,
+                 .Clock = &Base.Clock,
+                 .Printer = &Base.Printer,
+                 .Help = &Base.Help}};
+    rv::Game& Game = App.Game;
     AutoPlayState& AutoPlay = Game.State.AutoPlay;
-    frmCrapTable Table{Game};
+    frmCrapTable& Table = App.Table;
 
     void SetUp() override {
-        TableView.SetTableWindow(&Table);
-        Dialogs.Attach(Game, [this] { return &Table; });
         dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
         Table.show();
     }
