@@ -19,8 +19,8 @@ namespace {
 
 constexpr size_t LogBufferSize = 1 << 16;
 constexpr size_t IndexBufferSize = 1 << 13;
-// A last line longer than this is not worth reading to prove an index right; the index is rebuilt.
-constexpr int64_t LongestTrustedLastLine = 1 << 16;
+// The piece of a log that is looked at in one read while a long line is scanned for its line end.
+constexpr size_t ScanBlockSize = 1 << 16;
 
 ErrorCode ErrorOf(int error) {
     switch (error) {
@@ -115,6 +115,23 @@ void MatchIndexTime(int logFile, int indexFile, const std::filesystem::path& ind
         ThrowFileError(indexPath);
 }
 
+// Whether `position` (from 1) starts the log's last line: a line end just before it and none from there
+// on but, at most, the log's final byte. The line is looked at a block at a time, so a last line of any
+// length takes little memory, and its reading never costs more than the rebuild it saves.
+bool StartsLastLine(int logFile, int64_t logSize, int64_t position, const std::filesystem::path& logPath) {
+    std::vector<char> block(ScanBlockSize);
+    if (position > 1 && (ReadAt(logFile, block.data(), 1, position - 2, logPath) != 1 || block[0] != '\n'))
+        return false;
+    for (int64_t offset = position - 1; offset < logSize - 1;) {
+        const size_t wanted = static_cast<size_t>(std::min<int64_t>(logSize - 1 - offset, ScanBlockSize));
+        if (ReadAt(logFile, block.data(), wanted, offset, logPath) != wanted ||
+            std::memchr(block.data(), '\n', wanted) != nullptr)
+            return false;
+        offset += static_cast<int64_t>(wanted);
+    }
+    return true;
+}
+
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -142,27 +159,12 @@ bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::file
     if (ReadAt(indexFile.Get(), record.data(), record.size(), index.st_size - EventsLogIndexRecordSize,
                indexPath) != record.size())
         return false;
+    // Positions rise from 1, so the last is at least the number of records, and it lies in the log.
     const int64_t last = GetRecord(record.data());
-    if (last < 1 || last > log.st_size || log.st_size - last + 2 > LongestTrustedLastLine)
+    if (last < records || last > log.st_size)
         return false;
-
-    // The last record must start the log's last line: a line end just before it and none inside the
-    // rest of the log but its final one.
     FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
-    if (logFile.Get() < 0)
-        return false;
-    const int64_t from = last > 1 ? last - 2 : 0;
-    std::vector<char> tail(static_cast<size_t>(log.st_size - from));
-    if (ReadAt(logFile.Get(), tail.data(), tail.size(), from, logPath) != tail.size())
-        return false;
-    std::string_view rest(tail.data(), tail.size());
-    if (last > 1) {
-        if (rest.front() != '\n')
-            return false;
-        rest.remove_prefix(1);
-    }
-    const size_t lineEnd = rest.find('\n');
-    return lineEnd == std::string_view::npos || lineEnd + 1 == rest.size();
+    return logFile.Get() >= 0 && StartsLastLine(logFile.Get(), log.st_size, last, logPath);
 }
 
 void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath) {

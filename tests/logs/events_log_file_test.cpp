@@ -42,6 +42,31 @@ timespec ModificationTime(const std::filesystem::path& path) {
     return info.st_mtim;
 }
 
+// Writes an index of the given records with the log's modification time, as if it had been written
+// for that log.
+void WriteIndex(const std::filesystem::path& index, const std::vector<int64_t>& records,
+                const std::filesystem::path& log) {
+    std::string bytes;
+    for (int64_t position : records) {
+        for (int byte = 0; byte < 8; ++byte)
+            bytes.push_back(static_cast<char>((static_cast<uint64_t>(position) >> (8 * byte)) & 0xFF));
+    }
+    WriteBytes(index, bytes);
+    const timespec time = ModificationTime(log);
+    const std::array<timespec, 2> times = {time, time};
+    ::utimensat(AT_FDCWD, index.c_str(), times.data(), 0);
+}
+
+// A log of `size` bytes holding `head`, a gap that reads as zero bytes and `tail` at its end; the gap
+// takes no room on disk.
+void WriteSparseLog(const std::filesystem::path& log, const std::string& head, int64_t size,
+                    const std::string& tail) {
+    std::ofstream file(log, std::ios::binary);
+    file << head;
+    file.seekp(size - static_cast<int64_t>(tail.size()));
+    file << tail;
+}
+
 class EventsLogTest : public ::testing::Test {
 protected:
     TempFolder folder{"events-log"};
@@ -128,15 +153,7 @@ TEST_F(EventsLogTest, EmptyLogHasAnEmptyIndex) {
 TEST_F(EventsLogTest, AnIndexOfAnotherLogIsRebuiltBeforeAppending) {
     // An index left by a longer log, given the new log's time stamp.
     WriteBytes(Log(), "x\r\ny\r\n");
-    std::string stale;
-    for (int64_t position : {1, 4, 7, 10}) {
-        for (int byte = 0; byte < 8; ++byte)
-            stale.push_back(static_cast<char>((position >> (8 * byte)) & 0xFF));
-    }
-    WriteBytes(Index(), stale);
-    const timespec log = ModificationTime(Log());
-    const std::array<timespec, 2> times = {log, log};
-    ::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0);
+    WriteIndex(Index(), {1, 4, 7, 10}, Log());
     EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
     Append("z");
     FlushEventsLog(t.Game);
@@ -159,28 +176,46 @@ TEST_F(EventsLogTest, IndexesThatDoNotFitAreRefused) {
     const std::array<timespec, 2> earlier = {timespec{log.tv_sec - 5, 0}, timespec{log.tv_sec - 5, 0}};
     ::utimensat(AT_FDCWD, Index().c_str(), earlier.data(), 0);
     EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
+    // More records than rising positions from 1 can fit below the last one.
+    WriteIndex(Index(), {1, 0, 0, 0, 4}, Log());
+    EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
     // A missing index.
     std::filesystem::remove(Index());
     EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
 }
 
+TEST_F(EventsLogTest, AnIndexIsCheckedAgainstALongLastLine) {
+    const std::string longLine(200 << 10, 'x');
+    struct Case {
+        std::string log;
+        std::vector<int64_t> records;  // empty: the index is rebuilt from the log
+        bool matches;
+    };
+    const Case cases[] = {
+        {"a\r\n" + longLine + "\r\n", {}, true},
+        {"a\r\n" + longLine, {}, true},
+        {longLine + "\r\n", {}, true},
+        // A line end deep inside what the index takes for the last line.
+        {"a\r\n" + longLine + "\r\nb\r\n", {1, 4}, false},
+        // A last record inside the last line.
+        {"a\r\n" + longLine + "\r\n", {1, 5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "log of " << c.log.size() << " bytes");
+        WriteBytes(Log(), c.log);
+        if (c.records.empty())
+            BuildEventsLogRef(Log(), Index());
+        else
+            WriteIndex(Index(), c.records, Log());
+        EXPECT_EQ(EventsLogIndexMatches(Log(), Index()), c.matches);
+    }
+}
+
 TEST_F(EventsLogTest, PositionsBeyondTwoGigabytesAreKept) {
     // A sparse log of 3 GiB whose second line "z" starts 3 bytes before its end, with its index.
     constexpr int64_t Size = 3LL << 30;
-    {
-        std::ofstream file(Log(), std::ios::binary);
-        file.seekp(Size - 4);
-        file << "\nz\r\n";
-    }
-    std::string index;
-    for (int64_t position : {int64_t{1}, Size - 2}) {
-        for (int byte = 0; byte < 8; ++byte)
-            index.push_back(static_cast<char>((position >> (8 * byte)) & 0xFF));
-    }
-    WriteBytes(Index(), index);
-    const timespec log = ModificationTime(Log());
-    const std::array<timespec, 2> times = {log, log};
-    ::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0);
+    WriteSparseLog(Log(), "", Size, "\nz\r\n");
+    WriteIndex(Index(), {1, Size - 2}, Log());
     ASSERT_TRUE(EventsLogIndexMatches(Log(), Index()));
     Append("after");
     FlushEventsLog(t.Game);
