@@ -184,6 +184,71 @@ TEST_F(EventsLogTest, IndexesThatDoNotFitAreRefused) {
     EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
 }
 
+TEST_F(EventsLogTest, DamagedRecordsAreRebuiltBeforeTheyAreRead) {
+    const std::vector<std::string> lines = {"one", "two", "three", "four", "five"};
+    const std::vector<int64_t> records = {1, 6, 11, 18, 24};
+    WriteBytes(Log(), "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n");
+    // Record 3 damaged in ways the first and last records do not show: far past the log, the extremes of
+    // its type, before the log, inside a line, not rising, skipping a line.
+    for (int64_t damaged : {int64_t{1} << 62, INT64_MIN, INT64_MAX, int64_t{0}, int64_t{-1}, int64_t{13},
+                            int64_t{6}, int64_t{3}, int64_t{18}, int64_t{30}}) {
+        // Read whole, from the damaged record, and up to it.
+        for (const auto& [first, count] : {std::pair{1, 5}, std::pair{3, 1}, std::pair{2, 1}}) {
+            SCOPED_TRACE(::testing::Message() << "record " << damaged << ", lines " << first << "+" << count);
+            std::vector<int64_t> index = records;
+            index[2] = damaged;
+            WriteIndex(Index(), index, Log());
+            ASSERT_TRUE(EventsLogIndexMatches(Log(), Index()));
+            EXPECT_EQ(ReadEventsLogLines(Log(), Index(), first, count),
+                      std::vector<std::string>(lines.begin() + first - 1, lines.begin() + first - 1 + count));
+            EXPECT_EQ(Records(Index()), records);
+        }
+    }
+    // A count of any size reads to the end.
+    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 4, INT64_MAX), (std::vector<std::string>{"four", "five"}));
+}
+
+TEST_F(EventsLogTest, ARebuildUnderAnOpenWriterKeepsItsLaterLines) {
+    Append("one");
+    Append("two");
+    Append("three");
+    FlushEventsLog(t.Game);
+    WriteIndex(Index(), {1, 1 << 20, 11}, Log());
+    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 3), (std::vector<std::string>{"one", "two", "three"}));
+    Append("four");
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 6, 11, 18}));
+    EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
+}
+
+TEST_F(EventsLogTest, LongLinesAreReadOnlyAsFarAsAViewNeeds) {
+    constexpr int64_t Longest = EventsLogLongestLineRead;
+    // Lines about the bound, and one of a few megabytes, each with its line end.
+    const std::vector<int64_t> lengths = {Longest - 1, Longest, Longest + 1, 4 << 20};
+    std::string log;
+    for (int64_t length : lengths)
+        log += std::string(static_cast<size_t>(length), 'x') + "\r\n";
+    WriteBytes(Log(), log + "end");
+    BuildEventsLogRef(Log(), Index());
+    const std::vector<std::string> read = ReadEventsLogLines(Log(), Index(), 1, 5);
+    ASSERT_EQ(read.size(), 5u);
+    for (size_t line = 0; line < lengths.size(); ++line) {
+        EXPECT_EQ(read[line].size(), static_cast<size_t>(std::min(lengths[line], Longest)))
+            << "line " << line + 1;
+        EXPECT_EQ(read[line].find_first_not_of('x'), std::string::npos) << "line " << line + 1;
+    }
+    EXPECT_EQ(read[4], "end");
+
+    // A line of a gigabyte that takes no room on disk is cut without being read or held whole.
+    constexpr int64_t Size = 1LL << 30;
+    WriteSparseLog(Log(), "a\r\n", Size, "\r\nz\r\n");
+    WriteIndex(Index(), {1, 4, Size - 2}, Log());
+    const std::vector<std::string> sparse = ReadEventsLogLines(Log(), Index(), 1, 3);
+    ASSERT_EQ(sparse.size(), 3u);
+    EXPECT_EQ(sparse[1].size(), static_cast<size_t>(Longest));
+    EXPECT_EQ(sparse[2], "z");
+}
+
 TEST_F(EventsLogTest, AnIndexIsCheckedAgainstALongLastLine) {
     const std::string longLine(200 << 10, 'x');
     struct Case {
