@@ -19,8 +19,8 @@ namespace {
 
 constexpr size_t LogBufferSize = 1 << 16;
 constexpr size_t IndexBufferSize = 1 << 13;
-// A last line longer than this is not worth reading to prove an index right; the index is rebuilt.
-constexpr int64_t LongestTrustedLastLine = 1 << 16;
+// The piece of a log that is looked at in one read while a long line is scanned for its line end.
+constexpr size_t ScanBlockSize = 1 << 16;
 
 ErrorCode ErrorOf(int error) {
     switch (error) {
@@ -115,6 +115,100 @@ void MatchIndexTime(int logFile, int indexFile, const std::filesystem::path& ind
         ThrowFileError(indexPath);
 }
 
+// Whether `position` (from 1) starts the log's last line: a line end just before it and none from there
+// on but, at most, the log's final byte. The line is looked at a block at a time, so a last line of any
+// length takes little memory, and its reading never costs more than the rebuild it saves.
+bool StartsLastLine(int logFile, int64_t logSize, int64_t position, const std::filesystem::path& logPath) {
+    std::vector<char> block(ScanBlockSize);
+    if (position > 1 && (ReadAt(logFile, block.data(), 1, position - 2, logPath) != 1 || block[0] != '\n'))
+        return false;
+    for (int64_t offset = position - 1; offset < logSize - 1;) {
+        const size_t wanted = static_cast<size_t>(std::min<int64_t>(logSize - 1 - offset, ScanBlockSize));
+        if (ReadAt(logFile, block.data(), wanted, offset, logPath) != wanted ||
+            std::memchr(block.data(), '\n', wanted) != nullptr)
+            return false;
+        offset += static_cast<int64_t>(wanted);
+    }
+    return true;
+}
+
+// Reads into `text` the line that the index places from `start` up to `end` (1-based; `end` is the next
+// line's position, or the log's length plus 1 for its last line), at most EventsLogLongestLineRead
+// bytes of it and without its line end. Returns false when the two positions cannot bound one line of
+// the log: outside the log, not rising, not just after a line end, or with a line end inside.
+bool ReadIndexedLine(int logFile, int64_t logSize, int64_t start, int64_t end,
+                     const std::filesystem::path& logPath, std::string& text) {
+    if (start < 1 || start > logSize || end <= start || end > logSize + 1)
+        return false;
+    const bool endsLog = end == logSize + 1;
+    const bool whole = end - start <= EventsLogLongestLineRead;
+    // The byte before the line is read with it, to see that a line end precedes it.
+    const int64_t before = start > 1 ? 1 : 0;
+    text.resize(static_cast<size_t>((whole ? end - start : EventsLogLongestLineRead) + before));
+    if (ReadAt(logFile, text.data(), text.size(), start - 1 - before, logPath) != text.size())
+        return false;
+    if (before == 1) {
+        if (text.front() != '\n')
+            return false;
+        text.erase(0, 1);
+    }
+    // Only a line's last byte may end it, and every line but the log's last has its line end.
+    const size_t lineEnd = text.find('\n');
+    if (whole) {
+        if (lineEnd == std::string::npos ? !endsLog : lineEnd + 1 != text.size())
+            return false;
+    } else {
+        char last = 0;
+        if (lineEnd != std::string::npos ||
+            (!endsLog && (ReadAt(logFile, &last, 1, end - 2, logPath) != 1 || last != '\n')))
+            return false;
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return true;
+}
+
+// Reads lines first.. of the log into `lines`, at most `count`, checking every record it uses against
+// the log. Returns false at the first record that does not fit, with the lines read before it.
+bool ReadCheckedLines(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
+                      int64_t first, int64_t count, std::vector<std::string>& lines) {
+    const int64_t total = CountEventsLogLines(indexPath);
+    if (first < 1 || first > total || count <= 0)
+        return true;
+    const int64_t last = first - 1 + std::min(count, total - first + 1);
+    FileHandle indexFile(::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (indexFile.Get() < 0)
+        ThrowFileError(indexPath);
+    if (logFile.Get() < 0)
+        ThrowFileError(logPath);
+    struct stat log {};
+    if (::fstat(logFile.Get(), &log) != 0)
+        ThrowFileError(logPath);
+    // Every line holds at least its line end, so an index of more records than the log has bytes is
+    // not the log's.
+    if (total > log.st_size)
+        return false;
+
+    // One record more than the lines asked for gives the end of the last of them. Records the index
+    // no longer holds read as 0, which no line starts at.
+    const int64_t wanted = last - first + 1 + (last < total ? 1 : 0);
+    std::vector<char> records(static_cast<size_t>(wanted * EventsLogIndexRecordSize));
+    ReadAt(indexFile.Get(), records.data(), records.size(), (first - 1) * EventsLogIndexRecordSize,
+           indexPath);
+    const auto record = [&](int64_t line) {
+        return GetRecord(&records[static_cast<size_t>((line - first) * EventsLogIndexRecordSize)]);
+    };
+    std::string text;
+    for (int64_t line = first; line <= last; ++line) {
+        const int64_t end = line < total ? record(line + 1) : log.st_size + 1;
+        if (!ReadIndexedLine(logFile.Get(), log.st_size, record(line), end, logPath, text))
+            return false;
+        lines.push_back(Cp1252ToUtf8(text));
+    }
+    return true;
+}
+
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -142,35 +236,28 @@ bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::file
     if (ReadAt(indexFile.Get(), record.data(), record.size(), index.st_size - EventsLogIndexRecordSize,
                indexPath) != record.size())
         return false;
+    // Positions rise from 1, so the last is at least the number of records, and it lies in the log.
     const int64_t last = GetRecord(record.data());
-    if (last < 1 || last > log.st_size || log.st_size - last + 2 > LongestTrustedLastLine)
+    if (last < records || last > log.st_size)
         return false;
-
-    // The last record must start the log's last line: a line end just before it and none inside the
-    // rest of the log but its final one.
     FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
-    if (logFile.Get() < 0)
-        return false;
-    const int64_t from = last > 1 ? last - 2 : 0;
-    std::vector<char> tail(static_cast<size_t>(log.st_size - from));
-    if (ReadAt(logFile.Get(), tail.data(), tail.size(), from, logPath) != tail.size())
-        return false;
-    std::string_view rest(tail.data(), tail.size());
-    if (last > 1) {
-        if (rest.front() != '\n')
-            return false;
-        rest.remove_prefix(1);
-    }
-    const size_t lineEnd = rest.find('\n');
-    return lineEnd == std::string_view::npos || lineEnd + 1 == rest.size();
+    return logFile.Get() >= 0 && StartsLastLine(logFile.Get(), log.st_size, last, logPath);
 }
 
 void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath) {
     FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
     if (logFile.Get() < 0)
         ThrowFileError(logPath);
-    ::unlink(indexPath.c_str());
-    FileHandle indexFile(::open(indexPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // The index is rewritten in place rather than replaced, so that a writer holding it open for
+    // appending goes on appending to the file on disk. An index that cannot be opened for writing is
+    // replaced.
+    constexpr int IndexFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    int opened = ::open(indexPath.c_str(), IndexFlags, 0644);
+    if (opened < 0) {
+        ::unlink(indexPath.c_str());
+        opened = ::open(indexPath.c_str(), IndexFlags, 0644);
+    }
+    FileHandle indexFile(opened);
     if (indexFile.Get() < 0)
         ThrowFileError(indexPath);
 
@@ -212,38 +299,13 @@ std::vector<std::string> ReadEventsLogLines(const std::filesystem::path& logPath
                                             const std::filesystem::path& indexPath, int64_t first,
                                             int64_t count) {
     std::vector<std::string> lines;
-    const int64_t total = CountEventsLogLines(indexPath);
-    if (first < 1 || first > total || count <= 0)
+    if (ReadCheckedLines(logPath, indexPath, first, count, lines))
         return lines;
-    const int64_t last = std::min(total, first + count - 1);
-    FileHandle indexFile(::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC));
-    FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
-    if (indexFile.Get() < 0)
-        ThrowFileError(indexPath);
-    if (logFile.Get() < 0)
-        ThrowFileError(logPath);
-    struct stat log {};
-    if (::fstat(logFile.Get(), &log) != 0)
-        ThrowFileError(logPath);
-
-    // One record more than the lines asked for gives the end of the last of them.
-    const int64_t wanted = last - first + 1 + (last < total ? 1 : 0);
-    std::vector<char> records(static_cast<size_t>(wanted * EventsLogIndexRecordSize));
-    ReadAt(indexFile.Get(), records.data(), records.size(), (first - 1) * EventsLogIndexRecordSize,
-           indexPath);
-    for (int64_t line = first; line <= last; ++line) {
-        const int64_t start =
-            GetRecord(&records[static_cast<size_t>((line - first) * EventsLogIndexRecordSize)]);
-        const int64_t end =
-            line < total
-                ? GetRecord(&records[static_cast<size_t>((line - first + 1) * EventsLogIndexRecordSize)])
-                : log.st_size + 1;
-        std::string text(static_cast<size_t>(std::max<int64_t>(end - start, 0)), '\0');
-        text.resize(ReadAt(logFile.Get(), text.data(), text.size(), start - 1, logPath));
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-            text.pop_back();
-        lines.push_back(Cp1252ToUtf8(text));
-    }
+    // A record that does not fit the log proves the index wrong; it is rebuilt from the log and read
+    // again. Should that fail too, the log changed while it was read, and the lines that fit are shown.
+    BuildEventsLogRef(logPath, indexPath);
+    lines.clear();
+    ReadCheckedLines(logPath, indexPath, first, count, lines);
     return lines;
 }
 

@@ -22,18 +22,26 @@ inline constexpr const char* EventsLogIndexFileName = "Events Log.ref";
 
 // Whether the index describes the log: both exist with the same modification time to the second, the
 // index is whole records, its first record is 1, and its last record is the start of the log's last
-// line. An empty log matches an empty index.
+// line. An empty log matches an empty index. The records between are checked as they are read.
 bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::filesystem::path& indexPath);
 
-// Rewrites the index from the log, one record per line (a last line without a line end too), and gives
-// the index the log's modification time. The log is read once and never changed. Throws TrappedError
+// Rewrites the index in place from the log, one record per line (a last line without a line end too), and
+// gives the index the log's modification time. The log is read once and never changed. Throws TrappedError
 // when a file cannot be read or written.
 void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath);
 
 // The number of lines the index holds.
 int64_t CountEventsLogLines(const std::filesystem::path& indexPath);
 
-// Lines first.. (from 1) of the log, at most `count`, read through the index, without their line ends.
+// The most of one line that is read for the viewer, its search and its printout. A view shows a few
+// thousand characters of a line at most and the program writes far shorter lines, while a damaged or
+// foreign log may hold a line of gigabytes; the bound keeps a screenful of lines within a few megabytes.
+inline constexpr int64_t EventsLogLongestLineRead = 1 << 16;
+
+// Lines first.. (from 1) of the log, at most `count`, read through the index, without their line ends;
+// of a longer line only its first EventsLogLongestLineRead bytes, the rest skipped unread. Every record
+// used is checked against the log (positions rise, lie in the log and start lines); an index that fails
+// is rebuilt and read again. Callers flush the writer first.
 std::vector<std::string> ReadEventsLogLines(const std::filesystem::path& logPath,
                                             const std::filesystem::path& indexPath, int64_t first,
                                             int64_t count);

@@ -42,6 +42,31 @@ timespec ModificationTime(const std::filesystem::path& path) {
     return info.st_mtim;
 }
 
+// Writes an index of the given records with the log's modification time, as if it had been written
+// for that log.
+void WriteIndex(const std::filesystem::path& index, const std::vector<int64_t>& records,
+                const std::filesystem::path& log) {
+    std::string bytes;
+    for (int64_t position : records) {
+        for (int byte = 0; byte < 8; ++byte)
+            bytes.push_back(static_cast<char>((static_cast<uint64_t>(position) >> (8 * byte)) & 0xFF));
+    }
+    WriteBytes(index, bytes);
+    const timespec time = ModificationTime(log);
+    const std::array<timespec, 2> times = {time, time};
+    ::utimensat(AT_FDCWD, index.c_str(), times.data(), 0);
+}
+
+// A log of `size` bytes holding `head`, a gap that reads as zero bytes and `tail` at its end; the gap
+// takes no room on disk.
+void WriteSparseLog(const std::filesystem::path& log, const std::string& head, int64_t size,
+                    const std::string& tail) {
+    std::ofstream file(log, std::ios::binary);
+    file << head;
+    file.seekp(size - static_cast<int64_t>(tail.size()));
+    file << tail;
+}
+
 class EventsLogTest : public ::testing::Test {
 protected:
     TempFolder folder{"events-log"};
@@ -128,15 +153,7 @@ TEST_F(EventsLogTest, EmptyLogHasAnEmptyIndex) {
 TEST_F(EventsLogTest, AnIndexOfAnotherLogIsRebuiltBeforeAppending) {
     // An index left by a longer log, given the new log's time stamp.
     WriteBytes(Log(), "x\r\ny\r\n");
-    std::string stale;
-    for (int64_t position : {1, 4, 7, 10}) {
-        for (int byte = 0; byte < 8; ++byte)
-            stale.push_back(static_cast<char>((position >> (8 * byte)) & 0xFF));
-    }
-    WriteBytes(Index(), stale);
-    const timespec log = ModificationTime(Log());
-    const std::array<timespec, 2> times = {log, log};
-    ::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0);
+    WriteIndex(Index(), {1, 4, 7, 10}, Log());
     EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
     Append("z");
     FlushEventsLog(t.Game);
@@ -159,28 +176,111 @@ TEST_F(EventsLogTest, IndexesThatDoNotFitAreRefused) {
     const std::array<timespec, 2> earlier = {timespec{log.tv_sec - 5, 0}, timespec{log.tv_sec - 5, 0}};
     ::utimensat(AT_FDCWD, Index().c_str(), earlier.data(), 0);
     EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
+    // More records than rising positions from 1 can fit below the last one.
+    WriteIndex(Index(), {1, 0, 0, 0, 4}, Log());
+    EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
     // A missing index.
     std::filesystem::remove(Index());
     EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
 }
 
+TEST_F(EventsLogTest, DamagedRecordsAreRebuiltBeforeTheyAreRead) {
+    const std::vector<std::string> lines = {"one", "two", "three", "four", "five"};
+    const std::vector<int64_t> records = {1, 6, 11, 18, 24};
+    WriteBytes(Log(), "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n");
+    // Record 3 damaged in ways the first and last records do not show: far past the log, the extremes of
+    // its type, before the log, inside a line, not rising, skipping a line.
+    for (int64_t damaged : {int64_t{1} << 62, INT64_MIN, INT64_MAX, int64_t{0}, int64_t{-1}, int64_t{13},
+                            int64_t{6}, int64_t{3}, int64_t{18}, int64_t{30}}) {
+        // Read whole, from the damaged record, and up to it.
+        for (const auto& [first, count] : {std::pair{1, 5}, std::pair{3, 1}, std::pair{2, 1}}) {
+            SCOPED_TRACE(::testing::Message() << "record " << damaged << ", lines " << first << "+" << count);
+            std::vector<int64_t> index = records;
+            index[2] = damaged;
+            WriteIndex(Index(), index, Log());
+            ASSERT_TRUE(EventsLogIndexMatches(Log(), Index()));
+            EXPECT_EQ(ReadEventsLogLines(Log(), Index(), first, count),
+                      std::vector<std::string>(lines.begin() + first - 1, lines.begin() + first - 1 + count));
+            EXPECT_EQ(Records(Index()), records);
+        }
+    }
+    // A count of any size reads to the end.
+    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 4, INT64_MAX), (std::vector<std::string>{"four", "five"}));
+}
+
+TEST_F(EventsLogTest, ARebuildUnderAnOpenWriterKeepsItsLaterLines) {
+    Append("one");
+    Append("two");
+    Append("three");
+    FlushEventsLog(t.Game);
+    WriteIndex(Index(), {1, 1 << 20, 11}, Log());
+    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 3), (std::vector<std::string>{"one", "two", "three"}));
+    Append("four");
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 6, 11, 18}));
+    EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
+}
+
+TEST_F(EventsLogTest, LongLinesAreReadOnlyAsFarAsAViewNeeds) {
+    constexpr int64_t Longest = EventsLogLongestLineRead;
+    // Lines about the bound, and one of a few megabytes, each with its line end.
+    const std::vector<int64_t> lengths = {Longest - 1, Longest, Longest + 1, 4 << 20};
+    std::string log;
+    for (int64_t length : lengths)
+        log += std::string(static_cast<size_t>(length), 'x') + "\r\n";
+    WriteBytes(Log(), log + "end");
+    BuildEventsLogRef(Log(), Index());
+    const std::vector<std::string> read = ReadEventsLogLines(Log(), Index(), 1, 5);
+    ASSERT_EQ(read.size(), 5u);
+    for (size_t line = 0; line < lengths.size(); ++line) {
+        EXPECT_EQ(read[line].size(), static_cast<size_t>(std::min(lengths[line], Longest)))
+            << "line " << line + 1;
+        EXPECT_EQ(read[line].find_first_not_of('x'), std::string::npos) << "line " << line + 1;
+    }
+    EXPECT_EQ(read[4], "end");
+
+    // A line of a gigabyte that takes no room on disk is cut without being read or held whole.
+    constexpr int64_t Size = 1LL << 30;
+    WriteSparseLog(Log(), "a\r\n", Size, "\r\nz\r\n");
+    WriteIndex(Index(), {1, 4, Size - 2}, Log());
+    const std::vector<std::string> sparse = ReadEventsLogLines(Log(), Index(), 1, 3);
+    ASSERT_EQ(sparse.size(), 3u);
+    EXPECT_EQ(sparse[1].size(), static_cast<size_t>(Longest));
+    EXPECT_EQ(sparse[2], "z");
+}
+
+TEST_F(EventsLogTest, AnIndexIsCheckedAgainstALongLastLine) {
+    const std::string longLine(200 << 10, 'x');
+    struct Case {
+        std::string log;
+        std::vector<int64_t> records;  // empty: the index is rebuilt from the log
+        bool matches;
+    };
+    const Case cases[] = {
+        {"a\r\n" + longLine + "\r\n", {}, true},
+        {"a\r\n" + longLine, {}, true},
+        {longLine + "\r\n", {}, true},
+        // A line end deep inside what the index takes for the last line.
+        {"a\r\n" + longLine + "\r\nb\r\n", {1, 4}, false},
+        // A last record inside the last line.
+        {"a\r\n" + longLine + "\r\n", {1, 5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "log of " << c.log.size() << " bytes");
+        WriteBytes(Log(), c.log);
+        if (c.records.empty())
+            BuildEventsLogRef(Log(), Index());
+        else
+            WriteIndex(Index(), c.records, Log());
+        EXPECT_EQ(EventsLogIndexMatches(Log(), Index()), c.matches);
+    }
+}
+
 TEST_F(EventsLogTest, PositionsBeyondTwoGigabytesAreKept) {
     // A sparse log of 3 GiB whose second line "z" starts 3 bytes before its end, with its index.
     constexpr int64_t Size = 3LL << 30;
-    {
-        std::ofstream file(Log(), std::ios::binary);
-        file.seekp(Size - 4);
-        file << "\nz\r\n";
-    }
-    std::string index;
-    for (int64_t position : {int64_t{1}, Size - 2}) {
-        for (int byte = 0; byte < 8; ++byte)
-            index.push_back(static_cast<char>((position >> (8 * byte)) & 0xFF));
-    }
-    WriteBytes(Index(), index);
-    const timespec log = ModificationTime(Log());
-    const std::array<timespec, 2> times = {log, log};
-    ::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0);
+    WriteSparseLog(Log(), "", Size, "\nz\r\n");
+    WriteIndex(Index(), {1, Size - 2}, Log());
     ASSERT_TRUE(EventsLogIndexMatches(Log(), Index()));
     Append("after");
     FlushEventsLog(t.Game);
