@@ -100,7 +100,7 @@ std::array<std::string, BetNameCount> DefaultBetNames() {
 
 std::array<Money, bet::TableSize> DefaultBetAmounts() {
     std::array<Money, bet::TableSize> amounts{};
-    amounts[bet::Bankroll] = 500_m;
+    amounts[bet::Bankroll] = DefaultBankroll;
     amounts[95] = 1_m;
     amounts[96] = 5_m;
     amounts[97] = 25_m;

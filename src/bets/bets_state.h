@@ -13,6 +13,9 @@ namespace rv {
 inline constexpr int32_t BetNameCount = 105;  // names by bet number 0..104
 inline constexpr int32_t EstablishedCount = 47;
 
+// The bankroll a first game starts with; the money put into it is the same, so the player is even.
+inline constexpr Money DefaultBankroll = 500_m;
+
 // The pending table tool: the next left click on a bet completes it.
 enum class ClickMode : int32_t { None = 0, CallOn = 1, CallOff = 2, Buy = 3, Remove = 4 };
 
@@ -29,7 +32,7 @@ struct BetsState {
     std::array<Money, bet::TableSize> BetAmountAtRoll{};
     std::array<Money, bet::TableSize> BetAmountAtLastRoll{};
     // The money put into the game: the starting bankroll and every ATM transaction.
-    Money InvestedBankroll;
+    Money InvestedBankroll = DefaultBankroll;
     // The bet just decided may not stay on the table; set by the settlement, cleared only when a bet
     // is taken down.
     bool MustTakeDown = false;

@@ -111,10 +111,25 @@ void RelinkProbabilityFile(Game& game, const FileLink& link) {
                    FollowingFileText("Probability file", "has been changed", link.Path));
 }
 
+// The data folder's own "default.glg", which the first recorded game creates; a link naming no log
+// means it too.
+bool IsDefaultGamesLog(const Game& game, const std::string& linked) {
+    if (TrimBlanks(linked).empty())
+        return true;
+    const std::filesystem::path file = PathFromStoredText(linked, game.Paths.DataFolder).lexically_normal();
+    const std::filesystem::path folder = (game.Paths.DataFolder / "x").lexically_normal().parent_path();
+    return SameNameIgnoringCase(file.filename().string(), DefaultGamesLogFileName) &&
+           file.parent_path() == folder;
+}
+
 std::string RelinkGamesLog(Game& game, const FileLink& link) {
     if (IsGamesLogFile(link.Path))
         return link.Path;
     const std::string fallback = (game.Paths.DataFolder / DefaultGamesLogFileName).string();
+    // Until a game is recorded the default log does not exist yet, which is no reason to warn.
+    std::error_code ignored;
+    if (IsDefaultGamesLog(game, link.Path) && !std::filesystem::exists(fallback, ignored))
+        return fallback;
     TellPlayer(game, "Missing Games Log",
                FollowingFileText("Games Log", "was not found", link.Path) +
                    "\r\rThe following Games Log will be opened instead:\r\r" + DoubleAmpersands(fallback));

@@ -24,7 +24,6 @@
 namespace rv {
 namespace {
 
-constexpr std::string_view EndOfDiceRollFile = "Stopped due to end of Dice Roll File reached.";
 constexpr std::string_view DiceRollFileOutOfLimits = "Stopped due to Dice Roll File value out of limits.";
 
 bool BeyondBankLimit(Money bankroll) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace rv {
 
@@ -8,6 +9,9 @@ class Game;
 
 // The highest roll count of a game; once reached every further roll is refused.
 inline constexpr int32_t RollLimit = 100'000'000;
+
+// The stop reason of a run that played a dice roll file to its end; the rewind question follows it.
+inline constexpr std::string_view EndOfDiceRollFile = "Stopped due to end of Dice Roll File reached.";
 
 // Makes one roll and everything that follows from it — the Events Log lines, the snapshots, the
 // dice, the point, the counters, the settlement of every bet the roll decides, the bankroll figures,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/interpreter.h"
@@ -129,9 +130,28 @@ bool QuerySaveAll(Game& game, bool askGame) {
     return true;
 }
 
+void TableWindowResized(Game& game) {
+    RollState& roll = game.State.Roll;
+    if (game.Ports.Table.IsMinimised()) {
+        // A stop reason waits for the window to come back: a box cannot be shown while it is minimised.
+        game.Ports.Table.SetTableCaption(roll.HyperDriveOn ? "Rolvenna Hyper-Drive Active" : "Rolvenna");
+        return;
+    }
+    game.Ports.Table.SetTableCaption(roll.GameFilePath.empty() ? "Rolvenna" : GameCaption(roll.GameFilePath));
+    if (roll.StopReason.empty())
+        return;
+    // Cleared before it is shown: the window may change again while the box is up, and the reason
+    // is told once.
+    const std::string reason = std::exchange(roll.StopReason, {});
+    ShowMessageBox(game, {.Text = reason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = 1});
+    if (reason == EndOfDiceRollFile)
+        AskRewindDiceRollFile(game);
+}
+
 bool ShutDown(Game& game) {
     if (!ConfirmCloseWhileRunning(game))
         return false;
+    TableWindowResized(game);
     if (!QuerySaveAll(game))
         return false;
     // The whole game and every setting always go to the default game file, whatever was answered.

@@ -19,8 +19,15 @@ MessageBoxAnswer QuerySaveGame(Game& game);
 // The questions in their order, as New, Open and closing ask them: false when one was cancelled.
 bool QuerySaveAll(Game& game, bool askGame = true);
 
-// Closing the table window: the interrupt questions, the save questions (Cancel keeps the program
-// open: false), then the whole game to "default.crp" and the temporary files deleted.
+// The table window's caption and what a run kept while the window was minimised, each time the
+// window is minimised, restored or maximised, and on closing. Minimised, the caption tells whether
+// Hyper-Drive runs. Otherwise it names the game file again, and a pending stop reason is shown once
+// (followed by the rewind question when the run ended at the end of a played-back dice roll file).
+void TableWindowResized(Game& game);
+
+// Closing the table window: the interrupt questions, a pending stop reason, the save questions
+// (Cancel keeps the program open: false), then the whole game to "default.crp" and the temporary
+// files deleted.
 bool ShutDown(Game& game);
 
 // The Game menu's commands.

@@ -13,6 +13,8 @@ class BankrollTest : public ::testing::Test {
 protected:
     BetsTestGame t;
     Money& Bankroll() { return t.Bets().BetAmount[bet::Bankroll]; }
+    // How far the ATM moved the money put into the game.
+    Money InvestedMoved() { return t.Bets().InvestedBankroll - DefaultBankroll; }
     AtmResult Atm(AtmKind kind, Money amount, AtmCaller caller = AtmCaller::Script) {
         return AtmTransaction(t.Game, kind, amount, caller);
     }
@@ -31,7 +33,7 @@ TEST_F(BankrollTest, WithdrawalWithinTheLimitMovesTheWholeAmount) {
     EXPECT_EQ(result.Allowed, 100_m);
     EXPECT_FALSE(result.Cut);
     EXPECT_EQ(Bankroll(), 1100_m);
-    EXPECT_EQ(t.Bets().InvestedBankroll, 100_m);
+    EXPECT_EQ(InvestedMoved(), 100_m);
     EXPECT_EQ(t.Boxes(), 0u);
 }
 
@@ -47,14 +49,14 @@ TEST_F(BankrollTest, WithdrawalIsCutAtTheBankLimit) {
     Bankroll() = 10'000'100_m;
     EXPECT_EQ(Atm(AtmKind::Withdrawal, 5_m).Allowed, -(101_m));
     EXPECT_EQ(Bankroll(), 9'999'999_m);
-    EXPECT_EQ(t.Bets().InvestedBankroll, -(101_m));
+    EXPECT_EQ(InvestedMoved(), -(101_m));
 }
 
 TEST_F(BankrollTest, DepositOfMoreThanTheBankrollMovesTheBankroll) {
     Bankroll() = 300_m;
     EXPECT_EQ(Atm(AtmKind::Deposit, 500_m).Allowed, 300_m);
     EXPECT_EQ(Bankroll(), Money());
-    EXPECT_EQ(t.Bets().InvestedBankroll, -(300_m));
+    EXPECT_EQ(InvestedMoved(), -(300_m));
     ExpectBox(
         std::string("Requested amount:  $500\rAllowed amount:  $300\r\r") + Cut +
             "resulted in a negative current bankroll.\r\rYou can deposit more by checking the box marked, "
@@ -109,7 +111,7 @@ TEST_F(BankrollTest, NegativeAmountIsTheOtherTransactionWithItsChecks) {
     EXPECT_EQ(result.Allowed, 200_m);
     EXPECT_TRUE(result.Cut);
     EXPECT_EQ(Bankroll(), 100_m);
-    EXPECT_EQ(t.Bets().InvestedBankroll, -(200_m));
+    EXPECT_EQ(InvestedMoved(), -(200_m));
     EXPECT_EQ(t.LastBox().Title, "ATM Deposit");
     // A negative deposit is a withdrawal within the bank limit.
     Bankroll() = 9'999'000_m;

@@ -168,6 +168,17 @@ TEST(CompanionFiles, MissingGamesLogFallsBackToTheDefault) {
                                      o.g.PathOf("default.glg"));
     EXPECT_EQ(o.g.t.Game.State.GamesLog.GamesLogFilePath, o.g.PathOf("default.glg"));
 
+    // The default log that no recorded game has created yet is taken without a word, also when the
+    // game names no log; a missing log the player chose is still told.
+    std::filesystem::remove(o.g.PathOf("default.glg"));
+    for (const std::string& linked : {o.g.PathOf("default.glg"), std::string(), elsewhere}) {
+        o.g.t.Game.State.GamesLog.GamesLogFilePath = linked;
+        EXPECT_EQ(o.SaveChangeAndOpen([](const std::string&) {}), FileStatus::Read);
+        EXPECT_EQ(o.Boxes().size(), linked == elsewhere ? 1u : 0u) << linked;
+        EXPECT_EQ(o.g.t.Game.State.GamesLog.GamesLogFilePath, o.g.PathOf("default.glg"));
+    }
+    testing::WriteEmptyGamesLog(o.g.Folder / "default.glg");
+
     // A file of that name that is not a Games Log is not taken either.
     WriteText(elsewhere, "my notes");
     o.g.t.Game.State.GamesLog.GamesLogFilePath = elsewhere;

@@ -94,8 +94,7 @@ TEST(ChipDisplayList, ChipStacksAndTheListLimit) {
 }
 
 TEST(StatusStrip, TextsFollowTheSpotUnderThePointer) {
-    GameState state;
-    state.Bets.InvestedBankroll = state.Bets.BetAmount[bet::Bankroll];  // a game that has just begun
+    GameState state;  // a game that has just begun: the player is even
     BlankTextRenderer text;
     const auto texts = [&](int32_t subject) {
         std::vector<std::pair<std::string, int>> result;

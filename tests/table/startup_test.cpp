@@ -6,6 +6,8 @@
 #include "config/save_game.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "table/table_picture.h"
+#include "table/text_renderer.h"
 
 namespace rv {
 namespace {
@@ -49,6 +51,28 @@ TEST_F(StartupFixture, TheNextRunRestoresTheSavedGame) {
     ASSERT_TRUE(RunStartup(next.Game, Windows()));
     EXPECT_EQ(next.Game.State.Settings.MaximumBet, 2500_m);
     EXPECT_EQ(next.Game.State.Bets.BetAmount[49], 5_m);
+}
+
+// The status strip's lower left words: "You're even:  ", "You've won:  " or "You've lost:  ".
+std::string StandingText(const GameState& state) {
+    BlankTextRenderer text;
+    return StatusLineRuns(state, 0, text).front().Text;
+}
+
+TEST_F(StartupFixture, AFirstRunIsEvenAndSoIsTheNextWithoutANotice) {
+    ASSERT_TRUE(RunStartup(t.Game, Windows()));
+    EXPECT_EQ(StandingText(t.Game.State), "You're even:  ");
+    // Closing keeps the game; no game was recorded, so the Games Log does not exist yet.
+    ASSERT_TRUE(SaveGame(t.Game, (folder.Path() / "default.crp").string()));
+    ASSERT_FALSE(std::filesystem::exists(folder.Path() / "default.glg"));
+
+    testing::TestGame next;
+    next.Game.Paths = t.Game.Paths;
+    next.Recorder.OnClockRead = [&] { next.Recorder.NowMilliseconds += 1; };
+    ASSERT_TRUE(RunStartup(next.Game, Windows()));
+    EXPECT_EQ(StandingText(next.Game.State), "You're even:  ");
+    EXPECT_EQ(next.Game.State.Bets.InvestedBankroll, 500_m);
+    EXPECT_TRUE(next.Recorder.MessageBoxes.empty());
 }
 
 TEST_F(StartupFixture, MissingLibrariesAreTrappedAndTold) {

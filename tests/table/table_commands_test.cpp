@@ -6,6 +6,10 @@
 
 #include "autobet/interpreter_test_support.h"
 #include "bets/bet_numbers.h"
+#include "config/save_game.h"
+#include "dice/dice_roll.h"
+#include "dice/dice_roll_recorder.h"
+#include "dice/roll_dice.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -106,6 +110,62 @@ TEST_F(CommandsFixture, ShowPathAndCallingEveryBet) {
     EXPECT_NE(bets.BetWorkingState[33], WorkingState::CalledOff);
 }
 
+// A Hyper-Drive run that plays a dice roll file to its end while the table window is minimised,
+// for the game file "Evening.crp".
+struct MinimisedRunFixture : CommandsFixture {
+    MinimisedRunFixture() {
+        GameState& state = t.Game.State;
+        EXPECT_TRUE(SaveGame(t.Game, (folder.Path() / "Evening.crp").string()));
+        const auto rolls = folder.Path() / "rolls.rol";
+        const uint8_t bytes[] = {EncodeDiceRoll({3, 4}), EncodeDiceRoll({2, 2})};
+        std::ofstream(rolls, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+        EXPECT_EQ(OpenDiceRollFile(t.Game, rolls.string()), FileStatus::Read);
+        state.Dice.RecorderMode = RecorderModeValue::Playback;
+        state.Settings.NoticeFlags = 0;
+        t.Recorder.Minimised = true;
+        CommandHyperDriveActive(t.Game);
+        TableWindowResized(t.Game);
+    }
+};
+
+TEST_F(MinimisedRunFixture, RestoringTellsWhyTheRunStoppedAndOffersTheRewind) {
+    const RollState& roll = t.Game.State.Roll;
+    // Minimised, nothing could be shown: the reason waits.
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(t.Recorder.TableCaption, "Rolvenna");
+    EXPECT_EQ(roll.StopReason, EndOfDiceRollFile);
+
+    t.Recorder.Minimised = false;
+    t.Recorder.Answer(0);  // the stop reason: OK
+    t.Recorder.Answer(1);  // rewind: Yes
+    TableWindowResized(t.Game);
+    EXPECT_EQ(t.Recorder.TableCaption, "Rolvenna (evening.crp)");
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Hyper-Drive Stopped", "Dice Roll File"}));
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Text, EndOfDiceRollFile);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].HelpId, 540);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Flags, 1);
+    EXPECT_EQ(t.Game.State.Dice.NextRollNumber, 1);
+    EXPECT_EQ(t.Game.State.Dice.RecorderMode, RecorderModeValue::Playback);
+    EXPECT_TRUE(roll.StopReason.empty());
+
+    // A second restore shows nothing; another reason gets no rewind question.
+    TableWindowResized(t.Game);
+    EXPECT_EQ(t.Recorder.MessageBoxes.size(), 2u);
+    t.Game.State.Roll.StopReason = "Stopped by Auto-Bet command.";
+    TableWindowResized(t.Game);
+    EXPECT_EQ(Titles().back(), "Hyper-Drive Stopped");
+    EXPECT_EQ(t.Recorder.MessageBoxes.size(), 3u);
+}
+
+TEST_F(MinimisedRunFixture, ClosingShowsThePendingReasonBeforeTheSaveQuestions) {
+    t.Recorder.Minimised = false;
+    t.Game.State.Roll.GameModified = true;
+    t.Recorder.Answer(0);  // the stop reason: OK
+    t.Recorder.Answer(2);  // rewind: No
+    t.Recorder.Answer(2);  // "Save Game?": No
+    EXPECT_TRUE(ShutDown(t.Game));
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Hyper-Drive Stopped", "Dice Roll File", "Save Game?"}));
+}
 }  // namespace
 }  // namespace rv
 

@@ -287,20 +287,9 @@ void frmCrapTable::resizeEvent(QResizeEvent* event) {
 
 void frmCrapTable::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    if (isMinimized()) {
-        setWindowTitle(m_game.State.Roll.HyperDriveOn ? "Rolvenna Hyper-Drive Active" : "Rolvenna");
-        return;
-    }
-    setWindowTitle("Rolvenna");
-    // A run that stopped while the window was minimised tells why once it is restored.
-    RollState& roll = m_game.State.Roll;
-    if (!roll.StopReason.empty()) {
-        const std::string reason = roll.StopReason;
-        roll.StopReason.clear();
-        ShowMessageBox(m_game, {.Text = reason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = 1});
-    }
+    // Minimised or back: the caption follows, and a run that stopped meanwhile tells why.
+    if (event->type() == QEvent::WindowStateChange)
+        TableWindowResized(m_game);
 }
 
 void frmCrapTable::closeEvent(QCloseEvent* event) {

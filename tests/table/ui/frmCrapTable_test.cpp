@@ -7,8 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <fstream>
 
 #include "common/ui/frmAbout.h"
+#include "config/save_game.h"
+#include "dice/dice_roll.h"
+#include "dice/dice_roll_recorder.h"
+#include "dice/roll_dice.h"
 #include "game/game.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
@@ -109,5 +114,55 @@ TEST_F(TableFixture, TheAboutBoxStaysCentredOnTheTableWhereverTheDesktopPutsIt) 
     EXPECT_EQ(shown, expected);
 }
 
+// The table window as the program is built: the table port is the window, so the caption and the
+// minimised state are the window's own; the questions go to the recorder.
+struct WiredTableFixture : ::testing::Test {
+    WiredTableFixture() {
+        Game.Paths.DataFolder = folder.Path();
+        Table.show();
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (const MessageBoxRequest& box : Recorder.MessageBoxes)
+            titles.push_back(box.Title);
+        return titles;
+    }
+    testing::TempFolder folder{"table-window-life"};
+    testing::RecordedProgram Program;
+    testing::RecordingPorts& Recorder = Program.Recorder;
+    rv::Game& Game = Program.Game;
+    frmCrapTable& Table = Program.Table;
+};
+
+TEST_F(WiredTableFixture, ARunThatEndsWhileMinimisedIsToldOnRestoreUnderTheGameName) {
+    ASSERT_TRUE(SaveGame(Game, (folder.Path() / "Evening.crp").string()));
+    EXPECT_EQ(Table.windowTitle().toStdString(), "Rolvenna (evening.crp)");
+    const auto rolls = folder.Path() / "rolls.rol";
+    const uint8_t bytes[] = {EncodeDiceRoll({3, 4}), EncodeDiceRoll({2, 2})};
+    std::ofstream(rolls, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    ASSERT_EQ(OpenDiceRollFile(Game, rolls.string()), FileStatus::Read);
+    Game.State.Dice.RecorderMode = RecorderModeValue::Playback;
+    Game.State.Settings.NoticeFlags = 0;
+
+    Table.showMinimized();
+    EXPECT_EQ(Table.windowTitle().toStdString(), "Rolvenna");
+    CommandHyperDriveActive(Game);
+    EXPECT_EQ(Table.windowTitle().toStdString(), "Rolvenna Hyper-Drive Stopped");
+    EXPECT_TRUE(Recorder.MessageBoxes.empty());
+
+    Recorder.Answer(0);  // the stop reason: OK
+    Recorder.Answer(1);  // rewind: Yes
+    Table.showNormal();
+    EXPECT_EQ(Table.windowTitle().toStdString(), "Rolvenna (evening.crp)");
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Hyper-Drive Stopped", "Dice Roll File"}));
+    EXPECT_EQ(Recorder.MessageBoxes[0].Text, EndOfDiceRollFile);
+    EXPECT_EQ(Game.State.Dice.NextRollNumber, 1);
+
+    // Minimised and restored again: the name stays, and nothing more is told.
+    Table.showMinimized();
+    Table.showNormal();
+    EXPECT_EQ(Table.windowTitle().toStdString(), "Rolvenna (evening.crp)");
+    EXPECT_EQ(Recorder.MessageBoxes.size(), 2u);
+}
 }  // namespace
 }  // namespace rv
