@@ -1,7 +1,7 @@
 # The two everyday commands: `make run` and `make test`. Both set the machine up first.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup run test test-asan bench format clean
+.PHONY: setup run test test-clang test-asan bench format clean
 
 setup:
 	@scripts/setup
@@ -15,6 +15,13 @@ test: setup
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
+
+# The same build and tests with Clang, to keep the code building with both compilers.
+test-clang:
+	@scripts/setup clang
+	CC=clang CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON
+	cmake --build build/clang -j $(JOBS)
+	cd build/clang && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
 
 test-asan: setup
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_BUILD_UI=OFF -DRV_BUILD_BENCH=OFF

@@ -21,9 +21,11 @@ void BM_S4ScriptManagedLayout(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto game = bench::ScriptedGame();
+        bench::RequireConsistentBets(game->Game.State, "after setup", bench::ScriptedBankroll);
         state.ResumeTiming();
         bench::PlayHyperDrive(game->Game, RollsPerRun);
         state.PauseTiming();
+        bench::RequireConsistentBets(game->Game.State, "after a run");
         signature = bench::GameSignature(game->Game.State);
         state.ResumeTiming();
     }
@@ -38,10 +40,12 @@ BENCHMARK(BM_S4ScriptManagedLayout)->Unit(benchmark::kMillisecond);
 // The script's pass alone, on a table that stands still.
 void BM_AutoBetPass(benchmark::State& state) {
     auto game = bench::ScriptedGame();
+    bench::RequireConsistentBets(game->Game.State, "after setup", bench::ScriptedBankroll);
     bench::PlayHyperDrive(game->Game, 50);
     game->Game.State.Roll.HyperDriveOn = true;  // no pacing between passes
     for (auto _ : state)
         RunAutoBet(game->Game);
+    bench::RequireConsistentBets(game->Game.State, "after a run");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_AutoBetPass);

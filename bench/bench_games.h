@@ -12,6 +12,7 @@
 
 #include "bets/bet_numbers.h"
 #include "bets/place_bet.h"
+#include "consistent_bets.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
@@ -23,7 +24,7 @@ enum class Layout {
     // A Pass Line bet with full odds. A won bet stays; a lost one is replaced by its remainder, which
     // is nothing, so the bet stays only until its first loss and the phantom wagers go on alone.
     PassLineWithOdds,
-    // Line bets with odds, place bets, Come, Field, hard ways, props and hops, handled as above.
+    // Line bets with odds, place bets, Field, hard ways, props and hops, handled as above.
     FullTable,
     // S1: a $10 Pass Line bet with full odds, the same bet kept after every decision.
     PassLineSameBet,
@@ -123,42 +124,55 @@ inline void RecordEverything(Game& game, const std::filesystem::path& folder) {
     log.EventsLogFilePath = (folder / "Events Log.txt").string();
 }
 
-// Puts the layout on the bench game's table, with the settings the runs use, and seeds RNG #4.
+// The bankroll every bench game starts with. Placing bets leaves it as it is: the bankroll holds the
+// money on the table until a bet is decided.
+inline constexpr Money BenchBankroll = 5'000'000_m;
+
+// The bets a layout that keeps its bets puts on the table once, before the first roll; none for a
+// restoring layout.
+inline std::vector<std::pair<int32_t, Money>> OpeningBets(Layout layout) {
+    std::vector<std::pair<int32_t, Money>> bets;
+    if (layout == Layout::PassLineWithOdds || layout == Layout::FullTable ||
+        layout == Layout::PassLineSameBet)
+        bets.emplace_back(bet::PassLine, 10_m);
+    if (layout == Layout::FullTable) {
+        bets.emplace_back(bet::DontPass, 10_m);
+        // Amounts the rules take as they are: a Place bet in whole payoffs, a split bet in whole parts.
+        for (int32_t point : {4, 5, 6, 8, 9, 10})
+            bets.emplace_back(bet::FirstPlace + PointIndex(point), point == 6 || point == 8 ? 12_m : 15_m);
+        bets.emplace_back(bet::Field, 5_m);
+        for (int32_t hard = 0; hard < 4; ++hard)
+            bets.emplace_back(bet::FirstHardWay + hard, 1_m);
+        bets.insert(
+            bets.end(),
+            {{bet::Seven, 1_m}, {bet::Craps, 1_m}, {bet::CAndE, 2_m}, {bet::Horn, 4_m}, {bet::World, 5_m}});
+        for (int32_t hop = bet::FirstHop; hop <= bet::LastBet; ++hop)
+            bets.emplace_back(hop, 1_m);
+    }
+    return bets;
+}
+
+// Puts the layout on the bench game's table through the table rules, with the settings the runs use,
+// and seeds RNG #4.
 inline void SetUpBenchGame(BenchGame& bench, Layout layout, int32_t seed) {
     GameState& state = bench.Game.State;
     state.Settings.NoticeFlags = 0;
     state.Settings.MaximumBet = 9'999'999_m;
-    state.AutoPlay.WinningBetsHandling = 2;                                         // keep the same bet
-    state.AutoPlay.LosingBetsHandling = layout == Layout::PassLineSameBet ? 3 : 2;  // same bet; remainder
     state.AutoPlay.AutoTakeFullOddsOn = true;
-    state.Bets.BetAmount[bet::Bankroll] = 5'000'000_m;
+    state.Bets.BetAmount[bet::Bankroll] = BenchBankroll;
     state.Settings.RngChoice = RngKind::Rng4Ran2;
     SeedGenerator(state.Dice, state.Settings, seed);
-    auto& amount = state.Bets.BetAmount;
-    amount[bet::PassLine] = 10_m;
-    if (layout == Layout::FullTable) {
-        amount[bet::DontPass] = 10_m;
-        for (int32_t place = 31; place <= 36; ++place)
-            amount[place] = 12_m;
-        amount[bet::Come] = 5_m;
-        amount[bet::Field] = 5_m;
-        for (int32_t hard = 52; hard <= 55; ++hard)
-            amount[hard] = 1_m;
-        for (int32_t prop : {58, 61, 62, 63, 64})
-            amount[prop] = 1_m;
-        for (int32_t hop = 67; hop <= 83; ++hop)
-            amount[hop] = 1_m;
-    }
-    for (int32_t b = 1; b <= bet::LastBet; ++b)
-        state.Bets.BetAmount[bet::Bankroll] -= amount[b];
     if (layout == Layout::PlaceAndField || layout == Layout::EveryBet || layout == Layout::OneOfEachKind) {
         state.AutoPlay.WinningBetsHandling = 1;  // take the bet down: the restore puts it back
         state.AutoPlay.LosingBetsHandling = 1;
         state.AutoPlay.AutoLayFullOddsOn = layout != Layout::PlaceAndField;
-        amount[bet::PassLine] = Money();
-        state.Bets.BetAmount[bet::Bankroll] += 10_m;
         bench.Table.Restore(bench.Game, RestoredBets(layout));
         bench.Table.UpdateStatisticsWindows();
+    } else {
+        state.AutoPlay.WinningBetsHandling = 2;                                         // keep the same bet
+        state.AutoPlay.LosingBetsHandling = layout == Layout::PassLineSameBet ? 3 : 2;  // same bet; remainder
+        for (const auto& [bet, amount] : OpeningBets(layout))
+            PlaceBet(bench.Game, bet, amount);
     }
 }
 

@@ -121,6 +121,7 @@ void HyperDrive(benchmark::State& run, Layout layout, bool eventsLog) {
     for (auto _ : run) {
         run.PauseTiming();
         auto game = MakeBenchGame(layout, 20261214);
+        RequireConsistentBets(game->Game.State, "after setup", BenchBankroll);
         if (eventsLog) {
             std::filesystem::remove(folder.Path() / "Events Log.txt");
             std::filesystem::remove(folder.Path() / "Events Log.ref");
@@ -131,6 +132,7 @@ void HyperDrive(benchmark::State& run, Layout layout, bool eventsLog) {
         PlayHyperDrive(game->Game, RollsPerRun);
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         run.PauseTiming();
+        RequireConsistentBets(game->Game.State, "after a run");
         signature = GameSignature(game->Game.State);
         game.reset();
         run.ResumeTiming();
@@ -174,11 +176,14 @@ void BM_HyperDrive_ResidentMemory(benchmark::State& run) {
     uint64_t signature = 0;
     for (auto _ : run) {
         auto game = MakeBenchGame(Layout::PassLineSameBet, 20261214);
+        RequireConsistentBets(game->Game.State, "after setup", BenchBankroll);
         ResidentKilobytes();  // the first reading's own file buffer is not the run's
         PlayHyperDrive(game->Game, 1'000'000);
         after1M = ResidentKilobytes();
+        RequireConsistentBets(game->Game.State, "after a run");
         PlayHyperDrive(game->Game, 9'000'000);
         after10M = ResidentKilobytes();
+        RequireConsistentBets(game->Game.State, "after a run");
         signature = GameSignature(game->Game.State);
     }
     run.counters["rss_kB_1M_rolls"] = after1M;

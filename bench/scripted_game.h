@@ -38,12 +38,14 @@ inline std::vector<ScriptLine> LayoutScript() {
     };
 }
 
+inline constexpr Money ScriptedBankroll = 1'000'000_m;
+
 // A game whose layout the script manages, seeded so every run plays the same dice.
 inline std::unique_ptr<BenchGame> ScriptedGame() {
     auto bench = std::make_unique<BenchGame>();
     GameState& s = bench->Game.State;
     s.Settings.NoticeFlags = 0;
-    s.Bets.BetAmount[bet::Bankroll] = 1'000'000_m;
+    s.Bets.BetAmount[bet::Bankroll] = ScriptedBankroll;
     s.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;
     s.AutoPlay.WinningBetsHandling = 2;
     s.AutoPlay.LosingBetsHandling = 1;

@@ -6,6 +6,7 @@
 
 #include "bets/place_bet.h"
 #include "bets/settle_bet.h"
+#include "consistent_bets.h"
 #include "game/game.h"
 #include "game/null_ports.h"
 #include "stats/bet_statistics.h"
@@ -52,6 +53,8 @@ std::vector<std::pair<int32_t, int32_t>> SixRolled() {
     return calls;
 }
 
+constexpr Money StartingBankroll = 1'000'000_m;
+
 struct Table {
     NullPorts ports;
     Game game{ports.Ports(), GamePaths{}};
@@ -67,7 +70,7 @@ struct Table {
         state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;
         state.AutoPlay.WinningBetsHandling = 2;
         state.AutoPlay.LosingBetsHandling = 3;
-        state.Bets.BetAmount[bet::Bankroll] = 1'000'000_m;
+        state.Bets.BetAmount[bet::Bankroll] = StartingBankroll;
         SetLineOddsPayoffs(state.Payoffs, 8);
         for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
             const Money amount = IsLayBet(bet) || IsBuyBet(bet) ? 30_m
@@ -86,6 +89,7 @@ struct Table {
         totalBet = state.Bets.TotalBet;
         buyVig = state.Bets.BuyVigHeld;
         layVig = state.Bets.LayVigHeld;
+        bench::RequireConsistentBets(state, "after setup", StartingBankroll);
     }
 
     void Restore() {
@@ -115,6 +119,7 @@ void BM_SettleSevenOut(benchmark::State& state) {
         table.Roll(calls, {3, 4, 8});
         table.Restore();
     }
+    bench::RequireConsistentBets(table.game.State, "after a run");
     state.counters["decisions"] = static_cast<double>(calls.size());
 }
 BENCHMARK(BM_SettleSevenOut);
@@ -126,6 +131,7 @@ void BM_SettleNumberRoll(benchmark::State& state) {
         table.Roll(calls, {2, 4, 8});
         table.Restore();
     }
+    bench::RequireConsistentBets(table.game.State, "after a run");
     state.counters["decisions"] = static_cast<double>(calls.size());
 }
 BENCHMARK(BM_SettleNumberRoll);

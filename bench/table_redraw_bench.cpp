@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "consistent_bets.h"
 #include "game/game_state.h"
 #include "table/chip_display_list.h"
 #include "table/table_picture.h"
@@ -16,14 +17,19 @@ void BM_RedrawAfterBetChange(benchmark::State& benchmarkState) {
     TablePicture picture(text);
     GameState state;
     state.Roll.Point = 6;
+    state.Bets.BetAmount[bet::Bankroll] = 10'000_m;  // enough to cover every bet, as the rules ask
     for (int32_t bet = 1; bet <= 63; bet += 2) {
         state.Bets.BetAmount[bet] = Money::Whole(5 + bet);
+        state.Bets.TotalBet += state.Bets.BetAmount[bet];
         ArrangeBetChips(state, bet);
     }
+    bench::RequireConsistentBets(state, "after setup");
     picture.BuildChipAndDiceImages(state);
     picture.DrawLayout(state);
     int64_t amount = 10;
     for (auto _ : benchmarkState) {
+        // The status strip shows the total bet, so it follows the change.
+        state.Bets.TotalBet += Money::Whole(amount) - state.Bets.BetAmount[bet::PassLine];
         state.Bets.BetAmount[bet::PassLine] = Money::Whole(amount);
         amount = amount % 300 + 1;
         ArrangeBetChips(state, bet::PassLine);
@@ -31,6 +37,7 @@ void BM_RedrawAfterBetChange(benchmark::State& benchmarkState) {
         picture.RedrawTable(state, bet::PassLine);
         benchmark::DoNotOptimize(picture.Picture.Pixels().data());
     }
+    bench::RequireConsistentBets(state, "after a run");
 }
 BENCHMARK(BM_RedrawAfterBetChange)->Unit(benchmark::kMicrosecond);
 

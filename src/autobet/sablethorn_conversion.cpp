@@ -114,6 +114,10 @@ std::vector<uint8_t> ConvertSablethornBytes(std::span<const uint8_t> source) {
         ++kept;
     }
     WriteAutoBetHeader(converted, kept);
+    // Kept lines are copied as they are, so a damaged one (a line kind we do not know, a code that is
+    // no whole number in range) would give a file that cannot be opened: the conversion fails instead.
+    if (ParseAutoBetFile(converted).Result != AutoBetFileContents::Outcome::Script)
+        throw TrappedError(ErrorCode::TypeMismatch);
     return converted;
 }
 

@@ -16,7 +16,8 @@ class Game;
 std::optional<double> RenumberSablethornCode(double code);
 
 // The converted file's bytes: a format 5.0 file holding the lines whose codes map, renumbered, in
-// their order. Throws TrappedError(InputPastEnd) when the source's line count does not fit the file.
+// their order. Throws TrappedError(InputPastEnd) when the source's line count does not fit the file,
+// and TrappedError(TypeMismatch) when a kept line is damaged, so no file the reader refuses is made.
 std::vector<uint8_t> ConvertSablethornBytes(std::span<const uint8_t> source);
 
 // The converted file's path: the source path without its last four characters, plus "[rv].bet".

@@ -78,8 +78,9 @@ private:
 // Reads a whole file. Throws TrappedError (FileNotFound, PathFileAccess) when it cannot be read.
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
 
-// Writes a file safely: the bytes go to a temporary file beside the target, which is then renamed
-// over it, so a failed write leaves the old file as it was. Throws TrappedError on failure.
+// Writes a file safely: the bytes go to a new temporary file beside the target (one left by an
+// interrupted save is removed first), reach the disk, and the file is then renamed over the target,
+// so a failed write or a power cut leaves the old file or the new one. Throws TrappedError on failure.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 }  // namespace rv

@@ -102,7 +102,7 @@ bool RunBlockOperation(Game& game, std::string_view place, Body body) {
         const std::optional<int64_t> length = handle.Length();
         if (!length || !handle.Close())
             throw TrappedError(ErrorCode::DiskFull, dice.DiceRollFilePath);
-        dice.RollTotal = static_cast<int32_t>(*length);
+        dice.RollTotal = RollTotalOfLength(*length);
         body(static_cast<int64_t>(*length));
     } catch (const TrappedError& error) {
         succeeded = false;
@@ -115,7 +115,7 @@ bool RunBlockOperation(Game& game, std::string_view place, Body body) {
         CloseDiceRollFile(game);
         return false;
     }
-    dice.RollTotal = static_cast<int32_t>(*length);
+    dice.RollTotal = RollTotalOfLength(*length);
     // After a failure the roll numbers may point past the file; bring them back onto it.
     const int32_t end = dice.RollTotal + 1;
     dice.NextRollNumber = std::clamp(dice.NextRollNumber, 1, end);
@@ -160,9 +160,18 @@ void PasteBytes(ByteStream& target, ByteStream* source, int64_t at, int64_t n) {
     }
 }
 
+// True when n more rolls fit the open file; otherwise the player is told and nothing is moved. A
+// length that cannot be read is left to the block operation, which reports it.
+bool RoomInOpenFile(Game& game, int64_t n) {
+    const std::optional<int64_t> length = game.Session.DiceRollFile.Length();
+    return !length || RoomForDiceRolls(game, *length, n);
+}
+
 // Shift then paste in one operation; the pasted rolls end up selected.
 bool InsertDiceRolls(Game& game, const std::string& sourcePath, int64_t n, std::string_view place) {
     DiceState& dice = game.State.Dice;
+    if (!RoomInOpenFile(game, n))
+        return false;
     const bool fromItself = SameFile(sourcePath, dice.DiceRollFilePath);
     const bool inserted = RunBlockOperation(game, place, [&](int64_t total) {
         ByteStream file(dice.DiceRollFilePath, ByteStream::Mode::Update);
@@ -212,6 +221,8 @@ bool CopyDiceRolls(Game& game, const std::string& path) {
 
 bool ShiftDiceRolls(Game& game, int32_t n) {
     DiceState& dice = game.State.Dice;
+    if (!RoomInOpenFile(game, n))
+        return false;
     return RunBlockOperation(game, "Shift Dice Rolls", [&](int64_t total) {
         ByteStream file(dice.DiceRollFilePath, ByteStream::Mode::Update);
         ShiftBytes(file, total, dice.NextRollNumber, n);
@@ -225,7 +236,7 @@ bool DeleteSelectedDiceRolls(Game& game) {
         return false;
     UpdateDiceRollFile(game);
     if (const std::optional<int64_t> length = game.Session.DiceRollFile.Length())
-        dice.RollTotal = static_cast<int32_t>(*length);
+        dice.RollTotal = RollTotalOfLength(*length);
     const int64_t n = CountSelectedDiceRolls(dice);
     if (n == 0)
         return true;

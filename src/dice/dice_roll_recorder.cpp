@@ -1,5 +1,6 @@
 #include "dice/dice_roll_recorder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -22,6 +23,18 @@ void RefuseDiceRollFile(Game& game, const std::string& path) {
                .Flags = MsgOk | MsgStop});
 }
 
+// The most rolls a file holds, as the messages show it.
+constexpr const char* MaxDiceRollsText = "2,147,483,646";
+static_assert(MaxDiceRolls == 2'147'483'646, "MaxDiceRollsText shows MaxDiceRolls");
+
+void RefuseLongDiceRollFile(Game& game, const std::string& path) {
+    ShowMessageBox(game, {.Text = path + "\rholds more than " + MaxDiceRollsText +
+                                  " rolls, the most a Rolvenna dice roll file can hold.\r\r",
+                          .Title = "Unable to Open Dice Roll File",
+                          .HelpId = DiceRollHelpId,
+                          .Flags = MsgOk | MsgStop});
+}
+
 void MoveRollNumbersOn(DiceState& dice) {
     dice.LastRollNumber = dice.NextRollNumber;
     ++dice.NextRollNumber;
@@ -29,6 +42,21 @@ void MoveRollNumbersOn(DiceState& dice) {
 }
 
 }  // namespace
+
+int32_t RollTotalOfLength(int64_t length) {
+    return static_cast<int32_t>(std::clamp<int64_t>(length, 0, MaxDiceRolls));
+}
+
+bool RoomForDiceRolls(Game& game, int64_t total, int64_t added) {
+    if (total + added <= MaxDiceRolls)
+        return true;
+    ShowMessageBox(game, {.Text = std::string("A dice roll file can hold at most ") + MaxDiceRollsText +
+                                  " rolls.\r\rThe rolls have not been added.",
+                          .Title = "Dice Roll File Error",
+                          .HelpId = DiceRollHelpId,
+                          .Flags = MsgOk | MsgStop});
+    return false;
+}
 
 bool CheckDiceRollFile(Game& game, const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -60,6 +88,10 @@ FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
         return FileStatus::Error;
     }
     // Checked before the new file replaces the open one, which stays in use when this one is refused.
+    if (*length > MaxDiceRolls) {
+        RefuseLongDiceRollFile(game, path);
+        return FileStatus::Refused;
+    }
     if (!CheckDiceRollFile(game, path))
         return FileStatus::Refused;
     game.Session.DiceRollFile.Close();
@@ -69,7 +101,7 @@ FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     dice.NextRollNumber = 1;
     dice.LastRollNumber = 0;
     dice.RollSelectionAnchor = 1;
-    dice.RollTotal = static_cast<int32_t>(*length);
+    dice.RollTotal = RollTotalOfLength(*length);
     game.Ports.Table.RecorderChanged();
     return FileStatus::Read;
 }
@@ -116,7 +148,9 @@ PlaybackResult PlayBackDiceRoll(Game& game) {
 
 bool RecordDiceRoll(Game& game, DiceRoll roll) {
     DiceState& dice = game.State.Dice;
-    if (!game.Session.DiceRollFile.Write(dice.NextRollNumber, EncodeDiceRoll(roll)))
+    // A full file takes no more rolls: the roll numbers would run past what they can count.
+    if (dice.NextRollNumber > MaxDiceRolls ||
+        !game.Session.DiceRollFile.Write(dice.NextRollNumber, EncodeDiceRoll(roll)))
         return false;
     if (dice.RollTotal < dice.NextRollNumber)
         dice.RollTotal = dice.NextRollNumber;
@@ -153,6 +187,8 @@ bool EnterDiceRoll(Game& game, DiceRoll roll, RollEntryMode mode) {
     if (!game.Session.DiceRollFile.IsOpen())
         return false;
     if (mode == RollEntryMode::Insert && dice.NextRollNumber <= dice.RollTotal && !ShiftDiceRolls(game, 1))
+        return false;
+    if (dice.NextRollNumber > dice.RollTotal && !RoomForDiceRolls(game, dice.RollTotal, 1))
         return false;
     if (!game.Session.DiceRollFile.Write(dice.NextRollNumber, EncodeDiceRoll(roll)))
         return false;

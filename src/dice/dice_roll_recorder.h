@@ -11,10 +11,22 @@ namespace rv {
 class Game;
 struct DiceState;
 
+// Roll numbers are 32-bit and run up to the number of rolls + 1, so a dice roll file holds at most
+// this many rolls: a longer file is refused, and no command grows a file past it.
+inline constexpr int64_t MaxDiceRolls = 2'147'483'646;
+
+// The roll total of a file of `length` bytes. Only a file grown by another program can be longer
+// than a file may be; its total stops at the most a file holds, so it is never negative.
+int32_t RollTotalOfLength(int64_t length);
+
+// True when `added` more rolls fit a file of `total` rolls; otherwise tells the player that the file
+// cannot grow so far and answers false.
+bool RoomForDiceRolls(Game& game, int64_t total, int64_t added);
+
 // Opens (or creates) a dice roll file and makes it the open one, at roll 1. Its first 100 bytes
 // must hold only bytes a roll can produce; a file that fails is refused with the message and the
-// file open before stays the open one. Error when the file cannot be opened or created
-// (LastErrorText holds why).
+// file open before stays the open one, as it does when the file holds more rolls than a file may.
+// Error when the file cannot be opened or created (LastErrorText holds why).
 FileStatus OpenDiceRollFile(Game& game, const std::string& path);
 // Closes the open dice roll file: no path, roll numbers 0, recorder Off.
 void CloseDiceRollFile(Game& game);

@@ -48,7 +48,7 @@ bool CopyDiceRollsToTextFile(Game& game, const std::string& path, const DiceRoll
     if (!handle.IsOpen())
         return false;
     if (const std::optional<int64_t> length = handle.Length())
-        dice.RollTotal = static_cast<int32_t>(*length);
+        dice.RollTotal = RollTotalOfLength(*length);
     const int32_t lo = std::min(dice.NextRollNumber, dice.RollSelectionAnchor);
     const int32_t hi = std::min(std::max(dice.NextRollNumber, dice.RollSelectionAnchor), dice.RollTotal);
     bool renumber = false;

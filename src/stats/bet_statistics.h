@@ -29,6 +29,10 @@ inline bool PhantomRecorded(const StatsState& stats, bool putBetsOn, int32_t bet
     return marked || (bet >= bet::FirstComePoint && putBetsOn);
 }
 
+// The one a booking adds to a row's counts. Named, since Clang 14 leaves a money literal inside a
+// template as a call to the literal, which exists only at compile time.
+inline constexpr Money OneBooking = 1_m;
+
 // The current roll's two columns, which stand side by side, written with one store: a roll writes and
 // clears them in dozens of rows.
 inline void WriteLastRollColumns(std::array<Money, StatCategories>& row, Money count, Money amount) {
@@ -46,7 +50,7 @@ inline void ClearLastRollColumns(std::array<Money, StatCategories>& row) {
 // that must not be left to a call whatever their caller's size; the others go through the two below.
 template <bool Positive, bool Covered = false>
 [[gnu::always_inline]] inline void BookRowStatistic(std::array<Money, StatCategories>& row, Money amount) {
-    row[CountTotal] += 1_m;
+    row[CountTotal] += OneBooking;
     row[AmountTotal] += amount;
     if constexpr (!Covered) {
         if (amount > row[AmountHigh])
@@ -55,7 +59,7 @@ template <bool Positive, bool Covered = false>
             row[AmountLow] = amount;
     }
     row[AmountLast] = amount;
-    row[CountLastRoll] = 1_m;
+    row[CountLastRoll] = OneBooking;
     row[AmountLastRoll] = amount;
 }
 
@@ -79,7 +83,7 @@ inline void BookPositiveFigure(std::array<Money, StatCategories>& row, Money amo
             row[AmountLow] = amount;
     }
     row[AmountLast] = amount;
-    WriteLastRollColumns(row, 1_m, amount);
+    WriteLastRollColumns(row, OneBooking, amount);
 }
 
 // A phantom result into its decided and result rows, both amounts above 0, the same as

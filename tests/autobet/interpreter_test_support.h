@@ -56,10 +56,12 @@ struct ScriptGame : BetsTestGame {
     ScriptGame& FlagIs(const std::string& name, bool value = true) {
         return Condition(FlagSubject, 0, value ? -(1_m) : Money(), 0, 0, 0, name);
     }
-    // An action that adds `amount` to chip stack n, so that the tests can see which actions ran.
-    ScriptGame& Mark(int32_t stack, Money amount = 1_m) {
+    // An action that adds `amount` (1 unless given) to chip stack n, so that the tests can see which
+    // actions ran. An overload, not a default argument: Clang 14 cannot take a money literal there.
+    ScriptGame& Mark(int32_t stack, Money amount) {
         return Action(AddDollars, ChipStackTarget, amount, 0, 0, {}, stack);
     }
+    ScriptGame& Mark(int32_t stack) { return Mark(stack, 1_m); }
 
     // A flag with its value now and after the previous roll's pass.
     void SetFlag(const std::string& name, bool value, bool previous) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/autobet_test_support.h"
@@ -182,6 +183,58 @@ TEST(SablethornConversion, AFailedConversionShowsTheFileError) {
         EXPECT_NE(LastErrorText().find(" occurred, at: Convert Sablethorn Auto-Bet File"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File("plan[rv].bet")));
+}
+
+// A damaged line would be copied as it is into a file the Auto-Bet reader refuses: a kept one fails the
+// conversion with the file error, a dropped one does no harm.
+TEST(SablethornConversion, ADamagedLineFailsTheConversion) {
+    constexpr size_t KindOffset = 128, SubjectOffset = 222, TargetOffset = 230;
+    struct Damage {
+        size_t Offset;
+        std::vector<uint8_t> Bytes;
+    };
+    const auto single = [](float value) {
+        std::vector<uint8_t> bytes(sizeof value);
+        std::memcpy(bytes.data(), &value, sizeof value);
+        return bytes;
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    const Damage damages[] = {
+        {KindOffset, {0, 0}},
+        {KindOffset, {9, 0}},
+        {KindOffset, {0xFF, 0xFF}},
+        {SubjectOffset, single(std::numeric_limits<float>::quiet_NaN())},
+        {SubjectOffset, single(infinity)},
+        {SubjectOffset, single(3e9f)},
+        {SubjectOffset, single(-3e9f)},
+        {TargetOffset, single(-infinity)},
+        {TargetOffset, single(2147483648.0f)},
+    };
+    // A fourth line that both of its codes drop, whichever of them is damaged.
+    std::vector<ScriptLine> lines = ThreeSablethornLines();
+    lines.push_back(MakeLine(LineKind::Condition, "    dropped twice", "", 3, 1, 11));
+    for (const Damage& damage : damages) {
+        const auto damaged = [&](size_t record) {
+            std::vector<uint8_t> bytes = SablethornFile(lines);
+            std::copy(damage.Bytes.begin(), damage.Bytes.end(),
+                      bytes.begin() + static_cast<ptrdiff_t>((record - 1) * RecordSize + damage.Offset));
+            return bytes;
+        };
+        const std::string label = std::to_string(damage.Offset) + " " + std::to_string(damage.Bytes.front());
+        EXPECT_EQ(ParseAutoBetFile(ConvertSablethornBytes(damaged(5))).Lines.size(), 2u) << label;
+
+        TemporaryFolder folder;
+        const std::string source = folder.File("plan.bet");
+        WriteBytes(source, damaged(2));
+        TestGame t;
+        std::string path = source;
+        EXPECT_EQ(ConvertSablethornAutoBetFile(t.Game, path), 0) << label;
+        EXPECT_EQ(path, source);
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u) << label;
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
+        EXPECT_NE(LastErrorText().find(" occurred, at: Convert Sablethorn Auto-Bet File"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(folder.File("plan[rv].bet"))) << label;
+    }
 }
 
 TEST(SablethornConversion, HugeOrNegativeCountsAreRefused) {

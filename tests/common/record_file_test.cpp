@@ -77,6 +77,28 @@ TEST(RecordFile, AtomicWriteReplacesOrKeepsTheOldFile) {
     EXPECT_THROW(ReadFileBytes(folder / "missing.crp"), TrappedError);
 }
 
+// A save cut short leaves its temporary file behind; the next save replaces it with a new one, even
+// when what stands there is a link, which must not be written through.
+TEST(RecordFile, AtomicWriteReplacesATemporaryFileLeftBehind) {
+    namespace fs = std::filesystem;
+    const std::vector<uint8_t> bytes = {7, 8, 9}, other = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (const bool link : {false, true}) {
+        const testing::TempFolder temp("leftover");
+        const fs::path path = temp / "game.crp", leftover = temp / "game.crp.rv-tmp",
+                       elsewhere = temp / "other";
+        std::ofstream(elsewhere, std::ios::binary).write(reinterpret_cast<const char*>(other.data()), 8);
+        if (link)
+            fs::create_symlink(elsewhere, leftover);
+        else
+            fs::copy_file(elsewhere, leftover);
+        WriteFileAtomically(path, bytes);
+        EXPECT_EQ(ReadFileBytes(path), bytes) << link;
+        EXPECT_FALSE(fs::is_symlink(path)) << link;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(leftover))) << link;
+        EXPECT_EQ(ReadFileBytes(elsewhere), other) << link;
+    }
+}
+
 TEST(Cp1252, ConvertsBothWays) {
     EXPECT_EQ(Utf8ToCp1252("€5 ½ ™"), std::string("\x80"
                                                   "5 \xBD \x99"));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/record_file.h"
 #include "dice/dice_roll_blocks.h"
@@ -160,6 +161,66 @@ TEST_F(DiceRollFile, RefusedFileKeepsTheOpenOne) {
     EXPECT_EQ(OpenDiceRollFile(t.Game, PathOf("bad.rol")), FileStatus::Refused);
     EXPECT_EQ(dice().DiceRollFilePath, PathOf("game.rol"));
     EXPECT_EQ(PlayBackDiceRoll(t.Game).Dice, DecodeDiceRoll(RollByte(1)));
+}
+
+// The long files are sparse, so these tests take no time and no disk.
+TEST_F(DiceRollFile, AFileLongerThanRollNumbersCountIsRefused) {
+    OpenWithRolls(3);
+    for (const int64_t length : {MaxDiceRolls + 1, int64_t{3} << 30, int64_t{5} << 30}) {
+        t.Recorder.MessageBoxes.clear();
+        WriteBytes(PathOf("long.rol"), {});
+        fs::resize_file(PathOf("long.rol"), static_cast<uintmax_t>(length));
+        EXPECT_EQ(OpenDiceRollFile(t.Game, PathOf("long.rol")), FileStatus::Refused) << length;
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+        const MessageBoxRequest& box = t.Recorder.MessageBoxes[0];
+        EXPECT_EQ(box.Title, "Unable to Open Dice Roll File");
+        EXPECT_EQ(box.Text, PathOf("long.rol") +
+                                "\rholds more than 2,147,483,646 rolls, the most a Rolvenna dice roll file "
+                                "can hold.\r\r");
+        EXPECT_EQ(box.HelpId, 210);
+        EXPECT_EQ(box.Flags, MsgOk | MsgStop);
+        EXPECT_EQ(dice().DiceRollFilePath, PathOf("game.rol"));
+        EXPECT_EQ(dice().RollTotal, 3);
+    }
+}
+
+TEST_F(DiceRollFile, AFullFileTakesNoMoreRolls) {
+    WriteBytes(PathOf("game.rol"), {});
+    fs::resize_file(PathOf("game.rol"), static_cast<uintmax_t>(MaxDiceRolls));
+    ASSERT_EQ(OpenDiceRollFile(t.Game, PathOf("game.rol")), FileStatus::Read);
+    EXPECT_EQ(dice().RollTotal, MaxDiceRolls);
+    WriteBytes(PathOf("copyfile.rll"), Rolls(1, 2));
+    WriteBytes(PathOf("rolls.txt"), {'1', '2'});
+    const auto append = [&](const std::function<bool()>& command) {
+        Select(MaxDiceRolls + 1, MaxDiceRolls + 1);
+        t.Recorder.MessageBoxes.clear();
+        return command();
+    };
+    const std::function<bool()> commands[] = {
+        [&] {
+            return EnterDiceRoll(t.Game, {6, 6}, RollEntryMode::TypeOver);
+        },
+        [&] { return PasteDiceRollClipboard(t.Game); },
+        [&] { return PasteFromDiceRollFile(t.Game, PathOf("copyfile.rll")) == FileStatus::Read; },
+        [&] { return PasteFromTextFile(t.Game, PathOf("rolls.txt")) > 0; },
+    };
+    for (size_t i = 0; i < std::size(commands); ++i) {
+        EXPECT_FALSE(append(commands[i])) << i;
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u) << i;
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Dice Roll File Error");
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Text,
+                  "A dice roll file can hold at most 2,147,483,646 rolls.\r\rThe rolls have not been added.");
+        EXPECT_EQ(dice().RollTotal, MaxDiceRolls) << i;
+        EXPECT_EQ(dice().NextRollNumber, MaxDiceRolls + 1) << i;
+    }
+    // Recording past the end writes nothing and leaves the roll numbers where they are.
+    EXPECT_FALSE(append([&] { return RecordDiceRoll(t.Game, {6, 6}); }));
+    EXPECT_EQ(dice().NextRollNumber, MaxDiceRolls + 1);
+    // Recording over the last roll still works.
+    Select(MaxDiceRolls, MaxDiceRolls);
+    EXPECT_TRUE(RecordDiceRoll(t.Game, {6, 6}));
+    UpdateDiceRollFile(t.Game);
+    EXPECT_EQ(fs::file_size(PathOf("game.rol")), static_cast<uintmax_t>(MaxDiceRolls));
 }
 
 TEST_F(DiceRollFile, RewindQuestion) {

@@ -13,13 +13,17 @@ TEST(HyperDriveSignature, FixedRunsGiveTheirKnownSignatures) {
         bench::Layout Layout;
         uint64_t Signature;
     };
-    for (const Case& c : {Case{bench::Layout::PassLineWithOdds, 1836361768674711030ULL},
-                          Case{bench::Layout::FullTable, 15307279003982558035ULL},
-                          Case{bench::Layout::PassLineSameBet, 12781132093133534322ULL},
+    for (const Case& c : {Case{bench::Layout::PassLineWithOdds, 14930798575759330695ULL},
+                          Case{bench::Layout::FullTable, 9601218365722191673ULL},
+                          Case{bench::Layout::PassLineSameBet, 12741157777280820409ULL},
                           Case{bench::Layout::PlaceAndField, 14253977051401351039ULL},
                           Case{bench::Layout::EveryBet, 3856854399820431011ULL}}) {
         auto game = bench::MakeBenchGame(c.Layout, 20261214);
+        EXPECT_EQ(bench::BetsInconsistency(game->Game.State, bench::BenchBankroll), "");
+        for (const auto& [bet, amount] : bench::OpeningBets(c.Layout))
+            EXPECT_EQ(game->Game.State.Bets.BetAmount[bet], amount) << bet;
         bench::PlayHyperDrive(game->Game, 10'000);
+        EXPECT_EQ(bench::BetsInconsistency(game->Game.State), "") << static_cast<int>(c.Layout);
         EXPECT_EQ(game->Game.State.Counters.RollCount[0], 10'000);
         EXPECT_EQ(bench::GameSignature(game->Game.State), c.Signature) << static_cast<int>(c.Layout);
     }

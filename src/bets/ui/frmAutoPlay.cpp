@@ -494,8 +494,10 @@ void frmAutoPlay::BuildComeOutPanel() {
     cmdComeOutNo = button("cmdComeOutNo", "&No", 1);
     cmdComeOutDefault = button("cmdComeOutDefault", "De&fault", 2);
     cmdComeOutSelectAll = button("cmdComeOutSelectAll", "S&elect All", 3);
-    for (auto [b, works] : {std::pair{cmdComeOutYes, true}, std::pair{cmdComeOutNo, false}}) {
-        connect(b, &QPushButton::clicked, this, [this, works] {
+    // The answer is copied out of the pair: Clang 14 cannot capture a structured binding.
+    for (const auto& answer : {std::pair{cmdComeOutYes, true}, std::pair{cmdComeOutNo, false}}) {
+        const bool works = answer.second;
+        connect(answer.first, &QPushButton::clicked, this, [this, works] {
             SetComeOutStates(m_game, SelectedComeOutBets(), works);
             FillComeOutLines();
             lstWorkOnComeOut->setFocus();
