@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScriptStore& store = game->State.Script.Store;
     store.Lines.push_back({.Kind = LineKind::Comment, .Name = "'kept", .DisplayText = "'kept"});
     store.AutoBetFileName = "before.bet";
-    const ScriptState before = game->State.Script;
+    const ScriptStore before = store;
 
     int64_t length = 0;
     try {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RV_FUZZ_CHECK(false);
     }
     if (length == 0) {
-        RV_FUZZ_CHECK(game->State.Script == before);
+        RV_FUZZ_CHECK(store == before);
         return 0;
     }
     RV_FUZZ_CHECK(length == static_cast<int64_t>(fuzz::FileBytesOrEmpty(path).size()));

@@ -9,7 +9,7 @@
 //
 // Properties checked:
 //  - Opening any file never crashes.
-//  - A refused file leaves the game as it was.
+//  - A refused file leaves the game as it was (but for the time a message box was last shown).
 //  - A file that is read is saved by SaveGame without error, that file is opened into a fresh game
 //    without refusal, and saving that game again writes the same bytes (round trip).
 
@@ -39,7 +39,10 @@ std::optional<std::vector<uint8_t>> OpenAndSave(const std::string& path, const s
     }
     if (status != FileStatus::Read) {
         RV_FUZZ_CHECK(status == FileStatus::Refused);
-        RV_FUZZ_CHECK(game->State == before);
+        // Any message box restarts the pacing of Auto-Bet passes; nothing else may change.
+        GameState after = game->State;
+        after.Script.AutoBetTimeStamp = before.Script.AutoBetTimeStamp;
+        RV_FUZZ_CHECK(after == before);
         return std::nullopt;
     }
     RV_FUZZ_CHECK(SaveGame(*game, savedPath));

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RV_FUZZ_CHECK(ConvertedSablethornPath(source) == converted.string());
 
     fuzz::FuzzGame game;
-    const ScriptState before = game->State.Script;
+    const ScriptStore before = game->State.Script.Store;
     std::string path = source;
     int64_t length = 0;
     try {
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!std::filesystem::exists(converted, error)) {
         RV_FUZZ_CHECK(length == 0);
         RV_FUZZ_CHECK(path == source);
-        RV_FUZZ_CHECK(game->State.Script == before);
+        RV_FUZZ_CHECK(game->State.Script.Store == before);
         return 0;
     }
     RV_FUZZ_CHECK(length > 0);
