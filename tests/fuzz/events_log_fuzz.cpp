@@ -10,8 +10,8 @@
 //  - Reading lines and appending never crash, whatever the two files hold.
 //  - The lines read are at most as many as asked for, and they are lines of the log, in a row, as
 //    the log holds them (line ends removed, cut to the longest line read, code page 1252 as UTF-8).
-//  - After a line is appended and the writer flushed, the index matches the log, counts its lines,
-//    and reading all lines through it gives the log's lines, the appended line last.
+//  - After a line is appended and the writer flushed, the index matches the log, reading all lines
+//    through it gives the log's lines, the appended line last, and the index then counts them.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,9 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     game->EventsLog.Close();
     const std::vector<std::string> after = LinesOf(TextOf(fuzz::FileBytesOrEmpty(log)));
-    RV_FUZZ_CHECK(EventsLogIndexMatches(log, index));
-    RV_FUZZ_CHECK(CountEventsLogLines(index) == static_cast<int64_t>(after.size()));
     RV_FUZZ_CHECK(!after.empty() && after.back() == AppendedLine);
-    RV_FUZZ_CHECK(ReadEventsLogLines(log, index, 1, static_cast<int64_t>(after.size())) == after);
+    RV_FUZZ_CHECK(EventsLogIndexMatches(log, index));
+    // Only the index's first and last records are checked before it is trusted; the others are checked
+    // as they are read, so the count is sure once every line has been read.
+    RV_FUZZ_CHECK(ReadEventsLogLines(log, index, 1, std::numeric_limits<int64_t>::max()) == after);
+    RV_FUZZ_CHECK(CountEventsLogLines(index) == static_cast<int64_t>(after.size()));
     return 0;
 }
