@@ -5,9 +5,9 @@
 // Properties checked:
 //  - Reading any file never crashes.
 //  - A refused file leaves the script as it was.
-//  - A file that is read gives as many bytes as the file has, and the script it gives is written by
-//    SaveAutoBetFile without error; that file is read back into a fresh game without refusal and
-//    gives the same lines (round trip).
+//  - A file that is read reports its length in bytes and becomes the script's file; the script is
+//    written by SaveAutoBetFile without error, and that file is read back into a fresh game without
+//    refusal, giving the same lines (round trip).
 
 #include <cstdint>
 #include <string>
