@@ -28,6 +28,24 @@ test-asan: setup
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ctest -j $(JOBS) --output-on-failure --timeout 1200
 
+# The file readers' fuzz targets, built with clang and libFuzzer, each run for FUZZ_SECONDS against
+# a copy of its seed corpus in build/fuzz/corpus. `make test` replays the checked-in seeds.
+FUZZ_SECONDS ?= 120
+.PHONY: fuzz fuzz-seeds
+
+fuzz:
+	@scripts/setup clang libclang-rt-dev
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON \
+		-DRV_BUILD_FUZZ=ON -DRV_BUILD_UI=OFF -DRV_BUILD_BENCH=OFF
+	cmake --build build/fuzz --target fuzz_targets -j $(JOBS)
+	scripts/run_fuzz build/fuzz $(FUZZ_SECONDS)
+
+# Writes the seeds again with the program's writers; inputs added by hand (found crashes) stay.
+fuzz-seeds: setup
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON
+	cmake --build build/test --target rv_fuzz_seeds -j $(JOBS)
+	./build/test/rv_fuzz_seeds tests/fuzz/corpus
+
 bench: setup
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release --target rv_bench -j $(JOBS)

@@ -209,6 +209,18 @@ bool ReadCheckedLines(const std::filesystem::path& logPath, const std::filesyste
     return true;
 }
 
+// Whether the log is empty or ends with a line end. A log that cannot be read is taken as ending
+// with one: the writer needs only to append to it.
+bool EndsWithLineEnd(const std::filesystem::path& logPath, int64_t logSize) {
+    if (logSize == 0)
+        return true;
+    FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    char last = '\n';
+    if (logFile.Get() >= 0)
+        ReadAt(logFile.Get(), &last, 1, logSize - 1, logPath);
+    return last == '\n';
+}
+
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -344,6 +356,12 @@ void EventsLogWriter::Open(std::string_view logPath, const std::filesystem::path
     m_lineCount = indexInfo.st_size / EventsLogIndexRecordSize;
     m_logBuffer.reserve(LogBufferSize);
     m_indexBuffer.reserve(IndexBufferSize);
+    // A log whose last line has no line end (cut short, or a text file of another program) gets one
+    // first, so that the next line starts a line of its own, where its index record says it does.
+    if (!EndsWithLineEnd(log, m_logLength)) {
+        m_logBuffer.assign({'\r', '\n'});
+        m_logLength += 2;
+    }
     // Newly created files get the same time at once.
     m_written = true;
     Flush();

@@ -113,6 +113,25 @@ TEST_F(EventsLogTest, ALogReopenedAfterAFlushGivesTheSameLines) {
     EXPECT_EQ(CountEventsLogLines(Index()), 3);
 }
 
+// A log cut short, or a text file of another program, may end without a line end; the next line
+// still starts a line of its own, where the index says it does.
+TEST_F(EventsLogTest, ALogWithoutAFinalLineEndGetsOneBeforeTheNextLine) {
+    for (const bool matchingIndex : {false, true}) {
+        WriteBytes(Log(), "first\r\nsecond");
+        std::filesystem::remove(Index());
+        if (matchingIndex)
+            BuildEventsLogRef(Log(), Index());
+        Append("third");
+        FlushEventsLog(t.Game);
+        t.Game.EventsLog.Close();
+        EXPECT_EQ(Bytes(Log()), "first\r\nsecond\r\nthird\r\n");
+        EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 8, 16}));
+        EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
+        EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 5),
+                  (std::vector<std::string>{"first", "second", "third"}));
+    }
+}
+
 TEST_F(EventsLogTest, NewRollsScrollToTheTop) {
     EventsLogState& log = t.Game.State.EventsLog;
     for (int line = 1; line < 40; ++line)

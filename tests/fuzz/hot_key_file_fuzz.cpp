@@ -1,0 +1,40 @@
+// Fuzz target of the hot-keys file reader, reached as start-up reaches it: LoadHotKeys reads
+// "HotKeys.dta" in the data folder.
+//
+// Properties checked:
+//  - Reading any file never crashes; a damaged file throws TrappedError.
+//  - A refused file leaves the table of bindings as it was.
+//  - A file that is read gives no more bindings than it has records after its header, and every
+//    key found by FindHotKey is a binding of the table with exactly that key.
+// The program writes no hot-keys file, so there is no round trip to check.
+
+#include <cstdint>
+#include <string>
+
+#include "autobet/hot_key_table.h"
+#include "fuzz_support.h"
+
+using namespace rv;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::FuzzFolder::Get().Write(std::string(HotKeyFileName), {data, size});
+
+    fuzz::FuzzGame game;
+    std::vector<HotKeyBinding>& table = game->Session.HotKeyTable;
+    table.push_back({.Key = "7", .AutoBetPath = "/bets/seven.bet", .Description = "before"});
+    const std::vector<HotKeyBinding> before = table;
+    try {
+        LoadHotKeys(*game);
+    } catch (const TrappedError&) {
+        RV_FUZZ_CHECK(table == before);
+        return 0;
+    }
+    // A binding's record need only hold its fields: 201 bytes.
+    RV_FUZZ_CHECK(table.empty() || (size >= 201 && table.size() <= (size - 201) / RecordSize));
+    for (char key = '0'; key <= 'Z'; ++key) {
+        const HotKeyBinding* found = FindHotKey(table, key);
+        RV_FUZZ_CHECK(found == nullptr || (found >= table.data() && found < table.data() + table.size() &&
+                                           found->Key == std::string(1, key)));
+    }
+    return 0;
+}
