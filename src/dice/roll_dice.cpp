@@ -654,7 +654,7 @@ void EndRollDice(Game& game) {
 
 // A failure in the middle of a roll: the run ends, the flags are cleared, and the player is told.
 void EndRunAfterError(Game& game, const TrappedError& error) {
-    RecordTrappedError(error, "Roll Dice");
+    RecordTrappedError(game.Session, error, "Roll Dice");
     GameState& state = game.State;
     const std::string reason = "Rolling stopped: " + error.Description() + ".";
     state.Roll.KeepRolling = false;
