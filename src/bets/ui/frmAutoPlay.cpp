@@ -700,8 +700,7 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-frmAutoPlay& ShowAutoPlayWindow(Game& game, QWidget* table) {
-    static QPointer<frmAutoPlay> window;
+frmAutoPlay& ShowAutoPlayWindow(Game& game, QPointer<frmAutoPlay>& window, QWidget* table) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     game.State.Roll.GameModified = true;
     if (window.isNull())
