@@ -113,9 +113,9 @@ constexpr bool MeetsNoAddingRule(int32_t bet) {
         return AddingRule::DontPassIncrease;
     if (bet == bet::DontCome && !pointOn)
         return AddingRule::DontComeOnComeOut;
-    if (bet == bet::PassLineOdds && (!pointOn || amount[bet::PassLine].IsZero()))
+    if (bet == bet::PassLineOdds && (!pointOn || amount[FlatBetOf(bet)].IsZero()))
         return AddingRule::PassLineOddsAlone;
-    if (bet == bet::DontPassOdds && (!pointOn || amount[bet::DontPass].IsZero()))
+    if (bet == bet::DontPassOdds && (!pointOn || amount[FlatBetOf(bet)].IsZero()))
         return AddingRule::DontPassOddsAlone;
     if (IsComePoint(bet) && !moving) {
         if (after > established && !putBets)
@@ -134,7 +134,7 @@ constexpr bool MeetsNoAddingRule(int32_t bet) {
     if (MeetsNoAddingRule(bet))
         return AddingRule::None;
     if (IsComeOdds(bet) || IsDontComeOdds(bet))
-        return state.Bets.BetAmount[bet - 6].IsZero() ? AddingRule::OddsWithoutFlat : AddingRule::None;
+        return state.Bets.BetAmount[FlatBetOf(bet)].IsZero() ? AddingRule::OddsWithoutFlat : AddingRule::None;
     return ContractAddingRuleFor(state, bet, after, established, move);
 }
 
@@ -457,7 +457,7 @@ RuleOutcome BetPlacement::ApplyAddingRules() {
         case AddingRule::OddsWithoutFlat:
             if (Allowed(NoticeActionsNotAllowed)) {
                 std::string text = "You may not make an odds bet here until \ryou've established a " +
-                                   m_bets.BetName[m_bet - 6] + " bet.";
+                                   m_bets.BetName[FlatBetOf(m_bet)] + " bet.";
                 ShowBetNotice(m_game, std::move(text), BetTitle(m_bets, m_bet), IsComeOdds(m_bet) ? 45 : 48,
                               ActionNoticeFlags);
             }

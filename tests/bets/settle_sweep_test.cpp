@@ -395,7 +395,7 @@ TEST_P(SettleSweep, EveryDecisionPaysAsTheTableSaysAndMoneyIsKept) {
                         expected.Net < Money() || IsDontComePoint(bet) || IsDontComeOdds(bet) ||
                         IsComePoint(bet) || bet == bet::PassLineOdds || bet == bet::DontPassOdds ||
                         ((bet == bet::Come || bet == bet::DontCome) && roll.Total() == 7) ||
-                        (IsComeOdds(bet) && expectedAmount[bet - 6].IsZero());
+                        (IsComeOdds(bet) && expectedAmount[FlatBetOf(bet)].IsZero());
                     expectedAmount[bet] = comesDown ? Money() : amount;
                     EXPECT_EQ(bets.BetAmount[bet], expectedAmount[bet]);
                 }
