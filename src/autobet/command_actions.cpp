@@ -101,10 +101,11 @@ void CollectMessage(Game& game, PassState& pass, const ScriptLine& line, int32_t
         return;
     std::string text = pass.MessageText;
     RemoveFinalReturn(text);
-    const MessageBoxResult result = ShowMessageBox(game, {.Text = std::move(text),
-                                                          .Title = "Auto-Bet",
-                                                          .HelpId = AutoBetHelpId,
-                                                          .Flags = question ? QuestionFlags : MessageFlags});
+    // The answer is kept with the session for the conditions on the last answer.
+    ShowMessageBox(game, {.Text = std::move(text),
+                          .Title = "Auto-Bet",
+                          .HelpId = AutoBetHelpId,
+                          .Flags = question ? QuestionFlags : MessageFlags});
     // A box seen during Hyper-Drive stops it after this roll.
     if (state.Roll.HyperDriveOn)
         state.Roll.KeepRolling = false;

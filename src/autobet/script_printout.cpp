@@ -56,7 +56,7 @@ void PrintAutoBetScript(Game& game) {
     try {
         PrintListing(game);
     } catch (const TrappedError& error) {
-        RecordTrappedError(error, "Form Auto-Bet Menu Print");
+        RecordTrappedError(game.Session, error, "Form Auto-Bet Menu Print");
     }
 }
 

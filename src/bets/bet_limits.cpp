@@ -343,12 +343,10 @@ Money ComputeMaxBet(GameState& state, int32_t bet) {
         if (row.Win > Money())
             maximum = Money::FromDouble(Ratio(maximum * row.Wager, row.Win));
     } else if (IsDontOdds(bet)) {
-        const int32_t flatBet = bet == bet::DontPassOdds ? bet::DontPass : bet - 6;
-        const Money wins = ComputeMaxOdds(state, bet, flatBet, row.Wager, row.Win);
+        const Money wins = ComputeMaxOdds(state, bet, FlatBetOf(bet), row.Wager, row.Win);
         maximum = row.Win > Money() ? Money::FromDouble(Ratio(wins * row.Wager, row.Win)) : Money();
     } else if (IsDoOdds(bet)) {
-        const int32_t flatBet = bet == bet::PassLineOdds ? bet::PassLine : bet - 6;
-        maximum = ComputeMaxOdds(state, bet, flatBet, row.Win, row.Wager);
+        maximum = ComputeMaxOdds(state, bet, FlatBetOf(bet), row.Win, row.Wager);
     } else if ((bet >= bet::FirstHardWay && bet <= bet::Craps) ||
                (bet >= bet::Over7 && bet <= bet::LastBet)) {
         if (row.Wager > Money())

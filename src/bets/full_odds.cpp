@@ -95,7 +95,7 @@ void AutoLayFullOdds(Game& game) {
     }
     for (bets.CurrentSpot = bet::FirstDontComeOdds; bets.CurrentSpot < bet::FirstDontComeOdds + 6;
          ++bets.CurrentSpot) {
-        if (!bets.BetAmount[bets.CurrentSpot - 6].IsZero())
+        if (!bets.BetAmount[FlatBetOf(bets.CurrentSpot)].IsZero())
             TakeFullOdds(game, bets.CurrentSpot);
     }
 }
@@ -106,7 +106,7 @@ void AutoTakeFullOdds(Game& game) {
         TakeFullOdds(game, bet::PassLineOdds);
     for (bets.CurrentSpot = bet::FirstComeOdds; bets.CurrentSpot < bet::FirstComeOdds + 6;
          ++bets.CurrentSpot) {
-        if (!bets.BetAmount[bets.CurrentSpot - 6].IsZero())
+        if (!bets.BetAmount[FlatBetOf(bets.CurrentSpot)].IsZero())
             TakeFullOdds(game, bets.CurrentSpot);
     }
 }

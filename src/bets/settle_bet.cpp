@@ -23,7 +23,7 @@ SettleResult ReturnOddsBet(Game& game, int32_t bet) {
     settled.Outcome = SettleOutcome::Returned;
     bool mayStay = true;
     if (IsComeOdds(bet) || IsDontComeOdds(bet))
-        mayStay = !bets.BetAmount[bet - 6].IsZero() && game.State.Settings.PutBetsOn;
+        mayStay = !bets.BetAmount[FlatBetOf(bet)].IsZero() && game.State.Settings.PutBetsOn;
     else if (bet == bet::PassLineOdds || bet == bet::DontPassOdds)
         mayStay = false;
     if (!mayStay)

@@ -83,7 +83,7 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
         return true;
     if (rule == ComeDownRule::UnlessPutBets)
         return !state.Settings.PutBetsOn;
-    return state.Bets.BetAmount[bet - 6].IsZero();
+    return state.Bets.BetAmount[FlatBetOf(bet)].IsZero();
 }
 
 // "      <bet> bet won $<net>" or "... bet lost $<loss>" into the Events Log, as its settings ask. Out of

@@ -1,9 +1,8 @@
 #include "common/last_error.h"
 
+#include "game/game.h"
+
 namespace rv {
-namespace {
-std::string g_lastErrorText;
-}
 
 std::string TrappedErrorText(std::string_view description, int number, std::string_view place) {
     std::string text(description);
@@ -14,20 +13,13 @@ std::string TrappedErrorText(std::string_view description, int number, std::stri
     return text;
 }
 
-void RecordTrappedError(const TrappedError& error, std::string_view place) {
-    g_lastErrorText = TrappedErrorText(error.Description(), error.Number(), place);
+void RecordTrappedError(SessionState& session, const TrappedError& error, std::string_view place) {
+    session.LastErrorText = TrappedErrorText(error.Description(), error.Number(), place);
 }
 
-void RecordStartupError(const TrappedError& error, std::string_view place) {
-    g_lastErrorText = error.Description() + ", Error #" + std::to_string(error.Number()) +
-                      " occurred, at: " + std::string(place) + "\r";
-}
-
-const std::string& LastErrorText() {
-    return g_lastErrorText;
-}
-void ClearLastErrorText() {
-    g_lastErrorText.clear();
+void RecordStartupError(SessionState& session, const TrappedError& error, std::string_view place) {
+    session.LastErrorText = error.Description() + ", Error #" + std::to_string(error.Number()) +
+                            " occurred, at: " + std::string(place) + "\r";
 }
 
 }  // namespace rv

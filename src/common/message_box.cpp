@@ -24,11 +24,11 @@ MessageBoxAnswer AnswerOfButton(int button) {
 
 // Each step of the button handler is guarded on its own, so the box always closes.
 template <typename Step>
-void GuardedStep(Step&& step) {
+void GuardedStep(Game& game, Step&& step) {
     try {
         step();
     } catch (const TrappedError& error) {
-        RecordTrappedError(error, ButtonHandlerPlace);
+        RecordTrappedError(game.Session, error, ButtonHandlerPlace);
     }
 }
 
@@ -85,7 +85,7 @@ MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& reque
     result.Answer = reply.Button < 0 ? UnansweredBoxAnswer(request.Flags) : AnswerOfButton(reply.Button);
     game.Session.MsgAnswer = static_cast<int32_t>(result.Answer);
     if (reply.Button == 4)
-        GuardedStep([&] { game.Ports.Help.ShowTopic(helpId); });
+        GuardedStep(game, [&] { game.Ports.Help.ShowTopic(helpId); });
 
     if (result.Answer == MessageBoxAnswer::Yes && request.Title == "Auto-Bet Active" &&
         state.Script.AutoBetRunning) {
@@ -97,11 +97,11 @@ MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& reque
 
     if (reply.HideTicked && (request.Flags & MsgNoticeClassBits)) {
         ClearHiddenNoticeClass(state, request.Flags);
-        GuardedStep([&] { game.Ports.Table.RefreshAllWindows(); });
+        GuardedStep(game, [&] { game.Ports.Table.RefreshAllWindows(); });
     }
 
-    result.InputAmount = CurrencyConversionFunction(reply.FirstNumberText);
-    result.InputAmount2 = CurrencyConversionFunction(reply.SecondNumberText);
+    result.InputAmount = CurrencyConversionFunction(game.Session, reply.FirstNumberText);
+    result.InputAmount2 = CurrencyConversionFunction(game.Session, reply.SecondNumberText);
     ResetAutoBetPacing(game);
     return result;
 }
@@ -135,7 +135,7 @@ bool ConfirmReadyToPrint(Game& game) {
 }
 
 void ShowFileError(Game& game, const TrappedError& error, std::string_view place) {
-    RecordTrappedError(error, place);
+    RecordTrappedError(game.Session, error, place);
     ShowMessageBox(
         game, {.Text = "File name error, file not found, or device error.\r\rCheck path and file name.\r\r",
                .Title = "Error",

@@ -123,7 +123,7 @@ double LeadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-Money CurrencyConversionFunction(std::string_view text) {
+Money CurrencyConversionFunction(SessionState& session, std::string_view text) {
     if (LeadingNumber(text) == 0)
         return Money();
     try {
@@ -131,7 +131,7 @@ Money CurrencyConversionFunction(std::string_view text) {
             return *amount;
         throw TrappedError(ErrorCode::TypeMismatch);
     } catch (const TrappedError& error) {
-        RecordTrappedError(error, "Currency conversion function");
+        RecordTrappedError(session, error, "Currency conversion function");
         return Money();
     }
 }

@@ -55,7 +55,7 @@ void RelinkAutoBetFile(Game& game, const FileLink& link) {
             try {
                 OpenAutoBetFile(game, path, AutoBetFileMode::Replace);
             } catch (const TrappedError& error) {
-                RecordTrappedError(error, "Open Game");
+                RecordTrappedError(game.Session, error, "Open Game");
                 missing = true;
             }
         }
@@ -73,7 +73,7 @@ void RelinkAutoBetFile(Game& game, const FileLink& link) {
         SaveAutoBetFile(store, FixedAutoBetFilePath(game, ActiveAutoBetFileName).string(),
                         AutoBetFileMode::Temporary);
     } catch (const TrappedError& error) {
-        RecordTrappedError(error, "Open Game");
+        RecordTrappedError(game.Session, error, "Open Game");
     }
 }
 

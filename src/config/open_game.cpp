@@ -101,7 +101,8 @@ FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
     ParsedGameFile parsed = ParseGameFile(bytes, game.State);
     if (parsed.Result != ParsedGameFile::Outcome::Read) {
         if (parsed.Result == ParsedGameFile::Outcome::Damaged)
-            RecordTrappedError(TrappedError(ErrorCode::BadRecordNumber, parsed.Problem), "Open Game");
+            RecordTrappedError(game.Session, TrappedError(ErrorCode::BadRecordNumber, parsed.Problem),
+                               "Open Game");
         if (caller == OpenGameCaller::FilePicker)
             ShowRefusal(game, path);
         return FileStatus::Refused;

@@ -79,12 +79,14 @@ bool CheckDiceRollFile(Game& game, const std::string& path) {
 FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     DiceRollFileHandle candidate;
     if (!candidate.Open(path)) {
-        RecordTrappedError(TrappedError(ErrorCode::PathFileAccess, path), "Form File Command OK");
+        RecordTrappedError(game.Session, TrappedError(ErrorCode::PathFileAccess, path),
+                           "Form File Command OK");
         return FileStatus::Error;
     }
     const std::optional<int64_t> length = candidate.Length();
     if (!length) {
-        RecordTrappedError(TrappedError(ErrorCode::PathFileAccess, path), "Form File Command OK");
+        RecordTrappedError(game.Session, TrappedError(ErrorCode::PathFileAccess, path),
+                           "Form File Command OK");
         return FileStatus::Error;
     }
     // Checked before the new file replaces the open one, which stays in use when this one is refused.

@@ -30,7 +30,7 @@ FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityO
     try {
         bytes = ReadFileBytes(path);
     } catch (const TrappedError& error) {
-        RecordTrappedError(error, "Open Probability File");
+        RecordTrappedError(game.Session, error, "Open Probability File");
         return FileStatus::Error;
     }
     RecordReader reader(bytes);

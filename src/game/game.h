@@ -59,6 +59,8 @@ struct SessionState {
     std::vector<std::string> ChipSoundFile{"0"};
     // The full paths of the chosen stick person's calls 1..18; 0, 19 and 20 stay empty.
     std::array<std::string, 21> StickCallPath{};
+    // The text of the last error the program trapped, shown by the About box on Ctrl+Alt+E.
+    std::string LastErrorText;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

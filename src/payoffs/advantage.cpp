@@ -56,8 +56,8 @@ AdvantageSums FigureRollByRoll(int32_t bet, const PayoffTables& payoffs, const G
 
 }  // namespace
 
-AdvantageResult FigureAdvantage(int32_t bet, const PayoffTables& payoffs, const GameSettings& settings,
-                                const DiceOdds& dice) {
+AdvantageResult FigureAdvantage(SessionState& session, int32_t bet, const PayoffTables& payoffs,
+                                const GameSettings& settings, const DiceOdds& dice) {
     assert(IsBet(bet));
     AdvantageResult result;
     try {
@@ -76,7 +76,7 @@ AdvantageResult FigureAdvantage(int32_t bet, const PayoffTables& payoffs, const 
                 throw TrappedError(ErrorCode::Overflow);
         }
     } catch (const TrappedError& error) {
-        RecordTrappedError(error, "Figure Advantage");
+        RecordTrappedError(session, error, "Figure Advantage");
         result = AdvantageResult{.Failed = true};
     }
     return result;

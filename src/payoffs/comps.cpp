@@ -80,7 +80,7 @@ bool CompBetCounts(const CompBetMaskWords& mask, int32_t bet) {
     return (mask[word] >> bit & 1u) != 0;
 }
 
-CompFigures FigureComps(const GameSettings& settings, const PayoffTables& payoffs,
+CompFigures FigureComps(SessionState& session, const GameSettings& settings, const PayoffTables& payoffs,
                         const DiceOdds& diceInForce, const CompActionTable& action, int64_t rollsThisGame) {
     CompFigures figures;
     // The roll rate is never below 0.0001; without one no time has passed.
@@ -100,7 +100,8 @@ CompFigures FigureComps(const GameSettings& settings, const PayoffTables& payoff
             decisions += action[bet].Decisions;
             if (action[bet].Wagered.IsZero())
                 continue;
-            const double evPerDecision = FigureAdvantage(bet, payoffs, settings, dice).Figures.EvPerDecision;
+            const double evPerDecision =
+                FigureAdvantage(session, bet, payoffs, settings, dice).Figures.EvPerDecision;
             playerEdge += HouseEdgeWager(action[bet].Wagered, evPerDecision);
         }
         figures.TotalCompAction = wagered;
@@ -126,7 +127,7 @@ CompFigures FigureComps(const GameSettings& settings, const PayoffTables& payoff
                 break;
         }
     } catch (const TrappedError& error) {
-        RecordTrappedError(error, "Figure Comps");
+        RecordTrappedError(session, error, "Figure Comps");
         const double hours = figures.SimulatedHours;
         figures = CompFigures{};
         figures.SimulatedHours = hours;

@@ -24,7 +24,8 @@ namespace {
 // form and counted, and the sixth gives up.
 class StartupTrap {
 public:
-    explicit StartupTrap(const StartupWindows& windows) : m_windows(windows) {}
+    StartupTrap(SessionState& session, const StartupWindows& windows)
+        : m_session(session), m_windows(windows) {}
 
     template <typename Step>
     bool Run(Step&& step) {
@@ -33,10 +34,10 @@ public:
         try {
             step();
         } catch (const TrappedError& error) {
-            RecordStartupError(error, "Sub Main");
+            RecordStartupError(m_session, error, "Sub Main");
             if (++m_errors > 5) {
                 m_gaveUp = true;
-                m_windows.GiveUp(LastErrorText());
+                m_windows.GiveUp(m_session.LastErrorText);
             }
         }
         return !m_gaveUp;
@@ -45,6 +46,7 @@ public:
     int Errors() const { return m_errors; }
 
 private:
+    SessionState& m_session;
     const StartupWindows& m_windows;
     int m_errors = 0;
     bool m_gaveUp = false;
@@ -90,7 +92,7 @@ std::string MissingSupportFileText(int32_t missing) {
 }
 
 bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions options) {
-    StartupTrap trap(windows);
+    StartupTrap trap(game.Session, windows);
     GameState& state = game.State;
 
     // Step 2: the fixed paths. The program and data folders themselves come with the game.

@@ -10,7 +10,6 @@
 #include "bets/table_bets.h"
 #include "bets/working_state.h"
 #include "common/file_names.h"
-#include "common/last_error.h"
 #include "common/message_box.h"
 #include "config/new_game.h"
 #include "config/save_game.h"

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "autobet/autobet_test_support.h"
-#include "common/last_error.h"
 #include "common/record_file.h"
 #include "support/recording_ports.h"
 
@@ -371,7 +370,7 @@ TEST(AutoBetFile, AFailedSaveSaysSoAndKeepsTheUnsavedMark) {
     EXPECT_TRUE(StoreOf(t).AutoBetsUnsaved);
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
-    EXPECT_NE(LastErrorText().find(" occurred, at: Form Auto-Bet Menu Save"), std::string::npos);
+    EXPECT_NE(t.Game.Session.LastErrorText.find(" occurred, at: Form Auto-Bet Menu Save"), std::string::npos);
 }
 
 TEST(AutoBetFile, TheSaveQuestionAndNew) {

@@ -7,7 +7,6 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/autobet_test_support.h"
-#include "common/last_error.h"
 #include "common/record_file.h"
 #include "support/recording_ports.h"
 
@@ -180,7 +179,8 @@ TEST(SablethornConversion, AFailedConversionShowsTheFileError) {
         ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
         EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
         EXPECT_EQ(t.Recorder.MessageBoxes[0].Flags, 513);
-        EXPECT_NE(LastErrorText().find(" occurred, at: Convert Sablethorn Auto-Bet File"), std::string::npos);
+        EXPECT_NE(t.Game.Session.LastErrorText.find(" occurred, at: Convert Sablethorn Auto-Bet File"),
+                  std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File("plan[rv].bet")));
 }
@@ -232,7 +232,8 @@ TEST(SablethornConversion, ADamagedLineFailsTheConversion) {
         EXPECT_EQ(path, source);
         ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u) << label;
         EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
-        EXPECT_NE(LastErrorText().find(" occurred, at: Convert Sablethorn Auto-Bet File"), std::string::npos);
+        EXPECT_NE(t.Game.Session.LastErrorText.find(" occurred, at: Convert Sablethorn Auto-Bet File"),
+                  std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(folder.File("plan[rv].bet"))) << label;
     }
 }

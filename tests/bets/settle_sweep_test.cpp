@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "bets/settle_test_support.h"
+#include "dice/roll_decisions.h"
+#include "payoffs/outcome_cells.h"
 
 namespace rv::testing {
 namespace {
 
 // Every bet on the table, with amounts that show the vig and the rounding, against all 36 dice in the
-// come-out and in each point state. Which bets a roll decides, and in which order, follows the table's
-// rules as the roll applies them; what each decision pays comes from the table below.
+// come-out and in each point state. Which bets a roll decides, and in which order, are the roll's own
+// steps (RollDecisions); what each decision pays comes from the table below.
 
 constexpr int32_t BarNumber = 12;
 
@@ -140,153 +140,6 @@ Expected LossOf(int32_t bet) {
     return {lost, VigOn(bet), lost};
 }
 
-struct Call {
-    bool Move = false;
-    int32_t Decision = 0;
-    int32_t Bet = 0;  // or the bet moved
-    int32_t To = 0;
-};
-
-// The decisions of a roll and the Come moves, in the order the roll makes them.
-std::vector<Call> DecisionsOf(const SettleRoll& roll) {
-    std::vector<Call> calls;
-    const auto settle = [&](int32_t decision, int32_t bet) { calls.push_back({false, decision, bet, 0}); };
-    const auto move = [&](int32_t from, int32_t to) { calls.push_back({true, 0, from, to}); };
-    const int32_t total = roll.Total();
-    const int32_t point = roll.PreviousPoint;
-    const bool comeOut = point == 0;
-    const bool pair = roll.Die1 == roll.Die2;
-    const auto shows = [&](int32_t face) { return roll.Die1 == face || roll.Die2 == face; };
-    if (point == total) {
-        settle(1, 43), settle(2, 44), settle(-1, 46), settle(-2, 47);
-    }
-    const auto numberRow = [&](int32_t n) {
-        settle(-1, n), settle(-1, 6 + n), settle(-2, 12 + n), settle(1, 18 + n), settle(2, 24 + n);
-        settle(1, 30 + n), settle(1, 36 + n);
-    };
-    switch (total) {
-        case 2:
-            settle(-1, 45);
-            if (comeOut) {
-                settle(-1, 43);
-                if (BarNumber == 12)
-                    settle(1, 46);
-            }
-            settle(1, 56), settle(1, 61), settle(1, 62), settle(1, 63), settle(1, 64);
-            if (BarNumber == 12)
-                settle(1, 48);
-            break;
-        case 3:
-            settle(-1, 45);
-            if (comeOut)
-                settle(-1, 43), settle(1, 46);
-            settle(1, 57), settle(1, 61), settle(1, 62), settle(1, 48), settle(1, 63), settle(1, 64);
-            break;
-        case 4:
-            numberRow(1);
-            pair ? (settle(1, 52), settle(1, 71)) : (settle(-1, 52), settle(1, 67));
-            move(48, 7), move(45, 19);
-            break;
-        case 5:
-            numberRow(2);
-            settle(1, shows(1) ? 68 : 72);
-            move(48, 8), move(45, 20);
-            break;
-        case 6:
-            numberRow(3);
-            settle(1, 50);
-            pair ? (settle(1, 53), settle(1, 76)) : settle(-1, 53);
-            if (shows(1))
-                settle(1, 69);
-            if (shows(2))
-                settle(1, 73);
-            move(48, 9), move(45, 21);
-            break;
-        case 7:
-            settle(-1, 48), settle(-1, 50), settle(-1, 51);
-            for (int32_t bet = 52; bet <= 55; ++bet)
-                settle(-1, bet);
-            for (int32_t bet = 31; bet <= 42; ++bet)
-                settle(-1, bet);
-            for (int32_t n = 1; n <= 6; ++n)
-                settle(-1, 18 + n), settle(-2, 24 + n);
-            if (!comeOut)
-                settle(-1, 43), settle(-2, 44), settle(1, 46), settle(2, 47);
-            else
-                settle(-1, 46), settle(1, 43);
-            for (int32_t bet = 1; bet <= 6; ++bet)
-                settle(1, bet);
-            for (int32_t n = 1; n <= 6; ++n)
-                settle(1, 6 + n), settle(2, 12 + n);
-            settle(1, 45), settle(1, 58), settle(1, 64);
-            if (shows(1))
-                settle(1, 70);
-            if (shows(2))
-                settle(1, 74);
-            if (shows(3))
-                settle(1, 77);
-            break;
-        case 8:
-            numberRow(4);
-            settle(1, 51);
-            pair ? (settle(1, 54), settle(1, 80)) : settle(-1, 54);
-            if (shows(2))
-                settle(1, 75);
-            if (shows(3))
-                settle(1, 78);
-            move(48, 10), move(45, 22);
-            break;
-        case 9:
-            numberRow(5);
-            settle(1, shows(3) ? 79 : 81);
-            move(48, 11), move(45, 23);
-            break;
-        case 10:
-            numberRow(6);
-            pair ? (settle(1, 55), settle(1, 83)) : (settle(-1, 55), settle(1, 82));
-            move(48, 12), move(45, 24);
-            break;
-        case 11:
-            settle(-1, 48);
-            if (comeOut)
-                settle(1, 43), settle(-1, 46);
-            settle(1, 59), settle(1, 62), settle(1, 45), settle(1, 63), settle(1, 64);
-            break;
-        default:  // 12
-            settle(-1, 45);
-            if (comeOut) {
-                settle(-1, 43);
-                if (BarNumber == 2)
-                    settle(1, 46);
-            }
-            settle(1, 60), settle(1, 61), settle(1, 62), settle(1, 63), settle(1, 64);
-            if (BarNumber == 2)
-                settle(1, 48);
-            break;
-    }
-    settle(1, 49);
-    const std::pair<int32_t, bool> oneRollLosers[] = {
-        {56, total != 2},
-        {57, total != 3},
-        {58, total != 7},
-        {59, total != 11},
-        {60, total != 12},
-        {61, total >= 4 && total <= 11},
-        {62, total >= 4 && total <= 10},
-        {63, total >= 4 && total <= 10},
-        {64, total >= 4 && total <= 10 && total != 7},
-    };
-    for (const auto& [bet, loses] : oneRollLosers) {
-        if (loses)
-            settle(-1, bet);
-    }
-    settle(total < 8 ? -1 : 1, 65);
-    settle(total > 6 ? -1 : 1, 66);
-    // The hop bets that booked no phantom win on this roll lose; a zero bet stands for them here.
-    calls.push_back({false, 0, 0, 0});
-    return calls;
-}
-
 // The point after the roll.
 int32_t PointAfter(int32_t point, int32_t total) {
     if (total == 7)
@@ -341,64 +194,60 @@ TEST_P(SettleSweep, EveryDecisionPaysAsTheTableSaysAndMoneyIsKept) {
             // The bets as they should stand after the roll, and the money the decisions should move.
             std::array<Money, bet::TableSize> expectedAmount = before.BetAmount;
             Money expectedChange;
-            for (const Call& call : DecisionsOf(roll)) {
-                if (call.Move) {
-                    expectedAmount[call.To] += expectedAmount[call.Bet];
-                    expectedAmount[call.Bet] = Money();
-                    MoveBetToNumber(t.Game, call.Bet, call.To);
-                    continue;
+            const auto settleAndCheck = [&](int32_t decision, int32_t bet) {
+                SCOPED_TRACE("bet " + std::to_string(bet) + " decision " + std::to_string(decision));
+                const Money amount = bets.BetAmount[bet];
+                const WorkingState working = bets.BetWorkingState[bet];
+                ASSERT_FALSE(bets.MustTakeDown);
+                const SettleResult result =
+                    t.Settle(static_cast<Decision>(decision), bet, die1, die2, previousPoint);
+                const bool isWorking = working == WorkingState::Working || working == WorkingState::CalledOn;
+                if (amount.IsZero()) {
+                    EXPECT_TRUE(result.Outcome == SettleOutcome::PhantomOnly ||
+                                result.Outcome == SettleOutcome::Undecided);
+                    return;
                 }
-                std::vector<std::pair<int32_t, int32_t>> settles;
-                if (call.Bet == 0) {
-                    for (int32_t hop = bet::FirstHop; hop <= bet::LastBet; ++hop) {
-                        if (state.Stats.BetWonStat[0][hop][CountLastRoll].IsZero())
-                            settles.emplace_back(-1, hop);
-                    }
-                } else {
-                    settles.emplace_back(call.Decision, call.Bet);
+                if (!isWorking) {
+                    const bool odds = decision == 2 || decision == -2;
+                    EXPECT_EQ(result.Outcome, odds ? SettleOutcome::Returned : SettleOutcome::Undecided);
+                    EXPECT_EQ(result.Booked, Money());
+                    // Returned odds of a Come bet stay only with Put bets allowed.
+                    if (odds)
+                        expectedAmount[bet] = Money();
+                    return;
                 }
-                for (const auto& [decision, bet] : settles) {
-                    SCOPED_TRACE("bet " + std::to_string(bet) + " decision " + std::to_string(decision));
-                    const Money amount = bets.BetAmount[bet];
-                    const WorkingState working = bets.BetWorkingState[bet];
-                    const bool mustComeDownBefore = bets.MustTakeDown;
-                    ASSERT_FALSE(mustComeDownBefore);
-                    const SettleResult result =
-                        t.Settle(static_cast<Decision>(decision), bet, die1, die2, previousPoint);
-                    const bool isWorking =
-                        working == WorkingState::Working || working == WorkingState::CalledOn;
-                    if (amount.IsZero()) {
-                        EXPECT_TRUE(result.Outcome == SettleOutcome::PhantomOnly ||
-                                    result.Outcome == SettleOutcome::Undecided);
-                        continue;
-                    }
-                    if (!isWorking) {
-                        const bool odds = decision == 2 || decision == -2;
-                        EXPECT_EQ(result.Outcome, odds ? SettleOutcome::Returned : SettleOutcome::Undecided);
-                        EXPECT_EQ(result.Booked, Money());
-                        // Returned odds of a Come bet stay only with Put bets allowed.
-                        if (odds)
-                            expectedAmount[bet] = Money();
-                        continue;
-                    }
-                    const bool wins = decision >= 1;
-                    Expected expected = wins ? WinOf(bet, roll) : LossOf(bet);
-                    if (bet == bet::Field && expected.Net < Money())
-                        expected = LossOf(bet);
-                    EXPECT_EQ(result.Exact, expected.Exact);
-                    EXPECT_EQ(result.Vig, expected.Vig);
-                    EXPECT_EQ(result.Booked, expected.Net);
-                    EXPECT_EQ(result.Outcome,
-                              expected.Net < Money() ? SettleOutcome::Lost : SettleOutcome::Won);
-                    expectedChange += expected.Net;
-                    const bool comesDown =
-                        expected.Net < Money() || IsDontComePoint(bet) || IsDontComeOdds(bet) ||
-                        IsComePoint(bet) || bet == bet::PassLineOdds || bet == bet::DontPassOdds ||
-                        ((bet == bet::Come || bet == bet::DontCome) && roll.Total() == 7) ||
-                        (IsComeOdds(bet) && expectedAmount[bet - 6].IsZero());
-                    expectedAmount[bet] = comesDown ? Money() : amount;
-                    EXPECT_EQ(bets.BetAmount[bet], expectedAmount[bet]);
+                const bool wins = decision >= 1;
+                Expected expected = wins ? WinOf(bet, roll) : LossOf(bet);
+                if (bet == bet::Field && expected.Net < Money())
+                    expected = LossOf(bet);
+                EXPECT_EQ(result.Exact, expected.Exact);
+                EXPECT_EQ(result.Vig, expected.Vig);
+                EXPECT_EQ(result.Booked, expected.Net);
+                EXPECT_EQ(result.Outcome, expected.Net < Money() ? SettleOutcome::Lost : SettleOutcome::Won);
+                expectedChange += expected.Net;
+                const bool comesDown = expected.Net < Money() || IsDontComePoint(bet) ||
+                                       IsDontComeOdds(bet) || IsComePoint(bet) || bet == bet::PassLineOdds ||
+                                       bet == bet::DontPassOdds ||
+                                       ((bet == bet::Come || bet == bet::DontCome) && roll.Total() == 7) ||
+                                       (IsComeOdds(bet) && expectedAmount[FlatBetOf(bet)].IsZero());
+                expectedAmount[bet] = comesDown ? Money() : amount;
+                EXPECT_EQ(bets.BetAmount[bet], expectedAmount[bet]);
+            };
+            const RollSteps& steps = RollDecisions(die1, die2, previousPoint, BarNumber);
+            for (int32_t i = 0; i < steps.Count; ++i) {
+                const RollStep& step = steps.Steps[i];
+                if (step.Kind == RollStepKind::Move) {
+                    expectedAmount[step.ToBet] += expectedAmount[step.Bet];
+                    expectedAmount[step.Bet] = Money();
+                    MoveBetToNumber(t.Game, step.Bet, step.ToBet);
+                } else if (step.Kind == RollStepKind::Settle) {
+                    settleAndCheck(step.Decision, step.Bet);
                 }
+            }
+            // The hop bets that booked no phantom win on this roll lose.
+            for (int32_t hop = bet::FirstHop; hop <= bet::LastBet; ++hop) {
+                if (state.Stats.BetWonStat[0][hop][CountLastRoll].IsZero())
+                    settleAndCheck(-1, hop);
             }
 
             // Money is kept: the bankroll moved by exactly the payoffs less the lost wagers and the vig,
@@ -420,6 +269,40 @@ TEST_P(SettleSweep, EveryDecisionPaysAsTheTableSaysAndMoneyIsKept) {
             const Money freeAfter = bets.BetAmount[bet::Bankroll] - bets.TotalBet;
             EXPECT_EQ((freeAfter - freeBefore) + (bets.TotalBet - before.TotalBet), expectedChange);
             EXPECT_EQ(t.Boxes(), 0u);
+        }
+    }
+}
+
+// The roll's steps agree with the outcome of each bet as its odds are figured, which states the
+// table's rules apart from the roll: every bet but the line bets is won, lost or left alone on each of
+// the 36 dice alike, and settled at most once.
+TEST_P(SettleSweep, TheRollDecidesEachBetAsItsOddsAreFigured) {
+    const int32_t previousPoint = GetParam();
+    const PayoffTables payoffs = DefaultPayoffTables();
+    const GameSettings settings{.BarNumber = BarNumber};
+    for (int32_t die1 = 1; die1 <= 6; ++die1) {
+        for (int32_t die2 = 1; die2 <= 6; ++die2) {
+            const SettleRoll roll{die1, die2, previousPoint};
+            std::array<int32_t, bet::LastBet + 1> decision{};
+            const RollSteps& steps = RollDecisions(die1, die2, previousPoint, BarNumber);
+            for (int32_t i = 0; i < steps.Count; ++i) {
+                const RollStep& step = steps.Steps[i];
+                if (step.Kind != RollStepKind::Settle)
+                    continue;
+                EXPECT_EQ(decision[step.Bet], 0) << "bet " << int(step.Bet) << " settled twice";
+                decision[step.Bet] = step.Decision;
+            }
+            for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+                if (bet == bet::PassLine || bet == bet::PassLineOdds || bet == bet::DontPass ||
+                    bet == bet::DontPassOdds)
+                    continue;
+                // The hop bets that do not win lose; the Field and World win or lose by their payoff.
+                const int32_t decided = bet >= bet::FirstHop && decision[bet] == 0 ? -1 : decision[bet];
+                const Money net = decided >= 1 ? WinOf(bet, roll).Net : Money::Whole(decided);
+                const double figured = FigureOutcomeCells(bet, payoffs, settings)[OutcomeCellOf(die1, die2)];
+                EXPECT_EQ((net > Money()) - (net < Money()), (figured > 0) - (figured < 0))
+                    << "bet " << bet << ", dice " << die1 << "-" << die2 << ", point " << previousPoint;
+            }
         }
     }
 }

@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "common/last_error.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -108,7 +107,6 @@ TEST_F(PickerFixture, RefusalsAndFileErrors) {
     EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Open Game File", Folder / "x.crp"),
               PickerOutcome::StayOpen);
 
-    ClearLastErrorText();
     EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Save Auto-Bet File As", Folder / "plan.log"),
               PickerOutcome::StayOpen);
     const MessageBoxRequest& error = t.Recorder.MessageBoxes.back();
@@ -116,7 +114,7 @@ TEST_F(PickerFixture, RefusalsAndFileErrors) {
               "File name error, file not found, or device error. \r\rCheck path and file name.\r\r");
     EXPECT_EQ(error.Title, "Error");
     EXPECT_EQ(error.Flags, 513);
-    EXPECT_NE(LastErrorText().find("occurred, at: Form File Command OK"), std::string::npos);
+    EXPECT_NE(t.Game.Session.LastErrorText.find("occurred, at: Form File Command OK"), std::string::npos);
 
     EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Select Wave File", Folder / "missing.wav"),
               PickerOutcome::StayOpen);

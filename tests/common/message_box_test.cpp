@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/last_error.h"
 #include "support/recording_ports.h"
 
 namespace rv {
@@ -161,11 +160,14 @@ TEST(ConfirmReadyToPrint, AsksAndRefusesOnlyOnNo) {
     EXPECT_FALSE(t.Game.State.Script.AutoBetRunning);
 }
 
-TEST(ShowFileError, RecordsTheErrorAndTellsThePlayer) {
+TEST(ShowFileError, RecordsTheErrorInItsOwnGameAndTellsThePlayer) {
     TestGame t;
+    TestGame other;
     ShowMessageBox(t.Game, {.Text = "x", .HelpId = 600});
     ShowFileError(t.Game, TrappedError(ErrorCode::PathFileAccess), "Query Save Game");
-    EXPECT_EQ(LastErrorText(), "Path/File access error, Error #75\r occurred, at: Query Save Game");
+    EXPECT_EQ(t.Game.Session.LastErrorText,
+              "Path/File access error, Error #75\r occurred, at: Query Save Game");
+    EXPECT_TRUE(other.Game.Session.LastErrorText.empty());
     const MessageBoxRequest& shown = t.Recorder.MessageBoxes.back();
     EXPECT_EQ(shown.Text,
               "File name error, file not found, or device error.\r\rCheck path and file name.\r\r");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/last_error.h"
+#include "game/game.h"
 
 namespace rv {
 namespace {
@@ -37,18 +37,18 @@ TEST(CurrencyConversionFunction, ParsesTypedAmounts) {
         {"99999999999999999999999999", 0_m, true},
     };
     for (const Case& c : cases) {
-        ClearLastErrorText();
-        EXPECT_EQ(CurrencyConversionFunction(c.Text), c.Expected) << '"' << c.Text << '"';
-        EXPECT_EQ(!LastErrorText().empty(), c.Error) << '"' << c.Text << '"';
+        SessionState session;
+        EXPECT_EQ(CurrencyConversionFunction(session, c.Text), c.Expected) << '"' << c.Text << '"';
+        EXPECT_EQ(!session.LastErrorText.empty(), c.Error) << '"' << c.Text << '"';
     }
 }
 
 TEST(CurrencyConversionFunction, RecordsTheErrorWithItsPlace) {
-    ClearLastErrorText();
-    CurrencyConversionFunction("12 dollars");
-    EXPECT_EQ(LastErrorText(), "Type mismatch, Error #13\r occurred, at: Currency conversion function");
-    CurrencyConversionFunction("99999999999999999");
-    EXPECT_EQ(LastErrorText(), "Overflow, Error #6\r occurred, at: Currency conversion function");
+    SessionState session;
+    CurrencyConversionFunction(session, "12 dollars");
+    EXPECT_EQ(session.LastErrorText, "Type mismatch, Error #13\r occurred, at: Currency conversion function");
+    CurrencyConversionFunction(session, "99999999999999999");
+    EXPECT_EQ(session.LastErrorText, "Overflow, Error #6\r occurred, at: Currency conversion function");
 }
 
 TEST(FormatNumberWithCommas, UsesThePictureFormats) {

@@ -43,6 +43,12 @@ TEST(Generators, ReproduceTheKnownDiceForEachKindAndSeed) {
         // RNG #6 starts with Ran1 (no rolls made yet) and alternates with MT19937.
         {RngKind::Rng6Mt19937AndRan1, 1, {{2, 4}, {3, 6}, {6, 2}, {5, 6}}},
         {RngKind::Rng6Mt19937AndRan1, 12345, {{4, 4}, {6, 6}, {3, 1}, {2, 1}}},
+        // altmt, worked from the reference MT19937-64 outputs; RNG #7 starts with Ran2 (no rolls made
+        // yet, the dice of RNG #4 for the seed) and alternates with altmt.
+        {RngKind::Rng2AltMt, 1, {{1, 1}, {3, 1}, {3, 6}}},
+        {RngKind::Rng2AltMt, 12345, {{3, 3}, {5, 4}, {4, 2}}},
+        {RngKind::Rng7AltMtAndRan2, 1, {{2, 4}, {1, 1}, {2, 3}, {3, 1}}},
+        {RngKind::Rng7AltMtAndRan2, 12345, {{3, 5}, {3, 3}, {6, 1}, {5, 4}}},
     };
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE("RNG #" + std::to_string(static_cast<int>(c.Kind) + 1) + " seed " +

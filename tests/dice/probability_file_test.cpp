@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/last_error.h"
 #include "common/record_file.h"
 #include "dice/probability_file.h"
 #include "dice/set_probability_cell.h"
@@ -132,7 +131,7 @@ TEST_F(ProbabilityFile, MissingFileIsAnErrorAndAFailedSaveKeepsTheUnsavedMark) {
     DiceState& dice = t.Game.State.Dice;
     EXPECT_EQ(OpenProbabilityFile(t.Game, PathOf("missing.prb"), ProbabilityOpenCaller::Other),
               FileStatus::Error);
-    EXPECT_NE(LastErrorText().find("occurred, at: Open Probability File"), std::string::npos);
+    EXPECT_NE(t.Game.Session.LastErrorText.find("occurred, at: Open Probability File"), std::string::npos);
 
     dice.ProbabilityModified = true;
     dice.ProbabilityFilePath = "before.prb";

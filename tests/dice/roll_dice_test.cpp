@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "bets/bet_numbers.h"
-#include "common/last_error.h"
 #include "dice/seed_rng.h"
 #include "logs/events_log_file.h"
 #include "support/recording_ports.h"
@@ -133,7 +132,7 @@ TEST(HyperDrive, AFailureMidRunEndsItCleanly) {
     EXPECT_FALSE(state.Roll.HyperDriveOn);
     EXPECT_FALSE(state.Roll.KeepRolling);
     EXPECT_FALSE(state.Roll.RollInProgress);
-    EXPECT_EQ(LastErrorText(), "Overflow, Error #6\r occurred, at: Roll Dice");
+    EXPECT_EQ(t.Game.Session.LastErrorText, "Overflow, Error #6\r occurred, at: Roll Dice");
     ASSERT_FALSE(t.Recorder.MessageBoxes.empty());
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "Rolling stopped: Overflow.");
     // Play goes on.

@@ -5,8 +5,9 @@
 #include <sstream>
 
 #include "bets/bet_numbers.h"
+#include "bets/place_bet.h"
+#include "config/new_game.h"
 #include "dice/roll_dice.h"
-#include "dice/seed_rng.h"
 #include "logs/events_log_file.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
@@ -41,9 +42,11 @@ std::string Figures(const GameState& state) {
     return out.str();
 }
 
-// RNG #4 with seed 1 and a fixed layout, 200 rolls with every Events Log switch on. The expected
-// log and figures were checked by hand roll by roll (dice, decisions, payoffs) and are kept as a
-// fixture; run with RV_UPDATE_FIXTURES=1 only after a deliberate change of the rules' results.
+// RNG #4 with seed 1 and a fixed layout, 200 rolls with every Events Log switch on. The game is set
+// up as a player would: a new game with the starting bankroll, the seed typed at its prompt, the bets
+// placed. The expected log and figures were checked by hand roll by roll (dice, decisions, payoffs)
+// and are kept as a fixture; run with RV_UPDATE_FIXTURES=1 only after a deliberate change of the
+// rules' results.
 TEST(SeededGame, TwoHundredRollsMatchTheirFixture) {
     const testing::TempFolder folder("seeded-game");
     testing::TestGame t;
@@ -57,15 +60,17 @@ TEST(SeededGame, TwoHundredRollsMatchTheirFixture) {
     state.AutoPlay.WinningBetsHandling = 2;  // keep the same bet
     state.AutoPlay.LosingBetsHandling = 3;   // the same bet again
     state.AutoPlay.AutoTakeFullOddsOn = true;
+    state.AutoPlay.AutoRollCount = 200;
     state.Settings.RngChoice = RngKind::Rng4Ran2;
-    SeedGenerator(state.Dice, state.Settings, 1);
-    state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount;
-    state.Bets.BetAmount[bet::PassLine] = 10_m;
-    state.Bets.BetAmount[33] = 12_m;  // Place 6
-    state.Bets.BetAmount[34] = 12_m;  // Place 8
-    state.Bets.BetAmount[bet::Field] = 5_m;
-    state.Bets.BetAmount[bet::Bankroll] -= 39_m;
-    state.AutoPlay.AutoRollsLeft = 200;
+    state.Settings.UserSeedOn = true;
+    t.Recorder.Answer(0, false, "1");  // the seed
+    NewGame(t.Game, false);
+    ASSERT_EQ(state.Settings.LastSeed, 1);
+    // Pass Line, Place 6, Place 8 and the Field.
+    const std::pair<int32_t, Money> layout[] = {
+        {bet::PassLine, 10_m}, {bet::FirstPlace + 2, 12_m}, {bet::FirstPlace + 3, 12_m}, {bet::Field, 5_m}};
+    for (const auto& [bet, amount] : layout)
+        ASSERT_EQ(PlaceBet(t.Game, bet, amount).AppliedChange, amount) << bet;
     CommandHyperDriveActive(t.Game);
     ASSERT_EQ(state.Counters.RollCount[0], 200);
     FlushEventsLog(t.Game);

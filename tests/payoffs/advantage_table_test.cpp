@@ -5,6 +5,7 @@
 
 #include "bets/bet_numbers.h"
 #include "bets/bets_state.h"
+#include "game/game.h"
 #include "payoffs/advantage.h"
 #include "payoffs/advantage_table.h"
 
@@ -60,9 +61,11 @@ TEST(AdvantageTable, DecisionTimeIsRoundedWholeBeforeItIsSplit) {
 }
 
 TEST(AdvantageTable, RowValuesOfBothColumnSets) {
+    SessionState session;
     const PayoffTables payoffs = DefaultPayoffTables();
     const auto rowOf = [&](int32_t bet) {
-        return AdvantageRow(FigureAdvantage(bet, payoffs, GameSettings{}, FairDiceOdds()).Figures, 120_m);
+        return AdvantageRow(FigureAdvantage(session, bet, payoffs, GameSettings{}, FairDiceOdds()).Figures,
+                            120_m);
     };
 
     const AdvantageRowValues oneRoll = rowOf(bet::Seven);

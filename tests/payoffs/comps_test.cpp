@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bets/bet_numbers.h"
+#include "game/game.h"
 #include "payoffs/comps.h"
 
 namespace rv {
@@ -14,7 +15,8 @@ CompActionTable ActionOn(int32_t bet, Money wagered, Money decisions) {
 
 CompFigures Figure(const GameSettings& settings, const CompActionTable& action, int64_t rolls,
                    const DiceOdds& dice = FairDiceOdds()) {
-    return FigureComps(settings, DefaultPayoffTables(), dice, action, rolls);
+    SessionState session;
+    return FigureComps(session, settings, DefaultPayoffTables(), dice, action, rolls);
 }
 
 TEST(Comps, TheDefaultMaskLeavesOutExactlyTheOddsBets) {
@@ -88,10 +90,11 @@ TEST(Comps, WithoutDecisionsEverythingButTheHoursIsZero) {
 }
 
 TEST(Comps, APlayerFavouredTableShowsANegativeVigAndNoCompValue) {
+    SessionState session;
     PayoffTables payoffs = DefaultPayoffTables();
     payoffs.BetPayoff[33] = {2_m, true, 1_m};
     const CompFigures figures =
-        FigureComps(GameSettings{}, payoffs, FairDiceOdds(), ActionOn(33, 1100_m, 10_m), 10);
+        FigureComps(session, GameSettings{}, payoffs, FairDiceOdds(), ActionOn(33, 1100_m, 10_m), 10);
     EXPECT_LT(figures.TheoreticalHouseVig, Money());
     const CompLabelTexts labels = CompLabels(figures);
     EXPECT_EQ(labels.HouseVigColor, 12);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bets/bet_numbers.h"
+#include "game/game.h"
 #include "payoffs/advantage.h"
 #include "payoffs/advantage_test_support.h"
 #include "payoffs/field_check.h"
@@ -14,15 +15,17 @@ namespace rv {
 namespace {
 
 AdvantageFigures FieldFigures(int32_t preset, const GameSettings& settings = {}) {
+    SessionState session;
     PayoffTables tables = DefaultPayoffTables();
     ApplyFieldPreset(tables, preset);
-    const AdvantageResult result = FigureAdvantage(bet::Field, tables, settings, FairDiceOdds());
+    const AdvantageResult result = FigureAdvantage(session, bet::Field, tables, settings, FairDiceOdds());
     EXPECT_FALSE(result.Failed) << FieldPresetCaption(preset);
     return result.Figures;
 }
 
 AdvantageFigures BetFigures(int32_t bet, const GameSettings& settings = {}) {
-    return FigureAdvantage(bet, DefaultPayoffTables(), settings, FairDiceOdds()).Figures;
+    SessionState session;
+    return FigureAdvantage(session, bet, DefaultPayoffTables(), settings, FairDiceOdds()).Figures;
 }
 
 TEST(FieldPresets, EveryPresetPassesTheConfigureChecks) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/last_error.h"
 #include "config/save_game.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
@@ -30,10 +29,9 @@ struct StartupFixture : ::testing::Test {
 };
 
 TEST_F(StartupFixture, AFirstRunStartsFromTheDefaultsWithoutAnError) {
-    ClearLastErrorText();
     ASSERT_TRUE(RunStartup(t.Game, Windows()));
     EXPECT_EQ(order, (std::vector<std::string>{"table", "splash"}));
-    EXPECT_TRUE(LastErrorText().empty());  // no "default.crp" yet is no error
+    EXPECT_TRUE(t.Game.Session.LastErrorText.empty());  // no "default.crp" yet is no error
     EXPECT_EQ(t.Game.State.Settings.RngChoice, RngKind::Rng1Mt19937);
     EXPECT_EQ(t.Game.Session.TimingLoopCount, 10);  // 100 passes in 100 ms
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "active.tmp"));
@@ -77,7 +75,7 @@ TEST_F(StartupFixture, AFirstRunIsEvenAndSoIsTheNextWithoutANotice) {
 
 TEST_F(StartupFixture, MissingLibrariesAreTrappedAndTold) {
     ASSERT_TRUE(RunStartup(t.Game, Windows(), {.MissingLibraries = 3}));
-    EXPECT_NE(LastErrorText().find("occurred, at: Sub Main\r"), std::string::npos);
+    EXPECT_NE(t.Game.Session.LastErrorText.find("occurred, at: Sub Main\r"), std::string::npos);
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     const MessageBoxRequest& notice = t.Recorder.MessageBoxes[0];
     EXPECT_EQ(notice.Title, "Missing Support File");

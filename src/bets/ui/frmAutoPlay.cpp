@@ -62,11 +62,11 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
 
 // A failing step of the activation is recorded and the next one runs.
 template <typename Step>
-void ActivationStep(Step step) {
+void ActivationStep(Game& game, Step step) {
     try {
         step();
     } catch (const TrappedError& error) {
-        RecordTrappedError(error, "Form Auto-Play Activate");
+        RecordTrappedError(game.Session, error, "Form Auto-Play Activate");
     }
 }
 
@@ -354,7 +354,7 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
             try {
                 AutoPlayRule(m_game, slot).Amount = Money::FromDouble(LeadingNumber(text.toStdString()));
             } catch (const TrappedError& error) {
-                RecordTrappedError(error, "Form Auto-Play txtModifyAmount");
+                RecordTrappedError(m_game.Session, error, "Form Auto-Play txtModifyAmount");
             }
         });
         txtModifyAmount[index] = amount;
@@ -600,11 +600,11 @@ void frmAutoPlay::RefreshAfterRolls() {
 void frmAutoPlay::Activate() {
     m_fillingControls = true;
     AutoPlayState& autoPlay = m_game.State.AutoPlay;
-    ActivationStep([&] {
+    ActivationStep(m_game, [&] {
         for (int i = 0; i < AutoStopItems; ++i)
             listAutoStop->item(i)->setSelected(autoPlay.AutoStopOn[static_cast<size_t>(i)]);
     });
-    ActivationStep([&] {
+    ActivationStep(m_game, [&] {
         if (autoPlay.WinningBetsHandling >= 0 && autoPlay.WinningBetsHandling < 8)
             optHandleWinningBets[static_cast<size_t>(autoPlay.WinningBetsHandling)]->setChecked(true);
         if (autoPlay.LosingBetsHandling >= 0 && autoPlay.LosingBetsHandling < 8)
@@ -613,17 +613,17 @@ void frmAutoPlay::Activate() {
         if (adjust >= 0 && adjust < 3)
             optAutoAdjustBetAmounts[static_cast<size_t>(adjust)]->setChecked(true);
     });
-    ActivationStep([&] {
+    ActivationStep(m_game, [&] {
         chkAutoArrangeChips->setChecked(autoPlay.AutoArrangeChipsOn);
         chkAutoTakeFullOdds->setChecked(autoPlay.AutoTakeFullOddsOn);
         chkAutoLayFullOdds->setChecked(autoPlay.AutoLayFullOddsOn);
         chkAutoRemovePlaceBets->setChecked(autoPlay.AutoRemovePlaceBetsOn);
         chkAutoRollDice->setChecked(autoPlay.AutoRollOn);
     });
-    ActivationStep([&] { txtNumAutoRolls->setText(QString::number(autoPlay.AutoRollCount)); });
-    ActivationStep([&] { ShowRollsLeft(); });
-    ActivationStep([&] { txtDelayRoll->setText(QString::number(autoPlay.AutoRollDelay)); });
-    ActivationStep([&] {
+    ActivationStep(m_game, [&] { txtNumAutoRolls->setText(QString::number(autoPlay.AutoRollCount)); });
+    ActivationStep(m_game, [&] { ShowRollsLeft(); });
+    ActivationStep(m_game, [&] { txtDelayRoll->setText(QString::number(autoPlay.AutoRollDelay)); });
+    ActivationStep(m_game, [&] {
         const std::pair<QComboBox*, AdjustBias> lists[] = {{cmbLayBias, autoPlay.LayBias},
                                                            {cmbPlaceBias, autoPlay.PlaceBias},
                                                            {cmbDoBias, autoPlay.DoOddsBias},
@@ -634,13 +634,13 @@ void frmAutoPlay::Activate() {
             list->setEnabled(adjusting);
         }
     });
-    ActivationStep([&] {
+    ActivationStep(m_game, [&] {
         for (int32_t slot = FirstAutoPlayRuleSlot; slot <= LastAutoPlayRuleSlot; ++slot) {
             txtModifyAmount[static_cast<size_t>(slot - FirstAutoPlayRuleSlot)]->setText(
                 ToQString(PlainText(AutoPlayRule(m_game, slot).Amount)));
         }
     });
-    ActivationStep([&] {
+    ActivationStep(m_game, [&] {
         // The buttons show what a click from the stored code's predecessor gives, which puts a code
         // outside their cycle back at its start.
         for (int32_t slot = FirstAutoPlayRuleSlot; slot <= LastAutoPlayRuleSlot; ++slot) {
@@ -653,7 +653,7 @@ void frmAutoPlay::Activate() {
         }
     });
     // Opened or changed elsewhere, the come-out states show as they are stored.
-    ActivationStep([&] { FillComeOutLines(); });
+    ActivationStep(m_game, [&] { FillComeOutLines(); });
     m_fillingControls = false;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
@@ -702,8 +702,7 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-frmAutoPlay& ShowAutoPlayWindow(Game& game, QWidget* table) {
-    static QPointer<frmAutoPlay> window;
+frmAutoPlay& ShowAutoPlayWindow(Game& game, QPointer<frmAutoPlay>& window, QWidget* table) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     game.State.Roll.GameModified = true;
     if (window.isNull())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -97,7 +98,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend frmAutoPlay& ShowAutoPlayWindow(Game& game, QWidget* table);
+    friend frmAutoPlay& ShowAutoPlayWindow(Game& game, QPointer<frmAutoPlay>& window, QWidget* table);
     void BuildAdjustControls();
     void BuildHandlingFrame(QGroupBox* frame, bool winning);
     void BuildAutoRollPanel();
@@ -120,7 +121,8 @@ private:
 };
 
 // The table's "Auto-&Play ..." command: the hourglass until the window is up, the game marked
-// modified, and the window shown modeless, created on first use and released when closed.
-frmAutoPlay& ShowAutoPlayWindow(Game& game, QWidget* table);
+// modified, and the window shown modeless. The table keeps `window`: it is made on first use and
+// released when closed, so each table has its own.
+frmAutoPlay& ShowAutoPlayWindow(Game& game, QPointer<frmAutoPlay>& window, QWidget* table);
 
 }  // namespace rv

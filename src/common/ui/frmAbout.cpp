@@ -177,8 +177,9 @@ void frmAbout::paintEvent(QPaintEvent*) {
 void frmAbout::keyPressEvent(QKeyEvent* event) {
     const bool ctrlAlt = (event->modifiers() & Qt::ControlModifier) && (event->modifiers() & Qt::AltModifier);
     if (ctrlAlt && event->key() == Qt::Key_E) {
-        if (!LastErrorText().empty()) {
-            QString text = ToQString(LastErrorText());
+        const std::string& lastError = m_game.Session.LastErrorText;
+        if (!lastError.empty()) {
+            QString text = ToQString(lastError);
             text.replace('\r', '\n');
             QMessageBox::information(this, "Last Error", text);
         }

@@ -245,7 +245,7 @@ void frmCrapTable::BuildMenus() {
     command("mnuCallAllBetsOff", [](Game& game) { CallAllBets(game, false); });
     command("mnuRemoveAllBets", RemoveAllBets);
     connect(findChild<QAction*>("mnuAutoPlay"), &QAction::triggered, this,
-            [this] { ShowAutoPlayWindow(m_game, this); });
+            [this] { ShowAutoPlayWindow(m_game, m_autoPlayWindow, this); });
 
     static constexpr const char* NotYetAvailable[] = {
         "mnuHotKeys",   "mnuConfigure", "mnuDiceRollFiles", "mnuAutoBet",    "mnuRollYourOwnNumbers",

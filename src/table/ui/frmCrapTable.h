@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <memory>
 
 #include "table/table_input.h"
@@ -15,6 +16,7 @@ class QTimer;
 namespace rv {
 
 class Game;
+class frmAutoPlay;
 class KeyInBox;
 class QtTextRenderer;
 class TablePicture;
@@ -84,6 +86,8 @@ private:
     std::unique_ptr<TablePicture> m_picture;
     std::unique_ptr<TableView> m_view;
     TableInputState m_input;
+    // This table's Auto-Play window, made on first use; it deletes itself when closed.
+    QPointer<frmAutoPlay> m_autoPlayWindow;
 };
 
 }  // namespace rv

@@ -306,15 +306,17 @@ TEST_F(AutoPlayWindow, TheComeOutPanelClosesWhenTheFocusMovesOn) {
 }
 
 TEST_F(AutoPlayWindow, ShowingTheWindowMarksTheGameModified) {
-    frmAutoPlay& w = ShowAutoPlayWindow(t.Game, nullptr);
+    QPointer<frmAutoPlay> kept;
+    frmAutoPlay& w = ShowAutoPlayWindow(t.Game, kept, nullptr);
     EXPECT_TRUE(State().Roll.GameModified);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(&ShowAutoPlayWindow(t.Game, nullptr), &w);  // one window
+    EXPECT_EQ(&ShowAutoPlayWindow(t.Game, kept, nullptr), &w);  // one window
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     const QPointer<frmAutoPlay> shown(&w);
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(shown.isNull());  // released when closed, so the next game's table opens its own
+    EXPECT_TRUE(shown.isNull());  // released when closed
+    EXPECT_TRUE(kept.isNull());
 }
 
 // The window opened from the table with F3, in the program as main builds it, whose message boxes
@@ -365,6 +367,23 @@ TEST_F(AutoPlayAtTheTable, TheRollsLeftCountDownDuringARunAndStartOverAtItsEnd) 
     lookAfterAWhile();
     EXPECT_EQ(Game.State.Counters.RollCount[0], 4);
     EXPECT_EQ(shown.join(' ').toStdString(), "4 3 2 1 4");
+}
+
+TEST_F(AutoPlayAtTheTable, EachTableOpensItsOwnWindowOnItsOwnGame) {
+    Program second{GamePaths{}, {.Sounds = &Base.Sounds, .Events = &Base.Events, .Clock = &Base.Clock}};
+    second.Table.show();
+    frmAutoPlay* first = OpenFromTheTable();
+    ASSERT_NE(first, nullptr);
+    second.Table.findChild<QAction*>("mnuAutoPlay")->trigger();
+    auto* other = second.Table.findChild<frmAutoPlay*>();
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, first);
+    EXPECT_TRUE(other->isVisible());
+    // Each window writes its options into its own game.
+    AutoPlay.AutoRollDelay = 3;
+    other->txtDelayRoll->setText("7");
+    EXPECT_EQ(second.Game.State.AutoPlay.AutoRollDelay, 7);
+    EXPECT_EQ(AutoPlay.AutoRollDelay, 3);
 }
 
 TEST_F(AutoPlayAtTheTable, TickingAnOptionAsksOverTheWindowAndNotOverTheTable) {

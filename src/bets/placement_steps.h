@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+
+#include "bets/bet_numbers.h"
+#include "bets/bets_state.h"
+#include "bets/place_bet.h"
+#include "bets/working_state.h"
+#include "common/int128.h"
+#include "common/money.h"
+#include "game/game_state.h"
+
+namespace rv {
+
+// The figures and table rules that PlaceBet's shortcut (place_bet.cpp) and its full steps
+// (bet_placement.cpp) share, so that both work a change on the same figures. Most are worked for
+// every bet placed, so they are inline here.
+
+// Requests beyond any amount a table can hold are cut to this before the rules, so that sums of
+// amounts cannot leave the range of Money.
+inline constexpr Money RequestBound = Money::FromUnits(Money::Max().Units() / 4);
+
+// Rounds a change away from zero to whole steps.
+[[gnu::always_inline]] inline Money RoundAwayToStep(Money change, int64_t step) {
+    const int64_t units = change.Units();
+    if (units % step == 0)
+        return change;
+    Int128 whole = units / step;
+    whole += units > 0 ? 1 : -1;
+    return Money::FromUnits(static_cast<int64_t>(whole * step));
+}
+
+// Rounds a change away from zero to whole units. The unit is nearly always one dollar, where the
+// division by a constant is a multiplication rather than a division instruction.
+inline Money RoundAwayToUnit(Money change, Money unit) {
+    if (unit.Units() == Money::Scale)
+        return RoundAwayToStep(change, Money::Scale);
+    return RoundAwayToStep(change, unit.Units());
+}
+
+// The contract bets that may not come down below their established amount.
+constexpr bool IsContractWithFloor(int32_t bet) {
+    return bet == bet::PassLine || IsComePoint(bet);
+}
+
+// The table rule that meets a bet raised to `after`, or none.
+enum class AddingRule {
+    None,
+    PassLineBelowEstablished,  // a Pass Line bet under its established amount while a point is on
+    PassLinePut,               // a Pass Line bet made or raised on a point without put bets
+    ComeOnComeOut,             // refused
+    DontPassIncrease,          // a Don't Pass bet raised while a point is on
+    DontComeOnComeOut,         // refused
+    PassLineOddsAlone,         // refused: no point or no Pass Line bet
+    DontPassOddsAlone,         // refused: no point or no Don't Pass bet
+    ComePointPut,              // a Come point raised without put bets
+    ComePointHeld,             // a Come point kept at its established amount
+    OddsWithoutFlat,           // refused: Come or Don't Come odds without their bet on the number
+    DontComePointIncrease,     // a Don't Come point raised
+};
+
+// The Lay, Place and Buy bets and the bets from the Field on meet no rule.
+constexpr bool MeetsNoAddingRule(int32_t bet) {
+    return IsLayBet(bet) || (bet >= bet::FirstPlace && bet < bet::PassLine) || bet >= bet::Field;
+}
+
+// The rules of the line bets and their odds and of the Come and Don't Come bets and points.
+AddingRule ContractAddingRuleFor(const GameState& state, int32_t bet, Money after, Money established,
+                                 BetMove move);
+
+// Worked in the caller's frame as far as the odds on the Come and Don't Come numbers: they meet one
+// rule only, and a restored layout asks for them most, while their bets are not on the numbers.
+[[gnu::always_inline]] inline AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after,
+                                                       Money established, BetMove move) {
+    if (MeetsNoAddingRule(bet))
+        return AddingRule::None;
+    if (IsComeOdds(bet) || IsDontComeOdds(bet))
+        return state.Bets.BetAmount[FlatBetOf(bet)].IsZero() ? AddingRule::OddsWithoutFlat : AddingRule::None;
+    return ContractAddingRuleFor(state, bet, after, established, move);
+}
+
+// The rules that refuse a bet outright, whatever its amount.
+inline bool AlwaysRefuses(AddingRule rule) {
+    return rule == AddingRule::ComeOnComeOut || rule == AddingRule::DontComeOnComeOut ||
+           rule == AddingRule::PassLineOddsAlone || rule == AddingRule::DontPassOddsAlone ||
+           rule == AddingRule::OddsWithoutFlat;
+}
+
+// The amount the bet stood at when the dice were last rolled, which the contract rules hold it to;
+// only the bets below Don't Pass Odds keep one.
+inline Money EstablishedOf(const BetsState& bets, int32_t bet) {
+    return bet < EstablishedCount ? bets.EstablishedAmount[bet] : Money();
+}
+
+// The least that may stand on the bet: the betting unit from the hard ways on, else the table minimum,
+// raised to the established amount of a contract bet.
+inline Money MinimumOf(const GameState& state, int32_t bet) {
+    if (bet >= bet::FirstHardWay)
+        return BettingUnit(state.Bets);
+    const Money minimum = state.Settings.MinimumBet;
+    const Money established = EstablishedOf(state.Bets, bet);
+    if (IsContractWithFloor(bet) && established > minimum)
+        return established;
+    return minimum;
+}
+
+// The vig a Buy or Lay bet holds up front, counted in the total bet; 0 for other bets and while the
+// vig is charged on wins only.
+inline Money HeldUpFrontVig(const GameState& state, int32_t bet) {
+    const GameSettings& settings = state.Settings;
+    Money held;
+    if (IsBuyBet(bet) && settings.BuyVigAllBetsOn)
+        held = state.Bets.BuyVigHeld[bet - bet::FirstBuy];
+    if (IsLayBet(bet) && settings.LayVigAllBetsOn)
+        held = state.Bets.LayVigHeld[bet - bet::FirstLay];
+    return held;
+}
+
+// Whether the bet's vig is taken up front and so counts against the bankroll.
+inline bool VigUpFront(const GameSettings& settings, int32_t bet) {
+    return (settings.BuyVigAllBetsOn && IsBuyBet(bet)) || (settings.LayVigAllBetsOn && IsLayBet(bet));
+}
+
+// What the table would hold with the bet changed by `change`, against the bankroll: the
+// total bet, the change and `vig`, the up-front vig of the new amount.
+inline Money NeededWith(const GameState& state, Money change, Money vig, Money oldVig) {
+    return state.Bets.TotalBet + change + vig - oldVig;
+}
+
+// Changes the amount and keeps the total bet and the working state in step.
+[[gnu::always_inline]] inline void ApplyChange(GameState& state, int32_t bet, Money change) {
+    BetsState& bets = state.Bets;
+    bets.BetAmount[bet] += change;
+    if (IsBet(bet)) {
+        bets.TotalBet += change;
+        if (bets.BetAmount[bet].IsZero())
+            RestoreDefaultWorkingState(bets, state.Roll.Point, bet);
+    }
+}
+
+}  // namespace rv

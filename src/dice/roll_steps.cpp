@@ -1,0 +1,251 @@
+#include "dice/roll_steps.h"
+
+#include "autobet/interpreter.h"
+#include "bets/bankroll.h"
+#include "bets/full_odds.h"
+#include "bets/table_bets.h"
+#include "bets/working_state.h"
+#include "common/message_box.h"
+#include "common/money_text.h"
+#include "dice/dice_from_generator.h"
+#include "dice/dice_roll_recorder.h"
+#include "dice/roll_dice.h"
+#include "dice/roll_events_log.h"
+#include "dice/settlement_plan.h"
+#include "dice/snapshot_copy.h"
+#include "game/game.h"
+#include "logs/events_log_file.h"
+#include "stats/bet_statistics.h"
+
+namespace rv {
+namespace {
+
+constexpr std::string_view DiceRollFileOutOfLimits = "Stopped due to Dice Roll File value out of limits.";
+
+bool SoundsAllowed(const GameState& state) {
+    return !state.Roll.HyperDriveOn && state.Settings.StickPerson > 0 && !state.Settings.AllSoundsOff;
+}
+
+std::string RollLimitText(std::string_view opening) {
+    return std::string(opening) + FormatNumberWithCommas(Money::Whole(RollLimit)) +
+           " rolls.\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
+}
+
+// Whether the last roll's planned rows may keep their last-roll columns until this roll's plan is
+// known, so that only the rows that plan does not name are cleared and the rest are simply booked
+// again. Until then nothing may look at those columns: so only in Hyper-Drive with the dice from the
+// generator, no Events Log lines and no dice being recorded, where nothing between the snapshots and
+// the settlement reads the statistics or shows the player anything.
+bool MayDeferPlannedClear(const GameState& state, const RunContext& run) {
+    const LastRollRows& rows = state.Stats.LastRoll;
+    return state.Roll.HyperDriveOn && !run.SettlementInputsMayHaveChanged && rows.HasPlanned() &&
+           !rows.AllWritten() && !state.EventsLog.RecordEventsOn && !state.Roll.ManualRollPending &&
+           state.Dice.RecorderMode != RecorderModeValue::Playback &&
+           state.Dice.RecorderMode != RecorderModeValue::Record;
+}
+
+}  // namespace
+
+void PlayStickCall(Game& game, int32_t call) {
+    if (SoundsAllowed(game.State))
+        game.Ports.Sounds.PlayStickCall(call);
+}
+
+// Step 1: the roll limit. True when the roll may be made.
+bool WithinRollLimit(Game& game) {
+    RollState& roll = game.State.Roll;
+    if (game.State.Counters.RollCount[0] < RollLimit)
+        return true;
+    roll.KeepRolling = false;
+    if (roll.HyperDriveOn) {
+        roll.StopReason = RollLimitText("Stopped due to reaching the maximum limit of ");
+    } else {
+        ShowMessageBox(game, {.Text = RollLimitText("Sorry ... you've reached the maximum limit of "),
+                              .Title = "Reached Maximum Roll Limit",
+                              .HelpId = 130,
+                              .Flags = 513});
+    }
+    return false;
+}
+
+// Clears every row the last-roll rows name, at once.
+void ClearAllLastRollRows(StatsState& stats) {
+    stats.LastRoll.MarkAllWritten();
+    BeginRollStatistics(stats);
+}
+
+// Steps 2 to 8: the lines for what changed since the last roll and the snapshots.
+void TakeSnapshots(Game& game, RunContext& run) {
+    GameState& state = game.State;
+    state.Table.DiceAtRest = false;
+    WritePreRollLines(game);
+    if (MayDeferPlannedClear(state, run)) {
+        run.PendingClear = state.Stats.LastRoll.PlannedRows();
+        run.ClearPending = true;
+        state.Stats.LastRoll.ForgetPlanned();
+    } else {
+        game.Phantoms.Plans().ClearPlannedRows(state.Stats);
+    }
+    BeginRollStatistics(state.Stats);
+    CopySnapshot(state.Bets.BetAmountAtRoll, state.Bets.BetAmount);
+    UpdatePhantomMarkers(state.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);
+    TakeAutoBetCounterSnapshots(state.Counters);
+    std::copy(state.Bets.BetAmount.begin(),
+              state.Bets.BetAmount.begin() + state.Bets.EstablishedAmount.size(),
+              state.Bets.EstablishedAmount.begin());
+    RollState& roll = state.Roll;
+    roll.PointBeforePrevious = roll.PreviousPoint;
+    roll.PreviousPoint = roll.Point;
+    state.Dice.PreviousDie1 = state.Dice.Die1;
+    state.Dice.PreviousDie2 = state.Dice.Die2;
+}
+
+// The dice from the generator, through the probability matrix when it is in use.
+DiceRoll DrawFromGenerator(GameState& state) {
+    DiceState& dice = state.Dice;
+    const int32_t rollsBefore = state.Counters.RollCount[0];
+    if (dice.UseProbabilityMatrix) {
+        int32_t n =
+            MatrixNumberFromGenerator(dice, state.Settings.Ran3State, state.Settings.RngChoice, rollsBefore);
+        return PickDiceFromProbability(dice.DiceProbability, n, dice.Incidental);
+    }
+    return DiceFromGenerator(dice, state.Settings.Ran3State, state.Settings.RngChoice, rollsBefore);
+}
+
+// Whether the generator's dice may be drawn before the snapshots (steps 2 to 8) instead of after them.
+// The snapshots neither read nor write what the draw does (the generators' states, the choice of
+// generator and matrix, the roll count) and cannot fail, and with the Events Log off they write no
+// line that must come before the roll's; the dice themselves are put on the table after the snapshots,
+// which keep the last roll's. Drawn first, the draw's long chain of dependent arithmetic is worked out
+// while the snapshots are copied.
+bool MayDrawBeforeSnapshots(const GameState& state) {
+    return !state.Roll.ManualRollPending && state.Dice.RecorderMode != RecorderModeValue::Playback &&
+           !state.EventsLog.RecordEventsOn;
+}
+
+void PutDrawnDice(Game& game, const DiceRoll& drawn) {
+    game.State.Dice.Die1 = drawn.Die1;
+    game.State.Dice.Die2 = drawn.Die2;
+    WriteRollLine(game, DiceSource::Generator);
+}
+
+// Step 9: the dice from the pad, the dice roll file being played back, or the generator. False
+// when playback met the end of the file or a bad byte: the roll ends there.
+bool DrawDice(Game& game) {
+    GameState& state = game.State;
+    DiceState& dice = state.Dice;
+    if (state.Roll.ManualRollPending) {
+        state.Roll.ManualRollPending = false;
+        WriteRollLine(game, DiceSource::Pad);
+        return true;
+    }
+    if (dice.RecorderMode == RecorderModeValue::Playback) {
+        const PlaybackResult played = PlayBackDiceRoll(game);
+        if (played.Outcome != PlaybackOutcome::Rolled) {
+            state.Roll.KeepRolling = false;
+            state.Roll.StopReason =
+                played.Outcome == PlaybackOutcome::EndOfFile ? EndOfDiceRollFile : DiceRollFileOutOfLimits;
+            return false;
+        }
+        dice.Die1 = played.Dice.Die1;
+        dice.Die2 = played.Dice.Die2;
+        WriteRollLine(game, DiceSource::DiceRollFile);
+        return true;
+    }
+    PutDrawnDice(game, DrawFromGenerator(state));
+    return true;
+}
+
+void WritePointLine(Game& game, PointLine line) {
+    const EventsLogState& log = game.State.EventsLog;
+    if (line == PointLine::None || !log.RecordEventsOn || !log.RecordPassesMissesOn)
+        return;
+    AppendEventsLog(game, PointLineText(line));
+}
+
+// Auto-Play's stop on a chosen number, outside Hyper-Drive.
+void CheckAutoStopOnNumber(GameState& state) {
+    if (state.Roll.HyperDriveOn || !state.AutoPlay.AutoRollOn)
+        return;
+    const int32_t die1 = state.Dice.Die1;
+    const int32_t die2 = state.Dice.Die2;
+    const int32_t total = die1 + die2;
+    const bool pair = die1 == die2;
+    // Items 2..16: "A 2", "Any 3", "Any 4", "A Hard 4", "Any 5", "Any 6", "A Hard 6", "Any 7", "Any 8",
+    // "A Hard 8", "Any 9", "Any 10", "A Hard 10", "Any 11", "A 12".
+    static constexpr int8_t ItemOfTotal[13] = {0, 0, 2, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16};
+    static constexpr int8_t HardItemOfTotal[13] = {0, 0, 0, 0, 5, 0, 8, 0, 11, 0, 14, 0, 0};
+    bool stop = state.AutoPlay.AutoStopOn[ItemOfTotal[total]];
+    if (pair && HardItemOfTotal[total] != 0)
+        stop = stop || state.AutoPlay.AutoStopOn[HardItemOfTotal[total]];
+    if (stop)
+        state.Roll.KeepRolling = false;
+}
+
+// Step 18: a point set or ended.
+void FollowNewPoint(Game& game) {
+    GameState& state = game.State;
+    const bool drawing = !state.Roll.HyperDriveOn;
+    if (drawing)
+        game.Ports.Table.DrawPuck();
+    ResetBetWorkingStates(state.Bets, state.Roll.Point, state.Roll.DiceTotal);
+    const int32_t point = state.Roll.Point;
+    if (point == 0)
+        return;
+    SetLineOddsPayoffs(state.Payoffs, point);
+    const auto& amount = state.Bets.BetAmount;
+    if (amount[bet::PassLine] > Money() && state.AutoPlay.AutoTakeFullOddsOn)
+        TakeFullOdds(game, bet::PassLineOdds);
+    if (amount[bet::DontPass] > Money() && state.AutoPlay.AutoLayFullOddsOn) {
+        DrawBetChips(game, bet::DontPass);
+        TakeFullOdds(game, bet::DontPassOdds);
+    }
+    if (amount[bet::PassLine] > Money() && state.AutoPlay.AutoRemovePlaceBetsOn) {
+        const int32_t placeBet = point + 27 - point / 7;
+        if (amount[placeBet] > Money())
+            PlaceBetAndDraw(game, placeBet, -amount[placeBet], 0, 0);
+    }
+}
+
+// Steps 20 to 24: the bankroll figures and the graph point.
+void BookBankroll(Game& game) {
+    GameState& state = game.State;
+    const Money bankroll = state.Bets.BetAmount[bet::Bankroll];
+    if (BeyondBankLimit(bankroll))
+        CheckBankLimit(game);
+    BankrollHistory& history = state.Bankroll;
+    if (bankroll > history.HighBankroll)
+        history.HighBankroll = bankroll;
+    if (bankroll < history.LowBankroll)
+        history.LowBankroll = bankroll;
+    WriteAfterRollLines(game);
+    const bool averageShown = history.GraphAverageOn && game.Ports.Table.BankrollAverageShown();
+    const BankrollPointAdded added =
+        AppendBankrollPoint(history, bankroll, state.Counters.RollCount[0], averageShown);
+    if (added.NewGraphStarted)
+        game.Ports.Table.BankrollGraphRestarted();
+    if (added.GraphFilled && history.GraphAutoPrintOn)
+        game.Ports.Table.PrintBankrollGraph();
+}
+
+// Steps 26 to 32: the end-of-roll snapshots and the Auto-Play roll count.
+void FinishRoll(Game& game) {
+    GameState& state = game.State;
+    state.Counters.RollsSince[0] = state.Counters.RollCount[0];
+    TakeAutoBetBeforeCopies(state);
+    CopySnapshot(state.Bets.PreviousWorkingState, state.Bets.BetWorkingState);
+    // The name seldom changes; comparing spares the string copy on every roll.
+    if (state.Script.LastRollAutoBetFile != state.Script.Store.AutoBetFileName)
+        state.Script.LastRollAutoBetFile = state.Script.Store.AutoBetFileName;
+    state.Script.LastRollAutoBetActive = state.Script.AutoBetActive;
+    game.Ports.Table.UpdateStatisticsWindows();
+    AutoPlayState& autoPlay = state.AutoPlay;
+    if (autoPlay.AutoRollsLeft > 0 && --autoPlay.AutoRollsLeft == 0) {
+        state.Roll.KeepRolling = false;
+        if (state.Roll.StopReason.empty() && state.Roll.HyperDriveOn)
+            state.Roll.StopReason = "Stopped by roll count on Auto-Play screen.";
+        autoPlay.AutoRollsLeft = autoPlay.AutoRollCount;
+    }
+}
+
+}  // namespace rv
