@@ -4,7 +4,6 @@
 #include "bets/bet_notice.h"
 #include "bets/bet_numbers.h"
 #include "bets/placement_steps.h"
-#include "bets/vig_memo.h"
 #include "common/money_text.h"
 #include "game/game.h"
 
@@ -20,12 +19,6 @@ Money VigAt(const GameState& state, int32_t bet, Money amount) {
     if (IsLayBet(bet))
         return ComputeLayVig(settings, state.Payoffs, unit, bet, amount);
     return Money();
-}
-
-Money KeptVigAt(Game& game, int32_t bet, Money amount) {
-    if (amount.IsZero() || !(IsBuyBet(bet) || IsLayBet(bet)))
-        return Money();
-    return game.Vigs.VigOf(game.State, bet, amount);
 }
 
 void ChangeHeldVig(Game& game, int32_t bet, Money vig) {

@@ -13,8 +13,6 @@ struct GameState;
 
 // The vig a Buy or Lay bet holds at the amount; 0 for other bets and for an amount of 0.
 Money VigAt(const GameState& state, int32_t bet, Money amount);
-// VigAt, with the vig a Buy or Lay bet was last figured at kept with its inputs.
-Money KeptVigAt(Game& game, int32_t bet, Money amount);
 // Keeps `vig`, the vig a Buy or Lay bet holds for its new amount, keeps the total bet in step when the
 // vig is taken up front, and tells the player how it changed.
 void ChangeHeldVig(Game& game, int32_t bet, Money vig);

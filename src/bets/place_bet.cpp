@@ -125,7 +125,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     bool vigFigured = false;
     if (!state.Settings.NegativeBankrollOn) {
         if (holdsVig && VigUpFront(state.Settings, bet)) {
-            vig = KeptVigAt(game, bet, current + change);
+            vig = VigAt(state, bet, current + change);
             vigFigured = true;
         }
         if (NeededWith(state, change, vig, oldVig) > bets.BetAmount[bet::Bankroll])
@@ -135,7 +135,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     // Steps 8 to 10, with no limit notice to show.
     ApplyChange(state, bet, change);
     if (holdsVig)
-        ChangeHeldVig(game, bet, vigFigured ? vig : KeptVigAt(game, bet, bets.BetAmount[bet]));
+        ChangeHeldVig(game, bet, vigFigured ? vig : VigAt(state, bet, bets.BetAmount[bet]));
     result = {change, maximum, minimum};
     return true;
 }
