@@ -48,8 +48,9 @@ fuzz-seeds: setup
 
 bench: setup
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release --target rv_bench -j $(JOBS)
+	cmake --build build/release --target rv_bench rv_bench_windows -j $(JOBS)
 	./build/release/rv_bench
+	./build/release/rv_bench_windows
 
 format:
 	find src tests bench installer -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs clang-format -i

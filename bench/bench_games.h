@@ -152,16 +152,31 @@ inline std::vector<std::pair<int32_t, Money>> OpeningBets(Layout layout) {
     return bets;
 }
 
-// Puts the layout on the bench game's table through the table rules, with the settings the runs use,
-// and seeds RNG #4.
-inline void SetUpBenchGame(BenchGame& bench, Layout layout, int32_t seed) {
-    GameState& state = bench.Game.State;
+// The settings every run uses, with RNG #4 seeded.
+inline void SetUpBenchSettings(Game& game, int32_t seed) {
+    GameState& state = game.State;
     state.Settings.NoticeFlags = 0;
     state.Settings.MaximumBet = 9'999'999_m;
     state.AutoPlay.AutoTakeFullOddsOn = true;
     state.Bets.BetAmount[bet::Bankroll] = BenchBankroll;
     state.Settings.RngChoice = RngKind::Rng4Ran2;
     SeedGenerator(state.Dice, state.Settings, seed);
+}
+
+// A layout that keeps its bets, put on the table once through the table rules.
+inline void PlaceKeptLayout(Game& game, Layout layout) {
+    AutoPlayState& autoPlay = game.State.AutoPlay;
+    autoPlay.WinningBetsHandling = 2;                                         // keep the same bet
+    autoPlay.LosingBetsHandling = layout == Layout::PassLineSameBet ? 3 : 2;  // same bet; remainder
+    for (const auto& [bet, amount] : OpeningBets(layout))
+        PlaceBet(game, bet, amount);
+}
+
+// Puts the layout on the bench game's table through the table rules, with the settings the runs use,
+// and seeds RNG #4.
+inline void SetUpBenchGame(BenchGame& bench, Layout layout, int32_t seed) {
+    GameState& state = bench.Game.State;
+    SetUpBenchSettings(bench.Game, seed);
     if (layout == Layout::PlaceAndField || layout == Layout::EveryBet || layout == Layout::OneOfEachKind) {
         state.AutoPlay.WinningBetsHandling = 1;  // take the bet down: the restore puts it back
         state.AutoPlay.LosingBetsHandling = 1;
@@ -169,10 +184,7 @@ inline void SetUpBenchGame(BenchGame& bench, Layout layout, int32_t seed) {
         bench.Table.Restore(bench.Game, RestoredBets(layout));
         bench.Table.UpdateStatisticsWindows();
     } else {
-        state.AutoPlay.WinningBetsHandling = 2;                                         // keep the same bet
-        state.AutoPlay.LosingBetsHandling = layout == Layout::PassLineSameBet ? 3 : 2;  // same bet; remainder
-        for (const auto& [bet, amount] : OpeningBets(layout))
-            PlaceBet(bench.Game, bet, amount);
+        PlaceKeptLayout(bench.Game, layout);
     }
 }
 

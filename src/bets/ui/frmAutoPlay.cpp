@@ -175,9 +175,10 @@ void WorkOnComeOutPanel::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
-frmAutoPlay::frmAutoPlay(Game& game, QWidget* table)
+frmAutoPlay::frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : QWidget(table, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_game(game) {
+      m_game(game),
+      m_refresh(refresh) {
     setObjectName("frmAutoPlay");
     setWindowTitle("Auto-Play");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -593,7 +594,7 @@ void frmAutoPlay::ShowRollsLeft() {
     SetTextColour(lblAutoRollsRemaining, QPalette::WindowText, PaletteColor(left > 0 ? 9 : 0));
 }
 
-void frmAutoPlay::RefreshAfterRolls() {
+void frmAutoPlay::UpdateAfterRolls() {
     ShowRollsLeft();
 }
 
@@ -659,9 +660,19 @@ void frmAutoPlay::Activate() {
         QApplication::restoreOverrideCursor();
 }
 
+frmAutoPlay::~frmAutoPlay() {
+    m_refresh.Unregister(RefreshedWindow::AutoPlay, *this);
+}
+
 void frmAutoPlay::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    m_refresh.Register(RefreshedWindow::AutoPlay, *this);
     Activate();
+}
+
+void frmAutoPlay::closeEvent(QCloseEvent* event) {
+    m_refresh.Unregister(RefreshedWindow::AutoPlay, *this);
+    QWidget::closeEvent(event);
 }
 
 void frmAutoPlay::changeEvent(QEvent* event) {
@@ -702,11 +713,12 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-frmAutoPlay& ShowAutoPlayWindow(Game& game, QPointer<frmAutoPlay>& window, QWidget* table) {
+frmAutoPlay& ShowAutoPlayWindow(Game& game, StatisticsRefresh& refresh, QPointer<frmAutoPlay>& window,
+                                QWidget* table) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     game.State.Roll.GameModified = true;
     if (window.isNull())
-        window = new frmAutoPlay(game, table);
+        window = new frmAutoPlay(game, refresh, table);
     window->show();
     window->raise();
     window->activateWindow();

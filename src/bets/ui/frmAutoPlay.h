@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/ui/roll_refresh.h"
+#include "stats/ui/statistics_refresh.h"
 
 class QAction;
 class QCheckBox;
@@ -43,10 +43,11 @@ protected:
 // every control writes its option into the game at once, and every activation shows the options as
 // they stand, since scripts and opened games change them while the window is open. Its "Left:"
 // count follows the rolls of a run.
-class frmAutoPlay : public QWidget, public RefreshedAfterRolls {
+class frmAutoPlay : public QWidget, public FollowsTheGame {
     Q_OBJECT
 public:
-    frmAutoPlay(Game& game, QWidget* table);
+    frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table);
+    ~frmAutoPlay() override;
 
     QMenuBar* menuBar;
     QAction* mnuHelp;
@@ -88,17 +89,19 @@ public:
     void SetComeOutExpanded(bool expanded);
 
     // Shows the rolls left as the rolls have counted them down.
-    void RefreshAfterRolls() override;
+    void UpdateAfterRolls() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend frmAutoPlay& ShowAutoPlayWindow(Game& game, QPointer<frmAutoPlay>& window, QWidget* table);
+    friend frmAutoPlay& ShowAutoPlayWindow(Game& game, StatisticsRefresh& refresh,
+                                           QPointer<frmAutoPlay>& window, QWidget* table);
     void BuildAdjustControls();
     void BuildHandlingFrame(QGroupBox* frame, bool winning);
     void BuildAutoRollPanel();
@@ -115,6 +118,7 @@ private:
     void ComeOutFocusChanged(QWidget* now);
 
     Game& m_game;
+    StatisticsRefresh& m_refresh;
     QWidget* m_autoRollPanel = nullptr;
     // Set while the activation copies the options into the controls.
     bool m_fillingControls = false;
@@ -123,6 +127,7 @@ private:
 // The table's "Auto-&Play ..." command: the hourglass until the window is up, the game marked
 // modified, and the window shown modeless. The table keeps `window`: it is made on first use and
 // released when closed, so each table has its own.
-frmAutoPlay& ShowAutoPlayWindow(Game& game, QPointer<frmAutoPlay>& window, QWidget* table);
+frmAutoPlay& ShowAutoPlayWindow(Game& game, StatisticsRefresh& refresh, QPointer<frmAutoPlay>& window,
+                                QWidget* table);
 
 }  // namespace rv

@@ -52,6 +52,8 @@ frmCrapTable::frmCrapTable(Game& game)
             txtEnterBet->selectAll();
     };
     m_view = std::move(view);
+    m_windows = std::make_unique<StatisticsWindows>(game, m_view->Refresh(), *this);
+    m_view->ShowWindow = [this](SavedWindow window) { m_windows->Show(window); };
     m_picture->BuildChipAndDiceImages(game.State);
     m_picture->SampleReferenceColors(game.State);
     setObjectName("frmCrapTable");
@@ -105,7 +107,13 @@ frmCrapTable::frmCrapTable(Game& game)
     resize(TablePictureWidth, TablePictureHeight + menuBar()->sizeHint().height());
 }
 
-frmCrapTable::~frmCrapTable() = default;
+frmCrapTable::~frmCrapTable() {
+    // The windows it owns go first: they leave the refresh, which goes with the view.
+    for (QWidget* window : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (window->isWindow())
+            delete window;
+    }
+}
 
 void frmCrapTable::PaintTable() {
     GameState& state = m_game.State;
@@ -245,14 +253,34 @@ void frmCrapTable::BuildMenus() {
     command("mnuCallAllBetsOff", [](Game& game) { CallAllBets(game, false); });
     command("mnuRemoveAllBets", RemoveAllBets);
     connect(findChild<QAction*>("mnuAutoPlay"), &QAction::triggered, this,
-            [this] { ShowAutoPlayWindow(m_game, m_autoPlayWindow, this); });
+            [this] { ShowAutoPlayWindow(m_game, m_view->Refresh(), m_autoPlayWindow, this); });
 
-    static constexpr const char* NotYetAvailable[] = {
-        "mnuHotKeys",   "mnuConfigure", "mnuDiceRollFiles", "mnuAutoBet",    "mnuRollYourOwnNumbers",
-        "mnuGamesLog",  "mnuEventsLog", "mnuSummary",       "mnuBankroll",   "mnuRollTotals",
-        "mnuRollFreqs", "mnuBetStats",  "mnuBetTrends",     "mnuChipStacks", "mnuFlags"};
+    const std::pair<const char*, SavedWindow> windowEntries[] = {
+        {"mnuGamesLog", SavedWindow::GamesLog},
+        {"mnuEventsLog", SavedWindow::EventsLog},
+        {"mnuSummary", SavedWindow::Summary},
+        {"mnuBankroll", SavedWindow::Bankroll},
+        {"mnuRollTotals", SavedWindow::RollTotals},
+        {"mnuRollFreqs", SavedWindow::RollFreqs},
+        {"mnuBetStats", SavedWindow::BetResults},
+        {"mnuBetTrends", SavedWindow::BetTrends},
+        {"mnuChipStacks", SavedWindow::ChipStacks},
+        {"mnuFlags", SavedWindow::FlagValues},
+        {"mnuDiceRollFiles", SavedWindow::DiceRollFiles}};
+    for (const auto& [name, window] : windowEntries) {
+        QAction* entry = findChild<QAction*>(name);
+        entry->setEnabled(StatisticsWindows::Exists(window));
+        connect(entry, &QAction::triggered, this, [this, window] { m_windows->Show(window); });
+    }
+
+    static constexpr const char* NotYetAvailable[] = {"mnuHotKeys", "mnuConfigure", "mnuAutoBet",
+                                                      "mnuRollYourOwnNumbers"};
     for (const char* name : NotYetAvailable)
         findChild<QAction*>(name)->setEnabled(false);
+}
+
+TableView& frmCrapTable::View() {
+    return *m_view;
 }
 
 void frmCrapTable::ShowAboutBox() {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "stats/ui/statistics_windows.h"
 #include "table/table_input.h"
 #include "table/ui/table_layout_widget.h"
 
@@ -21,6 +22,7 @@ class KeyInBox;
 class QtTextRenderer;
 class TablePicture;
 class TableView;
+class TableWindowView;
 
 // The table window: it lives for the whole run, and closing it ends the program. The player bets
 // with the pointer and the keyboard on its table picture and rolls with the right button.
@@ -44,7 +46,9 @@ public:
 
     // The table picture and the port half that draws on it.
     TablePicture& Picture() { return *m_picture; }
-    TableView& View() { return *m_view; }
+    TableView& View();
+    // The modeless windows that follow the game, opened from the Statistics menu or a saved game.
+    StatisticsWindows& Windows() { return *m_windows; }
     // What the pointer and the keys left behind: the spot under the pointer, the key-in box's spot,
     // the help topic, the pending drag, the arrow keys' memories.
     TableInputState& Input() { return m_input; }
@@ -84,7 +88,8 @@ private:
     Game& m_game;
     std::unique_ptr<QtTextRenderer> m_text;
     std::unique_ptr<TablePicture> m_picture;
-    std::unique_ptr<TableView> m_view;
+    std::unique_ptr<TableWindowView> m_view;
+    std::unique_ptr<StatisticsWindows> m_windows;
     TableInputState m_input;
     // This table's Auto-Play window, made on first use; it deletes itself when closed.
     QPointer<frmAutoPlay> m_autoPlayWindow;

@@ -9,6 +9,7 @@
 #include "common/window_geometry.h"
 
 #include "game/game.h"
+#include "stats/statistics_up_to_date.h"
 #include "table/chip_display_list.h"
 #include "table/sound_sets.h"
 #include "table/table_picture.h"
@@ -16,15 +17,27 @@
 
 namespace rv {
 
+TableWindowView::TableWindowView(Game& game, TablePicture& picture, QWidget& window)
+    : m_game(game),
+      m_picture(picture),
+      m_window(window),
+      m_refresh([&game] { BringStatisticsUpToDate(game); }) {}
+
 bool TableWindowView::IsMinimised() const {
     return m_window.isMinimized();
 }
 
 void TableWindowView::RefreshAllWindows() {
+    m_refresh.RefreshAll();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
             window->update();
     }
+}
+
+void TableWindowView::ShowSavedWindow(SavedWindow window) {
+    if (ShowWindow)
+        ShowWindow(window);
 }
 
 void TableWindowView::Show() {

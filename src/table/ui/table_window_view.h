@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "common/ui/roll_refresh.h"
 #include "game/ports.h"
+#include "stats/ui/statistics_refresh.h"
 #include "table/dice_throw.h"
 
 class QWidget;
@@ -18,8 +18,10 @@ class TablePicture;
 // status strip go to the table picture, which the window then shows.
 class TableWindowView final : public TableView {
 public:
-    TableWindowView(Game& game, TablePicture& picture, QWidget& window)
-        : m_game(game), m_picture(picture), m_window(window) {}
+    TableWindowView(Game& game, TablePicture& picture, QWidget& window);
+
+    // The refresh of the windows that follow the game.
+    StatisticsRefresh& Refresh() { return m_refresh; }
 
     bool IsMinimised() const override;
     void RefreshAllWindows() override;
@@ -39,7 +41,7 @@ public:
     void AnimateDiceThrow() override;
     void DrawPuck() override;
     // The open windows that follow the rolls are marked stale; a timer refreshes them.
-    void UpdateStatisticsWindows() override { m_rollRefresh.MarkStale(); }
+    void UpdateStatisticsWindows() override { m_refresh.MarkStale(); }
     // The bankroll window comes later; until then its graph has nothing to redraw or print.
     void BankrollGraphRestarted() override {}
     void PrintBankrollGraph() override {}
@@ -51,8 +53,7 @@ public:
     ScreenSizeTwips ScreenSize() const override;
     void PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,
                           float width) override;
-    // The pad and the graph and Games Log windows come later; until then there is nothing to show.
-    void ShowSavedWindow(SavedWindow) override {}
+    void ShowSavedWindow(SavedWindow window) override;
     void ResetBankrollGraph(bool) override {}
     void UpdateGamesPlayed() override {}
 
@@ -63,6 +64,8 @@ public:
     std::function<bool()> CommitKeyIn;
     std::function<std::optional<Corner>()> KeyInCorner;
     std::function<void()> StatusLineDrawn;
+    // Shows one of the table's modeless windows.
+    std::function<void(SavedWindow)> ShowWindow;
     // How long each picture of a throw stays; tests shorten it.
     int ThrowFrameMilliseconds = 100;
 
@@ -71,7 +74,7 @@ private:
     Game& m_game;
     TablePicture& m_picture;
     QWidget& m_window;
-    RollRefresh m_rollRefresh;
+    StatisticsRefresh m_refresh;
 };
 
 }  // namespace rv

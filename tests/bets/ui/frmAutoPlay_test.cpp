@@ -33,10 +33,11 @@ struct AutoPlayWindow : ::testing::Test {
     testing::TestGame t;
     GameState& State() { return t.Game.State; }
     AutoPlayState& AutoPlay() { return t.Game.State.AutoPlay; }
+    StatisticsRefresh refresh{nullptr};
     std::unique_ptr<frmAutoPlay> window;
 
     frmAutoPlay& Open() {
-        window = std::make_unique<frmAutoPlay>(t.Game, nullptr);
+        window = std::make_unique<frmAutoPlay>(t.Game, refresh, nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return *window;
@@ -307,10 +308,10 @@ TEST_F(AutoPlayWindow, TheComeOutPanelClosesWhenTheFocusMovesOn) {
 
 TEST_F(AutoPlayWindow, ShowingTheWindowMarksTheGameModified) {
     QPointer<frmAutoPlay> kept;
-    frmAutoPlay& w = ShowAutoPlayWindow(t.Game, kept, nullptr);
+    frmAutoPlay& w = ShowAutoPlayWindow(t.Game, refresh, kept, nullptr);
     EXPECT_TRUE(State().Roll.GameModified);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(&ShowAutoPlayWindow(t.Game, kept, nullptr), &w);  // one window
+    EXPECT_EQ(&ShowAutoPlayWindow(t.Game, refresh, kept, nullptr), &w);  // one window
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     const QPointer<frmAutoPlay> shown(&w);
     w.close();
@@ -346,7 +347,7 @@ struct AutoPlayAtTheTable : ::testing::Test {
         return window;
     }
     // Lets the window's refresh timer run, as time passes between the rolls of a run.
-    static void LetTimePass() { QTest::qWait(3 * RollRefresh::IntervalMilliseconds); }
+    static void LetTimePass() { QTest::qWait(3 * StatisticsRefresh::IntervalMilliseconds); }
 };
 
 TEST_F(AutoPlayAtTheTable, TheRollsLeftCountDownDuringARunAndStartOverAtItsEnd) {

@@ -1,0 +1,84 @@
+#include "stats/ui/statistics_window.h"
+
+#include <QCloseEvent>
+
+#include "common/ui/window_helpers.h"
+#include "common/window_geometry.h"
+
+namespace rv {
+
+StatisticsWindow::StatisticsWindow(Game& game, StatisticsRefresh& refresh, RefreshedWindow slot,
+                                   WindowPlace& place, QWidget* table)
+    : QWidget(table, Qt::Window), m_game(game), m_refresh(refresh), m_slot(slot), m_place(place) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+StatisticsWindow::~StatisticsWindow() {
+    m_refresh.Unregister(m_slot, *this);
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        // A saved place of 0, 0 is a window never moved: it keeps the place the system gives it.
+        if (m_place.Left != 0 || m_place.Top != 0) {
+            double left = m_place.Left;
+            double top = m_place.Top;
+            move(static_cast<int>(left / TwipsPerPixel), static_cast<int>(top / TwipsPerPixel));
+            KeepFormOnScreen(*this, left, top);
+            m_place.Left = static_cast<float>(left);
+            m_place.Top = static_cast<float>(top);
+        }
+        // A window the player can size comes back at its saved size.
+        if (minimumSize() != maximumSize() && m_place.Width > 0 && m_place.Height > 0) {
+            const QSize frameExtra = frameGeometry().size() - size();
+            resize(static_cast<int>(m_place.Width / TwipsPerPixel) - frameExtra.width(),
+                   static_cast<int>(m_place.Height / TwipsPerPixel) - frameExtra.height());
+        }
+    }
+    m_place.Open = true;
+    m_refresh.Register(m_slot, *this);
+    Activated();
+}
+
+void StatisticsWindow::closeEvent(QCloseEvent* event) {
+    RememberPlace();
+    m_place.Open = false;
+    m_refresh.Unregister(m_slot, *this);
+    QWidget::closeEvent(event);
+}
+
+void StatisticsWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (m_placed)
+        RememberPlace();
+}
+
+void StatisticsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_placed)
+        RememberPlace();
+}
+
+void StatisticsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Activated();
+}
+
+void StatisticsWindow::Activated() {
+    UpdateAfterRolls();
+}
+
+void StatisticsWindow::RememberPlace() {
+    if (isMinimized() || isMaximized() || !isVisible())
+        return;
+    const QRect frame = frameGeometry();
+    m_place.Left = static_cast<float>(frame.x() * TwipsPerPixel);
+    m_place.Top = static_cast<float>(frame.y() * TwipsPerPixel);
+    m_place.Width = static_cast<float>(frame.width() * TwipsPerPixel);
+    m_place.Height = static_cast<float>(frame.height() * TwipsPerPixel);
+}
+
+}  // namespace rv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include "config/window_places.h"
+#include "stats/ui/statistics_refresh.h"
+
+namespace rv {
+
+class Game;
+
+// What every modeless window that follows the game shares: it is its own top-level window, owned
+// by the table window; while it is open its flag in the game says so and the refresh visits it;
+// it comes up where the player left it (kept on the screen) and remembers where it is moved. It
+// deletes itself when closed.
+class StatisticsWindow : public QWidget, public FollowsTheGame {
+    Q_OBJECT
+public:
+    StatisticsWindow(Game& game, StatisticsRefresh& refresh, RefreshedWindow slot, WindowPlace& place,
+                     QWidget* table);
+    ~StatisticsWindow() override;
+
+    Game& TheGame() const { return m_game; }
+    StatisticsRefresh& Refresh() const { return m_refresh; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The window became the active one; the default brings its figures up to date.
+    virtual void Activated();
+
+private:
+    void RememberPlace();
+
+    Game& m_game;
+    StatisticsRefresh& m_refresh;
+    RefreshedWindow m_slot;
+    WindowPlace& m_place;
+    bool m_placed = false;
+};
+
+}  // namespace rv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "config/window_places.h"
+
+namespace rv {
+
+class Game;
+class StatisticsRefresh;
+
+// The table window's modeless windows that follow the game: each made on first use, shown where the
+// player left it, and found again while it is open. Closing a window deletes it.
+class StatisticsWindows {
+public:
+    StatisticsWindows(Game& game, StatisticsRefresh& refresh, QWidget& table)
+        : m_game(game), m_refresh(refresh), m_table(table) {}
+
+    // Whether the program has this window.
+    static bool Exists(SavedWindow window);
+    // Shows the window modeless and active, making it when it is not open; nullptr for a window the
+    // program does not have.
+    QWidget* Show(SavedWindow window);
+    // The window while it is open, else nullptr.
+    QWidget* Find(SavedWindow window) const;
+
+private:
+    QWidget* Make(SavedWindow window);
+
+    Game& m_game;
+    StatisticsRefresh& m_refresh;
+    QWidget& m_table;
+    std::array<QPointer<QWidget>, static_cast<size_t>(SavedWindow::EventsLog) + 1> m_windows;
+};
+
+}  // namespace rv
