@@ -186,13 +186,6 @@ Money VigAt(const GameState& state, int32_t bet, Money amount) {
     return Money();
 }
 
-// VigAt, with the vig a Buy or Lay bet was last figured at kept with its inputs.
-Money KeptVigAt(Game& game, int32_t bet, Money amount) {
-    if (amount.IsZero() || !(IsBuyBet(bet) || IsLayBet(bet)))
-        return Money();
-    return game.Vigs.VigOf(game.State, bet, amount);
-}
-
 // Whether the bet's vig is taken up front and so counts against the bankroll.
 bool VigUpFront(const GameSettings& settings, int32_t bet) {
     return (settings.BuyVigAllBetsOn && IsBuyBet(bet)) || (settings.LayVigAllBetsOn && IsLayBet(bet));
@@ -683,7 +676,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     bool vigFigured = false;
     if (!state.Settings.NegativeBankrollOn) {
         if (holdsVig && VigUpFront(state.Settings, bet)) {
-            vig = KeptVigAt(game, bet, current + change);
+            vig = VigAt(state, bet, current + change);
             vigFigured = true;
         }
         if (NeededWith(state, change, vig, oldVig) > bets.BetAmount[bet::Bankroll])
@@ -693,7 +686,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     // Steps 8 to 10, with no limit notice to show.
     ApplyChange(state, bet, change);
     if (holdsVig)
-        ChangeHeldVig(game, bet, vigFigured ? vig : KeptVigAt(game, bet, bets.BetAmount[bet]));
+        ChangeHeldVig(game, bet, vigFigured ? vig : VigAt(state, bet, bets.BetAmount[bet]));
     result = {change, maximum, minimum};
     return true;
 }

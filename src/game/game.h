@@ -11,7 +11,6 @@
 #include "bets/actual_payoffs.h"
 #include "bets/max_bet_cache.h"
 #include "bets/phantom_payoffs.h"
-#include "bets/vig_memo.h"
 #include "bets/whole_payoff.h"
 #include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
@@ -81,8 +80,6 @@ public:
     ActualPayoffCache ActualPayoffs;
     // The whole-payoff adjustments last worked in Hyper-Drive, with their inputs.
     ProperPayoffMemo ProperPayoffs;
-    // The vig of each Buy and Lay bet last figured, with its inputs.
-    VigMemo Vigs;
 };
 
 }  // namespace rv

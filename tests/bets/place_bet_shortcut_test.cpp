@@ -13,7 +13,6 @@
 #include "bets/limit_text.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
-#include "bets/vig_memo.h"
 #include "bets/whole_payoff.h"
 #include "common/trapped_error.h"
 #include "support/random_draws.h"
@@ -529,47 +528,6 @@ TEST(ProperPayoffMemo, KeepsChangeExactlyAsTheTestWorkedAfresh) {
                 << "step " << step << ", bet " << bet;
             ASSERT_EQ(memo.KeepsChange(state, bet, change), expected) << "step " << step << ", bet " << bet;
         }
-    }
-}
-
-TEST(VigMemo, GivesWhatIsFiguredAfreshWhateverInputChanged) {
-    TableMaker maker(13);
-    GameState state;
-    maker.Fill(state);
-    VigMemo memo;
-    for (int32_t step = 0; step < 20000; ++step) {
-        // One input of the vig changed at a time, among few values, so that kept vigs are met again
-        // and met with a single difference.
-        const int32_t bet = maker.OneIn(2) ? maker.Between(bet::FirstLay, bet::FirstLay + 5)
-                                           : maker.Between(bet::FirstBuy, bet::FirstBuy + 5);
-        switch (maker.Between(0, 5)) {
-            case 0:
-                state.Bets.BetAmount[bet::BettingUnit] = maker.Pick({1_m, 1_m, 5_m, 0.25_m});
-                break;
-            case 1:
-                state.Settings.BuyVigRate = maker.Pick({0.05_m, 0_m, 0.04_m});
-                state.Settings.LayVigRate = maker.Pick({0.05_m, 0_m, 0.03_m});
-                break;
-            case 2:
-                state.Settings.BuyVigRounding = static_cast<VigRounding>(maker.Between(0, 2));
-                state.Settings.LayVigRounding = static_cast<VigRounding>(maker.Between(0, 2));
-                break;
-            case 3: {
-                Payoff& row = state.Payoffs.BetPayoff[maker.Between(bet::FirstLay, bet::FirstBuy + 5)];
-                row.Win = maker.Pick({1_m, 2_m, 5_m, Money(), -(1_m)});
-                row.Wager = maker.Pick({1_m, 2_m, 3_m, 6_m, Money()});
-                break;
-            }
-            default:
-                break;
-        }
-        const Money unit = BettingUnit(state.Bets);
-        const Money amount = maker.OneIn(5) ? Money::FromUnits(maker.Between(1, 500'000))
-                                            : unit * maker.Pick({1, 2, 5, 20, 40, 41});
-        const Money expected = IsBuyBet(bet)
-                                   ? ComputeBuyVig(state.Settings, unit, bet, amount)
-                                   : ComputeLayVig(state.Settings, state.Payoffs, unit, bet, amount);
-        ASSERT_EQ(memo.VigOf(state, bet, amount), expected) << "step " << step << ", bet " << bet;
     }
 }
 
