@@ -63,8 +63,8 @@ bool WithinRollLimit(Game& game) {
 
 // What one call of RollDice keeps from roll to roll.
 struct RunContext {
-    // The phantom results follow the payoffs and vig settings. Within a run those change only when
-    // the player acts (pending events run) or the script runs, so they are checked only then.
+    // The settlement inputs may have changed since the last roll's plan was taken: the player acted
+    // (pending events ran) or the script ran. The plans may then be dropped before this roll's.
     bool SettlementInputsMayHaveChanged = true;
     // The plan whose rows the last roll booked, while their last-roll columns wait to be cleared
     // until this roll's plan is known (see TakeSnapshots).
@@ -430,10 +430,7 @@ void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
 void SettleDecisions(Game& game, RunContext& run) {
     GameState& state = game.State;
     const SettleRoll roll{state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint};
-    if (run.SettlementInputsMayHaveChanged) {
-        PrepareSettlement(game);
-        run.SettlementInputsMayHaveChanged = false;
-    }
+    run.SettlementInputsMayHaveChanged = false;
     RollPlan& plan =
         game.Phantoms.Plan(state, roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
     StatsState& stats = state.Stats;
