@@ -12,6 +12,7 @@
 
 #include "bets/bet_numbers.h"
 #include "bets/place_bet.h"
+#include "config/settlement_inputs.h"
 #include "consistent_bets.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
@@ -156,7 +157,7 @@ inline std::vector<std::pair<int32_t, Money>> OpeningBets(Layout layout) {
 inline void SetUpBenchSettings(Game& game, int32_t seed) {
     GameState& state = game.State;
     state.Settings.NoticeFlags = 0;
-    state.Settings.MaximumBet = 9'999'999_m;
+    SetMaximumBet(state, 9'999'999_m);
     state.AutoPlay.AutoTakeFullOddsOn = true;
     state.Bets.BetAmount[bet::Bankroll] = BenchBankroll;
     state.Settings.RngChoice = RngKind::Rng4Ran2;

@@ -104,7 +104,6 @@ struct Table {
 
     void Roll(const std::vector<std::pair<int32_t, int32_t>>& calls, const SettleRoll& roll) {
         BeginRollStatistics(game.State.Stats);
-        PrepareSettlement(game);
         for (const auto& [decision, bet] : calls)
             SettleBet(game, static_cast<Decision>(decision), bet, roll);
     }

@@ -9,7 +9,7 @@ namespace rv {
 ActualPayoff& ActualPayoffCache::LookFurther(Ways& ways, const GameState& state, int32_t bet,
                                              int32_t decision, Money amount, const SettleRoll& roll) {
     for (size_t way = 1; way < WayCount; ++way) {
-        if (ways[way].Valid && Unchanged(ways[way], state, bet, decision, amount, roll))
+        if (Unchanged(ways[way], state, bet, decision, amount, roll))
             return ways[way].Result;
     }
     // None is the one: the figures are replaced in turn, and the first place keeps whose turn it is.
@@ -28,22 +28,14 @@ ActualPayoff& ActualPayoffCache::Refigure(Entry& entry, const GameState& state, 
     ActualPayoff result{ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll), Money(), 0};
     if (!result.Figure.Net.IsZero())
         result.DecidedWager = DecidedWager(state, WagerKind::Actual, bet, amount);
-    const BetsState& bets = state.Bets;
     entry.Result = result;
+    entry.Version = state.SettlementVersion.Value();
     entry.Amount = amount;
-    entry.Unit = bets.BetAmount[bet::BettingUnit];
-    entry.OwnRow = state.Payoffs.BetPayoff[bet];
-    entry.PaidRow = PayingRow(state, bet, decision, roll);
-    entry.HeldVig = Money();
-    entry.VigOnAllBets = false;
-    if (IsLayBet(bet)) {
-        entry.HeldVig = bets.LayVigHeld[bet - bet::FirstLay];
-        entry.VigOnAllBets = state.Settings.LayVigAllBetsOn;
-    } else if (IsBuyBet(bet)) {
-        entry.HeldVig = bets.BuyVigHeld[bet - bet::FirstBuy];
-        entry.VigOnAllBets = state.Settings.BuyVigAllBetsOn;
-    }
-    entry.Valid = true;
+    entry.Row = RowKeyOf(bet, decision, roll);
+    entry.HeldVig = IsLayBet(bet)   ? state.Bets.LayVigHeld[bet - bet::FirstLay]
+                    : IsBuyBet(bet) ? state.Bets.BuyVigHeld[bet - bet::FirstBuy]
+                                    : Money();
+    entry.LineOddsRow = state.Payoffs.BetPayoff[bet];
     return entry.Result;
 }
 

@@ -6,6 +6,7 @@
 #include "bets/bet_numbers.h"
 #include "bets/bet_payoff.h"
 #include "common/money.h"
+#include "config/settlement_inputs.h"
 #include "game/game_state.h"
 #include "payoffs/payoff_tables.h"
 
@@ -21,13 +22,13 @@ struct ActualPayoff {
     uint64_t CoveredTables = 0;
 };
 
-// The payoff of the actual wager of each bet, remembered by bet and outcome with everything it was
-// figured from: the amount, the bet's own payoff row and the row it was paid at, the betting unit
-// and, for a Lay or Buy bet, the vig held and the charge-all setting. A bet whose amount is put back
-// between rolls is paid the same again and again, so most settlements read their figure here instead
-// of working it out. Each place keeps a few figures: a bet whose amount a table rule adjusts one roll
-// and not the next takes a few amounts in turn, and each is read instead of figured afresh on every
-// change.
+// The payoff of the actual wager of each bet, remembered by bet and outcome with what it was figured
+// from besides the settlement inputs, which their version names: the amount, the dice pair or the row
+// the roll chose, for a Lay or Buy bet the vig held, for a line-odds bet its own row, which follows the
+// point. A bet whose amount is put back between rolls is paid the same again and again, so most
+// settlements read their figure here instead of working it out. Each place keeps a few figures: a bet
+// whose amount a table rule adjusts one roll and not the next takes a few amounts in turn, and each is
+// read instead of figured afresh on every change.
 class ActualPayoffCache {
 public:
     // Exactly ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll) and, for a net
@@ -37,23 +38,22 @@ public:
                            const SettleRoll& roll) {
         Ways& ways = WaysFor(bet, decision, roll);
         Entry& first = ways[0];
-        if (first.Valid && Unchanged(first, state, bet, decision, amount, roll)) [[likely]]
+        if (Unchanged(first, state, bet, decision, amount, roll)) [[likely]]
             return first.Result;
         return LookFurther(ways, state, bet, decision, amount, roll);
     }
 
 private:
     struct Entry {
-        bool Valid = false;
-        bool VigOnAllBets = false;
+        uint64_t Version = NoSettlementVersion;
+        Money Amount;
+        // The row the figure was paid at, as RowKeyOf names it.
+        uint8_t Row = 0;
         // In the first entry of a place: which of its entries is figured afresh next. Bookkeeping,
         // which Refigure leaves as it is.
         uint8_t NextReplaced = 0;
-        Money Amount;
-        Money Unit;
         Money HeldVig;
-        Payoff OwnRow;
-        Payoff PaidRow;
+        Payoff LineOddsRow;
         ActualPayoff Result;
     };
 
@@ -76,31 +76,57 @@ private:
         return m_entries[bet][0];
     }
 
+    // What a bet's payoff reads besides the amount and the settlement inputs: the Field row of the
+    // dice, the row a win is paid at (see WinningRowOf), the line-odds row besides, or the vig held on a
+    // Lay or a Buy bet. Looked up once for each settlement rather than worked out from the bet's number
+    // range by range: most bets settled read nothing more, and they are let go with one test.
+    enum class OtherInput : uint8_t { None, FieldRow, WinningRow, LineOdds, LayVig, BuyVig };
+    static constexpr std::array<OtherInput, bet::LastBet + 1> OtherInputs = [] {
+        std::array<OtherInput, bet::LastBet + 1> inputs{};
+        for (int32_t bet = 0; bet <= bet::LastBet; ++bet) {
+            if (bet == bet::Field)
+                inputs[bet] = OtherInput::FieldRow;
+            else if (bet == bet::PassLineOdds || bet == bet::DontPassOdds)
+                inputs[bet] = OtherInput::LineOdds;
+            else if (PayoffFollowsRoll(bet))
+                inputs[bet] = OtherInput::WinningRow;
+            else if (IsLayBet(bet))
+                inputs[bet] = OtherInput::LayVig;
+            else if (IsBuyBet(bet))
+                inputs[bet] = OtherInput::BuyVig;
+        }
+        return inputs;
+    }();
+
+    // The row a decision is paid at, as a number kept with its figure: the Field by the unordered dice
+    // pair, a win of a bet whose row follows the roll by that row (0: its own), anything else 0. A loss
+    // is kept in a place of its own, always at the bet's own row.
+    static uint8_t RowKeyOf(int32_t bet, int32_t decision, const SettleRoll& roll) {
+        const OtherInput other = OtherInputs[bet];
+        if (other == OtherInput::FieldRow) {
+            const int32_t low = roll.Die1 < roll.Die2 ? roll.Die1 : roll.Die2;
+            const int32_t high = roll.Die1 < roll.Die2 ? roll.Die2 : roll.Die1;
+            return static_cast<uint8_t>(low * 8 + high);
+        }
+        if ((other == OtherInput::WinningRow || other == OtherInput::LineOdds) && decision >= 1)
+            return static_cast<uint8_t>(WinningRowOf(bet, roll.PreviousPoint, roll.Total()));
+        return 0;
+    }
+
     static bool Unchanged(const Entry& entry, const GameState& state, int32_t bet, int32_t decision,
                           Money amount, const SettleRoll& roll) {
-        const BetsState& bets = state.Bets;
-        if (entry.Amount != amount || entry.Unit != bets.BetAmount[bet::BettingUnit] ||
-            entry.OwnRow != state.Payoffs.BetPayoff[bet])
+        if (entry.Version != state.SettlementVersion.Value() || entry.Amount != amount)
             return false;
         const OtherInput other = OtherInputs[bet];
         if (other == OtherInput::None) [[likely]]
             return true;
-        if (other == OtherInput::WinningRow) {
-            // A loss is kept in a place of its own, always with the bet's own row as the paid row, and
-            // that was compared above. A win's place is by total alone, and a win at the bet's own row
-            // (line odds under no point) shares it with wins at the point's row.
-            if (decision < 1)
-                return true;
-            const int32_t row = WinningRowOf(bet, roll.PreviousPoint, roll.Total());
-            return entry.PaidRow == state.Payoffs.BetPayoff[row == 0 ? bet : row];
-        }
-        if (other == OtherInput::FieldRow)
-            return entry.PaidRow == state.Payoffs.FieldPayoff[FieldCombinationOf(roll.Die1, roll.Die2)];
         if (other == OtherInput::LayVig)
-            return entry.HeldVig == bets.LayVigHeld[bet - bet::FirstLay] &&
-                   entry.VigOnAllBets == state.Settings.LayVigAllBetsOn;
-        return entry.HeldVig == bets.BuyVigHeld[bet - bet::FirstBuy] &&
-               entry.VigOnAllBets == state.Settings.BuyVigAllBetsOn;
+            return entry.HeldVig == state.Bets.LayVigHeld[bet - bet::FirstLay];
+        if (other == OtherInput::BuyVig)
+            return entry.HeldVig == state.Bets.BuyVigHeld[bet - bet::FirstBuy];
+        if (other == OtherInput::LineOdds && entry.LineOddsRow != state.Payoffs.BetPayoff[bet])
+            return false;
+        return entry.Row == RowKeyOf(bet, decision, roll);
     }
     // The place's other figures, when the first is not the one: the figure that is the one, or else
     // one figured afresh in place of the one figured longest ago. Out of line, as Refigure.
@@ -111,26 +137,6 @@ private:
     // settlement takes.
     [[gnu::noinline]] static ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet,
                                                     int32_t decision, Money amount, const SettleRoll& roll);
-
-    // What a bet's payoff reads besides the amount, the unit and its own row: the Field row of the dice,
-    // the row a win is paid at (see WinningRowOf), or the vig held and the charge-all setting of a Lay
-    // or a Buy bet. Looked up once for each settlement rather than worked out from the bet's number
-    // range by range: most bets settled read nothing more, and they are let go with one test.
-    enum class OtherInput : uint8_t { None, FieldRow, WinningRow, LayVig, BuyVig };
-    static constexpr std::array<OtherInput, bet::LastBet + 1> OtherInputs = [] {
-        std::array<OtherInput, bet::LastBet + 1> inputs{};
-        for (int32_t bet = 0; bet <= bet::LastBet; ++bet) {
-            if (bet == bet::Field)
-                inputs[bet] = OtherInput::FieldRow;
-            else if (PayoffFollowsRoll(bet))
-                inputs[bet] = OtherInput::WinningRow;
-            else if (IsLayBet(bet))
-                inputs[bet] = OtherInput::LayVig;
-            else if (IsBuyBet(bet))
-                inputs[bet] = OtherInput::BuyVig;
-        }
-        return inputs;
-    }();
 
     // The totals 2..12.
     static constexpr uint32_t Totals = 11;

@@ -3,87 +3,69 @@
 #include <array>
 #include <cstdint>
 
+#include "bets/bet_numbers.h"
 #include "common/money.h"
+#include "config/settlement_inputs.h"
 #include "game/game_state.h"
 #include "payoffs/payoff_tables.h"
 
 namespace rv {
 
-// The most that may stand on a bet, kept with everything it was figured from. Every bet placed asks
-// for its maximum, and a layout restored before every roll places dozens, while the inputs seldom
-// change. A bet's maximum follows from the table maximum, the proposition payoff limit, the betting unit
-// and its own payoff row; a split bet's (Horn, World, C and E) from the rows of its parts as well; an
-// odds bet's from the odds multiple in use, its flat bet, its row, the odds cap, the odds method and the
-// chip values. The odds multiple is chosen on every call, as ComputeMaxBet chooses it.
+// The most that may stand on a bet, kept with the version of the settlement inputs it was figured
+// from. Every bet placed asks for its maximum, and a layout restored before every roll places dozens,
+// while the inputs seldom change. Besides the settlement inputs, an odds bet's maximum reads the odds
+// multiple in use, its flat bet and its own row (the line-odds rows follow the point); the multiple is
+// chosen on every call, as ComputeMaxBet chooses it.
 class MaxBetCache {
 public:
-    // Exactly what ComputeMaxBet gives, with the same change to the state. The maximum of a bet that
-    // reads neither an odds multiple, chip values nor the rows of parts is looked for inline, in the
-    // entry it was last found in: most placements ask for one, and the call would cost as much as the
-    // comparison.
+    // Exactly what ComputeMaxBet gives, with the same change to the state. The maximum of a bet that is
+    // no odds bet is looked for inline: most placements ask for one, and a call would cost as much as
+    // the comparison.
     [[gnu::always_inline]] Money MaxBet(GameState& state, int32_t bet) {
-        if (bet >= 0 && bet < BetPayoffRows && PlainBets[bet]) {
-            const Entry& entry = m_entries[bet][m_latest[bet]];
-            const GameSettings& settings = state.Settings;
-            const Payoff& row = state.Payoffs.BetPayoff[bet];
-            if (entry.Valid && entry.Unit == BettingUnit(state.Bets) && entry.Win == row.Win &&
-                entry.Wager == row.Wager && entry.MaximumBet == settings.MaximumBet &&
-                entry.MaxPropBetPayoff == settings.MaxPropBetPayoff)
-                return entry.Maximum;
+        if (bet >= 0 && bet < BetPayoffRows && !IsOddsBet(bet)) {
+            const Kept& kept = m_plain[bet];
+            if (kept.Version == state.SettlementVersion.Value()) [[likely]]
+                return kept.Maximum;
+            return RefreshPlain(state, bet);
         }
-        return Lookup(state, bet);
+        return OddsMaximum(state, bet);
     }
 
 private:
-    // The bets whose maximum reads only the unit, their own row, the table maximum and the proposition
-    // payoff limit: all but the odds and the split bets (C and E, Horn, World).
-    static constexpr std::array<bool, BetPayoffRows> PlainBets = [] {
-        std::array<bool, BetPayoffRows> plain{};
-        for (int32_t bet = 0; bet < BetPayoffRows; ++bet)
-            plain[bet] = !IsOddsBet(bet) && bet != bet::CAndE && bet != bet::Horn && bet != bet::World;
-        return plain;
-    }();
-
-    // The rows Two to Craps, where the parts of every split bet lie.
-    static constexpr int32_t PartRows = 6;
-    // The chip values above the betting unit.
-    static constexpr int32_t UpperChips = 4;
-    // The figures every lookup reads come first and each entry starts a cache line, so that most
-    // lookups read one line: the entries of all bets far outgrow the first-level cache.
-    struct alignas(64) Entry {
-        bool Valid = false;
+    struct Kept {
+        uint64_t Version = NoSettlementVersion;
         Money Maximum;
-        Money Unit;
-        Money Win;
-        Money Wager;
-        // Every bet but the odds.
-        Money MaximumBet;
-        Money MaxPropBetPayoff;
-        // The odds.
+    };
+    [[gnu::noinline]] Money RefreshPlain(GameState& state, int32_t bet);
+
+    // The odds bets: the line odds, then the Don't Come and the Come odds on each number.
+    static constexpr int32_t OddsBets = 14;
+    static int32_t OddsIndex(int32_t oddsBet) {
+        if (oddsBet == bet::PassLineOdds)
+            return 0;
+        if (oddsBet == bet::DontPassOdds)
+            return 1;
+        return IsDontComeOdds(oddsBet) ? 2 + oddsBet - bet::FirstDontComeOdds
+                                       : 8 + oddsBet - bet::FirstComeOdds;
+    }
+    // Each entry starts a cache line, so that most lookups read one line.
+    struct alignas(64) OddsEntry {
+        uint64_t Version = NoSettlementVersion;
+        Money Maximum;
         Money Multiple;
         Money Flat;
-        Money MaxOddsBet;
-        int32_t Method = 0;
-        std::array<Money, UpperChips> Chips{};
-        // The split bets: the win and the wager of each part's row.
-        std::array<Money, 2 * PartRows> Parts{};
+        Payoff Row;
     };
-    static bool Matches(const Entry& entry, const GameState& state, int32_t bet);
-    // Every entry of the bet, then the figuring afresh.
-    Money Lookup(GameState& state, int32_t bet);
-    // Figures the maximum afresh and keeps it; apart from the lookup, so that a kept maximum is found
-    // without the cost of the call around the figuring.
-    [[gnu::noinline]] Money Refresh(GameState& state, int32_t bet);
-    static void Keep(Entry& entry, const GameState& state, int32_t bet);
-    // Several for each bet, replaced in turn: an odds bet's maximum swings with its flat bet and, for
-    // the line odds, with the multiple of the point; the line odds meet more than four of them in a
-    // few rolls (each multiple with the flat bet on and taken off), and a maximum figured afresh costs
-    // far more than looking through a few more entries.
+    // An odds bet's maximum, or ComputeMaxBet's for a number that is no payoff row.
+    Money OddsMaximum(GameState& state, int32_t bet);
+    // Several for each odds bet, replaced in turn: its maximum swings with its flat bet and, for the
+    // line odds, with the multiple of the point; the line odds meet more than four of them in a few
+    // rolls (each multiple with the flat bet on and taken off), and a maximum figured afresh costs far
+    // more than looking through a few more entries.
     static constexpr size_t EntriesPerBet = 8;
-    std::array<std::array<Entry, EntriesPerBet>, BetPayoffRows> m_entries{};
-    std::array<uint8_t, BetPayoffRows> m_oldest{};
-    // The entry each bet's maximum was last found in or kept in.
-    std::array<uint8_t, BetPayoffRows> m_latest{};
+    std::array<Kept, BetPayoffRows> m_plain{};
+    std::array<std::array<OddsEntry, EntriesPerBet>, OddsBets> m_odds{};
+    std::array<uint8_t, OddsBets> m_oldest{};
 };
 
 }  // namespace rv

@@ -6,56 +6,7 @@
 
 namespace rv {
 
-PhantomPayoffs::Inputs PhantomPayoffs::InputsOf(const GameState& state) {
-    const GameSettings& settings = state.Settings;
-    Inputs inputs{state.Payoffs.BetPayoff, state.Payoffs.FieldPayoff, settings.LayVigRate,
-                  settings.BuyVigRate,     settings.LayVigAllBetsOn,  settings.BuyVigAllBetsOn};
-    // Row 0 is settlement's working row and rows 44 and 47 follow the point; no figure here reads them.
-    inputs.BetPayoff[0] = {};
-    inputs.BetPayoff[bet::PassLineOdds] = {};
-    inputs.BetPayoff[bet::DontPassOdds] = {};
-    return inputs;
-}
-
-namespace {
-
-// Differences between two runs of payoff rows as one word: 0 when every row is equal. Branch-free,
-// so the check that runs before every roll costs a few instructions a row.
-uint64_t RowDifferences(const Payoff* a, const Payoff* b, int32_t count) {
-    uint64_t differences = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        differences |= static_cast<uint64_t>(a[i].Win.Units() ^ b[i].Win.Units()) |
-                       static_cast<uint64_t>(a[i].Wager.Units() ^ b[i].Wager.Units()) |
-                       static_cast<uint64_t>(a[i].IsTo != b[i].IsTo);
-    }
-    return differences;
-}
-
-}  // namespace
-
-bool PhantomPayoffs::InputsUnchanged(const GameState& state) const {
-    const GameSettings& settings = state.Settings;
-    if (settings.LayVigRate != m_inputs.LayVigRate || settings.BuyVigRate != m_inputs.BuyVigRate ||
-        settings.LayVigAllBetsOn != m_inputs.LayVigAllBetsOn ||
-        settings.BuyVigAllBetsOn != m_inputs.BuyVigAllBetsOn)
-        return false;
-    const auto& now = state.Payoffs.BetPayoff;
-    const auto& then = m_inputs.BetPayoff;
-    // Rows 44 and 47 follow the point and no figure here reads them.
-    const uint64_t differences =
-        RowDifferences(&now[1], &then[1], bet::PassLineOdds - 1) |
-        RowDifferences(&now[bet::PassLineOdds + 1], &then[bet::PassLineOdds + 1],
-                       bet::DontPassOdds - bet::PassLineOdds - 1) |
-        RowDifferences(&now[bet::DontPassOdds + 1], &then[bet::DontPassOdds + 1],
-                       BetPayoffRows - bet::DontPassOdds - 1) |
-        RowDifferences(state.Payoffs.FieldPayoff.data(), m_inputs.FieldPayoff.data(), FieldCombinations + 1);
-    return differences == 0;
-}
-
-void PhantomPayoffs::Refresh(const GameState& state) {
-    if (m_ready && InputsUnchanged(state))
-        return;
-    m_inputs = InputsOf(state);
+void PhantomPayoffs::Refigure(const GameState& state) {
     m_plans.Clear();
     const auto phantom = WagerKind::Phantom;
     const SettleRoll anyRoll{1, 2, 0};
@@ -88,7 +39,7 @@ void PhantomPayoffs::Refresh(const GameState& state) {
             m_field[FieldCombinationOf(die1, die2)] =
                 ComputeBetPayoff(state, phantom, bet::Field, 1, 1_m, {die1, die2, 0}).Exact;
     }
-    m_ready = true;
+    m_version = state.SettlementVersion.Value();
 }
 
 namespace {

@@ -5,24 +5,28 @@
 
 #include "bets/bet_numbers.h"
 #include "common/money.h"
+#include "config/settlement_inputs.h"
 #include "dice/settlement_plan.h"
+#include "game/game_state.h"
 #include "payoffs/payoff_tables.h"
 
 namespace rv {
 
-struct GameState;
 struct SettleRoll;
 
 // The results of the phantom $1 wager, figured once for the payoffs and vig settings in force instead
 // of on every decision: for every bet a win and a loss, the line bets by the point they were decided
 // under, C and E, Horn and World by the total, the Field by the dice combination; and the $1 wager
-// with the vig paid up front. Each figure is exactly what the payoff routine gives for $1.
+// with the vig paid up front. Each figure is exactly what the payoff routine gives for $1. None reads the
+// line-odds rows, which follow the point: the settlement inputs' version names all they read.
 class PhantomPayoffs {
 public:
-    // Figures again when the payoff rows or the vig settings differ from those last figured. Cheap
-    // when nothing changed.
-    void Refresh(const GameState& state);
-    bool Ready() const { return m_ready; }
+    // Figures again when the state's settlement inputs are not those last figured: one comparison when
+    // nothing changed, so that every roll may ask.
+    void Refresh(const GameState& state) {
+        if (m_version != state.SettlementVersion.Value()) [[unlikely]]
+            Refigure(state);
+    }
 
     // The result of a $1 wager on the bet for the decision. Refreshed for the state it is asked about.
     // Most bets win or lose the same whatever the dice, so their figure is read here inline.
@@ -37,29 +41,17 @@ public:
     // decided on a come-out roll, whose row follows the point.
     bool FiguredResult(int32_t bet, int32_t decision, const SettleRoll& roll, Money& result) const;
 
-    // The settlement steps of a roll with these figures in them. Refreshed for the state first when
-    // nothing has been figured yet.
+    // The settlement steps of a roll with these figures in them, refreshed for the state first.
     RollPlan& Plan(const GameState& state, int32_t die1, int32_t die2, int32_t previousPoint,
                    int32_t barNumber) {
-        if (!m_ready)
-            Refresh(state);
+        Refresh(state);
         return m_plans.Plan(*this, die1, die2, previousPoint, barNumber);
     }
     const SettlementPlans& Plans() const { return m_plans; }
 
 private:
-    // What the figures were made from. The line-odds rows follow the point and are never read for a
-    // phantom figure the table holds.
-    struct Inputs {
-        std::array<Payoff, BetPayoffRows> BetPayoff{};
-        std::array<Payoff, FieldCombinations + 1> FieldPayoff{};
-        Money LayVigRate;
-        Money BuyVigRate;
-        bool LayVigAllBetsOn = false;
-        bool BuyVigAllBetsOn = false;
-        bool operator==(const Inputs&) const = default;
-    };
-    static Inputs InputsOf(const GameState& state);
+    // Out of line: figuring takes hundreds of payoffs.
+    [[gnu::noinline]] void Refigure(const GameState& state);
     // The bets whose result follows the dice or the point they were decided under: the line bets
     // and their odds, the Field, C and E, Horn and World.
     static bool FollowsRoll(int32_t bet) {
@@ -74,12 +66,8 @@ private:
     Money ResultByRoll(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll) const;
     // ResultByRoll for every case but the line odds decided on a come-out roll.
     Money FixedResultByRoll(int32_t bet, int32_t decision, const SettleRoll& roll) const;
-    // True when the state's inputs are those the figures were made from; compared in place, since
-    // this runs on every roll.
-    bool InputsUnchanged(const GameState& state) const;
-
-    bool m_ready = false;
-    Inputs m_inputs;
+    // The version of the settlement inputs the figures were made from.
+    uint64_t m_version = NoSettlementVersion;
     std::array<Money, BetPayoffRows> m_win{};
     std::array<Money, BetPayoffRows> m_lose{};
     std::array<Money, BetPayoffRows> m_wager{};

@@ -37,10 +37,6 @@ SettleResult ReturnOddsBet(Game& game, int32_t bet) {
 
 }  // namespace
 
-void PrepareSettlement(Game& game) {
-    game.Phantoms.Refresh(game.State);
-}
-
 SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
     assert(IsBet(bet));
     GameState& state = game.State;

@@ -15,10 +15,6 @@
 
 namespace rv {
 
-// Once per roll before its settlements, and after any change of the payoffs or the vig settings:
-// figures the phantom $1 results again when their inputs changed.
-void PrepareSettlement(Game& game);
-
 // Settles one bet the roll decided: records the phantom and the actual wager, writes the won or lost
 // line to the Events Log, books the net into the bankroll and hands the bet to the winning or losing
 // handling (the winner dialog, or the preset choice; in Hyper-Drive the dialog's place is taken by
@@ -29,8 +25,7 @@ SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleR
 // The phantom $1 wager of a decision of a working bet, on the table or not, into the statistics.
 inline void BookPhantomWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
     GameState& state = game.State;
-    if (!game.Phantoms.Ready())
-        game.Phantoms.Refresh(state);
+    game.Phantoms.Refresh(state);
     const Money phantom = game.Phantoms.Result(state, bet, static_cast<int32_t>(decision), roll);
     if (!phantom.IsZero() && PhantomRecorded(state.Stats, state.Settings.PutBetsOn, bet))
         BookBetResult(state.Stats, WagerKind::Phantom, bet, game.Phantoms.Wager(bet), phantom);

@@ -235,7 +235,8 @@ Money ProperPayoffMemo::AdjustKept(const GameState& state, int32_t bet, Money ch
                                    Money minimum, PendingLimitText* text) {
     if (!state.Roll.HyperDriveOn || bet < 0 || bet > bet::LastBet)
         return AdjustAfresh(state, bet, change, maximum, minimum, text);
-    // Everything the adjustment reads besides the bet number.
+    // Everything the adjustment reads besides the bet number; the settlement inputs' version stands for
+    // the betting unit and the chip values.
     const BetsState& bets = state.Bets;
     AdjustBias bias = AdjustBias::Nearest;
     const bool grouped = BiasOf(state, bet, bias);
@@ -248,13 +249,8 @@ Money ProperPayoffMemo::AdjustKept(const GameState& state, int32_t bet, Money ch
         static_cast<int64_t>(state.AutoPlay.AutoAdjustBetAmounts),
         grouped ? static_cast<int64_t>(bias) : -1,
         Established(state, bet).Units(),
-        bets.BetAmount[bet::BettingUnit].Units(),
-        bets.BetAmount[bet::BettingUnit + 1].Units(),
-        bets.BetAmount[bet::BettingUnit + 2].Units(),
-        bets.BetAmount[bet::BettingUnit + 3].Units(),
-        bets.BetAmount[bet::BettingUnit + 4].Units(),
+        static_cast<int64_t>(state.SettlementVersion.Value()),
     };
-    static_assert(bet::BettingUnit + 4 == bet::LastChipValue);
     std::array<Entry, EntriesPerBet>& entries = m_entries[bet];
     for (const Entry& entry : entries) {
         if (entry.Valid && SameInputs(entry.Inputs, inputs))

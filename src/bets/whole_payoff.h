@@ -86,9 +86,9 @@ public:
     Money Adjust(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum);
 
     // Exactly what ProperPayoffKeepsChange gives. The amount each bet was last tested at is kept with
-    // the unit, the wager and the answer, whole or not: a layout put back before every roll puts its
-    // bets back at the same amounts, some of which never pay in whole units (a one-dollar Horn bet), and
-    // the test itself takes two divisions.
+    // the settlement inputs' version (the unit), the wager and the answer, whole or not: a layout put back
+    // before every roll puts its bets back at the same amounts, some of which never pay in whole units (a
+    // one-dollar Horn bet), and the test itself takes two divisions.
     bool KeepsChange(const GameState& state, int32_t bet, Money change) {
         const std::optional<WholePayoffQuestion> question = WholePayoffQuestionOf(state, bet, change);
         return !question || KeepsWholeAmount(state, bet, question->Amount, question->Wager);
@@ -102,16 +102,15 @@ public:
 
 private:
     // Whether the amount is a whole number of payoff units of the wager, as last answered for the bet
-    // when the amount, the unit and the wager are the same. A wager above 0 is never the one of an entry
-    // not yet kept.
+    // when the amount, the settlement inputs and the wager are the same.
     [[gnu::always_inline]] bool KeepsWholeAmount(const GameState& state, int32_t bet, Money amount,
                                                  Money wager) {
-        const Money unit = BettingUnit(state.Bets);
+        const uint64_t version = state.SettlementVersion.Value();
         WholeAmount& kept = m_wholeAmounts[bet];
-        if (kept.Amount == amount && kept.Unit == unit && kept.Wager == wager)
+        if (kept.Amount == amount && kept.Version == version && kept.Wager == wager)
             return kept.Whole;
-        const bool whole = IsSmallWholeMultiple(amount, unit * wager);
-        kept = {amount, unit, wager, whole};
+        const bool whole = IsSmallWholeMultiple(amount, BettingUnit(state.Bets) * wager);
+        kept = {amount, version, wager, whole};
         return whole;
     }
 
@@ -121,7 +120,7 @@ private:
     static Money AdjustAfresh(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
                               PendingLimitText* text);
 
-    static constexpr size_t InputCount = 13;
+    static constexpr size_t InputCount = 9;
     struct Entry {
         bool Valid = false;
         Money Result;
@@ -135,7 +134,7 @@ private:
 
     struct WholeAmount {
         Money Amount;
-        Money Unit;
+        uint64_t Version = NoSettlementVersion;
         Money Wager;
         bool Whole = false;
     };

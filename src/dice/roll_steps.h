@@ -21,8 +21,8 @@ struct GameState;
 
 // What one call of RollDice keeps from roll to roll.
 struct RunContext {
-    // The phantom results follow the payoffs and vig settings. Within a run those change only when
-    // the player acts (pending events run) or the script runs, so they are checked only then.
+    // The settlement inputs may have changed since the last roll's plan was taken: the player acted
+    // (pending events ran) or the script ran. The plans may then be dropped before this roll's.
     bool SettlementInputsMayHaveChanged = true;
     // The plan whose rows the last roll booked, while their last-roll columns wait to be cleared
     // until this roll's plan is known (see TakeSnapshots).

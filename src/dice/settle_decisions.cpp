@@ -241,10 +241,7 @@ void WalkPlan(Game& game, RollPlan& plan, const SettleRoll& roll) {
 void SettleDecisions(Game& game, RunContext& run) {
     GameState& state = game.State;
     const SettleRoll roll{state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint};
-    if (run.SettlementInputsMayHaveChanged) {
-        PrepareSettlement(game);
-        run.SettlementInputsMayHaveChanged = false;
-    }
+    run.SettlementInputsMayHaveChanged = false;
     RollPlan& plan =
         game.Phantoms.Plan(state, roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
     StatsState& stats = state.Stats;

@@ -5,20 +5,22 @@
 #include <vector>
 
 #include "bench_games.h"
+#include "config/settlement_inputs.h"
 #include "scripted_game.h"
 
 namespace rv {
 namespace {
 
-// Within a Hyper-Drive run the roll checks the payoffs and vig settings again only after a pass that
-// says they may have changed. Each case changes them from a pass in its own way; a run of many rolls
-// must then settle exactly as rolls played one run each, where every roll checks them afresh.
+// Within a Hyper-Drive run the payoffs and vig settings a pass changes settle the next roll, and the
+// last roll's planned rows are cleared as the plans they name are dropped. Each case changes them from
+// a pass in its own way; a run of many rolls must then settle exactly as rolls played one run each,
+// where every roll starts afresh.
 
 // New figures for the Field's 12 and the Lay vig: the Field and the Lay bets decide their phantom
 // wagers on every roll with these.
 void ChangeSettlementInputs(GameState& state) {
-    state.Payoffs.FieldPayoff[static_cast<size_t>(FieldCombinationOf(6, 6))] = {3_m, true, 1_m};
-    state.Settings.LayVigRate = 0.04_m;
+    SetFieldPayoff(state, FieldCombinationOf(6, 6), {3_m, true, 1_m});
+    SetLayVigRate(state, 0.04_m);
 }
 
 // Window events that change the figures, as the player would in the payoffs window; only the

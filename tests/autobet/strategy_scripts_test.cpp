@@ -4,6 +4,7 @@
 #include <array>
 
 #include "autobet/interpreter_test_support.h"
+#include "config/settlement_inputs.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 
@@ -126,7 +127,7 @@ TEST(StrategyScripts, MartingaleOverSeededRolls) {
     constexpr Money Start = 1'000'000_m;
     constexpr Money TableLimit = 1000_m;
     t.Game.State.Bets.BetAmount[0] = Start;
-    t.Game.State.Settings.MaximumBet = TableLimit;
+    SetMaximumBet(t.Game.State, TableLimit);
     t.Game.State.Bets.BetAmount[100] = 10_m;
     WriteMartingale(t);
     t.Run();
@@ -183,7 +184,7 @@ TEST(StrategyScripts, PlaceBetPressOverSeededRolls) {
     Prepare(t, 2, 1);
     constexpr Money Start = 1'000'000_m;
     t.Game.State.Bets.BetAmount[0] = Start;
-    t.Game.State.Settings.MaximumBet = Start;
+    SetMaximumBet(t.Game.State, Start);
     WritePlaceBetPress(t);
     t.Run();
     SeedDice(t, 777);

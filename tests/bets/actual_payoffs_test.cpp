@@ -6,6 +6,7 @@
 
 #include "bets/actual_payoffs.h"
 #include "common/money_text.h"
+#include "config/settlement_inputs.h"
 #include "game/game_state.h"
 #include "stats/bet_statistics.h"
 
@@ -27,6 +28,15 @@ public:
 private:
     uint64_t m_seed = 0x9E3779B97F4A7C15ULL;
 };
+
+// A payoff row as the player or the roll writes it: the line-odds rows follow the point, which the
+// roll sets in place without a new version of the settlement inputs.
+void WriteRow(GameState& state, int32_t row, const Payoff& payoff) {
+    if (row == bet::PassLineOdds || row == bet::DontPassOdds)
+        state.Payoffs.BetPayoff[row] = payoff;
+    else
+        SetBetPayoff(state, row, payoff);
+}
 
 // Between settlements every input a payoff is figured from changes now and then: the amount, the
 // bet's row (and, with anyRow, any row of the table), the unit, the held vig and the charge-all
@@ -50,19 +60,20 @@ void ExpectThePayoffRoutinesFigure(std::span<const int32_t> bets, bool anyRow) {
             bets.empty() ? static_cast<int32_t>(1 + pick.Next(bet::LastBet)) : bets[pick.Next(bets.size())];
         switch (pick.Next(12)) {
             case 0:
-                state.Bets.BetAmount[bet::BettingUnit] = pick.From(Units);
+                SetChipValue(state, bet::BettingUnit, pick.From(Units));
                 break;
             case 1:
-                state.Payoffs.BetPayoff[bet] = pick.From(Rows);
+                WriteRow(state, bet, pick.From(Rows));
                 break;
             case 6:
-                state.Payoffs.FieldPayoff[1 + pick.Next(FieldCombinations)] = pick.From(Rows);
+                SetFieldPayoff(state, static_cast<int32_t>(1 + pick.Next(FieldCombinations)),
+                               pick.From(Rows));
                 break;
             case 2:
-                state.Settings.LayVigAllBetsOn = !state.Settings.LayVigAllBetsOn;
+                SetLayVigAllBets(state, !state.Settings.LayVigAllBetsOn);
                 break;
             case 3:
-                state.Settings.BuyVigAllBetsOn = !state.Settings.BuyVigAllBetsOn;
+                SetBuyVigAllBets(state, !state.Settings.BuyVigAllBetsOn);
                 break;
             case 4:
                 state.Bets.LayVigHeld[pick.Next(6)] = pick.From(Vigs);
@@ -72,7 +83,7 @@ void ExpectThePayoffRoutinesFigure(std::span<const int32_t> bets, bool anyRow) {
                 break;
             case 7:
                 if (anyRow)
-                    state.Payoffs.BetPayoff[1 + pick.Next(bet::LastBet)] = pick.From(Rows);
+                    WriteRow(state, static_cast<int32_t>(1 + pick.Next(bet::LastBet)), pick.From(Rows));
                 break;
             default:
                 break;

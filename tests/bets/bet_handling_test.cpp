@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bets/settle_test_support.h"
+#include "config/settlement_inputs.h"
 
 namespace rv::testing {
 namespace {
@@ -264,7 +265,7 @@ TEST_F(HandlingTest, LostLayBetInChargeAllModeShowsItsVig) {
 
     SettleTestGame winOnly;
     winOnly.State().AutoPlay.LosingBetsHandling = 0;
-    winOnly.State().Settings.LayVigAllBetsOn = false;
+    SetLayVigAllBets(winOnly.State(), false);
     winOnly.Place(1, 40_m);
     winOnly.Settle(Decision::Lose, 1, 3, 4, 6);
     EXPECT_EQ(winOnly.Recorder.SettleDialogs.back().Rows[2].Left, "Remainder: ");

@@ -18,6 +18,7 @@
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
 #include "common/trapped_error.h"
+#include "config/settlement_inputs.h"
 #include "logs/events_log_file.h"
 #include "support/random_draws.h"
 #include "support/temp_folder.h"
@@ -66,6 +67,8 @@ public:
             row.Win = Pick({7_m, 1_m, 0.9999_m, Money(), -(1_m)});
             row.Wager = Pick({1_m, 5_m, 6_m, Money(), -(2_m)});
         }
+        // The settings and rows above are written in place: they take a new version once.
+        MarkSettlementInputsWritten(state);
         bets.BetAmount[bet::Come] = DrawAmount(60);
         bets.BetAmount[bet::DontCome] = DrawAmount(60);
         for (int32_t number = 0; number < 6; ++number) {
@@ -276,8 +279,8 @@ TEST(MoveBetToNumber, InHyperDriveLeavesWhatTheGeneralStepsLeave) {
             // Outside Hyper-Drive a notice shown applies its reply to the game; none is shown in it.
             state.Settings.NoticeFlags = 0;
             state.Settings.MinimumBet = c.Minimum;
-            state.Settings.MaximumBet = c.Maximum;
-            state.Bets.BetAmount[bet::BettingUnit] = c.Unit;
+            SetMaximumBet(state, c.Maximum);
+            SetChipValue(state, bet::BettingUnit, c.Unit);
             state.AutoPlay.AutoAdjustBetAmounts = c.Adjust;
             state.AutoPlay.AutoTakeFullOddsOn = state.AutoPlay.AutoLayFullOddsOn = true;
             state.AutoPlay.AutoRemovePlaceBetsOn = true;

@@ -15,6 +15,7 @@
 #include "bets/table_bets.h"
 #include "bets/whole_payoff.h"
 #include "common/trapped_error.h"
+#include "config/settlement_inputs.h"
 #include "support/random_draws.h"
 
 namespace rv::testing {
@@ -95,6 +96,17 @@ public:
         if (OneIn(6))
             bets.TotalBet += unit * Between(-20, 20);
         bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)});
+        // Written in place, as a game file is read: the settlement inputs take a new version once.
+        MarkSettlementInputsWritten(state);
+    }
+
+    // A payoff row written as the player writes it, but the line-odds rows, which follow the point and
+    // are written in place by the roll.
+    static void WriteRow(GameState& state, int32_t row, const Payoff& payoff) {
+        if (row == bet::PassLineOdds || row == bet::DontPassOdds)
+            state.Payoffs.BetPayoff[row] = payoff;
+        else
+            SetBetPayoff(state, row, payoff);
     }
 
     // Mostly the shortcuts' own cases: the whole bet down, or whole units onto an empty bet.
@@ -224,7 +236,7 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveForEverydayChanges) {
                 state.Roll.HyperDriveOn = hyperDrive;
                 state.Settings.NoticeFlags = notices;
                 state.Settings.MinimumBet = 5_m;
-                state.Settings.LayVigAllBetsOn = true;
+                SetLayVigAllBets(state, true);
                 state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
                 quick.Put(bet::PassLine, 10_m);
                 state.Bets.EstablishedAmount[bet::PassLine] = 10_m;
@@ -322,6 +334,7 @@ TEST(PlaceBetShortcuts, TakeEveryBetDownWholeAsTheFullStepsDo) {
                     quick.Put(bet, 15_m);
                     state.Bets.EstablishedAmount.fill(10_m);
                     situation.Set(state);
+                    MarkSettlementInputsWritten(state);
                     ComputeTotalBet(state.Bets, state.Settings);
                     full.Game.State = state;
                     const Outcome fast = Attempt([&] { return PlaceBet(quick.Game, bet, -(15_m)); });
@@ -342,7 +355,7 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
     TableMaker maker(7);
     BetsTestGame kept;
     maker.Fill(kept.Game.State);
-    kept.Game.State.Settings.MaxOddsBet = 2000_m;
+    SetMaxOddsBet(kept.Game.State, 2000_m);
     for (int32_t step = 0; step < 20000; ++step) {
         // One input of the maximum changed at a time, so that a kept maximum is asked for with a
         // single difference.
@@ -352,8 +365,8 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
                 state.Roll.Point = maker.Pick({0, 4, 5, 6, 8, 9, 10});
                 break;
             case 1:
-                state.Bets.BetAmount[maker.Between(bet::BettingUnit, bet::LastChipValue)] =
-                    maker.Pick({1_m, 5_m, 25_m, 0.5_m});
+                SetChipValue(state, maker.Between(bet::BettingUnit, bet::LastChipValue),
+                             maker.Pick({1_m, 5_m, 25_m, 0.5_m}));
                 break;
             case 2:
                 state.Bets.BetAmount[maker.Pick({bet::PassLine, bet::DontPass, 7, 10, 19, 24})] =
@@ -363,24 +376,25 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
                 // Any row, or the rows of the split bets' parts.
                 const int32_t rowNumber =
                     maker.OneIn(2) ? maker.Between(1, bet::LastBet) : maker.Between(bet::Two, bet::Craps);
-                Payoff& row = state.Payoffs.BetPayoff[rowNumber];
+                Payoff row = state.Payoffs.BetPayoff[rowNumber];
                 row.Win = maker.Pick({1_m, 7_m, Money(), 3_m, 30_m});
                 row.Wager = maker.Pick({1_m, 5_m, Money(), 2_m});
+                TableMaker::WriteRow(state, rowNumber, row);
                 break;
             }
             case 4:
-                state.Settings.MaximumBet = maker.Pick({1000_m, 50_m, 7.5_m});
-                state.Settings.MaxPropBetPayoff = maker.Pick({3000_m, 100_m, 0_m});
+                SetMaximumBet(state, maker.Pick({1000_m, 50_m, 7.5_m}));
+                SetMaxPropBetPayoff(state, maker.Pick({3000_m, 100_m, 0_m}));
                 break;
             case 5:
                 if (maker.OneIn(2))
-                    state.Settings.MaxOddsBet = maker.Pick({2000_m, 30_m, 45_m});
+                    SetMaxOddsBet(state, maker.Pick({2000_m, 30_m, 45_m}));
                 else
-                    state.Settings.OddsCalcMethod = static_cast<OddsCalcMethod>(maker.Between(0, 5));
+                    SetOddsCalcMethod(state, static_cast<OddsCalcMethod>(maker.Between(0, 5)));
                 break;
             case 6:
-                state.Settings.OddsAllowed410 = maker.Pick({2_m, 3_m, 1.5_m});
-                state.Settings.OddsAllowed68 = maker.Pick({2.5_m, 5_m});
+                SetOddsAllowed(state, 4, maker.Pick({2_m, 3_m, 1.5_m}));
+                SetOddsAllowed(state, 6, maker.Pick({2.5_m, 5_m}));
                 break;
             default:
                 break;
@@ -410,12 +424,11 @@ TEST(MaxBetCache, SplitBetMaximumFollowsEveryRowItReads) {
             for (const RowChange& change : changes) {
                 BetsTestGame kept;
                 GameState& state = kept.Game.State;
-                state.Settings.MaximumBet = 10'000_m;
-                state.Settings.MaxPropBetPayoff = 3000_m;
+                SetMaximumBet(state, 10'000_m);
+                SetMaxPropBetPayoff(state, 3000_m);
                 GameState before = state;
                 ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, splitBet), ComputeMaxBet(before, splitBet));
-                state.Payoffs.BetPayoff[row].Win = change.Win;
-                state.Payoffs.BetPayoff[row].Wager = change.Wager;
+                SetBetPayoff(state, row, {change.Win, state.Payoffs.BetPayoff[row].IsTo, change.Wager});
                 GameState after = state;
                 ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, splitBet), ComputeMaxBet(after, splitBet))
                     << "bet " << splitBet << ", row " << row;
@@ -440,16 +453,19 @@ TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
                 break;
             case 1:
                 // The betting unit among them.
-                state.Bets.BetAmount[maker.Between(bet::BettingUnit, bet::LastChipValue)] =
-                    unit * maker.Pick({1, 2, 3, 4, 6, 25});
+                SetChipValue(state, maker.Between(bet::BettingUnit, bet::LastChipValue),
+                             unit * maker.Pick({1, 2, 3, 4, 6, 25}));
                 break;
             case 2:
                 state.Bets.BetAmount[bet] = unit * maker.Pick({0, 4, 10, 12, 15, 42});
                 break;
-            case 3:
-                state.Payoffs.BetPayoff[maker.Pick({bet, 31, 33, 43, 19, 20})].Wager =
-                    maker.Pick({1_m, 5_m, 6_m, 2_m});
+            case 3: {
+                const int32_t rowNumber = maker.Pick({bet, 31, 33, 43, 19, 20});
+                Payoff row = state.Payoffs.BetPayoff[rowNumber];
+                row.Wager = maker.Pick({1_m, 5_m, 6_m, 2_m});
+                TableMaker::WriteRow(state, rowNumber, row);
                 break;
+            }
             case 4:
                 state.AutoPlay.AutoAdjustBetAmounts = static_cast<AutoAdjustMode>(maker.Between(1, 2));
                 state.AutoPlay.PlaceBias = static_cast<AdjustBias>(maker.Between(0, 2));
@@ -504,15 +520,18 @@ TEST(ProperPayoffMemo, KeepsChangeExactlyAsTheTestWorkedAfresh) {
                 state.Roll.Point = maker.Pick({0, 4, 5, 6, 8, 9, 10});
                 break;
             case 1:
-                state.Bets.BetAmount[bet::BettingUnit] = maker.Pick({1_m, 1_m, 5_m, 0.25_m, 2.5_m});
+                SetChipValue(state, bet::BettingUnit, maker.Pick({1_m, 1_m, 5_m, 0.25_m, 2.5_m}));
                 break;
             case 2:
                 state.Bets.BetAmount[bet] = maker.Pick({Money(), 6_m, 10_m, 12_m, 30_m, 0.5_m, -5_m});
                 break;
-            case 3:
-                state.Payoffs.BetPayoff[maker.Between(1, bet::LastBet)].Wager =
-                    maker.Pick({1_m, 5_m, 6_m, 2_m, 0.5_m, Money(), -1_m});
+            case 3: {
+                const int32_t rowNumber = maker.Between(1, bet::LastBet);
+                Payoff row = state.Payoffs.BetPayoff[rowNumber];
+                row.Wager = maker.Pick({1_m, 5_m, 6_m, 2_m, 0.5_m, Money(), -1_m});
+                TableMaker::WriteRow(state, rowNumber, row);
                 break;
+            }
             default:
                 break;
         }
@@ -545,7 +564,7 @@ TEST(ProperPayoffMemo, TellsEveryChipValueApart) {
         PendingLimitText text;
         for (const auto& [chip, adjusted] :
              {std::pair{2_m, 20_m}, std::pair{3_m, 15_m}, std::pair{2_m, 20_m}}) {
-            state.Bets.BetAmount[slot] = chip;
+            SetChipValue(state, slot, chip);
             EXPECT_EQ(memo.Adjust(state, bet::FirstPlace + 1, 12_m, 1000_m, 5_m, text), adjusted) << slot;
         }
     }

@@ -13,6 +13,7 @@
 #include "bets/bets_test_support.h"
 #include "bets/table_bets.h"
 #include "common/trapped_error.h"
+#include "config/settlement_inputs.h"
 #include "support/random_draws.h"
 
 namespace rv::testing {
@@ -53,6 +54,8 @@ public:
             row.Win = Pick({30_m, 1_m, Money(), -(1_m)});
             row.Wager = Pick({1_m, 1000_m, Money()});
         }
+        // The settings and the row above are written in place: they take a new version once.
+        MarkSettlementInputsWritten(state);
         for (int32_t count = Between(1, 20); count > 0; --count)
             bets.BetAmount[Between(1, bet::LastBet)] = Amount();
         for (int32_t bet = 1; bet < EstablishedCount; ++bet) {

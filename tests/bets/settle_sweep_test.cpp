@@ -189,7 +189,6 @@ TEST_P(SettleSweep, EveryDecisionPaysAsTheTableSaysAndMoneyIsKept) {
             }
             const BetsState before = bets;
             state.Roll.Point = PointAfter(previousPoint, roll.Total());
-            PrepareSettlement(t.Game);
 
             // The bets as they should stand after the roll, and the money the decisions should move.
             std::array<Money, bet::TableSize> expectedAmount = before.BetAmount;

@@ -14,6 +14,7 @@
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
 #include "common/trapped_error.h"
+#include "config/settlement_inputs.h"
 #include "support/random_draws.h"
 #include "support/trap_attempt.h"
 
@@ -75,6 +76,8 @@ public:
         if (OneIn(40))
             bets.TotalBet = Pick({Money::Max(), Money::Min() + 1_m});
         bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)});
+        // Written in place, as a game file is read: the settlement inputs take a new version once.
+        MarkSettlementInputsWritten(state);
     }
 
     // A payoff limit: everyday ones, none, less than none, and those around the largest whose quotient
@@ -109,9 +112,9 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesOnRandomTables) {
             for (int32_t look = 0; look < 8 && direct.Game.State.Bets.BetAmount[bet].IsZero(); ++look)
                 bet = tables.Between(1, bet::LastBet);
             if (tables.OneIn(4))
-                direct.Game.State.Payoffs.BetPayoff[bet] = tables.Row();
+                SetBetPayoff(direct.Game.State, bet, tables.Row());
             if (tables.OneIn(4))
-                direct.Game.State.Settings.MaxPropBetPayoff = tables.Limit();
+                SetMaxPropBetPayoff(direct.Game.State, tables.Limit());
             placed.Game.State = direct.Game.State;
             direct.Recorder.MessageBoxes.clear();
             placed.Recorder.MessageBoxes.clear();
@@ -234,7 +237,7 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesForEverydayTakedowns) {
                 state.Roll.HyperDriveOn = hyperDrive;
                 state.Settings.NoticeFlags =
                     NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange;
-                state.Settings.LayVigAllBetsOn = true;
+                SetLayVigAllBets(state, true);
                 direct.Put(bet::PassLine, 10_m);
                 direct.Put(bet::FirstComePoint + 3, 10_m);
                 direct.Put(bet::DontPass, 10_m);

@@ -2,6 +2,7 @@
 
 #include "bets/bets_test_support.h"
 #include "bets/place_bet.h"
+#include "config/settlement_inputs.h"
 
 namespace rv::testing {
 namespace {
@@ -67,7 +68,7 @@ TEST(WholePayoffLimits, NoWholePayoffBetweenTheLimitsIsTold) {
     t.State().AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
     t.State().AutoPlay.PlaceBias = AdjustBias::Nearest;
     t.State().Settings.MinimumBet = 5_m;
-    t.State().Settings.MaximumBet = 5_m;
+    SetMaximumBet(t.State(), 5_m);
     EXPECT_EQ(PlaceBet(t.Game, 33, 5_m).AppliedChange, 5_m);
     EXPECT_EQ(t.LastBox().Text, "Unable to auto-adjust bet for proper odds payoff.");
     EXPECT_EQ(t.LastBox().Title, "Place 6 Bet");
@@ -77,7 +78,7 @@ TEST(WholePayoffLimits, TheMaximumCutsToTheLastWholePayoff) {
     BetsTestGame t;
     t.State().AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::MinorCorrection;
     t.State().AutoPlay.PlaceBias = AdjustBias::Nearest;
-    t.State().Settings.MaximumBet = 100_m;
+    SetMaximumBet(t.State(), 100_m);
     EXPECT_EQ(PlaceBet(t.Game, 33, 200_m).AppliedChange, 96_m);
     EXPECT_EQ(
         t.LastBox().Text,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench_games.h"
+#include "config/settlement_inputs.h"
 
 namespace rv {
 namespace {
@@ -186,9 +187,8 @@ TEST(PlannedRows, BookingsFromTheRoomAreThoseOfCheckedAdds) {
 // which empty the room roll after roll; the tables are still those of checked adds.
 TEST(PlannedRows, LargeResultsEmptyThePhantomRoomAsTheyCome) {
     const auto setUp = [](KeptGame& kept) {
-        GameSettings& settings = kept.Game.State.Settings;
-        settings.BuyVigAllBetsOn = true;
-        settings.BuyVigRate = Money::Whole(1'000'000);
+        SetBuyVigAllBets(kept.Game.State, true);
+        SetBuyVigRate(kept.Game.State, Money::Whole(1'000'000));
     };
     constexpr int32_t Rolls = 200;
     auto hyperDrive = MakeKeptGame(bench::Layout::PassLineSameBet);

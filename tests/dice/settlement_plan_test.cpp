@@ -8,6 +8,7 @@
 #include "bets/bet_numbers.h"
 #include "bets/bet_payoff.h"
 #include "bets/phantom_payoffs.h"
+#include "config/settlement_inputs.h"
 #include "dice/roll_decisions.h"
 #include "game/game_state.h"
 
@@ -41,10 +42,10 @@ TEST(SettlementPlan, EveryPlanOfANewGameMayTakeThePhantomRoom) {
 // both by a Book and by a Settle step: so too with a vig paid up front too large for the room.
 TEST(SettlementPlan, APlanTakesThePhantomRoomOnlyForSmallAmounts) {
     Figured f;
-    f.State.Settings.BuyVigAllBetsOn = true;
-    f.State.Settings.BuyVigRate = Money::Whole(1'000'000);
-    f.State.Settings.LayVigAllBetsOn = true;
-    f.State.Settings.LayVigRate = Money::Whole(1'000'000);
+    SetBuyVigAllBets(f.State, true);
+    SetBuyVigRate(f.State, Money::Whole(1'000'000));
+    SetLayVigAllBets(f.State, true);
+    SetLayVigRate(f.State, Money::Whole(1'000'000));
     f.Figures.Refresh(f.State);
     ASSERT_GT(f.Figures.Wager(bet::FirstBuy).Units(), PhantomRoom::SmallAmount);
     for (int32_t point : Points) {
@@ -144,9 +145,11 @@ TEST(SettlementPlan, KnowsTheRowsItsStepsBook) {
 // figure its result when it settles.
 TEST(SettlementPlan, LeavesOddFiguresToTheSettlement) {
     Figured f;
-    for (Payoff& row : f.State.Payoffs.FieldPayoff)
+    PayoffTables tables = f.State.Payoffs;
+    for (Payoff& row : tables.FieldPayoff)
         row.Win = 1'000'000_m;
-    f.State.Payoffs.BetPayoff[70].Win = Money();  // the 1-6 hop
+    tables.BetPayoff[70].Win = Money();  // the 1-6 hop
+    SetPayoffTables(f.State, tables);
     f.Figures.Refresh(f.State);
     const RollPlan& plan = f.Figures.Plan(f.State, 1, 6, 0, 12);
     const auto field =
@@ -168,7 +171,7 @@ TEST(SettlementPlan, IsDroppedWhenTheFiguresChange) {
     stats.LastRoll.Clear();
     stats.LastRoll.SetPlanned(f.Figures.Plans().Where(before));
     ASSERT_TRUE(stats.LastRoll.HasPlanned());
-    f.State.Payoffs.BetPayoff[59].Win = 20_m;
+    SetBetPayoff(f.State, 59, {20_m, true, 1_m});
     f.Figures.Refresh(f.State);
     const RollPlan& after = f.Figures.Plan(f.State, 6, 5, 0, 12);
     const auto eleven =

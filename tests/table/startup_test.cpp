@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/save_game.h"
+#include "config/settlement_inputs.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "table/table_picture.h"
@@ -39,7 +40,7 @@ TEST_F(StartupFixture, AFirstRunStartsFromTheDefaultsWithoutAnError) {
 }
 
 TEST_F(StartupFixture, TheNextRunRestoresTheSavedGame) {
-    t.Game.State.Settings.MaximumBet = 2500_m;
+    SetMaximumBet(t.Game.State, 2500_m);
     t.Game.State.Bets.BetAmount[49] = 5_m;
     ASSERT_TRUE(SaveGame(t.Game, (folder.Path() / "default.crp").string()));
 
