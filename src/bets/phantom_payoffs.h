@@ -24,9 +24,11 @@ public:
     // Figures again when the state's settlement inputs are not those last figured: one comparison when
     // nothing changed, so that every roll may ask.
     void Refresh(const GameState& state) {
-        if (m_version != state.SettlementVersion.Value()) [[unlikely]]
+        if (Stale(state)) [[unlikely]]
             Refigure(state);
     }
+    // Whether the figures are not those of the state's settlement inputs.
+    bool Stale(const GameState& state) const { return m_version != state.SettlementVersion.Value(); }
 
     // The result of a $1 wager on the bet for the decision. Refreshed for the state it is asked about.
     // Most bets win or lose the same whatever the dice, so their figure is read here inline.
@@ -47,7 +49,7 @@ public:
         Refresh(state);
         return m_plans.Plan(*this, die1, die2, previousPoint, barNumber);
     }
-    const SettlementPlans& Plans() const { return m_plans; }
+    SettlementPlans& Plans() { return m_plans; }
 
 private:
     // Out of line: figuring takes hundreds of payoffs.

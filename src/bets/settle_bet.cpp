@@ -39,22 +39,23 @@ SettleResult ReturnOddsBet(Game& game, int32_t bet) {
 
 SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
     assert(IsBet(bet));
-    GameState& state = game.State;
-    BetsState& bets = state.Bets;
-    const auto code = static_cast<int32_t>(decision);
-    const Money amount = bets.BetAmount[bet];
+    // The phantom $1 wager of every decision of a working bet, on the table or not.
+    const WorkingState working = game.State.Bets.BetWorkingState[bet];
+    if (working == WorkingState::Working || working == WorkingState::CalledOn)
+        BookPhantomWager(game, decision, bet, roll);
+    return SettleMoneyOnBet(game, decision, bet, roll);
+}
 
+SettleResult SettleMoneyOnBet(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
+    BetsState& bets = game.State.Bets;
+    const Money amount = bets.BetAmount[bet];
     // A bet that is not working: a flat bet stays as it is; an odds bet is returned.
     const WorkingState working = bets.BetWorkingState[bet];
     if (working != WorkingState::Working && working != WorkingState::CalledOn) {
-        if (amount <= Money() || std::abs(code) <= 1)
+        if (amount <= Money() || std::abs(static_cast<int32_t>(decision)) <= 1)
             return {.Bet = bet};
         return ReturnOddsBet(game, bet);
     }
-
-    // The phantom $1 wager of every decision of a working bet, on the table or not.
-    BookPhantomWager(game, decision, bet, roll);
-
     if (amount.IsZero())
         return {.Bet = bet, .Outcome = SettleOutcome::PhantomOnly};
     return SettleActualWager(game, decision, bet, roll);

@@ -22,6 +22,9 @@ namespace rv {
 // working is left alone.
 SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleRoll& roll);
 
+// SettleBet without the phantom wager, for a caller that counts it itself (see phantom_tally.h).
+SettleResult SettleMoneyOnBet(Game& game, Decision decision, int32_t bet, const SettleRoll& roll);
+
 // The phantom $1 wager of a decision of a working bet, on the table or not, into the statistics.
 inline void BookPhantomWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
     GameState& state = game.State;
@@ -85,10 +88,9 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
 // line: in Hyper-Drive the Events Log is seldom on, and folded in it would burden every settlement.
 [[gnu::noinline]] void WriteSettledBetLine(Game& game, int32_t bet, Money net);
 
-// SettleBet's steps after the phantom wager: the money on a working bet, for a caller that has booked
-// (or, by the markers, not booked) the phantom wager itself. Always put inline: it runs for every bet
-// with money a roll decides, and its callers mostly throw its result away, so the parts of the result
-// nobody reads are never stored.
+// SettleBet's steps after the phantom wager: the money on a working bet. Always put inline: it runs for
+// every bet with money a roll decides, and its callers mostly throw its result away, so the parts of
+// the result nobody reads are never stored.
 [[gnu::always_inline]] inline SettleResult SettleActualWager(Game& game, Decision decision, int32_t bet,
                                                              const SettleRoll& roll) {
     GameState& state = game.State;

@@ -12,6 +12,7 @@
 #include "dice/probability_file.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
+#include "stats/statistics_up_to_date.h"
 
 namespace rv {
 
@@ -54,6 +55,7 @@ std::string GameCaption(std::string path) {
 bool SaveGame(Game& game, std::string path) {
     path = TrimBlanks(path);
     const bool defaultGame = IsDefaultGameFile(path);
+    BringStatisticsUpToDate(game);
     GameState& state = game.State;
     GameFileLinks links;
     try {

@@ -14,21 +14,22 @@
 #include "game/game.h"
 #include "logs/events_log_file.h"
 #include "stats/roll_counters.h"
+#include "stats/statistics_up_to_date.h"
 
 namespace rv {
 namespace {
 
 // One roll: steps 1 to 32.
-void RollOnce(Game& game, RunContext& run) {
+void RollOnce(Game& game) {
     GameState& state = game.State;
     if (!WithinRollLimit(game))
         return;
     if (MayDrawBeforeSnapshots(state)) {
         const DiceRoll drawn = DrawFromGenerator(state);
-        TakeSnapshots(game, run);
+        TakeSnapshots(game);
         PutDrawnDice(game, drawn);
     } else {
-        TakeSnapshots(game, run);
+        TakeSnapshots(game);
         if (!DrawDice(game))
             return;
     }
@@ -47,15 +48,15 @@ void RollOnce(Game& game, RunContext& run) {
     WritePointLine(game, ApplyPointLogic(state.Roll.Point, state.Roll.PreviousPoint, total,
                                          state.Counters.ShooterCounter));
     CountRoll(state.Counters, state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint);
-    SettleDecisions(game, run);
+    SettleDecisions(game);
     if (state.Roll.Point != state.Roll.PreviousPoint)
         FollowNewPoint(game);
     if (!hyperDrive)
         game.Ports.Table.RedrawTable();
     BookBankroll(game);
     if (state.Script.AutoBetActive && state.Script.Store.ScriptLineCount() > 0) {
-        if (RunAutoBet(game).SettlementInputsMayHaveChanged)
-            run.SettlementInputsMayHaveChanged = true;
+        BringStatisticsUpToDate(game);
+        RunAutoBet(game);
     }
     FinishRoll(game);
 }
@@ -74,6 +75,8 @@ public:
         if (now - m_last < 10)
             return false;
         m_last = now;
+        // What the player does may read or change the statistics.
+        BringStatisticsUpToDate(m_game);
         m_game.Ports.Events.ProcessPendingEvents();
         return true;
     }
@@ -87,6 +90,7 @@ private:
 
 void EndHyperDriveRun(Game& game) {
     GameState& state = game.State;
+    BringStatisticsUpToDate(game);
     state.Roll.HyperDriveOn = false;
     FlushEventsLog(game);
     UpdateDiceRollFile(game);
@@ -105,24 +109,23 @@ void EndHyperDriveRun(Game& game) {
 }
 
 // Step 33. True when the next roll follows.
-bool LoopTail(Game& game, EventThrottle& events, RunContext& run) {
+bool LoopTail(Game& game, EventThrottle& events) {
     GameState& state = game.State;
     if (state.Roll.HyperDriveOn) {
-        if (events.AfterRoll())
-            run.SettlementInputsMayHaveChanged = true;
+        events.AfterRoll();
         const int32_t throttle = state.Roll.HyperDriveThrottle;
         if (throttle > 0) {
+            BringStatisticsUpToDate(game);
             game.Ports.Events.WaitProcessingEvents(static_cast<uint32_t>(throttle * throttle * 10));
-            run.SettlementInputsMayHaveChanged = true;
         }
         if (state.Roll.KeepRolling)
             return true;
         EndHyperDriveRun(game);
     }
     if (state.AutoPlay.AutoRollOn && state.Roll.KeepRolling) {
+        BringStatisticsUpToDate(game);
         game.Ports.Events.WaitProcessingEvents(
             static_cast<uint32_t>(std::max(state.AutoPlay.AutoRollDelay, 0)) * 1000);
-        run.SettlementInputsMayHaveChanged = true;
         if (state.Roll.KeepRolling) {
             if (state.Roll.Point == 0)
                 PlayComeOutCalls(game);
@@ -184,19 +187,14 @@ void RollDice(Game& game) {
     state.Roll.GameModified = true;
     state.Roll.StopReason.clear();
     state.Roll.RollInProgress = true;
-    RunContext run;
     try {
         EventThrottle events(game);
         do {
-            RollOnce(game, run);
-        } while (LoopTail(game, events, run));
+            RollOnce(game);
+        } while (LoopTail(game, events));
         EndRollDice(game);
     } catch (const TrappedError& error) {
-        // A roll that ended before its settlement leaves the last roll's rows to clear.
-        if (run.ClearPending &&
-            !game.Phantoms.Plans().ClearPlannedRowsBut(state.Stats, run.PendingClear, nullptr))
-            ClearAllLastRollRows(state.Stats);
-        run.ClearPending = false;
+        BringStatisticsUpToDate(game);
         EndRunAfterError(game, error);
     }
 }

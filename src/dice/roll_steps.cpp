@@ -31,19 +31,6 @@ std::string RollLimitText(std::string_view opening) {
            " rolls.\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
 }
 
-// Whether the last roll's planned rows may keep their last-roll columns until this roll's plan is
-// known, so that only the rows that plan does not name are cleared and the rest are simply booked
-// again. Until then nothing may look at those columns: so only in Hyper-Drive with the dice from the
-// generator, no Events Log lines and no dice being recorded, where nothing between the snapshots and
-// the settlement reads the statistics or shows the player anything.
-bool MayDeferPlannedClear(const GameState& state, const RunContext& run) {
-    const LastRollRows& rows = state.Stats.LastRoll;
-    return state.Roll.HyperDriveOn && !run.SettlementInputsMayHaveChanged && rows.HasPlanned() &&
-           !rows.AllWritten() && !state.EventsLog.RecordEventsOn && !state.Roll.ManualRollPending &&
-           state.Dice.RecorderMode != RecorderModeValue::Playback &&
-           state.Dice.RecorderMode != RecorderModeValue::Record;
-}
-
 }  // namespace
 
 void PlayStickCall(Game& game, int32_t call) {
@@ -68,24 +55,12 @@ bool WithinRollLimit(Game& game) {
     return false;
 }
 
-// Clears every row the last-roll rows name, at once.
-void ClearAllLastRollRows(StatsState& stats) {
-    stats.LastRoll.MarkAllWritten();
-    BeginRollStatistics(stats);
-}
-
 // Steps 2 to 8: the lines for what changed since the last roll and the snapshots.
-void TakeSnapshots(Game& game, RunContext& run) {
+void TakeSnapshots(Game& game) {
     GameState& state = game.State;
     state.Table.DiceAtRest = false;
     WritePreRollLines(game);
-    if (MayDeferPlannedClear(state, run)) {
-        run.PendingClear = state.Stats.LastRoll.PlannedRows();
-        run.ClearPending = true;
-        state.Stats.LastRoll.ForgetPlanned();
-    } else {
-        game.Phantoms.Plans().ClearPlannedRows(state.Stats);
-    }
+    game.Phantoms.Plans().BeginRoll();
     BeginRollStatistics(state.Stats);
     CopySnapshot(state.Bets.BetAmountAtRoll, state.Bets.BetAmount);
     UpdatePhantomMarkers(state.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);

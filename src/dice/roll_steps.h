@@ -19,17 +19,6 @@ struct GameState;
 // before and after the settlement (roll_steps.cpp) and the settlement of the roll's decisions
 // (settle_decisions.cpp). Nothing else calls them.
 
-// What one call of RollDice keeps from roll to roll.
-struct RunContext {
-    // The settlement inputs may have changed since the last roll's plan was taken: the player acted
-    // (pending events ran) or the script ran. The plans may then be dropped before this roll's.
-    bool SettlementInputsMayHaveChanged = true;
-    // The plan whose rows the last roll booked, while their last-roll columns wait to be cleared
-    // until this roll's plan is known (see TakeSnapshots).
-    LastRollRows::Planned PendingClear;
-    bool ClearPending = false;
-};
-
 inline bool BeyondBankLimit(Money bankroll) {
     return bankroll > BankLimit || bankroll < -BankLimit;
 }
@@ -40,13 +29,11 @@ void PlayStickCall(Game& game, int32_t call);
 void WritePointLine(Game& game, PointLine line);
 // Auto-Play's stop on a chosen number, outside Hyper-Drive.
 void CheckAutoStopOnNumber(GameState& state);
-// Clears every row the last-roll rows name, at once.
-void ClearAllLastRollRows(StatsState& stats);
 
 // Step 1: the roll limit. True when the roll may be made.
 bool WithinRollLimit(Game& game);
 // Steps 2 to 8: the lines for what changed since the last roll and the snapshots.
-void TakeSnapshots(Game& game, RunContext& run);
+void TakeSnapshots(Game& game);
 // The dice from the generator, through the probability matrix when it is in use.
 DiceRoll DrawFromGenerator(GameState& state);
 // Whether the generator's dice may be drawn before the snapshots instead of after them.
@@ -56,7 +43,7 @@ void PutDrawnDice(Game& game, const DiceRoll& drawn);
 // Step 9: the dice from the pad, the dice roll file or the generator. False when the roll ends there.
 bool DrawDice(Game& game);
 // Steps 16 and 17: the decisions of the roll, in the table's order, then the hop bets that lost.
-void SettleDecisions(Game& game, RunContext& run);
+void SettleDecisions(Game& game);
 // Step 18: a point set or ended.
 void FollowNewPoint(Game& game);
 // Steps 20 to 24: the bankroll figures and the graph point.

@@ -1,7 +1,6 @@
 #include "dice/settlement_plan.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
 #include <limits>
 
@@ -28,15 +27,14 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
         step.Flags |= PlanStep::RecordedOnlyWhenMarked;
     // The roll books the wager and the size of the result as amounts above 0.
     Money result;
-    if (figures.FiguredResult(bet, decision, roll, result) && !result.IsZero() &&
-        result.Units() > std::numeric_limits<int32_t>::min() &&
+    const bool figured = figures.FiguredResult(bet, decision, roll, result);
+    if (figured && result.IsZero())
+        step.Flags |= PlanStep::NothingBooked;
+    if (figured && !result.IsZero() && result.Units() > std::numeric_limits<int32_t>::min() &&
         result.Units() <= std::numeric_limits<int32_t>::max() && figures.Wager(bet) > Money()) {
         step.Kind = PlanStepKind::Book;
         if (result > Money())
             step.Flags |= PlanStep::ResultWon;
-        const uint64_t bit = uint64_t{1} << (bet & 63);
-        plan.Rows[RollPlan::DecidedRows][bet >> 6] |= bit;
-        plan.Rows[result > Money() ? RollPlan::WonRows : RollPlan::LostRows][bet >> 6] |= bit;
         step.Figure = static_cast<int32_t>(result > Money() ? result.Units() : -result.Units());
         if (figures.Wager(bet).Units() > PhantomRoom::SmallAmount)
             plan.SmallAmounts = false;
@@ -47,9 +45,9 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
 void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t die2,
                int32_t previousPoint, int32_t barNumber) {
     plan.Count = 0;
-    plan.SaturatedGeneration = 0;
-    plan.Rows = {};
     plan.SmallAmounts = true;
+    plan.Countable = true;
+    plan.Tally = {};
     const SettleRoll roll{die1, die2, previousPoint};
     const RollSteps& steps = RollDecisions(die1, die2, previousPoint, barNumber);
     for (int32_t i = 0; i < steps.Count; ++i) {
@@ -105,6 +103,7 @@ RollPlan& SettlementPlans::Build(const PhantomPayoffs& figures, int32_t die1, in
     const uint32_t point = static_cast<uint32_t>(previousPoint);
     if (point >= PointClasses.size() || PointClasses[point] < 0) {
         BuildPlan(m_oddPoint, figures, die1, die2, previousPoint, barNumber);
+        m_oddPoint.Countable = false;
         return m_oddPoint;
     }
     if (!m_plans)
@@ -116,51 +115,15 @@ RollPlan& SettlementPlans::Build(const PhantomPayoffs& figures, int32_t die1, in
 }
 
 void SettlementPlans::Clear() {
-    m_token = NewToken();
+    DropCounted();
     if (!m_plans)
         return;
     for (int32_t i = 0; i < PlanCount; ++i)
         m_plans[i].Count = -1;
 }
 
-uint64_t SettlementPlans::NewToken() {
-    static std::atomic<uint64_t> last{0};
-    return ++last;
-}
-
-const RollPlan* SettlementPlans::Find(const LastRollRows::Planned& planned) const {
-    if (planned.Index < 0 || planned.Token != m_token || planned.Index >= PlanCount || !m_plans)
-        return nullptr;
-    const RollPlan& plan = m_plans[planned.Index];
-    return plan.Count >= 0 ? &plan : nullptr;
-}
-
-void SettlementPlans::ClearPlannedRows(StatsState& stats) const {
-    if (ClearPlannedRowsBut(stats, stats.LastRoll.PlannedRows(), nullptr))
-        stats.LastRoll.ForgetPlanned();
-}
-
-bool SettlementPlans::ClearPlannedRowsBut(StatsState& stats, const LastRollRows::Planned& planned,
-                                          const RollPlan* next) const {
-    const RollPlan* plan = Find(planned);
-    if (plan == nullptr)
-        return false;
-    constexpr auto P = static_cast<int32_t>(WagerKind::Phantom);
-    // Every row a booking step names, booked or not: a row not booked holds 0 there already. The
-    // rows are cleared by bet, all three of a bet at once, which also clears a few that the next plan
-    // books again: that costs a few writes, where a loop for each table costs more.
-    for (int32_t word = 0; word < 2; ++word) {
-        uint64_t bets = 0;
-        for (int32_t table = 0; table < 3; ++table)
-            bets |= plan->Rows[table][word] & (next != nullptr ? ~next->Rows[table][word] : ~uint64_t{0});
-        for (; bets != 0; bets &= bets - 1) {
-            const int32_t bet = word * 64 + __builtin_ctzll(bets);
-            ClearLastRollColumns(stats.BetDecidedStat[P][bet]);
-            ClearLastRollColumns(stats.BetWonStat[P][bet]);
-            ClearLastRollColumns(stats.BetLostStat[P][bet]);
-        }
-    }
-    return true;
+void SettlementPlans::DropCounted() {
+    TakeCounted([](const RollPlan&, const PhantomTally&) {});
 }
 
 }  // namespace rv

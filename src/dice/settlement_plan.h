@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -12,9 +14,9 @@ class PhantomPayoffs;
 
 // What one step of a roll's settlement does.
 enum class PlanStepKind : uint8_t {
-    // A decision whose phantom $1 result is known and not 0: a bet with money is settled by
-    // SettleBet; a working bet without money books the result as its phantom wager, unless it is a
-    // phantom Come or Don't Come bet on a number that is not recorded now.
+    // A decision whose phantom $1 result is known and not 0: a working bet books the result as its
+    // phantom wager, unless it is a phantom Come or Don't Come bet on a number that is not recorded
+    // now; a bet with money is settled besides.
     Book,
     // A decision to settle as SettleDecision does, figuring its phantom result then.
     Settle,
@@ -25,19 +27,17 @@ enum class PlanStepKind : uint8_t {
     NaturalLine,      // the "Pass (natural)" line of an 11 on the come-out
 };
 
+inline constexpr int32_t RollPlanCapacity = 104;
+
 struct PlanStep {
     // Flags.
     static constexpr uint8_t RecordedOnlyWhenMarked = 1;  // bets 7..30: PhantomRecorded decides
     // A hop bet the dice named, which loses unless its win was booked this roll. (The won row of a
     // hop bet the dice did not name holds nothing this roll, so its loss needs no such look.)
     static constexpr uint8_t UnlessPhantomWon = 2;
-    static constexpr uint8_t ResultWon = 4;      // Book: the phantom result is a win
-    static constexpr uint8_t AutoStopFirst = 8;  // the Field: Auto-Play's stop on a number comes first
-    // Book: this step has booked since the tables were last written other than by booking, so its rows'
-    // highest amounts are at least its amounts and their lowest at most (and above 0), as bookings
-    // keep them: the next booking need not look. Only a Book step ever carries it, so the flag tells
-    // the kind too.
-    static constexpr uint8_t Saturated = 16;
+    static constexpr uint8_t ResultWon = 4;       // Book: the phantom result is a win
+    static constexpr uint8_t AutoStopFirst = 8;   // the Field: Auto-Play's stop on a number comes first
+    static constexpr uint8_t NothingBooked = 16;  // Settle: the phantom result is known to be 0
 
     PlanStepKind Kind = PlanStepKind::Settle;
     uint8_t Bet = 0;
@@ -47,43 +47,61 @@ struct PlanStep {
     int32_t Figure = 0;
 };
 
+// Which Book steps of a plan booked their phantom result in a roll, a bit by step.
+struct PhantomBookings {
+    std::array<uint64_t, 2> Steps{};
+    static_assert(RollPlanCapacity <= 128);
+
+    void Note(int32_t step, bool booked) {
+        Steps[static_cast<uint32_t>(step) >> 6] |= uint64_t{booked} << (step & 63);
+    }
+    bool Has(int32_t step) const {
+        return ((Steps[static_cast<uint32_t>(step) >> 6] >> (step & 63)) & 1) != 0;
+    }
+    bool operator==(const PhantomBookings&) const = default;
+};
+
+// The rolls of one class that a Hyper-Drive run has counted instead of booking their phantom results:
+// the plan they were settled by and which of its Book steps booked (a bit by step). Rolls of the same
+// plan book the same results whenever the same steps book, so the results of all of them are written
+// into the statistics at once, when something reads them.
+struct PhantomTally {
+    PhantomBookings Booked;
+    int64_t Rolls = 0;      // 0: the tally is free
+    uint64_t LastRoll = 0;  // when its latest roll came, in the order of the counted rolls
+};
+
 // The steps of one roll class, in the order the table plays them: the decisions of the roll, then
 // the hop bets that lose.
 struct RollPlan {
-    static constexpr int32_t Capacity = 104;
+    static constexpr int32_t Capacity = RollPlanCapacity;
+    static constexpr int32_t Tallies = 4;
     int32_t Count = -1;  // -1 until built
-    // The generation of the statistics the Saturated flags were set for.
-    uint64_t SaturatedGeneration = 0;
-    // The phantom rows the Book steps name, a bit per bet: the decided, won and lost rows.
-    enum RowSet : int32_t { DecidedRows = 0, WonRows = 1, LostRows = 2 };
-    std::array<std::array<uint64_t, 2>, 3> Rows{};
     // Whether every Book step's wager and result are at most PhantomRoom::SmallAmount, so that the
     // phantom room may be taken for its bookings.
     bool SmallAmounts = true;
+    // Whether the plan's phantom results may be counted: the plan is kept until its figures change.
+    bool Countable = true;
+    std::array<PhantomTally, Tallies> Tally{};
     std::array<PlanStep, Capacity> Steps{};
 
     const PlanStep* begin() const { return Steps.data(); }
     const PlanStep* end() const { return Steps.data() + Count; }
     PlanStep* begin() { return Steps.data(); }
     PlanStep* end() { return Steps.data() + Count; }
-    // Drops the Saturated flags when they were set for other tables.
-    void SaturatedFor(uint64_t generation) {
-        if (SaturatedGeneration == generation)
-            return;
-        for (PlanStep& step : *this)
-            step.Flags &= ~PlanStep::Saturated;
-        SaturatedGeneration = generation;
-    }
 };
 
 // The settlement of every roll of the dice under every point and bar number, with the phantom
 // figures in force written into its steps, so that the roll walks one flat list instead of working
 // out each decision's figure. A plan is built the first time its roll comes and dropped whenever the
 // phantom figures are figured again. A copy starts empty: it is a cache, not a state.
+//
+// In Hyper-Drive the plans also count the rolls of each class (PhantomTally) until the statistics
+// are read; WritePhantomTallies then books them.
 class SettlementPlans {
 public:
-    SettlementPlans() : m_token(NewToken()) {}
-    SettlementPlans(const SettlementPlans&) : m_token(NewToken()) {}
+    SettlementPlans() = default;
+    SettlementPlans(const SettlementPlans&) {}
     SettlementPlans& operator=(const SettlementPlans&) {
         Clear();
         return *this;
@@ -102,40 +120,94 @@ public:
         }
         return Build(figures, die1, die2, previousPoint, barNumber);
     }
+    // Drops every plan. No roll may be left counted: its results are written first.
     void Clear();
 
-    // Where the plan is found again, for the last-roll rows of the statistics: the rows its phantom
-    // results may write are cleared with it before the next roll. A plan of no point number is built
-    // afresh each time and cannot be found again.
-    LastRollRows::Planned Where(const RollPlan& plan) const {
-        if (&plan == &m_oddPoint)
-            return {};
-        return {m_token, static_cast<int32_t>(&plan - m_plans.get())};
+    // Counts a roll of the plan, one of these plans, whose Book steps named by `booked` booked their
+    // results into the tables named `tables` (LastRollRows::Generation). Rolls counted for other
+    // tables are dropped: those tables were replaced. False, counting nothing, when the plan has no
+    // free tally: OldestTally is written then.
+    bool Count(RollPlan& plan, const PhantomBookings& booked, uint64_t tables) {
+        if (tables != m_tables) [[unlikely]] {
+            DropCounted();
+            m_tables = tables;
+        }
+        for (PhantomTally& tally : plan.Tally) {
+            if (tally.Rolls > 0 && tally.Booked == booked) [[likely]] {
+                ++tally.Rolls;
+                tally.LastRoll = m_rolls;
+                return true;
+            }
+        }
+        for (PhantomTally& tally : plan.Tally) {
+            if (tally.Rolls == 0) {
+                tally = {booked, 1, m_rolls};
+                const auto index = static_cast<uint32_t>(&plan - m_plans.get());
+                m_countedPlans[index >> 6] |= uint64_t{1} << (index & 63);
+                return true;
+            }
+        }
+        return false;
     }
-    // Clears the last-roll columns of the rows that the plan the statistics name may have written,
-    // when it is one of these plans; BeginRollStatistics clears every row otherwise.
-    void ClearPlannedRows(StatsState& stats) const;
-    // Clears the last-roll columns of the rows the plan `planned` names and `next` (when given) does
-    // not: the roll of `next` books or clears each of its own. False, having cleared nothing, when
-    // `planned` is not one of these plans.
-    bool ClearPlannedRowsBut(StatsState& stats, const LastRollRows::Planned& planned,
-                             const RollPlan* next) const;
+    // The tally of the plan whose latest roll came first.
+    static PhantomTally& OldestTally(RollPlan& plan) {
+        return *std::min_element(
+            plan.Tally.begin(), plan.Tally.end(),
+            [](const PhantomTally& a, const PhantomTally& b) { return a.LastRoll < b.LastRoll; });
+    }
+    // A roll begins: the rolls counted so far are no longer the current roll.
+    void BeginRoll() { ++m_rolls; }
+    bool IsCurrentRoll(uint64_t roll) const { return roll == m_rolls; }
+    // Whether rolls are counted for the tables named `tables`.
+    bool HasCountedRolls(uint64_t tables) const {
+        return tables == m_tables && std::any_of(m_countedPlans.begin(), m_countedPlans.end(),
+                                                 [](uint64_t word) { return word != 0; });
+    }
+    // Frees every tally without writing it.
+    void DropCounted();
+    // Each plan holding counted rolls with each of its tallies holding any, for writing them; then
+    // every tally is free again.
+    template <typename Write>
+    void TakeCounted(Write write) {
+        for (size_t word = 0; word < m_countedPlans.size(); ++word) {
+            for (uint64_t bits = m_countedPlans[word]; bits != 0; bits &= bits - 1) {
+                RollPlan& plan = m_plans[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
+                for (PhantomTally& tally : plan.Tally) {
+                    if (tally.Rolls > 0)
+                        write(plan, tally);
+                    tally = {};
+                }
+            }
+            m_countedPlans[word] = 0;
+        }
+    }
+    // Whether a result of the roll `roll`, written now into the row of the phantom table (0 decided,
+    // 1 won, 2 lost) and bet, is the latest the row has been given by counted rolls: tallies are
+    // written in any order, and a row's last amount is that of its latest booking.
+    bool LatestForRow(int32_t table, int32_t bet, uint64_t roll) {
+        uint64_t& written = m_rowRoll[static_cast<size_t>(table * StatBetRows + bet)];
+        if (roll < written)
+            return false;
+        written = roll;
+        return true;
+    }
 
 private:
-    static uint64_t NewToken();
-
     // By die 1, die 2, the point (0 and the six points) and the bar number (2 or 12).
     static constexpr int32_t PlanCount = 6 * 6 * 7 * 2;
     // 0 for the come-out, 1..6 for the points 4..10, -1 for what is no point.
     static constexpr std::array<int8_t, 11> PointClasses = {0, -1, -1, -1, 1, 2, 3, -1, 4, 5, 6};
 
-    const RollPlan* Find(const LastRollRows::Planned& planned) const;
     RollPlan& Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
                     int32_t barNumber);
-    // Names this set of plans: a new one whenever the plans are dropped.
-    uint64_t m_token;
     std::unique_ptr<RollPlan[]> m_plans;
-    // A point that is no point number is planned afresh each time.
+    // The plans holding counted rolls, a bit by plan.
+    std::array<uint64_t, (PlanCount + 63) / 64> m_countedPlans{};
+    // By phantom table and bet: the latest counted roll whose result is written into the row.
+    std::array<uint64_t, 3 * StatBetRows> m_rowRoll{};
+    uint64_t m_rolls = 0;   // the number of the current roll, counting from any start
+    uint64_t m_tables = 0;  // the tables the counted rolls belong to
+    // A point that is no point number is planned afresh each time; its rolls are never counted.
     RollPlan m_oddPoint;
 };
 

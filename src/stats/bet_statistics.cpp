@@ -52,9 +52,8 @@ bool FillPhantomRoom(StatsState& stats) {
 
 void BeginRollStatistics(StatsState& stats) {
     // Only the rows the last roll wrote can hold anything in the last-roll columns or a streak that
-    // differs from the previous one. The rows a settlement plan wrote are cleared with the plan before
-    // this; when that has not been done, every row is.
-    if (stats.LastRoll.AllWritten() || stats.LastRoll.HasPlanned()) {
+    // differs from the previous one.
+    if (stats.LastRoll.AllWritten()) {
         for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
             stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
         for (int32_t kind = 0; kind < 2; ++kind) {

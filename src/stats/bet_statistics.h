@@ -67,69 +67,6 @@ inline void BookStatistic(std::array<Money, StatCategories>& row, Money amount) 
     BookRowStatistic<false>(row, amount);
 }
 
-// BookStatistic for an amount known to be above 0: the roll books dozens of phantom results this way.
-inline void BookPositiveStatistic(std::array<Money, StatCategories>& row, Money amount) {
-    BookRowStatistic<true>(row, amount);
-}
-
-// The columns of BookPositiveStatistic after the count and the sum. `Saturated`: the row's highest
-// amount is known to be at least `amount` and its lowest at most (and above 0), so those two stay.
-template <bool Saturated>
-inline void BookPositiveFigure(std::array<Money, StatCategories>& row, Money amount) {
-    if constexpr (!Saturated) {
-        if (amount > row[AmountHigh])
-            row[AmountHigh] = amount;
-        if (row[AmountLow].IsZero() || row[AmountLow] > amount)
-            row[AmountLow] = amount;
-    }
-    row[AmountLast] = amount;
-    WriteLastRollColumns(row, OneBooking, amount);
-}
-
-// A phantom result into its decided and result rows, both amounts above 0, the same as
-// BookPositiveStatistic on each; but when any of the four sums would overflow it writes nothing and
-// gives false. `Saturated` as for BookPositiveFigure, for both rows.
-template <bool Saturated>
-inline bool BookPositiveStatistics(std::array<Money, StatCategories>& decided, Money wager,
-                                   std::array<Money, StatCategories>& result, Money amount) {
-    int64_t decidedCount, decidedTotal, resultCount, resultTotal;
-    constexpr int64_t One = (1_m).Units();
-    if (__builtin_add_overflow(decided[CountTotal].Units(), One, &decidedCount) ||
-        __builtin_add_overflow(decided[AmountTotal].Units(), wager.Units(), &decidedTotal) ||
-        __builtin_add_overflow(result[CountTotal].Units(), One, &resultCount) ||
-        __builtin_add_overflow(result[AmountTotal].Units(), amount.Units(), &resultTotal))
-        return false;
-    decided[CountTotal] = Money::FromUnits(decidedCount);
-    decided[AmountTotal] = Money::FromUnits(decidedTotal);
-    BookPositiveFigure<Saturated>(decided, wager);
-    result[CountTotal] = Money::FromUnits(resultCount);
-    result[AmountTotal] = Money::FromUnits(resultTotal);
-    BookPositiveFigure<Saturated>(result, amount);
-    return true;
-}
-
-// Two side-by-side columns of a row as one value, so that a booking adds to the count and the sum,
-// and writes the current roll's count and amount, with one store each: a roll books dozens of rows.
-using ColumnPair = int64_t __attribute__((vector_size(16)));
-inline ColumnPair ReadColumnPair(const std::array<Money, StatCategories>& row, int32_t first) {
-    ColumnPair pair;
-    std::memcpy(&pair, static_cast<const void*>(&row[first]), sizeof pair);
-    return pair;
-}
-inline void WriteColumnPair(std::array<Money, StatCategories>& row, int32_t first, ColumnPair pair) {
-    std::memcpy(static_cast<void*>(&row[first]), &pair, sizeof pair);
-}
-
-// BookPositiveStatistic with plain adds into a row whose extremes already cover the amount, for a
-// booking the phantom room was taken for (see TakePhantomRoom): no sum can overflow.
-inline void BookRoomyStatistic(std::array<Money, StatCategories>& row, Money amount) {
-    static_assert(AmountTotal == CountTotal + 1 && AmountLastRoll == CountLastRoll + 1);
-    const ColumnPair booking = {(1_m).Units(), amount.Units()};
-    WriteColumnPair(row, CountTotal, ReadColumnPair(row, CountTotal) + booking);
-    row[AmountLast] = amount;
-    WriteColumnPair(row, CountLastRoll, booking);
-}
-
 // Looks at every phantom row of the tables and fills the room when each count and sum is at most
 // PhantomRoom::Ceiling. False when there is no room.
 bool FillPhantomRoom(StatsState& stats);
@@ -206,8 +143,7 @@ inline void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
 }
 
 // Before each roll's dice: the streaks as they stand become the previous streaks, and the last-roll
-// columns of every table are cleared for bets 0..83 of both kinds. The rows a settlement plan booked
-// are cleared with SettlementPlans::ClearPlannedRows first, or else every row is cleared here.
+// columns of every table are cleared for bets 0..83 of both kinds.
 void BeginRollStatistics(StatsState& stats);
 
 // Before each roll's dice, from the previous roll's total and the point it was thrown under: the

@@ -45,11 +45,9 @@ class LastRollRows {
 public:
     LastRollRows() = default;
     // A copy holds another set of tables, which nothing has seen yet.
-    LastRollRows(const LastRollRows& other)
-        : m_allWritten(other.m_allWritten), m_planned(other.m_planned), m_written(other.m_written) {}
+    LastRollRows(const LastRollRows& other) : m_allWritten(other.m_allWritten), m_written(other.m_written) {}
     LastRollRows& operator=(const LastRollRows& other) {
         m_allWritten = other.m_allWritten;
-        m_planned = other.m_planned;
         m_written = other.m_written;
         m_generation = NewGeneration();
         return *this;
@@ -76,17 +74,6 @@ public:
         m_written[static_cast<uint32_t>(written * 2 + kind) * WordsPerKind + (number >> 6)] |=
             uint64_t{1} << (number & 63);
     }
-    // The rows the phantom results of a roll's settlement plan may have written are not listed one
-    // by one: the plan itself lists them. Its token and index say where to find it again; code that
-    // cannot find it clears every row.
-    struct Planned {
-        uint64_t Token = 0;
-        int32_t Index = -1;
-    };
-    void SetPlanned(Planned planned) { m_planned = planned; }
-    const Planned& PlannedRows() const { return m_planned; }
-    bool HasPlanned() const { return m_planned.Index >= 0; }
-    void ForgetPlanned() { m_planned = {}; }
     // Each bet whose entry of the written rows and the kind is set, from the lowest bet up.
     template <typename Visit>
     void ForEachBet(Written written, int32_t kind, Visit visit) const {
@@ -104,7 +91,6 @@ public:
         for (size_t word = 0; word < Words; word += 2)
             std::memcpy(&m_written[word], &ZeroPair, sizeof(WordPair));
         m_allWritten = false;
-        m_planned = {};
     }
     void MarkAllWritten() {
         m_allWritten = true;
@@ -112,8 +98,8 @@ public:
     }
     // Names the tables as they stand: a new name for a copy and whenever MarkAllWritten says they were
     // written other than by booking, since bookings alone only ever raise a row's highest amount and
-    // lower its lowest. The settlement plans and the remembered actual payoffs remember by it what they
-    // know of the rows.
+    // lower its lowest. The remembered actual payoffs remember by it what they know of the rows, and
+    // the rolls counted in Hyper-Drive which tables they belong to.
     uint64_t Generation() const { return m_generation; }
     // Whether every phantom marker outside bets 7..30 is known to be clear in these tables. Only
     // tables written other than by booking (a new name) can hold one there, since the roll sets the
@@ -137,7 +123,6 @@ private:
     // A copy, named anew, starts without it.
     uint64_t m_markersOnlyOnNumbersGeneration = 0;
     bool m_allWritten = true;
-    Planned m_planned;
     std::array<uint64_t, Words> m_written{};
 };
 

@@ -5,6 +5,7 @@
 
 #include "bench_games.h"
 #include "config/settlement_inputs.h"
+#include "stats/statistics_up_to_date.h"
 
 namespace rv {
 namespace {
@@ -18,6 +19,8 @@ public:
         m_bets = std::move(bets);
     }
     void UpdateStatisticsWindows() override {
+        // A reader of the statistics, as the windows are.
+        BringStatisticsUpToDate(*m_game);
         GameState seen = m_game->State;
         // What the run itself keeps differs between one run and many: its count of rolls left, and
         // the Auto-Bet pacing clock that the stop notice of every run resets.
@@ -53,9 +56,9 @@ std::unique_ptr<KeptGame> MakeKeptGame(bench::Layout layout) {
     return kept;
 }
 
-// In a Hyper-Drive run the last roll's phantom rows keep their last-roll columns until the roll's
-// plan is known; a run of one roll clears them before the dice as every roll outside Hyper-Drive
-// does. What the roll shows the statistics windows is the same either way, roll after roll.
+// In a Hyper-Drive run the rolls' phantom results are counted and written when read; a run of one roll
+// writes them at its end. What the roll shows the statistics windows is the same either way, roll
+// after roll.
 TEST(PlannedRows, ALongRunShowsWhatSingleRollsShow) {
     for (const bench::Layout layout : {bench::Layout::FullTable, bench::Layout::EveryBet}) {
         auto longRun = MakeKeptGame(layout);
@@ -71,7 +74,7 @@ TEST(PlannedRows, ALongRunShowsWhatSingleRollsShow) {
 }
 
 // Every plan of the table as it stands turned into plain decisions, which SettleDecision settles and
-// books as it figures them: what a plan that knows its phantom results must come to.
+// books as it figures them, roll by roll: what a plan that knows its phantom results must come to.
 void FigureEveryDecisionAtTheRoll(Game& game) {
     GameState& state = game.State;
     game.Phantoms.Refresh(state);
@@ -82,10 +85,11 @@ void FigureEveryDecisionAtTheRoll(Game& game) {
                 for (PlanStep& step : plan) {
                     if (step.Kind == PlanStepKind::Book) {
                         step.Kind = PlanStepKind::Settle;
-                        step.Flags &= ~(PlanStep::ResultWon | PlanStep::Saturated);
+                        step.Flags &= ~PlanStep::ResultWon;
                         step.Figure = 0;
                     }
                 }
+                plan.Countable = false;
             }
         }
     }

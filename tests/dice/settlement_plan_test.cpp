@@ -125,22 +125,6 @@ TEST(SettlementPlan, FollowsTheDecisionsOfEveryRoll) {
     EXPECT_LE(longest, RollPlan::Capacity);
 }
 
-// The rows a plan's booking steps name, and nothing else.
-TEST(SettlementPlan, KnowsTheRowsItsStepsBook) {
-    Figured f;
-    const RollPlan& plan = f.Figures.Plan(f.State, 3, 4, 6, 12);
-    std::array<std::array<uint64_t, 2>, 3> rows{};
-    for (const PlanStep& step : plan) {
-        if (step.Kind != PlanStepKind::Book)
-            continue;
-        const uint64_t bit = uint64_t{1} << (step.Bet & 63);
-        rows[RollPlan::DecidedRows][step.Bet >> 6] |= bit;
-        rows[(step.Flags & PlanStep::ResultWon) != 0 ? RollPlan::WonRows : RollPlan::LostRows]
-            [step.Bet >> 6] |= bit;
-    }
-    EXPECT_EQ(plan.Rows, rows);
-}
-
 // A result too large to write into a step, or a wager that is no amount above 0, leaves the step to
 // figure its result when it settles.
 TEST(SettlementPlan, LeavesOddFiguresToTheSettlement) {
@@ -162,15 +146,10 @@ TEST(SettlementPlan, LeavesOddFiguresToTheSettlement) {
     EXPECT_EQ(hopWin->Kind, PlanStepKind::Settle);
 }
 
-// The plans follow the figures: new payoffs give new plans, and the rows of the plans before are no
-// longer found by their name.
+// The plans follow the figures: new payoffs give new plans.
 TEST(SettlementPlan, IsDroppedWhenTheFiguresChange) {
     Figured f;
-    StatsState stats;
-    const RollPlan& before = f.Figures.Plan(f.State, 6, 5, 0, 12);
-    stats.LastRoll.Clear();
-    stats.LastRoll.SetPlanned(f.Figures.Plans().Where(before));
-    ASSERT_TRUE(stats.LastRoll.HasPlanned());
+    f.Figures.Plan(f.State, 6, 5, 0, 12);
     SetBetPayoff(f.State, 59, {20_m, true, 1_m});
     f.Figures.Refresh(f.State);
     const RollPlan& after = f.Figures.Plan(f.State, 6, 5, 0, 12);
@@ -178,36 +157,6 @@ TEST(SettlementPlan, IsDroppedWhenTheFiguresChange) {
         std::find_if(after.begin(), after.end(), [](const PlanStep& s) { return s.Bet == 59; });
     ASSERT_NE(eleven, after.end());
     EXPECT_EQ(Money::FromUnits(eleven->Figure), 20_m);
-    f.Figures.Plans().ClearPlannedRows(stats);
-    EXPECT_TRUE(stats.LastRoll.HasPlanned());  // not found: BeginRollStatistics clears every row
-}
-
-// Clearing the rows of a plan clears the last-roll columns of every row it names, and only those
-// the next plan does not name when it is given.
-TEST(SettlementPlan, ClearsTheRowsItNames) {
-    Figured f;
-    StatsState stats;
-    stats.LastRoll.Clear();
-    const RollPlan& seven = f.Figures.Plan(f.State, 3, 4, 0, 12);
-    const RollPlan& eleven = f.Figures.Plan(f.State, 5, 6, 0, 12);
-    for (auto* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
-        for (auto& row : (*table)[0]) {
-            row[CountLastRoll] = 1_m;
-            row[AmountLastRoll] = 2_m;
-        }
-    }
-    ASSERT_TRUE(f.Figures.Plans().ClearPlannedRowsBut(stats, f.Figures.Plans().Where(seven), &eleven));
-    const auto cleared = [&](const BetStatistics& table, int32_t bet) {
-        return table[0][bet][CountLastRoll].IsZero() && table[0][bet][AmountLastRoll].IsZero();
-    };
-    EXPECT_TRUE(cleared(stats.BetWonStat, 58));    // Any 7 won on the 7 only
-    EXPECT_FALSE(cleared(stats.BetLostStat, 80));  // a hop bet that loses on both rolls: booked again
-    EXPECT_FALSE(cleared(stats.BetWonStat, 80));   // won on neither roll
-    stats.LastRoll.SetPlanned(f.Figures.Plans().Where(eleven));
-    f.Figures.Plans().ClearPlannedRows(stats);
-    EXPECT_FALSE(stats.LastRoll.HasPlanned());
-    EXPECT_TRUE(cleared(stats.BetLostStat, 80));
-    EXPECT_TRUE(cleared(stats.BetWonStat, 59));
 }
 
 }  // namespace

@@ -247,36 +247,6 @@ TEST_F(BetStatisticsTest, SumBetStatisticsFillsTheActualTotalRow) {
     EXPECT_EQ(stats.BetDecidedStat[A][0][AmountTotal], Money());
 }
 
-// The booking of a phantom result into both rows at once writes what two bookings of each row write.
-TEST_F(BetStatisticsTest, BookingBothRowsAtOnceIsBookingEach) {
-    StatsState one;
-    StatsState two;
-    for (const auto& [wager, amount] : {std::pair{1_m, 0.5_m}, {1.05_m, 2_m}, {1_m, 0.25_m}, {1_m, 2_m}}) {
-        ASSERT_TRUE(
-            BookPositiveStatistics<false>(one.BetDecidedStat[P][5], wager, one.BetLostStat[P][5], amount));
-        BookStatistic(two.BetDecidedStat[P][5], wager);
-        BookStatistic(two.BetLostStat[P][5], amount);
-        EXPECT_EQ(one.BetDecidedStat, two.BetDecidedStat);
-        EXPECT_EQ(one.BetLostStat, two.BetLostStat);
-        // Booked once with these amounts, the rows' extremes cover them: a second booking may skip them.
-        ASSERT_TRUE(
-            BookPositiveStatistics<true>(one.BetDecidedStat[P][5], wager, one.BetLostStat[P][5], amount));
-        BookStatistic(two.BetDecidedStat[P][5], wager);
-        BookStatistic(two.BetLostStat[P][5], amount);
-        EXPECT_EQ(one.BetDecidedStat, two.BetDecidedStat);
-        EXPECT_EQ(one.BetLostStat, two.BetLostStat);
-    }
-}
-
-// A sum that would overflow leaves both rows as they were.
-TEST_F(BetStatisticsTest, BookingBothRowsWritesNothingWhenASumWouldOverflow) {
-    stats.BetLostStat[P][9][AmountTotal] = Money::Max() - 0.5_m;
-    const StatsState before = stats;
-    EXPECT_FALSE(
-        BookPositiveStatistics<false>(stats.BetDecidedStat[P][9], 1_m, stats.BetLostStat[P][9], 1_m));
-    EXPECT_EQ(stats, before);
-}
-
 // The tables are named afresh when they are copied or written other than by booking, so that what a
 // settlement plan knows of the rows is not taken for other tables.
 TEST_F(BetStatisticsTest, TablesAreNamedAfreshWhenNotBooked) {

@@ -1,0 +1,37 @@
+// The phantom results counted in Hyper-Drive against those booked at each roll, over 10,000,000
+// random rolls (the test suite plays 100,000). A difference fails the benchmark. It takes about a
+// minute, so the benchmark smoke test leaves it out.
+#include <benchmark/benchmark.h>
+
+#include "phantom_tally_differential.h"
+
+namespace {
+
+using namespace rv::bench;
+
+void BM_PhantomTally_DifferentialTenMillionRolls(benchmark::State& run) {
+    const struct {
+        Layout Shape;
+        bool NearFull;
+        int64_t Rolls;
+    } cases[] = {{Layout::PassLineSameBet, false, 3'000'000}, {Layout::PassLineSameBet, true, 1'000'000},
+                 {Layout::FullTable, false, 2'000'000},       {Layout::PlaceAndField, false, 1'000'000},
+                 {Layout::OneOfEachKind, false, 1'500'000},   {Layout::EveryBet, true, 1'500'000}};
+    int64_t rolls = 0;
+    for (auto _ : run) {
+        uint32_t seed = 1;
+        for (const auto& c : cases) {
+            const DifferentialOutcome outcome =
+                PlayCountedAgainstBooked(c.Shape, ++seed, c.Rolls, c.NearFull);
+            rolls += outcome.Rolls;
+            if (!outcome.Difference.empty()) {
+                run.SkipWithError(outcome.Difference.c_str());
+                return;
+            }
+        }
+    }
+    run.counters["rolls_compared"] = static_cast<double>(rolls);
+}
+BENCHMARK(BM_PhantomTally_DifferentialTenMillionRolls)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "dice/phantom_tally.h"
+
+#include "bets/phantom_payoffs.h"
+#include "dice/settlement_plan.h"
+#include "game/game.h"
+#include "stats/bet_statistics.h"
+
+namespace rv {
+namespace {
+
+constexpr int32_t PhantomKind = static_cast<int32_t>(WagerKind::Phantom);
+
+// `times` bookings of the same amount, above 0, into a row: what as many BookPositiveStatistic calls
+// leave, with the row's last amount written only when these are its latest bookings, and the current
+// roll's columns only when asked. The phantom room taken for each counted roll keeps every sum in range.
+void BookTimes(std::array<Money, StatCategories>& row, Money amount, int64_t times, bool latest,
+               bool lastRoll) {
+    row[CountTotal] += Money::FromUnits(times * OneBooking.Units());
+    row[AmountTotal] += Money::FromUnits(times * amount.Units());
+    if (amount > row[AmountHigh])
+        row[AmountHigh] = amount;
+    if (row[AmountLow].IsZero() || row[AmountLow] > amount)
+        row[AmountLow] = amount;
+    if (latest)
+        row[AmountLast] = amount;
+    if (lastRoll)
+        WriteLastRollColumns(row, OneBooking, amount);
+}
+
+// The rolls of one tally into the tables.
+void WriteTally(Game& game, const RollPlan& plan, const PhantomTally& tally, bool lastRollColumns) {
+    SettlementPlans& plans = game.Phantoms.Plans();
+    StatsState& stats = game.State.Stats;
+    const bool lastRoll = lastRollColumns && plans.IsCurrentRoll(tally.LastRoll);
+    for (int32_t i = 0; i < plan.Count; ++i) {
+        if (!tally.Booked.Has(i))
+            continue;
+        const PlanStep& step = plan.Steps[i];
+        const int32_t bet = step.Bet;
+        const bool won = (step.Flags & PlanStep::ResultWon) != 0;
+        BookTimes(stats.BetDecidedStat[PhantomKind][bet], game.Phantoms.Wager(bet), tally.Rolls,
+                  plans.LatestForRow(0, bet, tally.LastRoll), lastRoll);
+        BookTimes((won ? stats.BetWonStat : stats.BetLostStat)[PhantomKind][bet],
+                  Money::FromUnits(step.Figure), tally.Rolls,
+                  plans.LatestForRow(won ? 1 : 2, bet, tally.LastRoll), lastRoll);
+        if (lastRoll)
+            stats.LastRoll.Add(won ? LastRollRows::WonRows : LastRollRows::LostRows, PhantomKind, bet);
+    }
+}
+
+}  // namespace
+
+void CountPhantomBookings(Game& game, RollPlan& plan, const PhantomBookings& booked) {
+    SettlementPlans& plans = game.Phantoms.Plans();
+    const uint64_t tables = game.State.Stats.LastRoll.Generation();
+    if (plans.Count(plan, booked, tables)) [[likely]]
+        return;
+    // The plan's oldest tally makes room.
+    PhantomTally& oldest = SettlementPlans::OldestTally(plan);
+    WriteTally(game, plan, oldest, false);
+    oldest = {};
+    plans.Count(plan, booked, tables);
+}
+
+void WritePhantomTallies(Game& game, bool lastRollColumns) {
+    SettlementPlans& plans = game.Phantoms.Plans();
+    if (!plans.HasCountedRolls(game.State.Stats.LastRoll.Generation())) {
+        // Rolls counted for tables since replaced are dropped.
+        plans.DropCounted();
+        return;
+    }
+    plans.TakeCounted([&](const RollPlan& plan, const PhantomTally& tally) {
+        WriteTally(game, plan, tally, lastRollColumns);
+    });
+}
+
+bool TakePhantomRoom(Game& game, int64_t bookings) {
+    StatsState& stats = game.State.Stats;
+    if (stats.Room.Take(bookings, stats.LastRoll.Generation())) [[likely]]
+        return true;
+    // The rows are looked at again as they stand with the counted rolls in them.
+    WritePhantomTallies(game, false);
+    return TakePhantomRoom(stats, bookings);
+}
+
+}  // namespace rv
