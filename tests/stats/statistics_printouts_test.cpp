@@ -63,6 +63,17 @@ TEST(SummaryPrintout, PrintsTheFiguresShownInTheColoursOfTheirSigns) {
     EXPECT_EQ(Find(recorder, "Hands:")->Y, Find(recorder, "Bankroll:")->Y);
     EXPECT_GT(Find(recorder, "Hands:")->X, Find(recorder, "Bankroll:")->X);
 
+    // The script's and the dice roll file's lines come only while they are in play.
+    t.Game.State.Script.AutoBetActive = true;
+    t.Game.State.Script.Store.Lines.push_back(ScriptLine{});
+    t.Game.State.Dice.RecorderMode = RecorderModeValue::Playback;
+    t.Game.State.Dice.DiceRollFilePath = "/home/player/rolls.rol";
+    recorder.Printed.clear();
+    recorder.Answer(Yes);
+    PrintSummary(t.Game, shown);
+    EXPECT_EQ(After(recorder, "Auto-bet file:  ")->Text, "untitled");
+    EXPECT_EQ(After(recorder, "Dice roll file:  ")->Text, "/home/player/rolls.rol");
+
     // Without the colour printer every figure is black.
     t.Game.State.Settings.PrintPositiveColor = 0;
     t.Game.State.Settings.PrintNegativeColor = 0;

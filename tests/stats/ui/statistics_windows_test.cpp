@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dice/roll_dice.h"
 #include "platform/qt/program.h"
 #include "platform/qt/qt_printer.h"
 #include "stats/played_session.h"
@@ -174,6 +175,28 @@ TEST_F(StatisticsWindowsTest, BetTrendsShowsTheRunsAndPrintsThem) {
         EXPECT_NE(text.find(printed), std::string::npos) << printed << "\n" << text;
     window.findChild<QAction*>("mnuHelp")->trigger();
     EXPECT_EQ(Recorder.HelpTopics.back(), 325);
+}
+
+// Rolls only mark the open windows stale: nothing of them changes while the rolls go on without
+// the event loop, and once it runs they show the last roll, all three at once.
+TEST_F(StatisticsWindowsTest, RollsLeaveTheWindowsToTheRefreshWhichShowsTheLastRoll) {
+    frmSummary& summary = Open<frmSummary>("mnuSummary", SavedWindow::Summary);
+    frmBetResults& results = Open<frmBetResults>("mnuBetStats", SavedWindow::BetResults);
+    frmBetTrends& trends = Open<frmBetTrends>("mnuBetTrends", SavedWindow::BetTrends);
+    State.Bets.BetAmount[bet::Field] = 1_m;
+    State.AutoPlay.LosingBetsHandling = 2;  // the same bet again
+    for (int roll = 0; roll < 200; ++roll) {
+        State.Dice.Die1 = 1;
+        State.Dice.Die2 = roll % 2 == 0 ? 1 : 4;  // the Field wins on 2 and loses on 5
+        State.Roll.ManualRollPending = true;
+        RollDice(App.Game);
+    }
+    EXPECT_EQ(Text(summary, "lblTotalRolls"), "5");
+    EXPECT_EQ(Text(results, "lblNumRolls"), "5");
+    EXPECT_EQ(trends.Shown()[bet::Field], 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(summary, "lblTotalRolls") == "205"; }, 2000));
+    EXPECT_EQ(Text(results, "lblNumRolls"), "205");
+    EXPECT_EQ(trends.Shown()[bet::Field], -1);
 }
 
 TEST_F(StatisticsWindowsTest, ASavedGameReopensTheWindowsThatWereOpen) {
