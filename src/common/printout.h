@@ -33,6 +33,8 @@ public:
     double X() const { return m_x; }
     double Y() const { return m_y; }
     void MoveToX(double x) { m_x = x; }
+    // Moves the cursor up or down the page, as a printout that prints columns side by side does.
+    void MoveToY(double y) { m_y = y; }
     // The width of the text in the current font, rounded to whole twips.
     double WholeTextWidth(std::string_view text) const;
     Printer& Device() { return m_printer; }

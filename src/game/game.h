@@ -60,6 +60,10 @@ struct SessionState {
     std::array<std::string, 21> StickCallPath{};
     // The text of the last error the program trapped, shown by the About box on Ctrl+Alt+E.
     std::string LastErrorText;
+    // The bets chosen in the Bet Results window and its kind of wager, kept while the window is closed
+    // ("S" or " " for each bet in list order, then "1" for the phantom wagers, else "0"); empty
+    // until the window first closes.
+    std::string BetResultsSelection;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

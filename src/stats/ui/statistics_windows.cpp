@@ -3,12 +3,19 @@
 #include <QApplication>
 
 #include "game/game.h"
+#include "stats/ui/frmBetResults.h"
+#include "stats/ui/frmBetTrends.h"
+#include "stats/ui/frmSummary.h"
 #include "stats/ui/statistics_refresh.h"
 
 namespace rv {
 
 bool StatisticsWindows::Exists(SavedWindow window) {
     switch (window) {
+        case SavedWindow::Summary:
+        case SavedWindow::BetResults:
+        case SavedWindow::BetTrends:
+            return true;
         default:
             return false;
     }
@@ -16,6 +23,12 @@ bool StatisticsWindows::Exists(SavedWindow window) {
 
 QWidget* StatisticsWindows::Make(SavedWindow window) {
     switch (window) {
+        case SavedWindow::Summary:
+            return new frmSummary(m_game, m_refresh, &m_table);
+        case SavedWindow::BetResults:
+            return new frmBetResults(m_game, m_refresh, &m_table);
+        case SavedWindow::BetTrends:
+            return new frmBetTrends(m_game, m_refresh, &m_table);
         default:
             return nullptr;
     }

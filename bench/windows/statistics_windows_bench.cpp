@@ -1,0 +1,13 @@
+// S1 in Hyper-Drive with the Summary, Bet Results and Bet Trends windows open; compare with
+// BM_HyperDrive_S1_WindowsClosed of the same run.
+#include "windows_bench.h"
+
+namespace {
+
+void BM_HyperDrive_S1_StatisticsWindowsOpen(benchmark::State& run) {
+    rv::bench::HyperDriveS1WithWindows(
+        run, {rv::SavedWindow::Summary, rv::SavedWindow::BetResults, rv::SavedWindow::BetTrends});
+}
+BENCHMARK(BM_HyperDrive_S1_StatisticsWindowsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

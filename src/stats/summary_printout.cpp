@@ -1,0 +1,201 @@
+#include "stats/summary_printout.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "common/message_box.h"
+#include "common/money_text.h"
+#include "game/game.h"
+#include "stats/statistics_printing.h"
+
+namespace rv {
+namespace {
+
+using L = SummaryLabel;
+
+constexpr std::string_view LabelColumn = "BBBBBBets decided:";
+constexpr std::string_view HandsColumn = "BBBBBBBBBBBBBBBBBB";
+constexpr std::string_view FigureColumn = "2000000000";
+constexpr std::string_view PercentColumn = "88888888888";
+
+struct Colours {
+    int Positive;
+    int Negative;
+    // A figure's colour by its sign, as its text reads: the number stops at the thousands separator,
+    // so only the sign decides.
+    int BySign(const std::string& text) const { return LeadingNumber(text) >= 0 ? Positive : Negative; }
+};
+
+struct PanelRow {
+    std::string Caption;
+    L Figure;
+    enum { Positive, Negative, BySign } Colour;
+};
+
+// A left panel: its heading, four rows of captions and figures, and a box around them.
+void PrintPanel(PrintCursor& cursor, const Colours& colours, const SummaryFigures& shown,
+                std::string_view heading, const PanelRow (&rows)[4], const L* percentage, double boxRight) {
+    Printer& printer = cursor.Device();
+    printer.SetColor(colours.Positive);
+    cursor.PrintLine(heading);
+    printer.SetColor(0);
+    const double top = cursor.Y();
+    const double a = cursor.WholeTextWidth(LabelColumn);
+    cursor.EndLine();
+    for (const PanelRow& row : rows) {
+        PrintEndingAt(cursor, a, row.Caption);
+        cursor.EndLine();
+    }
+    const double v = a + cursor.WholeTextWidth(FigureColumn);
+    cursor.MoveToY(top);
+    cursor.EndLine();
+    for (const PanelRow& row : rows) {
+        const std::string& text = shown[row.Figure].Text;
+        const int colour = row.Colour == PanelRow::Positive   ? colours.Positive
+                           : row.Colour == PanelRow::Negative ? colours.Negative
+                                                              : colours.BySign(text);
+        printer.SetColor(colour);
+        PrintEndingAt(cursor, v, text);
+        if (percentage != nullptr && &row == &rows[3])
+            PrintEndingAt(cursor, v + cursor.WholeTextWidth(PercentColumn), shown[*percentage].Text);
+        cursor.EndLine();
+    }
+    cursor.EndLine();
+    printer.SetColor(0);
+    DrawBox(printer, 0, top, boxRight, cursor.Y());
+}
+
+void PrintPage(Game& game, const SummaryFigures& shown) {
+    const GameState& state = game.State;
+    Printer& printer = game.Ports.Printer;
+    constexpr std::string_view Title = "Rolvenna Summary";
+    if (!printer.BeginDocument(Title))
+        return;
+    const Colours colours{state.Settings.PrintPositiveColor, state.Settings.PrintNegativeColor};
+    PrintCursor cursor(printer);
+    const double pageWidth = printer.PageWidth();
+    const double m = static_cast<double>(static_cast<int64_t>(std::nearbyint(pageWidth - 200)) / 2);
+    PrintTitleBlock(cursor, Title, game.Ports.Clock.LocalTime());
+    cursor.EndLine();
+    cursor.Print("Game file:  ");
+    cursor.PrintLine(NameOrUntitled(state.Roll.GameFilePath));
+    const ScriptStore& script = state.Script.Store;
+    if (state.Script.AutoBetActive && script.ScriptLineCount() > 0) {
+        cursor.Print("Auto-bet file:  ");
+        cursor.PrintLine(NameOrUntitled(script.AutoBetFileName));
+    }
+    if (state.Dice.RecorderMode == RecorderModeValue::Playback) {
+        cursor.Print("Dice roll file:  ");
+        cursor.PrintLine(state.Dice.DiceRollFilePath);
+    }
+    cursor.EndLine();
+    printer.SetColor(0);
+    const double a = cursor.WholeTextWidth(LabelColumn);
+    const double h = m + 500 + cursor.WholeTextWidth(HandsColumn);
+    cursor.EndLine();
+
+    // The roll figures, with the comp value beside the first.
+    const std::pair<std::string_view, L> rollFigures[] = {
+        {"Total rolls:", L::TotalRolls}, {"Rolls/hr:", L::RollsPerHour}, {"Sim hrs:", L::Hours}};
+    for (const auto& [caption, figure] : rollFigures) {
+        PrintEndingAt(cursor, a, caption);
+        cursor.Print("    ");
+        printer.SetColor(colours.Positive);
+        cursor.Print(shown[figure].Text);
+        printer.SetColor(0);
+        if (figure == L::TotalRolls) {
+            PrintEndingAt(cursor, h, "Total comp value:");
+            cursor.Print("    ");
+            printer.SetColor(colours.Positive);
+            cursor.Print(shown[L::CompValue].Text);
+            printer.SetColor(0);
+        }
+        cursor.EndLine();
+    }
+    cursor.EndLine();
+
+    const double panelsTop = cursor.Y();
+    const double boxRight = m - 1000;
+    const PanelRow bankroll[4] = {{"High:", L::BankrollHigh, PanelRow::BySign},
+                                  {"Current:", L::BankrollCurrent, PanelRow::BySign},
+                                  {"Low:", L::BankrollLow, PanelRow::BySign},
+                                  {"Average:", L::BankrollAverage, PanelRow::BySign}};
+    const PanelRow number[4] = {{"Bets decided:", L::NumBetsDecided, PanelRow::Positive},
+                                {"Bets won:", L::NumBetsWon, PanelRow::Positive},
+                                {"Bets lost:", L::NumBetsLost, PanelRow::Negative},
+                                {shown[L::NetNum].Text, L::NumBetsNet, PanelRow::BySign}};
+    const PanelRow amount[4] = {{"Bets decided:", L::AmountBetsMade, PanelRow::Positive},
+                                {"Bets won:", L::AmountBetsWon, PanelRow::Positive},
+                                {"Bets lost:", L::AmountBetsLost, PanelRow::Negative},
+                                {shown[L::NetAmount].Text, L::AmountBetsNet, PanelRow::BySign}};
+    const L numberPercentage = L::NumBetsNetPercentage;
+    const L amountPercentage = L::AmountBetsNetPercentage;
+    PrintPanel(cursor, colours, shown, "Bankroll:", bankroll, nullptr, boxRight);
+    cursor.EndLine();
+    PrintPanel(cursor, colours, shown, "Total number of:", number, &numberPercentage, boxRight);
+    cursor.EndLine();
+    PrintPanel(cursor, colours, shown, "Total $ amount of:", amount, &amountPercentage, boxRight);
+
+    // The hands panel on the right, level with the first of the left ones.
+    cursor.MoveToY(panelsTop);
+    cursor.MoveToX(m);
+    printer.SetColor(colours.Positive);
+    cursor.PrintLine("Hands:");
+    printer.SetColor(0);
+    const double top = cursor.Y();
+    struct HandRow {
+        std::string_view Caption;  // empty for a blank line
+        L Figure;
+        bool Negative;
+    };
+    const HandRow hands[] = {{"# of rolls (current Hand):", L::HandCurrentRolls, false},
+                             {"# of Passes (current Hand):", L::HandCurrentPasses, false},
+                             {"", L::Count, false},
+                             {"Total completed:", L::HandTotal, false},
+                             {"Longest # of rolls:", L::HandLongestRolls, false},
+                             {"Average # of rolls:", L::HandAverageRolls, false},
+                             {"Most Passes:", L::HandLongestPasses, false},
+                             {"Average # of Passes:", L::HandAveragePasses, false},
+                             {"", L::Count, false},
+                             {"# of Come-out rolls:", L::NumComeoutRolls, false},
+                             {"# that Passed (7, 11):", L::PassesComeout, false},
+                             {"# that Missed (2, 3, 12):", L::DontPassesComeout, true},
+                             {"", L::Count, false},
+                             {"# of Points established:", L::NumPointsEstablished, false},
+                             {"# that Passed (rolled point):", L::PassesPoints, false},
+                             {"# that Missed (Seven-out):", L::DontPassesPoints, true},
+                             {"", L::Count, false},
+                             {"Total Passes:", L::TotalPasses, false},
+                             {"Total Misses:", L::TotalDontPasses, true}};
+    cursor.EndLine();
+    for (const HandRow& row : hands) {
+        if (!row.Caption.empty())
+            PrintEndingAt(cursor, h, row.Caption);
+        cursor.EndLine();
+    }
+    const double v = h + cursor.WholeTextWidth(FigureColumn);
+    cursor.MoveToY(top);
+    cursor.EndLine();
+    for (const HandRow& row : hands) {
+        if (!row.Caption.empty()) {
+            printer.SetColor(row.Negative ? colours.Negative : colours.Positive);
+            PrintEndingAt(cursor, v, shown[row.Figure].Text);
+        }
+        cursor.EndLine();
+    }
+    cursor.EndLine();
+    printer.SetColor(0);
+    DrawBox(printer, m, top, pageWidth - 1000, cursor.Y());
+    printer.EndDocument();
+}
+
+}  // namespace
+
+bool PrintSummary(Game& game, const SummaryFigures& shown) {
+    if (!ConfirmReadyToPrint(game))
+        return false;
+    PrintPage(game, shown);
+    return true;
+}
+
+}  // namespace rv

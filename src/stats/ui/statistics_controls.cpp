@@ -1,0 +1,68 @@
+#include "stats/ui/statistics_controls.h"
+
+#include <QMenuBar>
+#include <QPainter>
+
+#include "common/ui/fonts.h"
+#include "common/ui/message_text.h"
+#include "common/window_geometry.h"
+
+namespace rv {
+
+StatisticsSurface::StatisticsSurface(QWidget* window, std::function<void(QPainter&)> paint)
+    : QWidget(window), m_paint(std::move(paint)) {
+    setObjectName("picSurface");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, LightGrey);
+    setPalette(palette);
+}
+
+void StatisticsSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_paint)
+        m_paint(painter);
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                   int height, double points) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(ArialFont(points));
+    label->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+                       height / TwipsPerPixel);
+    return label;
+}
+
+void SetLabelColors(QLabel* label, const QColor& text, const QColor& background) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(palette);
+}
+
+void ShowFigure(QLabel* label, const FigureText& figure) {
+    if (!figure.Shown)
+        return;
+    const QString text = ToQString(figure.Text);
+    if (label->text() != text)
+        label->setText(text);
+    const QColor colour = PaletteQColor(figure.Color);
+    if (label->palette().color(QPalette::WindowText) != colour)
+        SetLabelColors(label, colour);
+}
+
+PrintAndHelpMenus MakePrintAndHelpMenus(QWidget* window) {
+    auto* menuBar = new QMenuBar(window);
+    menuBar->setObjectName("menuBar");
+    QAction* print = menuBar->addAction("&Print");
+    print->setObjectName("mnuPrint");
+    QAction* help = menuBar->addAction("&Help");
+    help->setObjectName("mnuHelp");
+    return {menuBar, print, help};
+}
+
+}  // namespace rv

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "dice/roll_dice.h"
+#include "platform/qt/program.h"
+#include "platform/qt/qt_printer.h"
+#include "stats/played_session.h"
+#include "stats/ui/frmBetResults.h"
+#include "stats/ui/frmBetTrends.h"
+#include "stats/ui/frmSummary.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/frmCrapTable.h"
+#include "table/ui/table_window_view.h"
+
+namespace rv {
+namespace {
+
+// The program as main builds it, after a short hand played at its table. Printouts become PDFs.
+struct StatisticsWindowsTest : ::testing::Test {
+    testing::TempFolder Folder{"statistics-windows"};
+    testing::RecordingPorts Recorder;
+    QtPrinter Printer{Folder.Path(), true};
+    rv::Ports Recorded = Recorder.Ports();
+    Program App{GamePaths{},
+                {.Dialogs = &Recorded.Dialogs,
+                 .Sounds = &Recorded.Sounds,
+                 .Printer = &Printer,
+                 .Help = &Recorded.Help}};
+    GameState& State = App.Game.State;
+
+    void SetUp() override {
+        dynamic_cast<TableWindowView&>(App.Table.View()).ThrowFrameMilliseconds = 0;
+        App.Table.show();
+        testing::PlayShortHand(App.Game);
+    }
+    // Opens the window as the player does, from the table's Statistics menu.
+    template <typename Window>
+    Window& Open(const char* entry, SavedWindow window) {
+        QAction* action = App.Table.findChild<QAction*>(entry);
+        EXPECT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        auto* opened = qobject_cast<Window*>(App.Table.Windows().Find(window));
+        EXPECT_NE(opened, nullptr);
+        return *opened;
+    }
+    static QString Text(QWidget& window, const char* label) {
+        auto* found = window.findChild<QLabel*>(label);
+        return found == nullptr ? QString("<no %1>").arg(label) : found->text();
+    }
+    static QColor Colour(QWidget& window, const char* label) {
+        return window.findChild<QLabel*>(label)->palette().color(QPalette::WindowText);
+    }
+    // Prints through the window's Print menu, answering Yes, and reads the PDF's text back.
+    std::string PrintedText(QWidget& window, const std::string& name) {
+        Recorder.Answer(1);
+        window.findChild<QAction*>("mnuPrint")->trigger();
+        const std::string pdf = Printer.DocumentDestination();
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / (name + ".pdf"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        QProcess process;
+        process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        EXPECT_TRUE(process.waitForFinished(10000));
+        return process.readAllStandardOutput().toStdString();
+    }
+    void Roll(int die1, int die2) {
+        State.Dice.Die1 = die1;
+        State.Dice.Die2 = die2;
+        State.Roll.ManualRollPending = true;
+        QTest::mouseClick(App.Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
+    }
+};
+
+TEST_F(StatisticsWindowsTest, SummaryShowsTheHandFollowsTheRollsAndPrintsIt) {
+    frmSummary& window = Open<frmSummary>("mnuSummary", SavedWindow::Summary);
+    EXPECT_TRUE(State.Windows.SummaryWindow.Open);
+    EXPECT_EQ(window.windowTitle(), "Summary");
+    const std::pair<const char*, const char*> expected[] = {
+        {"lblTotalRolls", "5"},       {"lblRollsPerHour", "120"},    {"lblHours", ".0417"},
+        {"lblNumBetsDecided", "3"},   {"lblNumBetsNet", "1"},        {"lblNumBetsNetPercentage", "33.33%"},
+        {"lblNetNum", "Net win:"},    {"lblAmountBetsMade", "30"},   {"lblAmountBetsNet", "10"},
+        {"lblNetAmount", "Net win:"}, {"lblBankrollCurrent", "500"}, {"lblHandTotal", "1"},
+        {"lblTotalDontPasses", "1"}};
+    for (const auto& [label, text] : expected)
+        EXPECT_EQ(Text(window, label), text) << label;
+    EXPECT_EQ(Colour(window, "lblAmountBetsNet"), QColor(0, 0, 255));
+    testing::SaveScreenshot(window, "summary");
+
+    // A roll while the window is open: the refresh shows it.
+    Roll(2, 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(window, "lblTotalRolls") == "6"; }, 2000));
+
+    const std::string text = PrintedText(window, "summary");
+    for (const char* printed : {"Rolvenna Summary", "Game file:", "untitled", "Total rolls:", "Bankroll:",
+                                "Total $ amount of:", "Hands:", "# that Missed (Seven-out):", "33.33%"})
+        EXPECT_NE(text.find(printed), std::string::npos) << printed << "\n" << text;
+
+    window.findChild<QAction*>("mnuHelp")->trigger();
+    EXPECT_EQ(Recorder.HelpTopics.back(), 305);
+    window.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(State.Windows.SummaryWindow.Open);
+}
+
+TEST_F(StatisticsWindowsTest, BetResultsKeepsItsChoiceForTheRunAndPrintsIt) {
+    frmBetResults* window = &Open<frmBetResults>("mnuBetStats", SavedWindow::BetResults);
+    EXPECT_TRUE(State.Windows.BetResultsWindow.Open);
+    // The first opening: nothing chosen, the actual wagers.
+    EXPECT_EQ(Text(*window, "lblNumBets"), "0");
+    EXPECT_TRUE(window->optDataType[0]->isChecked());
+    EXPECT_EQ(window->lstBets->count(), 83);
+
+    window->lstBets->item(bet::PassLine - 1)->setSelected(true);
+    EXPECT_EQ(Text(*window, "lblNumBets"), "1");
+    EXPECT_EQ(Text(*window, "lblNumRolls"), "5");
+    EXPECT_EQ(Text(*window, "lblWagers1"), "3");
+    EXPECT_EQ(Text(*window, "lblWins2"), "20");
+    EXPECT_EQ(Text(*window, "lblNet2"), "10");
+    EXPECT_EQ(Text(*window, "lblNetPct2"), "33.33 %");
+    EXPECT_EQ(Text(*window, "lblWagers11"), "---");
+    EXPECT_EQ(Colour(*window, "lblNetPct11"), QColor(255, 0, 0));  // a negative expected value
+    testing::SaveScreenshot(*window, "bet_results");
+
+    const std::string text = PrintedText(*window, "bet_results");
+    for (const char* printed : {"Rolvenna Bet Results", "Results of actual decided wagers for this bet:",
+                                "Pass Line", "Total rolls:", "Expctd value $", "33.33 %"})
+        EXPECT_NE(text.find(printed), std::string::npos) << printed << "\n" << text;
+
+    window->optDataType[1]->click();
+    EXPECT_EQ(Text(*window, "lblWagers1"), "3");  // the phantom Pass Line dollar had the same three decisions
+    window->cmdSelectAll->click();
+    EXPECT_EQ(Text(*window, "lblNumBets"), "83");
+    window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(State.Windows.BetResultsWindow.Open);
+
+    // Opened again in the same run, it has the same choice.
+    window = &Open<frmBetResults>("mnuBetStats", SavedWindow::BetResults);
+    EXPECT_EQ(Text(*window, "lblNumBets"), "83");
+    EXPECT_TRUE(window->optDataType[1]->isChecked());
+    window->findChild<QAction*>("mnuHelp")->trigger();
+    EXPECT_EQ(Recorder.HelpTopics.back(), 322);
+
+    // With nothing chosen, Print says so.
+    window->lstBets->clearSelection();
+    window->findChild<QAction*>("mnuPrint")->trigger();
+    EXPECT_EQ(Recorder.MessageBoxes.back().Text, "You need to select one or more bets to print.");
+}
+
+TEST_F(StatisticsWindowsTest, BetTrendsShowsTheRunsAndPrintsThem) {
+    frmBetTrends& window = Open<frmBetTrends>("mnuBetTrends", SavedWindow::BetTrends);
+    EXPECT_TRUE(State.Windows.BetTrendsWindow.Open);
+    EXPECT_EQ(window.Shown()[bet::PassLine], -1);
+    EXPECT_EQ(window.Shown()[bet::Field], 0);
+    window.findChild<QWidget*>("picSurface")->repaint();
+    testing::SaveScreenshot(window, "bet_trends");
+
+    const std::string text = PrintedText(window, "bet_trends");
+    for (const char* printed : {"Rolvenna Bet Trends", "5 rolls", "Recent Won / Lost trend", "Pass Line",
+                                "-1", "Don't Come 10 Odds", "Hop 5-5"})
+        EXPECT_NE(text.find(printed), std::string::npos) << printed << "\n" << text;
+    window.findChild<QAction*>("mnuHelp")->trigger();
+    EXPECT_EQ(Recorder.HelpTopics.back(), 325);
+}
+
+// Rolls only mark the open windows stale: nothing of them changes while the rolls go on without
+// the event loop, and once it runs they show the last roll, all three at once.
+TEST_F(StatisticsWindowsTest, RollsLeaveTheWindowsToTheRefreshWhichShowsTheLastRoll) {
+    frmSummary& summary = Open<frmSummary>("mnuSummary", SavedWindow::Summary);
+    frmBetResults& results = Open<frmBetResults>("mnuBetStats", SavedWindow::BetResults);
+    frmBetTrends& trends = Open<frmBetTrends>("mnuBetTrends", SavedWindow::BetTrends);
+    State.Bets.BetAmount[bet::Field] = 1_m;
+    State.AutoPlay.LosingBetsHandling = 2;  // the same bet again
+    for (int roll = 0; roll < 200; ++roll) {
+        State.Dice.Die1 = 1;
+        State.Dice.Die2 = roll % 2 == 0 ? 1 : 4;  // the Field wins on 2 and loses on 5
+        State.Roll.ManualRollPending = true;
+        RollDice(App.Game);
+    }
+    EXPECT_EQ(Text(summary, "lblTotalRolls"), "5");
+    EXPECT_EQ(Text(results, "lblNumRolls"), "5");
+    EXPECT_EQ(trends.Shown()[bet::Field], 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(summary, "lblTotalRolls") == "205"; }, 2000));
+    EXPECT_EQ(Text(results, "lblNumRolls"), "205");
+    EXPECT_EQ(trends.Shown()[bet::Field], -1);
+}
+
+TEST_F(StatisticsWindowsTest, ASavedGameReopensTheWindowsThatWereOpen) {
+    for (const SavedWindow saved : {SavedWindow::Summary, SavedWindow::BetResults, SavedWindow::BetTrends}) {
+        App.Table.View().ShowSavedWindow(saved);
+        EXPECT_NE(App.Table.Windows().Find(saved), nullptr);
+    }
+    EXPECT_TRUE(State.Windows.SummaryWindow.Open && State.Windows.BetResultsWindow.Open &&
+                State.Windows.BetTrendsWindow.Open);
+}
+
+}  // namespace
+}  // namespace rv
