@@ -72,7 +72,7 @@ TEST(RollTotalsRows, StoredValuesOutOfRangeFallBackToTheirDefaults) {
     struct Case {
         int32_t Stored, Display, BackColor, GraphColor;
     };
-    for (const Case& c : {Case{-1, 0, 11, 0}, Case{4, 0, 11, 0}, Case{3, 3, 11, 0}, Case{0, 0, 0, 0},
+    for (const Case& c : {Case{-1, 0, 11, 0}, Case{4, 0, 11, 4}, Case{3, 3, 11, 3}, Case{0, 0, 0, 0},
                           Case{8, 0, 8, 8}, Case{15, 0, 15, 0}, Case{9, 0, 11, 9}, Case{10, 0, 11, 0}}) {
         EXPECT_EQ(EffectiveRollTotalsDisplay(c.Stored), c.Display) << c.Stored;
         EXPECT_EQ(EffectiveRollTotalsBackColor(c.Stored), c.BackColor) << c.Stored;
