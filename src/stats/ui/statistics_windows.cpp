@@ -3,12 +3,17 @@
 #include <QApplication>
 
 #include "game/game.h"
+#include "stats/ui/frmRollFreqs.h"
+#include "stats/ui/frmRollTotals.h"
 #include "stats/ui/statistics_refresh.h"
 
 namespace rv {
 
 bool StatisticsWindows::Exists(SavedWindow window) {
     switch (window) {
+        case SavedWindow::RollTotals:
+        case SavedWindow::RollFreqs:
+            return true;
         default:
             return false;
     }
@@ -16,6 +21,10 @@ bool StatisticsWindows::Exists(SavedWindow window) {
 
 QWidget* StatisticsWindows::Make(SavedWindow window) {
     switch (window) {
+        case SavedWindow::RollTotals:
+            return new frmRollTotals(m_game, m_refresh, &m_table);
+        case SavedWindow::RollFreqs:
+            return new frmRollFreqs(m_game, m_refresh, &m_table);
         default:
             return nullptr;
     }
