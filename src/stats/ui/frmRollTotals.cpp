@@ -293,6 +293,10 @@ void frmRollTotals::PaintChart(QPainter& painter) {
     painter.drawPixmap(0, 0, m_frame);
     DrawFormBorder3D(painter, *picChart);
     DrawRollTotalsFigures(painter, m_figures, QPoint(hscr->value(), vscr->value()));
+    // The corner between the two scroll bars shows no chart.
+    if (!hscr->isHidden() && !vscr->isHidden())
+        painter.fillRect(vscr->x(), hscr->y(), ScrollBarThickness, ScrollBarThickness,
+                         QColor(0xC0, 0xC0, 0xC0));
 }
 
 }  // namespace rv
