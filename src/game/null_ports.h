@@ -71,6 +71,7 @@ private:
     double TextHeight() const override { return 0; }
     void PrintText(double, double, std::string_view) override {}
     void DrawLine(double, double, double, double) override {}
+    void FillBox(double, double, double, double, int) override {}
     void NewPage() override {}
     void EndDocument() override {}
     std::string DocumentDestination() const override { return {}; }

@@ -178,6 +178,8 @@ public:
     // Prints the text with its top left corner at (x, y).
     virtual void PrintText(double x, double y, std::string_view text) = 0;
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    // Fills the box with the corners (x1, y1) and (x2, y2) in a palette colour; the text colour stays.
+    virtual void FillBox(double x1, double y1, double x2, double y2, int paletteIndex) = 0;
     virtual void NewPage() = 0;
     virtual void EndDocument() = 0;
     // Where the finished document went ("the printer", or the PDF file made when there is none).

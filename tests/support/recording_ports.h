@@ -83,6 +83,16 @@ public:
     };
     std::vector<std::string> Documents;
     std::vector<PrintedText> Printed;
+    // Every filled box, with its corners (twips) and palette colour.
+    struct FilledBox {
+        int Page = 0;
+        double X1 = 0;
+        double Y1 = 0;
+        double X2 = 0;
+        double Y2 = 0;
+        int Color = 0;
+    };
+    std::vector<FilledBox> Boxes;
     int Pages = 0;
     bool DocumentOpen = false;
     std::tm Now{};
@@ -191,6 +201,9 @@ private:
         Printed.push_back({Pages, x, y, std::string(text), m_font, m_color});
     }
     void DrawLine(double, double, double, double) override {}
+    void FillBox(double x1, double y1, double x2, double y2, int paletteIndex) override {
+        Boxes.push_back({Pages, x1, y1, x2, y2, paletteIndex});
+    }
     void NewPage() override { ++Pages; }
     void EndDocument() override { DocumentOpen = false; }
     std::string DocumentDestination() const override { return "the printer"; }

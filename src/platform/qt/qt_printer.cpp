@@ -111,6 +111,14 @@ void QtPrinter::DrawLine(double x1, double y1, double x2, double y2) {
         m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+void QtPrinter::FillBox(double x1, double y1, double x2, double y2, int paletteIndex) {
+    if (!m_painter.isActive())
+        return;
+    const Rgb color = PaletteColor(paletteIndex);
+    m_painter.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(),
+                       QColor(color.Red, color.Green, color.Blue));
+}
+
 void QtPrinter::NewPage() {
     if (m_printer && m_painter.isActive())
         m_printer->newPage();

@@ -28,6 +28,7 @@ public:
     double TextHeight() const override;
     void PrintText(double x, double y, std::string_view text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
+    void FillBox(double x1, double y1, double x2, double y2, int paletteIndex) override;
     void NewPage() override;
     void EndDocument() override;
     std::string DocumentDestination() const override { return m_destination; }

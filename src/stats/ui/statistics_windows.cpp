@@ -6,6 +6,8 @@
 #include "stats/ui/frmBetResults.h"
 #include "stats/ui/frmBetTrends.h"
 #include "stats/ui/frmSummary.h"
+#include "stats/ui/frmRollFreqs.h"
+#include "stats/ui/frmRollTotals.h"
 #include "stats/ui/statistics_refresh.h"
 
 namespace rv {
@@ -15,6 +17,8 @@ bool StatisticsWindows::Exists(SavedWindow window) {
         case SavedWindow::Summary:
         case SavedWindow::BetResults:
         case SavedWindow::BetTrends:
+        case SavedWindow::RollTotals:
+        case SavedWindow::RollFreqs:
             return true;
         default:
             return false;
@@ -29,6 +33,10 @@ QWidget* StatisticsWindows::Make(SavedWindow window) {
             return new frmBetResults(m_game, m_refresh, &m_table);
         case SavedWindow::BetTrends:
             return new frmBetTrends(m_game, m_refresh, &m_table);
+        case SavedWindow::RollTotals:
+            return new frmRollTotals(m_game, m_refresh, &m_table);
+        case SavedWindow::RollFreqs:
+            return new frmRollFreqs(m_game, m_refresh, &m_table);
         default:
             return nullptr;
     }

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <cstdlib>
+#include <filesystem>
+
+#include "dice/roll_dice.h"
+#include "dice/seed_rng.h"
+#include "game/game.h"
+#include "platform/qt/qt_printer.h"
+#include "stats/roll_frequencies_printout.h"
+#include "stats/roll_totals_printout.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+
+namespace rv {
+namespace {
+
+// Both printouts on the real printer port: without a printer each becomes a PDF whose text reads
+// back as printed.
+struct RollPrintoutsPdf : ::testing::Test {
+    RollPrintoutsPdf() {
+        game.State.Settings.NoticeFlags = 0;
+        game.State.Settings.RngChoice = RngKind::Rng4Ran2;
+        SeedGenerator(game.State.Dice, game.State.Settings, 77);
+        for (int roll = 0; roll < 1234; ++roll)
+            RollDice(game);
+        recorder.Answer(1);  // ready to print
+    }
+    std::string PrintedText(const std::string& keptAs) {
+        const std::string pdf = printer.DocumentDestination();
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / keptAs,
+                                       std::filesystem::copy_options::overwrite_existing);
+        QProcess process;
+        process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        EXPECT_TRUE(process.waitForFinished(10000));
+        return process.readAllStandardOutput().toStdString();
+    }
+
+    testing::TempFolder folder{"roll-printouts-pdf"};
+    testing::RecordingPorts recorder;
+    QtPrinter printer{folder.Path(), true};
+    rv::Ports recorded = recorder.Ports();
+    Game game{{recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
+               recorded.Help},
+              GamePaths{}};
+};
+
+TEST_F(RollPrintoutsPdf, RollTotals) {
+    game.State.WindowSettings.RollTotalsDisplay = 1;
+    PrintRollTotals(game);
+    const std::string text = PrintedText("roll_totals.pdf");
+    for (const char* expected :
+         {"Rolvenna Roll Totals", "untitled", "1-1", "5-6", "6-6", "Probable %", "# of times", "since last",
+          "appeared", "PERCENT", "Total rolls", "1,234", "5.56"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+TEST_F(RollPrintoutsPdf, RollFrequencies) {
+    game.State.WindowSettings.RollFreqsChoice = 33;
+    PrintRollFrequencies(game, false);
+    const std::string text = PrintedText("roll_frequencies.pdf");
+    for (const char* expected :
+         {"Rolvenna Roll Frequencies", "Roll Frequencies for Any 7", "Total game rolls:", "1234",
+          "True probable %:", "16.67", "Average # of rolls to achieve:", "200+"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+}  // namespace
+}  // namespace rv
