@@ -157,7 +157,7 @@ std::string BuildMovingAverageSeries(BankrollHistory& history, int32_t rollCount
         Int128 sum = history.BankrollSum;
         int32_t rolls = rollCount;
         for (int32_t i = history.BankrollPointCount; i >= 1; --i) {
-            history.MovingAveragePoint[i] = Quotient(SumAsAmount(sum), rolls);
+            history.MovingAveragePoint[i] = rolls > 0 ? Quotient(SumAsAmount(sum), rolls) : Money();
             sum -= history.BankrollPoint[i].Units();
             --rolls;
         }
