@@ -15,6 +15,7 @@
 #include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
 #include "game/ports.h"
+#include "logs/bankroll_graph_scale.h"
 #include "logs/events_log_file.h"
 
 namespace rv {
@@ -60,6 +61,8 @@ struct SessionState {
     std::array<std::string, 21> StickCallPath{};
     // The text of the last error the program trapped, shown by the About box on Ctrl+Alt+E.
     std::string LastErrorText;
+    // The bankroll graph's reference lines and its page of printed graphs.
+    BankrollGraphSession BankrollGraph;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

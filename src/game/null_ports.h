@@ -71,6 +71,8 @@ private:
     double TextHeight() const override { return 0; }
     void PrintText(double, double, std::string_view) override {}
     void DrawLine(double, double, double, double) override {}
+    void SetPen(double, bool) override {}
+    bool HasOpenDocument() const override { return false; }
     void NewPage() override {}
     void EndDocument() override {}
     std::string DocumentDestination() const override { return {}; }

@@ -7,9 +7,9 @@ namespace {
 
 // The scales in ten-thousandths of a dollar, smallest first.
 constexpr std::array<int64_t, 21> ScaleUnits = {
-    200,          400,           1'000,         2'000,          4'000,          10'000,         20'000,
-    40'000,       100'000,       200'000,       400'000,        1'000'000,      2'000'000,      4'000'000,
-    10'000'000,   20'000'000,    40'000'000,    100'000'000,    200'000'000,    400'000'000,    1'000'000'000};
+    200,        400,        1'000,      2'000,       4'000,       10'000,      20'000,
+    40'000,     100'000,    200'000,    400'000,     1'000'000,   2'000'000,   4'000'000,
+    10'000'000, 20'000'000, 40'000'000, 100'000'000, 200'000'000, 400'000'000, 1'000'000'000};
 
 int ScaleIndex(Money scale) {
     for (size_t k = 0; k < ScaleUnits.size(); ++k) {
@@ -122,7 +122,8 @@ void FitBankrollGraph(BankrollHistory& history, const BankrollGraphSession& sess
             if (first)
                 anchor = Whole(history.BankrollPoint[static_cast<size_t>(session.RefLineX[0] + 1)]);
             if (StandsOnPoint(history, session, 1)) {
-                const double second = Whole(history.BankrollPoint[static_cast<size_t>(session.RefLineX[1] + 1)]);
+                const double second =
+                    Whole(history.BankrollPoint[static_cast<size_t>(session.RefLineX[1] + 1)]);
                 anchor = first ? std::nearbyint((anchor + second) / 2) : second;
             }
         }

@@ -122,10 +122,11 @@ std::string PanelAmountText(Money amount, bool wholeDollars) {
     return wholeDollars ? WholeNumberText(amount.ToDouble()) : TwoDecimalsText(amount.ToDouble());
 }
 
-std::array<std::string, 2> RefLineDeltaLines(const BankrollHistory& history, const BankrollGraphSession& session,
-                                             Money investedBankroll) {
+std::array<std::string, 2> RefLineDeltaLines(const BankrollHistory& history,
+                                             const BankrollGraphSession& session, Money investedBankroll) {
     std::array<std::string, 2> lines;
-    lines[0] = "Rolls:  " + std::to_string(std::abs(session.RefLineX[0] - session.RefLineX[1])) + std::string(12, ' ');
+    lines[0] = "Rolls:  " + std::to_string(std::abs(session.RefLineX[0] - session.RefLineX[1])) +
+               std::string(12, ' ');
     Money first;
     Money second;
     if (RefLineValue(history, session, 0, investedBankroll, first) &&

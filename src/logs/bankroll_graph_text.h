@@ -58,7 +58,7 @@ std::string PanelAmountText(Money amount, bool wholeDollars);
 // The two lines of the reference-line difference panel: "Rolls:  " and the columns between the lines,
 // then "Bankroll:  " and the difference of their values when both stand on points, padded with
 // blanks so that a shorter text paints over a longer one.
-std::array<std::string, 2> RefLineDeltaLines(const BankrollHistory& history, const BankrollGraphSession& session,
-                                             Money investedBankroll);
+std::array<std::string, 2> RefLineDeltaLines(const BankrollHistory& history,
+                                             const BankrollGraphSession& session, Money investedBankroll);
 
 }  // namespace rv

@@ -11,15 +11,24 @@ TEST(BankrollGraphText, NumberPictures) {
         const char* Expected;
     };
     const Case cases[] = {
-        {WholeNumberText(1350), "1,350"},       {WholeNumberText(-1100), "-1,100"},
-        {WholeNumberText(0), "0"},              {WholeNumberText(1234567), "1,234,567"},
-        {UpToTwoDecimalsText(0.5), ".5"},       {UpToTwoDecimalsText(-1234.25), "-1,234.25"},
-        {UpToTwoDecimalsText(0), "0"},          {UpToTwoDecimalsText(12), "12"},
-        {TwoDecimalsText(12), "12.00"},         {TwoDecimalsText(0), "0.00"},
-        {TwoDecimalsText(-0.5), "-.50"},        {UpToFourDecimalsText(1234.5), "1,234.5"},
-        {UpToFourDecimalsText(-2.5), "-2"},     {TotalRollsText(0), "0"},
-        {TotalRollsText(1234567), "1,234,567"}, {RollsPerHourText(120_m), "120"},
-        {RollsPerHourText(90.25_m), "90.25"},   {PanelAmountText(1000.5_m, false), "1,000.50"},
+        {WholeNumberText(1350), "1,350"},
+        {WholeNumberText(-1100), "-1,100"},
+        {WholeNumberText(0), "0"},
+        {WholeNumberText(1234567), "1,234,567"},
+        {UpToTwoDecimalsText(0.5), ".5"},
+        {UpToTwoDecimalsText(-1234.25), "-1,234.25"},
+        {UpToTwoDecimalsText(0), "0"},
+        {UpToTwoDecimalsText(12), "12"},
+        {TwoDecimalsText(12), "12.00"},
+        {TwoDecimalsText(0), "0.00"},
+        {TwoDecimalsText(-0.5), "-.50"},
+        {UpToFourDecimalsText(1234.5), "1,234.5"},
+        {UpToFourDecimalsText(-2.5), "-2"},
+        {TotalRollsText(0), "0"},
+        {TotalRollsText(1234567), "1,234,567"},
+        {RollsPerHourText(120_m), "120"},
+        {RollsPerHourText(90.25_m), "90.25"},
+        {PanelAmountText(1000.5_m, false), "1,000.50"},
         {PanelAmountText(1000_m, true), "1,000"},
     };
     for (const Case& c : cases)
