@@ -3,12 +3,15 @@
 #include <QApplication>
 
 #include "game/game.h"
+#include "logs/ui/frmBankroll.h"
 #include "stats/ui/statistics_refresh.h"
 
 namespace rv {
 
 bool StatisticsWindows::Exists(SavedWindow window) {
     switch (window) {
+        case SavedWindow::Bankroll:
+            return true;
         default:
             return false;
     }
@@ -16,6 +19,8 @@ bool StatisticsWindows::Exists(SavedWindow window) {
 
 QWidget* StatisticsWindows::Make(SavedWindow window) {
     switch (window) {
+        case SavedWindow::Bankroll:
+            return new frmBankroll(m_game, m_refresh, *this, &m_table);
         default:
             return nullptr;
     }
