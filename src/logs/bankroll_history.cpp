@@ -13,6 +13,10 @@ Money Quotient(long double sum, long double count) {
 }
 
 constexpr long double SumAsAmount(Int128 units) {
+    // A sum that fits 64 bits, as every real one does, converts in hardware; the wide conversion
+    // is done in software and costs the roll more than the rest of the average. Both are exact.
+    if (units >= std::numeric_limits<int64_t>::min() && units <= std::numeric_limits<int64_t>::max())
+        return static_cast<long double>(static_cast<int64_t>(units)) / Money::Scale;
     return static_cast<long double>(units) / Money::Scale;
 }
 
