@@ -1,9 +1,11 @@
 #include "config/game_file_checks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "bets/chip_values.h"
 #include "game/game_state.h"
+#include "logs/bankroll_graph_scale.h"
 #include "payoffs/payoff_check.h"
 
 namespace rv {
@@ -155,6 +157,16 @@ void CorrectGameFileValues(GameState& state, const GameState& current) {
             state.Bets.BetName[100 + slot] = current.Bets.BetName[100 + slot];
         }
     }
+
+    // The graph never holds more points than the game has rolls (the all-rolls average divides by
+    // the rolls before each point), and its scales are those the buttons step through.
+    BankrollHistory& graph = state.Bankroll;
+    graph.BankrollPointCount =
+        std::clamp(graph.BankrollPointCount, 0, std::clamp(state.Counters.RollCount[0], 0, GraphPoints));
+    if (!IsGraphScale(graph.GraphScale))
+        graph.GraphScale = 1_m;
+    if (!IsGraphScale(graph.GraphSnapBackScale))
+        graph.GraphSnapBackScale = 1_m;
 
     // The Bets tab shows an odds method it does not list as its first entry.
     if (!EnumWithin(state.Settings.OddsCalcMethod, 0, 5))

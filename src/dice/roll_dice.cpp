@@ -12,6 +12,7 @@
 #include "dice/point_logic.h"
 #include "dice/roll_steps.h"
 #include "game/game.h"
+#include "logs/bankroll_graph_print.h"
 #include "logs/events_log_file.h"
 #include "stats/roll_counters.h"
 #include "stats/statistics_up_to_date.h"
@@ -99,6 +100,8 @@ void EndHyperDriveRun(Game& game) {
         ShowMessageBox(
             game,
             {.Text = state.Roll.StopReason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = 513});
+    // A page of auto-printed graphs is offered to the printer when the run ends.
+    FinishGraphPrinting(game);
     // The table shows again what the run left on it.
     for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
         DrawBetChips(game, bet);

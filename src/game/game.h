@@ -15,6 +15,7 @@
 #include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
 #include "game/ports.h"
+#include "logs/bankroll_graph_scale.h"
 #include "logs/events_log_file.h"
 
 namespace rv {
@@ -64,6 +65,8 @@ struct SessionState {
     // ("S" or " " for each bet in list order, then "1" for the phantom wagers, else "0"); empty
     // until the window first closes.
     std::string BetResultsSelection;
+    // The bankroll graph's reference lines and its page of printed graphs.
+    BankrollGraphSession BankrollGraph;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

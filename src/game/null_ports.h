@@ -72,6 +72,8 @@ private:
     void PrintText(double, double, std::string_view) override {}
     void DrawLine(double, double, double, double) override {}
     void FillBox(double, double, double, double, int) override {}
+    void SetPen(double, bool) override {}
+    bool HasOpenDocument() const override { return false; }
     void NewPage() override {}
     void EndDocument() override {}
     std::string DocumentDestination() const override { return {}; }

@@ -177,9 +177,16 @@ public:
     virtual double TextHeight() const = 0;
     // Prints the text with its top left corner at (x, y).
     virtual void PrintText(double x, double y, std::string_view text) = 0;
+    // A line from one point to the other; a line whose ends meet is a dot of the pen's width.
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
     // Fills the box with the corners (x1, y1) and (x2, y2) in a palette colour; the text colour stays.
     virtual void FillBox(double x1, double y1, double x2, double y2, int paletteIndex) = 0;
+    // The pen of the lines that follow: its width in twips and whether it is dotted. A document
+    // starts with a solid pen 1 twip wide.
+    virtual void SetPen(double width, bool dotted) = 0;
+    // Whether a document is begun and not yet ended: a page kept open between printouts may have
+    // been ended by another printout meanwhile.
+    virtual bool HasOpenDocument() const = 0;
     virtual void NewPage() = 0;
     virtual void EndDocument() = 0;
     // Where the finished document went ("the printer", or the PDF file made when there is none).

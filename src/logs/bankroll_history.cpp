@@ -13,6 +13,10 @@ Money Quotient(long double sum, long double count) {
 }
 
 constexpr long double SumAsAmount(Int128 units) {
+    // A sum that fits 64 bits, as every real one does, converts in hardware; the wide conversion
+    // is done in software and costs the roll more than the rest of the average. Both are exact.
+    if (units >= std::numeric_limits<int64_t>::min() && units <= std::numeric_limits<int64_t>::max())
+        return static_cast<long double>(static_cast<int64_t>(units)) / Money::Scale;
     return static_cast<long double>(units) / Money::Scale;
 }
 
@@ -157,7 +161,7 @@ std::string BuildMovingAverageSeries(BankrollHistory& history, int32_t rollCount
         Int128 sum = history.BankrollSum;
         int32_t rolls = rollCount;
         for (int32_t i = history.BankrollPointCount; i >= 1; --i) {
-            history.MovingAveragePoint[i] = Quotient(SumAsAmount(sum), rolls);
+            history.MovingAveragePoint[i] = rolls > 0 ? Quotient(SumAsAmount(sum), rolls) : Money();
             sum -= history.BankrollPoint[i].Units();
             --rolls;
         }

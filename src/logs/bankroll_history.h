@@ -29,9 +29,10 @@ struct BankrollAverageWindow {
 // The bankroll after every roll of the graph now shown and of the graph before it, the level line
 // (moving average), the graph's and the game's extremes, and the running sum of the bankroll.
 struct BankrollHistory {
-    // Element 0: the game's roll number of point 1 of the graph shown; 1..525 its points, oldest
-    // first; 526..1050 the previous full graph.
-    std::array<Money, 2 * GraphPoints + 1> BankrollPoint{};
+    // Element 0: the game's roll number of point 1 of the graph shown (1 before the first graph
+    // fills, also in a game never started afresh); 1..525 its points, oldest first; 526..1050 the
+    // previous full graph.
+    std::array<Money, 2 * GraphPoints + 1> BankrollPoint{1_m};
     int32_t BankrollPointCount = 0;
     std::array<Money, GraphPoints + 1> MovingAveragePoint{};
     Money GraphHighBankroll;

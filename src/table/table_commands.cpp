@@ -17,6 +17,7 @@
 #include "dice/probability_file.h"
 #include "dice/roll_dice.h"
 #include "game/game.h"
+#include "logs/bankroll_graph_print.h"
 #include "logs/events_log_file.h"
 #include "table/interrupt_question.h"
 
@@ -160,12 +161,14 @@ bool ShutDown(Game& game) {
     CloseDiceRollFile(game);
     DeleteTemporaryFile(game.Paths.DataFolder / "copyfile.rll");
     DeleteTemporaryFile(game.Paths.DataFolder / "active.tmp");
+    EndGraphPrintingAtClose(game);
     return true;
 }
 
 void NewGameCommand(Game& game) {
     if (!QuerySaveAll(game))
         return;
+    FinishGraphPrinting(game);
     try {
         NewGame(game, false);
     } catch (const TrappedError& error) {
@@ -214,6 +217,7 @@ void NewGameCommand(Game& game) {
 void OpenGameCommand(Game& game) {
     if (!QuerySaveAll(game))
         return;
+    FinishGraphPrinting(game);
     game.Ports.Dialogs.ShowFilePicker("Open Game File", "*.crp");
 }
 

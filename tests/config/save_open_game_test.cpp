@@ -260,7 +260,6 @@ TEST(SaveOpenGame, DamagedFilesAreRefusedAndChangeNothing) {
         {"chip value 0", [](auto& b) { PutCurrency(b, 19 + 3, 20, 0); }},
         {"negative bet", [](auto& b) { PutCurrency(b, 19 + 1, 18, -10000); }},
         {"chip set 8", [](auto& b) { PutCurrency(b, 10, 2, 80000); }},
-        {"graph points 526", [](auto& b) { PutCurrency(b, 14, 19, 5260000); }},
         {"working state 3", [](auto& b) { b[Record(47) + 2 * 43] = 3; }},
         {"chip on bet 0", [](auto& b) { b[Record(575)] = 0; }},
         {"window place not a number", [](auto& b) { std::memset(b.data() + Record(7) + 4, 0xFF, 4); }},
@@ -317,6 +316,23 @@ TEST(SaveOpenGame, ReaderCorrectionsOfTheStoredValues) {
     EXPECT_EQ(openWith(13, 12, 70000).AutoPlay.ModifyRules[0].UnitCode, 0);
     EXPECT_EQ(openWith(13, 1, 40000).AutoPlay.ModifyRules[2].Operator, 0);
     EXPECT_EQ(openWith(11, 5, 90000).Settings.OddsCalcMethod, OddsCalcMethod::AutoSelect);
+
+    // The graph holds no more points than the game has rolls, and its scales are those of the buttons.
+    EXPECT_EQ(openWith(14, 19, 5260000).Bankroll.BankrollPointCount, 0);
+    EXPECT_EQ(openWith(14, 19, 3000000).Bankroll.BankrollPointCount, 0);
+    EXPECT_EQ(openWith(14, 21, 0).Bankroll.GraphScale, 1_m);
+    EXPECT_EQ(openWith(14, 21, 30000).Bankroll.GraphScale, 1_m);
+    EXPECT_EQ(openWith(14, 21, 40000).Bankroll.GraphScale, 4_m);
+    EXPECT_EQ(openWith(14, 22, 30000).Bankroll.GraphSnapBackScale, 1_m);
+    GameInFolder played("corrections-played");
+    PlayALittle(played.t.Game.State);  // 17 rolls
+    ASSERT_TRUE(SaveGame(played.t.Game, played.PathOf("played.crp")));
+    std::vector<uint8_t> playedBytes = FileBytes(played.PathOf("played.crp"));
+    PutCurrency(playedBytes, 14, 19, 5260000);
+    WriteBytes(played.Folder / "played.crp", playedBytes);
+    ASSERT_EQ(OpenGame(played.t.Game, played.PathOf("played.crp"), OpenGameCaller::Startup),
+              FileStatus::Read);
+    EXPECT_EQ(played.t.Game.State.Bankroll.BankrollPointCount, 17);
 
     const GameState dice = openWith(14, 10, 350000);
     EXPECT_EQ(dice.Dice.Die1, 3);

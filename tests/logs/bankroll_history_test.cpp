@@ -65,6 +65,13 @@ TEST(BankrollHistory, TheAllRollsSeriesAndTheExtremes) {
     EXPECT_EQ(history.MovingAveragePoint[4], 3.5_m);
     EXPECT_EQ(history.GraphHighBankroll, 4_m);
     EXPECT_EQ(history.GraphLowBankroll, 1_m);
+
+    // A graph with more points than the game has rolls (a damaged file) averages nothing below
+    // the first roll instead of dividing by no roll or fewer.
+    history.GraphAverageRolls = 0;
+    BuildMovingAverageSeries(history, 2, 4_m);
+    EXPECT_EQ(history.MovingAveragePoint[2], 0_m);
+    EXPECT_EQ(history.MovingAveragePoint[1], 0_m);
 }
 
 // The moving average kept from roll to roll equals the direct sum after every roll: through the

@@ -36,6 +36,9 @@ AutoBetStepReply RecordingPorts::ShowAutoBetStep(const AutoBetStep& step) {
 }
 
 bool RecordingPorts::BeginDocument(std::string_view title) {
+    EndDocument();
+    m_penWidth = 1;
+    m_penDotted = false;
     Documents.emplace_back(title);
     DocumentOpen = true;
     Pages = 1;

@@ -80,6 +80,16 @@ public:
         std::string Text;
         PrintFont Font;
         int Color = 0;
+        size_t Document = 0;  // the number of documents begun when it was printed
+    };
+    // Every line drawn, with the pen it was drawn with.
+    struct PrintedLine {
+        int Page = 0;
+        double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        int Color = 0;
+        double Width = 1;
+        bool Dotted = false;
+        size_t Document = 0;
     };
     std::vector<std::string> Documents;
     std::vector<PrintedText> Printed;
@@ -93,6 +103,9 @@ public:
         int Color = 0;
     };
     std::vector<FilledBox> Boxes;
+    std::vector<PrintedLine> Lines;
+    int DocumentsEnded = 0;
+    double PageHeightTwips = 15120;  // 10.5 inches
     int Pages = 0;
     bool DocumentOpen = false;
     std::tm Now{};
@@ -190,26 +203,39 @@ private:
         NowSeconds += milliseconds / 1000.0;
     }
     bool BeginDocument(std::string_view title) override;
-    double PageWidth() const override { return 11520; }   // 8 inches
-    double PageHeight() const override { return 15120; }  // 10.5 inches
+    double PageWidth() const override { return 11520; }  // 8 inches
+    double PageHeight() const override { return PageHeightTwips; }
     void SetFont(const PrintFont& font) override { m_font = font; }
     void SetColor(int paletteIndex) override { m_color = paletteIndex; }
     // A fixed-pitch stand-in: each character is half the font size wide.
     double TextWidth(std::string_view text) const override { return text.size() * m_font.Size * 10; }
     double TextHeight() const override { return m_font.Size * 20 * 1.15; }
     void PrintText(double x, double y, std::string_view text) override {
-        Printed.push_back({Pages, x, y, std::string(text), m_font, m_color});
+        Printed.push_back({Pages, x, y, std::string(text), m_font, m_color, Documents.size()});
     }
-    void DrawLine(double, double, double, double) override {}
     void FillBox(double x1, double y1, double x2, double y2, int paletteIndex) override {
         Boxes.push_back({Pages, x1, y1, x2, y2, paletteIndex});
     }
+    void DrawLine(double x1, double y1, double x2, double y2) override {
+        Lines.push_back({Pages, x1, y1, x2, y2, m_color, m_penWidth, m_penDotted, Documents.size()});
+    }
+    void SetPen(double width, bool dotted) override {
+        m_penWidth = width;
+        m_penDotted = dotted;
+    }
+    bool HasOpenDocument() const override { return DocumentOpen; }
     void NewPage() override { ++Pages; }
-    void EndDocument() override { DocumentOpen = false; }
+    void EndDocument() override {
+        if (DocumentOpen)
+            ++DocumentsEnded;
+        DocumentOpen = false;
+    }
     std::string DocumentDestination() const override { return "the printer"; }
 
     PrintFont m_font;
     int m_color = 0;
+    double m_penWidth = 1;
+    bool m_penDotted = false;
     void ShowTopic(int32_t topicId) override { HelpTopics.push_back(topicId); }
     void ShowContents() override { HelpTopics.push_back(0); }
 };

@@ -57,7 +57,10 @@ bool QtPrinter::BeginDocument(std::string_view title) {
     const double scale = m_printer->resolution() / TwipsPerInch;
     m_painter.scale(scale, scale);
     m_painter.setFont(m_font);
-    m_painter.setPen(Qt::black);
+    m_color = Qt::black;
+    m_penWidth = 1;
+    m_penDotted = false;
+    ApplyPen();
     return true;
 }
 
@@ -88,8 +91,30 @@ void QtPrinter::SetFont(const PrintFont& font) {
 
 void QtPrinter::SetColor(int paletteIndex) {
     const Rgb color = PaletteColor(paletteIndex);
-    if (m_painter.isActive())
-        m_painter.setPen(QColor(color.Red, color.Green, color.Blue));
+    m_color = QColor(color.Red, color.Green, color.Blue);
+    ApplyPen();
+}
+
+void QtPrinter::SetPen(double width, bool dotted) {
+    m_penWidth = width;
+    m_penDotted = dotted;
+    ApplyPen();
+}
+
+void QtPrinter::ApplyPen() {
+    if (!m_painter.isActive())
+        return;
+    QPen pen(m_color);
+    pen.setWidthF(m_penWidth);
+    // A line whose ends meet is drawn as a round dot of the pen's width.
+    pen.setCapStyle(Qt::RoundCap);
+    if (m_penDotted) {
+        // Dots a twentieth of an inch apart whatever the pen's width.
+        pen.setStyle(Qt::CustomDashLine);
+        const double unit = std::max(m_penWidth, 1.0);
+        pen.setDashPattern({36 / unit, 36 / unit});
+    }
+    m_painter.setPen(pen);
 }
 
 double QtPrinter::TextWidth(std::string_view text) const {

@@ -29,16 +29,23 @@ public:
     void PrintText(double x, double y, std::string_view text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
     void FillBox(double x1, double y1, double x2, double y2, int paletteIndex) override;
+    void SetPen(double width, bool dotted) override;
+    bool HasOpenDocument() const override { return m_painter.isActive(); }
     void NewPage() override;
     void EndDocument() override;
     std::string DocumentDestination() const override { return m_destination; }
 
 private:
+    void ApplyPen();
+
     std::filesystem::path m_pdfFolder;
     bool m_alwaysPdf;
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QFont m_font;
+    QColor m_color = Qt::black;
+    double m_penWidth = 1;
+    bool m_penDotted = false;
     std::string m_destination;
 };
 

@@ -3,11 +3,12 @@
 #include <QApplication>
 
 #include "game/game.h"
+#include "logs/ui/frmBankroll.h"
 #include "stats/ui/frmBetResults.h"
 #include "stats/ui/frmBetTrends.h"
-#include "stats/ui/frmSummary.h"
 #include "stats/ui/frmRollFreqs.h"
 #include "stats/ui/frmRollTotals.h"
+#include "stats/ui/frmSummary.h"
 #include "stats/ui/statistics_refresh.h"
 
 namespace rv {
@@ -19,6 +20,7 @@ bool StatisticsWindows::Exists(SavedWindow window) {
         case SavedWindow::BetTrends:
         case SavedWindow::RollTotals:
         case SavedWindow::RollFreqs:
+        case SavedWindow::Bankroll:
             return true;
         default:
             return false;
@@ -37,6 +39,8 @@ QWidget* StatisticsWindows::Make(SavedWindow window) {
             return new frmRollTotals(m_game, m_refresh, &m_table);
         case SavedWindow::RollFreqs:
             return new frmRollFreqs(m_game, m_refresh, &m_table);
+        case SavedWindow::Bankroll:
+            return new frmBankroll(m_game, m_refresh, *this, &m_table);
         default:
             return nullptr;
     }

@@ -54,6 +54,7 @@ frmCrapTable::frmCrapTable(Game& game)
     m_view = std::move(view);
     m_windows = std::make_unique<StatisticsWindows>(game, m_view->Refresh(), *this);
     m_view->ShowWindow = [this](SavedWindow window) { m_windows->Show(window); };
+    m_view->FindWindow = [this](SavedWindow window) { return m_windows->Find(window); };
     m_picture->BuildChipAndDiceImages(game.State);
     m_picture->SampleReferenceColors(game.State);
     setObjectName("frmCrapTable");

@@ -8,7 +8,10 @@
 
 #include "common/window_geometry.h"
 
+#include "bets/bet_numbers.h"
 #include "game/game.h"
+#include "logs/bankroll_graph_print.h"
+#include "logs/ui/frmBankroll.h"
 #include "stats/statistics_up_to_date.h"
 #include "table/chip_display_list.h"
 #include "table/sound_sets.h"
@@ -160,7 +163,40 @@ void TableWindowView::DrawPuck() {
     Show();
 }
 
+frmBankroll* TableWindowView::BankrollWindow() const {
+    return FindWindow ? dynamic_cast<frmBankroll*>(FindWindow(SavedWindow::Bankroll)) : nullptr;
+}
+
+void TableWindowView::BankrollGraphRestarted() {
+    GameState& state = m_game.State;
+    FitBankrollGraph(state.Bankroll, m_game.Session.BankrollGraph, state.Bets.BetAmount[bet::Bankroll], true,
+                     true);
+    if (frmBankroll* window = BankrollWindow())
+        window->GraphRestarted();
+}
+
+bool TableWindowView::BankrollAverageShown() const {
+    return m_game.State.Windows.BankrollWindow.Open;
+}
+
+void TableWindowView::PrintBankrollGraph() {
+    rv::PrintBankrollGraph(m_game);
+}
+
+void TableWindowView::ResetBankrollGraph(bool recentre) {
+    if (frmBankroll* window = BankrollWindow()) {
+        window->ResetBankrollGraph(recentre);
+        return;
+    }
+    // The scale and top follow the graph even while the window is closed.
+    GameState& state = m_game.State;
+    FitBankrollGraph(state.Bankroll, m_game.Session.BankrollGraph, state.Bets.BetAmount[bet::Bankroll],
+                     recentre, false);
+}
+
 void TableWindowView::HyperDriveRunChanged(bool running) {
+    if (frmBankroll* window = BankrollWindow())
+        window->HyperDriveRunChanged(running);
     if (m_window.isMinimized())
         m_window.setWindowTitle(running ? "Rolvenna Hyper-Drive Active" : "Rolvenna Hyper-Drive Stopped");
     else

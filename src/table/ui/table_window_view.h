@@ -13,6 +13,7 @@ namespace rv {
 
 class Game;
 class TablePicture;
+class frmBankroll;
 
 // The drawing half of the table view port: the bet routines' chip piles, markers, banners and the
 // status strip go to the table picture, which the window then shows.
@@ -42,19 +43,22 @@ public:
     void DrawPuck() override;
     // The open windows that follow the rolls are marked stale; a timer refreshes them.
     void UpdateStatisticsWindows() override { m_refresh.MarkStale(); }
-    // The bankroll window comes later; until then its graph has nothing to redraw or print.
-    void BankrollGraphRestarted() override {}
-    void PrintBankrollGraph() override {}
+    // A new graph is fitted around the bankroll; the Bankroll window, when open, draws it whole at
+    // its next refresh.
+    void BankrollGraphRestarted() override;
+    void PrintBankrollGraph() override;
     void HyperDriveRunChanged(bool running) override;
     bool CommitKeyedInAmount() override;
-    bool BankrollAverageShown() const override { return false; }
+    // The roll keeps the moving average while the Bankroll window is open (and shows the average):
+    // a flag read, since every roll asks.
+    bool BankrollAverageShown() const override;
     void SetTableCaption(std::string_view caption) override;
     void TableReloaded() override;
     ScreenSizeTwips ScreenSize() const override;
     void PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,
                           float width) override;
     void ShowSavedWindow(SavedWindow window) override;
-    void ResetBankrollGraph(bool) override {}
+    void ResetBankrollGraph(bool recentre) override;
     void UpdateGamesPlayed() override {}
 
     // The window's key-in box: the spot the status strip describes while it is open, its commit
@@ -64,13 +68,15 @@ public:
     std::function<bool()> CommitKeyIn;
     std::function<std::optional<Corner>()> KeyInCorner;
     std::function<void()> StatusLineDrawn;
-    // Shows one of the table's modeless windows.
+    // Shows one of the table's modeless windows, and finds one while it is open.
     std::function<void(SavedWindow)> ShowWindow;
+    std::function<QWidget*(SavedWindow)> FindWindow;
     // How long each picture of a throw stays; tests shorten it.
     int ThrowFrameMilliseconds = 100;
 
 private:
     void Show();
+    frmBankroll* BankrollWindow() const;
     Game& m_game;
     TablePicture& m_picture;
     QWidget& m_window;

@@ -1,0 +1,386 @@
+#include "logs/ui/frmBankroll.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "bets/bet_numbers.h"
+#include "common/color.h"
+#include "common/ui/fonts.h"
+#include "common/ui/window_helpers.h"
+#include "dice/roll_dice.h"
+#include "game/game.h"
+#include "logs/bankroll_graph_text.h"
+#include "logs/ui/bankroll_graph_picture.h"
+#include "logs/ui/graph_picture_button.h"
+
+namespace rv {
+namespace {
+
+constexpr int InnerWidth = 640;
+constexpr int InnerHeight = 440;
+constexpr int GraphLeft = 96;
+constexpr int GraphTop = 104;
+
+QColor Palette(int index) {
+    const Rgb color = PaletteColor(index);
+    return QColor(color.Red, color.Green, color.Blue);
+}
+
+// The client area below the menu bar, which the window paints its frames and read-outs on.
+class ClientArea : public QWidget {
+public:
+    ClientArea(QWidget* parent, std::function<void(QPainter&)> paint)
+        : QWidget(parent), m_paint(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        m_paint(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> m_paint;
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(align);
+    return label;
+}
+
+// The first size from 9 down to 6 points at which the text is narrower than 74 pixels.
+void FitFigure(QLabel& label, const QString& text) {
+    int size = 9;
+    for (; size > 6; --size) {
+        if (QFontMetrics(ArialFont(size)).horizontalAdvance(text) < 74)
+            break;
+    }
+    label.setFont(ArialFont(size));
+    label.setText(text);
+}
+
+}  // namespace
+
+frmBankroll::frmBankroll(Game& game, StatisticsRefresh& refresh, StatisticsWindows& windows, QWidget* table)
+    : StatisticsWindow(game, refresh, RefreshedWindow::Bankroll, game.State.Windows.BankrollWindow, table),
+      m_windows(windows) {
+    // A tool window with a fixed border: no minimise or maximise box and no place in the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setObjectName("frmBankroll");
+    setWindowTitle("Bankroll");
+    setFont(ArialFont(9));
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, Palette(7));
+    colors.setColor(QPalette::WindowText, Palette(9));
+    setPalette(colors);
+    setAutoFillBackground(true);
+
+    BuildMenus();
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, InnerWidth, menuHeight);
+    clientArea = new ClientArea(this, [this](QPainter& painter) { PaintClient(painter); });
+    clientArea->setObjectName("clientArea");
+    clientArea->setGeometry(0, menuHeight, InnerWidth, InnerHeight);
+    BuildControls();
+    BuildFigures();
+    BuildReferenceLineControls();
+    BuildHyperDriveControls();
+    setFixedSize(InnerWidth, InnerHeight + menuHeight);
+    ScaleFormForDpi(*this);
+
+    SyncBankrollWindow();
+    ResetBankrollGraph(false);
+}
+
+void frmBankroll::BuildControls() {
+    QWidget* area = clientArea;
+    const std::pair<GraphPictureButton**, GraphPictureButton::Glyph> buttons[] = {
+        {&picLargerUp, GraphPictureButton::Glyph::Larger},
+        {&picSmallerUp, GraphPictureButton::Glyph::Smaller},
+        {&picUpScaleUp, GraphPictureButton::Glyph::MoveUp},
+        {&picDownScaleUp, GraphPictureButton::Glyph::MoveDown}};
+    const char* names[] = {"picLargerUp", "picSmallerUp", "picUpScaleUp", "picDownScaleUp"};
+    const int tops[] = {8, 32, 120, 368};
+    for (int k = 0; k < 4; ++k) {
+        auto* button = new GraphPictureButton(buttons[k].second, area);
+        button->setObjectName(names[k]);
+        button->move(15, tops[k] - 1);
+        *buttons[k].first = button;
+    }
+    GameState& state = TheGame().State;
+    const auto bankroll = [&state] { return state.Bets.BetAmount[bet::Bankroll]; };
+    picLargerUp->OnAction = [this, bankroll] {
+        LargerScale(TheGame().State.Bankroll, TheGame().Session.BankrollGraph, bankroll());
+        ResetBankrollGraph(false);
+    };
+    picSmallerUp->OnAction = [this, bankroll] {
+        SmallerScale(TheGame().State.Bankroll, TheGame().Session.BankrollGraph, bankroll());
+        ResetBankrollGraph(false);
+    };
+    picUpScaleUp->OnAction = [this] {
+        BankrollHistory& history = TheGame().State.Bankroll;
+        history.GraphTop += history.GraphScale * int64_t{GraphGridStep};
+        ResetBankrollGraph(false);
+    };
+    picDownScaleUp->OnAction = [this] {
+        BankrollHistory& history = TheGame().State.Bankroll;
+        history.GraphTop -= history.GraphScale * int64_t{GraphGridStep};
+        ResetBankrollGraph(false);
+    };
+    MakeLabel(area, "Label1", "Larger scale", {48, 11, 90, 17});
+    MakeLabel(area, "Label3", "Smaller scale", {48, 35, 90, 17});
+    lblMovingAverage = MakeLabel(area, "lblMovingAverage", "", {16, 65, 153, 17});
+
+    const int scaleTops[] = {97, 148, 198, 248, 298, 348, 398};
+    const char* designCaptions[] = {"150", "100", "50", "0", "-50", "-100", "-150"};
+    for (int j = 0; j < 7; ++j) {
+        lblScale[static_cast<size_t>(j)] =
+            MakeLabel(area, "", designCaptions[j], {16, scaleTops[j], 76, 17}, Qt::AlignRight | Qt::AlignTop);
+        lblScale[static_cast<size_t>(j)]->setObjectName(QString("lblScale(%1)").arg(j));
+    }
+    QLabel* vertical =
+        MakeLabel(area, "Label7", "B\nA\nN\nK\nR\nO\nL\nL", {12, 192, 15, 137}, Qt::AlignHCenter);
+    vertical->setFont(ArialFont(9.75));
+
+    pictureBankrollGraph = new BankrollGraphPicture(TheGame(), area);
+    pictureBankrollGraph->move(GraphLeft, GraphTop);
+    pictureBankrollGraph->OnPointer = [this](QMouseEvent& event) { PointerOnGraph(event); };
+    pictureBankrollGraph->OnPointerReleased = [this](QMouseEvent& event) {
+        if (!TheGame().State.Bankroll.GraphRefLinesOn)
+            return;
+        if (event.button() == Qt::LeftButton)
+            HScroll1->setFocus();
+        else if (event.button() == Qt::RightButton)
+            HScroll2->setFocus();
+    };
+
+    lblRollsLeft = MakeLabel(area, "lblRollsLeft", "1", {96, 416, 81, 17});
+    QLabel* rolls = MakeLabel(area, "Label6", "Rolls", {328, 416, 65, 17}, Qt::AlignHCenter | Qt::AlignTop);
+    rolls->setFont(ArialFont(12));
+    lblRollsRight =
+        MakeLabel(area, "lblRollsRight", "525", {536, 416, 87, 17}, Qt::AlignRight | Qt::AlignTop);
+}
+
+void frmBankroll::BuildFigures() {
+    QWidget* area = clientArea;
+    MakeLabel(area, "Label2", "Total Rolls:", {160, 23, 73, 17}, Qt::AlignRight | Qt::AlignTop);
+    MakeLabel(area, "Label8", "Rolls / hr:", {160, 42, 73, 17}, Qt::AlignRight | Qt::AlignTop);
+    MakeLabel(area, "Label9", "Sim hrs:", {160, 61, 73, 17}, Qt::AlignRight | Qt::AlignTop);
+    MakeLabel(area, "Label4", "High:", {464, 23, 56, 17}, Qt::AlignRight | Qt::AlignTop);
+    MakeLabel(area, "Label11", "Current:", {464, 42, 64, 17}, Qt::AlignRight | Qt::AlignTop);
+    MakeLabel(area, "Label5", "Low:", {472, 61, 56, 17}, Qt::AlignRight | Qt::AlignTop);
+    lblTotalRolls = MakeLabel(area, "lblTotalRolls", "0", {247, 22, 74, 15});
+    lblRollsPerHour = MakeLabel(area, "lblRollsPerHour", "", {247, 41, 74, 15});
+    lblSimHours = MakeLabel(area, "lblSimHours", "0", {247, 61, 74, 15});
+    lblHigh = MakeLabel(area, "lblHigh", "", {522, 22, 91, 15}, Qt::AlignRight | Qt::AlignTop);
+    lblCurrent = MakeLabel(area, "lblCurrent", "", {530, 42, 83, 15}, Qt::AlignRight | Qt::AlignTop);
+    lblLow = MakeLabel(area, "lblLow", "", {530, 61, 83, 15}, Qt::AlignRight | Qt::AlignTop);
+}
+
+void frmBankroll::BuildHyperDriveControls() {
+    QWidget* area = clientArea;
+    cmdHyperDriveActive = new QPushButton(" Start Hyper-&Drive", area);
+    cmdHyperDriveActive->setObjectName("cmdHyperDriveActive");
+    cmdHyperDriveActive->setGeometry(337, 24, 113, 30);
+    cmdHyperDriveActive->setFont(ArialFont(9));
+    connect(cmdHyperDriveActive, &QPushButton::clicked, this, [this] {
+        // The run goes on inside this click; the window may be closed meanwhile, so nothing of it is
+        // touched afterwards.
+        Game& game = TheGame();
+        CommandHyperDriveActive(game);
+    });
+    hscrThrottle = new QScrollBar(Qt::Horizontal, area);
+    hscrThrottle->setObjectName("hscrThrottle");
+    hscrThrottle->setGeometry(337, 53, 113, 17);
+    hscrThrottle->setRange(0, 10);
+    hscrThrottle->setPageStep(2);
+    // 10, the slowest, at the left; 0 at the right.
+    hscrThrottle->setInvertedAppearance(true);
+    hscrThrottle->setInvertedControls(true);
+    connect(hscrThrottle, &QScrollBar::valueChanged, this,
+            [this](int value) { TheGame().State.Roll.HyperDriveThrottle = value; });
+    QLabel* slow = MakeLabel(area, "Label10", "slow", {336, 68, 40, 14});
+    QLabel* fast = MakeLabel(area, "Label12", "fast", {416, 68, 34, 14}, Qt::AlignRight | Qt::AlignTop);
+    for (QLabel* label : {slow, fast})
+        label->setFont(ArialFont(8.25));
+    lblAutoPrint =
+        MakeLabel(area, "lblAutoPrint", "Auto-Print ON", {336, 80, 113, 17}, Qt::AlignHCenter | Qt::AlignTop);
+    QPalette blue = lblAutoPrint->palette();
+    blue.setColor(QPalette::WindowText, Palette(1));
+    lblAutoPrint->setPalette(blue);
+}
+
+void frmBankroll::SyncBankrollWindow() {
+    Game& game = TheGame();
+    GameState& state = game.State;
+    BankrollHistory& history = state.Bankroll;
+    mnuShowLoggedMessages->setChecked((state.Settings.NoticeFlags & 16) != 0);
+    lblAutoPrint->setVisible(history.GraphAutoPrintOn);
+    mnuAutoPrint->setChecked(history.GraphAutoPrintOn);
+    for (int k = 0; k < 3; ++k) {
+        mnuAutoAdjustType[static_cast<size_t>(k)]->setChecked(history.GraphAdjustType == k);
+        mnuGraphType[static_cast<size_t>(k)]->setChecked(history.GraphStyle == k);
+    }
+    mnuDisplayGridLines->setChecked(history.GraphGridLinesOn);
+    mnuDisplayAverage->setChecked(history.GraphAverageOn);
+    const Money bankroll = state.Bets.BetAmount[bet::Bankroll];
+    if (history.GraphAverageOn)
+        lblMovingAverage->setText(
+            QString::fromStdString(BuildMovingAverageSeries(history, state.Counters.RollCount[0], bankroll)));
+    else
+        ComputeBankrollHighLow(history, bankroll);
+    lblMovingAverage->setVisible(history.GraphAverageOn);
+    HyperDriveRunChanged(state.Roll.HyperDriveOn);
+    {
+        const QSignalBlocker quiet1(HScroll1);
+        const QSignalBlocker quiet2(HScroll2);
+        HScroll1->setValue(game.Session.BankrollGraph.RefLineX[0]);
+        HScroll2->setValue(game.Session.BankrollGraph.RefLineX[1]);
+    }
+    if (state.Roll.HyperDriveThrottle < 0 || state.Roll.HyperDriveThrottle > 10) {
+        state.Roll.HyperDriveThrottle = 0;
+    } else {
+        const QSignalBlocker quiet(hscrThrottle);
+        hscrThrottle->setValue(state.Roll.HyperDriveThrottle);
+    }
+    mnuDisplayRefLines->setChecked(history.GraphRefLinesOn);
+    for (QWidget* control : std::initializer_list<QWidget*>{HScroll1, HScroll2, Picture1, Picture2, Picture3})
+        control->setVisible(history.GraphRefLinesOn);
+    ApplyColorScheme();
+}
+
+void frmBankroll::ApplyColorScheme() {
+    BankrollHistory& history = TheGame().State.Bankroll;
+    if (history.GraphColorScheme < 0 || history.GraphColorScheme >= GraphColorSchemeCount)
+        history.GraphColorScheme = 0;
+    const GraphColorSet& colors = GraphColors(history.GraphColorScheme);
+    const std::pair<RollNumberBox*, int> boxes[] = {{Picture1, colors.RefLine1}, {Picture2, colors.RefLine2}};
+    for (const auto& [box, text] : boxes) {
+        QPalette boxColors = box->palette();
+        boxColors.setColor(QPalette::Window, Palette(colors.Back));
+        boxColors.setColor(QPalette::WindowText, Palette(text));
+        box->setPalette(boxColors);
+    }
+    for (int k = 0; k < GraphColorSchemeCount; ++k)
+        mnuSetColor[static_cast<size_t>(k)]->setChecked(k == history.GraphColorScheme);
+}
+
+void frmBankroll::ResetBankrollGraph(bool recentre) {
+    Game& game = TheGame();
+    FitBankrollGraph(game.State.Bankroll, game.Session.BankrollGraph,
+                     game.State.Bets.BetAmount[bet::Bankroll], recentre, false);
+    m_fullRedrawPending = false;
+    ShowScaleLabels();
+    ShowBankrollInfo();
+    pictureBankrollGraph->Redraw();
+    ShowRefLines();
+}
+
+void frmBankroll::GraphRestarted() {
+    m_fullRedrawPending = true;
+}
+
+void frmBankroll::HyperDriveRunChanged(bool running) {
+    cmdHyperDriveActive->setText(running ? "Stop Hyper-&Drive" : "Start Hyper-&Drive");
+}
+
+void frmBankroll::UpdateAfterRolls() {
+    if (m_fullRedrawPending)
+        ResetBankrollGraph(false);
+    else if (pictureBankrollGraph->PlotNewPoints())
+        ShowScaleLabels();
+    ShowBankrollInfo();
+    // A new point may land under a reference line and change what it marks.
+    if (TheGame().State.Bankroll.GraphRefLinesOn)
+        ShowRefLines();
+}
+
+void frmBankroll::ReapplySettings() {
+    clientArea->update();
+    SyncBankrollWindow();
+    ResetBankrollGraph(false);
+}
+
+void frmBankroll::Activated() {
+    // The pointer jumps to the Hyper-Drive button unless a mouse button is held down.
+    if (TheGame().State.Settings.SnapMouseOn && QGuiApplication::mouseButtons() == Qt::NoButton &&
+        isVisible())
+        QCursor::setPos(cmdHyperDriveActive->mapToGlobal(cmdHyperDriveActive->rect().center()));
+    StatisticsWindow::Activated();
+}
+
+void frmBankroll::ShowScaleLabels() {
+    const GameState& state = TheGame().State;
+    const BankrollHistory& history = state.Bankroll;
+    for (int j = 0; j < 7; ++j) {
+        const Money value = history.GraphTop - history.GraphScale * int64_t{50 * j};
+        lblScale[static_cast<size_t>(j)]->setText(QString::fromStdString(WholeNumberText(value.ToDouble())));
+    }
+    const int64_t first = history.BankrollPoint[0].FloorWhole();
+    lblRollsLeft->setText(QString::fromStdString(WholeNumberText(static_cast<double>(first))));
+    lblRollsRight->setText(
+        QString::fromStdString(WholeNumberText(static_cast<double>(first + GraphPoints - 1))));
+}
+
+void frmBankroll::ShowBankrollInfo() {
+    const GameState& state = TheGame().State;
+    const BankrollHistory& history = state.Bankroll;
+    const int32_t rolls = state.Counters.RollCount[0];
+    lblTotalRolls->setText(QString::fromStdString(TotalRollsText(rolls)));
+    FitFigure(*lblSimHours, QString::fromStdString(SimHoursText(rolls, state.Settings.RollsPerHour)));
+    FitFigure(*lblRollsPerHour, QString::fromStdString(RollsPerHourText(state.Settings.RollsPerHour)));
+    const Money bankroll = state.Bets.BetAmount[bet::Bankroll];
+    const bool whole = state.Bets.BetAmount[bet::BettingUnit].IsWhole() && history.HighBankroll.IsWhole() &&
+                       history.LowBankroll.IsWhole() && bankroll.IsWhole();
+    const std::pair<QLabel*, Money> figures[] = {
+        {lblHigh, history.HighBankroll}, {lblCurrent, bankroll}, {lblLow, history.LowBankroll}};
+    for (const auto& [label, amount] : figures) {
+        QPalette colors = label->palette();
+        colors.setColor(QPalette::WindowText, Palette(amount < Money() ? 12 : 9));
+        label->setPalette(colors);
+        label->setText(QString::fromStdString(PanelAmountText(amount, whole)));
+    }
+}
+
+void frmBankroll::PaintClient(QPainter& painter) {
+    const BankrollHistory& history = TheGame().State.Bankroll;
+    DrawBevelBox(painter, false, 2, GraphLeft, pictureBankrollGraph->width(), GraphTop,
+                 pictureBankrollGraph->height());
+    if (history.GraphRefLinesOn) {
+        for (const QScrollBar* bar : {HScroll1, HScroll2})
+            DrawBevelBox(painter, false, 2, bar->x(), bar->width(), bar->y(), bar->height());
+        const GraphColorSet& colors = GraphColors(history.GraphColorScheme);
+        const int tops[] = {171, 323};
+        const int lineColors[] = {colors.RefLine1, colors.RefLine2};
+        for (int k = 0; k < 2; ++k) {
+            painter.setPen(Qt::black);
+            painter.drawRect(16, tops[k], 64, 17);
+            DrawBevelBox(painter, false, 2, 16, 65, tops[k], 18);
+            painter.fillRect(17, tops[k] + 1, 63, 16, Palette(colors.Back));
+            painter.setPen(Palette(lineColors[k]));
+            painter.setFont(ArialFont(9));
+            painter.drawText(QRect(17, tops[k] + 1, 63, 16), Qt::AlignHCenter | Qt::AlignTop,
+                             RefLineValueText[static_cast<size_t>(k)]);
+        }
+        painter.setPen(Palette(9));
+        painter.drawPolyline(QPolygon({{7, 411}, {19, 411}, {13, 401}, {7, 411}}));
+    }
+    DrawFormBorder3D(painter, *clientArea);
+    painter.setPen(Qt::white);
+    painter.drawRect(465, 18, 158, 63);
+    painter.drawRect(161, 18, 162, 63);
+    painter.setPen(Qt::black);
+    painter.drawRect(464, 17, 158, 63);
+    painter.drawRect(160, 17, 162, 63);
+}
+
+}  // namespace rv

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QLabel>
+#include <array>
+#include <string>
+
+#include "stats/ui/statistics_window.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+
+namespace rv {
+
+class BankrollGraphPicture;
+class GraphPictureButton;
+class StatisticsWindows;
+
+// A roll-number box over the middle of a reference line's scroll bar: a click in it puts the line at
+// the same share of the graph's width, and the arrow keys step the line while it has the focus.
+class RollNumberBox : public QLabel {
+public:
+    explicit RollNumberBox(QWidget* parent);
+    std::function<void(int x)> OnClick;
+    std::function<void(int step)> OnArrow;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The Bankroll window: the bankroll graph with its figures, scale and position buttons, style and
+// colour options, the two reference lines, the graph's printing, and the Hyper-Drive button with its
+// speed bar. During Hyper-Drive the graph is the live view of the run: each refresh draws the points
+// rolled since the last one into the graph's kept picture.
+class frmBankroll : public StatisticsWindow {
+    Q_OBJECT
+public:
+    frmBankroll(Game& game, StatisticsRefresh& refresh, StatisticsWindows& windows, QWidget* table);
+
+    // Copies the saved graph settings into the menus and controls.
+    void SyncBankrollWindow();
+    // Fits the scale and top to the graph (re-centred when asked) and redraws it whole with its labels.
+    void ResetBankrollGraph(bool recentre);
+    // The roll started a new graph, already fitted: the next refresh redraws it whole.
+    void GraphRestarted();
+    // The Hyper-Drive button's caption follows the run.
+    void HyperDriveRunChanged(bool running);
+
+    void UpdateAfterRolls() override;
+    void ReapplySettings() override;
+
+    QMenuBar* menuBar;
+    QMenu* mnuPrint;
+    QAction* mnuAutoPrint;
+    QAction* mnuPrintNow;
+    QMenu* mnuOptions;
+    std::array<QAction*, 3> mnuAutoAdjustType{};
+    std::array<QAction*, 3> mnuGraphType{};
+    std::array<QAction*, 8> mnuSetColor{};
+    QAction* mnuDisplayGridLines;
+    QAction* mnuDisplayRefLines;
+    QAction* mnuDisplayAverage;
+    QAction* mnuSetAverage;
+    QAction* mnuShowLoggedMessages;
+    QMenu* mnuStatistics;
+    QAction* mnuHelp;
+
+    QWidget* clientArea;
+    GraphPictureButton* picLargerUp;
+    GraphPictureButton* picSmallerUp;
+    GraphPictureButton* picUpScaleUp;
+    GraphPictureButton* picDownScaleUp;
+    QLabel* lblMovingAverage;
+    std::array<QLabel*, 7> lblScale{};
+    BankrollGraphPicture* pictureBankrollGraph;
+    QLabel* Picture3;
+    QLabel* lblRollsLeft;
+    QLabel* lblRollsRight;
+    QScrollBar* HScroll1;
+    QScrollBar* HScroll2;
+    RollNumberBox* Picture1;
+    RollNumberBox* Picture2;
+    QPushButton* cmdHyperDriveActive;
+    QScrollBar* hscrThrottle;
+    QLabel* lblAutoPrint;
+    // The figures beside "Total Rolls:", "Rolls / hr:", "Sim hrs:", "High:", "Current:" and "Low:".
+    QLabel* lblTotalRolls;
+    QLabel* lblRollsPerHour;
+    QLabel* lblSimHours;
+    QLabel* lblHigh;
+    QLabel* lblCurrent;
+    QLabel* lblLow;
+
+    // The value read-out of each reference line, left of the graph.
+    std::array<QString, 2> RefLineValueText;
+
+protected:
+    void Activated() override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    void BuildReferenceLineControls();
+    void BuildHyperDriveControls();
+    void BuildFigures();
+    void PaintClient(QPainter& painter);
+    // The labels beside and below the graph, and the figures panel.
+    void ShowScaleLabels();
+    void ShowBankrollInfo();
+    // Places both reference lines from their scroll bars and shows their values and differences.
+    void ShowRefLines();
+    void RefLineScrolled(int line);
+    void PointerOnGraph(QMouseEvent& event);
+    void SetAverageLength();
+    void ApplyColorScheme();
+    void ShowStatisticsWindow(int window);
+
+    StatisticsWindows& m_windows;
+    bool m_linkingRefLines = false;
+    bool m_pointerOnGraph = false;
+    Qt::KeyboardModifiers m_pointerKeys;
+    bool m_fullRedrawPending = false;
+};
+
+}  // namespace rv

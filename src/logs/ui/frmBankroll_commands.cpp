@@ -1,0 +1,320 @@
+// The Bankroll window's menus and its reference-line controls.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <cmath>
+
+#include "bets/bet_numbers.h"
+#include "common/color.h"
+#include "common/message_box.h"
+#include "common/ui/fonts.h"
+#include "game/game.h"
+#include "logs/bankroll_graph_print.h"
+#include "logs/bankroll_graph_text.h"
+#include "logs/ui/bankroll_graph_picture.h"
+#include "logs/ui/frmBankroll.h"
+#include "stats/ui/statistics_windows.h"
+#include "table/interrupt_question.h"
+
+namespace rv {
+namespace {
+
+constexpr int32_t HelpTopic = 310;
+constexpr int LastColumn = GraphPoints - 1;
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, bool checkable = false) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(checkable);
+    return action;
+}
+
+}  // namespace
+
+RollNumberBox::RollNumberBox(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setFont(ArialFont(9));
+}
+
+void RollNumberBox::mousePressEvent(QMouseEvent* event) {
+    setFocus();
+    if (OnClick)
+        OnClick(static_cast<int>(event->position().x()));
+}
+
+void RollNumberBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        if (OnArrow)
+            OnArrow(event->key() == Qt::Key_Left ? -1 : 1);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void frmBankroll::BuildMenus() {
+    Game& game = TheGame();
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName("menuBar");
+
+    mnuPrint = menuBar->addMenu("&Print");
+    mnuPrint->setObjectName("mnuPrint");
+    // Opening the menu while a script or Hyper-Drive runs first offers to stop it.
+    connect(mnuPrint, &QMenu::aboutToShow, this, [this] { AskInterruptQuestion(TheGame()); });
+    mnuAutoPrint = AddItem(mnuPrint, "mnuAutoPrint", "&Auto-Print", true);
+    connect(mnuAutoPrint, &QAction::triggered, this, [this](bool on) {
+        TheGame().State.Bankroll.GraphAutoPrintOn = on;
+        lblAutoPrint->setVisible(on);
+    });
+    mnuPrintNow = AddItem(mnuPrint, "mnuPrintNow", "Print &Now");
+    connect(mnuPrintNow, &QAction::triggered, this, [this] { PrintBankrollGraphNow(TheGame()); });
+
+    mnuOptions = menuBar->addMenu("&Options");
+    mnuOptions->setObjectName("mnuOptions");
+    QMenu* adjustments = mnuOptions->addMenu("Graph &Adjustments");
+    adjustments->setObjectName("mnuGraphAdjustments");
+    const char* adjustCaptions[] = {"&Manual", "Automatic with &Expanding Scale",
+                                    "Automatic with &Snap-back Scale"};
+    for (int k = 0; k < 3; ++k) {
+        QAction* item = AddItem(adjustments, "", adjustCaptions[k], true);
+        item->setObjectName(QString("mnuAutoAdjustType(%1)").arg(k));
+        mnuAutoAdjustType[static_cast<size_t>(k)] = item;
+        connect(item, &QAction::triggered, this, [this, k] {
+            TheGame().State.Bankroll.GraphAdjustType = k;
+            for (int j = 0; j < 3; ++j)
+                mnuAutoAdjustType[static_cast<size_t>(j)]->setChecked(j == k);
+            if (k > 0)
+                ResetBankrollGraph(false);
+        });
+    }
+    QMenu* styles = mnuOptions->addMenu("Set Graph &Style");
+    styles->setObjectName("mnuSetGraphType");
+    const char* styleCaptions[] = {"&Plain", "&Striped", "S&olid"};
+    for (int k = 0; k < 3; ++k) {
+        QAction* item = AddItem(styles, "", styleCaptions[k], true);
+        item->setObjectName(QString("mnuGraphType(%1)").arg(k));
+        mnuGraphType[static_cast<size_t>(k)] = item;
+        connect(item, &QAction::triggered, this, [this, k] {
+            TheGame().State.Bankroll.GraphStyle = k;
+            for (int j = 0; j < 3; ++j)
+                mnuGraphType[static_cast<size_t>(j)]->setChecked(j == k);
+            ResetBankrollGraph(false);
+        });
+    }
+    QMenu* schemes = mnuOptions->addMenu("Set Graph &Color");
+    schemes->setObjectName("mnuSetGraphColor");
+    for (int k = 0; k < GraphColorSchemeCount; ++k) {
+        QAction* item = AddItem(schemes, "", GraphColors(k).Caption, true);
+        item->setObjectName(QString("mnuSetColor(%1)").arg(k));
+        mnuSetColor[static_cast<size_t>(k)] = item;
+        connect(item, &QAction::triggered, this, [this, k] {
+            TheGame().State.Bankroll.GraphColorScheme = k;
+            ApplyColorScheme();
+            ResetBankrollGraph(false);
+            clientArea->update();
+        });
+    }
+    mnuDisplayGridLines = AddItem(mnuOptions, "mnuDisplayGridLines", "Display &Grid Lines", true);
+    connect(mnuDisplayGridLines, &QAction::triggered, this, [this](bool on) {
+        TheGame().State.Bankroll.GraphGridLinesOn = on;
+        ResetBankrollGraph(false);
+    });
+    mnuDisplayRefLines = AddItem(mnuOptions, "mnuDisplayRefLines", "Display &Reference Lines", true);
+    connect(mnuDisplayRefLines, &QAction::triggered, this, [this](bool on) {
+        TheGame().State.Bankroll.GraphRefLinesOn = on;
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{HScroll1, HScroll2, Picture1, Picture2, Picture3})
+            control->setVisible(on);
+        ShowRefLines();
+        clientArea->update();
+    });
+    mnuDisplayAverage = AddItem(mnuOptions, "mnuDisplayAverage", "Display &Moving Average", true);
+    connect(mnuDisplayAverage, &QAction::triggered, this, [this](bool on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        GameState& state = TheGame().State;
+        state.Bankroll.GraphAverageOn = on;
+        lblMovingAverage->setVisible(on);
+        const Money bankroll = state.Bets.BetAmount[bet::Bankroll];
+        if (on)
+            lblMovingAverage->setText(QString::fromStdString(
+                BuildMovingAverageSeries(state.Bankroll, state.Counters.RollCount[0], bankroll)));
+        else
+            ComputeBankrollHighLow(state.Bankroll, bankroll);
+        ResetBankrollGraph(false);
+        QApplication::restoreOverrideCursor();
+    });
+    mnuSetAverage = AddItem(mnuOptions, "mnuSetAverage", "Set M&oving Average ...");
+    connect(mnuSetAverage, &QAction::triggered, this, [this] { SetAverageLength(); });
+    mnuShowLoggedMessages = AddItem(mnuOptions, "mnuShowLoggedMessages", "Show A&uto-Bet Messages", true);
+    connect(mnuShowLoggedMessages, &QAction::triggered, this, [this](bool on) {
+        int32_t& flags = TheGame().State.Settings.NoticeFlags;
+        flags = on ? (flags | 16) : (flags & 15);
+    });
+
+    mnuStatistics = menuBar->addMenu("&Statistics");
+    mnuStatistics->setObjectName("mnuStatistics");
+    struct Entry {
+        const char* Name;
+        const char* Caption;
+        SavedWindow Window;
+        bool SeparatorBefore;
+    };
+    const Entry entries[] = {{"mnuGamesLog", "&Games Log ...", SavedWindow::GamesLog, false},
+                             {"mnuEventsLog", "&Events Log ...", SavedWindow::EventsLog, false},
+                             {"mnuSummary", "&Summary ...", SavedWindow::Summary, true},
+                             {"mnuRollTotals", "Roll &Totals ...", SavedWindow::RollTotals, true},
+                             {"mnuRollFreqs", "Roll &Frequencies ...", SavedWindow::RollFreqs, false},
+                             {"mnuBetResults", "Bet R&esults ...", SavedWindow::BetResults, true},
+                             {"mnuBetTrends", "Bet T&rends ...", SavedWindow::BetTrends, false},
+                             {"mnuChipStacks", "&Chip Stacks ...", SavedWindow::ChipStacks, true},
+                             {"mnuFlags", "F&lags ...", SavedWindow::FlagValues, false}};
+    for (const Entry& entry : entries) {
+        if (entry.SeparatorBefore)
+            mnuStatistics->addSeparator();
+        QAction* item = AddItem(mnuStatistics, entry.Name, entry.Caption);
+        item->setEnabled(StatisticsWindows::Exists(entry.Window));
+        const SavedWindow window = entry.Window;
+        connect(item, &QAction::triggered, this, [this, window] { m_windows.Show(window); });
+    }
+
+    mnuHelp = menuBar->addAction("&Help");
+    mnuHelp->setObjectName("mnuHelp");
+    connect(mnuHelp, &QAction::triggered, this, [&game] { game.Ports.Help.ShowTopic(HelpTopic); });
+}
+
+void frmBankroll::SetAverageLength() {
+    GameState& state = TheGame().State;
+    const MessageBoxResult answer = ShowMessageBox(
+        TheGame(),
+        {.Text = "Enter the number of rolls (max 525) that you'd like to include in the bankroll moving "
+                 "average (a value of 0 will display an average of all rolls since the beginning of the "
+                 "game):",
+         .Title = "Set Bankroll Moving Average",
+         .HelpId = HelpTopic,
+         .Flags = 137,
+         .FirstNumberText = std::to_string(state.Bankroll.GraphAverageRolls)});
+    if (answer.Answer == MessageBoxAnswer::Cancel)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const double typed = std::clamp(answer.InputAmount.ToDouble(), 0.0, static_cast<double>(GraphPoints));
+    state.Bankroll.GraphAverageRolls = static_cast<int32_t>(std::nearbyint(typed));
+    if (state.Bankroll.GraphAverageOn)
+        lblMovingAverage->setText(QString::fromStdString(BuildMovingAverageSeries(
+            state.Bankroll, state.Counters.RollCount[0], state.Bets.BetAmount[bet::Bankroll])));
+    ResetBankrollGraph(false);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmBankroll::BuildReferenceLineControls() {
+    QWidget* area = clientArea;
+    Picture3 = new QLabel(area);
+    Picture3->setObjectName("Picture3");
+    Picture3->setGeometry(7, 414, 89, 23);
+    QFont serif("Liberation Serif");
+    serif.setPointSizeF(6.75);
+    Picture3->setFont(serif);
+    Picture3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const int lefts[] = {184, 428};
+    for (int k = 0; k < 2; ++k) {
+        auto* bar = new QScrollBar(Qt::Horizontal, area);
+        bar->setObjectName(k == 0 ? "HScroll1" : "HScroll2");
+        bar->setGeometry(lefts[k], 414, 105, 19);
+        bar->setRange(0, LastColumn);
+        bar->setPageStep(25);
+        bar->setValue(k == 0 ? 175 : 350);
+        connect(bar, &QScrollBar::valueChanged, this, [this, k] { RefLineScrolled(k); });
+        auto* box = new RollNumberBox(area);
+        box->setObjectName(k == 0 ? "Picture1" : "Picture2");
+        box->setGeometry(lefts[k] + 16, 414, 73, 19);
+        box->OnClick = [bar, box](int x) {
+            const int inner = std::max(1, box->contentsRect().width());
+            bar->setValue(std::min(LastColumn, x * GraphPoints / inner));
+        };
+        box->OnArrow = [bar](int step) {
+            // The left arrow stops at column 1, the right one at the bar's maximum.
+            if ((step < 0 && bar->value() > 1) || (step > 0 && bar->value() < LastColumn))
+                bar->setValue(bar->value() + step);
+        };
+        (k == 0 ? HScroll1 : HScroll2) = bar;
+        (k == 0 ? Picture1 : Picture2) = box;
+    }
+}
+
+void frmBankroll::RefLineScrolled(int line) {
+    Game& game = TheGame();
+    BankrollGraphSession& session = game.Session.BankrollGraph;
+    const size_t k = static_cast<size_t>(line);
+    // Ctrl and Shift as they were when the pointer moved the line, else as they are now.
+    const Qt::KeyboardModifiers keys = m_pointerOnGraph ? m_pointerKeys : QApplication::keyboardModifiers();
+    if (!m_linkingRefLines)
+        session.RefLineOnLevel[k] = (keys & Qt::ControlModifier) != 0;
+    session.RefLineX[k] = (line == 0 ? HScroll1 : HScroll2)->value();
+    ShowRefLines();
+    if (m_linkingRefLines || (keys & Qt::ShiftModifier) == 0)
+        return;
+    // Shift brings the other line to the same point, marking the other curve.
+    m_linkingRefLines = true;
+    const size_t other = 1 - k;
+    session.RefLineOnLevel[other] = !session.RefLineOnLevel[k];
+    QScrollBar* otherBar = line == 0 ? HScroll2 : HScroll1;
+    if (otherBar->value() != session.RefLineX[k])
+        otherBar->setValue(session.RefLineX[k]);
+    else
+        ShowRefLines();
+    m_linkingRefLines = false;
+}
+
+void frmBankroll::PointerOnGraph(QMouseEvent& event) {
+    if (!TheGame().State.Bankroll.GraphRefLinesOn)
+        return;
+    const Qt::MouseButtons buttons = event.buttons();
+    QScrollBar* bar = buttons == Qt::LeftButton ? HScroll1 : buttons == Qt::RightButton ? HScroll2 : nullptr;
+    if (bar == nullptr)
+        return;
+    // The picture's border is one pixel wide.
+    const double x = std::clamp(event.position().x() - 1, 0.0, static_cast<double>(LastColumn));
+    const int column = static_cast<int>(std::nearbyint(x));
+    m_pointerOnGraph = true;
+    m_pointerKeys = event.modifiers();
+    if (column != bar->value())
+        bar->setValue(column);
+    else
+        RefLineScrolled(bar == HScroll1 ? 0 : 1);  // Ctrl or Shift pressed or released in place
+    m_pointerOnGraph = false;
+}
+
+void frmBankroll::ShowRefLines() {
+    Game& game = TheGame();
+    const GameState& state = game.State;
+    const BankrollHistory& history = state.Bankroll;
+    const BankrollGraphSession& session = game.Session.BankrollGraph;
+    const GraphColorSet& colors = GraphColors(history.GraphColorScheme);
+    BankrollGraphPicture::RefLineMark marks[2];
+    for (size_t k = 0; k < 2; ++k) {
+        marks[k].Shown = history.GraphRefLinesOn;
+        marks[k].X = session.RefLineX[k];
+        marks[k].Color = k == 0 ? colors.RefLine1 : colors.RefLine2;
+        Money value;
+        if (RefLineValue(history, session, static_cast<int>(k), state.Bets.InvestedBankroll, value)) {
+            marks[k].Y = GraphRow(history.GraphTop, history.GraphScale, value);
+            RefLineValueText[k] = QString::fromStdString(WholeNumberText(value.ToDouble()));
+        } else {
+            marks[k].Y = -1;
+            RefLineValueText[k].clear();
+        }
+        const int64_t roll = history.BankrollPoint[0].FloorWhole() + session.RefLineX[k];
+        (k == 0 ? Picture1 : Picture2)
+            ->setText(QString::fromStdString(WholeNumberText(static_cast<double>(roll))));
+    }
+    pictureBankrollGraph->SetRefLines(marks[0], marks[1]);
+    const auto lines = RefLineDeltaLines(history, session, state.Bets.InvestedBankroll);
+    Picture3->setText(QString::fromStdString(lines[0] + "\n" + lines[1]));
+    clientArea->update(QRect(16, 171, 66, 171));
+}
+
+}  // namespace rv

@@ -1,0 +1,339 @@
+#include "logs/ui/frmBankroll.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "bets/bet_numbers.h"
+#include "bets/place_bet.h"
+#include "common/color.h"
+#include "dice/roll_dice.h"
+#include "game/game.h"
+#include "logs/bankroll_graph_text.h"
+#include "logs/ui/bankroll_graph_picture.h"
+#include "logs/ui/graph_picture_button.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_test_support.h"
+
+namespace rv {
+namespace {
+
+QRgb PaletteRgb(int index) {
+    const Rgb color = PaletteColor(index);
+    return qRgb(color.Red, color.Green, color.Blue);
+}
+
+struct BankrollWindow : ::testing::Test {
+    BankrollWindow() {
+        Game.Paths.DataFolder = Folder.Path();
+        GameState& state = Game.State;
+        state.Settings.NoticeFlags = 0;
+        state.Settings.SnapMouseOn = false;
+        state.Bets.BetAmount[bet::Bankroll] = 100'000_m;
+        state.AutoPlay.WinningBetsHandling = 2;  // keep the same bet
+        state.AutoPlay.LosingBetsHandling = 3;
+        PlaceBet(Game, bet::PassLine, 100_m);
+    }
+    frmBankroll& Open() {
+        Program.Table.findChild<QAction*>("mnuBankroll")->trigger();
+        auto* window = dynamic_cast<frmBankroll*>(Program.Table.Windows().Find(SavedWindow::Bankroll));
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    // Plays rolls in Hyper-Drive as the benchmark does, then lets the window catch up.
+    void Play(frmBankroll& window, int32_t rolls) {
+        Game.State.AutoPlay.AutoRollsLeft = rolls;
+        Game.State.AutoPlay.AutoRollCount = 0;
+        CommandHyperDriveActive(Game);
+        window.UpdateAfterRolls();
+    }
+    // Every point of the graph has its pixel in the line colour where its row says.
+    void ExpectPointsDrawn(frmBankroll& window) {
+        const BankrollHistory& history = Game.State.Bankroll;
+        const QImage& image = window.pictureBankrollGraph->Image();
+        const QRgb line = PaletteRgb(GraphColors(history.GraphColorScheme).Line);
+        ASSERT_GT(history.BankrollPointCount, 0);
+        for (int32_t point = 1; point <= history.BankrollPointCount; ++point) {
+            const int32_t row = GraphRow(history.GraphTop, history.GraphScale, history.BankrollPoint[point]);
+            if (row >= 0 && row <= GraphLastRow) {
+                EXPECT_EQ(image.pixel(point - 1, row), line) << "point " << point;
+            }
+        }
+    }
+
+    testing::TempFolder Folder{"bankroll-window"};
+    testing::RecordedProgram Program;
+    rv::Game& Game = Program.Game;
+    testing::RecordingPorts& Recorder = Program.Recorder;
+};
+
+TEST_F(BankrollWindow, OpensFromTheTableMenuWithItsControlsAndMenus) {
+    QAction* entry = Program.Table.findChild<QAction*>("mnuBankroll");
+    ASSERT_TRUE(entry->isEnabled());
+    EXPECT_EQ(entry->text(), "&Bankroll / Hyper-Drive ...");
+    frmBankroll& window = Open();
+    EXPECT_EQ(window.windowTitle(), "Bankroll");
+    EXPECT_TRUE(Game.State.Windows.BankrollWindow.Open);
+    EXPECT_EQ(window.cmdHyperDriveActive->text(), "Start Hyper-&Drive");
+    EXPECT_FALSE(window.lblAutoPrint->isVisible());
+    EXPECT_EQ(window.lblMovingAverage->text(), "120 roll moving average");
+    const BankrollHistory& history = Game.State.Bankroll;
+    EXPECT_EQ(window.lblScale[0]->text().toStdString(), WholeNumberText(history.GraphTop.ToDouble()));
+    EXPECT_EQ(window.lblScale[6]->text().toStdString(),
+              WholeNumberText((history.GraphTop - 300_m).ToDouble()));
+    EXPECT_EQ(window.lblRollsLeft->text(), "1");
+    EXPECT_EQ(window.lblRollsRight->text(), "525");
+    EXPECT_EQ(window.clientArea->size(), QSize(640, 440));
+
+    std::vector<std::string> captions;
+    for (QAction* title : window.menuBar->actions()) {
+        captions.push_back(title->text().toStdString());
+        if (QMenu* menu = title->menu()) {
+            for (QAction* item : menu->actions()) {
+                if (!item->isSeparator())
+                    captions.push_back("  " + item->text().toStdString());
+                if (QMenu* sub = item->menu()) {
+                    for (QAction* subItem : sub->actions())
+                        captions.push_back("    " + subItem->text().toStdString());
+                }
+            }
+        }
+    }
+    const std::vector<std::string> expected = {"&Print",
+                                               "  &Auto-Print",
+                                               "  Print &Now",
+                                               "&Options",
+                                               "  Graph &Adjustments",
+                                               "    &Manual",
+                                               "    Automatic with &Expanding Scale",
+                                               "    Automatic with &Snap-back Scale",
+                                               "  Set Graph &Style",
+                                               "    &Plain",
+                                               "    &Striped",
+                                               "    S&olid",
+                                               "  Set Graph &Color",
+                                               "    &Cyan",
+                                               "    &Black",
+                                               "    &White",
+                                               "    &Red",
+                                               "    &Green",
+                                               "    &Yellow",
+                                               "    Bl&ue",
+                                               "    Gr&ay",
+                                               "  Display &Grid Lines",
+                                               "  Display &Reference Lines",
+                                               "  Display &Moving Average",
+                                               "  Set M&oving Average ...",
+                                               "  Show A&uto-Bet Messages",
+                                               "&Statistics",
+                                               "  &Games Log ...",
+                                               "  &Events Log ...",
+                                               "  &Summary ...",
+                                               "  Roll &Totals ...",
+                                               "  Roll &Frequencies ...",
+                                               "  Bet R&esults ...",
+                                               "  Bet T&rends ...",
+                                               "  &Chip Stacks ...",
+                                               "  F&lags ...",
+                                               "&Help"};
+    EXPECT_EQ(captions, expected);
+    // Snap-back is ticked, striped and cyan, as a new game has them.
+    EXPECT_TRUE(window.mnuAutoAdjustType[2]->isChecked());
+    EXPECT_TRUE(window.mnuGraphType[1]->isChecked());
+    EXPECT_TRUE(window.mnuSetColor[0]->isChecked());
+
+    window.mnuHelp->trigger();
+    EXPECT_EQ(Recorder.HelpTopics, std::vector<int32_t>{310});
+    window.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(Game.State.Windows.BankrollWindow.Open);
+}
+
+TEST_F(BankrollWindow, HyperDriveStartsAndStopsWithItsButtonAndTheGraphFollowsTheRun) {
+    frmBankroll& window = Open();
+    QPushButton* button = window.cmdHyperDriveActive;
+    std::string captionWhileRunning;
+    // The player presses the button again a little after the run started.
+    QTimer::singleShot(200, [&] {
+        captionWhileRunning = button->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(captionWhileRunning, "Stop Hyper-&Drive");
+    EXPECT_EQ(button->text(), "Start Hyper-&Drive");
+    EXPECT_FALSE(Game.State.Roll.HyperDriveOn);
+    const int32_t rolls = Game.State.Counters.RollCount[0];
+    EXPECT_GT(rolls, 100);
+    EXPECT_TRUE(Recorder.MessageBoxes.empty());
+
+    window.UpdateAfterRolls();
+    ExpectPointsDrawn(window);
+    // The average was kept by the roll while the window showed it.
+    const BankrollHistory& history = Game.State.Bankroll;
+    const int32_t last = history.BankrollPointCount;
+    EXPECT_EQ(
+        history.MovingAveragePoint[last],
+        ComputeBankrollAverage(history, false, last, 120, rolls, Game.State.Bets.BetAmount[bet::Bankroll]));
+    EXPECT_EQ(window.lblTotalRolls->text().toStdString(), TotalRollsText(rolls));
+}
+
+TEST_F(BankrollWindow, EveryBandStyleDrawsItsStrokesUnderTheLine) {
+    frmBankroll& window = Open();
+    Play(window, 3000);
+    const BankrollHistory& history = Game.State.Bankroll;
+    for (int style = 0; style < 3; ++style) {
+        window.mnuGraphType[static_cast<size_t>(style)]->trigger();
+        EXPECT_EQ(history.GraphStyle, style);
+        EXPECT_TRUE(window.mnuGraphType[static_cast<size_t>(style)]->isChecked());
+        ExpectPointsDrawn(window);
+        testing::SaveScreenshot(window, "frmBankroll_style" + std::to_string(style));
+    }
+    window.mnuSetColor[7]->trigger();
+    EXPECT_EQ(history.GraphColorScheme, 7);
+    ExpectPointsDrawn(window);
+    // The grid is light grey on grey.
+    EXPECT_EQ(window.pictureBankrollGraph->Image().pixel(0, 50) == PaletteRgb(7) ||
+                  window.pictureBankrollGraph->Image().pixel(524, 50) == PaletteRgb(7),
+              true);
+    testing::SaveScreenshot(window, "frmBankroll_gray");
+}
+
+TEST_F(BankrollWindow, ScaleButtonsStepTheScaleAndMoveTheTop) {
+    frmBankroll& window = Open();
+    window.mnuAutoAdjustType[0]->trigger();  // manual: nothing moves by itself
+    BankrollHistory& history = Game.State.Bankroll;
+    QTest::mouseClick(window.picLargerUp, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(history.GraphScale, 2_m);
+    EXPECT_EQ(history.GraphSnapBackScale, 2_m);
+    const Money top = history.GraphTop;
+    QTest::mouseClick(window.picUpScaleUp, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(history.GraphTop, top + 100_m);
+    window.picDownScaleUp->setFocus();
+    QTest::keyClick(window.picDownScaleUp, Qt::Key_Space);
+    EXPECT_EQ(history.GraphTop, top);
+    QTest::mouseClick(window.picSmallerUp, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(history.GraphScale, 1_m);
+    EXPECT_EQ(window.lblScale[0]->text().toStdString(), WholeNumberText(history.GraphTop.ToDouble()));
+}
+
+TEST_F(BankrollWindow, ReferenceLinesFollowTheMouseKeysAndShift) {
+    frmBankroll& window = Open();
+    Play(window, 400);
+    window.mnuDisplayRefLines->trigger();
+    EXPECT_TRUE(Game.State.Bankroll.GraphRefLinesOn);
+    EXPECT_TRUE(window.HScroll1->isVisible());
+    BankrollGraphSession& session = Game.Session.BankrollGraph;
+    EXPECT_EQ(window.HScroll1->value(), 174);
+
+    // The left button drags line 1, the right button line 2 (the picture has a one-pixel border).
+    QTest::mousePress(window.pictureBankrollGraph, Qt::LeftButton, {}, QPoint(11, 100));
+    EXPECT_EQ(session.RefLineX[0], 10);
+    QTest::mouseRelease(window.pictureBankrollGraph, Qt::LeftButton, {}, QPoint(11, 100));
+    QTest::mousePress(window.pictureBankrollGraph, Qt::RightButton, {}, QPoint(101, 100));
+    EXPECT_EQ(session.RefLineX[1], 100);
+    QTest::mouseRelease(window.pictureBankrollGraph, Qt::RightButton, {}, QPoint(101, 100));
+    EXPECT_EQ(window.Picture1->text(), "11");
+    EXPECT_EQ(window.Picture2->text(), "101");
+    EXPECT_EQ(window.Picture3->text().toStdString().substr(0, 11), "Rolls:  90 ");
+
+    // Shift with line 2 brings line 1 to the same point, marking the other curve.
+    QTest::mousePress(window.pictureBankrollGraph, Qt::RightButton, Qt::ShiftModifier, QPoint(201, 100));
+    EXPECT_EQ(session.RefLineX[0], 200);
+    EXPECT_EQ(session.RefLineX[1], 200);
+    EXPECT_NE(session.RefLineOnLevel[0], session.RefLineOnLevel[1]);
+    EXPECT_EQ(window.Picture3->text().toStdString().substr(0, 10), "Rolls:  0 ");
+    QTest::mouseRelease(window.pictureBankrollGraph, Qt::RightButton, Qt::ShiftModifier, QPoint(201, 100));
+    testing::SaveScreenshot(window, "frmBankroll_reflines");
+
+    // The arrow keys on a roll-number box step its line, stopping at column 1 and at 524.
+    window.HScroll1->setValue(1);
+    window.Picture1->setFocus();
+    QTest::keyClick(window.Picture1, Qt::Key_Left);
+    EXPECT_EQ(session.RefLineX[0], 1);
+    QTest::keyClick(window.Picture1, Qt::Key_Right);
+    EXPECT_EQ(session.RefLineX[0], 2);
+    window.HScroll1->setValue(524);
+    QTest::keyClick(window.Picture1, Qt::Key_Right);
+    EXPECT_EQ(session.RefLineX[0], 524);
+    // A click in the box puts the line at the same share of the graph.
+    QTest::mouseClick(window.Picture1, Qt::LeftButton, {}, QPoint(0, 5));
+    EXPECT_EQ(session.RefLineX[0], 0);
+
+    window.mnuDisplayRefLines->trigger();
+    EXPECT_FALSE(window.HScroll1->isVisible());
+    EXPECT_FALSE(window.Picture3->isVisible());
+}
+
+TEST_F(BankrollWindow, TheMovingAverageLengthIsBroughtIntoRange) {
+    frmBankroll& window = Open();
+    struct Case {
+        const char* Typed;
+        int32_t Stored;
+        const char* Caption;
+    };
+    for (const Case& c : {Case{"600", 525, "525 roll moving average"}, Case{"-5", 0, "All rolls average"},
+                          Case{"12.5", 12, "12 roll moving average"}}) {
+        Recorder.Answer(0, false, c.Typed);
+        window.mnuSetAverage->trigger();
+        EXPECT_EQ(Game.State.Bankroll.GraphAverageRolls, c.Stored);
+        EXPECT_EQ(window.lblMovingAverage->text().toStdString(), c.Caption);
+    }
+    EXPECT_EQ(Recorder.MessageBoxes.back().Title, "Set Bankroll Moving Average");
+    EXPECT_EQ(Recorder.MessageBoxes.back().Flags, 137);
+    Recorder.Answer(3);  // Cancel
+    window.mnuSetAverage->trigger();
+    EXPECT_EQ(Game.State.Bankroll.GraphAverageRolls, 12);
+}
+
+TEST_F(BankrollWindow, SettingsComeBackWhenTheWindowOpens) {
+    Game.State.Roll.HyperDriveThrottle = 12;  // damaged
+    Game.State.Bankroll.GraphAutoPrintOn = true;
+    Game.State.Settings.NoticeFlags = 16 + 5;
+    frmBankroll& window = Open();
+    EXPECT_EQ(Game.State.Roll.HyperDriveThrottle, 0);
+    EXPECT_TRUE(window.lblAutoPrint->isVisible());
+    EXPECT_TRUE(window.mnuAutoPrint->isChecked());
+    EXPECT_TRUE(window.mnuShowLoggedMessages->isChecked());
+    window.mnuShowLoggedMessages->trigger();
+    EXPECT_EQ(Game.State.Settings.NoticeFlags, 5);
+    window.hscrThrottle->setValue(3);
+    EXPECT_EQ(Game.State.Roll.HyperDriveThrottle, 3);
+}
+
+TEST_F(BankrollWindow, PrintNowAddsTheGraphToThePageAndOffersToFinishIt) {
+    frmBankroll& window = Open();
+    Play(window, 50);
+    Recorder.Answer(2);  // keep the page open
+    window.mnuPrintNow->trigger();
+    ASSERT_EQ(Recorder.Documents.size(), 1u);
+    EXPECT_TRUE(Recorder.DocumentOpen);
+    EXPECT_EQ(
+        Recorder.MessageBoxes.back().Text,
+        "3 graphs will fit on a page.\rSo far you've sent 1 to the current page.\r\rWould you like to finish "
+        "printing now?");
+    Recorder.Answer(1);  // finish it
+    window.mnuPrintNow->trigger();
+    EXPECT_FALSE(Recorder.DocumentOpen);
+    EXPECT_EQ(Recorder.Documents.size(), 1u);
+
+    // Auto-print: a Hyper-Drive run that fills a graph prints it, and its end offers the page.
+    window.mnuAutoPrint->trigger();
+    EXPECT_TRUE(window.lblAutoPrint->isVisible());
+    Recorder.Answer(0);  // the run's stop at its roll count
+    Recorder.Answer(2);  // the last graph: no
+    Recorder.Answer(2);  // finish the page: no
+    Play(window, 600);
+    EXPECT_EQ(Recorder.Documents.size(), 2u);
+    EXPECT_EQ(Recorder.MessageBoxes[Recorder.MessageBoxes.size() - 2].Title,
+              "Bankroll Graph Auto-Print Active");
+}
+
+}  // namespace
+}  // namespace rv
