@@ -3,12 +3,15 @@
 #include <QApplication>
 
 #include "game/game.h"
+#include "logs/ui/frmEventsLog.h"
 #include "stats/ui/statistics_refresh.h"
 
 namespace rv {
 
 bool StatisticsWindows::Exists(SavedWindow window) {
     switch (window) {
+        case SavedWindow::EventsLog:
+            return true;
         default:
             return false;
     }
@@ -16,6 +19,8 @@ bool StatisticsWindows::Exists(SavedWindow window) {
 
 QWidget* StatisticsWindows::Make(SavedWindow window) {
     switch (window) {
+        case SavedWindow::EventsLog:
+            return new frmEventsLog(m_game, m_refresh, &m_table);
         default:
             return nullptr;
     }
