@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "dice/roll_dice.h"
 #include "logs/events_log_file.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
@@ -260,6 +261,20 @@ TEST_F(EventsLogWindowTest, ShowsLinesStillInTheWritersBufferAfterRolls) {
     Refresh().UpdateNow();
     EXPECT_EQ(window.LineCount(), 40);
     EXPECT_EQ(TopText(window), LineText(40));
+}
+
+TEST_F(EventsLogWindowTest, RollsRecordedThroughItsSwitchesAppearAfterEachRoll) {
+    frmEventsLog& window = Open();
+    window.mnuRecordEventsActive->trigger();
+    window.mnuSelectAllEvents->trigger();
+    window.mnuKeepLatestRollOnTop->trigger();
+    EXPECT_TRUE(Log.RecordEventsOn && Log.RecordRollsOn && Log.ScrollNewRollsToTopOn);
+    for (int roll = 1; roll <= 3; ++roll) {
+        RollDice(TheGame);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return TopText(window).starts_with(" Roll #" + std::to_string(roll) + ":"); }, 2000))
+            << TopText(window);
+    }
 }
 
 TEST_F(EventsLogWindowTest, ALogThatCannotBeWrittenStopsRecordingInsteadOfEndingTheProgram) {
