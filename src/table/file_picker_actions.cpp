@@ -4,11 +4,14 @@
 
 #include "autobet/auto_bet_file.h"
 #include "common/file_picker.h"
+#include "common/trapped_error.h"
 #include "config/open_game.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
 #include "game/game.h"
+#include "logs/events_log_commands.h"
+#include "logs/events_log_viewer.h"
 
 namespace rv {
 namespace {
@@ -59,6 +62,8 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         PasteFromTextFile(game, path.string());
         return FileStatus::Read;
     });
+    actions.Register("Open Events Log", [&game](const Path& path) { return OpenEventsLog(game, path); });
+    actions.Register("Save Events Log As", [&game](const Path& path) { return SaveEventsLogAs(game, path); });
 
     // A deleted file that is open lets go of it first.
     actions.OnDelete("Roll", [&game](const Path& path) {
@@ -78,6 +83,15 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
             return;
         dice.ProbabilityFilePath.clear();
         dice.ProbabilityModified = true;
+    });
+    actions.OnDelete("Events", [&game](const Path& path) {
+        if (!SamePath(path, CurrentEventsLogPath(game).string()))
+            return;
+        try {
+            game.EventsLog.Close();
+        } catch (const TrappedError&) {
+            // The file goes anyway; what could not be written to it is lost with it.
+        }
     });
     actions.OnDelete("Games", [&game](const Path& path) {
         if (SamePath(path, game.State.GamesLog.GamesLogFilePath))

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "logs/ui/frmBankroll.h"
+#include "logs/ui/frmEventsLog.h"
 #include "stats/ui/frmBetResults.h"
 #include "stats/ui/frmBetTrends.h"
 #include "stats/ui/frmRollFreqs.h"
@@ -21,6 +22,7 @@ bool StatisticsWindows::Exists(SavedWindow window) {
         case SavedWindow::RollTotals:
         case SavedWindow::RollFreqs:
         case SavedWindow::Bankroll:
+        case SavedWindow::EventsLog:
             return true;
         default:
             return false;
@@ -41,6 +43,8 @@ QWidget* StatisticsWindows::Make(SavedWindow window) {
             return new frmRollFreqs(m_game, m_refresh, &m_table);
         case SavedWindow::Bankroll:
             return new frmBankroll(m_game, m_refresh, *this, &m_table);
+        case SavedWindow::EventsLog:
+            return new frmEventsLog(m_game, m_refresh, &m_table);
         default:
             return nullptr;
     }

@@ -1,0 +1,134 @@
+#include "logs/events_log_printout.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/cp1252.h"
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "common/printout.h"
+#include "game/game.h"
+#include "logs/events_log_file.h"
+#include "logs/events_log_view.h"
+#include "logs/events_log_viewer.h"
+
+namespace rv {
+namespace {
+
+constexpr std::string_view PrintoutTitle = "Rolvenna Events Log";
+constexpr std::string_view ErrorPlace = "frmEventsLog mnuPrint";
+constexpr size_t BlockSize = 1 << 20;
+
+[[noreturn]] void ThrowReadError(const std::filesystem::path& path) {
+    throw TrappedError(errno == ENOENT ? ErrorCode::PathNotFound : ErrorCode::PathFileAccess, path.string());
+}
+
+// Hands every line of the file to `visit`, without its line end, reading a block at a time; of a line
+// longer than EventsLogLongestLineRead only its first part. A last line without a line end counts too.
+template <typename Visit>
+void ForEachLine(const std::filesystem::path& path, Visit visit) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        ThrowReadError(path);
+    struct Closer {
+        int File;
+        ~Closer() { ::close(File); }
+    } closer{file};
+    std::vector<char> block(BlockSize);
+    std::string line;
+    bool pending = false;
+    for (;;) {
+        const ssize_t got = ::read(file, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ThrowReadError(path);
+        if (got == 0)
+            break;
+        const char* next = block.data();
+        const char* end = block.data() + got;
+        while (next < end) {
+            const auto* lineEnd =
+                static_cast<const char*>(std::memchr(next, '\n', static_cast<size_t>(end - next)));
+            const char* stop = lineEnd == nullptr ? end : lineEnd;
+            const size_t room = static_cast<size_t>(EventsLogLongestLineRead) -
+                                std::min(line.size(), static_cast<size_t>(EventsLogLongestLineRead));
+            line.append(next, std::min(room, static_cast<size_t>(stop - next)));
+            pending = true;
+            if (lineEnd == nullptr)
+                break;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            visit(line);
+            line.clear();
+            pending = false;
+            next = lineEnd + 1;
+        }
+    }
+    if (pending)
+        visit(line);
+}
+
+void PrintLog(Game& game) {
+    Printer& printer = game.Ports.Printer;
+    if (!printer.BeginDocument(PrintoutTitle))
+        throw TrappedError(ErrorCode::PathFileAccess, "printer");
+    PrintCursor cursor(printer);
+    PrintTitleBlock(cursor, PrintoutTitle, game.Ports.Clock.LocalTime());
+    cursor.PrintLine();
+    const std::string& path = game.State.EventsLog.EventsLogFilePath;
+    cursor.Print("Events Log File:  ");
+    cursor.PrintLine(path.empty() ? std::string("untitled") : path);
+    cursor.PrintLine();
+    int color = -1;
+    ForEachLine(CurrentEventsLogPath(game), [&](const std::string& line) {
+        const int wanted = LookOfEventsLogLine(line).Color;
+        if (wanted != color) {
+            color = wanted;
+            printer.SetColor(color);
+        }
+        cursor.PrintLine(Cp1252ToUtf8(line));
+    });
+    printer.SetColor(0);
+    printer.EndDocument();
+}
+
+}  // namespace
+
+void PrintEventsLog(Game& game) {
+    if (!WriteOutEventsLog(game, ErrorPlace))
+        return;
+    int64_t lines = 0;
+    try {
+        lines = CountCurrentEventsLogLines(game);
+    } catch (const TrappedError& error) {
+        RecordTrappedError(game.Session, error, ErrorPlace);
+    }
+    if (lines == 0) {
+        ShowMessageBox(game, {.Text = "There are no logged events to print.",
+                              .Title = "Print Events Log",
+                              .HelpId = 210,
+                              .Flags = MsgOk | MsgStop});
+        return;
+    }
+    if (!ConfirmReadyToPrint(game))
+        return;
+    try {
+        PrintLog(game);
+    } catch (const TrappedError& error) {
+        RecordTrappedError(game.Session, error, ErrorPlace);
+        // What was printed before the error goes out; the printout stops there.
+        game.Ports.Printer.EndDocument();
+        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
+                              .Title = "Error",
+                              .HelpId = 210,
+                              .Flags = MsgOk | MsgStop});
+    }
+}
+
+}  // namespace rv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "logs/events_log_search.h"
+
+namespace rv {
+
+class Game;
+class TrappedError;
+
+// What the Events Log window reads of the current log. It reads only the lines it shows, straight
+// through the index, so a log of any length opens and scrolls at once.
+
+// The current log: the game's, or the data folder's "Events Log.txt" when none is set.
+std::filesystem::path CurrentEventsLogPath(const Game& game);
+// The index, which always lives in the data folder.
+std::filesystem::path EventsLogIndexPath(const Game& game);
+
+// One screenful of the current log.
+struct EventsLogScreen {
+    // The log's lines; 0 when the log is missing or empty.
+    int64_t LineCount = 0;
+    // The lines shown, from the top line on.
+    std::vector<std::string> Lines;
+};
+
+// Writes out what the writer holds before the log is read or moved. A log that cannot be written stops
+// recording (below); false then.
+bool WriteOutEventsLog(Game& game, std::string_view place);
+
+// The current log's lines, as its index counts them; an index that does not describe the log is
+// rebuilt first. 0 when the log is missing. Throws TrappedError when the log cannot be read.
+int64_t CountCurrentEventsLogLines(Game& game);
+
+// Rebuilds an index that does not describe the log, keeps the top line within the log and reads up to
+// `rows` lines from it. Callers write out the writer first. Throws TrappedError when the log cannot
+// be read.
+void ReadEventsLogScreen(Game& game, int32_t rows, EventsLogScreen& screen);
+
+// Searches the current log for the text from the top line on; a line found becomes the top line,
+// and "Text not found." tells the player when none is. Nothing happens while the view counts no
+// lines. Callers write out the writer first. Throws TrappedError when the log cannot be read.
+void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
+                     EventsLogSearchDirection direction);
+
+// The writer could not write the log: recording stops, so that play goes on without it, and the player
+// is told (at the end of a Hyper-Drive run, as its stop reason).
+void StopRecordingEvents(Game& game, const TrappedError& error, std::string_view place);
+
+}  // namespace rv

@@ -1,0 +1,348 @@
+#include "logs/ui/frmEventsLog.h"
+
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <cmath>
+
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "common/ui/fonts.h"
+#include "common/ui/message_text.h"
+#include "game/game.h"
+#include "logs/events_log_printout.h"
+#include "logs/events_log_view.h"
+
+namespace rv {
+namespace {
+
+constexpr int EventsLogHelpId = 303;
+constexpr std::string_view PaintPlace = "frmEventsLog Paint";
+// The designed client area under the menu bar, and where the view and its bars sit in it (pixels).
+constexpr int ClientWidth = 379;
+constexpr int ClientHeight = 396;
+constexpr int ViewLeft = 24;
+constexpr int ViewTop = 24;
+constexpr int BarThickness = 17;
+
+}  // namespace
+
+frmEventsLog::frmEventsLog(Game& game, StatisticsRefresh& refresh, QWidget* table)
+    : StatisticsWindow(game, refresh, RefreshedWindow::EventsLog, game.State.Windows.EventsLogWindow, table) {
+    setObjectName("frmEventsLog");
+    setFont(ArialFont(9, false));
+
+    client = new EventsLogClient(this);
+    picEventsLog = new EventsLogSurface(*this, client);
+    picEventsLog->move(ViewLeft, ViewTop);
+    client->View = picEventsLog;
+    hscrEventslog = new QScrollBar(Qt::Horizontal, picEventsLog);
+    hscrEventslog->setObjectName("hscrEventslog");
+    hscrEventslog->setRange(0, 100);
+    hscrEventslog->setPageStep(10);
+    vscrEventsLog = new QScrollBar(Qt::Vertical, picEventsLog);
+    vscrEventsLog->setObjectName("vscrEventsLog");
+    SetVerticalBar(1, 1);
+    connect(hscrEventslog, &QScrollBar::valueChanged, picEventsLog, [this] { picEventsLog->update(); });
+    connect(vscrEventsLog, &QScrollBar::valueChanged, this, [this](int value) {
+        if (m_scrollBusy)
+            return;
+        if (vscrEventsLog->isSliderDown())
+            VerticalDragged(value);
+        else
+            VerticalChanged(value);
+    });
+    // Home and End reach the first and the last line, which a difference of steps would not on a long log.
+    connect(vscrEventsLog, &QScrollBar::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderToMinimum && action != QAbstractSlider::SliderToMaximum)
+            return;
+        TheGame().State.EventsLog.EventsLogTopLine =
+            action == QAbstractSlider::SliderToMinimum
+                ? 1
+                : static_cast<int32_t>(std::min<int64_t>(LineCount(), INT32_MAX));
+        Repaint();
+    });
+    // Letting go of the thumb leaves the top line where the drag put it.
+    connect(vscrEventsLog, &QScrollBar::sliderReleased, this,
+            [this] { VerticalChanged(vscrEventsLog->value()); });
+
+    BuildMenus();
+    // Load: the saved font, the switches' check marks and the caption.
+    FontSizeCommand(EventsLogFontCommand::Saved);
+    SyncSwitches();
+    ApplyCaption();
+    resize(ClientWidth, menuBar->sizeHint().height() + ClientHeight);
+}
+
+QAction* frmEventsLog::AddSwitch(QMenu* menu, const char* name, const char* caption, EventsLogSwitch which) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, which] {
+        ToggleEventsLogSwitch(TheGame(), which);
+        SyncSwitches();
+    });
+    return action;
+}
+
+void frmEventsLog::BuildMenus() {
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName("menuBar");
+    const auto command = [this](QMenu* menu, const char* name, const char* caption, auto run) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+
+    QMenu* file = menuBar->addMenu("&File");
+    mnuNew = command(file, "mnuNew", "&New", [this] {
+        if (NewEventsLog(TheGame()))
+            AfterFileCommand();
+    });
+    mnuOpen = command(file, "mnuOpen", "&Open ...", [this] {
+        if (OpenEventsLogCommand(TheGame()))
+            AfterFileCommand();
+    });
+    mnuSaveAs = command(file, "mnuSaveAs", "Save &As ...", [this] {
+        if (SaveEventsLogAsCommand(TheGame()))
+            ApplyCaption();
+    });
+    mnuPrint = command(file, "mnuPrint", "&Print", [this] { PrintEventsLog(TheGame()); });
+
+    QMenu* options = menuBar->addMenu("&Options");
+    mnuRecordEventsActive =
+        AddSwitch(options, "mnuRecordEventsActive", "&Record Events", EventsLogSwitch::RecordEventsActive);
+    mnuRecord = options->addMenu("Record These &Events");
+    mnuRecord->setObjectName("mnuRecord");
+    mnuSelectAllEvents = command(mnuRecord, "mnuSelectAllEvents", "Select &All Events", [this] {
+        SelectAllEvents(TheGame(), true);
+        SyncSwitches();
+    });
+    mnuDeselectAllEvents = command(mnuRecord, "mnuDeselectAllEvents", "&Deselect All Events", [this] {
+        SelectAllEvents(TheGame(), false);
+        SyncSwitches();
+    });
+    mnuRecord->addSeparator();
+    mnuRecordRolls = AddSwitch(mnuRecord, "mnuRecordRolls", "&Rolls", EventsLogSwitch::RecordRolls);
+    mnuRecordBetChanges =
+        AddSwitch(mnuRecord, "mnuRecordBetChanges", "&Bets Made/Changed", EventsLogSwitch::RecordBetChanges);
+    mnuRecordBetsWon = AddSwitch(mnuRecord, "mnuRecordBetsWon", "Bets &Won", EventsLogSwitch::RecordBetsWon);
+    mnuRecordBetsLost =
+        AddSwitch(mnuRecord, "mnuRecordBetsLost", "Bets &Lost", EventsLogSwitch::RecordBetsLost);
+    mnuRecordChipStackChanges = AddSwitch(mnuRecord, "mnuRecordChipStackChanges", "&ChipStacks Changed",
+                                          EventsLogSwitch::RecordChipStackChanges);
+    mnuRecordPassesMisses = AddSwitch(mnuRecord, "mnuRecordPassesMisses", "&Passes/Misses/Points",
+                                      EventsLogSwitch::RecordPassesMisses);
+    mnuRecordShooterChanges = AddSwitch(mnuRecord, "mnuRecordShooterChanges", "&Shooter Changes",
+                                        EventsLogSwitch::RecordShooterChanges);
+    mnuRecordBankrollChanges = AddSwitch(mnuRecord, "mnuRecordBankrollChanges", "B&ankroll Changes",
+                                         EventsLogSwitch::RecordBankrollChanges);
+    mnuClearLog =
+        AddSwitch(options, "mnuClearLog", "&Clear Log When New Games Start", EventsLogSwitch::ClearLog);
+    mnuKeepLatestRollOnTop = AddSwitch(options, "mnuKeepLatestRollOnTop", "&Scroll New Rolls To Top",
+                                       EventsLogSwitch::KeepLatestRollOnTop);
+    mnuFont = options->addMenu("F&ont");
+    mnuFont->setObjectName("mnuFont");
+    mnuFontItalic = command(mnuFont, "mnuFontItalic", "&Italic", [this] {
+        TheGame().State.EventsLog.EventsLogItalicOn = mnuFontItalic->isChecked();
+        ApplyFont();
+    });
+    mnuFontItalic->setCheckable(true);
+    mnuFontBold = command(mnuFont, "mnuFontBold", "&Bold", [this] {
+        TheGame().State.EventsLog.EventsLogBoldOn = mnuFontBold->isChecked();
+        ApplyFont();
+    });
+    mnuFontBold->setCheckable(true);
+    mnuFont->addSeparator();
+    const char* sizeCaptions[] = {"&Smaller", "&Normal", "&Larger"};
+    for (int i = 0; i < 3; ++i) {
+        mnuFontSize[static_cast<size_t>(i)] = command(mnuFont, "mnuFontSize", sizeCaptions[i], [this, i] {
+            FontSizeCommand(static_cast<EventsLogFontCommand>(i));
+        });
+        mnuFontSize[static_cast<size_t>(i)]->setCheckable(true);
+    }
+    options->addSeparator();
+    mnuFind = command(options, "mnuFind", "&Find ...", [this] { AskFind(); });
+    mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuFindNext =
+        command(options, "mnuFindNext", "Find &Next", [this] { Find(EventsLogSearchDirection::Forward); });
+    mnuFindNext->setShortcut(QKeySequence(Qt::Key_F3));
+    mnuFindPrevious = command(options, "mnuFindPrevious", "Find Pre&vious",
+                              [this] { Find(EventsLogSearchDirection::Backward); });
+    mnuFindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    addActions({mnuFind, mnuFindNext, mnuFindPrevious});
+
+    mnuHelp = menuBar->addAction("&Help");
+    mnuHelp->setObjectName("mnuHelp");
+    connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(EventsLogHelpId); });
+    // The check marks follow switches that scripts and opened games change too.
+    connect(options, &QMenu::aboutToShow, this, [this] { SyncSwitches(); });
+}
+
+void frmEventsLog::SyncSwitches() {
+    EventsLogState& log = TheGame().State.EventsLog;
+    const std::pair<QAction*, EventsLogSwitch> switches[] = {
+        {mnuRecordEventsActive, EventsLogSwitch::RecordEventsActive},
+        {mnuRecordRolls, EventsLogSwitch::RecordRolls},
+        {mnuRecordBetChanges, EventsLogSwitch::RecordBetChanges},
+        {mnuRecordBetsWon, EventsLogSwitch::RecordBetsWon},
+        {mnuRecordBetsLost, EventsLogSwitch::RecordBetsLost},
+        {mnuRecordChipStackChanges, EventsLogSwitch::RecordChipStackChanges},
+        {mnuRecordPassesMisses, EventsLogSwitch::RecordPassesMisses},
+        {mnuRecordShooterChanges, EventsLogSwitch::RecordShooterChanges},
+        {mnuRecordBankrollChanges, EventsLogSwitch::RecordBankrollChanges},
+        {mnuClearLog, EventsLogSwitch::ClearLog},
+        {mnuKeepLatestRollOnTop, EventsLogSwitch::KeepLatestRollOnTop}};
+    for (const auto& [action, which] : switches)
+        action->setChecked(EventsLogSwitchFlag(log, which));
+}
+
+void frmEventsLog::ApplyCaption() {
+    setWindowTitle(ToQString(EventsLogCaption(CurrentEventsLogPath(TheGame()).string())));
+}
+
+void frmEventsLog::ReapplySettings() {
+    SyncSwitches();
+    ApplyCaption();
+    FontSizeCommand(EventsLogFontCommand::Saved);
+}
+
+void frmEventsLog::ApplyFont() {
+    const EventsLogState& log = TheGame().State.EventsLog;
+    mnuFontItalic->setChecked(log.EventsLogItalicOn);
+    mnuFontBold->setChecked(log.EventsLogBoldOn);
+    QFont font("Courier New");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSize(std::max(1, log.EventsLogFontSize));
+    font.setItalic(log.EventsLogItalicOn);
+    font.setBold(log.EventsLogBoldOn);
+    m_viewFont = font;
+    m_lineHeight = QFontMetrics(m_viewFont).height();
+    Resize();
+}
+
+void frmEventsLog::FontSizeCommand(EventsLogFontCommand command) {
+    EventsLogState& log = TheGame().State.EventsLog;
+    const int32_t current =
+        command == EventsLogFontCommand::Saved ? log.EventsLogFontSize : m_viewFont.pointSize();
+    log.EventsLogFontSize = EventsLogFontSizeAfter(command, current, log.EventsLogFontSize);
+    const auto checked = static_cast<size_t>(CheckedEventsLogFontSize(log.EventsLogFontSize));
+    for (size_t i = 0; i < mnuFontSize.size(); ++i)
+        mnuFontSize[i]->setChecked(i == checked);
+    ApplyFont();
+}
+
+void frmEventsLog::resizeEvent(QResizeEvent* event) {
+    StatisticsWindow::resizeEvent(event);
+    Resize();
+}
+
+void frmEventsLog::Resize() {
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+    client->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+    const int innerHeight = client->height();
+    const int innerWidth = client->width();
+    QRect view = picEventsLog->geometry();
+    if (innerHeight > 85)
+        view.setHeight(innerHeight - 50);
+    if (innerWidth > 47)
+        view.setWidth(innerWidth - 47);
+    picEventsLog->setGeometry(view);
+    const int barTop = view.height() - BarThickness - 1;
+    const int barLeft = view.width() - BarThickness - 1;
+    vscrEventsLog->setGeometry(barLeft, 0, BarThickness, std::max(0, barTop));
+    hscrEventslog->setGeometry(0, barTop, std::max(0, barLeft), BarThickness);
+    vscrEventsLog->setPageStep(EventsLogPageStep(vscrEventsLog->height(), m_lineHeight));
+    client->update();
+    Repaint();
+}
+
+void frmEventsLog::SetVerticalBar(int32_t maximum, int32_t value) {
+    m_scrollBusy = true;
+    vscrEventsLog->setRange(1, std::max(1, maximum));
+    // While the thumb is dragged it stays under the pointer; the drag already placed the top line.
+    if (!vscrEventsLog->isSliderDown())
+        vscrEventsLog->setValue(value);
+    m_scrollTag = vscrEventsLog->value();
+    m_scrollBusy = false;
+}
+
+void frmEventsLog::Repaint() {
+    Game& game = TheGame();
+    if (!WriteOutEventsLog(game, PaintPlace))
+        SyncSwitches();
+    const int rows = picEventsLog->height() / std::max(1, m_lineHeight) + 1;
+    try {
+        ReadEventsLogScreen(game, rows, m_screen);
+    } catch (const TrappedError& error) {
+        // A log that cannot be read shows an empty view; the error is kept for the About box.
+        RecordTrappedError(game.Session, error, PaintPlace);
+        m_screen = {};
+    }
+    if (m_screen.LineCount > 0) {
+        const EventsLogScrollBar bar =
+            EventsLogScrollBarFor(m_screen.LineCount, game.State.EventsLog.EventsLogTopLine);
+        SetVerticalBar(bar.Maximum, bar.Value);
+    } else {
+        SetVerticalBar(1, 1);
+    }
+    picEventsLog->update();
+}
+
+void frmEventsLog::VerticalChanged(int value) {
+    m_scrollBusy = true;
+    int32_t& top = TheGame().State.EventsLog.EventsLogTopLine;
+    top = static_cast<int32_t>(
+        std::min<int64_t>(EventsLogTopLineAfterChange(LineCount(), top, value, m_scrollTag), INT32_MAX));
+    m_scrollTag = value;
+    Repaint();
+    m_scrollBusy = false;
+}
+
+void frmEventsLog::VerticalDragged(int value) {
+    TheGame().State.EventsLog.EventsLogTopLine =
+        static_cast<int32_t>(std::min<int64_t>(EventsLogTopLineWhileDragging(LineCount(), value), INT32_MAX));
+    m_scrollTag = value;
+    Repaint();
+}
+
+void frmEventsLog::AskFind() {
+    bool accepted = false;
+    const QString answer = QInputDialog::getText(
+        this, "Find",
+        "Enter the text you'd like to find:\n\nIf found, the line will appear at the top of the events log.",
+        QLineEdit::Normal, ToQString(m_searchText), &accepted);
+    const std::string text = answer.toLower().toStdString();
+    if (!accepted || text.empty())
+        return;
+    m_searchText = text;
+    Find(EventsLogSearchDirection::Forward);
+}
+
+void frmEventsLog::Find(EventsLogSearchDirection direction) {
+    Game& game = TheGame();
+    if (!WriteOutEventsLog(game, "frmEventsLog Find"))
+        SyncSwitches();
+    try {
+        FindInEventsLog(game, LineCount(), m_searchText, direction);
+    } catch (const TrappedError& error) {
+        ShowFileError(game, error, "frmEventsLog Find");
+    }
+    Repaint();
+}
+
+void frmEventsLog::AfterFileCommand() {
+    ApplyCaption();
+    TheGame().State.EventsLog.EventsLogTopLine = 1;
+    m_screen = {};
+    SetVerticalBar(1, 1);
+    picEventsLog->setFocus();
+    Repaint();
+}
+
+}  // namespace rv

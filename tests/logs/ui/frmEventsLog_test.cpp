@@ -1,0 +1,308 @@
+#include "logs/ui/frmEventsLog.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QScrollBar>
+#include <QTest>
+#include <csignal>
+#include <fstream>
+
+#include "dice/roll_dice.h"
+#include "logs/events_log_file.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/table_window_view.h"
+
+namespace rv {
+namespace {
+
+std::string LineText(int64_t line) {
+    return " Roll #" + std::to_string(line) + ":  " + std::to_string(2 + line % 11) + " (1.1) from RNG #1";
+}
+
+struct EventsLogWindowTest : ::testing::Test {
+    testing::TempFolder Folder{"events-log-window"};
+    testing::RecordedProgram Program{GamePaths{.DataFolder = Folder.Path()}};
+    testing::RecordingPorts& Recorder = Program.Recorder;
+    Game& TheGame = Program.Game;
+    EventsLogState& Log = Program.State.EventsLog;
+
+    void SetUp() override { Log.EventsLogFilePath = DefaultLog().string(); }
+    std::filesystem::path DefaultLog() const { return Folder / "Events Log.txt"; }
+
+    // A log of `lines` roll lines, made without the game, with its index.
+    void WriteLog(int64_t lines, const std::filesystem::path& path) {
+        std::ofstream file(path, std::ios::binary);
+        for (int64_t line = 1; line <= lines; ++line)
+            file << LineText(line) << "\r\n";
+        file.close();
+        BuildEventsLogRef(path, Folder / "Events Log.ref");
+    }
+    frmEventsLog& Open() {
+        auto* window = dynamic_cast<frmEventsLog*>(Program.Table.Windows().Show(SavedWindow::EventsLog));
+        EXPECT_NE(window, nullptr);
+        QApplication::processEvents();
+        return *window;
+    }
+    StatisticsRefresh& Refresh() { return dynamic_cast<TableWindowView&>(Program.Table.View()).Refresh(); }
+    std::string TopText(const frmEventsLog& window) const {
+        return window.Screen().Lines.empty() ? std::string() : window.Screen().Lines.front();
+    }
+    void Shot(frmEventsLog& window, const std::string& name) {
+        window.repaint();
+        testing::SaveScreenshot(window, name);
+    }
+};
+
+TEST_F(EventsLogWindowTest, OpensFromTheStatisticsMenuAndShowsTheLogFromTheTopLine) {
+    EXPECT_TRUE(Program.Table.findChild<QAction*>("mnuEventsLog")->isEnabled());
+    WriteLog(50, DefaultLog());
+    Log.EventsLogTopLine = 7;
+    frmEventsLog& window = Open();
+    EXPECT_EQ(window.windowTitle(), "Events Log");
+    EXPECT_TRUE(Program.State.Windows.EventsLogWindow.Open);
+    EXPECT_EQ(window.LineCount(), 50);
+    EXPECT_EQ(TopText(window), LineText(7));
+    EXPECT_GT(window.Screen().Lines.size(), 10u);
+    EXPECT_EQ(window.vscrEventsLog->maximum(), 50);
+    EXPECT_EQ(window.vscrEventsLog->value(), 7);
+    // A top line past the end shows the last line at the top.
+    Log.EventsLogTopLine = 400;
+    window.UpdateAfterRolls();
+    EXPECT_EQ(TopText(window), LineText(50));
+    EXPECT_EQ(Log.EventsLogTopLine, 50);
+    window.close();
+    EXPECT_FALSE(Program.State.Windows.EventsLogWindow.Open);
+}
+
+TEST_F(EventsLogWindowTest, ScrollsALongLogByExactLinesThroughAProportionalBar) {
+    WriteLog(100000, DefaultLog());
+    Log.EventsLogTopLine = 2;
+    frmEventsLog& window = Open();
+    QScrollBar& bar = *window.vscrEventsLog;
+    EXPECT_EQ(bar.maximum(), 30000);
+    EXPECT_EQ(bar.value(), 2);
+    Log.EventsLogTopLine = 50000;
+    window.UpdateAfterRolls();
+    EXPECT_EQ(bar.value(), 15000);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(Log.EventsLogTopLine, 50001);
+    EXPECT_EQ(TopText(window), LineText(50001));
+    const int page = bar.pageStep();
+    EXPECT_GT(page, 10);
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(Log.EventsLogTopLine, 50001 + page);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(Log.EventsLogTopLine, 50000 + page);
+    Shot(window, "events_log_long_scrolled");
+    // Dragging the thumb goes to its share of the log; letting go leaves the line there.
+    bar.setSliderDown(true);
+    bar.setValue(20000);
+    EXPECT_EQ(Log.EventsLogTopLine, 66667);
+    bar.setSliderDown(false);
+    EXPECT_EQ(Log.EventsLogTopLine, 66667);
+    bar.triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(TopText(window), LineText(100000));
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(Log.EventsLogTopLine, 99999);
+    EXPECT_EQ(bar.value(), 29999);
+    // The horizontal bar shifts the text by whole characters.
+    window.hscrEventslog->setValue(10);
+    Shot(window, "events_log_shifted");
+}
+
+TEST_F(EventsLogWindowTest, UpTo30000LinesTheBarCountsLines) {
+    WriteLog(30000, DefaultLog());
+    Log.EventsLogTopLine = 29000;
+    frmEventsLog& window = Open();
+    EXPECT_EQ(window.vscrEventsLog->maximum(), 30000);
+    EXPECT_EQ(window.vscrEventsLog->value(), 29000);
+    window.vscrEventsLog->setValue(12345);
+    EXPECT_EQ(Log.EventsLogTopLine, 12345);
+    EXPECT_EQ(TopText(window), LineText(12345));
+}
+
+TEST_F(EventsLogWindowTest, FindAsksForTheTextAndWrapsAroundTheLog) {
+    WriteLog(100000, DefaultLog());
+    frmEventsLog& window = Open();
+    testing::WhenModalOpens<QInputDialog>([](QInputDialog& box) {
+        EXPECT_EQ(box.windowTitle(), "Find");
+        EXPECT_EQ(box.labelText(),
+                  "Enter the text you'd like to find:\n\nIf found, the line will appear at the top of the "
+                  "events log.");
+        box.setTextValue("ROLL #77777:");
+        box.accept();
+    });
+    window.mnuFind->trigger();
+    EXPECT_EQ(Log.EventsLogTopLine, 77777);
+    EXPECT_EQ(TopText(window), LineText(77777));
+    Shot(window, "events_log_after_find");
+    // The only match is the top line: found last, and the top line stays.
+    window.mnuFindNext->trigger();
+    EXPECT_EQ(Log.EventsLogTopLine, 77777);
+    EXPECT_TRUE(Recorder.MessageBoxes.empty());
+
+    testing::WhenModalOpens<QInputDialog>([](QInputDialog& box) {
+        EXPECT_EQ(box.textValue(), "roll #77777:");
+        box.setTextValue("roll #99999:");
+        box.accept();
+    });
+    window.mnuFind->trigger();
+    EXPECT_EQ(Log.EventsLogTopLine, 99999);
+    testing::WhenModalOpens<QInputDialog>([](QInputDialog& box) {
+        box.setTextValue("roll #1:");
+        box.accept();
+    });
+    window.mnuFind->trigger();
+    EXPECT_EQ(Log.EventsLogTopLine, 1);  // past the end, from the start
+    window.mnuFindPrevious->trigger();
+    EXPECT_EQ(Log.EventsLogTopLine, 1);
+
+    testing::WhenModalOpens<QInputDialog>([](QInputDialog& box) {
+        box.setTextValue("not in the log");
+        box.accept();
+    });
+    window.mnuFind->trigger();
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Text, "Text not found.");
+    EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Search Results");
+    EXPECT_EQ(Recorder.MessageBoxes[0].HelpId, 302);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Flags, 1);
+    EXPECT_EQ(Log.EventsLogTopLine, 1);
+}
+
+TEST_F(EventsLogWindowTest, FontCommandsAreKeptInTheGame) {
+    Log.EventsLogFontSize = 0;
+    Log.EventsLogBoldOn = true;
+    frmEventsLog& window = Open();
+    Program.State.Roll.GameModified = false;
+    EXPECT_EQ(Log.EventsLogFontSize, 9);
+    EXPECT_TRUE(window.mnuFontSize[1]->isChecked());
+    EXPECT_TRUE(window.mnuFontBold->isChecked());
+    EXPECT_TRUE(window.ViewFont().bold());
+    const int normalHeight = window.LineHeight();
+    window.mnuFontSize[2]->trigger();
+    EXPECT_EQ(Log.EventsLogFontSize, 11);
+    EXPECT_TRUE(window.mnuFontSize[2]->isChecked());
+    EXPECT_FALSE(window.mnuFontSize[1]->isChecked());
+    EXPECT_GT(window.LineHeight(), normalHeight);
+    window.mnuFontSize[0]->trigger();
+    window.mnuFontSize[0]->trigger();
+    EXPECT_EQ(Log.EventsLogFontSize, 7);
+    EXPECT_TRUE(window.mnuFontSize[0]->isChecked());
+    window.mnuFontSize[1]->trigger();
+    EXPECT_EQ(Log.EventsLogFontSize, 9);
+    window.mnuFontItalic->trigger();
+    window.mnuFontBold->trigger();
+    EXPECT_TRUE(Log.EventsLogItalicOn);
+    EXPECT_FALSE(Log.EventsLogBoldOn);
+    EXPECT_TRUE(window.ViewFont().italic());
+    EXPECT_FALSE(Program.State.Roll.GameModified);
+}
+
+TEST_F(EventsLogWindowTest, SwitchesShowTheirFlagsAndNewStartsAFreshLog) {
+    Log.RecordEventsOn = true;
+    Log.RecordRollsOn = true;
+    WriteLog(20, DefaultLog());
+    frmEventsLog& window = Open();
+    EXPECT_TRUE(window.mnuRecordEventsActive->isChecked());
+    EXPECT_TRUE(window.mnuRecordRolls->isChecked());
+    EXPECT_FALSE(window.mnuRecordBetsWon->isChecked());
+    window.mnuRecordBetsWon->trigger();
+    EXPECT_TRUE(Log.RecordBetsWonOn);
+    window.mnuDeselectAllEvents->trigger();
+    EXPECT_FALSE(window.mnuRecordRolls->isChecked());
+    EXPECT_TRUE(window.mnuRecordEventsActive->isChecked());
+    EXPECT_TRUE(Program.State.Roll.GameModified);
+
+    Recorder.Answer(2);  // No: the log need not be renamed
+    window.mnuNew->trigger();
+    EXPECT_EQ(Recorder.MessageBoxes.at(0).Title, "Save Events Log?");
+    EXPECT_FALSE(std::filesystem::exists(DefaultLog()));
+    EXPECT_EQ(window.LineCount(), 0);
+    EXPECT_TRUE(window.Screen().Lines.empty());
+    EXPECT_EQ(window.vscrEventsLog->maximum(), 1);
+    // The next line appended starts the new log, and the view shows it after the next roll.
+    AppendEventsLog(TheGame, " New game started");
+    Refresh().UpdateNow();
+    EXPECT_EQ(TopText(window), " New game started");
+}
+
+TEST_F(EventsLogWindowTest, OpenTakesAnotherLogAndTheCaptionNamesIt) {
+    WriteLog(10, DefaultLog());
+    const std::filesystem::path other = Folder / "Strategy.TXT";
+    std::ofstream(other, std::ios::binary) << "first\r\nsecond\r\n";
+    frmEventsLog& window = Open();
+    Recorder.OnFilePicker = [&](std::string_view caption) {
+        EXPECT_EQ(caption, "Open Events Log");
+        OpenEventsLog(TheGame, other);
+        return true;
+    };
+    window.mnuOpen->trigger();
+    EXPECT_EQ(window.windowTitle(), "Events Log (strategy.txt)");
+    EXPECT_EQ(window.LineCount(), 2);
+    EXPECT_EQ(TopText(window), "first");
+    window.mnuHelp->trigger();
+    EXPECT_EQ(Recorder.HelpTopics, std::vector<int32_t>{303});
+}
+
+TEST_F(EventsLogWindowTest, ShowsLinesStillInTheWritersBufferAfterRolls) {
+    Log.ScrollNewRollsToTopOn = true;
+    frmEventsLog& window = Open();
+    for (int64_t line = 1; line <= 40; ++line)
+        AppendEventsLog(TheGame, LineText(line));
+    EXPECT_TRUE(TheGame.EventsLog.IsOpen());
+    Refresh().UpdateNow();
+    EXPECT_EQ(window.LineCount(), 40);
+    EXPECT_EQ(TopText(window), LineText(40));
+}
+
+TEST_F(EventsLogWindowTest, RollsRecordedThroughItsSwitchesAppearAfterEachRoll) {
+    frmEventsLog& window = Open();
+    window.mnuRecordEventsActive->trigger();
+    window.mnuSelectAllEvents->trigger();
+    window.mnuKeepLatestRollOnTop->trigger();
+    EXPECT_TRUE(Log.RecordEventsOn && Log.RecordRollsOn && Log.ScrollNewRollsToTopOn);
+    for (int roll = 1; roll <= 3; ++roll) {
+        RollDice(TheGame);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return TopText(window).starts_with(" Roll #" + std::to_string(roll) + ":"); }, 2000))
+            << TopText(window);
+    }
+}
+
+TEST_F(EventsLogWindowTest, ALogThatCannotBeWrittenStopsRecordingInsteadOfEndingTheProgram) {
+    Log.RecordEventsOn = true;
+    frmEventsLog& window = Open();
+    AppendEventsLog(TheGame, "written before the disk filled");
+    Refresh().UpdateNow();
+    // Files may grow no further: the next write of the buffered lines fails.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit limit = before;
+    limit.rlim_cur = static_cast<rlim_t>(std::filesystem::file_size(DefaultLog()));
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    for (int i = 0; i < 20; ++i)
+        AppendEventsLog(TheGame, "a line the log has no room for");
+    Refresh().UpdateNow();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(Log.RecordEventsOn);
+    EXPECT_FALSE(window.mnuRecordEventsActive->isChecked());
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Events Log");
+    EXPECT_NE(Recorder.MessageBoxes[0].Text.find("recording events has been switched off"),
+              std::string::npos);
+    EXPECT_NE(TheGame.Session.LastErrorText.find("frmEventsLog Paint"), std::string::npos);
+    EXPECT_EQ(TopText(window), "written before the disk filled");
+}
+
+}  // namespace
+}  // namespace rv
