@@ -16,6 +16,7 @@
 #include "game/game_state.h"
 #include "game/ports.h"
 #include "logs/events_log_file.h"
+#include "logs/games_log_run.h"
 
 namespace rv {
 
@@ -60,6 +61,8 @@ struct SessionState {
     std::array<std::string, 21> StickCallPath{};
     // The text of the last error the program trapped, shown by the About box on Ctrl+Alt+E.
     std::string LastErrorText;
+    // The Games Log's counts, break-points and view choices for the run.
+    GamesLogRun GamesLog;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.
