@@ -13,6 +13,7 @@
 #include "dice/roll_steps.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
+#include "logs/games_log_game_end.h"
 #include "stats/roll_counters.h"
 
 namespace rv {
@@ -95,6 +96,7 @@ void EndHyperDriveRun(Game& game) {
         ShowMessageBox(
             game,
             {.Text = state.Roll.StopReason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = 513});
+    ReportUnrecordedGames(game);
     // The table shows again what the run left on it.
     for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
         DrawBetChips(game, bet);

@@ -18,6 +18,7 @@
 #include "dice/roll_dice.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
+#include "logs/games_log_game_end.h"
 #include "table/interrupt_question.h"
 
 namespace rv {
@@ -166,6 +167,7 @@ bool ShutDown(Game& game) {
 void NewGameCommand(Game& game) {
     if (!QuerySaveAll(game))
         return;
+    RecordFinishedGame(game);
     try {
         NewGame(game, false);
     } catch (const TrappedError& error) {
