@@ -16,6 +16,7 @@
 #include "dice/probability_file.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
+#include "logs/games_log_game_end.h"
 
 namespace rv {
 namespace {
@@ -448,7 +449,9 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
             return;
         case ActionCode::ResetTable:
         case ActionCode::ResetTablePreserveChipStacks:
-            // A new game starts within the pass, in Hyper-Drive as well; its failures end the pass.
+            // A new game starts within the pass, in Hyper-Drive as well; its failures end the pass. The
+            // game that ends goes to the Games Log first; failing to record it ends nothing.
+            RecordFinishedGame(game);
             NewGame(game, line.Verb == static_cast<int32_t>(ActionCode::ResetTablePreserveChipStacks));
             return;
         default:

@@ -47,8 +47,9 @@ struct MessageBoxRequest {
     std::optional<int32_t> HelpId;
     int32_t Flags = MsgOk;
     NumberBoxRule NumberRule = NumberBoxRule::Amount;
-    // The text the first number box starts with (the seed prompt offers the last seed).
+    // The texts the number boxes start with (the seed prompt offers the last seed).
     std::string FirstNumberText;
+    std::string SecondNumberText;
 };
 
 // What the player did in the box, as the window reports it.

@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "logs/bankroll_graph_print.h"
 #include "logs/events_log_file.h"
+#include "logs/games_log_game_end.h"
 #include "stats/roll_counters.h"
 #include "stats/statistics_up_to_date.h"
 
@@ -102,6 +103,7 @@ void EndHyperDriveRun(Game& game) {
             {.Text = state.Roll.StopReason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = 513});
     // A page of auto-printed graphs is offered to the printer when the run ends.
     FinishGraphPrinting(game);
+    ReportUnrecordedGames(game);
     // The table shows again what the run left on it.
     for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
         DrawBetChips(game, bet);

@@ -17,6 +17,7 @@
 #include "game/ports.h"
 #include "logs/bankroll_graph_scale.h"
 #include "logs/events_log_file.h"
+#include "logs/games_log_run.h"
 
 namespace rv {
 
@@ -67,6 +68,8 @@ struct SessionState {
     std::string BetResultsSelection;
     // The bankroll graph's reference lines and its page of printed graphs.
     BankrollGraphSession BankrollGraph;
+    // The Games Log's counts, break-points and view choices for the run.
+    GamesLogRun GamesLog;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

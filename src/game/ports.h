@@ -118,7 +118,9 @@ public:
     virtual void ShowSavedWindow(SavedWindow window) = 0;
     // Rescales and redraws the bankroll graph from its points; re-centres its top line first when asked.
     virtual void ResetBankrollGraph(bool recentre) = 0;
-    // The Games Log window figures its statistics again from the Games Log file.
+    // The Games Log window figures its statistics again from the Games Log file. A game ends this way
+    // after every "Reset table" of a Hyper-Drive run: the window then only marks itself stale and
+    // figures them on its refresh timer and when the run stops, never once per game.
     virtual void UpdateGamesPlayed() = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "logs/bankroll_graph_print.h"
 #include "logs/events_log_file.h"
+#include "logs/games_log_game_end.h"
 #include "table/interrupt_question.h"
 
 namespace rv {
@@ -168,6 +169,7 @@ bool ShutDown(Game& game) {
 void NewGameCommand(Game& game) {
     if (!QuerySaveAll(game))
         return;
+    RecordFinishedGame(game);
     FinishGraphPrinting(game);
     try {
         NewGame(game, false);

@@ -5,6 +5,7 @@
 #include "autobet/autobet_test_support.h"
 #include "autobet/interpreter_test_support.h"
 #include "autobet/phrases/phrases.h"
+#include "logs/games_log_file.h"
 
 namespace rv::testing {
 namespace {
@@ -302,6 +303,7 @@ TEST(Commands, ResetTableEndsTheGameAndStartsANewOneKeepingTheChipStacksWhenAske
         ScriptGame t;
         GameState& state = t.Game.State;
         t.Game.Paths.DataFolder = folder.Path();
+        state.GamesLog.GamesLogFilePath = (folder.Path() / "default.glg").string();
         state.Bets.BetAmount[0] = 1000_m;
         t.Put(bet::PassLine, 10_m);
         t.Put(bet::FirstChipStack + 50, 7_m);
@@ -309,6 +311,9 @@ TEST(Commands, ResetTableEndsTheGameAndStartsANewOneKeepingTheChipStacksWhenAske
         state.Counters.RollCount[0] = 12;
         t.Line(Act(keepChipStacks ? 998 : 999));
         t.Run();
+        // The game that ended is in the Games Log.
+        EXPECT_EQ(ReadGamesLogCount(folder.Path() / "default.glg"), 1);
+        EXPECT_EQ(GamesLogReader(folder.Path() / "default.glg").ReadGame(1)[GameRollsValue], 12_m);
         EXPECT_EQ(state.Bets.BetAmount[bet::PassLine], Money());
         EXPECT_EQ(state.Counters.RollCount[0], 0);
         EXPECT_EQ(t.Stack(50), keepChipStacks ? 7_m : Money());

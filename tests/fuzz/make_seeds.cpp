@@ -20,6 +20,7 @@
 #include "dice/dice_roll_text.h"
 #include "dice/probability_file.h"
 #include "dice/set_probability_cell.h"
+#include "logs/games_log_file.h"
 #include "seed_files.h"
 #include "support/temp_folder.h"
 
@@ -213,6 +214,33 @@ void WriteEventsLogSeeds(const fs::path& corpus) {
     Put(corpus, "events_log", "stale_time.bin", EventsLogInput(3 << 1, 10, index, log));
 }
 
+// A Games Log input: the viewed value, the options, and the file.
+std::vector<uint8_t> GamesLogInput(uint8_t value, uint8_t options, const std::vector<uint8_t>& log) {
+    std::vector<uint8_t> input = {value, options};
+    input.insert(input.end(), log.begin(), log.end());
+    return input;
+}
+
+void WriteGamesLogSeeds(const fs::path& corpus) {
+    const fs::path log = fs::current_path() / "default.glg";
+    auto bench = bench::MakeBenchGame(bench::Layout::PassLineWithOdds, 9);
+    GameState& state = bench->Game.State;
+    for (int32_t game = 0; game < 6; ++game) {
+        bench::PlayHyperDrive(bench->Game, 20 + game);
+        AppendGameToGamesFile(state, log.string());
+    }
+    const std::vector<uint8_t> played = ReadFileBytes(log);
+    // Six games, viewed by their net with every outcome included, and by rolls with a typed band.
+    Put(corpus, "games_log", "six_games_net.bin", GamesLogInput(8, 7 | (1 << 3), played));
+    Put(corpus, "games_log", "six_games_rolls_band.bin", GamesLogInput(0, 7 | (2 << 3) | 32, played));
+    // A new log holding no games, and a header whose count runs past the file.
+    CreateEmptyGamesLog(log);
+    Put(corpus, "games_log", "empty.bin", GamesLogInput(8, 7, ReadFileBytes(log)));
+    std::vector<uint8_t> damaged = played;
+    damaged.resize(damaged.size() - RecordSize);
+    Put(corpus, "games_log", "count_past_the_end.bin", GamesLogInput(8, 7, damaged));
+}
+
 }  // namespace
 }  // namespace rv::fuzz
 
@@ -235,6 +263,7 @@ int main(int argc, char** argv) {
         rv::fuzz::WriteProbabilitySeeds(corpus);
         rv::fuzz::WriteDiceRollSeeds(corpus);
         rv::fuzz::WriteEventsLogSeeds(corpus);
+        rv::fuzz::WriteGamesLogSeeds(corpus);
     } catch (const rv::TrappedError& error) {
         std::fprintf(stderr, "%s\n", error.Description().c_str());
         fs::current_path(corpus);

@@ -106,6 +106,7 @@ frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
 
     // A box may open with a number already typed (the seed prompt shows the last seed).
     txtInput[0]->setText(ToQString(request.FirstNumberText));
+    txtInput[1]->setText(ToQString(request.SecondNumberText));
 
     chkHide = new QCheckBox("Hide", this);
     chkHide->setObjectName("chkHide");

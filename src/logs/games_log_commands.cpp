@@ -1,0 +1,219 @@
+#include "logs/games_log_commands.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "common/file_names.h"
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "game/game.h"
+#include "logs/games_log_file.h"
+#include "logs/games_log_text.h"
+
+namespace rv {
+namespace {
+
+constexpr std::string_view GamesLogPattern = "*.glg";
+constexpr std::string_view OpenGamesLogCaption = "Open Games Log";
+constexpr std::string_view SaveGamesLogAsCaption = "Save Games Log As";
+
+std::string LowerFileName(const std::string& path) {
+    std::string trimmed = TrimBlanks(path);
+    std::string name = FileNameFromPath(trimmed);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+// A typed game number: rounded to a whole number, halves to the even one.
+int64_t WholeGameNumber(Money typed) {
+    const int64_t units = typed.Units();
+    int64_t whole = units / Money::Scale;
+    const int64_t rest = units % Money::Scale;
+    const int64_t twice = (rest < 0 ? -rest : rest) * 2;
+    if (twice > Money::Scale || (twice == Money::Scale && whole % 2 != 0))
+        whole += units < 0 ? -1 : 1;
+    return whole;
+}
+
+void TellOutOfRange(Game& game) {
+    ShowMessageBox(game, {.Text = "No games deleted.  Entry out of range.",
+                          .Title = "Delete Games",
+                          .HelpId = 302,
+                          .Flags = MsgOk | MsgStop});
+}
+
+void TellGameInProgress(Game& game) {
+    ShowMessageBox(
+        game,
+        {.Text =
+             "Note:  There's currently a game in progress which will be added to this new Games Log when "
+             "it's finished.\r\rIf you don't want this to happen, then you should first select \"New\" "
+             "from the Game menu on the main game table, then return here to start a new Games Log again.",
+         .Title = "Game in progress will be added to new Games Log",
+         .HelpId = 302,
+         .Flags = MsgOk});
+}
+
+// A copy made beside the target and then renamed over it, so that the target is either the old file or
+// the whole copy.
+void CopyOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::path temporary = to;
+    temporary += ".rv-tmp";
+    std::error_code error;
+    std::filesystem::remove(temporary, error);
+    if (!std::filesystem::copy_file(from, temporary, error) || error) {
+        std::filesystem::remove(temporary, error);
+        throw TrappedError(ErrorCode::PathFileAccess, to.string());
+    }
+    std::filesystem::rename(temporary, to, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        throw TrappedError(ErrorCode::PathFileAccess, to.string());
+    }
+}
+
+}  // namespace
+
+FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path) {
+    GamesLogHeaderCheck check;
+    try {
+        check = CheckGamesLogFile(path);
+    } catch (const TrappedError& error) {
+        if (error.Code() == ErrorCode::FileNotFound)
+            throw;
+        RecordTrappedError(game.Session, error, "Open Games File");
+        return FileStatus::Error;
+    }
+    if (check == GamesLogHeaderCheck::Good) {
+        game.State.GamesLog.GamesLogFilePath = path.string();
+        return FileStatus::Read;
+    }
+    ShowMessageBox(game, {.Text = DoubleAmpersands(path.string()) +
+                                  "\ris either from an older version, has been corrupted, or is not a true "
+                                  "Rolvenna Games File.",
+                          .Title = "Unable to Open Rolvenna Games File",
+                          .HelpId = 105,
+                          .Flags = MsgOk | MsgStop});
+    return FileStatus::Refused;
+}
+
+FileStatus SaveGamesLogAs(Game& game, const std::filesystem::path& path) {
+    std::string& current = game.State.GamesLog.GamesLogFilePath;
+    std::error_code error;
+    // A copy onto the file itself would have nothing left to copy from.
+    if (!current.empty() && std::filesystem::equivalent(path, current, error) && !error)
+        return FileStatus::Read;
+    if (!current.empty() && std::filesystem::is_regular_file(current, error))
+        CopyOver(current, path);
+    else
+        CreateEmptyGamesLog(path);
+    current = path.string();
+    return FileStatus::Read;
+}
+
+bool NewGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
+    GamesLogRun& run = game.Session.GamesLog;
+    const std::string name = LowerFileName(game.State.GamesLog.GamesLogFilePath);
+    if (run.GamesLogGameCount > 0 && (name == "untitled" || name == "default.glg")) {
+        const MessageBoxAnswer answer =
+            ShowMessageBox(game, {.Text = "This log needs to be re-named \rif you want to save it.\r\rDo you "
+                                          "want to re-name it now?",
+                                  .Title = "Save Games Log?",
+                                  .HelpId = 105,
+                                  .Flags = 5134})
+                .Answer;
+        if (answer == MessageBoxAnswer::Cancel)
+            return false;
+        if (answer == MessageBoxAnswer::Yes && !SaveGamesLogAsCommand(game, window))
+            return false;
+    }
+    const std::filesystem::path fresh = game.Paths.DataFolder / "default.glg";
+    try {
+        CreateEmptyGamesLog(fresh);
+    } catch (const TrappedError& error) {
+        ShowFileError(game, error, "Form Games Menu New");
+        return false;
+    }
+    game.State.GamesLog.GamesLogFilePath = fresh.string();
+    run.GamesLogGameCount = 0;
+    run.RawDataTopGame = 1;
+    window.SetCaption("Games Log");
+    window.EmptyBandBoxes();
+    window.UpdateGamesPlayed();
+    if (game.State.Counters.RollCount[0] > 0)
+        TellGameInProgress(game);
+    return true;
+}
+
+bool OpenGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
+    if (!game.Ports.Dialogs.ShowFilePicker(OpenGamesLogCaption, GamesLogPattern))
+        return false;
+    try {
+        const std::string& path = game.State.GamesLog.GamesLogFilePath;
+        window.SetCaption(GamesLogWindowCaption(path));
+        window.EmptyOutcomeLabels();
+        window.EmptyBandBoxes();
+        GamesLogRun& run = game.Session.GamesLog;
+        run.GamesLogGameCount = ReadGamesLogCount(path);
+        run.RawDataTopGame =
+            std::clamp<int64_t>(run.RawDataTopGame, 1, std::max<int64_t>(run.GamesLogGameCount, 1));
+        window.OpenGames();
+        window.UpdateGamesPlayed();
+    } catch (const TrappedError& error) {
+        RecordTrappedError(game.Session, error, "Form Games Menu Open");
+    }
+    return true;
+}
+
+bool SaveGamesLogAsCommand(Game& game, GamesLogWindowSteps& window) {
+    if (!game.Ports.Dialogs.ShowFilePicker(SaveGamesLogAsCaption, GamesLogPattern))
+        return false;
+    try {
+        window.SetCaption(SavedGamesLogCaption(game.State.GamesLog.GamesLogFilePath));
+    } catch (const TrappedError& error) {
+        RecordTrappedError(game.Session, error, "Form Games Menu Save As");
+    }
+    return true;
+}
+
+bool DeleteGamesCommand(Game& game, GamesLogWindowSteps& window) {
+    const MessageBoxResult typed = ShowMessageBox(
+        game, {.Text = "Enter the game number or range of game \rnumbers that you'd like to delete:\r",
+               .Title = "Delete Games",
+               .HelpId = 302,
+               .Flags = MsgOk | MsgCancel | MsgTwoNumberBoxes,
+               .FirstNumberText = "0",
+               .SecondNumberText = "0"});
+    if (typed.Answer == MessageBoxAnswer::Cancel)
+        return false;
+    const int64_t a = WholeGameNumber(typed.InputAmount);
+    const int64_t b = WholeGameNumber(typed.InputAmount2);
+    int64_t first = std::min(a, b);
+    int64_t last = std::max(a, b);
+    if (first == 0)
+        first = last;
+    if (last == 0)
+        last = first;
+    GamesLogRun& run = game.Session.GamesLog;
+    if (last > run.GamesLogGameCount || first < 1) {
+        TellOutOfRange(game);
+        return false;
+    }
+    bool removed = false;
+    try {
+        const GamesRemoved result =
+            DeleteGamesFromFile(std::filesystem::path(game.State.GamesLog.GamesLogFilePath), first, last);
+        run.GamesLogGameCount = result.GameCount;
+        removed = result.Removed;
+        // The file may hold fewer games than were last counted: nothing is then deleted.
+        if (!removed)
+            TellOutOfRange(game);
+    } catch (const TrappedError& error) {
+        ShowFileError(game, error, "Form Games Menu Delete Games");
+    }
+    window.EmptyBandBoxes();
+    window.UpdateGamesPlayed();
+    return removed;
+}
+
+}  // namespace rv

@@ -1,0 +1,65 @@
+#include "logs/games_log_game_end.h"
+
+#include <utility>
+
+#include "common/file_names.h"
+#include "common/last_error.h"
+#include "common/message_box.h"
+#include "game/game.h"
+#include "logs/games_log_file.h"
+#include "stats/statistics_up_to_date.h"
+
+namespace rv {
+namespace {
+
+constexpr std::string_view AppendPlace = "Append Game To Games File";
+
+void TellUnrecorded(Game& game, int64_t games, const std::string& path, bool refused) {
+    std::string text = games == 1
+                           ? std::string("The game just finished could not be added to the Games Log:")
+                           : std::to_string(games) + " finished games could not be added to the Games Log:";
+    text += "\r\r" + DoubleAmpersands(path) + "\r\r";
+    text += refused ? "This file is either from an older version, has been corrupted, or is not a true "
+                      "Rolvenna Games File."
+                    : "Check path and file name.";
+    ShowMessageBox(game, {.Text = text, .Title = "Games Log", .HelpId = 105, .Flags = MsgOk | MsgStop});
+}
+
+void NoteUnrecorded(Game& game, const std::string& path, bool refused) {
+    if (!game.State.Roll.HyperDriveOn) {
+        TellUnrecorded(game, 1, path, refused);
+        return;
+    }
+    GamesLogRun& run = game.Session.GamesLog;
+    ++run.UnrecordedGames;
+    run.UnrecordedGamesLog = path;
+    run.UnrecordedLogRefused = refused;
+}
+
+}  // namespace
+
+void RecordFinishedGame(Game& game) {
+    const std::string path = game.State.GamesLog.GamesLogFilePath;
+    if (TrimBlanks(path).empty())
+        return;
+    try {
+        BringStatisticsUpToDate(game);
+        if (AppendGameToGamesFile(game.State, path) == GamesLogAppend::NotAGamesLog) {
+            RecordTrappedError(game.Session, TrappedError(ErrorCode::BadRecordNumber, path), AppendPlace);
+            NoteUnrecorded(game, path, true);
+        }
+    } catch (const TrappedError& error) {
+        RecordTrappedError(game.Session, error, AppendPlace);
+        NoteUnrecorded(game, path, false);
+    }
+}
+
+void ReportUnrecordedGames(Game& game) {
+    GamesLogRun& run = game.Session.GamesLog;
+    if (run.UnrecordedGames == 0)
+        return;
+    const int64_t games = std::exchange(run.UnrecordedGames, 0);
+    TellUnrecorded(game, games, run.UnrecordedGamesLog, run.UnrecordedLogRefused);
+}
+
+}  // namespace rv

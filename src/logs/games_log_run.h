@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/money.h"
+
+namespace rv {
+
+// What the program keeps of the Games Log for the rest of the run, never saved: the counts of the
+// last statistics run, the break-points and bar width the player chose, the raw data's top game, and
+// the games a Hyper-Drive run could not record, told when the run ends.
+struct GamesLogRun {
+    // The number of games in the current Games Log as last read.
+    int64_t GamesLogGameCount = 0;
+    // The games the last statistics run included.
+    int64_t IncludedGameCount = 0;
+    // A game's net below the low break-point is Lost, above the high one Won, else Broke-even.
+    Money BreakPointLow;
+    Money BreakPointHigh;
+    // Histogram columns per bar: 1, 5, 25 or 105; 0 until the Games Log window first opens.
+    int32_t HistogramBarWidth = 0;
+    // The game at the top of the raw data.
+    int64_t RawDataTopGame = 1;
+
+    int64_t UnrecordedGames = 0;
+    std::string UnrecordedGamesLog;
+    bool UnrecordedLogRefused = false;
+};
+
+}  // namespace rv
