@@ -30,12 +30,12 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
             m_place.Left = static_cast<float>(left);
             m_place.Top = static_cast<float>(top);
         }
-        // A window the player can size comes back at its saved size.
-        if (minimumSize() != maximumSize() && m_place.Width > 0 && m_place.Height > 0) {
-            const QSize frameExtra = frameGeometry().size() - size();
-            resize(static_cast<int>(m_place.Width / TwipsPerPixel) - frameExtra.width(),
-                   static_cast<int>(m_place.Height / TwipsPerPixel) - frameExtra.height());
-        }
+        // A window the player can size comes back at its saved size. The size kept is the window's
+        // inside: its frame is not known yet when it is first shown on every system, and a frame
+        // counted on one side only would make the window grow each time it is opened again.
+        if (minimumSize() != maximumSize() && m_place.Width > 0 && m_place.Height > 0)
+            resize(static_cast<int>(m_place.Width / TwipsPerPixel),
+                   static_cast<int>(m_place.Height / TwipsPerPixel));
     }
     m_place.Open = true;
     m_refresh.Register(m_slot, *this);
@@ -77,8 +77,8 @@ void StatisticsWindow::RememberPlace() {
     const QRect frame = frameGeometry();
     m_place.Left = static_cast<float>(frame.x() * TwipsPerPixel);
     m_place.Top = static_cast<float>(frame.y() * TwipsPerPixel);
-    m_place.Width = static_cast<float>(frame.width() * TwipsPerPixel);
-    m_place.Height = static_cast<float>(frame.height() * TwipsPerPixel);
+    m_place.Width = static_cast<float>(width() * TwipsPerPixel);
+    m_place.Height = static_cast<float>(height() * TwipsPerPixel);
 }
 
 }  // namespace rv
