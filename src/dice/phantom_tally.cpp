@@ -32,10 +32,10 @@ void WriteTally(Game& game, const RollPlan& plan, const PhantomTally& tally, boo
     SettlementPlans& plans = game.Phantoms.Plans();
     StatsState& stats = game.State.Stats;
     const bool lastRoll = lastRollColumns && plans.IsCurrentRoll(tally.LastRoll);
-    for (int32_t i = 0; i < plan.Count; ++i) {
-        if (!tally.Booked.Has(i))
+    for (int32_t k = 0; k < plan.PlainCount; ++k) {
+        if (!tally.Booked.Has(k))
             continue;
-        const PlanStep& step = plan.Steps[i];
+        const PlanStep& step = plan.Steps[plan.PlainStep[k]];
         const int32_t bet = step.Bet;
         const bool won = (step.Flags & PlanStep::ResultWon) != 0;
         BookTimes(stats.BetDecidedStat[PhantomKind][bet], game.Phantoms.Wager(bet), tally.Rolls,
@@ -72,6 +72,17 @@ void WritePhantomTallies(Game& game, bool lastRollColumns) {
     plans.TakeCounted([&](const RollPlan& plan, const PhantomTally& tally) {
         WriteTally(game, plan, tally, lastRollColumns);
     });
+}
+
+void BookPhantomNow(Game& game, const PlanStep& step) {
+    SettlementPlans& plans = game.Phantoms.Plans();
+    const bool won = (step.Flags & PlanStep::ResultWon) != 0;
+    // Rolls counted before may hold results for these rows; this one is later than any of them.
+    plans.LatestForRow(0, step.Bet, plans.CurrentRoll());
+    plans.LatestForRow(won ? 1 : 2, step.Bet, plans.CurrentRoll());
+    const Money result = Money::FromUnits(step.Figure);
+    BookBetResult(game.State.Stats, WagerKind::Phantom, step.Bet, game.Phantoms.Wager(step.Bet),
+                  won ? result : -result);
 }
 
 bool TakePhantomRoom(Game& game, int64_t bookings) {

@@ -70,26 +70,8 @@ void SettleEachDecision(Game& game, const RollPlan& plan, const SettleRoll& roll
     }
 }
 
-// Whether the Book step's phantom result is booked now: the bet is working or called ON, and a
-// phantom Come or Don't Come bet on a number is recorded only while it stands there (or, for a Come
-// bet, while Put bets are allowed).
-bool BooksPhantom(const GameState& state, const PlanStep& step) {
-    const bool working = static_cast<uint32_t>(state.Bets.BetWorkingState[step.Bet]) - 1u <= 1u;
-    if ((step.Flags & PlanStep::RecordedOnlyWhenMarked) == 0) [[likely]]
-        return working;
-    return working && PhantomRecorded(state.Stats, state.Settings.PutBetsOn, step.Bet);
-}
-
-// Whether the win of the hop bet of the step at `index` was booked in this roll, noted or booked.
-bool PlannedWinBooked(const GameState& state, const RollPlan& plan, const PhantomBookings& booked,
-                      int32_t index) {
-    const int32_t bet = plan.Steps[index].Bet;
-    for (int32_t k = 0; k < index; ++k) {
-        const PlanStep& step = plan.Steps[k];
-        if (step.Bet == bet && step.Kind == PlanStepKind::Book)
-            return (step.Flags & PlanStep::ResultWon) != 0 && booked.Has(k);
-    }
-    return PhantomWonThisRoll(state.Stats, plan.Steps[index]);
+bool Working(const GameState& state, int32_t bet) {
+    return static_cast<uint32_t>(state.Bets.BetWorkingState[bet]) - 1u <= 1u;
 }
 
 // A decision whose phantom result is figured as it settles. A bet that books nothing (not working, or
@@ -108,30 +90,52 @@ void SettleFiguredDecision(Game& game, const PlanStep& step, const SettleRoll& r
     }
 }
 
-// The planned settlement: the money on the decided bets is settled in the table's order, while the
-// phantom results are only noted, step by step, in `booked`; the roll is then counted in its class.
-void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& roll, PhantomBookings& booked) {
+// A step of a counted roll other than a plain Book step, in its place among them. A Book step here
+// books its phantom result at once: a phantom Come or Don't Come bet on a number is recorded only
+// while it stands there, which follows the rolls before, and the loss of a hop bet the dice named
+// only when its win was not booked; rather than make the roll's class follow those, they are booked.
+void PlayAction(Game& game, const RollPlan& plan, const RollPlan::Action& action, const SettleRoll& roll,
+                const PhantomBookings& booked) {
     GameState& state = game.State;
-    for (int32_t i = 0; i < plan.Count; ++i) {
-        const PlanStep& step = plan.Steps[i];
-        if (!IsDecision(step)) [[unlikely]] {
-            PlayEventStep(game, step, roll);
-            continue;
+    const PlanStep& step = plan.Steps[action.Step];
+    if (!IsDecision(step)) {
+        PlayEventStep(game, step, roll);
+        return;
+    }
+    if ((step.Flags & PlanStep::UnlessPhantomWon) != 0) {
+        const bool won =
+            action.WinPlain >= 0 ? booked.Has(action.WinPlain) : PhantomWonThisRoll(state.Stats, step);
+        if (won)
+            return;
+    }
+    if (step.Kind == PlanStepKind::Settle) {
+        SettleFiguredDecision(game, step, roll);
+        return;
+    }
+    const bool recorded = (step.Flags & PlanStep::RecordedOnlyWhenMarked) == 0 ||
+                          PhantomRecorded(state.Stats, state.Settings.PutBetsOn, step.Bet);
+    if (Working(state, step.Bet) && recorded)
+        BookPhantomNow(game, step);
+    if (!state.Bets.BetAmount[step.Bet].IsZero())
+        SettleMoneyOnBet(game, static_cast<Decision>(step.Decision), step.Bet, roll);
+}
+
+// The planned settlement of a counted roll: the steps in the table's order, the plain Book steps only
+// noted in `booked` (a working bet books its phantom result), with the money on their bets settled.
+void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& roll, PhantomBookings& booked) {
+    const BetsState& bets = game.State.Bets;
+    int32_t k = 0;
+    for (int32_t a = 0; a <= plan.ActionCount; ++a) {
+        const int32_t end = a < plan.ActionCount ? plan.Actions[a].PlainBefore : plan.PlainCount;
+        for (; k < end; ++k) {
+            const int32_t bet = plan.PlainBet[k];
+            booked.Note(k, static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u <= 1u);
+            if (!bets.BetAmount[bet].IsZero()) [[unlikely]]
+                SettleMoneyOnBet(game, static_cast<Decision>(plan.Steps[plan.PlainStep[k]].Decision), bet,
+                                 roll);
         }
-        if ((step.Flags & (PlanStep::AutoStopFirst | PlanStep::UnlessPhantomWon)) != 0 ||
-            step.Kind == PlanStepKind::Settle) [[unlikely]] {
-            if ((step.Flags & PlanStep::AutoStopFirst) != 0)
-                CheckAutoStopOnNumber(state);
-            if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 && PlannedWinBooked(state, plan, booked, i))
-                continue;
-            if (step.Kind == PlanStepKind::Settle) {
-                SettleFiguredDecision(game, step, roll);
-                continue;
-            }
-        }
-        booked.Note(i, BooksPhantom(state, step));
-        if (!state.Bets.BetAmount[step.Bet].IsZero()) [[unlikely]]
-            SettleMoneyOnBet(game, static_cast<Decision>(step.Decision), step.Bet, roll);
+        if (a < plan.ActionCount)
+            PlayAction(game, plan, plan.Actions[a], roll, booked);
     }
 }
 

@@ -42,6 +42,32 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
     Add(plan, step);
 }
 
+// The plain Book steps apart from the others, for the counted roll. Rolls are counted only in
+// Hyper-Drive, where Auto-Play's stop on a number never comes: the Field is a plain step there.
+void SplitPlainSteps(RollPlan& plan) {
+    constexpr uint8_t Special = PlanStep::UnlessPhantomWon | PlanStep::RecordedOnlyWhenMarked;
+    plan.PlainCount = 0;
+    plan.ActionCount = 0;
+    for (int32_t i = 0; i < plan.Count; ++i) {
+        const PlanStep& step = plan.Steps[i];
+        if (step.Kind == PlanStepKind::Book && (step.Flags & Special) == 0) {
+            plan.PlainBet[plan.PlainCount] = step.Bet;
+            plan.PlainStep[plan.PlainCount] = static_cast<uint8_t>(i);
+            ++plan.PlainCount;
+            continue;
+        }
+        RollPlan::Action& action = plan.Actions[plan.ActionCount++];
+        action = {static_cast<uint8_t>(i), static_cast<uint8_t>(plan.PlainCount), -1};
+        if ((step.Flags & PlanStep::UnlessPhantomWon) == 0)
+            continue;
+        for (int32_t k = 0; k < plan.PlainCount; ++k) {
+            const PlanStep& win = plan.Steps[plan.PlainStep[k]];
+            if (win.Bet == step.Bet && (win.Flags & PlanStep::ResultWon) != 0)
+                action.WinPlain = static_cast<int8_t>(k);
+        }
+    }
+}
+
 void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int32_t die2,
                int32_t previousPoint, int32_t barNumber) {
     plan.Count = 0;
@@ -93,6 +119,7 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
     }
     if (std::find(kinds.begin(), kinds.end(), uint8_t{3}) != kinds.end())
         plan.SmallAmounts = false;
+    SplitPlainSteps(plan);
 }
 
 }  // namespace

@@ -84,6 +84,20 @@ struct RollPlan {
     bool Countable = true;
     std::array<PhantomTally, Tallies> Tally{};
     std::array<PlanStep, Capacity> Steps{};
+    // The Book steps with no flag that asks for more, which a counted roll only notes (a bit each in
+    // PhantomBookings, by their order here): their bets and steps, in order.
+    int32_t PlainCount = 0;
+    std::array<uint8_t, Capacity> PlainBet{};
+    std::array<uint8_t, Capacity> PlainStep{};
+    // Every other step, in order, with the number of plain steps before it and, for the loss of a hop
+    // bet the dice named, the plain step of its win (-1 when it has none).
+    struct Action {
+        uint8_t Step = 0;
+        uint8_t PlainBefore = 0;
+        int8_t WinPlain = -1;
+    };
+    int32_t ActionCount = 0;
+    std::array<Action, Capacity> Actions{};
 
     const PlanStep* begin() const { return Steps.data(); }
     const PlanStep* end() const { return Steps.data() + Count; }
@@ -158,6 +172,7 @@ public:
     // A roll begins: the rolls counted so far are no longer the current roll.
     void BeginRoll() { ++m_rolls; }
     bool IsCurrentRoll(uint64_t roll) const { return roll == m_rolls; }
+    uint64_t CurrentRoll() const { return m_rolls; }
     // Whether rolls are counted for the tables named `tables`.
     bool HasCountedRolls(uint64_t tables) const {
         return tables == m_tables && std::any_of(m_countedPlans.begin(), m_countedPlans.end(),
