@@ -15,6 +15,7 @@
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
+#include "logs/bankroll_history.h"
 #include "logs/events_log_file.h"
 
 namespace rv {
@@ -136,6 +137,9 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
         std::error_code ignored;
         if (std::filesystem::exists(defaultGame, ignored))
             OpenGame(game, defaultGame.string(), OpenGameCaller::Startup);
+        else
+            // The game starts from the default bankroll, which is then its highest and lowest.
+            ResetBankrollHistory(state.Bankroll, state.Bets.BetAmount[bet::Bankroll]);
     });
 
     // Steps 12 and 13: the working copy of the script, and the working states to compare with.

@@ -37,6 +37,11 @@ TEST_F(StartupFixture, AFirstRunStartsFromTheDefaultsWithoutAnError) {
     EXPECT_EQ(t.Game.Session.TimingLoopCount, 10);  // 100 passes in 100 ms
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "active.tmp"));
     EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    // The bankroll it starts with is its highest and lowest so far.
+    const BankrollHistory& history = t.Game.State.Bankroll;
+    EXPECT_EQ(history.HighBankroll, t.Game.State.Bets.BetAmount[bet::Bankroll]);
+    EXPECT_EQ(history.LowBankroll, t.Game.State.Bets.BetAmount[bet::Bankroll]);
+    EXPECT_GT(history.LowBankroll, Money());
 }
 
 TEST_F(StartupFixture, TheNextRunRestoresTheSavedGame) {
