@@ -40,8 +40,13 @@ bool QtPrinter::BeginDocument(std::string_view title) {
     m_printer->setDocName(ToQString(title));
     if (m_alwaysPdf || QPrinterInfo::availablePrinters().isEmpty()) {
         const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
-        const QString file = SafeFileName(title) + " " + stamp + ".pdf";
-        const std::filesystem::path path = m_pdfFolder / file.toStdString();
+        // Two printouts within one second would share a name: the later one takes a number, so that
+        // neither replaces the other.
+        const QString base = SafeFileName(title) + " " + stamp;
+        std::filesystem::path path = m_pdfFolder / (base + ".pdf").toStdString();
+        std::error_code error;
+        for (int n = 2; std::filesystem::exists(path, error); ++n)
+            path = m_pdfFolder / (base + " (" + QString::number(n) + ").pdf").toStdString();
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(QString::fromStdString(path.string()));
         m_destination = path.string();
