@@ -288,7 +288,7 @@ void PrintGamesHistogram(Game& game, const GamesLogShown& shown) {
     }
 }
 
-void PrintGamesRawData(Game& game, const GamesLogShown& shown) {
+void PrintGamesRawData(Game& game, const GamesLogShown& shown, const std::function<void(bool)>& showWait) {
     Printer& printer = game.Ports.Printer;
     try {
         // The estimate measures in the printer's current font at 9 points.
@@ -311,6 +311,18 @@ void PrintGamesRawData(Game& game, const GamesLogShown& shown) {
                                                               .Flags = 5126});
         if (answer.Answer == MessageBoxAnswer::No)
             return;
+        // The pointer comes back however the printout ends.
+        struct Waiting {
+            const std::function<void(bool)>& Show;
+            explicit Waiting(const std::function<void(bool)>& show) : Show(show) {
+                if (Show)
+                    Show(true);
+            }
+            ~Waiting() {
+                if (Show)
+                    Show(false);
+            }
+        } waiting(showWait);
         PrintRawDataDocument(game, shown);
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session, error, "Print RawData");

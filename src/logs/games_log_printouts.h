@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "logs/games_log_statistics.h"
@@ -37,7 +38,9 @@ void PrintGamesHistogram(Game& game, const GamesLogShown& shown);
 std::string RawDataQuestionText(int64_t games, int64_t pages);
 
 // "&Raw Data": tells how many games and pages to expect and, unless the player answers No, prints every
-// included game's number and viewed value in ruled columns, page after page.
-void PrintGamesRawData(Game& game, const GamesLogShown& shown);
+// included game's number and viewed value in ruled columns, page after page. `showWait` (true, then
+// false) puts up the wait pointer from the player's answer to the end of the document.
+void PrintGamesRawData(Game& game, const GamesLogShown& shown,
+                       const std::function<void(bool)>& showWait = {});
 
 }  // namespace rv

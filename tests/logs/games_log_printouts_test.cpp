@@ -86,7 +86,9 @@ TEST_F(GamesLogPrintouts, RawDataTellsThePagesToExpect) {
         const GamesLogShown shown = FigureRun();
         Recorder.MessageBoxes.clear();
         Recorder.Answer(2);  // No
-        PrintGamesRawData(TheGame, shown);
+        bool waited = false;
+        PrintGamesRawData(TheGame, shown, [&](bool) { waited = true; });
+        EXPECT_FALSE(waited);
         ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
         EXPECT_EQ(Recorder.MessageBoxes[0].Text, RawDataQuestionText(games, pages));
         EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Print Games Log Raw Data");
@@ -100,7 +102,9 @@ TEST_F(GamesLogPrintouts, RawDataPrintsTheIncludedGamesByTheirPlaceInTheFile) {
     Filter.Include = {true, true, false};
     const GamesLogShown shown = FigureRun();
     Recorder.Answer(1);  // Yes
-    PrintGamesRawData(TheGame, shown);
+    std::vector<bool> waits;
+    PrintGamesRawData(TheGame, shown, [&](bool waiting) { waits.push_back(waiting); });
+    EXPECT_EQ(waits, (std::vector<bool>{true, false}));
     EXPECT_EQ(Recorder.DocumentsEnded, 1);
     EXPECT_TRUE(Printed("Rolvenna Games Log"));
     EXPECT_TRUE(Printed("Game #"));

@@ -1,6 +1,7 @@
 #include "logs/ui/frmGames.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -538,7 +539,12 @@ void frmGames::PrintHistogram() {
 void frmGames::PrintRawData() {
     if (!ReadyForGamesPrintout())
         return;
-    PrintGamesRawData(TheGame(), ShownForPrintout());
+    PrintGamesRawData(TheGame(), ShownForPrintout(), [](bool waiting) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 }
 
 }  // namespace rv
