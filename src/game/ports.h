@@ -183,6 +183,12 @@ public:
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
     // Fills the box with the corners (x1, y1) and (x2, y2) in a palette colour; the text colour stays.
     virtual void FillBox(double x1, double y1, double x2, double y2, int paletteIndex) = 0;
+    // The same in a colour off the palette (red, green, blue); a printer that has only the palette
+    // takes light red.
+    virtual void FillBoxRgb(double x1, double y1, double x2, double y2, int red, int green, int blue) {
+        (void)red, (void)green, (void)blue;
+        FillBox(x1, y1, x2, y2, 12);
+    }
     // The pen of the lines that follow: its width in twips and whether it is dotted. A document
     // starts with a solid pen 1 twip wide.
     virtual void SetPen(double width, bool dotted) = 0;

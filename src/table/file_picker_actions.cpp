@@ -97,8 +97,11 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         }
     });
     actions.OnDelete("Games", [&game](const Path& path) {
-        if (SamePath(path, game.State.GamesLog.GamesLogFilePath))
-            game.State.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();
+        if (!SamePath(path, game.State.GamesLog.GamesLogFilePath))
+            return;
+        game.State.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();
+        // The Games Log window, when open, takes the caption of the default log and figures it.
+        game.Ports.Table.UpdateGamesPlayed();
     });
 }
 

@@ -40,8 +40,13 @@ bool QtPrinter::BeginDocument(std::string_view title) {
     m_printer->setDocName(ToQString(title));
     if (m_alwaysPdf || QPrinterInfo::availablePrinters().isEmpty()) {
         const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
-        const QString file = SafeFileName(title) + " " + stamp + ".pdf";
-        const std::filesystem::path path = m_pdfFolder / file.toStdString();
+        // Two printouts within one second would share a name: the later one takes a number, so that
+        // neither replaces the other.
+        const QString base = SafeFileName(title) + " " + stamp;
+        std::filesystem::path path = m_pdfFolder / (base + ".pdf").toStdString();
+        std::error_code error;
+        for (int n = 2; std::filesystem::exists(path, error); ++n)
+            path = m_pdfFolder / (base + " (" + QString::number(n) + ").pdf").toStdString();
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(QString::fromStdString(path.string()));
         m_destination = path.string();
@@ -64,18 +69,26 @@ bool QtPrinter::BeginDocument(std::string_view title) {
     return true;
 }
 
+// A printout that estimates its pages before it begins asks for the page of the printer it will use:
+// without a document that is the default printer's page (the PDF's when there is no printer).
+const QPrinter& QtPrinter::PageSource() const {
+    if (m_printer)
+        return *m_printer;
+    if (!m_measuring)
+        m_measuring = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_measuring;
+}
+
 double QtPrinter::PageWidth() const {
-    if (!m_printer)
-        return 0;
-    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width() * TwipsPerInch /
-           m_printer->resolution();
+    const QPrinter& printer = PageSource();
+    return printer.pageLayout().paintRectPixels(printer.resolution()).width() * TwipsPerInch /
+           printer.resolution();
 }
 
 double QtPrinter::PageHeight() const {
-    if (!m_printer)
-        return 0;
-    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height() * TwipsPerInch /
-           m_printer->resolution();
+    const QPrinter& printer = PageSource();
+    return printer.pageLayout().paintRectPixels(printer.resolution()).height() * TwipsPerInch /
+           printer.resolution();
 }
 
 void QtPrinter::SetFont(const PrintFont& font) {
@@ -142,6 +155,11 @@ void QtPrinter::FillBox(double x1, double y1, double x2, double y2, int paletteI
     const Rgb color = PaletteColor(paletteIndex);
     m_painter.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(),
                        QColor(color.Red, color.Green, color.Blue));
+}
+
+void QtPrinter::FillBoxRgb(double x1, double y1, double x2, double y2, int red, int green, int blue) {
+    if (m_painter.isActive())
+        m_painter.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), QColor(red, green, blue));
 }
 
 void QtPrinter::NewPage() {

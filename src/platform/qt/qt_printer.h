@@ -29,6 +29,7 @@ public:
     void PrintText(double x, double y, std::string_view text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
     void FillBox(double x1, double y1, double x2, double y2, int paletteIndex) override;
+    void FillBoxRgb(double x1, double y1, double x2, double y2, int red, int green, int blue) override;
     void SetPen(double width, bool dotted) override;
     bool HasOpenDocument() const override { return m_painter.isActive(); }
     void NewPage() override;
@@ -37,10 +38,12 @@ public:
 
 private:
     void ApplyPen();
+    const QPrinter& PageSource() const;
 
     std::filesystem::path m_pdfFolder;
     bool m_alwaysPdf;
     std::unique_ptr<QPrinter> m_printer;
+    mutable std::unique_ptr<QPrinter> m_measuring;
     QPainter m_painter;
     QFont m_font;
     QColor m_color = Qt::black;

@@ -21,6 +21,7 @@ enum class RefreshedWindow {
     DiceRollFiles,
     EventsLog,
     AutoPlay,
+    GamesLog,
     Count
 };
 

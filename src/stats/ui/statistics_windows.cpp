@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "logs/ui/frmBankroll.h"
 #include "logs/ui/frmEventsLog.h"
+#include "logs/ui/frmGames.h"
 #include "stats/ui/frmBetResults.h"
 #include "stats/ui/frmBetTrends.h"
 #include "stats/ui/frmRollFreqs.h"
@@ -23,6 +24,7 @@ bool StatisticsWindows::Exists(SavedWindow window) {
         case SavedWindow::RollFreqs:
         case SavedWindow::Bankroll:
         case SavedWindow::EventsLog:
+        case SavedWindow::GamesLog:
             return true;
         default:
             return false;
@@ -45,6 +47,8 @@ QWidget* StatisticsWindows::Make(SavedWindow window) {
             return new frmBankroll(m_game, m_refresh, *this, &m_table);
         case SavedWindow::EventsLog:
             return new frmEventsLog(m_game, m_refresh, &m_table);
+        case SavedWindow::GamesLog:
+            return new frmGames(m_game, m_refresh, &m_table);
         default:
             return nullptr;
     }

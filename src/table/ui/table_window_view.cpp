@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "logs/bankroll_graph_print.h"
 #include "logs/ui/frmBankroll.h"
+#include "logs/ui/frmGames.h"
 #include "stats/statistics_up_to_date.h"
 #include "table/chip_display_list.h"
 #include "table/sound_sets.h"
@@ -192,6 +193,13 @@ void TableWindowView::ResetBankrollGraph(bool recentre) {
     GameState& state = m_game.State;
     FitBankrollGraph(state.Bankroll, m_game.Session.BankrollGraph, state.Bets.BetAmount[bet::Bankroll],
                      recentre, false);
+}
+
+void TableWindowView::UpdateGamesPlayed() {
+    if (!FindWindow)
+        return;
+    if (auto* window = qobject_cast<frmGames*>(FindWindow(SavedWindow::GamesLog)))
+        window->GamesLogChanged();
 }
 
 void TableWindowView::HyperDriveRunChanged(bool running) {

@@ -59,7 +59,8 @@ public:
                           float width) override;
     void ShowSavedWindow(SavedWindow window) override;
     void ResetBankrollGraph(bool recentre) override;
-    void UpdateGamesPlayed() override {}
+    // The Games Log window, when open, figures its statistics again (in Hyper-Drive on its own timer).
+    void UpdateGamesPlayed() override;
 
     // The window's key-in box: the spot the status strip describes while it is open, its commit
     // (true when the player was told something), its corner while it is open, and the strip's update

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <algorithm>
+#include <cstdlib>
+
+#include "logs/games_log_printouts.h"
+#include "logs/games_log_test_support.h"
+#include "logs/games_log_text.h"
+#include "platform/qt/qt_printer.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+
+namespace rv {
+namespace {
+
+std::string PdfText(const std::string& pdf) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    EXPECT_TRUE(process.waitForFinished(20000));
+    std::string text = process.readAllStandardOutput().toStdString();
+    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+               text.end());
+    return text;
+}
+
+void Keep(const std::string& pdf, const std::string& name) {
+    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+// Both Games Log printouts on the real printer port become PDFs whose text reads back as printed.
+TEST(GamesLogPrintoutsPdf, HistogramAndRawDataReadBack) {
+    const testing::TempFolder folder("games-log-pdf");
+    testing::RecordingPorts recorder;
+    QtPrinter printer(folder.Path(), true);
+    const rv::Ports recorded = recorder.Ports();
+    Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
+               recorded.Help},
+              GamePaths{.DataFolder = folder.Path()});
+    recorder.Now = {.tm_sec = 5, .tm_min = 4, .tm_hour = 13, .tm_mday = 14, .tm_mon = 11, .tm_year = 125};
+    std::vector<GameResult> games;
+    for (int k = 1; k <= 400; ++k) {
+        const Money net = Money::FromUnits(static_cast<int64_t>((k * 37) % 201 - 100) * Money::Scale);
+        games.push_back(testing::GameWith(8, net, net, 50_m));
+    }
+    const std::filesystem::path log = folder / "strategy.glg";
+    testing::WriteGamesLog(log, games);
+    game.State.GamesLog.GamesLogFilePath = log.string();
+
+    GamesBandBoxes boxes;
+    const std::optional<GamesStatistics> figures =
+        UpdateGamesPlayed(game, {.ValueIndex = 8, .BarWidth = 5}, boxes);
+    ASSERT_TRUE(figures);
+    const GamesStatisticsTexts texts = GamesStatisticsLabels(*figures);
+    GamesLogShown shown;
+    shown.Figures = &*figures;
+    shown.SliderX = *figures->HistogramSliderX;
+    shown.ValueIndex = 8;
+    shown.HighGames = texts.HighGames;
+    shown.ViewCaption = "$ Bets Won/Lost (Net)";
+    shown.ValueCount = boxes.ValueCount;
+    shown.SDCount = boxes.SDCount;
+    for (size_t i = 0; i < 17; ++i)
+        shown.Current[i] = texts.Current[i].Text;
+    shown.StatisticsCaptions = {"Sum",  "Mean",     "Median", "Mode",     "High",
+                                "Mid",  "Low",      "Range",  "Variance", "Std Dev",
+                                "Skew", "Kurtosis", "Net $",  "Handle $", "Advantage"};
+    shown.Outcomes = {"Won", "Broke-even", "Lost", "Total"};
+    for (size_t i = 0; i < 4; ++i) {
+        shown.Games[i] = texts.Games[i].Text;
+        shown.GamesPct[i] = texts.GamesPct[i].Text;
+    }
+
+    recorder.Answer(1);  // ready to print
+    PrintGamesHistogram(game, shown);
+    const std::string histogram = printer.DocumentDestination();
+    ASSERT_TRUE(std::filesystem::exists(histogram));
+    Keep(histogram, "games_log_histogram.pdf");
+    const std::string page = PdfText(histogram);
+    for (const char* expected : {"Rolvenna Games Log", "14-Dec-25, 13:04:05", "Filename: ", "strategy.glg",
+                                 "Mean", "Outcome", "# Games", "Include", "Broke-even", "Standard Deviations",
+                                 "$ Bets Won/Lost (Net)", "400 games", "Kurtosis", "Advantage"})
+        EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+
+    recorder.Answer(1);  // Yes to the page estimate
+    PrintGamesRawData(game, shown);
+    const std::string raw = printer.DocumentDestination();
+    ASSERT_NE(raw, histogram);
+    Keep(raw, "games_log_raw_data.pdf");
+    const std::string rows = PdfText(raw);
+    for (const char* expected : {"Rolvenna Games Log", "Game #", "$ Bets Won/Lost (Net)", "400"})
+        EXPECT_NE(rows.find(expected), std::string::npos) << expected;
+}
+
+}  // namespace
+}  // namespace rv
