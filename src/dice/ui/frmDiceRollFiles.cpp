@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -182,6 +183,7 @@ void frmDiceRollFiles::BuildMenus() {
     connect(mnuFile, &QMenu::aboutToShow, this, [this] { EnableMenus(); });
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] { EnableMenus(); });
 
+    BuildHighlightMenu();
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setObjectName("mnuHelp");
     connect(mnuHelp, &QAction::triggered, this,
@@ -206,6 +208,99 @@ void frmDiceRollFiles::EnableMenus() {
     for (QAction* action : {mnuCut, mnuCopy, mnuDelete})
         action->setEnabled(selected != 0);
     mnuCopyTo->setEnabled(selected != 0);
+}
+
+void frmDiceRollFiles::BuildHighlightMenu() {
+    mnuHighlight = menuBar->addMenu("H&ighlight");
+    mnuHighlight->setObjectName("mnuHighlight");
+    mnuClearAll = mnuHighlight->addAction("Clear &All");
+    mnuClearAll->setObjectName("mnuClearAll");
+    connect(mnuClearAll, &QAction::triggered, this, [this] {
+        for (int32_t die1 = 1; die1 <= 6; ++die1)
+            for (int32_t die2 = 1; die2 <= 6; ++die2)
+                SetHighlight(die1, die2, false);
+        picDiceRolls->update();
+    });
+    mnuCombosTotaling = mnuHighlight->addMenu("&Combos totaling");
+    mnuCombosTotaling->setObjectName("mnuCombosTotaling");
+    for (int32_t total = 2; total <= 12; ++total) {
+        const QString caption = total < 10 ? QString("&%1").arg(total) : QString("1&%1").arg(total - 10);
+        QAction* entry = mnuCombosTotaling->addAction(caption);
+        entry->setObjectName(QString("mnuTotal%1").arg(total));
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this, [this, total](bool on) {
+            for (int32_t die1 = std::max(1, total - 6); die1 <= std::min(6, total - 1); ++die1)
+                SetHighlight(die1, total - die1, on);
+            picDiceRolls->update();
+        });
+        mnuTotal[static_cast<size_t>(total)] = entry;
+    }
+    for (int32_t die1 = 1; die1 <= 6; ++die1) {
+        QMenu* first = mnuHighlight->addMenu(QString("&%1").arg(die1));
+        first->setObjectName(QString("mnuHighlightDie%1").arg(die1));
+        for (int32_t die2 = 1; die2 <= 6; ++die2) {
+            QAction* entry = first->addAction(QString("&%1").arg(die2));
+            entry->setObjectName(QString("mnuHighlight%1%2").arg(die1).arg(die2));
+            entry->setCheckable(true);
+            connect(entry, &QAction::triggered, this, [this, die1, die2](bool on) {
+                SetHighlight(die1, die2, on);
+                picDiceRolls->update();
+            });
+            mnuHighlightDie[static_cast<size_t>(die1)][static_cast<size_t>(die2)] = entry;
+        }
+    }
+    // A total is checked exactly while every combination of it is highlighted.
+    connect(mnuHighlight, &QMenu::aboutToShow, this, [this] {
+        const auto& highlight = TheGame().State.WindowSettings.HighlightCombo;
+        for (int32_t total = 2; total <= 12; ++total) {
+            bool all = true;
+            for (int32_t die1 = std::max(1, total - 6); die1 <= std::min(6, total - 1); ++die1)
+                all = all && highlight[static_cast<size_t>(die1)][static_cast<size_t>(total - die1)];
+            mnuTotal[static_cast<size_t>(total)]->setChecked(all);
+        }
+    });
+}
+
+void frmDiceRollFiles::SetHighlight(int32_t die1, int32_t die2, bool on) {
+    TheGame().State.WindowSettings.HighlightCombo[static_cast<size_t>(die1)][static_cast<size_t>(die2)] = on;
+    mnuHighlightDie[static_cast<size_t>(die1)][static_cast<size_t>(die2)]->setChecked(on);
+}
+
+void frmDiceRollFiles::BuildOutputOptions(int top) {
+    auto* output = new QGroupBox("Output Options", this);
+    output->setGeometry(FramesLeft, top, 360, 78);
+    const auto check = [this, output](const char* name, const QString& caption, int x, int y,
+                                      int32_t WindowOptions::*field) {
+        auto* box = new QCheckBox(caption, output);
+        box->setObjectName(name);
+        box->move(x, y);
+        connect(box, &QCheckBox::clicked, this,
+                [this, field](bool on) { TheGame().State.WindowSettings.*field = on ? 1 : 0; });
+        return box;
+    };
+    chkIncludeRollNumbers =
+        check("chkIncludeRollNumbers", " Include roll #'s", 8, 16, &WindowOptions::IncludeRollNumbers);
+    chkIncludeDieNumbers = check("chkIncludeDieNumbers", " Include individual die #'s", 8, 36,
+                                 &WindowOptions::IncludeDieNumbers);
+    chkIncludeNumbersCalled = check("chkIncludeNumbersCalled", " Include numbers called", 180, 16,
+                                    &WindowOptions::IncludeNumbersCalled);
+    chkIncludeSelectedRollsOnly = check("chkIncludeSelectedRollsOnly", " Include selected rolls only", 180,
+                                        36, &WindowOptions::IncludeSelectedRollsOnly);
+    auto* fontSize = new QLabel(" Font size:", output);
+    fontSize->move(8, 57);
+    txtFontSize = new QLineEdit("6", output);
+    txtFontSize->setObjectName("txtFontSize");
+    txtFontSize->setMaxLength(2);
+    txtFontSize->setGeometry(80, 56, 30, 18);
+    connect(txtFontSize, &QLineEdit::editingFinished, this, [this] { TakeFontSize(); });
+}
+
+// A font size below 3 becomes 3 and above 20 becomes 20.
+void frmDiceRollFiles::TakeFontSize() {
+    const int size = std::clamp(txtFontSize->text().toInt(), 3, 20);
+    txtFontSize->setText(QString::number(size));
+    TheGame().State.WindowSettings.RollPrintFontSize = size;
+    txtFontSize->selectAll();
 }
 
 void frmDiceRollFiles::BuildControls() {
@@ -308,7 +403,7 @@ void frmDiceRollFiles::BuildControls() {
 
     // The buttons that enter rolls by hand.
     auto* record = new QGroupBox("Record Rolls", this);
-    record->setGeometry(FramesLeft, top + 142, 360, 200);
+    record->setGeometry(FramesLeft, top + 142, 360, 186);
     for (int index = 0; index < 36; ++index) {
         const int die1 = index / 6 + 1;
         const int die2 = index % 6 + 1;
@@ -340,6 +435,7 @@ void frmDiceRollFiles::BuildControls() {
     }
     connect(entryGroup, &QButtonGroup::idClicked, this,
             [this](int index) { TheGame().State.WindowSettings.RollEntryMode = index; });
+    BuildOutputOptions(top + 332);
 }
 
 void frmDiceRollFiles::resizeEvent(QResizeEvent* event) {
@@ -565,6 +661,19 @@ void frmDiceRollFiles::ReapplySettings() {
     optRecorderStatus[static_cast<size_t>(dice.RecorderMode)]->setChecked(true);
     const int32_t entryMode = game.State.WindowSettings.RollEntryMode == 0 ? 0 : 1;
     optInsertRolls[static_cast<size_t>(entryMode)]->setChecked(true);
+    WindowOptions& options = game.State.WindowSettings;
+    for (int32_t die1 = 1; die1 <= 6; ++die1)
+        for (int32_t die2 = 1; die2 <= 6; ++die2)
+            mnuHighlightDie[static_cast<size_t>(die1)][static_cast<size_t>(die2)]->setChecked(
+                options.HighlightCombo[static_cast<size_t>(die1)][static_cast<size_t>(die2)]);
+    chkIncludeRollNumbers->setChecked(options.IncludeRollNumbers != 0);
+    chkIncludeDieNumbers->setChecked(options.IncludeDieNumbers != 0);
+    chkIncludeNumbersCalled->setChecked(options.IncludeNumbersCalled != 0);
+    chkIncludeSelectedRollsOnly->setChecked(options.IncludeSelectedRollsOnly != 0);
+    if (options.RollPrintFontSize >= 1 && options.RollPrintFontSize <= 20)
+        txtFontSize->setText(QString::number(options.RollPrintFontSize));
+    else
+        options.RollPrintFontSize = txtFontSize->text().toInt();
     m_firstVisible = std::max(dice.NextRollNumber - m_pageSize / 2, 1);
     ShowCounters();
     ScrollBy(0);

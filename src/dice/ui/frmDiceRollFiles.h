@@ -57,6 +57,11 @@ public:
     QMenu* mnuPasteFrom;
     QAction* mnuPasteFromRollFile;
     QAction* mnuPasteFromTextFile;
+    QMenu* mnuHighlight;
+    QAction* mnuClearAll;
+    QMenu* mnuCombosTotaling;
+    std::array<QAction*, 13> mnuTotal{};                       // index: the total, 2..12
+    std::array<std::array<QAction*, 7>, 7> mnuHighlightDie{};  // index: die 1, die 2, 1..6
     QAction* mnuHelp;
     RollListSurface* picDiceRolls;
     QScrollBar* VScroll1;
@@ -68,6 +73,11 @@ public:
     std::array<QPushButton*, 36> cmdRollNumbers{};
     QPushButton* cmdRandomNum;
     std::array<QRadioButton*, 2> optInsertRolls{};
+    QCheckBox* chkIncludeRollNumbers;
+    QCheckBox* chkIncludeDieNumbers;
+    QCheckBox* chkIncludeNumbersCalled;
+    QCheckBox* chkIncludeSelectedRollsOnly;
+    QLineEdit* txtFontSize;
 
     int32_t FirstVisibleRoll() const { return m_firstVisible; }
     int32_t PageSize() const { return m_pageSize; }
@@ -86,6 +96,10 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
+    void BuildHighlightMenu();
+    void BuildOutputOptions(int top);
+    void SetHighlight(int32_t die1, int32_t die2, bool on);
+    void TakeFontSize();
     void EnableMenus();
     void PaintList(QPainter& painter);
     void ListPressed(QMouseEvent& event);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,29 @@ TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {
     Trigger(window.mnuEdit, window.mnuCopyToTextFile);
     ASSERT_EQ(Program.Recorder.FilePickers.size(), 1u);
     EXPECT_EQ(Program.Recorder.FilePickers[0], "Copy Dice Rolls To Text File|*.txt");
+}
+
+TEST_F(DiceRollFilesTest, HighlightMenuAndOutputOptions) {
+    frmDiceRollFiles& window = Open();
+    window.mnuTotal[7]->trigger();
+    window.mnuHighlightDie[3][4]->trigger();
+    const auto& highlight = State.WindowSettings.HighlightCombo;
+    int sevens = 0;
+    for (int die1 = 1; die1 <= 6; ++die1)
+        sevens += highlight[static_cast<size_t>(die1)][static_cast<size_t>(7 - die1)] ? 1 : 0;
+    EXPECT_EQ(sevens, 5);
+    EXPECT_FALSE(highlight[3][4]);
+    emit window.mnuHighlight->aboutToShow();
+    EXPECT_FALSE(window.mnuTotal[7]->isChecked());
+    window.mnuClearAll->trigger();
+    EXPECT_FALSE(highlight[6][1]);
+    EXPECT_FALSE(window.mnuHighlightDie[6][1]->isChecked());
+    window.chkIncludeRollNumbers->click();
+    EXPECT_EQ(State.WindowSettings.IncludeRollNumbers, 0);
+    window.txtFontSize->setText("42");
+    QTest::keyClick(window.txtFontSize, Qt::Key_Return);
+    EXPECT_EQ(State.WindowSettings.RollPrintFontSize, 20);
+    EXPECT_EQ(window.txtFontSize->text(), "20");
 }
 
 // A damaged byte in the list shows a marker and is never used to look anything up.
