@@ -23,6 +23,7 @@
 #include "common/ui/window_helpers.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_list.h"
+#include "dice/dice_roll_printout.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
 
@@ -293,6 +294,15 @@ void frmDiceRollFiles::BuildOutputOptions(int top) {
     txtFontSize->setMaxLength(2);
     txtFontSize->setGeometry(80, 56, 30, 18);
     connect(txtFontSize, &QLineEdit::editingFinished, this, [this] { TakeFontSize(); });
+    cmdPrint = new QPushButton("&Print", output);
+    cmdPrint->setObjectName("cmdPrint");
+    cmdPrint->setGeometry(280, 52, 70, 22);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        TakeFontSize();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        PrintDiceRolls(TheGame());
+        QApplication::restoreOverrideCursor();
+    });
 }
 
 // A font size below 3 becomes 3 and above 20 becomes 20.

@@ -78,6 +78,7 @@ public:
     QCheckBox* chkIncludeNumbersCalled;
     QCheckBox* chkIncludeSelectedRollsOnly;
     QLineEdit* txtFontSize;
+    QPushButton* cmdPrint;
 
     int32_t FirstVisibleRoll() const { return m_firstVisible; }
     int32_t PageSize() const { return m_pageSize; }

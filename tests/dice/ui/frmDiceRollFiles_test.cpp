@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -17,6 +18,9 @@
 
 #include "dice/dice_roll_recorder.h"
 #include "dice/roll_dice.h"
+#include "platform/qt/program.h"
+#include "platform/qt/qt_printer.h"
+#include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
@@ -210,6 +214,72 @@ TEST_F(DiceRollFilesTest, TenMillionRollsListAndScrollAtOnce) {
     EXPECT_EQ(State.Dice.NextRollNumber, 10'000'001);
     EXPECT_EQ(window.VScroll1->value(), 30000);
     testing::SaveScreenshot(window, "dice-roll-files-long");
+}
+
+}  // namespace
+}  // namespace rv
+
+namespace rv {
+namespace {
+
+// The printout through the program's own printer port: with no printer it becomes a PDF, read back.
+struct DiceRollPrintoutTest : ::testing::Test {
+    testing::TempFolder Folder{"dice-roll-printout"};
+    testing::RecordingPorts Recorder;
+    QtPrinter Printer{Folder.Path(), true};
+    rv::Ports Recorded = Recorder.Ports();
+    Program App{GamePaths{.ProgramFolder = Folder.Path(), .DataFolder = Folder.Path()},
+                {.Dialogs = &Recorded.Dialogs,
+                 .Sounds = &Recorded.Sounds,
+                 .Printer = &Printer,
+                 .Help = &Recorded.Help}};
+    GameState& State = App.Game.State;
+};
+
+TEST_F(DiceRollPrintoutTest, SelectedRollsPrintInColumnsRenumbered) {
+    const std::string path = (Folder.Path() / "print.rol").string();
+    std::string bytes;
+    for (int i = 0; i < 40; ++i)
+        bytes += static_cast<char>(EncodeDiceRoll({i % 6 + 1, (i / 6) % 6 + 1}));
+    std::ofstream(path, std::ios::binary) << bytes;
+    ASSERT_EQ(OpenDiceRollFile(App.Game, path), FileStatus::Read);
+    App.Table.Windows().Show(SavedWindow::DiceRollFiles);
+    auto* window = qobject_cast<frmDiceRollFiles*>(App.Table.Windows().Find(SavedWindow::DiceRollFiles));
+    ASSERT_NE(window, nullptr);
+    State.Dice.RollSelectionAnchor = 5;
+    State.Dice.NextRollNumber = 7;
+    window->chkIncludeSelectedRollsOnly->click();
+    Recorder.Answer(1);  // Yes: renumber from 1
+    Recorder.Answer(1);  // Yes: ready to print
+    window->cmdPrint->click();
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Print Dice Rolls");
+    EXPECT_EQ(Recorder.MessageBoxes[1].Text,
+              "Number of rolls to be printed:  3\r\rBased on the options you've "
+              "selected,\rthis should result in 1 page.\r\rAre you ready to begin "
+              "printing?");
+    const std::string pdf = Printer.DocumentDestination();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "dice-rolls.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const std::string text = process.readAllStandardOutput().toStdString();
+    EXPECT_NE(text.find("Rolvenna Dice Roll File:"), std::string::npos) << text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_NE(text.find("1 (5-1) 6"), std::string::npos) << text;
+    EXPECT_NE(text.find("3 (1-2) 3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("(4-1)"), std::string::npos) << text;
+}
+
+TEST_F(DiceRollPrintoutTest, NothingToPrintIsRefused) {
+    App.Table.Windows().Show(SavedWindow::DiceRollFiles);
+    auto* window = qobject_cast<frmDiceRollFiles*>(App.Table.Windows().Find(SavedWindow::DiceRollFiles));
+    window->cmdPrint->click();
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Text, "There are no dice rolls to print.");
 }
 
 }  // namespace

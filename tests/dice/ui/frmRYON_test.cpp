@@ -130,7 +130,7 @@ TEST_F(RollPadTest, RandomRollDuringHyperDriveAnsweredNoRollsNothing) {
     frmRYON& pad = Open(4 + 64);
     State.Roll.HyperDriveOn = true;
     State.Roll.KeepRolling = true;
-    Program.Recorder.Answer(7);
+    Program.Recorder.Answer(2);  // No
     pad.cmdRandomRoll->click();
     ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(Program.Recorder.MessageBoxes[0].Title, "Hyper-Drive Active");
