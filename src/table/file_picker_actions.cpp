@@ -8,6 +8,7 @@
 #include "config/open_game.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
+#include "dice/dice_roll_text.h"
 #include "dice/probability_file.h"
 #include "game/game.h"
 #include "logs/events_log_commands.h"
@@ -56,6 +57,13 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
                      [&game](const Path& path) { return OpenDiceRollFile(game, path.string()); });
     actions.Register("Copy To Dice Roll File", [&game](const Path& path) {
         return CopyDiceRolls(game, path.string()) ? FileStatus::Read : FileStatus::Error;
+    });
+    actions.Register("Copy Dice Rolls To Text File", [&game](const Path& path) {
+        const WindowOptions& options = game.State.WindowSettings;
+        const DiceRollTextOptions text{.IncludeRollNumbers = options.IncludeRollNumbers != 0,
+                                       .IncludeDieNumbers = options.IncludeDieNumbers != 0,
+                                       .IncludeNumbersCalled = options.IncludeNumbersCalled != 0};
+        return CopyDiceRollsToTextFile(game, path.string(), text) ? FileStatus::Read : FileStatus::Error;
     });
     actions.Register("Paste From Dice Roll File",
                      [&game](const Path& path) { return PasteFromDiceRollFile(game, path.string()); });

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "dice/ui/frmDiceRollFiles.h"
+#include "dice/ui/frmRYON.h"
 #include "game/game.h"
 #include "logs/ui/frmBankroll.h"
 #include "logs/ui/frmEventsLog.h"
@@ -25,6 +27,8 @@ bool StatisticsWindows::Exists(SavedWindow window) {
         case SavedWindow::Bankroll:
         case SavedWindow::EventsLog:
         case SavedWindow::GamesLog:
+        case SavedWindow::RollPad:
+        case SavedWindow::DiceRollFiles:
             return true;
         default:
             return false;
@@ -49,6 +53,10 @@ QWidget* StatisticsWindows::Make(SavedWindow window) {
             return new frmEventsLog(m_game, m_refresh, &m_table);
         case SavedWindow::GamesLog:
             return new frmGames(m_game, m_refresh, &m_table);
+        case SavedWindow::RollPad:
+            return new frmRYON(m_game, m_refresh, &m_table);
+        case SavedWindow::DiceRollFiles:
+            return new frmDiceRollFiles(m_game, m_refresh, &m_table);
         default:
             return nullptr;
     }

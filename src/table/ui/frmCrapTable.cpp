@@ -191,7 +191,15 @@ void frmCrapTable::BuildMenus() {
     connect(
         addCheck("mnuDisplayBetAmounts", "D&isplay bets as numbers", Qt::Key_F11, table.DisplayBetAmountsOn),
         &QAction::toggled, this, [this] { picLayout->update(); });
-    addCheck("mnuRollYourOwnNumbers", "Roll your o&wn numbers", Qt::Key_F12, table.RollYourOwnNumbersOn);
+    // The entry shows and hides the pad; the pad keeps the check in step when it closes itself.
+    connect(
+        addCheck("mnuRollYourOwnNumbers", "Roll your o&wn numbers", Qt::Key_F12, table.RollYourOwnNumbersOn),
+        &QAction::toggled, this, [this](bool on) {
+            if (on)
+                m_windows->Show(SavedWindow::RollPad);
+            else if (QWidget* pad = m_windows->Find(SavedWindow::RollPad))
+                pad->close();
+        });
     // The hop-bet grid is part of the layout picture, which is rebuilt at the next paint.
     connect(addCheck("mnuDisplayHopBets", "Display &Hop bets", {}, table.HopBetsShown), &QAction::toggled,
             this, [this] {
@@ -274,8 +282,7 @@ void frmCrapTable::BuildMenus() {
         connect(entry, &QAction::triggered, this, [this, window] { m_windows->Show(window); });
     }
 
-    static constexpr const char* NotYetAvailable[] = {"mnuHotKeys", "mnuConfigure", "mnuAutoBet",
-                                                      "mnuRollYourOwnNumbers"};
+    static constexpr const char* NotYetAvailable[] = {"mnuHotKeys", "mnuConfigure", "mnuAutoBet"};
     for (const char* name : NotYetAvailable)
         findChild<QAction*>(name)->setEnabled(false);
 }

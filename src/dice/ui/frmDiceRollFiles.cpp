@@ -1,0 +1,543 @@
+#include "dice/ui/frmDiceRollFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "common/color.h"
+#include "common/message_box.h"
+#include "common/ui/fonts.h"
+#include "common/ui/window_helpers.h"
+#include "dice/dice_roll_blocks.h"
+#include "dice/dice_roll_list.h"
+#include "dice/dice_roll_printout.h"
+#include "dice/dice_roll_recorder.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+constexpr int32_t DiceRollFilesHelpId = 210;
+constexpr int DesignWidth = 640;
+constexpr int DesignHeight = 440;
+constexpr int ListLeft = 8;
+constexpr int ListWidth = 249;
+constexpr int FramesLeft = 272;
+
+QColor Palette(int32_t index) {
+    const Rgb rgb = PaletteColor(index);
+    return {rgb.Red, rgb.Green, rgb.Blue};
+}
+
+QColor RecordButtonColor(int32_t total) {
+    switch (total <= 7 ? total : 14 - total) {
+        case 2:
+            return {0, 255, 0};
+        case 3:
+            return {255, 0, 255};
+        case 4:
+            return {255, 255, 0};
+        case 5:
+            return {128, 128, 255};
+        case 6:
+            return {0, 255, 255};
+        default:
+            return {255, 0, 0};
+    }
+}
+
+QLabel* BlueFigure(QWidget* parent, const char* name) {
+    auto* label = new QLabel("0", parent);
+    label->setObjectName(name);
+    QPalette blue = label->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(blue);
+    return label;
+}
+
+}  // namespace
+
+RollListSurface::RollListSurface(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void RollListSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (Paint)
+        Paint(painter);
+}
+
+void RollListSurface::mousePressEvent(QMouseEvent* event) {
+    setFocus();
+    if (Pressed)
+        Pressed(*event);
+}
+
+void RollListSurface::keyPressEvent(QKeyEvent* event) {
+    if (KeyDown)
+        KeyDown(*event);
+}
+
+frmDiceRollFiles::frmDiceRollFiles(Game& game, StatisticsRefresh& refresh, QWidget* table)
+    : StatisticsWindow(game, refresh, RefreshedWindow::DiceRollFiles, game.State.Windows.DiceRollFilesWindow,
+                       table) {
+    setObjectName("frmDiceRollFiles");
+    setWindowTitle("Dice Roll Files");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(ArialFont(9));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    BuildMenus();
+    BuildControls();
+    resize(DesignWidth, DesignHeight);
+    ReapplySettings();
+}
+
+void frmDiceRollFiles::BuildOutputOptions(int top) {
+    auto* output = new QGroupBox("Output Options", this);
+    output->setGeometry(FramesLeft, top, 360, 78);
+    const auto check = [this, output](const char* name, const QString& caption, int x, int y,
+                                      int32_t WindowOptions::*field) {
+        auto* box = new QCheckBox(caption, output);
+        box->setObjectName(name);
+        box->move(x, y);
+        connect(box, &QCheckBox::clicked, this,
+                [this, field](bool on) { TheGame().State.WindowSettings.*field = on ? 1 : 0; });
+        return box;
+    };
+    chkIncludeRollNumbers =
+        check("chkIncludeRollNumbers", " Include roll #'s", 8, 16, &WindowOptions::IncludeRollNumbers);
+    chkIncludeDieNumbers = check("chkIncludeDieNumbers", " Include individual die #'s", 8, 36,
+                                 &WindowOptions::IncludeDieNumbers);
+    chkIncludeNumbersCalled = check("chkIncludeNumbersCalled", " Include numbers called", 180, 16,
+                                    &WindowOptions::IncludeNumbersCalled);
+    chkIncludeSelectedRollsOnly = check("chkIncludeSelectedRollsOnly", " Include selected rolls only", 180,
+                                        36, &WindowOptions::IncludeSelectedRollsOnly);
+    auto* fontSize = new QLabel(" Font size:", output);
+    fontSize->move(8, 57);
+    txtFontSize = new QLineEdit("6", output);
+    txtFontSize->setObjectName("txtFontSize");
+    txtFontSize->setMaxLength(2);
+    txtFontSize->setGeometry(80, 56, 30, 18);
+    connect(txtFontSize, &QLineEdit::editingFinished, this, [this] { TakeFontSize(); });
+    cmdPrint = new QPushButton("&Print", output);
+    cmdPrint->setObjectName("cmdPrint");
+    cmdPrint->setGeometry(280, 52, 70, 22);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        TakeFontSize();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        PrintDiceRolls(TheGame());
+        QApplication::restoreOverrideCursor();
+    });
+}
+
+// A font size below 3 becomes 3 and above 20 becomes 20.
+void frmDiceRollFiles::TakeFontSize() {
+    const int size = std::clamp(txtFontSize->text().toInt(), 3, 20);
+    txtFontSize->setText(QString::number(size));
+    TheGame().State.WindowSettings.RollPrintFontSize = size;
+    txtFontSize->selectAll();
+}
+
+void frmDiceRollFiles::BuildControls() {
+    const int top = menuBar->sizeHint().height();
+    const char* const titles[] = {"Roll #", "Die 1", "Die 2", "Number called"};
+    const int titleLeft[] = {0, 64, 104, 144};
+    for (int i = 0; i < 4; ++i) {
+        auto* title = new QLabel(titles[i], this);
+        title->setFont(ArialFont(8.25));
+        title->move(ListLeft + titleLeft[i] + 2, top + 4);
+    }
+    picDiceRolls = new RollListSurface(this);
+    picDiceRolls->setObjectName("picDiceRolls");
+    picDiceRolls->setFont(ArialFont(8.25));
+    picDiceRolls->setGeometry(ListLeft, top + 22, ListWidth, 393);
+    picDiceRolls->Paint = [this](QPainter& painter) { PaintList(painter); };
+    picDiceRolls->Pressed = [this](QMouseEvent& event) { ListPressed(event); };
+    picDiceRolls->KeyDown = [this](QKeyEvent& event) { ListKey(event); };
+    VScroll1 = new QScrollBar(Qt::Vertical, picDiceRolls);
+    VScroll1->setObjectName("VScroll1");
+    VScroll1->setRange(1, RollListScrollPositions);
+    VScroll1->setSingleStep(1);
+    connect(VScroll1, &QScrollBar::actionTriggered, this, [this](int action) {
+        // One row or one page at a time moves the list by exactly that; a drag maps the thumb.
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd:
+                ScrollBy(1);
+                break;
+            case QAbstractSlider::SliderSingleStepSub:
+                ScrollBy(-1);
+                break;
+            case QAbstractSlider::SliderPageStepAdd:
+                ScrollBy(m_pageSize);
+                break;
+            case QAbstractSlider::SliderPageStepSub:
+                ScrollBy(-m_pageSize);
+                break;
+            default:
+                return;
+        }
+        // The window has placed the bar itself; Qt must not step it again.
+        VScroll1->setSliderPosition(VScroll1->value());
+    });
+    connect(VScroll1, &QScrollBar::sliderMoved, this, [this](int value) {
+        m_firstVisible = RollListFirstOfDrag(value, TheGame().State.Dice.RollTotal);
+        picDiceRolls->update();
+    });
+    connect(VScroll1, &QScrollBar::sliderReleased, this, [this] { ScrollBy(0); });
+
+    // The roll counters and the next-roll box.
+    auto* rolls = new QGroupBox("Rolls", this);
+    rolls->setGeometry(FramesLeft, top + 2, 180, 92);
+    const auto caption = [](QWidget* parent, const QString& text, int x, int y) {
+        auto* label = new QLabel(text, parent);
+        label->move(x, y);
+        return label;
+    };
+    caption(rolls, "Total #:", 8, 18);
+    caption(rolls, "Selected:", 8, 36);
+    caption(rolls, "Last roll was roll #:", 8, 54);
+    caption(rolls, "Next roll is roll #:", 8, 72);
+    lblTotalNumRolls = BlueFigure(rolls, "lblTotalNumRolls");
+    lblNumRollsSelected = BlueFigure(rolls, "lblNumRollsSelected");
+    lblLastRollNum = BlueFigure(rolls, "lblLastRollNum");
+    lblTotalNumRolls->setGeometry(120, 18, 58, 16);
+    lblNumRollsSelected->setGeometry(120, 36, 58, 16);
+    lblLastRollNum->setGeometry(120, 54, 58, 16);
+    txtNextRollNum = new QLineEdit("0", rolls);
+    txtNextRollNum->setObjectName("txtNextRollNum");
+    txtNextRollNum->setGeometry(118, 70, 58, 19);
+    txtNextRollNum->setValidator(nullptr);
+    QPalette blue = txtNextRollNum->palette();
+    blue.setColor(QPalette::Text, Qt::blue);
+    txtNextRollNum->setPalette(blue);
+    connect(txtNextRollNum, &QLineEdit::returnPressed, this, [this] { NextRollEntered(); });
+    connect(txtNextRollNum, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // Whole numbers only, and none while no file is open.
+        QString digits;
+        for (QChar c : text)
+            if (c.isDigit())
+                digits += c;
+        if (!TheGame().Session.DiceRollFile.IsOpen())
+            digits = QString::number(TheGame().State.Dice.NextRollNumber);
+        if (digits != text)
+            txtNextRollNum->setText(digits);
+    });
+
+    // The recorder's mode during play.
+    auto* recorder = new QGroupBox("Recorder status during game play", this);
+    recorder->setGeometry(FramesLeft, top + 98, 360, 40);
+    const char* const modes[] = {" Off", " Record", " Playback"};
+    auto* modeGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        optRecorderStatus[i] = new QRadioButton(modes[i], recorder);
+        optRecorderStatus[i]->setObjectName(QString("optRecorderStatus%1").arg(i));
+        optRecorderStatus[i]->move(10 + 110 * i, 17);
+        modeGroup->addButton(optRecorderStatus[i], i);
+    }
+    connect(modeGroup, &QButtonGroup::idClicked, this, [this](int index) { RecorderOptionClicked(index); });
+
+    // The buttons that enter rolls by hand.
+    auto* record = new QGroupBox("Record Rolls", this);
+    record->setGeometry(FramesLeft, top + 142, 360, 186);
+    for (int index = 0; index < 36; ++index) {
+        const int die1 = index / 6 + 1;
+        const int die2 = index % 6 + 1;
+        auto* button = new QPushButton(QString(" %1-%2").arg(die1).arg(die2), record);
+        button->setObjectName(QString("cmdRollNumbers%1").arg(index));
+        button->setGeometry(8 + (index % 6) * 44, 18 + (index / 6) * 26, 42, 24);
+        button->setStyleSheet(QString("background-color: %1").arg(RecordButtonColor(die1 + die2).name()));
+        connect(button, &QPushButton::clicked, this, [this, die1, die2] { RecordRoll(die1, die2); });
+        cmdRollNumbers[static_cast<size_t>(index)] = button;
+    }
+    cmdRandomNum = new QPushButton("Ra&ndom", record);
+    cmdRandomNum->setObjectName("cmdRandomNum");
+    cmdRandomNum->setGeometry(276, 18, 64, 24);
+    connect(cmdRandomNum, &QPushButton::clicked, this, [this] {
+        // The incidental source is reseeded from the clock first, so each press is a fresh draw.
+        IncidentalRandom& random = TheGame().State.Dice.Incidental;
+        random.Seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        const int32_t die1 = static_cast<int32_t>(6 * random.Uniform()) + 1;
+        const int32_t die2 = static_cast<int32_t>(6 * random.Uniform()) + 1;
+        RecordRoll(die1, die2);
+    });
+    auto* entryGroup = new QButtonGroup(this);
+    const char* const entries[] = {" Insert", " Type over"};
+    for (int i = 0; i < 2; ++i) {
+        optInsertRolls[i] = new QRadioButton(entries[i], record);
+        optInsertRolls[i]->setObjectName(QString("optInsertRolls%1").arg(i));
+        optInsertRolls[i]->move(276, 60 + 22 * i);
+        entryGroup->addButton(optInsertRolls[i], i);
+    }
+    connect(entryGroup, &QButtonGroup::idClicked, this,
+            [this](int index) { TheGame().State.WindowSettings.RollEntryMode = index; });
+    BuildOutputOptions(top + 332);
+}
+
+void frmDiceRollFiles::resizeEvent(QResizeEvent* event) {
+    StatisticsWindow::resizeEvent(event);
+    const int inner = height() - menuBar->sizeHint().height();
+    const int listHeight = inner > 62 ? inner - 47 : 16;
+    const int listWidth = width() > 279 ? ListWidth : width() >= 112 ? width() - 30 : 82;
+    picDiceRolls->resize(listWidth, listHeight);
+    m_pageSize = RollListPageSize(listHeight);
+    VScroll1->setPageStep(m_pageSize);
+    PlaceScrollBar();
+    picDiceRolls->update();
+}
+
+void frmDiceRollFiles::PlaceScrollBar() {
+    const int barWidth = VScroll1->sizeHint().width();
+    VScroll1->setGeometry(picDiceRolls->width() - barWidth - 1, 1, barWidth, picDiceRolls->height() - 2);
+}
+
+void frmDiceRollFiles::PaintList(QPainter& painter) {
+    Game& game = TheGame();
+    const DiceState& dice = game.State.Dice;
+    const int right = picDiceRolls->width() - VScroll1->width() - 1;
+    painter.fillRect(picDiceRolls->rect(), Palette(3));
+    const bool open = game.Session.DiceRollFile.IsOpen();
+    const auto rows = RollListRows(dice, game.State.WindowSettings.HighlightCombo, m_firstVisible, m_pageSize,
+                                   [&game, open](int32_t roll) -> std::optional<uint8_t> {
+                                       if (!open)
+                                           return std::nullopt;
+                                       return game.Session.DiceRollFile.Read(roll);
+                                   });
+    const int cellLeft[] = {0, 64, 104, 144};
+    const int cellRight[] = {62, 102, 142, right};
+    const QFontMetrics metrics(painter.font());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const RollListRow& row = rows[i];
+        const int y = static_cast<int>(i) * RollListRowHeight;
+        for (int cell = 0; cell < 4; ++cell) {
+            const bool dieCell = cell == 1 || cell == 2;
+            const int color = row.Cursor ? (dieCell ? 15 : 9) : row.Selected ? 9 : 11;
+            painter.fillRect(QRect(cellLeft[cell], y, cellRight[cell] - cellLeft[cell] + 1, 13),
+                             Palette(color));
+        }
+        if (!row.HasRoll)
+            continue;
+        const bool light = row.Cursor || row.Selected;
+        const QColor text = row.Highlighted ? Palette(12) : light ? Palette(15) : Palette(0);
+        const QColor dieText = row.Cursor && !row.Highlighted ? Palette(0) : text;
+        const int baseline = y - 1 + metrics.ascent();
+        painter.setPen(text);
+        painter.drawText(3, baseline, QString(" %1").arg(row.Roll));
+        // A damaged byte shows a marker instead of dice that no roll can have.
+        const QString die1 = row.Damaged ? "?" : QString::number(row.Dice.Die1);
+        const QString die2 = row.Damaged ? "?" : QString::number(row.Dice.Die2);
+        painter.drawText(180, baseline, row.Damaged ? "?" : QString::number(row.Dice.Die1 + row.Dice.Die2));
+        painter.setPen(dieText);
+        painter.drawText(78, baseline, die1);
+        painter.drawText(117, baseline, die2);
+    }
+}
+
+void frmDiceRollFiles::ListPressed(QMouseEvent& event) {
+    Game& game = TheGame();
+    if (!game.Session.DiceRollFile.IsOpen())
+        return;
+    DiceState& dice = game.State.Dice;
+    Qt::KeyboardModifiers keys =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (event.button() == Qt::RightButton)
+        keys = Qt::ControlModifier;
+    const int32_t clicked =
+        RollListClickedRoll(m_firstVisible, static_cast<int32_t>(event.position().y()), dice.RollTotal);
+    if (keys == Qt::ShiftModifier || keys == Qt::ControlModifier) {
+        dice.RollSelectionAnchor = dice.NextRollNumber;
+        dice.NextRollNumber = clicked;
+    } else {
+        dice.RollSelectionAnchor = clicked;
+        dice.NextRollNumber = clicked;
+    }
+    ShowCounters();
+    picDiceRolls->update();
+}
+
+void frmDiceRollFiles::ListKey(QKeyEvent& event) {
+    RollListKey key;
+    switch (event.key()) {
+        case Qt::Key_Up:
+            key = RollListKey::Up;
+            break;
+        case Qt::Key_Down:
+            key = RollListKey::Down;
+            break;
+        case Qt::Key_PageUp:
+            key = RollListKey::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            key = RollListKey::PageDown;
+            break;
+        default:
+            return;
+    }
+    const bool modifier =
+        (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    const int32_t scroll =
+        MoveRollListCursor(TheGame().State.Dice, key, modifier, m_firstVisible, m_pageSize);
+    ShowCounters();
+    ScrollBy(scroll);
+}
+
+// Moves the list by whole rows, keeps the first row within the file and places the bar to match.
+void frmDiceRollFiles::ScrollBy(int32_t rows) {
+    if (m_scrolling)
+        return;
+    m_scrolling = true;
+    const int32_t total = TheGame().State.Dice.RollTotal;
+    m_firstVisible = ClampFirstVisible(m_firstVisible + rows, total);
+    const QSignalBlocker quiet(VScroll1);
+    VScroll1->setValue(RollListScrollValue(m_firstVisible, total));
+    picDiceRolls->update();
+    m_scrolling = false;
+}
+
+void frmDiceRollFiles::ShowCounters() {
+    const DiceState& dice = TheGame().State.Dice;
+    lblTotalNumRolls->setText(QString::number(dice.RollTotal));
+    lblLastRollNum->setText(QString::number(dice.LastRollNumber));
+    if (!txtNextRollNum->hasFocus())
+        txtNextRollNum->setText(QString::number(dice.NextRollNumber));
+    CountSelectedDiceRolls();
+}
+
+void frmDiceRollFiles::CountSelectedDiceRolls() {
+    lblNumRollsSelected->setText(QString::number(rv::CountSelectedDiceRolls(TheGame().State.Dice)));
+}
+
+void frmDiceRollFiles::NextRollEntered() {
+    Game& game = TheGame();
+    if (!game.Session.DiceRollFile.IsOpen())
+        return;
+    DiceState& dice = game.State.Dice;
+    int64_t value = txtNextRollNum->text().toLongLong();
+    if (value > dice.RollTotal)
+        value = dice.RollTotal + 1;
+    if (value <= 0)
+        value = 1;
+    dice.NextRollNumber = static_cast<int32_t>(value);
+    dice.RollSelectionAnchor = dice.NextRollNumber;
+    if (dice.NextRollNumber < m_firstVisible || dice.NextRollNumber > m_firstVisible + m_pageSize)
+        m_firstVisible = dice.NextRollNumber - static_cast<int32_t>(std::nearbyint(m_pageSize / 2.0));
+    m_firstVisible = std::max(m_firstVisible, 1);
+    txtNextRollNum->setText(QString::number(dice.NextRollNumber));
+    txtNextRollNum->selectAll();
+    ShowCounters();
+    ScrollBy(0);
+}
+
+void frmDiceRollFiles::RecordRoll(int32_t die1, int32_t die2) {
+    Game& game = TheGame();
+    if (!game.Session.DiceRollFile.IsOpen()) {
+        ShowMessageBox(game, {.Text = "You need to open a file first.",
+                              .Title = "Record Dice Rolls",
+                              .HelpId = DiceRollFilesHelpId,
+                              .Flags = 513});
+        return;
+    }
+    const RollEntryMode mode =
+        game.State.WindowSettings.RollEntryMode == 0 ? RollEntryMode::Insert : RollEntryMode::TypeOver;
+    EnterDiceRoll(game, {die1, die2}, mode);
+    m_firstVisible = std::max(game.State.Dice.NextRollNumber - m_pageSize / 2, 1);
+    ShowCounters();
+    ScrollBy(0);
+}
+
+void frmDiceRollFiles::RecorderOptionClicked(int index) {
+    Game& game = TheGame();
+    if (index != 0 && !game.Session.DiceRollFile.IsOpen()) {
+        ShowMessageBox(game, {.Text = "You need to open a file first.",
+                              .Title = index == 1 ? "Record Dice Rolls During Game Play"
+                                                  : "Playback Dice Rolls During Game Play",
+                              .HelpId = DiceRollFilesHelpId,
+                              .Flags = 513});
+        index = 0;
+        optRecorderStatus[0]->setChecked(true);
+        optRecorderStatus[0]->setFocus();
+    }
+    game.State.Dice.RecorderMode = static_cast<RecorderModeValue>(index);
+    game.Ports.Table.RecorderChanged();
+    game.Ports.Table.RedrawTable();
+}
+
+void frmDiceRollFiles::CloseFile() {
+    CloseDiceRollFile(TheGame());
+    ReapplySettings();
+    update();
+}
+
+void frmDiceRollFiles::AfterEdit() {
+    ShowCounters();
+    picDiceRolls->setFocus();
+    ScrollBy(0);
+}
+
+void frmDiceRollFiles::ReapplySettings() {
+    Game& game = TheGame();
+    DiceState& dice = game.State.Dice;
+    const bool open = game.Session.DiceRollFile.IsOpen();
+    if (open) {
+        UpdateDiceRollFile(game);
+        if (const auto length = game.Session.DiceRollFile.Length())
+            dice.RollTotal = RollTotalOfLength(*length);
+        const std::string name = std::filesystem::path(dice.DiceRollFilePath).filename().string();
+        setWindowTitle(QString("Dice Roll Files (%1)").arg(QString::fromStdString(name)));
+        if (dice.RollSelectionAnchor == 0)
+            dice.RollSelectionAnchor = dice.NextRollNumber;
+    } else {
+        dice.NextRollNumber = 0;
+        dice.LastRollNumber = 0;
+        dice.RollSelectionAnchor = 0;
+        dice.RollTotal = 0;
+        dice.RecorderMode = RecorderModeValue::Off;
+        setWindowTitle("Dice Roll Files");
+    }
+    optRecorderStatus[static_cast<size_t>(dice.RecorderMode)]->setChecked(true);
+    const int32_t entryMode = game.State.WindowSettings.RollEntryMode == 0 ? 0 : 1;
+    optInsertRolls[static_cast<size_t>(entryMode)]->setChecked(true);
+    WindowOptions& options = game.State.WindowSettings;
+    for (int32_t die1 = 1; die1 <= 6; ++die1)
+        for (int32_t die2 = 1; die2 <= 6; ++die2)
+            mnuHighlightDie[static_cast<size_t>(die1)][static_cast<size_t>(die2)]->setChecked(
+                options.HighlightCombo[static_cast<size_t>(die1)][static_cast<size_t>(die2)]);
+    chkIncludeRollNumbers->setChecked(options.IncludeRollNumbers != 0);
+    chkIncludeDieNumbers->setChecked(options.IncludeDieNumbers != 0);
+    chkIncludeNumbersCalled->setChecked(options.IncludeNumbersCalled != 0);
+    chkIncludeSelectedRollsOnly->setChecked(options.IncludeSelectedRollsOnly != 0);
+    if (options.RollPrintFontSize >= 1 && options.RollPrintFontSize <= 20)
+        txtFontSize->setText(QString::number(options.RollPrintFontSize));
+    else
+        options.RollPrintFontSize = txtFontSize->text().toInt();
+    m_firstVisible = std::max(dice.NextRollNumber - m_pageSize / 2, 1);
+    ShowCounters();
+    ScrollBy(0);
+}
+
+void frmDiceRollFiles::UpdateAfterRolls() {
+    const DiceState& dice = TheGame().State.Dice;
+    if (dice.RecorderMode != RecorderModeValue::Off)
+        m_firstVisible = dice.NextRollNumber - m_pageSize / 2;
+    m_firstVisible = std::max(m_firstVisible, 1);
+    optRecorderStatus[static_cast<size_t>(dice.RecorderMode)]->setChecked(true);
+    ShowCounters();
+    ScrollBy(0);
+}
+
+}  // namespace rv

@@ -1,0 +1,90 @@
+#include "dice/dice_roll_list.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dice/dice_state.h"
+
+namespace rv {
+namespace {
+
+DiceState FileOf(int32_t total, int32_t cursor, int32_t anchor) {
+    DiceState dice;
+    dice.RollTotal = total;
+    dice.NextRollNumber = cursor;
+    dice.RollSelectionAnchor = anchor;
+    return dice;
+}
+
+TEST(RollList, PageSizeAndScrollPositionsOverAnyLength) {
+    EXPECT_EQ(RollListPageSize(393), 27);
+    EXPECT_EQ(RollListPageSize(28), 1);
+    EXPECT_EQ(RollListPageSize(16), 1);
+    EXPECT_EQ(RollListScrollValue(1, 0), 1);
+    EXPECT_EQ(RollListScrollValue(1, 10'000'000), 1);
+    EXPECT_EQ(RollListScrollValue(2, 10'000'000), 2) << "a step off the first row still shows";
+    EXPECT_EQ(RollListScrollValue(10'000'000, 10'000'000), 30000);
+    EXPECT_EQ(RollListFirstOfDrag(1, 10'000'000), 1);
+    EXPECT_EQ(RollListFirstOfDrag(15000, 10'000'000), 5'000'000);
+    EXPECT_EQ(ClampFirstVisible(0, 0), 1);
+    EXPECT_EQ(ClampFirstVisible(50, 10), 10);
+}
+
+TEST(RollList, RowsReadOnlyWhatTheyShowAndMarkDamagedBytes) {
+    DiceState dice = FileOf(100, 5, 3);
+    std::array<std::array<bool, 7>, 7> highlight{};
+    highlight[3][4] = true;
+    std::vector<int32_t> read;
+    const auto rows = RollListRows(dice, highlight, 2, 4, [&](int32_t roll) -> std::optional<uint8_t> {
+        read.push_back(roll);
+        if (roll == 4)
+            return uint8_t{7 * 32 + 0 * 4};  // a damaged byte: dice 0 and 7
+        return EncodeDiceRoll({3, 4});
+    });
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(read, (std::vector<int32_t>{2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(rows[0].Selected);
+    EXPECT_TRUE(rows[1].Selected);
+    EXPECT_TRUE(rows[3].Cursor);
+    EXPECT_FALSE(rows[3].Selected);
+    EXPECT_TRUE(rows[2].Damaged);
+    EXPECT_FALSE(rows[2].Highlighted);
+    EXPECT_TRUE(rows[0].Highlighted);
+    // Past the last roll: coloured rows, nothing read.
+    dice.RollTotal = 3;
+    read.clear();
+    const auto tail = RollListRows(dice, highlight, 2, 4, [&](int32_t roll) -> std::optional<uint8_t> {
+        read.push_back(roll);
+        return EncodeDiceRoll({1, 1});
+    });
+    EXPECT_EQ(read, (std::vector<int32_t>{2, 3}));
+    EXPECT_FALSE(tail[2].HasRoll);
+}
+
+TEST(RollList, KeysMoveTheCursorAndScroll) {
+    struct Case {
+        RollListKey Key;
+        bool Modifier;
+        int32_t Cursor, First;
+        int32_t WantCursor, WantAnchor, WantScroll;
+    };
+    // Ten rolls, page size 4, anchor 3.
+    for (const Case& c :
+         {Case{RollListKey::Down, true, 3, 1, 4, 3, 0}, Case{RollListKey::Down, false, 5, 1, 6, 6, 1},
+          Case{RollListKey::Down, false, 11, 8, 11, 3, 0}, Case{RollListKey::Up, false, 1, 1, 1, 3, 0},
+          Case{RollListKey::Up, false, 5, 5, 4, 4, -1}, Case{RollListKey::PageDown, false, 8, 5, 11, 11, 4},
+          Case{RollListKey::PageUp, true, 3, 3, 1, 3, -4}}) {
+        DiceState dice = FileOf(10, c.Cursor, 3);
+        const int32_t scroll = MoveRollListCursor(dice, c.Key, c.Modifier, c.First, 4);
+        EXPECT_EQ(dice.NextRollNumber, c.WantCursor) << static_cast<int>(c.Key) << " from " << c.Cursor;
+        EXPECT_EQ(dice.RollSelectionAnchor, c.WantAnchor) << static_cast<int>(c.Key) << " from " << c.Cursor;
+        EXPECT_EQ(scroll, c.WantScroll) << static_cast<int>(c.Key) << " from " << c.Cursor;
+    }
+    EXPECT_EQ(RollListClickedRoll(5, 30, 100), 7);
+    EXPECT_EQ(RollListClickedRoll(5, 30, 6), 7);
+    EXPECT_EQ(RollListClickedRoll(5, 300, 6), 7);
+}
+
+}  // namespace
+}  // namespace rv

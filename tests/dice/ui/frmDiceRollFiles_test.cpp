@@ -1,0 +1,286 @@
+#include "dice/ui/frmDiceRollFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+
+#include "dice/dice_roll_recorder.h"
+#include "dice/roll_dice.h"
+#include "platform/qt/program.h"
+#include "platform/qt/qt_printer.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/frmCrapTable.h"
+#include "table/ui/table_window_view.h"
+
+namespace rv {
+namespace {
+
+// The program as main builds it, with its data folder in a temporary folder; the window is opened
+// from the table's Action menu.
+struct DiceRollFilesTest : ::testing::Test {
+    testing::TempFolder Folder{"dice-roll-files"};
+    testing::RecordedProgram Program{GamePaths{.ProgramFolder = Folder.Path(), .DataFolder = Folder.Path()}};
+    GameState& State = Program.State;
+    std::string Path = (Folder.Path() / "rolls.rol").string();
+
+    void SetUp() override {
+        dynamic_cast<TableWindowView&>(Program.Table.View()).ThrowFrameMilliseconds = 0;
+        Program.Table.show();
+    }
+    frmDiceRollFiles& Open() {
+        QAction* entry = Program.Table.findChild<QAction*>("mnuDiceRollFiles");
+        EXPECT_TRUE(entry->isEnabled());
+        entry->trigger();
+        QApplication::processEvents();
+        auto* window =
+            qobject_cast<frmDiceRollFiles*>(Program.Table.Windows().Find(SavedWindow::DiceRollFiles));
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    void WriteFile(const std::string& bytes) {
+        std::ofstream(Path, std::ios::binary) << bytes;
+        ASSERT_EQ(OpenDiceRollFile(Program.Game, Path), FileStatus::Read);
+    }
+    std::string FileBytes() {
+        UpdateDiceRollFile(Program.Game);
+        std::ifstream in(Path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static std::string Rolls(std::initializer_list<DiceRoll> rolls) {
+        std::string bytes;
+        for (DiceRoll roll : rolls)
+            bytes += static_cast<char>(EncodeDiceRoll(roll));
+        return bytes;
+    }
+    static void Trigger(QMenu* menu, QAction* action) {
+        emit menu->aboutToShow();
+        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        action->trigger();
+    }
+};
+
+TEST_F(DiceRollFilesTest, WithNoFileTheButtonsAndRecorderRefuse) {
+    frmDiceRollFiles& window = Open();
+    EXPECT_EQ(window.windowTitle(), "Dice Roll Files");
+    EXPECT_EQ(window.lblTotalNumRolls->text(), "0");
+    window.cmdRollNumbers[0]->click();
+    window.optRecorderStatus[1]->click();
+    ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(Program.Recorder.MessageBoxes[0].Text, "You need to open a file first.");
+    EXPECT_EQ(Program.Recorder.MessageBoxes[0].Title, "Record Dice Rolls");
+    EXPECT_EQ(Program.Recorder.MessageBoxes[1].Title, "Record Dice Rolls During Game Play");
+    EXPECT_EQ(State.Dice.RecorderMode, RecorderModeValue::Off);
+    EXPECT_TRUE(window.optRecorderStatus[0]->isChecked());
+    emit window.mnuFile->aboutToShow();
+    EXPECT_FALSE(window.mnuClose->isEnabled());
+}
+
+TEST_F(DiceRollFilesTest, RecordSelectCutPasteAndPlayBackThroughTheWindow) {
+    WriteFile("");
+    frmDiceRollFiles& window = Open();
+    EXPECT_EQ(window.windowTitle(), "Dice Roll Files (rolls.rol)");
+    // Type over on the row after the last roll appends.
+    for (int index : {0, 8, 17, 35, 20})  // 1-1, 2-3, 3-6, 6-6, 4-3
+        window.cmdRollNumbers[static_cast<size_t>(index)]->click();
+    EXPECT_EQ(FileBytes(), Rolls({{1, 1}, {2, 3}, {3, 6}, {6, 6}, {4, 3}}));
+    EXPECT_EQ(window.lblTotalNumRolls->text(), "5");
+    // Insert on roll 2.
+    window.txtNextRollNum->setText("2");
+    QTest::keyClick(window.txtNextRollNum, Qt::Key_Return);
+    window.optInsertRolls[0]->click();
+    window.cmdRollNumbers[5]->click();  // 1-6
+    EXPECT_EQ(FileBytes(), Rolls({{1, 1}, {1, 6}, {2, 3}, {3, 6}, {6, 6}, {4, 3}}));
+    // Select rolls 3..4 with the keys and cut them.
+    window.picDiceRolls->setFocus();
+    State.Dice.NextRollNumber = 3;
+    State.Dice.RollSelectionAnchor = 3;
+    QTest::keyClick(window.picDiceRolls, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(window.lblNumRollsSelected->text(), "2");
+    Trigger(window.mnuEdit, window.mnuCut);
+    EXPECT_EQ(FileBytes(), Rolls({{1, 1}, {1, 6}, {6, 6}, {4, 3}}));
+    // Paste them in front of roll 1, clicked with the mouse.
+    QTest::mouseClick(window.picDiceRolls, Qt::LeftButton, {}, QPoint(20, 3));
+    EXPECT_EQ(State.Dice.NextRollNumber, 1);
+    Trigger(window.mnuEdit, window.mnuPaste);
+    EXPECT_EQ(FileBytes(), Rolls({{2, 3}, {3, 6}, {1, 1}, {1, 6}, {6, 6}, {4, 3}}));
+    EXPECT_EQ(window.lblNumRollsSelected->text(), "2");
+    // Play the file back from roll 1 in the game.
+    State.Dice.NextRollNumber = 1;
+    window.optRecorderStatus[2]->click();
+    EXPECT_EQ(State.Dice.RecorderMode, RecorderModeValue::Playback);
+    RollDice(Program.Game);
+    RollDice(Program.Game);
+    EXPECT_EQ(State.Dice.Die1, 3);
+    EXPECT_EQ(State.Dice.Die2, 6);
+    window.UpdateAfterRolls();
+    EXPECT_EQ(window.lblLastRollNum->text(), "2");
+    EXPECT_EQ(window.txtNextRollNum->text(), "3");
+    testing::SaveScreenshot(window, "dice-roll-files-short");
+    Trigger(window.mnuFile, window.mnuClose);
+    EXPECT_EQ(window.windowTitle(), "Dice Roll Files");
+    EXPECT_EQ(State.Dice.RecorderMode, RecorderModeValue::Off);
+}
+
+TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {
+    WriteFile(Rolls({{3, 4}}));
+    frmDiceRollFiles& window = Open();
+    State.WindowSettings.IncludeDieNumbers = 0;
+    State.WindowSettings.IncludeNumbersCalled = 0;
+    Trigger(window.mnuEdit, window.mnuSelectAll);
+    Trigger(window.mnuEdit, window.mnuCopyToTextFile);
+    ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Program.Recorder.MessageBoxes[0].Title, "Copy Dice Rolls To Text File");
+    EXPECT_TRUE(Program.Recorder.FilePickers.empty());
+    State.WindowSettings.IncludeNumbersCalled = 1;
+    Trigger(window.mnuEdit, window.mnuCopyToTextFile);
+    ASSERT_EQ(Program.Recorder.FilePickers.size(), 1u);
+    EXPECT_EQ(Program.Recorder.FilePickers[0], "Copy Dice Rolls To Text File|*.txt");
+}
+
+TEST_F(DiceRollFilesTest, HighlightMenuAndOutputOptions) {
+    frmDiceRollFiles& window = Open();
+    window.mnuTotal[7]->trigger();
+    window.mnuHighlightDie[3][4]->trigger();
+    const auto& highlight = State.WindowSettings.HighlightCombo;
+    int sevens = 0;
+    for (int die1 = 1; die1 <= 6; ++die1)
+        sevens += highlight[static_cast<size_t>(die1)][static_cast<size_t>(7 - die1)] ? 1 : 0;
+    EXPECT_EQ(sevens, 5);
+    EXPECT_FALSE(highlight[3][4]);
+    emit window.mnuHighlight->aboutToShow();
+    EXPECT_FALSE(window.mnuTotal[7]->isChecked());
+    window.mnuClearAll->trigger();
+    EXPECT_FALSE(highlight[6][1]);
+    EXPECT_FALSE(window.mnuHighlightDie[6][1]->isChecked());
+    window.chkIncludeRollNumbers->click();
+    EXPECT_EQ(State.WindowSettings.IncludeRollNumbers, 0);
+    window.txtFontSize->setText("42");
+    QTest::keyClick(window.txtFontSize, Qt::Key_Return);
+    EXPECT_EQ(State.WindowSettings.RollPrintFontSize, 20);
+    EXPECT_EQ(window.txtFontSize->text(), "20");
+}
+
+// A damaged byte in the list shows a marker and is never used to look anything up.
+TEST_F(DiceRollFilesTest, DamagedBytesAreListedWithAMarker) {
+    std::string bytes = Rolls({{1, 1}});
+    bytes += static_cast<char>(0xFC);  // dice 7 and 7
+    // The check on opening looks at the first 100 rolls only.
+    std::ofstream(Path, std::ios::binary)
+        << std::string(100, static_cast<char>(EncodeDiceRoll({2, 2}))) << bytes;
+    ASSERT_EQ(OpenDiceRollFile(Program.Game, Path), FileStatus::Read);
+    for (auto& row : State.WindowSettings.HighlightCombo)
+        row.fill(true);
+    frmDiceRollFiles& window = Open();
+    State.Dice.NextRollNumber = 102;
+    window.ReapplySettings();
+    EXPECT_FALSE(window.picDiceRolls->grab().isNull());
+}
+
+TEST_F(DiceRollFilesTest, TenMillionRollsListAndScrollAtOnce) {
+    {
+        std::ofstream out(Path, std::ios::binary);
+        const std::string block(1'000'000, static_cast<char>(EncodeDiceRoll({3, 4})));
+        for (int i = 0; i < 10; ++i)
+            out << block;
+    }
+    ASSERT_EQ(OpenDiceRollFile(Program.Game, Path), FileStatus::Read);
+    frmDiceRollFiles& window = Open();
+    EXPECT_EQ(window.lblTotalNumRolls->text(), "10000000");
+    window.VScroll1->setSliderDown(true);
+    window.VScroll1->setSliderPosition(15000);
+    window.VScroll1->setSliderDown(false);
+    EXPECT_EQ(window.FirstVisibleRoll(), 5'000'000);
+    window.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(window.FirstVisibleRoll(), 5'000'001);
+    window.VScroll1->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(window.FirstVisibleRoll(), 5'000'001 - window.PageSize());
+    window.txtNextRollNum->setText("99999999");
+    QTest::keyClick(window.txtNextRollNum, Qt::Key_Return);
+    EXPECT_EQ(State.Dice.NextRollNumber, 10'000'001);
+    EXPECT_EQ(window.VScroll1->value(), 30000);
+    testing::SaveScreenshot(window, "dice-roll-files-long");
+}
+
+}  // namespace
+}  // namespace rv
+
+namespace rv {
+namespace {
+
+// The printout through the program's own printer port: with no printer it becomes a PDF, read back.
+struct DiceRollPrintoutTest : ::testing::Test {
+    testing::TempFolder Folder{"dice-roll-printout"};
+    testing::RecordingPorts Recorder;
+    QtPrinter Printer{Folder.Path(), true};
+    rv::Ports Recorded = Recorder.Ports();
+    Program App{GamePaths{.ProgramFolder = Folder.Path(), .DataFolder = Folder.Path()},
+                {.Dialogs = &Recorded.Dialogs,
+                 .Sounds = &Recorded.Sounds,
+                 .Printer = &Printer,
+                 .Help = &Recorded.Help}};
+    GameState& State = App.Game.State;
+};
+
+TEST_F(DiceRollPrintoutTest, SelectedRollsPrintInColumnsRenumbered) {
+    const std::string path = (Folder.Path() / "print.rol").string();
+    std::string bytes;
+    for (int i = 0; i < 40; ++i)
+        bytes += static_cast<char>(EncodeDiceRoll({i % 6 + 1, (i / 6) % 6 + 1}));
+    std::ofstream(path, std::ios::binary) << bytes;
+    ASSERT_EQ(OpenDiceRollFile(App.Game, path), FileStatus::Read);
+    App.Table.Windows().Show(SavedWindow::DiceRollFiles);
+    auto* window = qobject_cast<frmDiceRollFiles*>(App.Table.Windows().Find(SavedWindow::DiceRollFiles));
+    ASSERT_NE(window, nullptr);
+    State.Dice.RollSelectionAnchor = 5;
+    State.Dice.NextRollNumber = 7;
+    window->chkIncludeSelectedRollsOnly->click();
+    Recorder.Answer(1);  // Yes: renumber from 1
+    Recorder.Answer(1);  // Yes: ready to print
+    window->cmdPrint->click();
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Print Dice Rolls");
+    EXPECT_EQ(Recorder.MessageBoxes[1].Text,
+              "Number of rolls to be printed:  3\r\rBased on the options you've "
+              "selected,\rthis should result in 1 page.\r\rAre you ready to begin "
+              "printing?");
+    const std::string pdf = Printer.DocumentDestination();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "dice-rolls.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const std::string text = process.readAllStandardOutput().toStdString();
+    EXPECT_NE(text.find("Rolvenna Dice Roll File:"), std::string::npos) << text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_NE(text.find("1 (5-1) 6"), std::string::npos) << text;
+    EXPECT_NE(text.find("3 (1-2) 3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("(4-1)"), std::string::npos) << text;
+}
+
+TEST_F(DiceRollPrintoutTest, NothingToPrintIsRefused) {
+    App.Table.Windows().Show(SavedWindow::DiceRollFiles);
+    auto* window = qobject_cast<frmDiceRollFiles*>(App.Table.Windows().Find(SavedWindow::DiceRollFiles));
+    window->cmdPrint->click();
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Text, "There are no dice rolls to print.");
+}
+
+}  // namespace
+}  // namespace rv
