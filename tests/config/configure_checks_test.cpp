@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "bets/bet_numbers.h"
+#include "config/comp_bet_mask.h"
 #include "config/configure_close.h"
 #include "config/negative_bankroll.h"
 #include "config/pasted_amount.h"
 #include "config/settlement_inputs.h"
+#include "config/sound_volume.h"
 #include "config/vig_settings.h"
 #include "game/game.h"
+#include "payoffs/comps.h"
 #include "support/recording_ports.h"
 
 namespace rv {
@@ -216,6 +219,32 @@ TEST(ConfigureClose, AnAtmMoveBeforeTheFirstRollBecomesHighAndLowAndNoticesTakeT
     EXPECT_EQ(state.Bankroll.HighBankroll, 800_m);
     EXPECT_EQ(state.Bankroll.LowBankroll, 800_m);
     EXPECT_EQ(state.Settings.NoticeFlags, 0);
+}
+
+TEST(ConfigureComps, MaskBitsFollowTheBetsThatCount) {
+    CompBetChoices choices{};
+    for (int32_t b = 1; b <= bet::LastBet; ++b)
+        choices[b] = CompBetCountsByDefault(b);
+    // The defaults without the bits that belong to no bet.
+    const CompBetMaskWords defaults = {0x40FC0FFFu, 0x7FFF6FFFu, 0x001FFFFFu};
+    EXPECT_EQ(CompBetMaskOf(choices), defaults);
+    choices[62] = false;  // C and E: bit 30 of the second word
+    EXPECT_EQ(CompBetMaskOf(choices)[1], defaults[1] & ~(1u << 30));
+    choices[62] = true;
+    choices[63] = false;  // Horn: bit 0 of the third word
+    EXPECT_EQ(CompBetMaskOf(choices)[2], defaults[2] & ~1u);
+    for (int32_t b = 1; b <= bet::LastBet; ++b)
+        EXPECT_EQ(CompBetCounts(CompBetMaskOf(choices), b), choices[b]) << b;
+}
+
+TEST(ConfigureSound, VolumeBarValuesSetBothChannels) {
+    EXPECT_EQ(VolumeWord(1), 0x01010101u);
+    EXPECT_EQ(VolumeWord(128), 0x80808080u);
+    EXPECT_EQ(VolumeWord(255), 0xFFFFFFFFu);
+    EXPECT_EQ(VolumeWord(0), 0u);
+    // The left channel decides the bar: unequal channels become equal when written back.
+    EXPECT_EQ(VolumeBarValue(0x12345678u), 0x5678 / 256);
+    EXPECT_EQ(VolumeBarValue(0xFFFF00FFu), 0);
 }
 
 }  // namespace

@@ -128,6 +128,8 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
     BuildMiscPage(Pages[TabMisc]);
     BuildBankrollPage(Pages[TabBankroll]);
     BuildBetsPage(Pages[TabBets]);
+    BuildSoundPage(Pages[TabSound]);
+    BuildCompsPage(Pages[TabComps]);
 
     for (int tab = 0; tab < ConfigureTabCount; ++tab) {
         auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (AltKey[tab] - 'A'))), this);
@@ -159,6 +161,8 @@ void frmConfigure::ShowConfigTab() {
     int& current = m_game.State.Settings.ConfigureTab;
     if (current < 0 || current >= ConfigureTabCount)
         current = 0;
+    if (current == TabComps)
+        FigureCompsShown();
     for (int tab = 0; tab < ConfigureTabCount; ++tab)
         Pages[tab]->setVisible(tab == current);
     Client->update();

@@ -7,6 +7,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -64,6 +65,27 @@ public:
     QLabel* lblWonLost;
     QLabel* lblNet;
     QLabel* lblCurrentBankroll;
+    // Sound.
+    QComboBox* cmbStickPerson;
+    QComboBox* cmbDiceSound;
+    QComboBox* cmbChipSound;
+    QComboBox* cmbWinSound;
+    QPushButton* cmdTestStickPerson;
+    QPushButton* cmdTestDice;
+    QPushButton* cmdTestChips;
+    QPushButton* cmdTestWin;
+    QCheckBox* chkDisableAllSound;
+    QCheckBox* chkAutoBetSounds;
+    // Comps.
+    ConfigureAmountBox* txtCompRate;
+    std::array<QRadioButton*, 3> optBaseComps{};
+    QCheckBox* chkCompsUseTrueProbs;
+    QListWidget* lstCompBets;
+    QPushButton* cmdYes;
+    QPushButton* cmdNo;
+    QPushButton* cmdSelectAll;
+    QPushButton* cmdDefault;
+    std::array<QLabel*, 7> lblCompdata{};
     // Bets.
     ConfigureAmountBox* txtMinPlacardBet;
     ConfigureAmountBox* txtMaxPlacardBet;
@@ -92,6 +114,13 @@ private:
     void BuildMiscPage(QWidget* page);
     void BuildBankrollPage(QWidget* page);
     void BuildBetsPage(QWidget* page);
+    void BuildSoundPage(QWidget* page);
+    void FillSoundPage();
+    void BuildCompsPage(QWidget* page);
+    void FillCompsPage();
+    void FigureCompsShown();
+    void StoreCompBets();
+    void EnableSoundChoices();
     void FillFromSettings();
     void ShowBankrollFigures();
     void ShowRateInUnit();

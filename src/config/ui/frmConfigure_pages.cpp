@@ -393,6 +393,8 @@ void frmConfigure::FillFromSettings() {
         optDiceAction[s.DiceAction]->setChecked(true);
     cmbRollsPerTime->setCurrentIndex(0);
     ShowRateInUnit();
+    FillSoundPage();
+    FillCompsPage();
     // Bets.
     txtMinPlacardBet->Fill(Plain(s.MinimumBet));
     txtMaxPlacardBet->Fill(Plain(s.MaximumBet));

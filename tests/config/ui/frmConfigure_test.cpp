@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -224,6 +225,55 @@ TEST_F(ConfigureFixture, BankrollTabAtmAndNegativeBankrolls) {
     EXPECT_EQ(window.lblNet->text(), "0");
     window.chkAllowNegBankroll->click();
     EXPECT_FALSE(settings.NegativeBankrollOn);
+}
+
+TEST_F(ConfigureFixture, SoundTabListsTheSetsFoundAndSilences) {
+    t.Game.Session.DiceSoundFile = {"3", "Felt.dce", "Rail.dce", "Wall.dce"};
+    settings.DiceSound = 5;  // a set of a machine with more dice sounds
+    settings.AllSoundsOff = true;
+    frmConfigure window(t.Game, &t.Table);
+    EXPECT_EQ(window.cmbDiceSound->currentText(), "none");
+    EXPECT_EQ(window.cmbDiceSound->itemText(2), "Rail");
+    EXPECT_EQ(settings.DiceSound, 0);
+    EXPECT_FALSE(window.cmbDiceSound->isEnabled());
+    EXPECT_FALSE(window.cmdTestDice->isEnabled());
+    window.chkDisableAllSound->click();
+    EXPECT_FALSE(settings.AllSoundsOff);
+    EXPECT_TRUE(window.cmdTestDice->isEnabled());
+    const size_t played = t.Recorder.SoundsPlayed.size();
+    window.cmdTestDice->click();  // "none": nothing plays
+    EXPECT_EQ(t.Recorder.SoundsPlayed.size(), played);
+    window.cmbDiceSound->setCurrentIndex(2);
+    emit window.cmbDiceSound->activated(2);
+    EXPECT_EQ(settings.DiceSound, 2);
+    window.cmdTestDice->click();
+    ASSERT_EQ(t.Recorder.SoundsPlayed.size(), played + 2);
+    EXPECT_NE(t.Recorder.SoundsPlayed.back().find("Rail.dce"), std::string::npos);
+}
+
+TEST_F(ConfigureFixture, CompsListStoresTheBetsThatCount) {
+    settings.ConfigureTab = TabComps;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    int noRows = 0;
+    for (int row = 0; row < window.lstCompBets->count(); ++row)
+        noRows += window.lstCompBets->item(row)->text().endsWith(" - No");
+    EXPECT_EQ(noRows, 14);
+    EXPECT_EQ(window.lstCompBets->item(12)->text().toStdString(), t.State.Bets.BetName[13] + " - No");
+    window.cmdSelectAll->click();
+    window.cmdNo->click();
+    EXPECT_EQ(settings.CompBetMask, (CompBetMaskWords{0, 0, 0}));
+    window.cmdDefault->click();
+    EXPECT_EQ(settings.CompBetMask, (CompBetMaskWords{0x40FC0FFFu, 0x7FFF6FFFu, 0x001FFFFFu}));
+    window.lstCompBets->clearSelection();
+    for (int row : {0, 1, 12})
+        window.lstCompBets->item(row)->setSelected(true);
+    emit window.lstCompBets->itemDoubleClicked(window.lstCompBets->item(0));
+    EXPECT_TRUE(window.lstCompBets->item(0)->text().endsWith(" - No"));
+    EXPECT_TRUE(window.lstCompBets->item(1)->text().endsWith(" - No"));
+    EXPECT_TRUE(window.lstCompBets->item(12)->text().endsWith(" - Yes"));
+    EXPECT_EQ(settings.CompBetMask[0], (0x40FC0FFFu & ~3u) | (1u << 12));
+    EXPECT_EQ(window.lblCompdata[5]->text().isEmpty(), false);
 }
 
 TEST_F(ConfigureFixture, TheTablesMenuOpensItAndASettingSurvivesSaveAndOpen) {
