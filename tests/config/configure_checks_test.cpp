@@ -9,6 +9,7 @@
 #include "config/pasted_amount.h"
 #include "config/settlement_inputs.h"
 #include "config/sound_volume.h"
+#include "config/table_themes.h"
 #include "config/vig_settings.h"
 #include "game/game.h"
 #include "payoffs/comps.h"
@@ -235,6 +236,22 @@ TEST(ConfigureComps, MaskBitsFollowTheBetsThatCount) {
     EXPECT_EQ(CompBetMaskOf(choices)[2], defaults[2] & ~1u);
     for (int32_t b = 1; b <= bet::LastBet; ++b)
         EXPECT_EQ(CompBetCounts(CompBetMaskOf(choices), b), choices[b]) << b;
+}
+
+TEST(ConfigureColors, ChartThemesAndTextureGrid) {
+    EXPECT_EQ(ColorChartColor(0, 0), 0xFFFFFF);
+    EXPECT_EQ(ColorChartColor(0, 95), 0x0000FF);  // the middle band: pure red
+    EXPECT_EQ(ColorChartColor(168, 189), 0);
+    EXPECT_EQ(ColorChartColor(13 * 12, 95), 0x7F7F7F);
+    EXPECT_EQ(TextureGridCellAt(537, 309), 8);
+    EXPECT_EQ(TextureGridCellAt(370, 250), 0);
+    EXPECT_EQ(TextureGridCellAt(369, 250), std::nullopt);
+    const int32_t textures[TableThemeCount] = {8, 6, 0, 6, 0, 8};
+    for (int i = 0; i < TableThemeCount; ++i) {
+        GameSettings settings;
+        ApplyTableTheme(settings, TableThemes[i]);
+        EXPECT_EQ(settings.FeltTexture, textures[i]) << TableThemes[i].MenuCaption;
+    }
 }
 
 TEST(ConfigureSound, VolumeBarValuesSetBothChannels) {

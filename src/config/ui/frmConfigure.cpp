@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
 #include "config/configure_close.h"
+#include "config/ui/colors_page.h"
 #include "config/ui/configure_amount_box.h"
 #include "game/game.h"
 
@@ -117,7 +119,7 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
         "picLayout",   "picSound",  "picComps",   "picTableColors", "picMisc",
         "picBankroll", "picLimits", "picPayoffs", "picProbability", "picAdvantage"};
     for (int tab = 0; tab < ConfigureTabCount; ++tab) {
-        auto* page = new QWidget(Client);
+        auto* page = tab == TabColors ? new ColorsPage(Client, *this) : new QWidget(Client);
         page->setObjectName(PageName[tab]);
         page->setGeometry(32, 56, 577, tab == TabAdvantage ? 365 : 361);
         page->hide();
@@ -130,6 +132,7 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
     BuildBetsPage(Pages[TabBets]);
     BuildSoundPage(Pages[TabSound]);
     BuildCompsPage(Pages[TabComps]);
+    BuildColorsPage(Pages[TabColors]);
 
     for (int tab = 0; tab < ConfigureTabCount; ++tab) {
         auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (AltKey[tab] - 'A'))), this);
@@ -161,6 +164,7 @@ void frmConfigure::ShowConfigTab() {
     int& current = m_game.State.Settings.ConfigureTab;
     if (current < 0 || current >= ConfigureTabCount)
         current = 0;
+    mnuOptionsColors->menuAction()->setVisible(current == TabColors);
     if (current == TabComps)
         FigureCompsShown();
     for (int tab = 0; tab < ConfigureTabCount; ++tab)
@@ -215,6 +219,11 @@ void frmConfigure::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmConfigure::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picColorpal && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        PickChartColor(at.x(), at.y());
+        return true;
+    }
     if (watched == Client && event->type() == QEvent::Paint) {
         PaintTabStrip();
         return true;

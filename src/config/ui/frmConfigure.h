@@ -34,6 +34,9 @@ public:
     void PressTabStrip(int x, int y);
     // Gives SetRollsPerHour's answer for the rate typed in the Checks/Dice tab.
     bool SetRollsPerHour();
+    // The Colors page's drawing and its presses (the swatches and the texture grid).
+    void PaintColorsPage(QWidget& page);
+    void PressColorsPage(int x, int y);
 
     QWidget* Client;
     std::array<QWidget*, 10> Pages{};
@@ -76,6 +79,10 @@ public:
     QPushButton* cmdTestWin;
     QCheckBox* chkDisableAllSound;
     QCheckBox* chkAutoBetSounds;
+    // Colors.
+    std::array<QRadioButton*, 8> optTableColors{};
+    QLabel* picColorpal;
+    QMenu* mnuOptionsColors;
     // Comps.
     ConfigureAmountBox* txtCompRate;
     std::array<QRadioButton*, 3> optBaseComps{};
@@ -117,6 +124,8 @@ private:
     void BuildSoundPage(QWidget* page);
     void FillSoundPage();
     void BuildCompsPage(QWidget* page);
+    void BuildColorsPage(QWidget* page);
+    void PickChartColor(int x, int y);
     void FillCompsPage();
     void FigureCompsShown();
     void StoreCompBets();

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -274,6 +275,31 @@ TEST_F(ConfigureFixture, CompsListStoresTheBetsThatCount) {
     EXPECT_TRUE(window.lstCompBets->item(12)->text().endsWith(" - Yes"));
     EXPECT_EQ(settings.CompBetMask[0], (0x40FC0FFFu & ~3u) | (1u << 12));
     EXPECT_EQ(window.lblCompdata[5]->text().isEmpty(), false);
+}
+
+TEST_F(ConfigureFixture, ColorsTabPicksColoursTexturesAndThemes) {
+    settings.ConfigureTab = TabColors;
+    settings.DiceStyle = 1;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.optTableColors[7]->isEnabled());
+    EXPECT_TRUE(window.mnuOptionsColors->menuAction()->isVisible());
+    window.optTableColors[5]->click();
+    QTest::mouseClick(window.picColorpal, Qt::LeftButton, {}, QPoint(60, 95));  // pure green
+    EXPECT_EQ(settings.TableColor[5], 0x00FF00);
+    // The texture grid takes presses only while the felt is chosen.
+    QTest::mouseClick(window.Pages[TabColors], Qt::LeftButton, {}, QPoint(537, 309));
+    EXPECT_EQ(settings.FeltTexture, 8);
+    window.optTableColors[0]->click();
+    QTest::mouseClick(window.Pages[TabColors], Qt::LeftButton, {}, QPoint(380, 255));
+    EXPECT_EQ(settings.FeltTexture, 0);
+    window.findChild<QAction*>("mnuSetWoodgrainTable")->trigger();
+    EXPECT_EQ(settings.TableColor[0], 0x66B3FF);
+    EXPECT_EQ(settings.FeltTexture, 6);
+    settings.ConfigureTab = TabBets;
+    window.ShowConfigTab();
+    EXPECT_FALSE(window.mnuOptionsColors->menuAction()->isVisible());
 }
 
 TEST_F(ConfigureFixture, TheTablesMenuOpensItAndASettingSurvivesSaveAndOpen) {
