@@ -165,6 +165,7 @@ void frmConfigure::ShowConfigTab() {
     if (current < 0 || current >= ConfigureTabCount)
         current = 0;
     mnuOptionsColors->menuAction()->setVisible(current == TabColors);
+    mnuOptions->menuAction()->setVisible(current == TabChecksDice);
     if (current == TabComps)
         FigureCompsShown();
     for (int tab = 0; tab < ConfigureTabCount; ++tab)

@@ -83,6 +83,7 @@ public:
     std::array<QRadioButton*, 8> optTableColors{};
     QLabel* picColorpal;
     QMenu* mnuOptionsColors;
+    QMenu* mnuOptions;
     // Comps.
     ConfigureAmountBox* txtCompRate;
     std::array<QRadioButton*, 3> optBaseComps{};

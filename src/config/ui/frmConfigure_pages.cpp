@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -120,6 +122,26 @@ void frmConfigure::BuildChecksDicePage(QWidget* page) {
     connect(txtRollsPerHour, &ConfigureAmountBox::Edited, this, [this] { m_rateChanged = true; });
     // A pending rate is read in the unit it was typed in before the unit changes.
     connect(cmbRollsPerTime, &QComboBox::activated, this, [this] { ShowRateInUnit(); });
+
+    mnuOptions = new QMenu("&Options", MenuBar);
+    mnuOptions->setObjectName("mnuOptions");
+    MenuBar->insertMenu(mnuHelp, mnuOptions);
+    mnuOptions->menuAction()->setVisible(false);
+    QAction* restore = mnuOptions->addAction("&Restore default denominations");
+    restore->setObjectName("mnuRestoreDefaultDenoms");
+    connect(restore, &QAction::triggered, this, [this] {
+        MessageBoxRequest request;
+        request.Text = "Do you want to restore all checks to their original Rolvenna values?";
+        request.Title = "Confirm?";
+        request.Flags = MsgYes | MsgNo | MsgDefaultNo | MsgQuestion;
+        if (ShowMessageBox(m_game, request).Answer != MessageBoxAnswer::Yes)
+            return;
+        static constexpr const char* Defaults[5] = {"1", "5", "25", "100", "500"};
+        for (int i = 0; i < 5; ++i) {
+            txtDenomination[i]->Fill(Defaults[i]);
+            emit txtDenomination[i]->Edited(Defaults[i]);
+        }
+    });
     (void)state;
 }
 

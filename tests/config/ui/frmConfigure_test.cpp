@@ -18,6 +18,7 @@
 #include "config/configure_checks.h"
 #include "config/open_game.h"
 #include "config/save_game.h"
+#include "config/settlement_inputs.h"
 #include "config/ui/configure_amount_box.h"
 #include "game/game.h"
 #include "support/temp_folder.h"
@@ -86,6 +87,9 @@ TEST_F(ConfigureFixture, TheBackRowsTabComesToTheFront) {
 
 TEST_F(ConfigureFixture, AnEmptiedCheckValueKeepsTheWindowOnItsBox) {
     settings.ConfigureTab = TabChecksDice;
+    t.State.Bets.BetAmount[bet::PassLine] = 37_m;
+    t.State.Bets.TotalBet = 37_m;
+    t.Table.show();
     frmConfigure window(t.Game, &t.Table);
     window.show();
     QApplication::setActiveWindow(&window);
@@ -93,6 +97,10 @@ TEST_F(ConfigureFixture, AnEmptiedCheckValueKeepsTheWindowOnItsBox) {
     window.txtDenomination[3]->selectAll();
     QTest::keyClick(window.txtDenomination[3], Qt::Key_Backspace);
     EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 3], Money());
+    // The table behind the window is drawn with the chip values as they stand: a 0 must not reach it.
+    t.Table.repaint();
+    QApplication::setActiveWindow(&window);
+    window.txtDenomination[3]->setFocus();
     window.PressTabStrip(11 + 122 * 4 + 60, 40);
     EXPECT_EQ(settings.ConfigureTab, TabChecksDice);
     ASSERT_FALSE(t.Recorder.MessageBoxes.empty());
@@ -101,6 +109,16 @@ TEST_F(ConfigureFixture, AnEmptiedCheckValueKeepsTheWindowOnItsBox) {
     EXPECT_FALSE(window.close());
     QTest::keyClicks(window.txtDenomination[3], "100");
     EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 3], 100_m);
+    SetChipValue(t.State, bet::BettingUnit + 4, 250_m);
+    QAction* restore = window.findChild<QAction*>("mnuRestoreDefaultDenoms");
+    t.Recorder.Answer(2);  // No
+    restore->trigger();
+    EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 4], 250_m);
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Confirm?");
+    t.Recorder.Answer(1);  // Yes
+    restore->trigger();
+    EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 4], 500_m);
+    EXPECT_EQ(window.txtDenomination[4]->text(), "500");
     EXPECT_TRUE(window.close());
 }
 
