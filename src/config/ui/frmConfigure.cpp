@@ -88,8 +88,8 @@ void DrawTab(QPainter& p, int x0, int y0, int tab, bool current) {
 frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(game) {
     setObjectName("frmConfigure");
     setWindowTitle("Configure");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setModal(true);
     QFont font("Arial", 9);
     font.setBold(true);
