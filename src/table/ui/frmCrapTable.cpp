@@ -4,6 +4,7 @@
 #include "table/table_spots.h"
 #include "table/ui/key_in_box.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/frmAbout.h"
 #include "common/window_geometry.h"
+#include "config/ui/frmConfigure.h"
 #include "game/game.h"
 #include "table/interrupt_question.h"
 #include "table/table_commands.h"
@@ -282,13 +284,24 @@ void frmCrapTable::BuildMenus() {
         connect(entry, &QAction::triggered, this, [this, window] { m_windows->Show(window); });
     }
 
-    static constexpr const char* NotYetAvailable[] = {"mnuHotKeys", "mnuConfigure", "mnuAutoBet"};
+    connect(findChild<QAction*>("mnuConfigure"), &QAction::triggered, this, &frmCrapTable::ShowConfigure);
+
+    static constexpr const char* NotYetAvailable[] = {"mnuHotKeys", "mnuAutoBet"};
     for (const char* name : NotYetAvailable)
         findChild<QAction*>(name)->setEnabled(false);
 }
 
 TableView& frmCrapTable::View() {
     return *m_view;
+}
+
+void frmCrapTable::ShowConfigure() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frmConfigure configure(m_game, this);
+    QApplication::restoreOverrideCursor();
+    configure.exec();
+    m_game.State.Roll.GameModified = true;
+    m_game.Ports.Table.RefreshAllWindows();
 }
 
 void frmCrapTable::ShowAboutBox() {

@@ -58,6 +58,8 @@ public:
     void RefreshFromGame();
     // The About box, also start-up's splash.
     void ShowAboutBox();
+    // The Configure window, modal; the game then counts as changed and every window follows.
+    void ShowConfigure();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace rv {
+
+class Game;
+class ConfigureAmountBox;
+
+// The modal Configure window: ten pages under a two-row tab strip of its own. Every control writes
+// its setting at once; the limits are checked before another tab shows and before the window closes.
+class frmConfigure : public QDialog {
+    Q_OBJECT
+public:
+    frmConfigure(Game& game, QWidget* table);
+
+    // Checks the settings as they stand; on a problem shows its tab, focuses its box, tells it and
+    // returns false.
+    bool CheckLimitsOK();
+    // Shows the tab in ConfigureTab.
+    void ShowConfigTab();
+    // The tab strip press at (x, y) of the client area, as the player's mouse makes it.
+    void PressTabStrip(int x, int y);
+    // Gives SetRollsPerHour's answer for the rate typed in the Checks/Dice tab.
+    bool SetRollsPerHour();
+    // The Colors page's drawing and its presses (the swatches and the texture grid).
+    void PaintColorsPage(QWidget& page);
+    void PressColorsPage(int x, int y);
+
+    QWidget* Client;
+    std::array<QWidget*, 10> Pages{};
+    QMenuBar* MenuBar;
+    QAction* mnuHelp;
+
+    // Checks/Dice.
+    std::array<ConfigureAmountBox*, 5> txtDenomination{};
+    QCheckBox* chkUseCentsSymbol;
+    std::array<QRadioButton*, 4> optDiceAction{};
+    QComboBox* cmbRollsPerTime;
+    ConfigureAmountBox* txtRollsPerHour;
+    // Misc.
+    std::array<QCheckBox*, 5> chkNotify{};
+    QComboBox* cmbRNG;
+    std::array<QRadioButton*, 2> optSeedRNG{};
+    QPushButton* cmdSeedRNG;
+    QCheckBox* chkReSeed;
+    QLabel* lblLastSeed;
+    QCheckBox* chkColorPrint;
+    QCheckBox* chkSnapMouse;
+    // Bankroll.
+    std::array<QRadioButton*, 4> optBankrollInitType{};
+    ConfigureAmountBox* txtBankrollInitAmount;
+    QCheckBox* chkAllowNegBankroll;
+    ConfigureAmountBox* txtAddSub;
+    std::array<QPushButton*, 2> cmdAddSub{};
+    QLabel* lblInvestedBankroll;
+    QLabel* lblWonLost;
+    QLabel* lblNet;
+    QLabel* lblCurrentBankroll;
+    // Sound.
+    QComboBox* cmbStickPerson;
+    QComboBox* cmbDiceSound;
+    QComboBox* cmbChipSound;
+    QComboBox* cmbWinSound;
+    QPushButton* cmdTestStickPerson;
+    QPushButton* cmdTestDice;
+    QPushButton* cmdTestChips;
+    QPushButton* cmdTestWin;
+    QCheckBox* chkDisableAllSound;
+    QCheckBox* chkAutoBetSounds;
+    // Colors.
+    std::array<QRadioButton*, 8> optTableColors{};
+    QLabel* picColorpal;
+    QMenu* mnuOptionsColors;
+    QMenu* mnuOptions;
+    // Comps.
+    ConfigureAmountBox* txtCompRate;
+    std::array<QRadioButton*, 3> optBaseComps{};
+    QCheckBox* chkCompsUseTrueProbs;
+    QListWidget* lstCompBets;
+    QPushButton* cmdYes;
+    QPushButton* cmdNo;
+    QPushButton* cmdSelectAll;
+    QPushButton* cmdDefault;
+    std::array<QLabel*, 7> lblCompdata{};
+    // Bets.
+    ConfigureAmountBox* txtMinPlacardBet;
+    ConfigureAmountBox* txtMaxPlacardBet;
+    ConfigureAmountBox* txtMaxPropBetPayoff;
+    ConfigureAmountBox* txtMaxOddsBet;
+    ConfigureAmountBox* txtOddsAllowed410;
+    ConfigureAmountBox* txtOddsAllowed59;
+    ConfigureAmountBox* txtOddsAllowed68;
+    QComboBox* cmbOddsCalcMethod;
+    std::array<QRadioButton*, 2> optBarDont{};
+    QCheckBox* chkAllowPutBets;
+    ConfigureAmountBox* txtBuyVigPct;
+    std::array<QRadioButton*, 2> optBuyVig{};
+    QComboBox* cmbRoundBuyVig;
+    ConfigureAmountBox* txtLayVigPct;
+    std::array<QRadioButton*, 2> optLayVig{};
+    QComboBox* cmbRoundLayVig;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildChecksDicePage(QWidget* page);
+    void BuildMiscPage(QWidget* page);
+    void BuildBankrollPage(QWidget* page);
+    void BuildBetsPage(QWidget* page);
+    void BuildSoundPage(QWidget* page);
+    void FillSoundPage();
+    void BuildCompsPage(QWidget* page);
+    void BuildColorsPage(QWidget* page);
+    void PickChartColor(int x, int y);
+    void FillCompsPage();
+    void FigureCompsShown();
+    void StoreCompBets();
+    void EnableSoundChoices();
+    void FillFromSettings();
+    void ShowBankrollFigures();
+    void ShowRateInUnit();
+    void ChooseTab(int tab);
+    void TableChanged();
+    void PaintTabStrip();
+
+    Game& m_game;
+    bool m_rateChanged = false;
+    bool m_closing = false;
+};
+
+}  // namespace rv

@@ -1,0 +1,125 @@
+// The Sound page of the Configure window: the stick person and the sound sets, their test buttons
+// and the two switches that silence the game or its scripts.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "config/configure_checks.h"
+#include "config/ui/frmConfigure.h"
+#include "game/game.h"
+#include "table/sound_sets.h"
+
+namespace rv {
+
+namespace {
+
+// The list's entries: "none", then each name of the sound list; a file is named by the part of its
+// name before the first ".".
+void FillSoundList(QComboBox* list, const std::vector<std::string>& names, bool files) {
+    list->clear();
+    list->addItem("none");
+    for (size_t i = 1; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        list->addItem(QString::fromStdString(files ? name.substr(0, name.find('.')) : name));
+    }
+}
+
+}  // namespace
+
+void frmConfigure::BuildSoundPage(QWidget* page) {
+    struct Row {
+        QComboBox*& List;
+        QPushButton*& Test;
+        const char* ListName;
+        const char* TestName;
+        const char* Caption;
+        int32_t GameSettings::*Setting;
+    };
+    Row rows[] = {
+        {cmbStickPerson, cmdTestStickPerson, "cmbStickPerson", "cmdTestStickPerson", "StickPerson",
+         &GameSettings::StickPerson},
+        {cmbDiceSound, cmdTestDice, "cmbDiceSound", "cmdTestDice", "Dice", &GameSettings::DiceSound},
+        {cmbChipSound, cmdTestChips, "cmbChipSound", "cmdTestChips", "Chips", &GameSettings::ChipSound},
+        {cmbWinSound, cmdTestWin, "cmbWinSound", "cmdTestWin", "Win", &GameSettings::WinSound},
+    };
+    for (int i = 0; i < 4; ++i) {
+        Row& row = rows[i];
+        row.List = new QComboBox(page);
+        row.List->setObjectName(row.ListName);
+        row.List->setGeometry(8, 16 + 34 * i, 112, 22);
+        row.Test = new QPushButton(row.Caption, page);
+        row.Test->setObjectName(row.TestName);
+        row.Test->setGeometry(124, 16 + 34 * i, 90, 22);
+        const auto setting = row.Setting;
+        connect(row.List, &QComboBox::activated, this,
+                [this, setting](int item) { m_game.State.Settings.*setting = item; });
+        connect(row.Test, &QPushButton::clicked, this, [this, i, setting] {
+            const int32_t choice = m_game.State.Settings.*setting;
+            if (choice == 0)
+                return;
+            const SessionState& s = m_game.Session;
+            // A stick person is heard by the pass call of the set.
+            std::string path;
+            if (i == 0)
+                path = SoundFilePath(m_game, s.StickPersonName, choice).empty()
+                           ? std::string()
+                           : (m_game.Paths.ProgramFolder / (s.StickPersonName[choice] + "13.stk")).string();
+            else
+                path = SoundFilePath(m_game,
+                                     i == 1   ? s.DiceSoundFile
+                                     : i == 2 ? s.ChipSoundFile
+                                              : s.WinSoundFile,
+                                     choice);
+            if (path.empty())
+                return;
+            m_game.Ports.Sounds.Stop();
+            m_game.Ports.Sounds.PlayInBackground(path);
+        });
+    }
+    chkDisableAllSound = new QCheckBox(" Disable all game sounds", page);
+    chkDisableAllSound->setObjectName("chkDisableAllSound");
+    chkDisableAllSound->setGeometry(8, 160, 210, 20);
+    connect(chkDisableAllSound, &QCheckBox::toggled, this, [this](bool on) {
+        m_game.State.Settings.AllSoundsOff = on;
+        EnableSoundChoices();
+    });
+    chkAutoBetSounds = new QCheckBox(" Disable Auto-Bet sounds", page);
+    chkAutoBetSounds->setObjectName("chkAutoBetSounds");
+    chkAutoBetSounds->setGeometry(8, 188, 210, 20);
+    connect(chkAutoBetSounds, &QCheckBox::clicked, this,
+            [this](bool on) { m_game.State.Settings.AutoBetSoundsOff = on; });
+}
+
+void frmConfigure::EnableSoundChoices() {
+    const bool enabled = !chkDisableAllSound->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{cmbStickPerson, cmbDiceSound, cmbChipSound,
+                                                            cmbWinSound, chkAutoBetSounds, cmdTestStickPerson,
+                                                            cmdTestDice, cmdTestChips, cmdTestWin})
+        control->setEnabled(enabled);
+}
+
+void frmConfigure::FillSoundPage() {
+    // The program keeps no output volume of its own yet, so the volume bar is left out of sight as
+    // for a device whose volume cannot be read: the panel moves right and narrows.
+    Pages[TabSound]->setGeometry(200, 112, 221, 225);
+    GameSettings& s = m_game.State.Settings;
+    chkAutoBetSounds->setChecked(s.AutoBetSoundsOff);
+    chkDisableAllSound->setChecked(s.AllSoundsOff);
+    EnableSoundChoices();
+    const SessionState& session = m_game.Session;
+    const auto fill = [](QComboBox* list, const std::vector<std::string>& names, bool files,
+                         int32_t& setting) {
+        FillSoundList(list, names, files);
+        // A choice beyond the sets found here shows "none" and becomes none, as a click on it would.
+        if (setting < 0 || setting >= list->count())
+            setting = 0;
+        list->setCurrentIndex(setting);
+    };
+    fill(cmbStickPerson, session.StickPersonName, false, s.StickPerson);
+    fill(cmbDiceSound, session.DiceSoundFile, true, s.DiceSound);
+    fill(cmbChipSound, session.ChipSoundFile, true, s.ChipSound);
+    fill(cmbWinSound, session.WinSoundFile, true, s.WinSound);
+}
+
+}  // namespace rv
