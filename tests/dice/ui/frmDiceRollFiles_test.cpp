@@ -152,6 +152,27 @@ TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {
     EXPECT_EQ(Program.Recorder.FilePickers[0], "Copy Dice Rolls To Text File|*.txt");
 }
 
+// The selected rolls go to the text file chosen in the picker, in the lines the output options ask for.
+TEST_F(DiceRollFilesTest, ExportWritesTheSelectedRollsToTheChosenTextFile) {
+    WriteFile(Rolls({{3, 4}, {6, 6}}));
+    frmDiceRollFiles& window = Open();
+    State.WindowSettings.IncludeRollNumbers = 1;
+    State.WindowSettings.IncludeDieNumbers = 1;
+    State.WindowSettings.IncludeNumbersCalled = 1;
+    Trigger(window.mnuEdit, window.mnuSelectAll);
+    const std::filesystem::path text = Folder.Path() / "rolls.txt";
+    // The player picks the file; the picker performs the operation registered under its caption.
+    Program.Recorder.OnFilePicker = [&](std::string_view caption) {
+        const FilePickerActions::Action* action = Program.App.Qt.Dialogs.PickerActions().Find(caption);
+        return action != nullptr && (*action)(text) == FileStatus::Read;
+    };
+    Trigger(window.mnuEdit, window.mnuCopyToTextFile);
+    ASSERT_EQ(Program.Recorder.FilePickers.size(), 1u);
+    std::ifstream in(text, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "1 (3-4) 7\r\n2 (6-6) 12\r\n");
+}
+
 TEST_F(DiceRollFilesTest, HighlightMenuAndOutputOptions) {
     frmDiceRollFiles& window = Open();
     window.mnuTotal[7]->trigger();
