@@ -39,6 +39,11 @@ void SetChipValue(GameState& state, int32_t slot, Money value) {
     MarkSettlementInputsWritten(state);
 }
 
+void SetMinimumBet(GameState& state, Money minimum) {
+    state.Settings.MinimumBet = minimum;
+    MarkSettlementInputsWritten(state);
+}
+
 void SetMaximumBet(GameState& state, Money maximum) {
     state.Settings.MaximumBet = maximum;
     MarkSettlementInputsWritten(state);
@@ -65,6 +70,11 @@ void SetOddsAllowed(GameState& state, int32_t point, Money multiple) {
 
 void SetOddsCalcMethod(GameState& state, OddsCalcMethod method) {
     state.Settings.OddsCalcMethod = method;
+    MarkSettlementInputsWritten(state);
+}
+
+void SetBarNumber(GameState& state, int32_t barNumber) {
+    state.Settings.BarNumber = barNumber;
     MarkSettlementInputsWritten(state);
 }
 

@@ -45,12 +45,15 @@ void SetFieldPayoff(GameState& state, int32_t combination, const Payoff& payoff)
 void SetChipValue(GameState& state, int32_t slot, Money value);
 
 // The table limits and the odds.
+void SetMinimumBet(GameState& state, Money minimum);
 void SetMaximumBet(GameState& state, Money maximum);
 void SetMaxPropBetPayoff(GameState& state, Money maximum);
 void SetMaxOddsBet(GameState& state, Money maximum);
 // The odds multiple allowed on the point number and its pair (4 and 10, 5 and 9, 6 and 8).
 void SetOddsAllowed(GameState& state, int32_t point, Money multiple);
 void SetOddsCalcMethod(GameState& state, OddsCalcMethod method);
+// The total that bars the Don't Pass and Don't Come bets on the come-out: 2 or 12.
+void SetBarNumber(GameState& state, int32_t barNumber);
 
 // The vig.
 void SetBuyVigRate(GameState& state, Money rate);

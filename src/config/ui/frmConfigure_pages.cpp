@@ -322,10 +322,8 @@ void frmConfigure::BuildBetsPage(QWidget* page) {
             store(m_game.State, CurrencyConversionFunction(m_game.Session, text.toStdString()));
         });
     };
-    amountRow(txtMinPlacardBet, "txtMinPlacardBet", "Minimum bet", 0, 7, [](GameState& s, Money m) {
-        s.Settings.MinimumBet = m;
-        MarkSettlementInputsWritten(s);
-    });
+    amountRow(txtMinPlacardBet, "txtMinPlacardBet", "Minimum bet", 0, 7,
+              [](GameState& s, Money m) { SetMinimumBet(s, m); });
     amountRow(txtMaxPlacardBet, "txtMaxPlacardBet", "Maximum bet", 1, 7,
               [](GameState& s, Money m) { SetMaximumBet(s, m); });
     amountRow(txtMaxPropBetPayoff, "txtMaxPropBetPayoff", "Max prop bet payoff", 2, 7,
@@ -395,8 +393,7 @@ void frmConfigure::BuildBetsPage(QWidget* page) {
     optBarDont[1] = Place(new QRadioButton(" Bar 12", bar), "optBarDont", 140, 22, 100, 20);
     for (int i = 0; i < 2; ++i)
         connect(optBarDont[i], &QRadioButton::clicked, this, [this, i] {
-            m_game.State.Settings.BarNumber = i == 0 ? 2 : 12;
-            MarkSettlementInputsWritten(m_game.State);
+            SetBarNumber(m_game.State, i == 0 ? 2 : 12);
             TableChanged();
         });
     chkAllowPutBets = Place(new QCheckBox(" Allow \"Put\" bets", page), "chkAllowPutBets", 300, 316, 250, 20);
