@@ -221,9 +221,6 @@ void RunActionStep(Game& game, PassState& pass, int32_t lineNumber, const Script
             ++pass.CurrentRun;
     }
 
-    if (ActionMayChangeSettlementInputs(line.Verb))
-        pass.SettlementInputsMayHaveChanged = true;
-
     const bool arithmetic = phrases::IsBetArithmetic(line.Verb);
     if (!arithmetic && !IsPerTargetCommand(line.Verb)) {
         ActionLineTurns turns;

@@ -28,10 +28,6 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t lin
                 ActionLineTurns& turns);
 // Whether a command runs once per number of its target.
 bool IsPerTargetCommand(int32_t actionCode);
-// Whether an action can change the payoff rows or the vig settings the settlement works from, other
-// than through a message box (a pass notices those by itself). True for every action not known to
-// leave them alone, so that a new command is safe until it is looked at.
-bool ActionMayChangeSettlementInputs(int32_t actionCode);
 
 // The two direct writes of the action step, which keep the total bet in step: the clearing of a bet
 // (its amount leaves the total, the bet becomes 0) and the setting back to a base amount.

@@ -216,60 +216,6 @@ bool IsPerTargetCommand(int32_t code) {
     }
 }
 
-bool ActionMayChangeSettlementInputs(int32_t code) {
-    // The bet arithmetic goes through the table rules, which read the payoffs and vig settings and
-    // never write them.
-    if (phrases::IsBetArithmetic(code))
-        return false;
-    switch (static_cast<ActionCode>(code)) {
-        // Bets, their working states, flags, counts, names, the handling options, the dice generator
-        // and the output file: none of them is a payoff row or a vig setting. The messages and the
-        // input box act through message boxes, which the pass counts itself.
-        case ActionCode::BuyThePlaceBet:
-        case ActionCode::CallOff:
-        case ActionCode::CallOn:
-        case ActionCode::ResetWinsLosses:
-        case ActionCode::ResetRolls:
-        case ActionCode::StopAutoRolling:
-        case ActionCode::Gosub:
-        case ActionCode::Return:
-        case ActionCode::GoTo:
-        case ActionCode::SetFlag:
-        case ActionCode::SetAllFlags:
-        case ActionCode::ShowMessage:
-        case ActionCode::ShowMessageValueOf:
-        case ActionCode::YesNoQuestion:
-        case ActionCode::YesNoQuestionValueOf:
-        case ActionCode::GetInputAndBetItOn:
-        case ActionCode::InvokeShowSteps:
-        case ActionCode::NameChipStack:
-        case ActionCode::NameChipStackRef:
-        case ActionCode::ClearAllChipStackNames:
-        case ActionCode::Round:
-        case ActionCode::SetAutoHandleWinningBets:
-        case ActionCode::SetAutoHandleLosingBets:
-        case ActionCode::SetAutoTakeFullOdds:
-        case ActionCode::SetAutoLayFullOdds:
-        case ActionCode::DeactivateProbabilityFile:
-        case ActionCode::SelectRng:
-        case ActionCode::SelectRngValueOf:
-        case ActionCode::SelectRngValueOfLast:
-        case ActionCode::SeedRngWithNumber:
-        case ActionCode::SeedRngWithValueOf:
-        case ActionCode::SeedRngWithValueOfLast:
-        case ActionCode::OutputMessage:
-        case ActionCode::OutputValueOf:
-        case ActionCode::OutputValueOfLast:
-        case ActionCode::OutputNewLine:
-        case ActionCode::CloseFile:
-            return false;
-        // Resetting the table loads settings and payoffs; files, sounds and the ATM may wait on the
-        // player or run window events; and any code not named above is treated alike.
-        default:
-            return true;
-    }
-}
-
 void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, int32_t c,
                 ActionLineTurns& turns) {
     GameState& state = game.State;

@@ -6,20 +6,11 @@ class Game;
 struct GameState;
 struct HotKeyBinding;
 
-// What the roll needs to know of a pass of the script.
-struct AutoBetPassReport {
-    // The payoff rows or the vig settings may differ from those before the pass: a command that can
-    // change them ran, a dialog was asked for or window events ran (the player may have changed them
-    // meanwhile), the pass ended in an error, or it ran outside Hyper-Drive. Only a pass in
-    // Hyper-Drive whose every action is known to leave them alone reports false.
-    bool SettlementInputsMayHaveChanged = true;
-};
-
 // One pass of the Auto-Bet script, from its first line to its last: the statements' blocks of
 // conditions decide which action lines run; Go to, Gosub and Return jump by label; outside
 // Hyper-Drive every line can be shown in the Steps window. A run-time error ends the pass with the
 // "Auto-Bet Abort" message and stops the rolling; the function itself always returns normally.
-AutoBetPassReport RunAutoBet(Game& game);
+void RunAutoBet(Game& game);
 
 // What the script compares with "before" on the next pass: every amount as it stands now and every
 // flag's value. The roll takes these after each pass (and also the game's roll count into element 0

@@ -42,10 +42,6 @@ struct PassState {
     int32_t GosubCount = 0;
     bool ReturnPending = false;
 
-    // An action line ran a command that can change the payoff rows or the vig settings, or window
-    // events ran during the pass.
-    bool SettlementInputsMayHaveChanged = false;
-
     // The highest, lowest and average forms keep one run state per target bet. A run is a stretch of
     // consecutive action lines with the same action and target; a slot belongs to the current run only
     // when its stamp is the run's number, so starting a run clears every slot at once.

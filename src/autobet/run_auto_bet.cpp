@@ -275,7 +275,6 @@ bool Pass::RunLines() {
         m_script.CurrentAutoBetLine = n;
         if (++linesSinceEvents >= LinesBetweenEvents) {
             m_game.Ports.Events.ProcessPendingEvents();
-            p.SettlementInputsMayHaveChanged = true;
             linesSinceEvents = 0;
             if (!m_script.AutoBetRunning)
                 return false;
@@ -366,11 +365,9 @@ void AbortPass(Game& game, const TrappedError& error) {
 
 }  // namespace
 
-AutoBetPassReport RunAutoBet(Game& game) {
+void RunAutoBet(Game& game) {
     GameState& state = game.State;
     ScriptState& script = state.Script;
-    const int64_t boxesBefore = game.Session.MessageBoxesAsked;
-    const bool startedInHyperDrive = state.Roll.HyperDriveOn;
     script.AutoBetRunning = true;
     game.Session.MsgAnswer = static_cast<int32_t>(MessageBoxAnswer::Ok);
     // Hyper-Drive shows nothing and keeps no time: the clock is not even read.
@@ -382,20 +379,14 @@ AutoBetPassReport RunAutoBet(Game& game) {
         script.AutoBetTimeStamp = game.Ports.Clock.SecondsSinceMidnight();
     }
     Pass pass(game);
-    bool finished = true;
     try {
         pass.RunLines();
     } catch (const TrappedError& error) {
         AbortPass(game, error);
-        finished = false;
     }
     script.AutoBetRunning = false;
-    const AutoBetPassReport report{.SettlementInputsMayHaveChanged =
-                                       !finished || !startedInHyperDrive || !state.Roll.HyperDriveOn ||
-                                       pass.State().SettlementInputsMayHaveChanged ||
-                                       game.Session.MessageBoxesAsked != boxesBefore};
     if (state.Roll.HyperDriveOn)
-        return report;
+        return;
     // Outside Hyper-Drive a pass lasts at least 0.3 seconds, so that the player can follow the script
     // on the table; a dialog during the pass has pushed the time stamp back so that no wait follows it.
     const double now = game.Ports.Clock.SecondsSinceMidnight();
@@ -405,7 +396,6 @@ AutoBetPassReport RunAutoBet(Game& game) {
     script.AutoBetRunning = false;
     game.Ports.Table.MarkRedrawNeeded();
     game.Ports.Table.RedrawTable();
-    return report;
 }
 
 void TakeAutoBetBeforeCopies(GameState& state) {
