@@ -183,11 +183,10 @@ frmAutoPlay::frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table)
     setWindowTitle("Auto-Play");
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(ArialFont(9));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    grey.setColor(QPalette::Base, Qt::white);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    FillGreyBackground(*this);
+    QPalette white = palette();
+    white.setColor(QPalette::Base, Qt::white);
+    setPalette(white);
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName("menuBar");

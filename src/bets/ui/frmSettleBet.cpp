@@ -39,10 +39,7 @@ frmSettleBet::frmSettleBet(Game& game, QWidget* table)
     : QDialog(table, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_game(game) {
     setObjectName("frmSettleBet");
     setFont(ArialFont(9));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    FillGreyBackground(*this);
 
     for (int i = 0; i < SettleDialogRows; ++i) {
         for (auto [labels, left, width, name] :

@@ -65,6 +65,13 @@ void ScaleFormForDpi(QWidget& window) {
     }
 }
 
+void FillGreyBackground(QWidget& widget) {
+    QPalette grey = widget.palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    widget.setPalette(grey);
+    widget.setAutoFillBackground(true);
+}
+
 void KeepFormOnScreen(QWidget& window, double& left, double& top) {
     const WindowShowState state = window.isMinimized()   ? WindowShowState::Minimised
                                   : window.isMaximized() ? WindowShowState::Maximised

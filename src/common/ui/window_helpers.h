@@ -13,6 +13,9 @@ double ScreenTwipsPerPixel();
 // 15 twips per pixel (never here, see above), so its designed pixel layout holds.
 void ScaleFormForDpi(QWidget& window);
 
+// The light grey the designed windows show behind their controls, filled in by the widget itself.
+void FillGreyBackground(QWidget& widget);
+
 // Clamps a window's saved position (twips) so it stays on its screen, moves it there and writes
 // the clamped position back into the caller's variables.
 void KeepFormOnScreen(QWidget& window, double& left, double& top);

@@ -98,10 +98,7 @@ frmDiceRollFiles::frmDiceRollFiles(Game& game, StatisticsRefresh& refresh, QWidg
     setWindowTitle("Dice Roll Files");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(ArialFont(9));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    FillGreyBackground(*this);
     BuildMenus();
     BuildControls();
     resize(DesignWidth, DesignHeight);

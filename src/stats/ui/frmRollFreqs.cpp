@@ -70,11 +70,10 @@ frmRollFreqs::frmRollFreqs(Game& game, StatisticsRefresh& refresh, QWidget* tabl
     setWindowTitle("Roll Frequencies");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(ArialFont(9));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    grey.setColor(QPalette::Base, Qt::white);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    FillGreyBackground(*this);
+    QPalette white = palette();
+    white.setColor(QPalette::Base, Qt::white);
+    setPalette(white);
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName("menuBar");

@@ -62,10 +62,7 @@ frmRollTotals::frmRollTotals(Game& game, StatisticsRefresh& refresh, QWidget* ta
     setWindowTitle("Roll Totals");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(ArialFont(9));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    FillGreyBackground(*this);
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName("menuBar");
