@@ -159,7 +159,7 @@ inline void SetUpBenchSettings(Game& game, int32_t seed) {
     state.Settings.NoticeFlags = 0;
     SetMaximumBet(state, 9'999'999_m);
     state.AutoPlay.AutoTakeFullOddsOn = true;
-    state.Bets.BetAmount[bet::Bankroll] = BenchBankroll;
+    state.Bets.BetAmount.Set(bet::Bankroll, BenchBankroll);
     state.Settings.RngChoice = RngKind::Rng4Ran2;
     SeedGenerator(state.Dice, state.Settings, seed);
 }

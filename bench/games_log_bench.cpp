@@ -89,7 +89,7 @@ void BM_GamesLog_AppendGame(benchmark::State& state) {
     std::filesystem::remove(log, ignored);
     GameState game;
     game.Counters.RollCount[0] = 57;
-    game.Bets.BetAmount[bet::Bankroll] = 1234.5_m;
+    game.Bets.BetAmount.Set(bet::Bankroll, 1234.5_m);
     const std::string path = log.string();
     for (auto _ : state)
         benchmark::DoNotOptimize(AppendGameToGamesFile(game, path));

@@ -45,7 +45,7 @@ inline std::unique_ptr<BenchGame> ScriptedGame() {
     auto bench = std::make_unique<BenchGame>();
     GameState& s = bench->Game.State;
     s.Settings.NoticeFlags = 0;
-    s.Bets.BetAmount[bet::Bankroll] = ScriptedBankroll;
+    s.Bets.BetAmount.Set(bet::Bankroll, ScriptedBankroll);
     s.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;
     s.AutoPlay.WinningBetsHandling = 2;
     s.AutoPlay.LosingBetsHandling = 1;

@@ -70,7 +70,7 @@ struct Table {
         state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;
         state.AutoPlay.WinningBetsHandling = 2;
         state.AutoPlay.LosingBetsHandling = 3;
-        state.Bets.BetAmount[bet::Bankroll] = StartingBankroll;
+        state.Bets.BetAmount.Set(bet::Bankroll, StartingBankroll);
         SetLineOddsPayoffs(state.Payoffs, 8);
         for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
             const Money amount = IsLayBet(bet) || IsBuyBet(bet) ? 30_m
@@ -79,13 +79,13 @@ struct Table {
             if (IsLayBet(bet) || IsBuyBet(bet)) {
                 PlaceBet(game, bet, amount);
             } else {
-                state.Bets.BetAmount[bet] = amount;
+                state.Bets.BetAmount.Set(bet, amount);
                 state.Bets.TotalBet += amount;
             }
             state.Bets.BetWorkingState[bet] = WorkingState::Working;
         }
-        state.Bets.BetAmountAtRoll = state.Bets.BetAmount;
-        amounts = state.Bets.BetAmount;
+        state.Bets.BetAmountAtRoll = state.Bets.BetAmount.All();
+        amounts = state.Bets.BetAmount.All();
         totalBet = state.Bets.TotalBet;
         buyVig = state.Bets.BuyVigHeld;
         layVig = state.Bets.LayVigHeld;
@@ -95,8 +95,8 @@ struct Table {
     void Restore() {
         BetsState& bets = game.State.Bets;
         const Money bankroll = bets.BetAmount[bet::Bankroll];
-        bets.BetAmount = amounts;
-        bets.BetAmount[bet::Bankroll] = bankroll;
+        bets.BetAmount.WholeTableForWriting() = amounts;
+        bets.BetAmount.Set(bet::Bankroll, bankroll);
         bets.TotalBet = totalBet;
         bets.BuyVigHeld = buyVig;
         bets.LayVigHeld = layVig;

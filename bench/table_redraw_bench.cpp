@@ -17,9 +17,9 @@ void BM_RedrawAfterBetChange(benchmark::State& benchmarkState) {
     TablePicture picture(text);
     GameState state;
     state.Roll.Point = 6;
-    state.Bets.BetAmount[bet::Bankroll] = 10'000_m;  // enough to cover every bet, as the rules ask
+    state.Bets.BetAmount.Set(bet::Bankroll, 10'000_m);  // enough to cover every bet, as the rules ask
     for (int32_t bet = 1; bet <= 63; bet += 2) {
-        state.Bets.BetAmount[bet] = Money::Whole(5 + bet);
+        state.Bets.BetAmount.Set(bet, Money::Whole(5 + bet));
         state.Bets.TotalBet += state.Bets.BetAmount[bet];
         ArrangeBetChips(state, bet);
     }
@@ -30,7 +30,7 @@ void BM_RedrawAfterBetChange(benchmark::State& benchmarkState) {
     for (auto _ : benchmarkState) {
         // The status strip shows the total bet, so it follows the change.
         state.Bets.TotalBet += Money::Whole(amount) - state.Bets.BetAmount[bet::PassLine];
-        state.Bets.BetAmount[bet::PassLine] = Money::Whole(amount);
+        state.Bets.BetAmount.Set(bet::PassLine, Money::Whole(amount));
         amount = amount % 300 + 1;
         ArrangeBetChips(state, bet::PassLine);
         picture.TableRedrawNeeded = true;

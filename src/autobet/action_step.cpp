@@ -45,7 +45,8 @@ Expansion Expand(const GameState& state, const ScriptLine& line) {
             return {stack, stack};
         }
         case 1601: {
-            const int32_t stack = ReferencedChipStack(state.Bets.BetAmount, ChipStackBet(line.TargetNumber));
+            const int32_t stack =
+                ReferencedChipStack(state.Bets.BetAmount.All(), ChipStackBet(line.TargetNumber));
             return stack == 0 ? Expansion{} : Expansion{stack, stack};
         }
         case 1602:
@@ -193,15 +194,14 @@ void ClearBetDirectly(Game& game, int32_t c) {
     BetsState& bets = game.State.Bets;
     if (IsBet(c))
         bets.TotalBet -= bets.BetAmount[static_cast<size_t>(c)];
-    bets.BetAmount[static_cast<size_t>(c)] = Money();
+    bets.BetAmount.Set(static_cast<size_t>(c), Money());
 }
 
 void SetBetDirectly(Game& game, int32_t c, Money amount) {
     BetsState& bets = game.State.Bets;
-    Money& current = bets.BetAmount[static_cast<size_t>(c)];
     if (IsBet(c))
-        bets.TotalBet += amount - current;
-    current = amount;
+        bets.TotalBet += amount - bets.BetAmount[static_cast<size_t>(c)];
+    bets.BetAmount.Set(static_cast<size_t>(c), amount);
 }
 
 void PlaceScriptChange(Game& game, int32_t c, Money change) {

@@ -60,7 +60,7 @@ std::optional<ItemRange> ResolveItem(const GameState& state, int32_t code, int32
         case 1600:
             return Single(code, ChipStackBet(number));
         case 1601: {
-            const int32_t stack = ReferencedChipStack(state.Bets.BetAmount, ChipStackBet(number));
+            const int32_t stack = ReferencedChipStack(state.Bets.BetAmount.All(), ChipStackBet(number));
             return stack == 0 ? std::nullopt : Single(code, stack);
         }
         default:
@@ -89,7 +89,7 @@ struct Evaluation {
             return Average(item, before);
         if (element == AvailableBankrollElement)
             return State.Bets.BetAmount[bet::Bankroll] - State.Bets.TotalBet;
-        const auto& amounts = before ? State.Bets.BetAmountAtLastRoll : State.Bets.BetAmount;
+        const auto& amounts = before ? State.Bets.BetAmountAtLastRoll : State.Bets.BetAmount.All();
         return amounts[static_cast<size_t>(element)];
     }
     Money Now(int32_t element) const { return State.Bets.BetAmount[static_cast<size_t>(element)]; }

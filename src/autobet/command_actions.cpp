@@ -280,7 +280,8 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
                 line.Name;
             return;
         case ActionCode::NameChipStackRef: {
-            const int32_t stack = ReferencedChipStack(state.Bets.BetAmount, ChipStackBet(line.SubjectNumber));
+            const int32_t stack =
+                ReferencedChipStack(state.Bets.BetAmount.All(), ChipStackBet(line.SubjectNumber));
             if (stack != 0)
                 state.Script.ChipStackName[static_cast<size_t>(stack - 100)] = line.Name;
             return;

@@ -45,7 +45,7 @@ Money AverageBankroll(const GameState& state, bool asOfLastRoll, int32_t rolls) 
 
 // Both forms share the table; `last` picks the amounts and figures as of the last throw.
 Money ValueOf(const GameState& state, int32_t item, int32_t number, bool last) {
-    const auto& amounts = last ? state.Bets.BetAmountAtRoll : state.Bets.BetAmount;
+    const auto& amounts = last ? state.Bets.BetAmountAtRoll : state.Bets.BetAmount.All();
     const auto& shooter = state.Counters.ShooterCounter;
     const Money bankroll = state.Bets.BetAmount[bet::Bankroll];
     if (item >= 1 && item <= bet::LastBet)

@@ -399,7 +399,7 @@ void RunAutoBet(Game& game) {
 }
 
 void TakeAutoBetBeforeCopies(GameState& state) {
-    CopySnapshot(state.Bets.BetAmountAtLastRoll, state.Bets.BetAmount);
+    state.Bets.BetAmount.TakeSnapshot(AmountSnapshot::AtLastRoll, state.Bets.BetAmountAtLastRoll);
     for (AutoBetFlag& flag : state.Script.Store.FlagTable)
         flag.PreviousValue = flag.Value;
 }

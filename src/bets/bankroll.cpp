@@ -41,7 +41,7 @@ AtmResult AtmTransaction(Game& game, AtmKind kind, Money amount, AtmCaller calle
     }
     GameState& state = game.State;
     BetsState& bets = state.Bets;
-    Money& bankroll = bets.BetAmount[bet::Bankroll];
+    const Money bankroll = bets.BetAmount[bet::Bankroll];
     const bool fromConfigure = caller == AtmCaller::ConfigureWindow;
     AtmResult result{amount, false};
     std::string text;
@@ -70,7 +70,7 @@ AtmResult AtmTransaction(Game& game, AtmKind kind, Money amount, AtmCaller calle
 
     const Money moved = kind == AtmKind::Withdrawal ? result.Allowed : -result.Allowed;
     bets.InvestedBankroll += moved;
-    bankroll += moved;
+    bets.BetAmount.Add(bet::Bankroll, moved);
 
     const bool tell = fromConfigure || ((state.Settings.NoticeFlags & NoticeActionsNotAllowed) != 0 &&
                                         !state.Roll.HyperDriveOn);

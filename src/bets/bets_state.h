@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bets/bet_amount_table.h"
 #include "bets/bet_numbers.h"
 #include "bets/working_state.h"
 #include "common/money.h"
@@ -27,7 +28,7 @@ std::array<WorkingState, bet::LastBet + 1> DefaultComeOutStates();
 struct BetsState {
     // By bet number: 0 the bankroll, 1..83 the bets, 95..99 the five chip values (smallest first; 95 is
     // the betting unit), 100..199 the chip stacks. A bet is never negative; a chip stack may be.
-    std::array<Money, bet::TableSize> BetAmount = DefaultBetAmounts();
+    BetAmountTable BetAmount{DefaultBetAmounts()};
     // The amounts as they stood at the start of the current roll and at the end of the previous one.
     std::array<Money, bet::TableSize> BetAmountAtRoll{};
     std::array<Money, bet::TableSize> BetAmountAtLastRoll{};
@@ -36,7 +37,8 @@ struct BetsState {
     // The bet just decided may not stay on the table; set by the settlement, cleared only when a bet
     // is taken down.
     bool MustTakeDown = false;
-    // The contract amounts as of the last roll, by bet number 0..46.
+    // The contract amounts as of the last roll, by bet number 0..46. Written through
+    // SetEstablishedAmount, so that the next roll's snapshot knows to copy the slot again.
     std::array<Money, EstablishedCount> EstablishedAmount{};
     // Money on the table (bets 1..83) plus the vig held up front.
     Money TotalBet;
@@ -66,6 +68,11 @@ struct BetsState {
 // The smallest chip value, the step of every rounding.
 inline Money BettingUnit(const BetsState& bets) {
     return bets.BetAmount[bet::BettingUnit];
+}
+
+inline void SetEstablishedAmount(BetsState& bets, int32_t bet, Money amount) {
+    bets.EstablishedAmount[static_cast<size_t>(bet)] = amount;
+    bets.BetAmount.NoteWritten(static_cast<size_t>(bet));
 }
 
 }  // namespace rv

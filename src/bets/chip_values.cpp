@@ -21,7 +21,7 @@ bool RepairChipValues(BetsState& bets) {
         return false;
     const auto defaults = DefaultBetAmounts();
     for (int32_t slot = bet::BettingUnit; slot <= bet::LastChipValue; ++slot)
-        bets.BetAmount[slot] = defaults[slot];
+        bets.BetAmount.Set(slot, defaults[slot]);
     return true;
 }
 

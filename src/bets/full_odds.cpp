@@ -49,7 +49,7 @@ bool PutFullOddsDirectly(Game& game, int32_t oddsBet, Money maximum) {
     if (!state.Settings.NegativeBankrollOn && bets.TotalBet + change > bets.BetAmount[bet::Bankroll])
         return false;
     // As PlaceBet changes a bet, and in its order.
-    bets.BetAmount[oddsBet] += change;
+    bets.BetAmount.Add(oddsBet, change);
     bets.TotalBet += change;
     if (bets.BetAmount[oddsBet].IsZero())
         RestoreDefaultWorkingState(bets, state.Roll.Point, oddsBet);

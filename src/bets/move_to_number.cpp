@@ -33,7 +33,7 @@ bool PutMovedBetDirectly(Game& game, int32_t number, Money amount) {
     if (!settings.NegativeBankrollOn && bets.TotalBet + amount > bets.BetAmount[bet::Bankroll])
         return false;
     // As PlaceBet changes a bet, and in its order; the bet is not left at 0, so its working state stays.
-    bets.BetAmount[number] += amount;
+    bets.BetAmount.Add(number, amount);
     bets.TotalBet += amount;
     return true;
 }

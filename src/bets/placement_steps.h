@@ -130,7 +130,7 @@ inline Money NeededWith(const GameState& state, Money change, Money vig, Money o
 // Changes the amount and keeps the total bet and the working state in step.
 [[gnu::always_inline]] inline void ApplyChange(GameState& state, int32_t bet, Money change) {
     BetsState& bets = state.Bets;
-    bets.BetAmount[bet] += change;
+    bets.BetAmount.Add(bet, change);
     if (IsBet(bet)) {
         bets.TotalBet += change;
         if (bets.BetAmount[bet].IsZero())

@@ -98,7 +98,7 @@ void MoveBetToNumber(Game& game, int32_t from, int32_t to) {
         FollowBetChange(game, to);
     else
         PlaceBetAndDraw(game, to, amount, 0, 0, ChipSource::Other, BetMove::ComeBetToNumber);
-    bets.EstablishedAmount[to] = amount;
+    SetEstablishedAmount(bets, to, amount);
 
     const EventsLogState& log = state.EventsLog;
     if (log.RecordEventsOn && log.RecordBetChangesOn) {

@@ -139,9 +139,9 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
         return result(SettleOutcome::Pushed);
 
     const bool lost = net < Money();
-    bets.BetAmount[bet::Bankroll] += net;
+    bets.BetAmount.Add(bet::Bankroll, net);
     if (bet < EstablishedCount)
-        bets.EstablishedAmount[bet] = Money();
+        SetEstablishedAmount(bets, bet, Money());
     if (MustComeDown(state, bet, roll.Total()))
         bets.MustTakeDown = true;
     UpdateBetTrend<true>(state.Stats, bet, net);

@@ -104,7 +104,7 @@ KeyedInResult CommitKeyedInBet(Game& game, int32_t bet, std::string_view typedTe
     // where PlaceBet finds it as the old vig.
     if (IsBet(bet))
         bets.TotalBet -= bets.BetAmount[bet];
-    bets.BetAmount[bet] = Money();
+    bets.BetAmount.Set(bet, Money());
     result.Changed = true;
     result.Placed = PlaceBetAndDraw(game, bet, typed, left, top);
     result.Text = PlainText(bets.BetAmount[bet]);

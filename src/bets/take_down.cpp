@@ -130,7 +130,7 @@ void TakeDown(Game& game, int32_t bet, const Money* knownMaximum) {
     }
     // As PlaceBet changes a bet, and in its order, so that a total that overflows traps at the same
     // point.
-    bets.BetAmount[bet] = Money();
+    bets.BetAmount.Set(bet, Money());
     bets.TotalBet -= current;
     RestoreDefaultWorkingState(bets, state.Roll.Point, bet);
 }

@@ -97,7 +97,7 @@ void CheckPlay(DamageList& d, const GameState& s) {
 void CheckBets(DamageList& d, const GameState& s) {
     const BetsState& bets = s.Bets;
     d.Check(ChipValuesAreValid(bets), "chip values");
-    for (const auto* table : {&bets.BetAmount, &bets.BetAmountAtRoll, &bets.BetAmountAtLastRoll}) {
+    for (const auto* table : {&bets.BetAmount.All(), &bets.BetAmountAtRoll, &bets.BetAmountAtLastRoll}) {
         for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
             d.Check((*table)[bet] >= Money(), "bet amount");
     }

@@ -311,7 +311,7 @@ void CodeBetStatistics(Io& io, size_t firstRecord, BetStatistics& table) {
 template <typename Io>
 void CodeTableRecords(Io& io, GameState& s) {
     BetsState& bets = s.Bets;
-    CodeAmountTable(io, 19, bets.BetAmount);
+    CodeAmountTable(io, 19, bets.BetAmount.WholeTableForWriting());
     CodeAmountTable(io, 27, bets.BetAmountAtRoll);
     CodeAmountTable(io, 35, bets.BetAmountAtLastRoll);
 

@@ -78,17 +78,18 @@ void NewGame(Game& game, bool keepChipStacks) {
     // Every bet off the table; the bankroll slot is set again below.
     state.Table.Chips.ChipDropCount = 0;
     for (int32_t number = 0; number <= bet::LastBet; ++number) {
-        bets.BetAmount[number] = Money();
+        bets.BetAmount.Set(number, Money());
         bets.BetAmountAtRoll[number] = Money();
         bets.BetAmountAtLastRoll[number] = Money();
     }
-    bets.EstablishedAmount.fill(Money());
+    for (int32_t bet = 0; bet < EstablishedCount; ++bet)
+        SetEstablishedAmount(bets, bet, Money());
     for (int32_t stack = bet::FirstChipStack; stack <= bet::LastChipStack; ++stack) {
         if (keepChipStacks) {
             if (drawing)
                 game.Ports.Table.DrawBetChips(stack, false);
         } else {
-            bets.BetAmount[stack] = Money();
+            bets.BetAmount.Set(stack, Money());
             bets.BetAmountAtRoll[stack] = Money();
             bets.BetAmountAtLastRoll[stack] = Money();
             state.Script.ChipStackName[stack - bet::FirstChipStack].clear();
@@ -111,7 +112,7 @@ void NewGame(Game& game, bool keepChipStacks) {
     }
 
     const Money bankroll = BeginningBankroll(game, previousBankroll);
-    bets.BetAmount[bet::Bankroll] = bankroll;
+    bets.BetAmount.Set(bet::Bankroll, bankroll);
     bets.BetAmountAtRoll[bet::Bankroll] = bankroll;
     bets.BetAmountAtLastRoll[bet::Bankroll] = bankroll;
     // Mode 3 keeps the money put in, so the net carries over.

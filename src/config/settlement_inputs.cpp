@@ -35,7 +35,7 @@ void SetFieldPayoff(GameState& state, int32_t combination, const Payoff& payoff)
 
 void SetChipValue(GameState& state, int32_t slot, Money value) {
     assert(slot >= bet::BettingUnit && slot <= bet::LastChipValue);
-    state.Bets.BetAmount[slot] = value;
+    state.Bets.BetAmount.Set(slot, value);
     MarkSettlementInputsWritten(state);
 }
 

@@ -62,12 +62,10 @@ void TakeSnapshots(Game& game) {
     WritePreRollLines(game);
     game.Phantoms.Plans().BeginRoll();
     BeginRollStatistics(state.Stats);
-    CopySnapshot(state.Bets.BetAmountAtRoll, state.Bets.BetAmount);
+    state.Bets.BetAmount.TakeSnapshot(AmountSnapshot::AtRoll, state.Bets.BetAmountAtRoll,
+                                      state.Bets.EstablishedAmount);
     UpdatePhantomMarkers(state.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);
     TakeAutoBetCounterSnapshots(state.Counters);
-    std::copy(state.Bets.BetAmount.begin(),
-              state.Bets.BetAmount.begin() + state.Bets.EstablishedAmount.size(),
-              state.Bets.EstablishedAmount.begin());
     RollState& roll = state.Roll;
     roll.PointBeforePrevious = roll.PreviousPoint;
     roll.PreviousPoint = roll.Point;

@@ -25,7 +25,7 @@ TEST(BetActions, OneLineOnAChipStack) {
     };
     for (const ArithmeticCase& c : cases) {
         ScriptGame t;
-        t.Game.State.Bets.BetAmount[100] = c.Before;
+        t.Game.State.Bets.BetAmount.Set(100, c.Before);
         t.Action(c.Action, ChipStackTarget, c.Amount);
         t.Run();
         EXPECT_EQ(t.Stack(0), c.After) << c.Name;
@@ -51,9 +51,9 @@ TEST(BetActions, PercentForms) {
     for (const Case& c : cases) {
         ScriptGame t;
         GameState& s = t.Game.State;
-        s.Bets.BetAmount[0] = 1000_m;
+        s.Bets.BetAmount.Set(0, 1000_m);
         s.Bets.BetAmountAtRoll[0] = 800_m;
-        s.Bets.BetAmount[100] = 4_m;
+        s.Bets.BetAmount.Set(100, 4_m);
         t.Action(c.Action, ChipStackTarget, c.Percent, 1400);
         t.Run();
         EXPECT_EQ(t.Stack(0), c.After) << c.Name;
@@ -85,9 +85,9 @@ TEST(BetActions, RunsOfHighestLowestAndAverage) {
         for (int lines = 1; lines <= 3; ++lines) {
             ScriptGame t;
             GameState& s = t.Game.State;
-            s.Bets.BetAmount[100] = c.Start;
+            s.Bets.BetAmount.Set(100, c.Start);
             for (int i = 0; i < 3; ++i)
-                s.Bets.BetAmount[static_cast<size_t>(101 + i)] = c.Values[static_cast<size_t>(i)];
+                s.Bets.BetAmount.Set(static_cast<size_t>(101 + i), c.Values[static_cast<size_t>(i)]);
             for (int i = 0; i < lines; ++i)
                 t.Action(c.Action, ChipStackTarget, Money(), StackItem, 1 + i);
             t.Run();
@@ -101,8 +101,8 @@ TEST(BetActions, AddTheLowestOfKeepsTheTotalBetInStep) {
     t.Put(33, 100_m);
     const Money total = t.Bets().TotalBet;
     for (int i = 0; i < 3; ++i)
-        t.Game.State.Bets.BetAmount[static_cast<size_t>(101 + i)] =
-            std::array{30_m, 20_m, 25_m}[static_cast<size_t>(i)];
+        t.Game.State.Bets.BetAmount.Set(static_cast<size_t>(101 + i),
+                                        std::array{30_m, 20_m, 25_m}[static_cast<size_t>(i)]);
     for (int i = 0; i < 3; ++i)
         t.Action(25, 33, Money(), StackItem, 1 + i);
     t.Run();
@@ -112,8 +112,8 @@ TEST(BetActions, AddTheLowestOfKeepsTheTotalBetInStep) {
 
 TEST(BetActions, AnotherLineBetweenStartsANewRun) {
     ScriptGame t;
-    t.Game.State.Bets.BetAmount[101] = 70_m;
-    t.Game.State.Bets.BetAmount[102] = 40_m;
+    t.Game.State.Bets.BetAmount.Set(101, 70_m);
+    t.Game.State.Bets.BetAmount.Set(102, 40_m);
     t.Action(13, ChipStackTarget, Money(), StackItem, 1)
         .Comment()
         .Action(13, ChipStackTarget, Money(), StackItem, 2);
@@ -125,8 +125,8 @@ TEST(BetActions, AGroupTargetKeepsOneRunStatePerBet) {
     ScriptGame t;
     t.Put(31, 10_m);
     t.Put(36, 20_m);
-    t.Game.State.Bets.BetAmount[101] = 5_m;
-    t.Game.State.Bets.BetAmount[102] = 7_m;
+    t.Game.State.Bets.BetAmount.Set(101, 5_m);
+    t.Game.State.Bets.BetAmount.Set(102, 7_m);
     t.Action(23, 1006, Money(), StackItem, 1).Action(23, 1006, Money(), StackItem, 2);
     t.Run();
     // Every Place bet is served by the run as a bet of its own: base plus the highest value.
@@ -137,8 +137,8 @@ TEST(BetActions, AGroupTargetKeepsOneRunStatePerBet) {
 
 TEST(BetActions, DivideByARunValueThatRoundsToZeroEndsThePass) {
     ScriptGame t;
-    t.Game.State.Bets.BetAmount[100] = 10_m;
-    t.Game.State.Bets.BetAmount[101] = 0.4_m;
+    t.Game.State.Bets.BetAmount.Set(100, 10_m);
+    t.Game.State.Bets.BetAmount.Set(101, 0.4_m);
     t.Action(53, ChipStackTarget, Money(), StackItem, 1);
     t.Run();
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
@@ -186,8 +186,8 @@ TEST(BetActions, TargetExpansion) {
         ScriptGame t;
         GameState& s = t.Game.State;
         s.Roll.Point = 8;
-        s.Bets.BetAmount[102] = 7.5_m;
-        s.Bets.BetAmount[103] = 150_m;
+        s.Bets.BetAmount.Set(102, 7.5_m);
+        s.Bets.BetAmount.Set(103, 150_m);
         const auto before = s.Bets.BetAmount;
         t.Action(20, c.Target, 5_m, 0, 0, {}, c.TargetNumber);
         t.Run();

@@ -33,7 +33,7 @@ ScriptLine Act(int32_t verb, int32_t target = 0, Money amount = Money(), int32_t
 
 TEST(Messages, ConsecutiveLinesMakeOneBox) {
     ScriptGame t;
-    t.Game.State.Bets.BetAmount[0] = 1000_m;
+    t.Game.State.Bets.BetAmount.Set(0, 1000_m);
     t.Action(ShowMessage, 0, Money(), 0, 0, "Bankroll is ;").Action(ShowMessageValueOf, 0, Money(), 1400);
     t.Action(ShowMessage, 0, Money(), 0, 0, "low.   ");
     t.Run();
@@ -94,7 +94,7 @@ TEST(Messages, TheLastAnswerIsThatOfAnyBoxShownDuringThePass) {
     for (const bool refusedBet : {false, true}) {
         SCOPED_TRACE(refusedBet ? "question, then a refused bet" : "question only");
         ScriptGame t;
-        t.Game.State.Bets.BetAmount[0] = 1000_m;
+        t.Game.State.Bets.BetAmount.Set(0, 1000_m);
         t.Action(Question, 0, Money(), 0, 0, "Press?");
         if (refusedBet)
             t.Line(Act(10, bet::Come, 10_m));
@@ -206,28 +206,28 @@ TEST(Commands, Table) {
              EXPECT_FALSE(t.Store().FlagTable[1].Value);
          }},
         {"Round up 12 to 5",
-         [](ScriptGame& t) { t.State().Bets.BetAmount[100] = 12_m; },
+         [](ScriptGame& t) { t.State().Bets.BetAmount.Set(100, 12_m); },
          {.Kind = LineKind::Action, .Verb = 109, .Amount = 5_m, .Subject = 1100, .Target = 1600},
          [](ScriptGame& t) { EXPECT_EQ(t.Stack(0), 15_m); }},
         {"Round down 12 to 5",
-         [](ScriptGame& t) { t.State().Bets.BetAmount[100] = 12_m; },
+         [](ScriptGame& t) { t.State().Bets.BetAmount.Set(100, 12_m); },
          {.Kind = LineKind::Action, .Verb = 109, .Amount = 5_m, .Subject = 1102, .Target = 1600},
          [](ScriptGame& t) { EXPECT_EQ(t.Stack(0), 10_m); }},
         {"Round 12.5 to the nearest 5: a tie goes up",
-         [](ScriptGame& t) { t.State().Bets.BetAmount[100] = 12.5_m; },
+         [](ScriptGame& t) { t.State().Bets.BetAmount.Set(100, 12.5_m); },
          {.Kind = LineKind::Action, .Verb = 109, .Amount = 5_m, .Subject = 1101, .Target = 1600},
          [](ScriptGame& t) { EXPECT_EQ(t.Stack(0), 15_m); }},
         {"Round 15 changes nothing",
-         [](ScriptGame& t) { t.State().Bets.BetAmount[100] = 15_m; },
+         [](ScriptGame& t) { t.State().Bets.BetAmount.Set(100, 15_m); },
          {.Kind = LineKind::Action, .Verb = 109, .Amount = 5_m, .Subject = 1100, .Target = 1600},
          [](ScriptGame& t) { EXPECT_EQ(t.Stack(0), 15_m); }},
         {"Name Chip-Stack #", [](ScriptGame&) {}, Act(87, 0, Money(), 0, 12, "Press"),
          [](ScriptGame& t) { EXPECT_EQ(t.State().Script.ChipStackName[12], "Press"); }},
         {"Name Chip-Stack ref # holding 7.5 names stack 8",
-         [](ScriptGame& t) { t.State().Bets.BetAmount[103] = 7.5_m; }, Act(89, 0, Money(), 0, 3, "Ref"),
+         [](ScriptGame& t) { t.State().Bets.BetAmount.Set(103, 7.5_m); }, Act(89, 0, Money(), 0, 3, "Ref"),
          [](ScriptGame& t) { EXPECT_EQ(t.State().Script.ChipStackName[8], "Ref"); }},
         {"Name Chip-Stack ref # holding 120 names nothing",
-         [](ScriptGame& t) { t.State().Bets.BetAmount[103] = 120_m; }, Act(89, 0, Money(), 0, 3, "Ref"),
+         [](ScriptGame& t) { t.State().Bets.BetAmount.Set(103, 120_m); }, Act(89, 0, Money(), 0, 3, "Ref"),
          [](ScriptGame& t) {
              for (const std::string& name : t.State().Script.ChipStackName)
                  EXPECT_EQ(name, "");
@@ -259,9 +259,9 @@ TEST(Commands, Table) {
          [](ScriptGame& t) { EXPECT_TRUE(t.State().AutoPlay.AutoTakeFullOddsOn); }},
         {"Set Auto-Lay Full Odds off", [](ScriptGame& t) { t.State().AutoPlay.AutoLayFullOddsOn = true; },
          Act(92), [](ScriptGame& t) { EXPECT_FALSE(t.State().AutoPlay.AutoLayFullOddsOn); }},
-        {"ATM withdraw", [](ScriptGame& t) { t.State().Bets.BetAmount[0] = 500_m; }, Act(93, 0, 100_m),
+        {"ATM withdraw", [](ScriptGame& t) { t.State().Bets.BetAmount.Set(0, 500_m); }, Act(93, 0, 100_m),
          [](ScriptGame& t) { EXPECT_EQ(t.State().Bets.BetAmount[0], 600_m); }},
-        {"ATM deposit % of the bankroll", [](ScriptGame& t) { t.State().Bets.BetAmount[0] = 500_m; },
+        {"ATM deposit % of the bankroll", [](ScriptGame& t) { t.State().Bets.BetAmount.Set(0, 500_m); },
          Act(96, 0, 10_m, 1400), [](ScriptGame& t) { EXPECT_EQ(t.State().Bets.BetAmount[0], 450_m); }},
         {"Select RNG # 3.7", [](ScriptGame&) {}, Act(103, 0, 3.7_m),
          [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.RngChoice, RngKind::Rng3Ran3); }},
@@ -269,8 +269,8 @@ TEST(Commands, Table) {
          [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.RngChoice, RngKind::Rng1Mt19937); }},
         {"Select RNG # -1 keeps the choice", [](ScriptGame&) {}, Act(103, 0, -(1_m)),
          [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.RngChoice, RngKind::Rng1Mt19937); }},
-        {"Select RNG # as the value of stack 0", [](ScriptGame& t) { t.State().Bets.BetAmount[100] = 5_m; },
-         Act(104, 0, Money(), 1600, 0),
+        {"Select RNG # as the value of stack 0",
+         [](ScriptGame& t) { t.State().Bets.BetAmount.Set(100, 5_m); }, Act(104, 0, Money(), 1600, 0),
          [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.RngChoice, RngKind::Rng5Ran1); }},
         {"Seed with 0 seeds nothing", [](ScriptGame& t) { t.State().Settings.LastSeed = 77; },
          Act(106, 0, Money()), [](ScriptGame& t) { EXPECT_EQ(t.State().Settings.LastSeed, 77); }},
@@ -304,7 +304,7 @@ TEST(Commands, ResetTableEndsTheGameAndStartsANewOneKeepingTheChipStacksWhenAske
         GameState& state = t.Game.State;
         t.Game.Paths.DataFolder = folder.Path();
         state.GamesLog.GamesLogFilePath = (folder.Path() / "default.glg").string();
-        state.Bets.BetAmount[0] = 1000_m;
+        state.Bets.BetAmount.Set(0, 1000_m);
         t.Put(bet::PassLine, 10_m);
         t.Put(bet::FirstChipStack + 50, 7_m);
         state.Script.ChipStackName[50] = "nest egg";
@@ -335,7 +335,7 @@ TEST(OutputFile, FieldsAreTabSeparatedAndOnlyNewLineEndsALine) {
     TemporaryFolder folder;
     ScriptGame t;
     t.Game.Paths.DataFolder = folder.Path();
-    t.State().Bets.BetAmount[100] = 25_m;
+    t.State().Bets.BetAmount.Set(100, 25_m);
     t.Action(113, 0, Money(), 0, 0, " out.txt ").Action(100, 0, Money(), 0, 0, "Bet  ");
     t.Action(101, 0, Money(), 1600, 0).Action(100, 0, Money(), 0, 0, "end;").Action(102).Action(114);
     t.Run();

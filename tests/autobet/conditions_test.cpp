@@ -152,14 +152,14 @@ TEST(ProgressConditions, Table) {
         {"passes compared with an item (the bankroll)",
          [](GameState& s) {
              s.Counters.ShooterCounter[ShooterSlot::Passes] = 3;
-             s.Bets.BetAmount[0] = 3_m;
+             s.Bets.BetAmount.Set(0, 3_m);
          },
          Cond(1314, 17, Money(), 1400), NewlyTrue},
         {"passes compared with a group total in the condition numbering",
          [](GameState& s) {
              s.Counters.ShooterCounter[ShooterSlot::Passes] = 30;
              for (int b = 31; b <= 36; ++b)
-                 s.Bets.BetAmount[b] = 5_m;
+                 s.Bets.BetAmount.Set(b, 5_m);
          },
          Cond(1314, 17, Money(), 1207), NewlyTrue},
         {"on each pass: a point made",
@@ -203,13 +203,13 @@ TEST(ProgressConditions, Table) {
          False},
         {"available bankroll > 100",
          [](GameState& s) {
-             s.Bets.BetAmount[0] = 500_m;
+             s.Bets.BetAmount.Set(0, 500_m);
              s.Bets.TotalBet = 350_m;
          },
          Cond(1410, 13, 100_m), NewlyTrue},
         {"available bankroll with negative amounts allowed",
          [](GameState& s) {
-             s.Bets.BetAmount[0] = Money();
+             s.Bets.BetAmount.Set(0, Money());
              s.Settings.NegativeBankrollOn = true;
          },
          Cond(1410, 13, 1'000'000_m), NewlyTrue},
@@ -290,7 +290,7 @@ auto Amounts(std::vector<std::tuple<int, Money, Money>> amounts) {
     return [=](GameState& s) {
         s.Counters.RollCount[0] = 10;
         for (const auto& [bet, now, before] : amounts) {
-            s.Bets.BetAmount[bet] = now;
+            s.Bets.BetAmount.Set(bet, now);
             s.Bets.BetAmountAtLastRoll[bet] = before;
         }
     };
@@ -349,7 +349,7 @@ TEST(BetConditions, AmountsAndGroups) {
         {"shooter's point bet on 4",
          [](GameState& s) {
              s.Roll.Point = 4;
-             s.Bets.BetAmount[31] = 12_m;
+             s.Bets.BetAmount.Set(31, 12_m);
              s.Counters.RollCount[0] = 1;
          },
          Cond(1805, 13, 10_m), NewlyTrue},
@@ -379,8 +379,8 @@ TEST(BetConditions, NamedTestsTheSubjectsOwnChipStack) {
     ScriptGame t;
     t.Game.State.Script.ChipStackName[4] = " Press ";
     // After the first stack the naming scan passes over stacks without money, as for any comparison.
-    t.Game.State.Bets.BetAmount[104] = 1_m;
-    t.Game.State.Bets.BetAmount[100] = 1_m;
+    t.Game.State.Bets.BetAmount.Set(104, 1_m);
+    t.Game.State.Bets.BetAmount.Set(100, 1_m);
     EXPECT_TRUE(EvaluateCondition(t.Game.State, Cond(1600, 26, Money(), 0, 0, 4, "Press"), {}).True);
     EXPECT_FALSE(EvaluateCondition(t.Game.State, Cond(1600, 26, Money(), 0, 0, 1, "Press"), {}).True);
     EXPECT_TRUE(EvaluateCondition(t.Game.State, Cond(1600, 27, Money(), 0, 0, 1, "Press"), {}).True);

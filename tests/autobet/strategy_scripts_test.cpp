@@ -25,7 +25,7 @@ void Prepare(ScriptGame& t, int32_t winning, int32_t losing) {
     GameState& s = t.Game.State;
     s.Settings.NoticeFlags = 0;
     s.Script.AutoBetActive = true;
-    s.Bets.BetAmount[0] = 1000_m;
+    s.Bets.BetAmount.Set(0, 1000_m);
     s.AutoPlay.WinningBetsHandling = winning;
     s.AutoPlay.LosingBetsHandling = losing;
 }
@@ -94,8 +94,8 @@ void WriteThreePointMolly(ScriptGame& t) {
 
 TEST(StrategyScripts, MartingaleOnThePassLine) {
     ScriptGame t;
-    Prepare(t, 1, 1);                         // a decided Pass Line bet comes down; the script bets again
-    t.Game.State.Bets.BetAmount[100] = 10_m;  // chip stack 0: the stake
+    Prepare(t, 1, 1);                            // a decided Pass Line bet comes down; the script bets again
+    t.Game.State.Bets.BetAmount.Set(100, 10_m);  // chip stack 0: the stake
     WriteMartingale(t);
     t.Run();
     EXPECT_EQ(t.Bets().BetAmount[PassLine], 10_m);
@@ -126,9 +126,9 @@ TEST(StrategyScripts, MartingaleOverSeededRolls) {
     Prepare(t, 1, 1);
     constexpr Money Start = 1'000'000_m;
     constexpr Money TableLimit = 1000_m;
-    t.Game.State.Bets.BetAmount[0] = Start;
+    t.Game.State.Bets.BetAmount.Set(0, Start);
     SetMaximumBet(t.Game.State, TableLimit);
-    t.Game.State.Bets.BetAmount[100] = 10_m;
+    t.Game.State.Bets.BetAmount.Set(100, 10_m);
     WriteMartingale(t);
     t.Run();
     SeedDice(t, 20261214);
@@ -183,7 +183,7 @@ TEST(StrategyScripts, PlaceBetPressOverSeededRolls) {
     ScriptGame t;
     Prepare(t, 2, 1);
     constexpr Money Start = 1'000'000_m;
-    t.Game.State.Bets.BetAmount[0] = Start;
+    t.Game.State.Bets.BetAmount.Set(0, Start);
     SetMaximumBet(t.Game.State, Start);
     WritePlaceBetPress(t);
     t.Run();
@@ -252,7 +252,7 @@ TEST(StrategyScripts, ThreePointMollyOverSeededRolls) {
     ScriptGame t;
     Prepare(t, 1, 1);
     constexpr Money Start = 1'000'000_m;
-    t.Game.State.Bets.BetAmount[0] = Start;
+    t.Game.State.Bets.BetAmount.Set(0, Start);
     WriteThreePointMolly(t);
     t.Run();
     SeedDice(t, 4242);

@@ -85,8 +85,8 @@ TEST(AutoPlayOptions, RuleButtonsCycle) {
     EXPECT_EQ(ShownRuleUnit(1, true), 2);  // a " Bet:" row never takes a percentage
 
     BetsState bets;
-    bets.BetAmount[95] = 1_m;
-    bets.BetAmount[99] = 2.5_m;
+    bets.BetAmount.Set(95, 1_m);
+    bets.BetAmount.Set(99, 2.5_m);
     EXPECT_EQ(RuleOperatorCaption(2), "x");
     EXPECT_EQ(RuleUnitCaption(bets, 0), "$");
     EXPECT_EQ(RuleUnitCaption(bets, 1), "%");

@@ -12,7 +12,8 @@ constexpr const char* ResetTail = "\r\rSelect \"New\" from the \"Game\" menu to 
 class BankrollTest : public ::testing::Test {
 protected:
     BetsTestGame t;
-    Money& Bankroll() { return t.Bets().BetAmount[bet::Bankroll]; }
+    Money Bankroll() { return t.Bets().BetAmount[bet::Bankroll]; }
+    void SetBankroll(Money amount) { t.Bets().BetAmount.Set(bet::Bankroll, amount); }
     // How far the ATM moved the money put into the game.
     Money InvestedMoved() { return t.Bets().InvestedBankroll - DefaultBankroll; }
     AtmResult Atm(AtmKind kind, Money amount, AtmCaller caller = AtmCaller::Script) {
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(BankrollTest, WithdrawalWithinTheLimitMovesTheWholeAmount) {
-    Bankroll() = 1000_m;
+    SetBankroll(1000_m);
     const AtmResult result = Atm(AtmKind::Withdrawal, 100_m);
     EXPECT_EQ(result.Allowed, 100_m);
     EXPECT_FALSE(result.Cut);
@@ -38,7 +39,7 @@ TEST_F(BankrollTest, WithdrawalWithinTheLimitMovesTheWholeAmount) {
 }
 
 TEST_F(BankrollTest, WithdrawalIsCutAtTheBankLimit) {
-    Bankroll() = 9'999'999_m;
+    SetBankroll(9'999'999_m);
     EXPECT_EQ(Atm(AtmKind::Withdrawal, 500_m).Allowed, Money());
     ExpectBox(
         std::string("Requested amount:  $500\rAllowed amount:  $0\r\r") +
@@ -46,14 +47,14 @@ TEST_F(BankrollTest, WithdrawalIsCutAtTheBankLimit) {
             "bankroll to exceed the bank limit of $9,999,999",
         "ATM Withdrawal", 0x10001);
     // Above the limit the allowed amount is negative and brings the bankroll back to it.
-    Bankroll() = 10'000'100_m;
+    SetBankroll(10'000'100_m);
     EXPECT_EQ(Atm(AtmKind::Withdrawal, 5_m).Allowed, -(101_m));
     EXPECT_EQ(Bankroll(), 9'999'999_m);
     EXPECT_EQ(InvestedMoved(), -(101_m));
 }
 
 TEST_F(BankrollTest, DepositOfMoreThanTheBankrollMovesTheBankroll) {
-    Bankroll() = 300_m;
+    SetBankroll(300_m);
     EXPECT_EQ(Atm(AtmKind::Deposit, 500_m).Allowed, 300_m);
     EXPECT_EQ(Bankroll(), Money());
     EXPECT_EQ(InvestedMoved(), -(300_m));
@@ -65,7 +66,7 @@ TEST_F(BankrollTest, DepositOfMoreThanTheBankrollMovesTheBankroll) {
 }
 
 TEST_F(BankrollTest, DepositKeepsTheBetsCovered) {
-    Bankroll() = 300_m;
+    SetBankroll(300_m);
     t.Put(bet::PassLine, 100_m);
     EXPECT_EQ(Atm(AtmKind::Deposit, 500_m, AtmCaller::ConfigureWindow).Allowed, 200_m);
     EXPECT_EQ(Bankroll(), 100_m);
@@ -79,7 +80,7 @@ TEST_F(BankrollTest, DepositKeepsTheBetsCovered) {
 
 TEST_F(BankrollTest, NegativeBankrollStopsAtTheMaxLossLimit) {
     t.State().Settings.NegativeBankrollOn = true;
-    Bankroll() = -9'999'000_m;
+    SetBankroll(-9'999'000_m);
     EXPECT_EQ(Atm(AtmKind::Deposit, 5000_m).Allowed, 999_m);
     EXPECT_EQ(Bankroll(), -(9'999'999_m));
     ExpectBox(
@@ -91,7 +92,7 @@ TEST_F(BankrollTest, NegativeBankrollStopsAtTheMaxLossLimit) {
 
 TEST_F(BankrollTest, CutsAreToldOnlyWhenAsked) {
     t.State().Settings.NoticeFlags = 0;
-    Bankroll() = 100_m;
+    SetBankroll(100_m);
     Atm(AtmKind::Deposit, 500_m);
     EXPECT_EQ(t.Boxes(), 0u);
     Atm(AtmKind::Withdrawal, 10'000'000_m, AtmCaller::ConfigureWindow);
@@ -105,7 +106,7 @@ TEST_F(BankrollTest, CutsAreToldOnlyWhenAsked) {
 
 TEST_F(BankrollTest, NegativeAmountIsTheOtherTransactionWithItsChecks) {
     // A negative withdrawal is a deposit: it may not leave the bets uncovered.
-    Bankroll() = 300_m;
+    SetBankroll(300_m);
     t.Put(bet::Field, 100_m);
     const AtmResult result = Atm(AtmKind::Withdrawal, -(500_m));
     EXPECT_EQ(result.Allowed, 200_m);
@@ -114,7 +115,7 @@ TEST_F(BankrollTest, NegativeAmountIsTheOtherTransactionWithItsChecks) {
     EXPECT_EQ(InvestedMoved(), -(200_m));
     EXPECT_EQ(t.LastBox().Title, "ATM Deposit");
     // A negative deposit is a withdrawal within the bank limit.
-    Bankroll() = 9'999'000_m;
+    SetBankroll(9'999'000_m);
     EXPECT_EQ(Atm(AtmKind::Deposit, -(5000_m)).Allowed, 999_m);
     EXPECT_EQ(Bankroll(), 9'999'999_m);
     EXPECT_EQ(t.LastBox().Title, "ATM Withdrawal");
@@ -123,12 +124,12 @@ TEST_F(BankrollTest, NegativeAmountIsTheOtherTransactionWithItsChecks) {
 TEST_F(BankrollTest, BankLimitInHyperDriveGivesTheStopReason) {
     t.State().Roll.HyperDriveOn = true;
     t.State().Roll.KeepRolling = true;
-    Bankroll() = 10'000'000_m;
+    SetBankroll(10'000'000_m);
     CheckBankLimit(t.Game);
     EXPECT_FALSE(t.State().Roll.KeepRolling);
     EXPECT_EQ(t.State().Roll.StopReason,
               std::string("Stopped by breaking the bank limit of $9,999,999") + ResetTail);
-    Bankroll() = -(10'000'000_m);
+    SetBankroll(-(10'000'000_m));
     CheckBankLimit(t.Game);
     EXPECT_EQ(t.State().Roll.StopReason,
               std::string("Stopped by exceeding the max loss limit of $9,999,999") + ResetTail);
@@ -139,7 +140,7 @@ TEST_F(BankrollTest, BankLimitInHyperDriveGivesTheStopReason) {
 TEST_F(BankrollTest, BreakingTheBankShowersChipsOnlyWhenTheRollJustBrokeIt) {
     t.State().Settings.WinSound = 1;
     t.State().Roll.KeepRolling = true;
-    Bankroll() = 10'000'000_m;
+    SetBankroll(10'000'000_m);
     t.Bets().BetAmountAtLastRoll[bet::Bankroll] = 9'999'000_m;
     CheckBankLimit(t.Game);
     EXPECT_FALSE(t.State().Roll.KeepRolling);
@@ -155,7 +156,7 @@ TEST_F(BankrollTest, BreakingTheBankShowersChipsOnlyWhenTheRollJustBrokeIt) {
 }
 
 TEST_F(BankrollTest, ExceedingTheMaxLossLimitCommiserates) {
-    Bankroll() = -(10'000'000_m);
+    SetBankroll(-(10'000'000_m));
     CheckBankLimit(t.Game);
     ExpectBox(std::string("Sorry ... this wasn't your lucky day.\r\rYou've exceeded the max loss limit of "
                           "$9,999,999") +

@@ -81,7 +81,7 @@ TEST_P(MaxOdds, PassLineOdds) {
     state.Settings.OddsAllowed410 = state.Settings.OddsAllowed59 = state.Settings.OddsAllowed68 = c.Multiple;
     state.Roll.Point = c.Point;
     SetLineOddsPayoffs(state.Payoffs, c.Point);
-    state.Bets.BetAmount[bet::PassLine] = c.Flat;
+    state.Bets.BetAmount.Set(bet::PassLine, c.Flat);
     EXPECT_EQ(ComputeMaxBet(state, bet::PassLineOdds), c.Maximum);
     EXPECT_EQ(state.Bets.OddsMultipleInUse, c.Multiple);
 }
@@ -113,9 +113,9 @@ TEST(MaxOdds, DontOddsCapTheWinSoTheLayMayExceedTheCap) {
     state.Settings.OddsAllowed410 = 2_m;
     state.Roll.Point = 4;
     SetLineOddsPayoffs(state.Payoffs, 4);
-    state.Bets.BetAmount[bet::DontPass] = 10_m;
+    state.Bets.BetAmount.Set(bet::DontPass, 10_m);
     EXPECT_EQ(ComputeMaxBet(state, bet::DontPassOdds), 40_m);
-    state.Bets.BetAmount[bet::DontPass] = 1000_m;
+    state.Bets.BetAmount.Set(bet::DontPass, 1000_m);
     EXPECT_EQ(ComputeMaxBet(state, bet::DontPassOdds), 4000_m);
 }
 
@@ -124,14 +124,14 @@ TEST(MaxOdds, LineOddsUseTheSixAndEightMultipleOnSixAndEightAndKeepItWithoutAPoi
     state.Settings.OddsAllowed68 = 3_m;
     state.Roll.Point = 8;
     SetLineOddsPayoffs(state.Payoffs, 8);
-    state.Bets.BetAmount[bet::PassLine] = 10_m;
+    state.Bets.BetAmount.Set(bet::PassLine, 10_m);
     ComputeMaxBet(state, bet::PassLineOdds);
     EXPECT_EQ(state.Bets.OddsMultipleInUse, 3_m);
     state.Roll.Point = 0;
     ComputeMaxBet(state, bet::PassLineOdds);
     EXPECT_EQ(state.Bets.OddsMultipleInUse, 3_m);
     // Come odds take the multiple of their own number.
-    state.Bets.BetAmount[19] = 10_m;
+    state.Bets.BetAmount.Set(19, 10_m);
     ComputeMaxBet(state, 25);
     EXPECT_EQ(state.Bets.OddsMultipleInUse, state.Settings.OddsAllowed410);
 }
@@ -144,7 +144,7 @@ TEST(MaxOdds, ColorPushSearchReturnsAtOnceForHugeFlatBets) {
     state.Roll.Point = 6;
     state.Payoffs.BetPayoff[27] = {7_m, true, 997_m};  // an edited ratio with a large wager
     SetLineOddsPayoffs(state.Payoffs, 6);
-    state.Bets.BetAmount[bet::PassLine] = 3'000'001_m;
+    state.Bets.BetAmount.Set(bet::PassLine, 3'000'001_m);
     const Money maximum = ComputeMaxBet(state, bet::PassLineOdds);
     EXPECT_GE(maximum, 6'000'002_m);
     EXPECT_LE(maximum, 9'999'999_m);

@@ -23,14 +23,14 @@ namespace testing {
 struct BetsTestGame : TestGame {
     BetsTestGame() {
         Game.State.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;
-        Game.State.Bets.BetAmount[0] = 100'000_m;
+        Game.State.Bets.BetAmount.Set(0, 100'000_m);
     }
     GameState& State() { return Game.State; }
     BetsState& Bets() { return Game.State.Bets; }
     // Puts money on a bet as if it had been placed, keeping the total in step.
     void Put(int32_t bet, Money amount) {
         Bets().TotalBet += amount - Bets().BetAmount[bet];
-        Bets().BetAmount[bet] = amount;
+        Bets().BetAmount.Set(bet, amount);
     }
     const MessageBoxRequest& LastBox() const { return Recorder.MessageBoxes.back(); }
     size_t Boxes() const { return Recorder.MessageBoxes.size(); }

@@ -46,9 +46,9 @@ public:
         // whole number of.
         const Money unit = OneIn(40) ? Pick({Money::Max(), Money::FromUnits(Money::Max().Units() / 2 + 1)})
                                      : Pick({1_m, 1_m, 5_m, 0.25_m, 2_m, 3_m});
-        bets.BetAmount[bet::BettingUnit] = unit;
+        bets.BetAmount.Set(bet::BettingUnit, unit);
         for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot)
-            bets.BetAmount[slot] = OneIn(6) ? Money() : 1_m * Pick({1, 2, 5, 10, 25, 100});
+            bets.BetAmount.Set(slot, OneIn(6) ? Money() : 1_m * Pick({1, 2, 5, 10, 25, 100}));
         settings.MinimumBet = Pick({1_m, 5_m, 5_m, 25_m, 10'000'000_m});
         settings.MaximumBet = Pick({1000_m, 1000_m, 50_m, 7.5_m, -(10_m), 0_m});
         settings.MaxOddsBet = Pick({2000_m, 2000_m, 30_m, 0_m, -(5_m)});
@@ -69,13 +69,13 @@ public:
         }
         // The settings and rows above are written in place: they take a new version once.
         MarkSettlementInputsWritten(state);
-        bets.BetAmount[bet::Come] = DrawAmount(60);
-        bets.BetAmount[bet::DontCome] = DrawAmount(60);
+        bets.BetAmount.Set(bet::Come, DrawAmount(60));
+        bets.BetAmount.Set(bet::DontCome, DrawAmount(60));
         for (int32_t number = 0; number < 6; ++number) {
             for (int32_t first : {bet::FirstComePoint, bet::FirstDontComePoint, bet::FirstComeOdds,
                                   bet::FirstDontComeOdds, bet::FirstPlace, bet::FirstBuy}) {
                 if (OneIn(5))
-                    bets.BetAmount[first + number] = DrawAmount(60);
+                    bets.BetAmount.Set(first + number, DrawAmount(60));
             }
             for (int32_t first : {bet::FirstComePoint, bet::FirstDontComePoint}) {
                 if (OneIn(6))
@@ -84,10 +84,10 @@ public:
         }
         for (int32_t bet : {bet::PassLine, bet::DontPass, bet::PassLineOdds, bet::DontPassOdds, bet::Field}) {
             if (OneIn(3))
-                bets.BetAmount[bet] = DrawAmount(60);
+                bets.BetAmount.Set(bet, DrawAmount(60));
         }
         Total(state);
-        bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 100'000_m, 500_m, 20_m, Money(), -(300_m)});
+        bets.BetAmount.Set(bet::Bankroll, Pick({100'000_m, 100'000_m, 500_m, 20_m, Money(), -(300_m)}));
     }
 
     // The total bet, now and then a little off. Amounts at the edge of the range may add up past it; the
@@ -134,7 +134,7 @@ TEST(PutMovedBetDirectly, LeavesWhatPlaceBetAndDrawLeavesOnRandomTables) {
             (from == bet::Come ? bet::FirstComePoint : bet::FirstDontComePoint) + tables.Between(0, 5);
         // The number is mostly empty, as a move finds it.
         if (!tables.OneIn(5))
-            direct.Game.State.Bets.BetAmount[number] = Money();
+            direct.Game.State.Bets.BetAmount.Set(number, Money());
         const Money amount = direct.Game.State.Bets.BetAmount[from];
         const Outcome takenDown = Attempt([&] { TakeDownWholeBet(direct.Game, from); });
         if (takenDown.Threw)
@@ -199,9 +199,9 @@ TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {
         // The flat bet usually stands and the odds are usually off the table, as when a bet has just
         // been moved to its number or a point has just been set.
         if (!tables.OneIn(4) && bets.BetAmount[FlatBetOf(oddsBet)].IsZero())
-            bets.BetAmount[FlatBetOf(oddsBet)] = 1_m * tables.Between(1, 50);
+            bets.BetAmount.Set(FlatBetOf(oddsBet), 1_m * tables.Between(1, 50));
         if (!tables.OneIn(4))
-            bets.BetAmount[oddsBet] = Money();
+            bets.BetAmount.Set(oddsBet, Money());
         if (bets.BetAmount[oddsBet].IsZero())
             ++filledFromNothing;
         tables.Total(direct.Game.State);
@@ -294,7 +294,7 @@ TEST(MoveBetToNumber, InHyperDriveLeavesWhatTheGeneralStepsLeave) {
             t.Put(c.To, c.OnTheNumber);
             t.Put(bet::FirstPlace + 2, 12_m);
             t.Put(bet::FirstBuy + 2, 10_m);
-            state.Bets.BetAmount[bet::Bankroll] = c.Bankroll;
+            state.Bets.BetAmount.Set(bet::Bankroll, c.Bankroll);
             MoveBetToNumber(t.Game, c.From, c.To);
             FlushEventsLog(t.Game);
         }

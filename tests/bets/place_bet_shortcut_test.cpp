@@ -47,9 +47,9 @@ public:
             OneIn(2) ? 0 : NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange;
         settings.PutBetsOn = OneIn(3);
         const Money unit = Pick({1_m, 1_m, 5_m, 0.25_m, 2.5_m});
-        bets.BetAmount[bet::BettingUnit] = unit;
+        bets.BetAmount.Set(bet::BettingUnit, unit);
         for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot)
-            bets.BetAmount[slot] = OneIn(6) ? Money() : unit * Pick({1, 2, 5, 10, 25, 100});
+            bets.BetAmount.Set(slot, OneIn(6) ? Money() : unit * Pick({1, 2, 5, 10, 25, 100}));
         settings.MinimumBet = Pick({1_m, 5_m, 10_m, 25_m, 0.5_m});
         settings.MaximumBet = Pick({1000_m, 9'999'999_m, 50_m, 7.5_m, -(10_m), 0_m});
         settings.MaxPropBetPayoff = Pick({3000_m, 100_m, 0_m, -(50_m)});
@@ -80,13 +80,13 @@ public:
         // Bets on the table, with their established amounts and held vig.
         for (int32_t count = Between(0, 12); count > 0; --count) {
             const int32_t bet = Between(1, bet::LastBet);
-            bets.BetAmount[bet] = Amount(unit, false);
+            bets.BetAmount.Set(bet, Amount(unit, false));
             if (bet < EstablishedCount && OneIn(2))
                 bets.EstablishedAmount[bet] = OneIn(2) ? bets.BetAmount[bet] : unit * Between(0, 30);
         }
         // Now and then one bet beyond the largest request.
         if (OneIn(20))
-            bets.BetAmount[Between(1, bet::LastBet)] = LargestRequest + unit * Between(0, 2);
+            bets.BetAmount.Set(Between(1, bet::LastBet), LargestRequest + unit * Between(0, 2));
         for (int32_t index = 0; index < 6; ++index) {
             bets.BuyVigHeld[index] = OneIn(3) ? unit * Between(0, 3) : Money();
             bets.LayVigHeld[index] = OneIn(3) ? unit * Between(0, 3) : Money();
@@ -95,7 +95,7 @@ public:
         ComputeTotalBet(bets, settings);
         if (OneIn(6))
             bets.TotalBet += unit * Between(-20, 20);
-        bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)});
+        bets.BetAmount.Set(bet::Bankroll, Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)}));
         // Written in place, as a game file is read: the settlement inputs take a new version once.
         MarkSettlementInputsWritten(state);
     }
@@ -281,11 +281,11 @@ TEST(PlaceBetShortcuts, TakeEveryBetDownWholeAsTheFullStepsDo) {
         {"a proposition payoff limit below 0",
          [](GameState& state) { state.Settings.MaxPropBetPayoff = -(50_m); }},
         {"a bankroll below the table",
-         [](GameState& state) { state.Bets.BetAmount[bet::Bankroll] = -(300_m); }},
+         [](GameState& state) { state.Bets.BetAmount.Set(bet::Bankroll, -(300_m)); }},
         {"a negative bankroll allowed",
          [](GameState& state) {
              state.Settings.NegativeBankrollOn = true;
-             state.Bets.BetAmount[bet::Bankroll] = -(300_m);
+             state.Bets.BetAmount.Set(bet::Bankroll, -(300_m));
          }},
         {"vig held up front",
          [](GameState& state) {
@@ -369,8 +369,8 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
                              maker.Pick({1_m, 5_m, 25_m, 0.5_m}));
                 break;
             case 2:
-                state.Bets.BetAmount[maker.Pick({bet::PassLine, bet::DontPass, 7, 10, 19, 24})] =
-                    maker.Pick({Money(), 5_m, 10_m, 12.5_m});
+                state.Bets.BetAmount.Set(maker.Pick({bet::PassLine, bet::DontPass, 7, 10, 19, 24}),
+                                         maker.Pick({Money(), 5_m, 10_m, 12.5_m}));
                 break;
             case 3: {
                 // Any row, or the rows of the split bets' parts.
@@ -457,7 +457,7 @@ TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
                              unit * maker.Pick({1, 2, 3, 4, 6, 25}));
                 break;
             case 2:
-                state.Bets.BetAmount[bet] = unit * maker.Pick({0, 4, 10, 12, 15, 42});
+                state.Bets.BetAmount.Set(bet, unit * maker.Pick({0, 4, 10, 12, 15, 42}));
                 break;
             case 3: {
                 const int32_t rowNumber = maker.Pick({bet, 31, 33, 43, 19, 20});
@@ -523,7 +523,7 @@ TEST(ProperPayoffMemo, KeepsChangeExactlyAsTheTestWorkedAfresh) {
                 SetChipValue(state, bet::BettingUnit, maker.Pick({1_m, 1_m, 5_m, 0.25_m, 2.5_m}));
                 break;
             case 2:
-                state.Bets.BetAmount[bet] = maker.Pick({Money(), 6_m, 10_m, 12_m, 30_m, 0.5_m, -5_m});
+                state.Bets.BetAmount.Set(bet, maker.Pick({Money(), 6_m, 10_m, 12_m, 30_m, 0.5_m, -5_m}));
                 break;
             case 3: {
                 const int32_t rowNumber = maker.Between(1, bet::LastBet);
@@ -557,9 +557,9 @@ TEST(ProperPayoffMemo, TellsEveryChipValueApart) {
         GameState state;
         state.Roll.HyperDriveOn = true;
         state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
-        state.Bets.BetAmount[bet::BettingUnit] = 1_m;
+        state.Bets.BetAmount.Set(bet::BettingUnit, 1_m);
         for (int32_t chip = bet::BettingUnit + 1; chip <= bet::LastChipValue; ++chip)
-            state.Bets.BetAmount[chip] = Money();
+            state.Bets.BetAmount.Set(chip, Money());
         ProperPayoffMemo memo;
         PendingLimitText text;
         for (const auto& [chip, adjusted] :

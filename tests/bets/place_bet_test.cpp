@@ -246,20 +246,20 @@ TEST_F(PlaceBetTest, ContractBetEstablishedAboveALoweredMaximumStays) {
 }
 
 TEST_F(PlaceBetTest, BankrollStepDown) {
-    t.Bets().BetAmount[0] = 100_m;
+    t.Bets().BetAmount.Set(0, 100_m);
     t.Put(bet::Big6, 90_m);
     EXPECT_EQ(Place(bet::Field, 25_m).AppliedChange, 10_m);
     ExpectBox(std::string(BankrollOptions) + "      - Bet less on other bets.\r" + BankrollTail, "Field Bet",
               130, 131073);
 
     BetsTestGame alone;
-    alone.Bets().BetAmount[0] = 10_m;
+    alone.Bets().BetAmount.Set(0, 10_m);
     EXPECT_EQ(PlaceBet(alone.Game, bet::Field, 25_m).AppliedChange, 10_m);
     EXPECT_EQ(alone.LastBox().Text, std::string(BankrollOptions) + BankrollTail);
 
     // The limit text pending when the bankroll cuts comes first.
     BetsTestGame limited;
-    limited.Bets().BetAmount[0] = 10_m;
+    limited.Bets().BetAmount.Set(0, 10_m);
     EXPECT_EQ(PlaceBet(limited.Game, bet::Field, 2000_m).AppliedChange, 10_m);
     EXPECT_EQ(limited.LastBox().Text,
               std::string("Maximum bet here is $1,000\r\r") + BankrollOptions + BankrollTail);
@@ -267,7 +267,7 @@ TEST_F(PlaceBetTest, BankrollStepDown) {
 }
 
 TEST_F(PlaceBetTest, NegativeBankrollAllowsAnyBet) {
-    t.Bets().BetAmount[0] = 10_m;
+    t.Bets().BetAmount.Set(0, 10_m);
     t.State().Settings.NegativeBankrollOn = true;
     EXPECT_EQ(Place(bet::Field, 500_m).AppliedChange, 500_m);
     EXPECT_EQ(t.Boxes(), 0u);
@@ -275,11 +275,11 @@ TEST_F(PlaceBetTest, NegativeBankrollAllowsAnyBet) {
 
 TEST_F(PlaceBetTest, HugeRequestWithASmallUnitAndBankrollReturnsAtOnce) {
     SetMaximumBet(t.State(), 9'999'999_m);
-    t.Bets().BetAmount[0] = 100_m;
+    t.Bets().BetAmount.Set(0, 100_m);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Place(bet::Field, 9'999'999_m).AppliedChange, 100_m);
     // With up-front vig the affordable amount leaves room for the vig: 95 + 5.
-    t.Bets().BetAmount[bet::Field] = Money();
+    t.Bets().BetAmount.Set(bet::Field, Money());
     t.Bets().TotalBet = Money();
     EXPECT_EQ(Place(37, 9'999'999_m).AppliedChange, 95_m);
     EXPECT_EQ(t.Bets().BuyVigHeld[0], 5_m);
@@ -289,7 +289,7 @@ TEST_F(PlaceBetTest, HugeRequestWithASmallUnitAndBankrollReturnsAtOnce) {
 
 TEST_F(PlaceBetTest, StepDownNeverTakesABetBelowZero) {
     // A game file whose bets exceed the bankroll.
-    t.Bets().BetAmount[0] = 100_m;
+    t.Bets().BetAmount.Set(0, 100_m);
     t.Put(bet::Big6, 150_m);
     t.Put(bet::Field, 50_m);
     EXPECT_EQ(Place(bet::Field, 10_m).AppliedChange, -(50_m));
@@ -360,7 +360,7 @@ TEST(PlaceBetQuiet, AmountsChangeAlikeWithoutNotices) {
                                      {107, 3_m},           {bet::Big6, 7_m}, {37, -(20_m)}, {44, 10_m}};
     auto run = [&](bool hyperDrive, int32_t notices) {
         BetsTestGame t;
-        t.Bets().BetAmount[0] = 1000_m;
+        t.Bets().BetAmount.Set(0, 1000_m);
         t.State().Settings.MinimumBet = 5_m;
         t.State().Roll.HyperDriveOn = hyperDrive;
         t.State().Settings.NoticeFlags = notices;

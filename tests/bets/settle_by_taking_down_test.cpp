@@ -39,9 +39,9 @@ public:
         autoPlay.LosingBetsHandling = Between(0, 7);
         autoPlay.AutoAdjustBetAmounts = static_cast<AutoAdjustMode>(Between(0, 2));
         bets.MustTakeDown = OneIn(3);
-        bets.BetAmount[bet::BettingUnit] = OneIn(40) ? Money::Max() : Pick({1_m, 5_m, 0.25_m});
+        bets.BetAmount.Set(bet::BettingUnit, OneIn(40) ? Money::Max() : Pick({1_m, 5_m, 0.25_m}));
         for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot)
-            bets.BetAmount[slot] = OneIn(6) ? Money() : 1_m * Pick({1, 2, 5, 10, 25, 100});
+            bets.BetAmount.Set(slot, OneIn(6) ? Money() : 1_m * Pick({1, 2, 5, 10, 25, 100}));
         settings.MaximumBet = Pick({1000_m, 50_m, -(10_m), 0_m});
         settings.MaxPropBetPayoff = Pick({3000_m, 0_m, -(50_m), 900'000'000'000'000_m});
         settings.MaxOddsBet = Pick({2000_m, 30_m, -(5_m)});
@@ -57,7 +57,7 @@ public:
         // The settings and the row above are written in place: they take a new version once.
         MarkSettlementInputsWritten(state);
         for (int32_t count = Between(1, 20); count > 0; --count)
-            bets.BetAmount[Between(1, bet::LastBet)] = Amount();
+            bets.BetAmount.Set(Between(1, bet::LastBet), Amount());
         for (int32_t bet = 1; bet < EstablishedCount; ++bet) {
             if (OneIn(8))
                 bets.EstablishedAmount[bet] = Pick({bets.BetAmount[bet], 5_m});
@@ -73,7 +73,7 @@ public:
         }
         if (OneIn(20))
             bets.TotalBet = Pick({Money::Max(), Money::Min() + 1_m});
-        bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)});
+        bets.BetAmount.Set(bet::Bankroll, Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)}));
 
         // The decided bet, mostly one with money on it.
         int32_t bet = Between(1, bet::LastBet);

@@ -182,7 +182,7 @@ TEST_P(SettleSweep, EveryDecisionPaysAsTheTableSaysAndMoneyIsKept) {
                 ASSERT_EQ(bets.LayVigHeld[bet - 1], VigOn(bet)) << bet;
                 ASSERT_EQ(bets.BuyVigHeld[bet - 1], VigOn(bet + 36)) << bet;
             }
-            bets.BetAmountAtRoll = bets.BetAmount;
+            bets.BetAmountAtRoll = bets.BetAmount.All();
             if (!comeOut) {
                 for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
                     bets.BetWorkingState[bet] = WorkingState::Working;
@@ -191,7 +191,7 @@ TEST_P(SettleSweep, EveryDecisionPaysAsTheTableSaysAndMoneyIsKept) {
             state.Roll.Point = PointAfter(previousPoint, roll.Total());
 
             // The bets as they should stand after the roll, and the money the decisions should move.
-            std::array<Money, bet::TableSize> expectedAmount = before.BetAmount;
+            std::array<Money, bet::TableSize> expectedAmount = before.BetAmount.All();
             Money expectedChange;
             const auto settleAndCheck = [&](int32_t decision, int32_t bet) {
                 SCOPED_TRACE("bet " + std::to_string(bet) + " decision " + std::to_string(decision));

@@ -94,8 +94,8 @@ TEST_F(TableBets, RevalidationAppliesNewLimitsSilently) {
 }
 
 TEST_F(TableBets, TotalBetCountsTheVigChargedUpFront) {
-    t.Bets().BetAmount[37] = 20_m;
-    t.Bets().BetAmount[1] = 40_m;
+    t.Bets().BetAmount.Set(37, 20_m);
+    t.Bets().BetAmount.Set(1, 40_m);
     t.Bets().BuyVigHeld[0] = 1_m;
     t.Bets().LayVigHeld[0] = 1_m;
     ComputeTotalBet(t.Bets(), t.State().Settings);
@@ -114,13 +114,13 @@ TEST_F(TableBets, FullOdds) {
 
     t.State().Roll.Point = 6;
     SetLineOddsPayoffs(t.State().Payoffs, 6);
-    t.Bets().BetAmount[0] = 30_m;
+    t.Bets().BetAmount.Set(0, 30_m);
     TakeFullOdds(t.Game, bet::PassLineOdds);  // 25 allowed, 20 affordable, a whole payoff
     EXPECT_EQ(t.Bets().BetAmount[bet::PassLineOdds], 20_m);
     EXPECT_EQ(t.Boxes(), 0u);
     EXPECT_EQ(t.State().Settings.NoticeFlags, 15);
 
-    t.Bets().BetAmount[0] = 1000_m;
+    t.Bets().BetAmount.Set(0, 1000_m);
     t.Put(21, 10_m);
     AutoTakeFullOdds(t.Game);
     EXPECT_EQ(t.Bets().BetAmount[bet::PassLineOdds], 25_m);
@@ -162,8 +162,8 @@ TEST_F(TableBets, CallingBetsOnAndOff) {
     t.Put(27, 10_m);
     CallBetOnOff(t.Game, 27, OnOffCall::Off);
     EXPECT_EQ(t.Bets().BetWorkingState[27], WorkingState::CalledOff);
-    t.Bets().BetAmount[102] = 5_m;
-    t.Bets().BetAmount[150] = 5_m;
+    t.Bets().BetAmount.Set(102, 5_m);
+    t.Bets().BetAmount.Set(150, 5_m);
     CallBetOnOff(t.Game, 102, OnOffCall::Off);
     EXPECT_EQ(t.LastBox().Title, "Chip-Stack # 2");
     CallBetOnOff(t.Game, 150, OnOffCall::Off);
@@ -218,7 +218,7 @@ TEST_F(TableBets, BuyingAPlaceBet) {
     EXPECT_EQ(t.LastBox().Text, "You may not buy this bet.");
     EXPECT_EQ(t.LastBox().Title, "Field Bet");
     EXPECT_EQ(t.LastBox().HelpId, 225);
-    t.Bets().BetAmount[160] = 5_m;
+    t.Bets().BetAmount.Set(160, 5_m);
     int32_t stack = 160;
     BuyBet(t.Game, stack);
     EXPECT_EQ(t.LastBox().Text, "You may not buy Chip-Stacks.");
@@ -226,7 +226,7 @@ TEST_F(TableBets, BuyingAPlaceBet) {
 }
 
 TEST_F(TableBets, BuyingIsCutByTheBankrollAndVig) {
-    t.Bets().BetAmount[0] = 30_m;
+    t.Bets().BetAmount.Set(0, 30_m);
     t.Put(33, 30_m);
     int32_t spot = 33;
     BuyBet(t.Game, spot);

@@ -38,9 +38,9 @@ public:
         // Now and then a unit beyond what PlaceBet's shortcut takes (the rules take any unit above 0).
         const Money unit = OneIn(40) ? Pick({Money::Max(), Money::FromUnits(Money::Max().Units() / 2 + 1)})
                                      : Pick({1_m, 5_m, 0.25_m});
-        bets.BetAmount[bet::BettingUnit] = unit;
+        bets.BetAmount.Set(bet::BettingUnit, unit);
         for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot)
-            bets.BetAmount[slot] = OneIn(6) ? Money() : 1_m * Pick({1, 2, 5, 10, 25, 100});
+            bets.BetAmount.Set(slot, OneIn(6) ? Money() : 1_m * Pick({1, 2, 5, 10, 25, 100}));
         settings.MinimumBet = Pick({1_m, 5_m, 25_m});
         settings.MaximumBet = Pick({1000_m, 50_m, 7.5_m, -(10_m), 0_m});
         settings.MaxPropBetPayoff = Limit();
@@ -56,7 +56,7 @@ public:
         for (int32_t change = Between(0, 2); change > 0; --change)
             state.Payoffs.BetPayoff[Between(1, bet::LastBet)] = Row();
         for (int32_t count = Between(1, 20); count > 0; --count)
-            bets.BetAmount[Between(1, bet::LastBet)] = DrawAmount(200);
+            bets.BetAmount.Set(Between(1, bet::LastBet), DrawAmount(200));
         for (int32_t bet = 1; bet < EstablishedCount; ++bet) {
             if (OneIn(8))
                 bets.EstablishedAmount[bet] = Pick({bets.BetAmount[bet], 5_m, -(5_m)});
@@ -75,7 +75,7 @@ public:
         }
         if (OneIn(40))
             bets.TotalBet = Pick({Money::Max(), Money::Min() + 1_m});
-        bets.BetAmount[bet::Bankroll] = Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)});
+        bets.BetAmount.Set(bet::Bankroll, Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)}));
         // Written in place, as a game file is read: the settlement inputs take a new version once.
         MarkSettlementInputsWritten(state);
     }
@@ -181,7 +181,7 @@ TEST(TakeFullOdds, WithTheMaximumAlreadyAskedLeavesWhatAskingAgainLeaves) {
         const int32_t oddsBet = tables.Pick(OddsBets);
         // The flat bet usually stands, so that the odds go back up.
         if (!tables.OneIn(4))
-            given.Game.State.Bets.BetAmount[FlatBetOf(oddsBet)] = 1_m * tables.Between(1, 50);
+            given.Game.State.Bets.BetAmount.Set(FlatBetOf(oddsBet), 1_m * tables.Between(1, 50));
         asked.Game.State = given.Game.State;
         given.Recorder.MessageBoxes.clear();
         asked.Recorder.MessageBoxes.clear();
@@ -249,7 +249,7 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesForEverydayTakedowns) {
                 if (IsBuyBet(c.Bet))
                     state.Bets.BuyVigHeld[c.Bet - bet::FirstBuy] = c.HeldVig;
                 state.Bets.TotalBet += c.HeldVig;
-                state.Bets.BetAmount[bet::Bankroll] = bankroll;
+                state.Bets.BetAmount.Set(bet::Bankroll, bankroll);
                 placed.Game.State = state;
                 TakeDownWholeBet(direct.Game, c.Bet);
                 PlaceBet(placed.Game, c.Bet, -c.Amount);

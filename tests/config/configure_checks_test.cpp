@@ -70,7 +70,7 @@ TEST(ConfigureLimits, ChipValuesAreCheckedInOrder) {
         GameState state;
         state.Settings.MinimumBet = c.Values[0] > Money() ? c.Values[0] : 1_m;
         for (int i = 0; i < 5; ++i)
-            state.Bets.BetAmount[bet::BettingUnit + i] = c.Values[i];
+            state.Bets.BetAmount.Set(bet::BettingUnit + i, c.Values[i]);
         const auto problem = FirstLimitsProblem(state);
         ASSERT_EQ(problem.has_value(), c.Box.has_value()) << PlainText(c.Values[1]);
         if (!problem)
@@ -86,7 +86,7 @@ TEST(ConfigureLimits, ChipValuesAreCheckedInOrder) {
 
 TEST(ConfigureLimits, MinimumAndMaximumBets) {
     GameState state;
-    state.Bets.BetAmount[bet::BettingUnit] = 5_m;
+    state.Bets.BetAmount.Set(bet::BettingUnit, 5_m);
     state.Settings.MinimumBet = 2_m;
     auto problem = FirstLimitsProblem(state);
     ASSERT_TRUE(problem);
@@ -128,19 +128,19 @@ TEST(ConfigurePaste, APasteGoesInOnlyAsTypingWould) {
 
 TEST(ConfigureBankroll, NegativeBankrollsStayOnWhileNeeded) {
     GameState state;
-    state.Bets.BetAmount[bet::Bankroll] = 400_m;
+    state.Bets.BetAmount.Set(bet::Bankroll, 400_m);
     state.Bets.TotalBet = 500_m;
     EXPECT_EQ(
         NegativeBankrollOffRefusal(state),
         "The amount of your current bets exceeds your current bankroll.  Therefore, before you can un-check "
         "this box you must either:\r\r -- Reduce the amount of your current bets, or \r -- Make at least a "
         "$100 withdrawal from the ATM.");
-    state.Bets.BetAmount[bet::Bankroll] = -20_m;
+    state.Bets.BetAmount.Set(bet::Bankroll, -20_m);
     EXPECT_EQ(
         NegativeBankrollOffRefusal(state),
         "Before you can un-check this box you must first establish a non-negative bankroll by either:\r\r"
         " -- Winning some more money, or\r -- Making a withdrawal from the ATM.");
-    state.Bets.BetAmount[bet::Bankroll] = 600_m;
+    state.Bets.BetAmount.Set(bet::Bankroll, 600_m);
     EXPECT_FALSE(NegativeBankrollOffRefusal(state));
 }
 
@@ -148,8 +148,8 @@ struct VigGame : testing::TestGame {
     // $1,000 of bankroll and $990 on the Buy 4, winning Buy bets only charged.
     VigGame() {
         auto& bets = Game.State.Bets;
-        bets.BetAmount[bet::Bankroll] = 1000_m;
-        bets.BetAmount[37] = 990_m;
+        bets.BetAmount.Set(bet::Bankroll, 1000_m);
+        bets.BetAmount.Set(37, 990_m);
         bets.BuyVigHeld[0] = 49_m;
         bets.TotalBet = 990_m;
         SetBuyVigAllBets(Game.State, false);
@@ -179,7 +179,7 @@ TEST(ConfigureVig, ARoundingThatWouldOverdrawComesBack) {
     const Money downVig = g.Game.State.Bets.BuyVigHeld[0];
     EXPECT_EQ(downVig, 49_m);
     g.Game.State.Settings.NegativeBankrollOn = false;
-    g.Game.State.Bets.BetAmount[bet::Bankroll] = 1039_m;
+    g.Game.State.Bets.BetAmount.Set(bet::Bankroll, 1039_m);
     // Rounded up the vig is $50: $1,040 on the table against $1,039.
     EXPECT_FALSE(ChangeVigRounding(g.Game, VigSide::Buy, VigRounding::Up));
     EXPECT_EQ(g.Game.State.Settings.BuyVigRounding, VigRounding::Down);
@@ -213,7 +213,7 @@ TEST(ConfigureClose, FieldRowTakesTheSharedWagerOfWinningCombinations) {
 TEST(ConfigureClose, AnAtmMoveBeforeTheFirstRollBecomesHighAndLowAndNoticesTakeTheBoxes) {
     testing::TestGame g;
     GameState& state = g.Game.State;
-    state.Bets.BetAmount[bet::Bankroll] = 800_m;
+    state.Bets.BetAmount.Set(bet::Bankroll, 800_m);
     state.Bankroll.HighBankroll = 500_m;
     state.Bankroll.LowBankroll = 500_m;
     CloseConfigure(g.Game, 0);

@@ -113,12 +113,12 @@ TEST(GameFileFormat, ChipEntriesAndFlagPairsTakeTheirSlots) {
 
 TEST(GameFileFormat, LastElementsSitInSlot25) {
     GameState state;
-    state.Bets.BetAmount[200] = 12_m;
+    state.Bets.BetAmount.Set(200, 12_m);
     state.Bets.BetAmountAtRoll[200] = 13_m;
     state.Bets.BetAmountAtLastRoll[200] = 14_m;
     state.Bets.EstablishedAmount[46] = 15_m;
     state.Bets.EstablishedAmount[23] = 16_m;
-    state.Bets.BetAmount[199] = 17_m;
+    state.Bets.BetAmount.Set(199, 17_m);
     const std::vector<uint8_t> bytes = GameFileBytes(state, {});
     EXPECT_EQ(CurrencyAt(bytes, Record(26) + 25 * 8), 120000);
     EXPECT_EQ(CurrencyAt(bytes, Record(26) + 24 * 8), 170000);

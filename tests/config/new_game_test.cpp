@@ -44,7 +44,7 @@ TEST(NewGame, BeginningBankrollByMode) {
          }) {
         testing::TestGame t;
         t.Game.State.Settings.NewGameBankrollMode = c.Mode;
-        t.Game.State.Bets.BetAmount[bet::Bankroll] = c.Previous;
+        t.Game.State.Bets.BetAmount.Set(bet::Bankroll, c.Previous);
         t.Game.State.Bets.InvestedBankroll = 300_m;
         t.Game.State.Roll.KeepRolling = true;
         t.Game.State.Settings.ReseedNewGamesOn = false;
@@ -76,8 +76,8 @@ TEST(NewGame, BetsComeOffAndCarriedBankrollKeepsTheirMoney) {
     GameState& s = t.Game.State;
     s.Settings.NewGameBankrollMode = 2;
     s.Settings.ReseedNewGamesOn = false;
-    s.Bets.BetAmount[bet::Bankroll] = 600_m;
-    s.Bets.BetAmount[bet::PassLine] = 100_m;
+    s.Bets.BetAmount.Set(bet::Bankroll, 600_m);
+    s.Bets.BetAmount.Set(bet::PassLine, 100_m);
     s.Bets.EstablishedAmount[46] = 5_m;
     s.Bets.BuyVigHeld[2] = 1_m;
     s.Bets.TotalBet = 100_m;
@@ -140,7 +140,7 @@ TEST(NewGame, ChipStacksStayOnlyWhenAsked) {
     for (bool keep : {true, false}) {
         testing::TestGame t;
         t.Game.State.Settings.ReseedNewGamesOn = false;
-        t.Game.State.Bets.BetAmount[105] = 40_m;
+        t.Game.State.Bets.BetAmount.Set(105, 40_m);
         t.Game.State.Bets.BetAmountAtRoll[105] = 40_m;
         t.Game.State.Script.ChipStackName[5] = "Pocket";
         NewGame(t.Game, keep);

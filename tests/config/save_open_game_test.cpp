@@ -46,9 +46,9 @@ void UseScriptWithFlags(GameInFolder& g, const std::string& path, int flags) {
 
 // A game that uses most of what the file holds.
 void PlayALittle(GameState& s) {
-    s.Bets.BetAmount[bet::Bankroll] = 612.5_m;
-    s.Bets.BetAmount[bet::PassLine] = 10_m;
-    s.Bets.BetAmount[150] = -20_m;
+    s.Bets.BetAmount.Set(bet::Bankroll, 612.5_m);
+    s.Bets.BetAmount.Set(bet::PassLine, 10_m);
+    s.Bets.BetAmount.Set(150, -20_m);
     s.Bets.TotalBet = 10_m;
     s.Roll.Point = 6;
     s.Dice.Die1 = 2;
@@ -80,7 +80,7 @@ TEST(SaveOpenGame, DefaultGameRoundTripsByteForByte) {
     const std::vector<uint8_t> first = FileBytes(path);
     EXPECT_EQ(first.size(), 574 * RecordSize);
 
-    g.t.Game.State.Bets.BetAmount[bet::Bankroll] = 1_m;  // changed, then undone by the open
+    g.t.Game.State.Bets.BetAmount.Set(bet::Bankroll, 1_m);  // changed, then undone by the open
     ASSERT_EQ(OpenGame(g.t.Game, path, OpenGameCaller::Startup), FileStatus::Read);
     EXPECT_EQ(g.t.Game.State.Bets.BetAmount[bet::Bankroll], 500_m);
     EXPECT_TRUE(g.t.Recorder.MessageBoxes.empty());
@@ -209,7 +209,7 @@ TEST(SaveOpenGame, MagicMustNameFormat51) {
     std::memcpy(wrapped.data(), magic.data(), magic.size());
     WriteBytes(g.Folder / "wrapped.crp", wrapped);
 
-    g.t.Game.State.Bets.BetAmount[bet::Bankroll] = 77_m;
+    g.t.Game.State.Bets.BetAmount.Set(bet::Bankroll, 77_m);
     const GameState before = g.t.Game.State;
     EXPECT_EQ(OpenGame(g.t.Game, g.PathOf("older.crp"), OpenGameCaller::Startup), FileStatus::Refused);
     EXPECT_TRUE(g.t.Recorder.MessageBoxes.empty());

@@ -116,8 +116,8 @@ void SetUpTable(GameState& state) {
     state.Roll.Point = 4;
     SetLineOddsPayoffs(state.Payoffs, 4);
     state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
-    state.Bets.BetAmount[bet::PassLine] = 10_m;
-    state.Bets.BetAmount[Come6] = 5_m;
+    state.Bets.BetAmount.Set(bet::PassLine, 10_m);
+    state.Bets.BetAmount.Set(Come6, 5_m);
     state.Bets.BuyVigHeld[0] = 1_m;
     SetChipValue(state, bet::BettingUnit + 1, 2_m);
     SetChipValue(state, bet::BettingUnit + 2, 4_m);

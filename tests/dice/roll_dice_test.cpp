@@ -34,8 +34,8 @@ TEST(RollDice, APassLineBetThroughAHand) {
     GameState& state = t.Game.State;
     state.Settings.NoticeFlags = 0;
     state.AutoPlay.WinningBetsHandling = 2;  // keep the same bet
-    state.Bets.BetAmount[bet::PassLine] = 10_m;
-    state.Bets.BetAmount[bet::Bankroll] = 490_m;
+    state.Bets.BetAmount.Set(bet::PassLine, 10_m);
+    state.Bets.BetAmount.Set(bet::Bankroll, 490_m);
 
     RollPadDice(t, 3, 4);  // a natural
     EXPECT_EQ(state.Bets.BetAmount[bet::Bankroll], 500_m);
@@ -54,7 +54,7 @@ TEST(RollDice, APassLineBetThroughAHand) {
     EXPECT_EQ(state.Counters.RollCount[0], 5);
     EXPECT_EQ(state.Bankroll.BankrollPointCount, 5);
     EXPECT_FALSE(state.Roll.RollInProgress);
-    EXPECT_EQ(state.Bets.BetAmountAtLastRoll, state.Bets.BetAmount);
+    EXPECT_EQ(state.Bets.BetAmountAtLastRoll, state.Bets.BetAmount.All());
 }
 
 TEST(RollDice, TheRollLimit) {
@@ -77,11 +77,11 @@ TEST(RollDice, TheRollLimit) {
 
 TEST(RollDice, ABankrollBeyondTheLimitMakesNoRoll) {
     TestGame t;
-    t.Game.State.Bets.BetAmount[bet::Bankroll] = 10'000'000_m;
+    t.Game.State.Bets.BetAmount.Set(bet::Bankroll, 10'000'000_m);
     CommandHyperDriveActive(t.Game);
     EXPECT_FALSE(t.Game.State.Roll.HyperDriveOn);
     EXPECT_EQ(t.Game.State.Counters.RollCount[0], 0);
-    t.Game.State.Bets.BetAmount[bet::Bankroll] = 9'999'999_m;  // exactly at the limit still rolls
+    t.Game.State.Bets.BetAmount.Set(bet::Bankroll, 9'999'999_m);  // exactly at the limit still rolls
     RollPadDice(t, 1, 2);
     EXPECT_EQ(t.Game.State.Counters.RollCount[0], 1);
 }
@@ -150,9 +150,9 @@ TEST(HyperDrive, SeededRunsRepeatExactly) {
         state.AutoPlay.WinningBetsHandling = 2;
         state.AutoPlay.LosingBetsHandling = 3;
         state.AutoPlay.AutoTakeFullOddsOn = true;
-        state.Bets.BetAmount[bet::Bankroll] = 100'000_m;
-        state.Bets.BetAmount[bet::PassLine] = 10_m;
-        state.Bets.BetAmount[bet::Field] = 5_m;
+        state.Bets.BetAmount.Set(bet::Bankroll, 100'000_m);
+        state.Bets.BetAmount.Set(bet::PassLine, 10_m);
+        state.Bets.BetAmount.Set(bet::Field, 5_m);
         SeedRng4(*t, 4242);
         state.AutoPlay.AutoRollsLeft = 5000;
         CommandHyperDriveActive(t->Game);
@@ -178,10 +178,10 @@ TEST(RollDice, EventsLogLinesOfARoll) {
     log.RecordBankrollChangesOn = log.RecordShooterChangesOn = true;
     state.Settings.NoticeFlags = 0;
     state.AutoPlay.WinningBetsHandling = 2;
-    state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount;
+    state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount.All();
 
-    state.Bets.BetAmount[bet::Come] = 10_m;
-    state.Bets.BetAmount[bet::Bankroll] -= 10_m;
+    state.Bets.BetAmount.Set(bet::Come, 10_m);
+    state.Bets.BetAmount.Add(bet::Bankroll, -(10_m));
     state.Roll.Point = 8;
     RollPadDice(t, 4, 2);  // the Come bet moves to 6
     RollPadDice(t, 1, 1);

@@ -68,8 +68,8 @@ TEST(StopReasons, TheBankLimitAndTheMaxLossLimit) {
         PlaybackRun run({Byte(3, 4), Byte(3, 4), Byte(3, 4)});
         GameState& state = run.T.Game.State;
         state.AutoPlay.WinningBetsHandling = 2;
-        state.Bets.BetAmount[bet::Bankroll] = 9'999'950_m;
-        state.Bets.BetAmount[bet::PassLine] = 100_m;
+        state.Bets.BetAmount.Set(bet::Bankroll, 9'999'950_m);
+        state.Bets.BetAmount.Set(bet::PassLine, 100_m);
         CommandHyperDriveActive(run.T.Game);
         EXPECT_EQ(state.Counters.RollCount[0], 1);
         ASSERT_FALSE(run.T.Recorder.MessageBoxes.empty());
@@ -81,8 +81,8 @@ TEST(StopReasons, TheBankLimitAndTheMaxLossLimit) {
         GameState& state = run.T.Game.State;
         state.Settings.NegativeBankrollOn = true;
         state.AutoPlay.LosingBetsHandling = 2;
-        state.Bets.BetAmount[bet::Bankroll] = -9'999'950_m;
-        state.Bets.BetAmount[bet::PassLine] = 100_m;
+        state.Bets.BetAmount.Set(bet::Bankroll, -9'999'950_m);
+        state.Bets.BetAmount.Set(bet::PassLine, 100_m);
         CommandHyperDriveActive(run.T.Game);
         EXPECT_EQ(state.Counters.RollCount[0], 1);
         ASSERT_FALSE(run.T.Recorder.MessageBoxes.empty());

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::FuzzGame game;
     game->State.Counters.RollCount[0] = 3;
-    game->State.Bets.BetAmount[0] = 250_m;
+    game->State.Bets.BetAmount.Set(0, 250_m);
     try {
         const GamesLogAppend appended = AppendGameToGamesFile(game->State, path.string());
         if (appended == GamesLogAppend::NotAGamesLog) {

@@ -21,7 +21,7 @@ struct GraphPrinting : ::testing::Test {
         for (int32_t roll = 1; roll <= rolls; ++roll) {
             const Money bankroll = Money::Whole(1000 + (roll % 40) - 20);
             State.Counters.RollCount[0] = roll;
-            State.Bets.BetAmount[bet::Bankroll] = bankroll;
+            State.Bets.BetAmount.Set(bet::Bankroll, bankroll);
             AppendBankrollPoint(State.Bankroll, bankroll, roll, false);
         }
     }

@@ -44,10 +44,10 @@ void PlayedGame(GameState& state) {
     // A stale total row is summed afresh.
     decided[0][CountTotal] = 999_m;
     state.Bets.InvestedBankroll = 600_m;
-    state.Bets.BetAmount[bet::Bankroll] = 610_m;
-    state.Bets.BetAmount[bet::FirstChipStack] = 1.5_m;
-    state.Bets.BetAmount[bet::FirstChipStack + 19] = 19_m;
-    state.Bets.BetAmount[bet::FirstChipStack + 20] = 20_m;
+    state.Bets.BetAmount.Set(bet::Bankroll, 610_m);
+    state.Bets.BetAmount.Set(bet::FirstChipStack, 1.5_m);
+    state.Bets.BetAmount.Set(bet::FirstChipStack + 19, 19_m);
+    state.Bets.BetAmount.Set(bet::FirstChipStack + 20, 20_m);
 }
 
 TEST(GamesLogFile, AnAppendedGameIsOneRecordAfterTheHeader) {

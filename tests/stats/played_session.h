@@ -12,8 +12,8 @@ inline void PlayShortHand(Game& game) {
     GameState& state = game.State;
     state.Settings.NoticeFlags = 0;
     state.AutoPlay.WinningBetsHandling = 2;  // keep the same bet
-    state.Bets.BetAmount[bet::PassLine] = 10_m;
-    state.Bets.BetAmount[bet::Bankroll] = 490_m;
+    state.Bets.BetAmount.Set(bet::PassLine, 10_m);
+    state.Bets.BetAmount.Set(bet::Bankroll, 490_m);
     for (const auto& [die1, die2] : {std::pair{3, 4}, {2, 2}, {1, 3}, {5, 5}, {6, 1}}) {
         state.Dice.Die1 = die1;
         state.Dice.Die2 = die2;

@@ -133,7 +133,7 @@ TEST_F(SummaryTest, NetsTheirPercentagesAndCaptionsTakeTheSignOfTheNet) {
 }
 
 TEST_F(SummaryTest, BankrollFiguresAreWholeDollarsColouredBySign) {
-    State.Bets.BetAmount[bet::Bankroll] = Money() - 250.75_m;
+    State.Bets.BetAmount.Set(bet::Bankroll, Money() - 250.75_m);
     State.Bankroll.HighBankroll = 1234.5_m;
     State.Bankroll.LowBankroll = Money() - 300_m;
     State.Counters.RollCount[0] = 4;

@@ -29,27 +29,27 @@ std::vector<Chip> ChipsOf(const GameState& state, int32_t bet) {
 
 TEST(ChipDisplayList, PilesBreakAmountsIntoChipValues) {
     GameState state;
-    state.Bets.BetAmount[bet::PassLine] = 136_m;
+    state.Bets.BetAmount.Set(bet::PassLine, 136_m);
     ArrangeBetChips(state, bet::PassLine);
     EXPECT_EQ(ChipsOf(state, bet::PassLine),
               (std::vector<Chip>{{4, 354, 360}, {3, 357, 360}, {2, 360, 360}, {2, 363, 360}, {1, 366, 360}}));
 
     // Twelve chips show; one more shows the overflow chip at the anchor.
-    state.Bets.BetAmount[bet::Field] = 12_m;
+    state.Bets.BetAmount.Set(bet::Field, 12_m);
     ArrangeBetChips(state, bet::Field);
     EXPECT_EQ(ChipsOf(state, bet::Field).size(), 4u);  // 5 + 5 + 1 + 1
-    state.Bets.BetAmount[bet::Field] = 393_m;          // three chips of each value below 500
+    state.Bets.BetAmount.Set(bet::Field, 393_m);       // three chips of each value below 500
     ArrangeBetChips(state, bet::Field);
     EXPECT_EQ(ChipsOf(state, bet::Field).size(), 12u);
-    state.Bets.BetAmount[bet::Field] += 1_m;
+    state.Bets.BetAmount.Add(bet::Field, 1_m);
     ArrangeBetChips(state, bet::Field);
     EXPECT_EQ(ChipsOf(state, bet::Field), (std::vector<Chip>{{OverflowChip, 354, 297}}));
     // An amount that is no sum of chip values.
-    state.Bets.BetAmount[bet::Big6] = 2.5_m;
+    state.Bets.BetAmount.Set(bet::Big6, 2.5_m);
     ArrangeBetChips(state, bet::Big6);
     EXPECT_EQ(ChipsOf(state, bet::Big6), (std::vector<Chip>{{OverflowChip, 104, 287}}));
     // A bet taken down loses its chips.
-    state.Bets.BetAmount[bet::PassLine] = Money();
+    state.Bets.BetAmount.Set(bet::PassLine, Money());
     ArrangeBetChips(state, bet::PassLine);
     EXPECT_TRUE(ChipsOf(state, bet::PassLine).empty());
     // The list stays ordered by bet.
@@ -59,14 +59,14 @@ TEST(ChipDisplayList, PilesBreakAmountsIntoChipValues) {
 
 TEST(ChipDisplayList, DontPassOddsStandApartFromTheFlatBet) {
     GameState state;
-    state.Bets.BetAmount[bet::DontPass] = 10_m;
-    state.Bets.BetAmount[bet::DontPassOdds] = 20_m;
+    state.Bets.BetAmount.Set(bet::DontPass, 10_m);
+    state.Bets.BetAmount.Set(bet::DontPassOdds, 20_m);
     state.Payoffs.BetPayoff[bet::DontPassOdds] = {1_m, true, 2_m};
     ArrangeBetChips(state, bet::DontPassOdds);
     EXPECT_EQ(ChipsOf(state, bet::DontPassOdds),
               (std::vector<Chip>{{2, 327, 329}, {2, 330, 329}, {2, 344, 326}, {2, 347, 326}}));
     // Odds that do not win exactly the flat bet grow to the left.
-    state.Bets.BetAmount[bet::DontPassOdds] = 7_m;
+    state.Bets.BetAmount.Set(bet::DontPassOdds, 7_m);
     ArrangeBetChips(state, bet::DontPassOdds);
     EXPECT_EQ(ChipsOf(state, bet::DontPassOdds),
               (std::vector<Chip>{{2, 327, 329}, {1, 310, 329}, {1, 307, 329}}));
@@ -74,13 +74,13 @@ TEST(ChipDisplayList, DontPassOddsStandApartFromTheFlatBet) {
 
 TEST(ChipDisplayList, ChipStacksAndTheListLimit) {
     GameState state;
-    state.Bets.BetAmount[101] = -20_m;
+    state.Bets.BetAmount.Set(101, -20_m);
     ArrangeBetChips(state, 101);
     EXPECT_TRUE(ChipsOf(state, 101).empty());
-    state.Bets.BetAmount[150] = 5_m;
+    state.Bets.BetAmount.Set(150, 5_m);
     ArrangeBetChips(state, 150);
     EXPECT_TRUE(ChipsOf(state, 150).empty());
-    state.Bets.BetAmount[102] = 6_m;
+    state.Bets.BetAmount.Set(102, 6_m);
     ArrangeBetChips(state, 102);
     EXPECT_EQ(ChipsOf(state, 102), (std::vector<Chip>{{2, 16, 166}, {1, 19, 166}}));
 
@@ -111,11 +111,11 @@ TEST(StatusStrip, TextsFollowTheSpotUnderThePointer) {
                               {"0  ", 9},
                               {"  Available:  ", 0},
                               {"500", 9}}));
-    state.Bets.BetAmount[0] = 450_m;
+    state.Bets.BetAmount.Set(0, 450_m);
     EXPECT_EQ(texts(0)[0], (std::pair<std::string, int>{"You've lost:  ", 0}));
     EXPECT_EQ(texts(0)[1], (std::pair<std::string, int>{"50", 12}));
 
-    state.Bets.BetAmount[bet::FirstBuy] = 25_m;
+    state.Bets.BetAmount.Set(bet::FirstBuy, 25_m);
     state.Bets.BuyVigHeld[0] = 1_m;
     state.Bets.BetWorkingState[bet::FirstBuy] = WorkingState::Working;
     const Runs buy = texts(bet::FirstBuy);
@@ -123,7 +123,7 @@ TEST(StatusStrip, TextsFollowTheSpotUnderThePointer) {
               (Runs{{"Buy 4 bet (working):  ", 0}, {"25  ", 9}, {"vig:  ", 0}, {"1", 9}}));
     EXPECT_EQ(texts(bet::FirstLay + 5)[6], (std::pair<std::string, int>{"vig: ", 0}));
 
-    state.Bets.BetAmount[bet::DontPassOdds] = 20_m;
+    state.Bets.BetAmount.Set(bet::DontPassOdds, 20_m);
     state.Bets.BetWorkingState[bet::DontPassOdds] = WorkingState::CalledOff;
     const Runs dontPass = texts(bet::DontPass);
     EXPECT_EQ(Runs(dontPass.end() - 2, dontPass.end()),
@@ -140,7 +140,7 @@ TEST(StatusStrip, TextsFollowTheSpotUnderThePointer) {
 
     // A stack's name is cut to what fits in 292 pixels (48 characters of 6).
     state.Script.ChipStackName[1] = std::string(60, 'x');
-    state.Bets.BetAmount[101] = -5_m;
+    state.Bets.BetAmount.Set(101, -5_m);
     const Runs stack = texts(101);
     EXPECT_EQ(stack[4], (std::pair<std::string, int>{"Chip-Stack # 1:  ", 0}));
     EXPECT_EQ(stack[5], (std::pair<std::string, int>{"-5", 12}));

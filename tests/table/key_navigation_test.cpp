@@ -44,7 +44,7 @@ TEST_F(KeyNavigationTest, UpAndDownThroughTheLineBetsReturnToTheColumn) {
     // Down from Place 6 goes to Come; Up from Come comes back to Place 6, or Buy 6 with a Buy bet.
     EXPECT_EQ(Move(33, DownKey), 45);
     EXPECT_EQ(Move(45, UpKey), 33);
-    State.Bets.BetAmount[39] = 30_m;
+    State.Bets.BetAmount.Set(39, 30_m);
     EXPECT_EQ(Move(45, UpKey), 39);
     // Up from Lay 8 wraps to Pass Line Odds; Down from there returns to Lay 8.
     EXPECT_EQ(Move(4, UpKey), 44);

@@ -100,8 +100,8 @@ TEST_F(CommandsFixture, ShowPathAndCallingEveryBet) {
     EXPECT_NE(text.find("\rGame File:\r\r" + std::string(47, '_')), std::string::npos);
 
     BetsState& bets = t.Game.State.Bets;
-    bets.BetAmount[33] = 12_m;  // Place 6
-    bets.BetAmount[bet::PassLine] = 10_m;
+    bets.BetAmount.Set(33, 12_m);  // Place 6
+    bets.BetAmount.Set(bet::PassLine, 10_m);
     CallAllBets(t.Game, true);
     EXPECT_EQ(bets.BetWorkingState[33], WorkingState::CalledOn);
     EXPECT_NE(bets.BetWorkingState[bet::PassLine], WorkingState::CalledOn);  // line bets cannot be called
@@ -203,7 +203,7 @@ TEST(NewGameCommand, AKeptActiveScriptSetsUpTheNewGameWithOnePass) {
         t.Game.Paths.DataFolder = folder.Path();
         t.Start(LineKind::When).Condition(InitializingAutoBet, 0).Start(LineKind::Then).Mark(0);
         t.Game.State.Script.AutoBetActive = c.Active;
-        t.Game.State.Bets.BetAmount[bet::FirstChipStack] = 5_m;
+        t.Game.State.Bets.BetAmount.Set(bet::FirstChipStack, 5_m);
         t.Recorder.Answer(c.KeepAnswer);
         NewGameCommand(t.Game);
 

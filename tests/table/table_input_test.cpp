@@ -59,7 +59,8 @@ struct TableInputTest : ::testing::Test {
         State.Settings.NoticeFlags = 0;
         State.Table.DiceAtRest = true;
     }
-    Money& Amount(int32_t bet) { return State.Bets.BetAmount[bet]; }
+    Money Amount(int32_t bet) const { return State.Bets.BetAmount[bet]; }
+    void SetAmount(int32_t bet, Money amount) { State.Bets.BetAmount.Set(bet, amount); }
     // Points at the spot's chip anchor and clicks there.
     void Click(int32_t spot, int32_t shift = NoModifier, int32_t button = LeftButton) {
         const float x = State.Table.Spots.SpotX[spot];
@@ -204,7 +205,7 @@ TEST_F(TableInputTest, TheRackTheToolsAndTheTray) {
         EXPECT_EQ(State.Table.SelectedChip, c.Chip) << c.Y;
     }
     // A stack slot's lower half is the stack's betting spot: the selected stack's value goes on it.
-    Amount(102) = 7_m;
+    SetAmount(102, 7_m);
     State.Table.SelectedChip = 8;
     Click(101);
     EXPECT_EQ(Amount(101), 7_m);

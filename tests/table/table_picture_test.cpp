@@ -95,10 +95,10 @@ TEST_F(TablePictureTest, EveryAnchorLiesInItsColourAndTheHitTestFindsItsSpot) {
             expected = bet::DontPass;
         EXPECT_EQ(HitAt(spot).Spot, expected) << spot;
     }
-    State.Bets.BetAmount[bet::FirstBuy + 2] = 10_m;
+    State.Bets.BetAmount.Set(bet::FirstBuy + 2, 10_m);
     EXPECT_EQ(HitAt(bet::FirstPlace + 2).Spot, bet::FirstBuy + 2);
     State.Roll.Point = 4;
-    State.Bets.BetAmount[bet::DontPass] = 10_m;
+    State.Bets.BetAmount.Set(bet::DontPass, 10_m);
     EXPECT_EQ(HitAt(bet::DontPassOdds).Spot, bet::DontPassOdds);
     for (int32_t stack = 101; stack <= 104; ++stack)
         EXPECT_EQ(HitAt(stack).Spot, stack);

@@ -154,8 +154,8 @@ TEST_F(AutoPlayWindow, AutoRollAsksToResumeTheCount) {
 }
 
 TEST_F(AutoPlayWindow, ManualAdjustmentDisablesTheBiasListsAndLeavesTheBets) {
-    State().Bets.BetAmount[0] = 1000_m;
-    State().Bets.BetAmount[33] = 10_m;
+    State().Bets.BetAmount.Set(0, 1000_m);
+    State().Bets.BetAmount.Set(33, 10_m);
     frmAutoPlay& w = Open();
     w.optAutoAdjustBetAmounts[0]->click();
     EXPECT_EQ(AutoPlay().AutoAdjustBetAmounts, AutoAdjustMode::Manual);

@@ -87,7 +87,7 @@ TEST_F(ConfigureFixture, TheBackRowsTabComesToTheFront) {
 
 TEST_F(ConfigureFixture, AnEmptiedCheckValueKeepsTheWindowOnItsBox) {
     settings.ConfigureTab = TabChecksDice;
-    t.State.Bets.BetAmount[bet::PassLine] = 37_m;
+    t.State.Bets.BetAmount.Set(bet::PassLine, 37_m);
     t.State.Bets.TotalBet = 37_m;
     t.Table.show();
     frmConfigure window(t.Game, &t.Table);
@@ -148,8 +148,8 @@ TEST_F(ConfigureFixture, BetsTabWritesItsSettings) {
 
 TEST_F(ConfigureFixture, RefusedUpFrontVigSelectsWinningBetsOnly) {
     auto& bets = t.State.Bets;
-    bets.BetAmount[bet::Bankroll] = 1000_m;
-    bets.BetAmount[37] = 990_m;
+    bets.BetAmount.Set(bet::Bankroll, 1000_m);
+    bets.BetAmount.Set(37, 990_m);
     bets.BuyVigHeld[0] = 49_m;
     bets.TotalBet = 990_m;
     settings.BuyVigAllBetsOn = false;
@@ -226,7 +226,7 @@ TEST_F(ConfigureFixture, RollRateIsShownInEachUnitAndRefusedBeyondItsBounds) {
 
 TEST_F(ConfigureFixture, BankrollTabAtmAndNegativeBankrolls) {
     auto& bets = t.State.Bets;
-    bets.BetAmount[bet::Bankroll] = 400_m;
+    bets.BetAmount.Set(bet::Bankroll, 400_m);
     bets.InvestedBankroll = 400_m;
     bets.TotalBet = 500_m;
     settings.NegativeBankrollOn = true;

@@ -30,7 +30,7 @@ TEST(BankrollGraphPdf, TwoGraphsShareAPage) {
     for (int32_t roll = 1; roll <= 400; ++roll) {
         const Money bankroll = Money::Whole(1000 + (roll % 100) * 2 - 100);
         state.Counters.RollCount[0] = roll;
-        state.Bets.BetAmount[bet::Bankroll] = bankroll;
+        state.Bets.BetAmount.Set(bet::Bankroll, bankroll);
         state.Bankroll.HighBankroll = std::max(state.Bankroll.HighBankroll, bankroll);
         state.Bankroll.LowBankroll = std::min(state.Bankroll.LowBankroll, bankroll);
         AppendBankrollPoint(state.Bankroll, bankroll, roll, false);

@@ -36,7 +36,7 @@ struct BankrollWindow : ::testing::Test {
         GameState& state = Game.State;
         state.Settings.NoticeFlags = 0;
         state.Settings.SnapMouseOn = false;
-        state.Bets.BetAmount[bet::Bankroll] = 100'000_m;
+        state.Bets.BetAmount.Set(bet::Bankroll, 100'000_m);
         state.AutoPlay.WinningBetsHandling = 2;  // keep the same bet
         state.AutoPlay.LosingBetsHandling = 3;
         PlaceBet(Game, bet::PassLine, 100_m);

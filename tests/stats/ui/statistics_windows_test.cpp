@@ -183,7 +183,7 @@ TEST_F(StatisticsWindowsTest, RollsLeaveTheWindowsToTheRefreshWhichShowsTheLastR
     frmSummary& summary = Open<frmSummary>("mnuSummary", SavedWindow::Summary);
     frmBetResults& results = Open<frmBetResults>("mnuBetStats", SavedWindow::BetResults);
     frmBetTrends& trends = Open<frmBetTrends>("mnuBetTrends", SavedWindow::BetTrends);
-    State.Bets.BetAmount[bet::Field] = 1_m;
+    State.Bets.BetAmount.Set(bet::Field, 1_m);
     State.AutoPlay.LosingBetsHandling = 2;  // the same bet again
     for (int roll = 0; roll < 200; ++roll) {
         State.Dice.Die1 = 1;

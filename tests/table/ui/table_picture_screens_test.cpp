@@ -81,7 +81,7 @@ struct TablePictureFixture : ::testing::Test {
     }
     void Bet(int32_t bet, Money amount) {
         GameState& state = t.Game.State;
-        state.Bets.BetAmount[bet] = amount;
+        state.Bets.BetAmount.Set(bet, amount);
         ArrangeBetChips(state, bet);
     }
 };

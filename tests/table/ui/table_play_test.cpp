@@ -56,11 +56,12 @@ struct PlayFixture : ::testing::Test {
         Table.picLayout->repaint();
         testing::SaveScreenshot(Table, name);
     }
-    Money& Amount(int32_t bet) { return State.Bets.BetAmount[bet]; }
+    Money Amount(int32_t bet) const { return State.Bets.BetAmount[bet]; }
+    void SetAmount(int32_t bet, Money amount) { State.Bets.BetAmount.Set(bet, amount); }
     void ClearTable() {
         for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
-            Amount(bet) = Money();
-        Amount(bet::Bankroll) = 500_m;
+            SetAmount(bet, Money());
+        SetAmount(bet::Bankroll, 500_m);
         ComputeTotalBet(State.Bets, State.Settings);
         State.Table.Chips = {};
     }
@@ -244,7 +245,7 @@ TEST_F(PlayFixture, AScriptsResetTableEndsTheGameAtTheTable) {
     State.Table.SelectedChip = 2;
     Click(bet::PassLine);
     ASSERT_EQ(Amount(bet::PassLine), 5_m);
-    Amount(bet::FirstChipStack) = 20_m;
+    SetAmount(bet::FirstChipStack, 20_m);
     ScriptStore& store = State.Script.Store;
     store.Lines = {{.Kind = LineKind::DoThis},
                    {.Kind = LineKind::Action,
