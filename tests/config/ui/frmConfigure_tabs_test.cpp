@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -68,7 +69,8 @@ TEST_F(ConfigureTabs, EscapeInABoxClosesTheWindowThroughItsChecks) {
         Type(window.txtDenomination[1], "0");
         QTest::keyClick(window.txtDenomination[1], Qt::Key_Escape);
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(LastMessage(), "Check values must be greater than zero.");
+        EXPECT_EQ(t.Recorder.MessageBoxes.empty() ? "" : LastMessage(),
+                  "Check values must be greater than zero.");
         Type(window.txtDenomination[1], "5");
         EXPECT_EQ(QApplication::focusWidget(), window.txtDenomination[1]);
         QTest::keyClick(window.txtDenomination[1], Qt::Key_Escape);
@@ -78,6 +80,30 @@ TEST_F(ConfigureTabs, EscapeInABoxClosesTheWindowThroughItsChecks) {
     });
     entry->trigger();
     EXPECT_TRUE(closed);
+}
+
+TEST_F(ConfigureTabs, CtrlCCopiesABoxsSelectionAndNothingElse) {
+    settings.ConfigureTab = TabBets;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::clipboard()->setText("before");
+    window.txtMaxOddsBet->setFocus();
+    window.txtMaxOddsBet->selectAll();
+    QTest::keyClick(window.txtMaxOddsBet, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    window.chkAllowPutBets->setFocus();
+    QTest::keyClick(window.chkAllowPutBets, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    window.txtMaxOddsBet->setFocus();
+    window.txtMaxOddsBet->selectAll();
+    QTest::keyClick(window.txtMaxOddsBet, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "2000");
+    // Pressing the current tab with everything valid changes nothing.
+    const size_t messages = t.Recorder.MessageBoxes.size();
+    window.PressTabStrip(11 + 122 + 60, 40);
+    EXPECT_EQ(settings.ConfigureTab, TabBets);
+    EXPECT_EQ(t.Recorder.MessageBoxes.size(), messages);
 }
 
 TEST_F(ConfigureTabs, ChipAndDicePickersChooseAndTheTableFollows) {
