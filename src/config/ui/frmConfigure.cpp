@@ -124,6 +124,8 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
         auto* page = tab == TabColors ? new ColorsPage(Client, *this) : new QWidget(Client);
         page->setObjectName(PageName[tab]);
         page->setGeometry(32, 56, 577, tab == TabAdvantage ? 365 : 361);
+        // Only a press on the window's own surface runs the checks, not one on a page.
+        page->setAttribute(Qt::WA_NoMousePropagation);
         page->hide();
         Pages[tab] = page;
     }

@@ -314,6 +314,13 @@ TEST_F(ConfigureTabs, ABadPayoffKeepsTheWindowOnThePayoffsTab) {
     EXPECT_EQ(settings.PayoffListTopRow, 55);
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Payoff ratio error");
     EXPECT_FALSE(window.close());
+    // A press on a page is the page's own and checks nothing.
+    const size_t messages = t.Recorder.MessageBoxes.size();
+    settings.ConfigureTab = TabBets;
+    window.ShowConfigTab();
+    QTest::mouseClick(window.Pages[TabBets], Qt::LeftButton, {}, QPoint(560, 340));
+    EXPECT_EQ(t.Recorder.MessageBoxes.size(), messages);
+    EXPECT_EQ(settings.ConfigureTab, TabBets);
     SetBetPayoff(t.State, row70, {15_m, true, 1_m});
     EXPECT_TRUE(window.close());
 }
