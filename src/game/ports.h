@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -132,6 +133,12 @@ public:
     virtual void PlayInBackground(const std::string& path) = 0;
     // Stops the current sound and plays call n (1..18) of the chosen stick person to its end.
     virtual void PlayStickCall(int32_t call) = 0;
+    // The program's own output volume, at which every sound of the program is played (the system's
+    // mixer is never touched): a word with the left channel's volume 0..65535 in its low 16 bits and
+    // the right channel's in its high 16 bits. It lasts for the run and starts at full volume.
+    // nullopt when there is no output to play on, so no volume to show.
+    virtual std::optional<uint32_t> OutputVolume() const { return std::nullopt; }
+    virtual void SetOutputVolume(uint32_t /*word*/) {}
 };
 
 class EventPump {

@@ -62,6 +62,11 @@ TEST(ConfigureLimits, ChipValuesAreCheckedInOrder) {
         {{5_m, 10_m, 12_m, 25_m, 100_m}, 2, divisible},
         {{0.25_m, 0.5_m, 1_m, 5_m, 25_m}, std::nullopt, ""},
         {{1_m, 5_m, 25_m, 0_m, 1_m}, 3, zero},
+        {{1_m, 5_m, 5_m, 100_m, 500_m}, std::nullopt, ""},
+        {{2_m, 5_m, 25_m, 100_m, 500_m}, 1, divisible},
+        {{0.25_m, 1_m, 5_m, 25_m, 100_m}, std::nullopt, ""},
+        // The boxes are tested left to right: the second box's order before the fourth box's zero.
+        {{5_m, 1_m, 25_m, 0_m, 500_m}, 1, order},
         // Exact amounts: a double quotient of 0.30 by 0.10 is not whole, the amounts are.
         {{0.10_m, 0.30_m, 0.60_m, 1.50_m, 3.50_m}, std::nullopt, ""},
         {{0.05_m, 0.15_m, 0.35_m, 1_m, 5_m}, std::nullopt, ""},

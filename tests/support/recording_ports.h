@@ -57,6 +57,9 @@ public:
 
     // Sounds, help, events, time.
     std::vector<std::string> SoundsPlayed;
+    // The program's output volume word, and whether there is an output to play on.
+    uint32_t Volume = 0xFFFFFFFFu;
+    bool AudioOutputExists = true;
     std::vector<int32_t> HelpTopics;
     int EventPumps = 0;
     // Runs whenever the core lets pending events run: a test's stand-in for the player acting then.
@@ -185,6 +188,10 @@ private:
     void Stop() override { SoundsPlayed.push_back("<stop>"); }
     void PlayToEnd(const std::string& path) override { SoundsPlayed.push_back(path); }
     void PlayInBackground(const std::string& path) override { SoundsPlayed.push_back(path); }
+    std::optional<uint32_t> OutputVolume() const override {
+        return AudioOutputExists ? std::optional<uint32_t>(Volume) : std::nullopt;
+    }
+    void SetOutputVolume(uint32_t word) override { Volume = word; }
     void ProcessPendingEvents() override {
         ++EventPumps;
         if (OnEvents)

@@ -40,6 +40,14 @@ void ConfigureAmountBox::focusInEvent(QFocusEvent* event) {
 }
 
 void ConfigureAmountBox::keyPressEvent(QKeyEvent* event) {
+    // Escape is the window's, which closes on it: the box passes it on instead of filtering it away.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    // A rate too small to show reads "<.0001": the first key typed replaces it.
+    if (text().startsWith('<') && !event->text().isEmpty() && !(event->modifiers() & Qt::ControlModifier))
+        clear();
     const AmountBoxState state{text().toStdString(), hasSelectedText() ? selectionStart() : cursorPosition(),
                                hasSelectedText() ? static_cast<int>(selectedText().size()) : 0, m_maxLength};
     if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_V) {

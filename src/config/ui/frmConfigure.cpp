@@ -15,9 +15,11 @@
 #include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
 #include "config/configure_close.h"
+#include "config/payoff_limits.h"
 #include "config/ui/colors_page.h"
 #include "config/ui/configure_amount_box.h"
 #include "game/game.h"
+#include "table/table_picture.h"
 
 namespace rv {
 
@@ -122,6 +124,8 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
         auto* page = tab == TabColors ? new ColorsPage(Client, *this) : new QWidget(Client);
         page->setObjectName(PageName[tab]);
         page->setGeometry(32, 56, 577, tab == TabAdvantage ? 365 : 361);
+        // Only a press on the window's own surface runs the checks, not one on a page.
+        page->setAttribute(Qt::WA_NoMousePropagation);
         page->hide();
         Pages[tab] = page;
     }
@@ -170,6 +174,8 @@ void frmConfigure::ShowConfigTab() {
         FigureCompsShown();
     for (int tab = 0; tab < ConfigureTabCount; ++tab)
         Pages[tab]->setVisible(tab == current);
+    if (current == TabChecksDice)
+        DrawSelectedDiceStyle();
     Client->update();
 }
 
@@ -193,6 +199,15 @@ bool frmConfigure::CheckLimitsOK() {
     }
     if (m_rateChanged && !SetRollsPerHour())
         return false;
+    if (auto problem = FirstPayoffProblem(m_game.State)) {
+        // The Payoffs tab shows the offending row: the list scrolls to it.
+        if (problem->ListTopRow > 0)
+            m_game.State.Settings.PayoffListTopRow = problem->ListTopRow;
+        m_game.State.Settings.ConfigureTab = TabPayoffs;
+        ShowConfigTab();
+        ShowMessageBox(m_game, problem->Message);
+        return false;
+    }
     return true;
 }
 
@@ -211,7 +226,7 @@ void frmConfigure::closeEvent(QCloseEvent* event) {
 }
 
 void frmConfigure::keyPressEvent(QKeyEvent* event) {
-    // Escape would close the window without its checks; the close box is the way out.
+    // Escape closes the window as its close box does, through the checks.
     if (event->key() == Qt::Key_Escape) {
         close();
         return;
@@ -263,9 +278,17 @@ void frmConfigure::PaintTabStrip() {
         Polyline(p, White, {{xc + 122, 51}, {620, 51}});
         Polyline(p, White, {{xc + 121, 52}, {619, 52}});
     }
+    // The sound panel is smaller than a page: its sunken edge is drawn on the window around it.
+    if (current == TabSound) {
+        const QRect panel = Pages[TabSound]->geometry();
+        DrawBevelBox(p, false, 2, panel.x(), panel.width(), panel.y(), panel.height());
+    }
 }
 
 void frmConfigure::TableChanged() {
+    // The chip faces carry the check values and the dice the dice colours: the sprites are made anew.
+    if (m_sprites)
+        m_sprites->BuildChipAndDiceImages(m_game.State);
     m_game.Ports.Table.TableReloaded();
     m_game.Ports.Table.RedrawTable();
 }

@@ -10,13 +10,18 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QImage;
+class QPainter;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 
 namespace rv {
 
 class Game;
 class ConfigureAmountBox;
+class SpritePicker;
+class TablePicture;
 
 // The modal Configure window: ten pages under a two-row tab strip of its own. Every control writes
 // its setting at once; the limits are checked before another tab shows and before the window closes.
@@ -34,6 +39,10 @@ public:
     void PressTabStrip(int x, int y);
     // Gives SetRollsPerHour's answer for the rate typed in the Checks/Dice tab.
     bool SetRollsPerHour();
+    // The Checks/Dice pickers' boxes drawn anew with the chosen chip set and dice style; the dice
+    // style's redraw also redraws the table's dice.
+    void DrawSelectedChipSet();
+    void DrawSelectedDiceStyle();
     // The Colors page's drawing and its presses (the swatches and the texture grid).
     void PaintColorsPage(QWidget& page);
     void PressColorsPage(int x, int y);
@@ -45,6 +54,12 @@ public:
 
     // Checks/Dice.
     std::array<ConfigureAmountBox*, 5> txtDenomination{};
+    QWidget* picChipsSelected;
+    QWidget* imgChipsDnArw;
+    QWidget* picChips;
+    QWidget* picDiceSelected;
+    QWidget* imgDiceDnArw;
+    QWidget* picDice;
     QCheckBox* chkUseCentsSymbol;
     std::array<QRadioButton*, 4> optDiceAction{};
     QComboBox* cmbRollsPerTime;
@@ -79,6 +94,7 @@ public:
     QPushButton* cmdTestWin;
     QCheckBox* chkDisableAllSound;
     QCheckBox* chkAutoBetSounds;
+    QScrollBar* vsbVolume;
     // Colors.
     std::array<QRadioButton*, 8> optTableColors{};
     QLabel* picColorpal;
@@ -119,14 +135,18 @@ protected:
 
 private:
     void BuildChecksDicePage(QWidget* page);
+    void PaintChecksDicePage(QPainter& p);
     void BuildMiscPage(QWidget* page);
     void BuildBankrollPage(QWidget* page);
     void BuildBetsPage(QWidget* page);
     void BuildSoundPage(QWidget* page);
     void FillSoundPage();
+    void BuildVolumeBar(QWidget* page);
     void BuildCompsPage(QWidget* page);
     void BuildColorsPage(QWidget* page);
     void PickChartColor(int x, int y);
+    // The felt colour through texture tile n, as the table shows it, for a swatch or a grid cell.
+    QImage FeltSample(int32_t feltColour, int texture, int width, int height) const;
     void FillCompsPage();
     void FigureCompsShown();
     void StoreCompBets();
@@ -141,6 +161,10 @@ private:
     Game& m_game;
     bool m_rateChanged = false;
     bool m_closing = false;
+    // The table's sprite pictures the pickers draw their chips and dice from.
+    TablePicture* m_sprites = nullptr;
+    SpritePicker* m_chipPicker = nullptr;
+    SpritePicker* m_dicePicker = nullptr;
 };
 
 }  // namespace rv

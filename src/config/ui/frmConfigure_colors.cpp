@@ -7,13 +7,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
 #include "config/table_themes.h"
 #include "config/ui/colors_page.h"
 #include "config/ui/frmConfigure.h"
+#include "config/ui/sprite_picker.h"
 #include "game/game.h"
+#include "table/table_picture.h"
 
 namespace rv {
 
@@ -21,6 +24,8 @@ namespace {
 
 constexpr int OptionTop = 8;
 constexpr int OptionSpacing = 32;
+constexpr int SwatchWidth = 50, SwatchHeight = 22;
+constexpr int TextureTileSize = 56;
 
 QColor FromBgr(int32_t colour) {
     return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
@@ -110,38 +115,39 @@ void frmConfigure::PaintColorsPage(QWidget& page) {
             optTableColors[0]->setChecked(true);
     }
     QPainter p(&page);
+    const int felt = std::clamp(static_cast<int>(s.FeltTexture), 0, 8);
     for (int i = 0; i < 6; ++i) {
         const int top = OptionTop + OptionSpacing * i;
-        DrawBevelBox(p, false, 2, 248, 50, top, 22);
-        p.fillRect(248, top, 50, 22, FromBgr(s.TableColor[i]));
+        DrawBevelBox(p, false, 2, 248, SwatchWidth, top, SwatchHeight);
+        // The felt's swatch shows the felt as the table does: its colour through the texture.
+        if (i == 0)
+            p.drawImage(248, top, FeltSample(s.TableColor[0], felt, SwatchWidth, SwatchHeight));
+        else
+            p.fillRect(248, top, SwatchWidth, SwatchHeight, FromBgr(s.TableColor[i]));
     }
-    // The dice preview: a die in the dice colour with a pip in the pips colour.
-    for (int d = 0; d < 2; ++d) {
-        const QRect die(240 + 35 * d, OptionTop + OptionSpacing * 6 + 10, 28, 28);
-        p.fillRect(die, FromBgr(s.TableColor[6]));
-        p.setPen(Qt::black);
-        p.drawRect(die);
-        p.setBrush(FromBgr(s.TableColor[7]));
-        p.setPen(Qt::NoPen);
-        for (int pip = 0; pip < 3 + d; ++pip)
-            p.drawEllipse(
-                QPoint(die.left() + 7 + pip * 7 - (d ? 3 : 0), die.top() + 7 + pip * 7 - (d ? 3 : 0)), 3, 3);
-        p.setBrush(Qt::NoBrush);
+    // The dice preview: faces 3 and 4 of the dice style, in the dice colours.
+    if (m_sprites) {
+        RasterImage dice(67, 32, 0xC0C0C0);
+        const int style = std::clamp(static_cast<int>(s.DiceStyle), 1, 5);
+        m_sprites->DrawDie(dice, 0, 0, 3, style);
+        m_sprites->DrawDie(dice, 35, 0, 4, style);
+        p.drawImage(240, OptionTop + OptionSpacing * 6 + 10, ToQImage(dice));
     }
     DrawBevelBox(p, false, 2, 368, ColorChartWidth, 30, ColorChartHeight);
     if (optTableColors[0]->isChecked()) {
+        // Each cell of the texture grid previews the felt in its texture.
         DrawBevelBox(p, false, 2, 370, 168, 250, 60);
-        QFont small = p.font();
-        small.setPointSize(7);
-        p.setFont(small);
-        for (int n = 0; n < 9; ++n) {
-            const QRect cell(370 + 56 * (n % 3), 250 + 20 * (n / 3), 56, 20);
-            p.fillRect(cell, FromBgr(s.TableColor[0]));
-            p.setPen(n == s.FeltTexture ? Qt::white : Qt::black);
-            p.drawRect(cell.adjusted(0, 0, -1, -1));
-            p.drawText(cell, Qt::AlignCenter, QString::number(n));
-        }
+        for (int n = 0; n < 9; ++n)
+            p.drawImage(370 + 56 * (n % 3), 250 + 20 * (n / 3), FeltSample(s.TableColor[0], n, 56, 20));
     }
+}
+
+QImage frmConfigure::FeltSample(int32_t feltColour, int texture, int width, int height) const {
+    RasterImage sample(width, height, PictureColor(static_cast<uint32_t>(feltColour)));
+    if (m_sprites)
+        sample.Blit(0, 0, m_sprites->Texture(), 0, TextureTileSize * texture, width, height,
+                    RasterImage::BlitMode::And);
+    return ToQImage(sample);
 }
 
 }  // namespace rv

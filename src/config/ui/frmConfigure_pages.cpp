@@ -1,4 +1,4 @@
-// The Checks/Dice, Misc., Bankroll and Bets pages of the Configure window: their controls, how the
+// The Misc., Bankroll and Bets pages of the Configure window: their controls, how the
 // load fills them and what each control writes.
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,22 +30,6 @@ namespace rv {
 
 namespace {
 
-struct RateUnit {
-    const char* Text;
-    double Factor;
-    bool PerRoll;  // the unit counts time per roll
-    double Largest;
-    const char* Ending;
-};
-constexpr RateUnit RateUnits[6] = {
-    {"Rolls / hr", 1, false, 36'000'000, " rate is 36,000,000."},
-    {"Rolls / min", 60, false, 600'000, " rate is 600,000."},
-    {"Rolls / sec", 3600, false, 10'000, " rate is 10,000."},
-    {"Hrs / roll", 1, true, 10'000, " rate is 10,000."},
-    {"Mins / roll", 60, true, 600'000, " rate is 600,000."},
-    {"Secs / roll", 3600, true, 36'000'000, " rate is 36,000,000."},
-};
-
 QString Plain(Money amount) {
     return QString::fromStdString(PlainText(amount));
 }
@@ -73,116 +57,6 @@ MessageBoxRequest Message(const char* title, std::string text, int32_t flags) {
 }
 
 }  // namespace
-
-void frmConfigure::BuildChecksDicePage(QWidget* page) {
-    GameState& state = m_game.State;
-    Caption(page, "Check Denominations", 60, 150, 200);
-    for (int i = 0; i < 5; ++i) {
-        auto* box = Place(new ConfigureAmountBox(page, 7, 2, false), "txtDenomination", 20 + 40 * i,
-                          70 + (i % 2) * 30, 60, 22);
-        box->setProperty("index", i);
-        txtDenomination[i] = box;
-        connect(box, &ConfigureAmountBox::Edited, this, [this, box, i](const QString& typed) {
-            const QString trimmed = typed.trimmed();
-            if (trimmed != typed)
-                box->Fill(trimmed);
-            SetChipValue(m_game.State, bet::BettingUnit + i,
-                         CurrencyConversionFunction(m_game.Session, trimmed.toStdString()));
-            // A set of chip values still being typed may hold a 0 the chip drawing would divide by.
-            if (ChipValuesAreValid(m_game.State.Bets))
-                TableChanged();
-        });
-    }
-    chkUseCentsSymbol =
-        Place(new QCheckBox(" Use cents symbol", page), "chkUseCentsSymbol", 20, 190, 200, 20);
-    connect(chkUseCentsSymbol, &QCheckBox::clicked, this, [this](bool on) {
-        m_game.State.Settings.CentsSymbolOn = on;
-        if (ChipValuesAreValid(m_game.State.Bets))
-            TableChanged();
-    });
-    auto* dice = new QGroupBox(" Dice Action: ", page);
-    dice->setGeometry(352, 47, 150, 118);
-    static constexpr const char* DiceActions[4] = {" Stationary", " Return after thrown",
-                                                   " Return on decision", " Remain on table"};
-    for (int i = 0; i < 4; ++i) {
-        optDiceAction[i] =
-            Place(new QRadioButton(DiceActions[i], dice), "optDiceAction", 8, 20 + 23 * i, 140, 20);
-        connect(optDiceAction[i], &QRadioButton::clicked, this, [this, i] {
-            m_game.State.Settings.DiceAction = i;
-            if (i < 3)
-                m_game.Ports.Table.DrawDiceAtRest();
-        });
-    }
-    auto* rate = new QGroupBox(" Sim roll rate: ", page);
-    rate->setGeometry(352, 199, 150, 88);
-    cmbRollsPerTime = Place(new QComboBox(rate), "cmbRollsPerTime", 10, 24, 130, 22);
-    for (const RateUnit& unit : RateUnits)
-        cmbRollsPerTime->addItem(unit.Text, unit.Factor);
-    txtRollsPerHour = Place(new ConfigureAmountBox(rate, 12, 4, false), "txtRollsPerHour", 10, 54, 130, 22);
-    connect(txtRollsPerHour, &ConfigureAmountBox::Edited, this, [this] { m_rateChanged = true; });
-    // A pending rate is read in the unit it was typed in before the unit changes.
-    connect(cmbRollsPerTime, &QComboBox::activated, this, [this] { ShowRateInUnit(); });
-
-    mnuOptions = new QMenu("&Options", MenuBar);
-    mnuOptions->setObjectName("mnuOptions");
-    MenuBar->insertMenu(mnuHelp, mnuOptions);
-    mnuOptions->menuAction()->setVisible(false);
-    QAction* restore = mnuOptions->addAction("&Restore default denominations");
-    restore->setObjectName("mnuRestoreDefaultDenoms");
-    connect(restore, &QAction::triggered, this, [this] {
-        MessageBoxRequest request;
-        request.Text = "Do you want to restore all checks to their original Rolvenna values?";
-        request.Title = "Confirm?";
-        request.Flags = MsgYes | MsgNo | MsgDefaultNo | MsgQuestion;
-        if (ShowMessageBox(m_game, request).Answer != MessageBoxAnswer::Yes)
-            return;
-        static constexpr const char* Defaults[5] = {"1", "5", "25", "100", "500"};
-        for (int i = 0; i < 5; ++i) {
-            txtDenomination[i]->Fill(Defaults[i]);
-            emit txtDenomination[i]->Edited(Defaults[i]);
-        }
-    });
-    (void)state;
-}
-
-bool frmConfigure::SetRollsPerHour() {
-    const RateUnit& unit = RateUnits[std::max(0, cmbRollsPerTime->currentIndex())];
-    const double x = LeadingNumber(txtRollsPerHour->text().toStdString());
-    std::string refusal;
-    if (!(x > 0))
-        refusal = std::string("The simulated ") + unit.Text + " must be greater than zero.";
-    else if (x > unit.Largest)
-        refusal = std::string("The maximum simulated ") + unit.Text + unit.Ending;
-    if (!refusal.empty()) {
-        txtRollsPerHour->setFocus();
-        ShowMessageBox(m_game, Message("Sim Roll Rate Out Of Limits", refusal, MsgOk | MsgHelp | MsgStop));
-        return false;
-    }
-    const double perHour = unit.PerRoll ? unit.Factor / x : x * unit.Factor;
-    Money rolls = Money::FromDouble(perHour);
-    if (rolls <= Money())
-        rolls = Money::FromUnits(1);
-    m_game.State.Settings.RollsPerHour = rolls;
-    m_rateChanged = false;
-    return true;
-}
-
-void frmConfigure::ShowRateInUnit() {
-    if (m_rateChanged) {
-        // The rate was typed in the unit shown before: take it in that one.
-        const int shown = cmbRollsPerTime->property("shownUnit").toInt();
-        const int chosen = cmbRollsPerTime->currentIndex();
-        cmbRollsPerTime->setCurrentIndex(shown);
-        SetRollsPerHour();
-        cmbRollsPerTime->setCurrentIndex(chosen);
-    }
-    const RateUnit& unit = RateUnits[std::max(0, cmbRollsPerTime->currentIndex())];
-    const double perHour = m_game.State.Settings.RollsPerHour.ToDouble();
-    const double shown = unit.PerRoll ? unit.Factor / perHour : perHour / unit.Factor;
-    const QString text = Plain(Money::FromDouble(shown));
-    txtRollsPerHour->Fill(text == "0" ? "<.0001" : text);
-    cmbRollsPerTime->setProperty("shownUnit", cmbRollsPerTime->currentIndex());
-}
 
 void frmConfigure::BuildMiscPage(QWidget* page) {
     auto* notices = new QGroupBox("Notices", page);
@@ -407,6 +281,7 @@ void frmConfigure::FillFromSettings() {
     // Checks/Dice.
     for (int i = 0; i < 5; ++i)
         txtDenomination[i]->Fill(Plain(state.Bets.BetAmount[bet::BettingUnit + i]));
+    DrawSelectedChipSet();
     chkUseCentsSymbol->setChecked(s.CentsSymbolOn);
     if (s.DiceAction >= 0 && s.DiceAction < 4)
         optDiceAction[s.DiceAction]->setChecked(true);

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "config/configure_checks.h"
+#include "config/sound_volume.h"
 #include "config/ui/frmConfigure.h"
 #include "game/game.h"
 #include "table/sound_sets.h"
@@ -89,6 +91,33 @@ void frmConfigure::BuildSoundPage(QWidget* page) {
     chkAutoBetSounds->setGeometry(8, 188, 210, 20);
     connect(chkAutoBetSounds, &QCheckBox::clicked, this,
             [this](bool on) { m_game.State.Settings.AutoBetSoundsOff = on; });
+    BuildVolumeBar(page);
+}
+
+void frmConfigure::BuildVolumeBar(QWidget* page) {
+    // The bar's top is full volume: 255 at the top, 0 at the bottom.
+    vsbVolume = new QScrollBar(Qt::Vertical, page);
+    vsbVolume->setObjectName("vsbVolume");
+    vsbVolume->setGeometry(236, 28, 18, 168);
+    vsbVolume->setRange(0, 255);
+    vsbVolume->setInvertedAppearance(true);
+    vsbVolume->setInvertedControls(false);
+    vsbVolume->setSingleStep(10);
+    vsbVolume->setPageStep(50);
+    vsbVolume->setValue(0);
+    const auto caption = [page](const char* text, int x, int y, int w, int h) {
+        auto* label = new QLabel(text, page);
+        label->setGeometry(x, y, w, h);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        return label;
+    };
+    caption("max", 226, 8, 38, 18);
+    caption("min", 226, 198, 38, 18);
+    caption("V\nO\nL\nU\nM\nE", 262, 40, 30, 140);
+    // Every move of the bar sets the program's output volume, both channels alike.
+    connect(vsbVolume, &QScrollBar::valueChanged, this,
+            [this](int value) { m_game.Ports.Sounds.SetOutputVolume(VolumeWord(value)); });
 }
 
 void frmConfigure::EnableSoundChoices() {
@@ -100,9 +129,13 @@ void frmConfigure::EnableSoundChoices() {
 }
 
 void frmConfigure::FillSoundPage() {
-    // The program keeps no output volume of its own yet, so the volume bar is left out of sight as
-    // for a device whose volume cannot be read: the panel moves right and narrows.
-    Pages[TabSound]->setGeometry(200, 112, 221, 225);
+    // Without an output to play on there is no volume to show: the panel moves right and narrows,
+    // which leaves the bar and its captions out of sight. Otherwise the bar shows the left channel,
+    // and a bar that moves writes both channels back alike.
+    if (const auto volume = m_game.Ports.Sounds.OutputVolume())
+        vsbVolume->setValue(VolumeBarValue(*volume));
+    else
+        Pages[TabSound]->setGeometry(200, 112, 221, 225);
     GameSettings& s = m_game.State.Settings;
     chkAutoBetSounds->setChecked(s.AutoBetSoundsOff);
     chkDisableAllSound->setChecked(s.AllSoundsOff);

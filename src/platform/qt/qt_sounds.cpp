@@ -15,6 +15,15 @@
 
 namespace rv {
 
+namespace {
+
+// One effect plays both channels alike: the left channel's volume, 0..65535, as a fraction.
+float ChannelVolume(uint32_t word) {
+    return static_cast<float>(word & 0xFFFFu) / 65535.0f;
+}
+
+}  // namespace
+
 QtSounds::QtSounds() = default;
 QtSounds::~QtSounds() = default;
 
@@ -22,9 +31,23 @@ bool QtSounds::CanBeHeard() {
     // Without an output device nothing plays, and a sound effect may never report its end.
     if (QMediaDevices::audioOutputs().isEmpty())
         return false;
-    if (!m_effect)
+    if (!m_effect) {
         m_effect = std::make_unique<QSoundEffect>();
+        m_effect->setVolume(ChannelVolume(m_volumeWord));
+    }
     return true;
+}
+
+std::optional<uint32_t> QtSounds::OutputVolume() const {
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return std::nullopt;
+    return m_volumeWord;
+}
+
+void QtSounds::SetOutputVolume(uint32_t word) {
+    m_volumeWord = word;
+    if (m_effect)
+        m_effect->setVolume(ChannelVolume(word));
 }
 
 void QtSounds::Stop() {

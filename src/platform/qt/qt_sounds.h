@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/ports.h"
@@ -23,6 +24,10 @@ public:
     // Stops the current sound and plays the call from the paths the session keeps; an empty or
     // missing path plays nothing.
     void PlayStickCall(int32_t call) override;
+    // The program's own volume, kept here for the run and applied to every sound it plays; there is
+    // none to show without an audio output.
+    std::optional<uint32_t> OutputVolume() const override;
+    void SetOutputVolume(uint32_t word) override;
 
     // The chosen stick person's call paths (the session's StickCallPath), which follow the choice.
     void UseStickCallPaths(const std::array<std::string, 21>* paths) { m_stickCallPath = paths; }
@@ -33,6 +38,7 @@ private:
     bool Start(const std::string& path);
     std::unique_ptr<QSoundEffect> m_effect;
     const std::array<std::string, 21>* m_stickCallPath = nullptr;
+    uint32_t m_volumeWord = 0xFFFFFFFFu;
 };
 
 }  // namespace rv

@@ -53,5 +53,15 @@ TEST(QtSounds, PlayingToTheEndWaitsNoLongerThanTheSoundItself) {
     }
 }
 
+// The volume is the program's own, kept for the run; there is none to show where nothing can be heard.
+TEST(QtSounds, TheOutputVolumeIsTheProgramsOwn) {
+    QtSounds sounds;
+    const bool audible = !QMediaDevices::audioOutputs().isEmpty();
+    EXPECT_EQ(sounds.OutputVolume().has_value(), audible);
+    sounds.SetOutputVolume(0x80808080u);
+    if (audible)
+        EXPECT_EQ(sounds.OutputVolume(), 0x80808080u);
+}
+
 }  // namespace
 }  // namespace rv

@@ -1,0 +1,235 @@
+#include "config/ui/sprite_picker.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace rv {
+
+namespace {
+
+constexpr int SelectedHeight = 46;
+constexpr int ArrowWidth = 17;
+constexpr uint32_t PageGrey = 0xC0C0C0;
+
+void DottedFrame(QPainter& p, const QRect& frame) {
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+QImage ToQImage(const RasterImage& image) {
+    QImage picture(image.Width(), image.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < image.Height(); ++y)
+        std::copy_n(image.Row(y), image.Width(), reinterpret_cast<uint32_t*>(picture.scanLine(y)));
+    return picture;
+}
+
+PagePainter::PagePainter(QWidget* page, std::function<void(QPainter&)> paint)
+    : QObject(page), m_paint(std::move(paint)) {
+    page->installEventFilter(this);
+}
+
+bool PagePainter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        return false;
+    QPainter p(static_cast<QWidget*>(watched));
+    m_paint(p);
+    return true;
+}
+
+void HookedWidget::paintEvent(QPaintEvent*) {
+    if (OnPaint) {
+        QPainter p(this);
+        OnPaint(p);
+    }
+}
+
+void HookedWidget::mousePressEvent(QMouseEvent* event) {
+    if (OnPress)
+        OnPress(event->position().toPoint());
+}
+
+void HookedWidget::mouseReleaseEvent(QMouseEvent*) {
+    if (OnRelease)
+        OnRelease();
+}
+
+void HookedWidget::keyPressEvent(QKeyEvent* event) {
+    if (OnKey && event->modifiers() == Qt::NoModifier && OnKey(event->key()))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void HookedWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (OnFocusIn)
+        OnFocusIn();
+}
+
+void HookedWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (OnFocusOut)
+        OnFocusOut();
+}
+
+SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape,
+                           std::function<int32_t&()> value,
+                           std::function<void(RasterImage&, int, int)> drawSet, std::function<void()> changed)
+    : QObject(page),
+      m_shape(shape),
+      m_value(std::move(value)),
+      m_drawSet(std::move(drawSet)),
+      m_changed(std::move(changed)) {
+    Selected = new HookedWidget(page);
+    Selected->setGeometry(at.x(), at.y(), shape.Width, SelectedHeight);
+    // The box takes the focus from the keyboard; a press opens the drop-down, which takes it then.
+    Selected->setFocusPolicy(Qt::TabFocus);
+    Arrow = new HookedWidget(page);
+    Arrow->setGeometry(at.x() + shape.Width, at.y(), ArrowWidth, SelectedHeight);
+    DropDown = new HookedWidget(page);
+    DropDown->setGeometry(at.x(), at.y() + SelectedHeight, shape.Width, shape.DropHeight);
+    DropDown->setFocusPolicy(Qt::StrongFocus);
+    DropDown->hide();
+
+    Selected->OnPaint = [this](QPainter& p) {
+        p.drawImage(0, 0, Picture(SelectedHeight, [this](RasterImage& image) {
+                        m_drawSet(image, m_value(), m_shape.SelectedDrawY);
+                    }));
+        if (Selected->hasFocus())
+            DottedFrame(p, m_afterKey ? m_shape.FocusAfterKey : m_shape.Focus);
+    };
+    Selected->OnPress = [this](QPoint) { Toggle(); };
+    Selected->OnKey = [this](int key) {
+        switch (key) {
+            case Qt::Key_Up:
+                Step(-1);
+                return true;
+            case Qt::Key_Down:
+                Step(1);
+                return true;
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                Toggle();
+                return true;
+            default:
+                return false;
+        }
+    };
+    Selected->OnFocusIn = [this] { Selected->update(); };
+    Selected->OnFocusOut = [this] {
+        m_afterKey = false;
+        RedrawSelected();
+    };
+
+    Arrow->OnPaint = [](QPainter& p) {
+        p.fillRect(0, 0, ArrowWidth, SelectedHeight, QColor(0xC0, 0xC0, 0xC0));
+        const int middle = SelectedHeight / 2;
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        const QPoint triangle[3] = {{4, middle - 2}, {12, middle - 2}, {8, middle + 2}};
+        p.drawPolygon(triangle, 3);
+        p.setPen(Qt::white);
+        p.drawLine(0, 0, ArrowWidth - 2, 0);
+        p.drawLine(0, 0, 0, SelectedHeight - 2);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(ArrowWidth - 1, 0, ArrowWidth - 1, SelectedHeight - 1);
+        p.drawLine(0, SelectedHeight - 1, ArrowWidth - 1, SelectedHeight - 1);
+    };
+    Arrow->OnPress = [this](QPoint) { Toggle(); };
+
+    DropDown->OnPaint = [this](QPainter& p) {
+        p.drawImage(0, 0, Picture(DropDown->height(), [this](RasterImage& image) {
+                        for (int set = 1; set <= m_shape.Sets; ++set)
+                            m_drawSet(image, set, m_shape.RowHeight * set - m_shape.RowDrawOffset);
+                    }));
+        const int current = m_value();
+        DottedFrame(
+            p, QRect(QPoint(m_shape.FrameLeft, m_shape.RowHeight * current - m_shape.FrameTopOffset),
+                     QPoint(m_shape.FrameRight, m_shape.RowHeight * current + m_shape.FrameBottomOffset)));
+        p.setPen(Qt::black);
+        p.drawRect(0, 0, DropDown->width() - 1, DropDown->height() - 1);
+    };
+    DropDown->OnPress = [this](QPoint at) { ChooseRowAt(at.y()); };
+    DropDown->OnRelease = [this] { Close(); };
+    DropDown->OnKey = [this](int key) {
+        switch (key) {
+            case Qt::Key_Up:
+                Step(-1);
+                return true;
+            case Qt::Key_Down:
+                Step(1);
+                return true;
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                Close();
+                return true;
+            default:
+                return false;
+        }
+    };
+    DropDown->OnFocusOut = [this] { DropDown->hide(); };
+}
+
+QImage SpritePicker::Picture(int height, const std::function<void(RasterImage&)>& draw) const {
+    RasterImage image(m_shape.Width, height, PageGrey);
+    draw(image);
+    return ToQImage(image);
+}
+
+QRect SpritePicker::Frame() const {
+    return Selected->geometry().united(Arrow->geometry());
+}
+
+void SpritePicker::RedrawSelected() {
+    Selected->update();
+    if (m_changed)
+        m_changed();
+}
+
+void SpritePicker::Toggle() {
+    if (DropDown->isVisible())
+        Close();
+    else
+        Open();
+}
+
+void SpritePicker::Open() {
+    int32_t& value = m_value();
+    if (value < 1 || value > m_shape.Sets)
+        value = 1;
+    DropDown->show();
+    DropDown->raise();
+    DropDown->setFocus(Qt::OtherFocusReason);
+    DropDown->update();
+}
+
+void SpritePicker::Close() {
+    DropDown->hide();
+    Selected->setFocus(Qt::OtherFocusReason);
+}
+
+void SpritePicker::Step(int by) {
+    int32_t& value = m_value();
+    value = (std::clamp(value, 1, m_shape.Sets) - 1 + by + m_shape.Sets) % m_shape.Sets + 1;
+    m_afterKey = true;
+    RedrawSelected();
+    DropDown->update();
+}
+
+void SpritePicker::ChooseRowAt(int y) {
+    // The row under the pointer; above the first row is the first set, below the last the last.
+    m_value() = std::clamp((y - 7) / m_shape.RowHeight + 1, 1, m_shape.Sets);
+    RedrawSelected();
+    DropDown->update();
+}
+
+}  // namespace rv

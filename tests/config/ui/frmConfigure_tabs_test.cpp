@@ -1,0 +1,406 @@
+// The Configure window's tabs as the player uses them: the keys, the pickers, the volume, the ATM, the
+// payoff checks and the table that follows the settings.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <set>
+
+#include "bets/bankroll.h"
+#include "bets/bet_numbers.h"
+#include "common/money_text.h"
+#include "config/configure_checks.h"
+#include "config/open_game.h"
+#include "config/payoff_limits.h"
+#include "config/save_game.h"
+#include "config/settlement_inputs.h"
+#include "config/ui/configure_amount_box.h"
+#include "config/ui/frmConfigure.h"
+#include "game/game.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_test_support.h"
+#include "table/table_picture.h"
+#include "table/ui/frmCrapTable.h"
+
+namespace rv {
+namespace {
+
+struct ConfigureTabs : ::testing::Test {
+    ConfigureTabs() { t.Game.Paths.DataFolder = folder.Path(); }
+    testing::TempFolder folder{"configure-tabs"};
+    testing::RecordedProgram t;
+    GameSettings& settings = t.State.Settings;
+
+    void Type(QWidget* box, const QString& text) {
+        box->setFocus();
+        static_cast<QLineEdit*>(box)->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    const std::string& LastMessage() const { return t.Recorder.MessageBoxes.back().Text; }
+};
+
+QImage Region(const RasterImage& image, int x, int y, int w, int h) {
+    QImage region(w, h, QImage::Format_RGB32);
+    for (int row = 0; row < h; ++row)
+        for (int column = 0; column < w; ++column)
+            region.setPixel(column, row, image.Pixel(x + column, y + row));
+    return region;
+}
+
+TEST_F(ConfigureTabs, EscapeInABoxClosesTheWindowThroughItsChecks) {
+    t.Table.show();
+    settings.ConfigureTab = TabChecksDice;
+    QAction* entry = t.Table.findChild<QAction*>("mnuConfigure");
+    bool closed = false;
+    testing::WhenModalOpens<frmConfigure>([&](frmConfigure& window) {
+        QApplication::setActiveWindow(&window);
+        // A check value of 0 keeps the window open on its box.
+        Type(window.txtDenomination[1], "0");
+        QTest::keyClick(window.txtDenomination[1], Qt::Key_Escape);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(t.Recorder.MessageBoxes.empty() ? "" : LastMessage(),
+                  "Check values must be greater than zero.");
+        Type(window.txtDenomination[1], "5");
+        EXPECT_EQ(QApplication::focusWidget(), window.txtDenomination[1]);
+        QTest::keyClick(window.txtDenomination[1], Qt::Key_Escape);
+        closed = !window.isVisible();
+        if (!closed)
+            window.close();
+    });
+    entry->trigger();
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(ConfigureTabs, CtrlCCopiesABoxsSelectionAndNothingElse) {
+    settings.ConfigureTab = TabBets;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::clipboard()->setText("before");
+    window.txtMaxOddsBet->setFocus();
+    window.txtMaxOddsBet->selectAll();
+    QTest::keyClick(window.txtMaxOddsBet, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    window.chkAllowPutBets->setFocus();
+    QTest::keyClick(window.chkAllowPutBets, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    window.txtMaxOddsBet->setFocus();
+    window.txtMaxOddsBet->selectAll();
+    QTest::keyClick(window.txtMaxOddsBet, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "2000");
+    // Pressing the current tab with everything valid changes nothing.
+    const size_t messages = t.Recorder.MessageBoxes.size();
+    window.PressTabStrip(11 + 122 + 60, 40);
+    EXPECT_EQ(settings.ConfigureTab, TabBets);
+    EXPECT_EQ(t.Recorder.MessageBoxes.size(), messages);
+}
+
+TEST_F(ConfigureTabs, ChipAndDicePickersChooseAndTheTableFollows) {
+    settings.ConfigureTab = TabChecksDice;
+    settings.ChipSet = 1;
+    settings.DiceStyle = 1;
+    t.Table.show();
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    // A press on the box opens the drop-down; a press on row 3 chooses set 3 and the release closes it.
+    QTest::mousePress(window.picChipsSelected, Qt::LeftButton, {}, QPoint(100, 20));
+    ASSERT_TRUE(window.picChips->isVisible());
+    QTest::mousePress(window.picChips, Qt::LeftButton, {}, QPoint(100, 28 * 3 - 7));
+    EXPECT_EQ(settings.ChipSet, 3);
+    QTest::mouseRelease(window.picChips, Qt::LeftButton, {}, QPoint(100, 28 * 3 - 7));
+    EXPECT_FALSE(window.picChips->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window.picChipsSelected);
+    // Above the first row is set 1, below the last set 7; the arrow keys wrap around.
+    const auto chooseChipRow = [&](int y) {
+        QTest::mousePress(window.imgChipsDnArw, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(window.picChips, Qt::LeftButton, {}, QPoint(100, y));
+        QTest::mouseRelease(window.picChips, Qt::LeftButton, {}, QPoint(100, y));
+        return settings.ChipSet;
+    };
+    EXPECT_EQ(chooseChipRow(1), 1);
+    EXPECT_EQ(chooseChipRow(216), 7);
+    QTest::keyClick(window.picChipsSelected, Qt::Key_Down);
+    EXPECT_EQ(settings.ChipSet, 1);
+    QTest::keyClick(window.picChipsSelected, Qt::Key_Up);
+    EXPECT_EQ(settings.ChipSet, 7);
+    QTest::keyClick(window.picChipsSelected, Qt::Key_Space);
+    EXPECT_TRUE(window.picChips->isVisible());
+    QTest::keyClick(window.picChips, Qt::Key_Up);
+    EXPECT_EQ(settings.ChipSet, 6);
+    QTest::keyClick(window.picChips, Qt::Key_Return);
+    EXPECT_FALSE(window.picChips->isVisible());
+
+    // The table's dice change with the style at once.
+    TablePicture& picture = t.Table.Picture();
+    const QImage diceBefore = Region(picture.Picture, picture.Die1X, picture.Die1Y, 32, 32);
+    QTest::mousePress(window.picDiceSelected, Qt::LeftButton, {}, QPoint(60, 20));
+    ASSERT_TRUE(window.picDice->isVisible());
+    QTest::mousePress(window.picDice, Qt::LeftButton, {}, QPoint(60, 40 * 4 - 20));
+    QTest::mouseRelease(window.picDice, Qt::LeftButton, {}, QPoint(60, 40 * 4 - 20));
+    EXPECT_EQ(settings.DiceStyle, 4);
+    EXPECT_NE(Region(picture.Picture, picture.Die1X, picture.Die1Y, 32, 32), diceBefore);
+    QTest::keyClick(window.picDiceSelected, Qt::Key_Down);
+    QTest::keyClick(window.picDiceSelected, Qt::Key_Down);
+    EXPECT_EQ(settings.DiceStyle, 1);
+    // Style 1 has dice of fixed colours: the Colors tab offers no dice colours then.
+    settings.ConfigureTab = TabColors;
+    window.ShowConfigTab();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.optTableColors[6]->isEnabled());
+    testing::SaveScreenshot(window, "frmConfigure_ColorsStyle1");
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(ConfigureTabs, ACheckValueIsWrittenOnTheTablesChips) {
+    settings.ConfigureTab = TabChecksDice;
+    t.Table.show();
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    TablePicture& picture = t.Table.Picture();
+    // The face of the second chip of set 1 carries its value.
+    const auto face = [&] { return Region(picture.Tools, 239 + 22, 0, 22, 22); };
+    const QImage five = face();
+    Type(window.txtDenomination[1], "2");
+    EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 1], 2_m);
+    const QImage two = face();
+    EXPECT_NE(two, five);
+    window.chkUseCentsSymbol->click();
+    Type(window.txtDenomination[1], "5");
+    EXPECT_EQ(face(), five);
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(ConfigureTabs, TheVolumeBarSetsTheProgramsOwnVolume) {
+    struct Case {
+        int Bar;
+        uint32_t Word;
+    };
+    settings.ConfigureTab = TabSound;
+    // Opening shows the left channel and writes it back to both channels alike.
+    t.Recorder.Volume = 0x12345678u;
+    {
+        frmConfigure window(t.Game, &t.Table);
+        EXPECT_EQ(window.vsbVolume->value(), 0x5678 / 256);
+        EXPECT_EQ(t.Recorder.Volume, 0x56565656u);
+        for (const Case c :
+             {Case{1, 0x01010101u}, Case{128, 0x80808080u}, Case{255, 0xFFFFFFFFu}, Case{0, 0u}}) {
+            window.vsbVolume->setValue(c.Bar);
+            EXPECT_EQ(t.Recorder.Volume, c.Word) << c.Bar;
+        }
+        window.vsbVolume->setValue(128);
+    }
+    // The volume lasts for the run: the next opening shows it again.
+    {
+        frmConfigure window(t.Game, &t.Table);
+        EXPECT_EQ(window.vsbVolume->value(), 128);
+    }
+    // A left channel below 256 leaves the bar at 0 and writes nothing.
+    t.Recorder.Volume = 0x00FF00FFu;
+    {
+        frmConfigure window(t.Game, &t.Table);
+        EXPECT_EQ(window.vsbVolume->value(), 0);
+        EXPECT_EQ(t.Recorder.Volume, 0x00FF00FFu);
+        EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(168, 112, 305, 225));
+    }
+    // Without an output there is no volume to show: the panel moves right and narrows past the bar.
+    t.Recorder.AudioOutputExists = false;
+    frmConfigure window(t.Game, &t.Table);
+    EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(200, 112, 221, 225));
+    EXPECT_GE(window.vsbVolume->x(), 221);
+}
+
+TEST_F(ConfigureTabs, AFeltSwatchShowsItsTexture) {
+    settings.ConfigureTab = TabColors;
+    settings.TableColor[0] = 0x4A781B;
+    settings.FeltTexture = 0;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    const QColor felt(0x1B, 0x78, 0x4A);
+    const auto swatchColours = [&] {
+        const QImage page = window.Pages[TabColors]->grab().toImage();
+        std::set<QRgb> colours;
+        for (int y = 10; y < 28; ++y)
+            for (int x = 250; x < 296; ++x)
+                colours.insert(page.pixel(x, y) & 0xFFFFFF);
+        return colours;
+    };
+    // Texture 0 is plain felt; the wood grain darkens parts of it.
+    EXPECT_EQ(swatchColours(), std::set<QRgb>{felt.rgb() & 0xFFFFFF});
+    QTest::mouseClick(window.Pages[TabColors], Qt::LeftButton, {},
+                      QPoint(370 + 56 * 0 + 10, 250 + 20 * 2 + 5));
+    EXPECT_EQ(settings.FeltTexture, 6);
+    EXPECT_GT(swatchColours().size(), 1u);
+    // The grid's cell 0 previews the plain felt.
+    const QImage page = window.Pages[TabColors]->grab().toImage();
+    EXPECT_EQ(page.pixel(380, 255) & 0xFFFFFF, felt.rgb() & 0xFFFFFF);
+}
+
+TEST_F(ConfigureTabs, GeneratorsOfAMissingLibraryBecomeRng4) {
+    t.State.Dice.MissingSupportFiles = 3;
+    settings.ConfigureTab = TabMisc;
+    frmConfigure window(t.Game, &t.Table);
+    for (const auto& [item, kept] : {std::pair{7, 3}, std::pair{2, 2}, std::pair{4, 4}, std::pair{0, 3}}) {
+        window.cmbRNG->setCurrentIndex(item);
+        emit window.cmbRNG->activated(item);
+        EXPECT_EQ(static_cast<int>(settings.RngChoice), kept) << item;
+        EXPECT_EQ(window.cmbRNG->currentIndex(), kept) << item;
+    }
+}
+
+TEST_F(ConfigureTabs, NoticesStayWhenTheCloseIsRefused) {
+    settings.ConfigureTab = TabMisc;
+    settings.NoticeFlags = 15;
+    settings.MinimumBet = Money();  // below the smallest check
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    for (QCheckBox* box : window.chkNotify)
+        box->setChecked(false);
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(settings.ConfigureTab, TabBets);
+    EXPECT_EQ(settings.NoticeFlags, 15);
+    Type(window.txtMinPlacardBet, "1");
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(settings.NoticeFlags, 0);
+}
+
+TEST_F(ConfigureTabs, AtmCutsThroughTheWindow) {
+    auto& bets = t.State.Bets;
+    settings.ConfigureTab = TabBankroll;
+    bets.BetAmount[bet::Bankroll] = BankLimit - 199_m;
+    bets.InvestedBankroll = BankLimit - 199_m - 0.01_m;
+    {
+        frmConfigure window(t.Game, &t.Table);
+        window.show();
+        EXPECT_EQ(window.lblWonLost->text(), "Won:");
+        window.cmdAddSub[0]->click();  // Withdraw $500
+        EXPECT_EQ(bets.BetAmount[bet::Bankroll], BankLimit);
+        EXPECT_EQ(bets.InvestedBankroll, BankLimit - 0.01_m);
+        EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "ATM Withdrawal");
+        EXPECT_EQ(window.lblNet->text().toStdString(), FormatNumberWithCommas(0.01_m));
+        EXPECT_EQ(window.lblWonLost->text(), "Won:");
+    }
+    bets.BetAmount[bet::Bankroll] = 300_m;
+    bets.InvestedBankroll = 300_m;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    window.cmdAddSub[1]->click();  // Deposit $500
+    EXPECT_EQ(bets.BetAmount[bet::Bankroll], Money());
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "ATM Deposit");
+    EXPECT_NE(LastMessage().find("resulted in a negative current bankroll."), std::string::npos);
+    EXPECT_EQ(window.lblCurrentBankroll->text(), "0");
+}
+
+TEST_F(ConfigureTabs, ABadPayoffKeepsTheWindowOnThePayoffsTab) {
+    settings.ConfigureTab = TabBets;
+    const int32_t row70 = PayoffListBetRows()[70];
+    SetBetPayoff(t.State, row70, {Money(), true, 1_m});
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    // A press on the window's own surface, the current tab's included, runs the checks.
+    window.PressTabStrip(11 + 122 + 60, 40);
+    EXPECT_EQ(settings.ConfigureTab, TabPayoffs);
+    EXPECT_EQ(settings.PayoffListTopRow, 55);
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Payoff ratio error");
+    EXPECT_FALSE(window.close());
+    // A press on a page is the page's own and checks nothing.
+    const size_t messages = t.Recorder.MessageBoxes.size();
+    settings.ConfigureTab = TabBets;
+    window.ShowConfigTab();
+    QTest::mouseClick(window.Pages[TabBets], Qt::LeftButton, {}, QPoint(560, 340));
+    EXPECT_EQ(t.Recorder.MessageBoxes.size(), messages);
+    EXPECT_EQ(settings.ConfigureTab, TabBets);
+    SetBetPayoff(t.State, row70, {15_m, true, 1_m});
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(ConfigureTabs, RollRateBoundsAndTheTooSmallRate) {
+    settings.ConfigureTab = TabChecksDice;
+    settings.RollsPerHour = 0.0001_m;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    window.cmbRollsPerTime->setCurrentIndex(2);
+    emit window.cmbRollsPerTime->activated(2);
+    EXPECT_EQ(window.txtRollsPerHour->text(), "<.0001");
+    // The first key replaces the text.
+    window.txtRollsPerHour->setFocus();
+    window.txtRollsPerHour->deselect();
+    QTest::keyClicks(window.txtRollsPerHour, "2");
+    EXPECT_EQ(window.txtRollsPerHour->text(), "2");
+    EXPECT_TRUE(window.SetRollsPerHour());
+    EXPECT_EQ(settings.RollsPerHour, 7200_m);
+    window.cmbRollsPerTime->setCurrentIndex(0);
+    emit window.cmbRollsPerTime->activated(0);
+    Type(window.txtRollsPerHour, "36000000");
+    EXPECT_TRUE(window.SetRollsPerHour());
+    EXPECT_EQ(settings.RollsPerHour, 36'000'000_m);
+    Type(window.txtRollsPerHour, "36000001");
+    EXPECT_FALSE(window.SetRollsPerHour());
+    EXPECT_EQ(LastMessage(), "The maximum simulated Rolls / hr rate is 36,000,000.");
+    EXPECT_EQ(settings.RollsPerHour, 36'000'000_m);
+}
+
+TEST_F(ConfigureTabs, ARefusedRoundingPutsTheListBack) {
+    auto& bets = t.State.Bets;
+    bets.BetAmount[bet::Bankroll] = 1039_m;
+    bets.BetAmount[37] = 990_m;
+    SetBuyVigAllBets(t.State, true);
+    SetBuyVigRounding(t.State, VigRounding::Down);
+    bets.BuyVigHeld[0] = 49_m;
+    bets.TotalBet = 990_m + 49_m;
+    settings.ConfigureTab = TabBets;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    EXPECT_EQ(window.cmbRoundBuyVig->currentIndex(), 1);
+    window.cmbRoundBuyVig->setCurrentIndex(2);
+    emit window.cmbRoundBuyVig->activated(2);
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Buy Bet Vig");
+    EXPECT_EQ(window.cmbRoundBuyVig->currentIndex(), 1);
+    EXPECT_EQ(settings.BuyVigRounding, VigRounding::Down);
+    EXPECT_EQ(bets.BuyVigHeld[0], 49_m);
+}
+
+TEST_F(ConfigureTabs, ChangedSettingsShowOnTheTableAndSurviveSaveAndOpen) {
+    t.Table.show();
+    settings.ConfigureTab = TabColors;
+    QAction* entry = t.Table.findChild<QAction*>("mnuConfigure");
+    testing::WhenModalOpens<frmConfigure>([&](frmConfigure& window) {
+        window.findChild<QAction*>("mnuSetNightLightsTable")->trigger();
+        window.close();
+    });
+    QApplication::processEvents();
+    const auto blackPixels = [&] {
+        t.Table.picLayout->repaint();
+        const QImage shown = t.Table.picLayout->CurrentImage();
+        int black = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                black += (shown.pixel(x, y) & 0xFFFFFF) == 0;
+        return black;
+    };
+    const auto blackBefore = blackPixels();
+    entry->trigger();
+    // The night lights felt is black, without a texture: most of the table turns black.
+    EXPECT_GT(blackPixels(), blackBefore + 640 * 440 / 4);
+    const auto path = folder.Path() / "themed.crp";
+    ASSERT_TRUE(SaveGame(t.Game, path.string()));
+    settings.TableColor[0] = 0x4A781B;
+    settings.FeltTexture = 8;
+    OpenGame(t.Game, path.string(), OpenGameCaller::FilePicker);
+    EXPECT_EQ(settings.TableColor[0], 0);
+    EXPECT_EQ(settings.FeltTexture, 0);
+}
+
+}  // namespace
+}  // namespace rv
