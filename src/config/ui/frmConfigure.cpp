@@ -17,6 +17,7 @@
 #include "config/configure_close.h"
 #include "config/ui/colors_page.h"
 #include "config/ui/configure_amount_box.h"
+#include "config/ui/payoffs_page.h"
 #include "game/game.h"
 
 namespace rv {
@@ -133,6 +134,7 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
     BuildSoundPage(Pages[TabSound]);
     BuildCompsPage(Pages[TabComps]);
     BuildColorsPage(Pages[TabColors]);
+    BuildPayoffTabs();
 
     for (int tab = 0; tab < ConfigureTabCount; ++tab) {
         auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (AltKey[tab] - 'A'))), this);
@@ -166,6 +168,7 @@ void frmConfigure::ShowConfigTab() {
         current = 0;
     mnuOptionsColors->menuAction()->setVisible(current == TabColors);
     mnuOptions->menuAction()->setVisible(current == TabChecksDice);
+    ShowPayoffTabs(current);
     if (current == TabComps)
         FigureCompsShown();
     for (int tab = 0; tab < ConfigureTabCount; ++tab)
@@ -193,7 +196,7 @@ bool frmConfigure::CheckLimitsOK() {
     }
     if (m_rateChanged && !SetRollsPerHour())
         return false;
-    return true;
+    return CheckPayoffsOK();
 }
 
 void frmConfigure::closeEvent(QCloseEvent* event) {
@@ -205,6 +208,7 @@ void frmConfigure::closeEvent(QCloseEvent* event) {
     for (int i = 0; i < 5; ++i)
         if (chkNotify[i]->isChecked())
             flags |= 1 << i;
+    PayoffsTab->RememberEditorPlace(parentWidget());
     CloseConfigure(m_game, flags);
     TableChanged();
     event->accept();
