@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "common/message_box.h"
 #include "config/configure_checks.h"
@@ -77,6 +78,12 @@ void frmConfigure::ShowPayoffTabs(int current) {
     mnuPrintAdvPay->setVisible(current == TabPayoffs || current == TabAdvantage);
     mnuOptionsPayoffs->menuAction()->setVisible(current == TabPayoffs);
     mnuOptionsAdvantage->menuAction()->setVisible(current == TabAdvantage);
+    // The keys go to the tab's editor once its page shows; a control of a hidden page must not keep
+    // them.
+    if (current == TabPayoffs)
+        QTimer::singleShot(0, PayoffsTab, &PayoffsPage::FocusEditor);
+    else if (current == TabProbability)
+        QTimer::singleShot(0, ProbabilityTab, &ProbabilityPage::FocusEditor);
 }
 
 bool frmConfigure::CheckPayoffsOK() {

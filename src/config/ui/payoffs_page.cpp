@@ -163,6 +163,11 @@ void PayoffsPage::RememberEditorPlace(QObject* keeper) {
     keeper->setProperty(PayoffEditorTopProperty, Model.Top());
 }
 
+void PayoffsPage::FocusEditor() {
+    if (isVisible() && txtPayoffs->isVisible())
+        txtPayoffs->setFocus();
+}
+
 void PayoffsPage::CommitPendingEdit() {
     Model.Commit();
     ShowEditor();

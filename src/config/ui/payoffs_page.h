@@ -25,6 +25,8 @@ public:
     // Puts the editor where it stood when the window last closed in this run (kept on `keeper`),
     // else on the first visible row's Win cell.
     void PlaceEditorAtStart(QObject* keeper);
+    // Gives the editor the keys when it stands on a visible cell.
+    void FocusEditor();
     // Commits the cell the editor stands on (Enter).
     void CommitPendingEdit();
     // Takes the player to the cell of a failed payoff check.

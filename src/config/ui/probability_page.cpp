@@ -288,6 +288,11 @@ void ProbabilityPage::SelectStoredCell() {
         txtPercent->hide();
 }
 
+void ProbabilityPage::FocusEditor() {
+    if (isVisible() && txtPercent->isVisible())
+        txtPercent->setFocus();
+}
+
 void ProbabilityPage::CommitCellEditor() {
     if (!HasSelection())
         return;

@@ -38,6 +38,8 @@ public:
     void SelectProbabilityCell(bool rightButton, double x, double y);
     // Selects the cell the matrix keeps as selected, as a click on it.
     void SelectStoredCell();
+    // Gives the cell editor the keys when a cell is selected.
+    void FocusEditor();
     // Enter in the cell editor.
     void CommitCellEditor();
     // L in the editor, or its right button: the selected cell's lock.

@@ -70,6 +70,9 @@ TEST_F(PayoffTabs, APayoffTypedInTheTabPaysTheNextRollAndMovesTheAdvantage) {
     window->PressTabStrip(11 + 122 * 2 + 60, 40);  // "Payoffs"
     ASSERT_EQ(state.Settings.ConfigureTab, TabPayoffs);
     PayoffsPage& payoffs = *window->PayoffsTab;
+    // The keys go to the editor, not to a control of the page left behind.
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), payoffs.txtPayoffs);
     payoffs.vsbPayoffs->setValue(33);                                 // Place 6 at the top
     QTest::mouseClick(&payoffs, Qt::LeftButton, {}, QPoint(60, 30));  // its label selects its Win cell
     EXPECT_EQ(payoffs.Model.Tag(), bet::FirstPlace + 2);
