@@ -15,9 +15,9 @@
 #include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
 #include "config/configure_close.h"
-#include "config/payoff_limits.h"
 #include "config/ui/colors_page.h"
 #include "config/ui/configure_amount_box.h"
+#include "config/ui/payoffs_page.h"
 #include "game/game.h"
 #include "table/table_picture.h"
 
@@ -137,6 +137,7 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
     BuildSoundPage(Pages[TabSound]);
     BuildCompsPage(Pages[TabComps]);
     BuildColorsPage(Pages[TabColors]);
+    BuildPayoffTabs();
 
     for (int tab = 0; tab < ConfigureTabCount; ++tab) {
         auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (AltKey[tab] - 'A'))), this);
@@ -170,6 +171,7 @@ void frmConfigure::ShowConfigTab() {
         current = 0;
     mnuOptionsColors->menuAction()->setVisible(current == TabColors);
     mnuOptions->menuAction()->setVisible(current == TabChecksDice);
+    ShowPayoffTabs(current);
     if (current == TabComps)
         FigureCompsShown();
     for (int tab = 0; tab < ConfigureTabCount; ++tab)
@@ -199,16 +201,7 @@ bool frmConfigure::CheckLimitsOK() {
     }
     if (m_rateChanged && !SetRollsPerHour())
         return false;
-    if (auto problem = FirstPayoffProblem(m_game.State)) {
-        // The Payoffs tab shows the offending row: the list scrolls to it.
-        if (problem->ListTopRow > 0)
-            m_game.State.Settings.PayoffListTopRow = problem->ListTopRow;
-        m_game.State.Settings.ConfigureTab = TabPayoffs;
-        ShowConfigTab();
-        ShowMessageBox(m_game, problem->Message);
-        return false;
-    }
-    return true;
+    return CheckPayoffsOK();
 }
 
 void frmConfigure::closeEvent(QCloseEvent* event) {
@@ -220,6 +213,7 @@ void frmConfigure::closeEvent(QCloseEvent* event) {
     for (int i = 0; i < 5; ++i)
         if (chkNotify[i]->isChecked())
             flags |= 1 << i;
+    PayoffsTab->RememberEditorPlace(parentWidget());
     CloseConfigure(m_game, flags);
     TableChanged();
     event->accept();

@@ -22,6 +22,9 @@ class Game;
 class ConfigureAmountBox;
 class SpritePicker;
 class TablePicture;
+class AdvantagePage;
+class PayoffsPage;
+class ProbabilityPage;
 
 // The modal Configure window: ten pages under a two-row tab strip of its own. Every control writes
 // its setting at once; the limits are checked before another tab shows and before the window closes.
@@ -127,6 +130,17 @@ public:
     ConfigureAmountBox* txtLayVigPct;
     std::array<QRadioButton*, 2> optLayVig{};
     QComboBox* cmbRoundLayVig;
+    // Payoffs, Advantage and Probability, with their menus.
+    PayoffsPage* PayoffsTab = nullptr;
+    AdvantagePage* AdvantageTab = nullptr;
+    ProbabilityPage* ProbabilityTab = nullptr;
+    QAction* mnuPrintAdvPay = nullptr;
+    QMenu* mnuOptionsPayoffs = nullptr;
+    QMenu* mnuOptionsAdvantage = nullptr;
+    QAction* mnuIncludeZeroOutcomes = nullptr;
+    QAction* mnuShowMiscData = nullptr;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuOptionsProbability = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -157,6 +171,9 @@ private:
     void ChooseTab(int tab);
     void TableChanged();
     void PaintTabStrip();
+    void BuildPayoffTabs();
+    void ShowPayoffTabs(int current);
+    bool CheckPayoffsOK();
 
     Game& m_game;
     bool m_rateChanged = false;

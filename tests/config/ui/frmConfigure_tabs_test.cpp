@@ -21,7 +21,7 @@
 #include "common/money_text.h"
 #include "config/configure_checks.h"
 #include "config/open_game.h"
-#include "config/payoff_limits.h"
+#include "config/payoff_list_model.h"
 #include "config/save_game.h"
 #include "config/settlement_inputs.h"
 #include "config/ui/configure_amount_box.h"
@@ -304,7 +304,7 @@ TEST_F(ConfigureTabs, AtmCutsThroughTheWindow) {
 
 TEST_F(ConfigureTabs, ABadPayoffKeepsTheWindowOnThePayoffsTab) {
     settings.ConfigureTab = TabBets;
-    const int32_t row70 = PayoffListBetRows()[70];
+    const int32_t row70 = PayoffListBets()[70];
     SetBetPayoff(t.State, row70, {Money(), true, 1_m});
     frmConfigure window(t.Game, &t.Table);
     window.show();

@@ -1,0 +1,103 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "common/message_box.h"
+#include "config/configure_checks.h"
+#include "config/ui/advantage_page.h"
+#include "config/ui/frmConfigure.h"
+#include "config/ui/payoffs_page.h"
+#include "config/ui/probability_page.h"
+#include "game/game.h"
+#include "payoffs/field_presets.h"
+#include "payoffs/payoff_printout.h"
+
+namespace rv {
+
+// The Payoffs, Advantage and Probability tabs and their menus. The menu bar keeps the order File,
+// Print, the Payoffs', the Checks/Dice and Probability, the Advantage and the Colors tab's Options,
+// then Help; each shows only with its tab.
+void frmConfigure::BuildPayoffTabs() {
+    PayoffsTab = new PayoffsPage(Pages[TabPayoffs], m_game);
+    AdvantageTab = new AdvantagePage(Pages[TabAdvantage], m_game);
+    ProbabilityTab = new ProbabilityPage(Pages[TabProbability], m_game);
+
+    QAction* firstOptions = mnuOptions->menuAction();
+    mnuFile = ProbabilityTab->BuildFileMenu(MenuBar);
+    MenuBar->insertMenu(MenuBar->actions().first(), mnuFile);
+
+    mnuPrintAdvPay = new QAction("&Print", MenuBar);
+    mnuPrintAdvPay->setObjectName("mnuPrintAdvPay");
+    MenuBar->insertAction(firstOptions, mnuPrintAdvPay);
+    connect(mnuPrintAdvPay, &QAction::triggered, this,
+            [this] { PrintPayoffsOrAdvantage(m_game, m_game.State.Settings.ConfigureTab); });
+
+    mnuOptionsPayoffs = new QMenu("&Options", MenuBar);
+    mnuOptionsPayoffs->setObjectName("mnuOptionsPayoffs");
+    MenuBar->insertMenu(firstOptions, mnuOptionsPayoffs);
+    QAction* restore = mnuOptionsPayoffs->addAction("&Restore default payoffs");
+    restore->setObjectName("mnuRestoreDefaultPayoffs");
+    connect(restore, &QAction::triggered, this, [this] { PayoffsTab->RestoreDefaultPayoffs(); });
+    QMenu* presets = mnuOptionsPayoffs->addMenu("&Set Field payoffs to");
+    presets->setObjectName("mnuSetSuperField");
+    for (int preset = 1; preset <= FieldPresetCount; ++preset) {
+        QAction* item = presets->addAction(QString::fromUtf8(
+            FieldPresetCaption(preset).data(), static_cast<int>(FieldPresetCaption(preset).size())));
+        item->setObjectName(QString::fromUtf8(FieldPresetMenuItem(preset).data(),
+                                              static_cast<int>(FieldPresetMenuItem(preset).size())));
+        connect(item, &QAction::triggered, this, [this, preset] { PayoffsTab->SetFieldPreset(preset); });
+    }
+
+    mnuOptionsProbability = ProbabilityTab->BuildOptionsMenu(MenuBar);
+    MenuBar->insertMenu(mnuOptionsColors->menuAction(), mnuOptionsProbability);
+
+    mnuOptionsAdvantage = new QMenu("&Options", MenuBar);
+    mnuOptionsAdvantage->setObjectName("mnuOptionsAdvantage");
+    MenuBar->insertMenu(mnuOptionsColors->menuAction(), mnuOptionsAdvantage);
+    mnuIncludeZeroOutcomes = mnuOptionsAdvantage->addAction("Count &zero outcomes as decisions");
+    mnuIncludeZeroOutcomes->setObjectName("mnuIncludeZeroOutcomes");
+    mnuIncludeZeroOutcomes->setCheckable(true);
+    mnuIncludeZeroOutcomes->setChecked(m_game.State.Settings.ZeroOutcomesAsDecisionsOn);
+    connect(mnuIncludeZeroOutcomes, &QAction::toggled, this,
+            [this](bool on) { AdvantageTab->SetZeroOutcomesAsDecisions(on); });
+    mnuShowMiscData = mnuOptionsAdvantage->addAction("Show misc. roll, dec, and time data");
+    mnuShowMiscData->setObjectName("mnuShowMiscData");
+    mnuShowMiscData->setCheckable(true);
+    mnuShowMiscData->setChecked(m_game.State.Settings.MiscAdvantageDataOn);
+    connect(mnuShowMiscData, &QAction::toggled, this,
+            [this](bool on) { AdvantageTab->SetMiscAdvantageData(on); });
+
+    PayoffsTab->PlaceEditorAtStart(parentWidget());
+}
+
+void frmConfigure::ShowPayoffTabs(int current) {
+    mnuFile->menuAction()->setVisible(current == TabProbability);
+    mnuOptionsProbability->menuAction()->setVisible(current == TabProbability);
+    mnuPrintAdvPay->setVisible(current == TabPayoffs || current == TabAdvantage);
+    mnuOptionsPayoffs->menuAction()->setVisible(current == TabPayoffs);
+    mnuOptionsAdvantage->menuAction()->setVisible(current == TabAdvantage);
+    // The keys go to the tab's editor once its page shows; a control of a hidden page must not keep
+    // them.
+    if (current == TabPayoffs)
+        QTimer::singleShot(0, PayoffsTab, &PayoffsPage::FocusEditor);
+    else if (current == TabProbability)
+        QTimer::singleShot(0, ProbabilityTab, &ProbabilityPage::FocusEditor);
+}
+
+bool frmConfigure::CheckPayoffsOK() {
+    // A pending edit counts: the checks see the cell as typed.
+    PayoffsTab->CommitPendingEdit();
+    const auto problem = FirstPayoffProblem(m_game.State);
+    if (!problem)
+        return true;
+    m_game.State.Settings.ConfigureTab = TabPayoffs;
+    ShowConfigTab();
+    PayoffsTab->ShowProblem(*problem);
+    ShowMessageBox(m_game, problem->Message);
+    PayoffsTab->txtPayoffs->setFocus();
+    return false;
+}
+
+}  // namespace rv

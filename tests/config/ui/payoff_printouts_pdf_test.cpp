@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QProcess>
+#include <cstdlib>
+#include <filesystem>
+
+#include "config/configure_checks.h"
+#include "config/settlement_inputs.h"
+#include "config/ui/frmConfigure.h"
+#include "config/ui/probability_page.h"
+#include "dice/set_probability_cell.h"
+#include "platform/qt/program.h"
+#include "platform/qt/qt_printer.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+
+namespace rv {
+namespace {
+
+// The Configure window's printouts through the program's own printer port: with no printer each
+// becomes a PDF, read back as text.
+struct PayoffPrintoutsPdf : ::testing::Test {
+    testing::TempFolder Folder{"payoff-printouts"};
+    testing::RecordingPorts Recorder;
+    QtPrinter Printer{Folder.Path(), true};
+    rv::Ports Recorded = Recorder.Ports();
+    Program App{GamePaths{.ProgramFolder = Folder.Path(), .DataFolder = Folder.Path()},
+                {.Dialogs = &Recorded.Dialogs,
+                 .Sounds = &Recorded.Sounds,
+                 .Printer = &Printer,
+                 .Help = &Recorded.Help}};
+    GameState& State = App.Game.State;
+
+    std::string PrintedText(const std::string& keepAs) {
+        const std::string pdf = Printer.DocumentDestination();
+        EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+        if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / keepAs,
+                                       std::filesystem::copy_options::overwrite_existing);
+        QProcess process;
+        process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        EXPECT_TRUE(process.waitForFinished(10000));
+        return process.readAllStandardOutput().toStdString();
+    }
+};
+
+TEST_F(PayoffPrintoutsPdf, PayoffsAdvantageAndProbabilitiesComeOutAsPdfs) {
+    SetFieldPayoff(State, 1, {7_m, false, 1_m});
+    State.Settings.ConfigureTab = TabPayoffs;
+    frmConfigure window(App.Game, &App.Table);
+    window.mnuPrintAdvPay->trigger();
+    std::string text = PrintedText("payoffs.pdf");
+    for (const char* expected :
+         {"Rolvenna", "Game File:", "untitled", "Passline/Come (c.o.)", "Hop 5-5", "2 (1-1)", "12 (6-6)"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+    State.Settings.ConfigureTab = TabAdvantage;
+    window.ShowConfigTab();
+    window.mnuPrintAdvPay->trigger();
+    text = PrintedText("advantage.pdf");
+    for (const char* expected : {"Figured using true probabilities", "Sim roll rate/hour:", "EV/Roll",
+                                 "Time/Dec", "Place 6", "-0.46", "These columns given in percent", "Hop 5-5"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+    State.Settings.ConfigureTab = TabProbability;
+    window.ShowConfigTab();
+    SetProbabilityCell(State.Dice, 1, 6, 20000, ProbabilityValueSource::Typed);
+    window.ProbabilityTab->mnuPrint->trigger();
+    text = PrintedText("probabilities.pdf");
+    for (const char* expected :
+         {"Probability File:", "Shown as percentages", "20.000", "3.333", "1st Die", "2nd Die", "6-6"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+}  // namespace
+}  // namespace rv
