@@ -4,10 +4,12 @@
 #include <QMessageBox>
 #include <cassert>
 
+#include "autobet/ui/frmSteps.h"
 #include "bets/ui/frmSettleBet.h"
 #include "common/ui/frmFile.h"
 #include "common/ui/frmMsg.h"
 #include "common/ui/message_text.h"
+#include "table/ui/frmCrapTable.h"
 
 namespace rv {
 
@@ -47,6 +49,20 @@ SettleDialogReply QtDialogs::ShowSettleBetDialog(const SettleDialogRequest& requ
     if (!m_settleBet)
         m_settleBet = new frmSettleBet(*m_game, CentreOn());
     return m_settleBet->Ask(request);
+}
+
+AutoBetStepReply QtDialogs::ShowAutoBetStep(const AutoBetStep& step) {
+    assert(m_game != nullptr);
+    auto* table = dynamic_cast<frmCrapTable*>(CentreOn());
+    if (table == nullptr)
+        return AutoBetStepReply::Closed;
+    if (!m_steps)
+        m_steps = new frmSteps(*m_game, table->Windows(), table);
+    const AutoBetStepReply reply = m_steps->Ask(step);
+    // Next only hides the window; closing it or Cancel ends it, and the next step display loads it anew.
+    if (reply != AutoBetStepReply::Next)
+        delete m_steps.data();
+    return reply;
 }
 
 bool QtDialogs::ShowFilePicker(std::string_view caption, std::string_view pattern) {

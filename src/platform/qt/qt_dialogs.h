@@ -13,6 +13,7 @@ namespace rv {
 class Game;
 class frmMsg;
 class frmSettleBet;
+class frmSteps;
 
 // The dialogs port on Qt: the program's message box and the platform's own.
 class QtDialogs final : public Dialogs {
@@ -30,8 +31,8 @@ public:
     FilePickerActions& PickerActions() { return m_pickerActions; }
     // Until the winner dialog window exists, every decided bet is taken down with its winnings.
     SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest& request) override;
-    // Until the Steps window exists, a step closes the step display at once.
-    AutoBetStepReply ShowAutoBetStep(const AutoBetStep&) override { return AutoBetStepReply::Closed; }
+    // The Steps window, modal on the table window; without a table window the step display ends.
+    AutoBetStepReply ShowAutoBetStep(const AutoBetStep& step) override;
 
 private:
     QWidget* CentreOn() const { return m_centreOn ? m_centreOn() : nullptr; }
@@ -46,6 +47,8 @@ private:
     FilePickerActions m_pickerActions;
     // The winner dialog stays loaded between settlements: it keeps its place and its last choices.
     QPointer<frmSettleBet> m_settleBet;
+    // The Steps window stays loaded, hidden, between steps and passes, until the player closes it.
+    QPointer<frmSteps> m_steps;
 };
 
 }  // namespace rv

@@ -21,6 +21,9 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_placed) {
         m_placed = true;
+        // Moving the window remembers its place and its present size: the saved size is read first.
+        const float savedWidth = m_place.Width;
+        const float savedHeight = m_place.Height;
         // A saved place of 0, 0 is a window never moved: it keeps the place the system gives it.
         if (m_place.Left != 0 || m_place.Top != 0) {
             double left = m_place.Left;
@@ -33,9 +36,9 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
         // A window the player can size comes back at its saved size. The size kept is the window's
         // inside: its frame is not known yet when it is first shown on every system, and a frame
         // counted on one side only would make the window grow each time it is opened again.
-        if (minimumSize() != maximumSize() && m_place.Width > 0 && m_place.Height > 0)
-            resize(static_cast<int>(m_place.Width / TwipsPerPixel),
-                   static_cast<int>(m_place.Height / TwipsPerPixel));
+        if (minimumSize() != maximumSize() && savedWidth > 0 && savedHeight > 0)
+            resize(static_cast<int>(savedWidth / TwipsPerPixel),
+                   static_cast<int>(savedHeight / TwipsPerPixel));
     }
     m_place.Open = true;
     m_refresh.Register(m_slot, *this);

@@ -1,7 +1,9 @@
 #include "stats/ui/statistics_windows.h"
 
 #include <QApplication>
+#include <QEventLoop>
 
+#include "autobet/ui/frmFlags.h"
 #include "dice/ui/frmDiceRollFiles.h"
 #include "dice/ui/frmRYON.h"
 #include "game/game.h"
@@ -29,6 +31,7 @@ bool StatisticsWindows::Exists(SavedWindow window) {
         case SavedWindow::GamesLog:
         case SavedWindow::RollPad:
         case SavedWindow::DiceRollFiles:
+        case SavedWindow::FlagValues:
             return true;
         default:
             return false;
@@ -57,6 +60,8 @@ QWidget* StatisticsWindows::Make(SavedWindow window) {
             return new frmRYON(m_game, m_refresh, &m_table);
         case SavedWindow::DiceRollFiles:
             return new frmDiceRollFiles(m_game, m_refresh, &m_table);
+        case SavedWindow::FlagValues:
+            return new frmFlags(m_game, m_refresh, &m_table);
         default:
             return nullptr;
     }
@@ -77,6 +82,29 @@ QWidget* StatisticsWindows::Show(SavedWindow window) {
     kept->raise();
     kept->activateWindow();
     return kept;
+}
+
+void StatisticsWindows::ShowModal(SavedWindow window, const std::function<void(QWidget&)>& prepare) {
+    QPointer<QWidget>& kept = m_windows[static_cast<size_t>(window)];
+    if (!kept.isNull()) {
+        kept->close();
+        delete kept.data();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kept = Make(window);
+    QApplication::restoreOverrideCursor();
+    if (kept.isNull())
+        return;
+    kept->setWindowModality(Qt::ApplicationModal);
+    if (prepare)
+        prepare(*kept);
+    // The window deletes itself when it closes, which ends the wait.
+    QEventLoop closed;
+    QObject::connect(kept.data(), &QObject::destroyed, &closed, &QEventLoop::quit);
+    kept->show();
+    kept->raise();
+    kept->activateWindow();
+    closed.exec();
 }
 
 QWidget* StatisticsWindows::Find(SavedWindow window) const {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "config/window_places.h"
 
@@ -25,6 +26,9 @@ public:
     QWidget* Show(SavedWindow window);
     // The window while it is open, else nullptr.
     QWidget* Find(SavedWindow window) const;
+    // Shows the window modal, above a modal window, and returns when the player has closed it. An open
+    // window is closed first, keeping its place, and made afresh; `prepare` adjusts it before it shows.
+    void ShowModal(SavedWindow window, const std::function<void(QWidget&)>& prepare = {});
 
 private:
     QWidget* Make(SavedWindow window);

@@ -1,0 +1,12 @@
+// Hyper-Drive with the Flag Values window open: its refresh compares the rows with the flag table and
+// rewrites the texts that changed. Compare with BM_HyperDrive_S1_WindowsClosed.
+#include "windows_bench.h"
+
+namespace {
+
+void BM_HyperDrive_S1_FlagValuesWindowOpen(benchmark::State& run) {
+    rv::bench::HyperDriveS1WithWindows(run, {rv::SavedWindow::FlagValues});
+}
+BENCHMARK(BM_HyperDrive_S1_FlagValuesWindowOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
