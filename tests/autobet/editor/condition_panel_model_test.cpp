@@ -211,3 +211,20 @@ TEST_F(ConditionPanelTest, TheAmountBoxKeepsItsWordInStep) {
 
 }  // namespace
 }  // namespace rv::editor
+
+namespace rv::editor {
+namespace {
+
+TEST(DropDownPlace, ListsOpenUpwardFromTheirPanel) {
+    // An empty list is 2 pixels high, its last row on the panel's top row.
+    EXPECT_EQ(PlaceAbovePanel(0, 14, 335).Height, 2);
+    EXPECT_EQ(PlaceAbovePanel(0, 14, 335).Top, 334);
+    // Six rows of 14 pixels: 86 pixels, overlapping the panel by one.
+    EXPECT_EQ(PlaceAbovePanel(6, 14, 335).Top, 250);
+    // The condition list is cut to the room above the panel and starts at y = 1.
+    EXPECT_EQ(PlaceAbovePanel(256, 14, 335).Height, 335);
+    EXPECT_EQ(PlaceAbovePanel(256, 14, 335).Top, 1);
+}
+
+}  // namespace
+}  // namespace rv::editor

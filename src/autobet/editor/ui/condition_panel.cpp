@@ -146,6 +146,7 @@ void frmAutoBet::ConnectConditionBoxes() {
         editor::LeaveConditionAmount(m_condition);
         ShowConditionPanel();
     };
+    amount->Pressed = [this] { CloseAutoBetDropDowns(); };
     connect(txtConditionAmount, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_syncing)
             return;

@@ -57,6 +57,11 @@ void ScriptView::paintEvent(QPaintEvent*) {
             const QString text = QString::fromStdString(run.Text);
             if (!run.FollowsPrevious)
                 x = run.After.empty() ? 1 : metrics.horizontalAdvance(QString::fromStdString(run.After)) + 1;
+            // A run printed over the row's text (the red item of a running-value line) is printed on
+            // clean background, so that glyphs placed a fraction of a pixel apart do not blur.
+            if (!run.After.empty())
+                painter.fillRect(x, top, metrics.horizontalAdvance(text), ScriptRowHeight,
+                                 PaletteQColor(layout.Background));
             painter.setPen(PaletteQColor(run.Color));
             painter.drawText(x, top + 1 + metrics.ascent(), text);
             x += metrics.horizontalAdvance(text);

@@ -109,6 +109,34 @@ TEST_F(AutoBetWindow, TheTableOpensItFromItsActionMenu) {
     EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F4));
 }
 
+TEST_F(AutoBetWindow, ShownAgainItKeepsItsPicksAndThenOffersTheInitialisation) {
+    Store().Lines = {Line(LineKind::DoThis, " Do this . . ."), Line(LineKind::Action, "          Stop", 75)};
+    frmAutoBet* first = nullptr;
+    testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& shown) {
+        first = &shown;
+        Pick(shown.lblCondition, shown.listCondition, 1400);
+        QTest::mouseClick(shown.chkAutoBetsActivated, Qt::LeftButton);
+        shown.close();
+    });
+    t.Recorder.Replies.push_back({.Button = 2});  // No to the initialisation
+    ShowAutoBetWindow(t.Game, &t.Table);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].HelpId, 640);
+    EXPECT_FALSE(Store().AutoBetsChanged);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "active.tmp"));
+
+    frmAutoBet* second = nullptr;
+    testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& shown) {
+        second = &shown;
+        shown.close();
+    });
+    ShowAutoBetWindow(t.Game, &t.Table);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(second->lblCondition->text(), "Bankroll");
+    EXPECT_TRUE(second->chkAutoBetsActivated->isChecked());
+}
+
 TEST_F(AutoBetWindow, TheViewShowsEveryKindOfLine) {
     Store().Lines = EveryKindOfLine();
     Store().Line(9).Selected = true;
