@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "autobet/editor/ui/frmAutoBet.h"
 #include "bets/ui/frmAutoPlay.h"
 #include "common/message_box.h"
 #include "common/ui/fonts.h"
@@ -286,7 +287,12 @@ void frmCrapTable::BuildMenus() {
 
     connect(findChild<QAction*>("mnuConfigure"), &QAction::triggered, this, &frmCrapTable::ShowConfigure);
 
-    static constexpr const char* NotYetAvailable[] = {"mnuHotKeys", "mnuAutoBet"};
+    connect(findChild<QAction*>("mnuAutoBet"), &QAction::triggered, this, [this] {
+        ShowAutoBetWindow(m_game, this);
+        RefreshFromGame();
+    });
+
+    static constexpr const char* NotYetAvailable[] = {"mnuHotKeys"};
     for (const char* name : NotYetAvailable)
         findChild<QAction*>(name)->setEnabled(false);
 }

@@ -1,0 +1,626 @@
+#include "autobet/editor/ui/frmAutoBet.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "autobet/auto_bet_file.h"
+#include "autobet/editor/line_bands.h"
+#include "autobet/editor/ui/panel_controls.h"
+#include "autobet/editor/ui/script_view.h"
+#include "autobet/interpreter.h"
+#include "autobet/script_printout.h"
+#include "autobet/script_structure.h"
+#include "common/file_names.h"
+#include "common/message_box.h"
+#include "common/ui/fonts.h"
+#include "common/ui/message_text.h"
+#include "common/ui/window_helpers.h"
+#include "common/window_geometry.h"
+#include "config/settings.h"
+#include "game/game.h"
+
+namespace rv {
+
+namespace {
+
+// The view never gets lower than this. The first inner size, below the menu bar, shows the whole
+// label row under the view at its smallest.
+constexpr int SmallestViewHeight = 280;
+constexpr int FirstWidth = 632;
+constexpr int FirstHeight = 432;
+// The outer frame the desktop adds around the inner size, as the saved size counts it.
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 31;
+
+QLabel* StaticLabel(const char* caption, QWidget* parent, int x, int y, int w, int h, double points = 8.25) {
+    auto* label = new QLabel(caption, parent);
+    label->setFont(ArialFont(points));
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+QPushButton* LogButton(const char* name, const char* caption, QWidget* parent, int y) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(ArialFont(8.25));
+    button->setGeometry(16, y, 97, 21);
+    // Enter belongs to the lists and boxes of the window, never to a default button.
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+AutoBetSurface::AutoBetSurface(QWidget* parent) : QWidget(parent) {
+    setObjectName("surface");
+}
+
+void AutoBetSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (Paint)
+        Paint(painter);
+}
+
+void AutoBetSurface::mousePressEvent(QMouseEvent*) {
+    if (Pressed)
+        Pressed();
+}
+
+frmAutoBet::frmAutoBet(Game& game, QWidget* table) : QDialog(table), m_game(game) {
+    setObjectName("frmAutoBet");
+    setWindowTitle("Auto-Bet");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFont(ArialFont(8.25));
+    BuildMenus();
+    surface = new AutoBetSurface(this);
+    FillGreyBackground(*surface);
+    surface->Paint = [this](QPainter& painter) { PaintSurface(painter); };
+    surface->Pressed = [this] { CloseAutoBetDropDowns(); };
+    BuildFrame();
+    BuildConditionPanel();
+    BuildActionPanel();
+    LoadLineEditors();
+    resize(FirstWidth, FirstHeight + menuBar->sizeHint().height());
+}
+
+void frmAutoBet::BuildMenus() {
+    menuBar = new QMenuBar(this);
+    mnuFile = menuBar->addMenu("&File");
+    mnuNew = mnuFile->addAction("&New");
+    mnuOpen = mnuFile->addAction("&Open ...");
+    mnuSave = mnuFile->addAction("&Save");
+    mnuSaveAs = mnuFile->addAction("Sa&ve As ...");
+    mnuFile->addSeparator();
+    mnuPrint = mnuFile->addAction("&Print");
+    connect(mnuFile, &QMenu::aboutToShow, this, [this] {
+        CloseAutoBetDropDowns();
+        const bool lines = m_game.State.Script.Store.ScriptLineCount() > 0;
+        mnuPrint->setEnabled(lines);
+        mnuSave->setEnabled(lines);
+        mnuSaveAs->setEnabled(lines);
+    });
+    mnuSave->setEnabled(false);
+    mnuSaveAs->setEnabled(false);
+    mnuPrint->setEnabled(false);
+    connect(mnuNew, &QAction::triggered, this, [this] { NewScript(); });
+    connect(mnuOpen, &QAction::triggered, this, [this] { OpenScript(); });
+    connect(mnuSave, &QAction::triggered, this, [this] { SaveScript(); });
+    connect(mnuSaveAs, &QAction::triggered, this, [this] { SaveScriptAs(); });
+    connect(mnuPrint, &QAction::triggered, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        PrintAutoBetScript(m_game);
+        QApplication::restoreOverrideCursor();
+    });
+
+    // The editing commands act on lines and come with the selection of lines.
+    mnuEdit = menuBar->addMenu("&Edit");
+    const auto editEntry = [this](QMenu* menu, const char* caption) {
+        menu->addAction(caption)->setEnabled(false);
+    };
+    for (const char* caption : {"C&ut", "&Copy", "&Paste", "&Delete", "&Select All"})
+        editEntry(mnuEdit, caption);
+    mnuEdit->addSeparator();
+    QMenu* copyTo = mnuEdit->addMenu("C&opy To");
+    editEntry(copyTo, "&Auto-Bet File ...");
+    editEntry(copyTo, "&Text File ...");
+    editEntry(mnuEdit, "P&aste From ...");
+    mnuEdit->addSeparator();
+    for (const char* caption : {"&Find ...", "Find &Next", "Find Pre&vious"})
+        editEntry(mnuEdit, caption);
+    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { CloseAutoBetDropDowns(); });
+
+    mnuOptions = menuBar->addMenu("&Options");
+    const auto option = [this](const char* caption, const std::function<void(bool)>& set) {
+        QAction* action = mnuOptions->addAction(caption);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, set](bool on) {
+            set(on);
+            m_game.State.Roll.GameModified = true;
+            surface->update();
+        });
+        return action;
+    };
+    GameState& state = m_game.State;
+    mnuShowSteps = option("Show &Steps During Play", [&state](bool on) { state.Script.ShowStepsOn = on; });
+    const auto noticeBit = [&state](int32_t bit) {
+        return [&state, bit](bool on) {
+            state.Settings.NoticeFlags =
+                on ? state.Settings.NoticeFlags | bit : state.Settings.NoticeFlags & ~bit;
+        };
+    };
+    mnuShowLoggedMessagesNormal =
+        option("Show Logged &Messages During Normal Play", noticeBit(NoticeAutoBetNormalPlay));
+    mnuShowLoggedMessagesHyper =
+        option("Show Logged Messages During &Hyper-Drive", noticeBit(NoticeAutoBetHyperDrive));
+    mnuShowLineNumbers =
+        option("Show &Line Numbers", [&state](bool on) { state.Script.ShowLineNumbersOn = on; });
+    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { CloseAutoBetDropDowns(); });
+
+    mnuCheckBets = menuBar->addAction("Check &Bets");
+    connect(mnuCheckBets, &QAction::triggered, this, [this] {
+        CloseAutoBetDropDowns();
+        CheckBetsCommand(m_game);
+        RedrawLoggedBets();
+    });
+    mnuHelp = menuBar->addAction("&Help");
+    connect(mnuHelp, &QAction::triggered, this, [this] {
+        CloseAutoBetDropDowns();
+        m_game.Ports.Help.ShowTopic(220);
+    });
+}
+
+void frmAutoBet::BuildFrame() {
+    chkAutoBetsActivated = new QCheckBox("Acti&ve", surface);
+    chkAutoBetsActivated->setObjectName("chkAutoBetsActivated");
+    chkAutoBetsActivated->setFont(ArialFont(12));
+    chkAutoBetsActivated->setStyleSheet("QCheckBox { color: rgb(0, 0, 128); }");
+    chkAutoBetsActivated->setGeometry(16, 24, 90, 25);
+    connect(chkAutoBetsActivated, &QCheckBox::clicked, this, [this] {
+        CloseAutoBetDropDowns();
+        ActiveBoxClicked();
+    });
+    StaticLabel("Lines:", surface, 16, 80, 60, 15, 9);
+    StaticLabel("Total", surface, 16, 104, 40, 15);
+    lblNumAutoBetLines = StaticLabel("0", surface, 80, 104, 49, 17);
+    lblNumAutoBetLines->setObjectName("lblNumAutoBetLines");
+    StaticLabel("Selected", surface, 16, 120, 60, 15);
+    lblNumLinesSelected = StaticLabel("0", surface, 80, 120, 49, 17);
+    lblNumLinesSelected->setObjectName("lblNumLinesSelected");
+    lblAutoBetFilename = StaticLabel("", surface, 136, 8, 387, 27, 12);
+    lblAutoBetFilename->setObjectName("lblAutoBetFilename");
+    Label4 = StaticLabel("Logged Bets", surface, 520, 8, 107, 27, 12);
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    picLoggedBets = new ScriptView(m_game.State.Script.Store, surface);
+    picLoggedBets->setGeometry(136, 32, 473, 289);
+    picLoggedBets->LinePressed = [this](int32_t line) { LinePressed(line); };
+    picLoggedBets->FocusTaken = [this] { HideDropDownLists(); };
+    VScroll1 = new QScrollBar(Qt::Vertical, surface);
+    VScroll1->setObjectName("VScroll1");
+    VScroll1->setGeometry(608, 32, 17, 289);
+    VScroll1->setRange(1, 1);
+    VScroll1->setPageStep(17);
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+        picLoggedBets->SetTopLine(value);
+        if (m_game.State.Script.ShowLineNumbersOn)
+            surface->update();
+    });
+
+    cmdStartCondition = LogButton("cmdStartCondition", "Start Co&ndition", surface, 216);
+    picStartCondition = new LinePanel("picStartCondition", surface);
+    picStartCondition->setGeometry(16, 237, 97, 21);
+    cmdStartAction = LogButton("cmdStartAction", "Start Ac&tion", surface, 280);
+    picStartAction = new LinePanel("picStartAction", surface);
+    picStartAction->setGeometry(16, 301, 97, 21);
+    cmdLogCondition = LogButton("cmdLogCondition", "Con&dition", surface, 344);
+    picCondition = new LinePanel("picCondition", surface);
+    picCondition->setGeometry(112, 344, 513, 21);
+    cmdLogAction = LogButton("cmdLogAction", "&Action", surface, 376);
+    picAction = new LinePanel("picAction", surface);
+    picAction->setGeometry(112, 376, 513, 21);
+    cmdLogLabel = LogButton("cmdLogLabel", "&Label", surface, 408);
+    txtLabel = new QLineEdit(surface);
+    txtLabel->setObjectName("txtLabel");
+    txtLabel->setFont(ArialFont(8.25));
+    txtLabel->setMaxLength(editor::MaxBoxLength);
+    txtLabel->setGeometry(112, 408, 513, 21);
+
+    lblStartCondition = new PieceLabel("lblStartCondition", picStartCondition);
+    lblStartCondition->SetFixedWidthKept(95);
+    lblStartCondition->move(2, 3);
+    picStartCondition->Lead = lblStartCondition;
+    lblStartAction = new PieceLabel("lblStartAction", picStartAction);
+    lblStartAction->SetFixedWidthKept(95);
+    lblStartAction->move(2, 3);
+    picStartAction->Lead = lblStartAction;
+    listStartCondition = new PhraseListBox("listStartCondition", surface);
+    listStartCondition->setGeometry(16, 0, 97, 16);
+    listStartAction = new PhraseListBox("listStartAction", surface);
+    listStartAction->setGeometry(16, 0, 97, 16);
+    const auto startList = [this](PhraseListBox* list, PieceLabel* label, LinePanel* panel,
+                                  void (frmAutoBet::*pick)(int32_t)) {
+        label->Pressed = [this, list, panel] { OpenMainList(list, panel); };
+        panel->Pressed = label->Pressed;
+        list->Picked = [this, pick](int32_t row) { (this->*pick)(row); };
+        list->Left = [label] { label->Highlight(false); };
+    };
+    startList(listStartCondition, lblStartCondition, picStartCondition, &frmAutoBet::PickStartConditionItem);
+    startList(listStartAction, lblStartAction, picStartAction, &frmAutoBet::PickStartActionItem);
+}
+
+void frmAutoBet::PickStartConditionItem(int32_t row) {
+    if (row < 0 || row >= listStartCondition->count())
+        return;
+    lblStartCondition->SetCaption(listStartCondition->item(row)->text().toStdString());
+    lblStartCondition->Tag = std::to_string(listStartCondition->item(row)->data(Qt::UserRole).toInt());
+    listStartCondition->hide();
+    if (picStartCondition->isVisible())
+        picStartCondition->setFocus();
+}
+
+void frmAutoBet::PickStartActionItem(int32_t row) {
+    if (row < 0 || row >= listStartAction->count())
+        return;
+    lblStartAction->SetCaption(listStartAction->item(row)->text().toStdString());
+    lblStartAction->Tag = std::to_string(listStartAction->item(row)->data(Qt::UserRole).toInt());
+    listStartAction->hide();
+    if (picStartAction->isVisible())
+        picStartAction->setFocus();
+}
+
+void frmAutoBet::LoadLineEditors() {
+    listStartCondition->Fill(editor::StartConditionRows(), 0);
+    PickStartConditionItem(0);
+    lblStartCondition->show();
+    listStartAction->Fill(editor::StartActionRows(), 0);
+    PickStartActionItem(0);
+    lblStartAction->show();
+    const auto& names = m_game.State.Bets.BetName;
+    editor::LoadConditionPanel(m_condition, names);
+    editor::LoadActionPanel(m_action, names);
+    listCondition->Fill(m_condition.Conditions, m_condition.ConditionRow);
+    listCompare->Fill(m_condition.Compares, m_condition.CompareRow);
+    listAction->Fill(m_action.Actions, m_action.ActionRow);
+    ShowConditionPanel();
+    ShowActionPanel();
+    m_game.State.Script.Store.InsertionLine = 1;
+}
+
+void frmAutoBet::Activate() {
+    GameState& state = m_game.State;
+    ScriptStore& store = state.Script.Store;
+    LayOut();
+    ArrangeActionPieces();
+    editor::ComputeLineBands(store);
+    ShowLineCount();
+    RedrawLoggedBets();
+    mnuShowLoggedMessagesNormal->setChecked((state.Settings.NoticeFlags & NoticeAutoBetNormalPlay) != 0);
+    mnuShowLoggedMessagesHyper->setChecked((state.Settings.NoticeFlags & NoticeAutoBetHyperDrive) != 0);
+    mnuShowSteps->setChecked(state.Script.ShowStepsOn);
+    mnuShowLineNumbers->setChecked(state.Script.ShowLineNumbersOn);
+    chkAutoBetsActivated->setChecked(state.Script.AutoBetActive);
+    // The caption shows the file's name; the path itself is never changed by showing it.
+    std::string path = store.AutoBetFileName;
+    setWindowTitle(path.empty() ? QString("Auto-Bet")
+                                : "Auto-Bet (" + ToQString(FileNameFromPath(path)) + ")");
+    if (listFlags->count() != static_cast<int>(store.FlagTable.size())) {
+        std::vector<std::string> names;
+        for (const AutoBetFlag& flag : store.FlagTable)
+            names.push_back(flag.Name);
+        listFlags->FillNames(names, -1);
+    }
+    m_action.Labels = store.Labels;
+    if (!store.CurrentLabel.empty()) {
+        for (size_t i = 0; i < store.Labels.size(); ++i) {
+            if (store.Labels[i] == store.CurrentLabel)
+                editor::PickLabel(m_action, static_cast<int32_t>(i));
+        }
+    }
+    ShowActionPanel();
+    store.AutoBetWindowLoaded = true;
+}
+
+void frmAutoBet::ShowLineCount() {
+    const int32_t count = m_game.State.Script.Store.ScriptLineCount();
+    lblNumAutoBetLines->setText(QString::number(count));
+    int32_t selected = 0;
+    for (const ScriptLine& line : m_game.State.Script.Store.Lines)
+        selected += line.Selected ? 1 : 0;
+    lblNumLinesSelected->setText(QString::number(selected));
+    VScroll1->setMaximum(std::max(1, count));
+}
+
+void frmAutoBet::RedrawLoggedBets() {
+    picLoggedBets->update();
+    if (m_game.State.Script.ShowLineNumbersOn)
+        surface->update();
+}
+
+void frmAutoBet::LinePressed(int32_t line) {
+    // A plain press marks the line under the pointer as the only selected line and puts the
+    // insertion mark there; below the last line it only moves the mark.
+    ScriptStore& store = m_game.State.Script.Store;
+    if (line <= store.ScriptLineCount()) {
+        SelectOnlyLine(store, line);
+    } else {
+        for (ScriptLine& each : store.Lines)
+            each.Selected = false;
+        store.InsertionLine = store.ScriptLineCount() + 1;
+    }
+    ShowLineCount();
+    RedrawLoggedBets();
+}
+
+void frmAutoBet::ScrollTo(int32_t line) {
+    VScroll1->setValue(line);
+    picLoggedBets->SetTopLine(VScroll1->value());
+}
+
+void frmAutoBet::ActiveBoxClicked() {
+    ScriptState& script = m_game.State.Script;
+    const bool on = chkAutoBetsActivated->isChecked();
+    if (on == script.AutoBetActive)
+        return;
+    script.AutoBetActive = on;
+    script.Store.AutoBetsChanged = true;
+    m_game.State.Roll.GameModified = true;
+}
+
+void frmAutoBet::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    LayOut();
+}
+
+void frmAutoBet::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        picLoggedBets->update();
+}
+
+void frmAutoBet::LayOut() {
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+    surface->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    const int inner = surface->height();
+    const int innerWidth = surface->width();
+    const int h = inner > 430 ? inner - 151 : SmallestViewHeight;
+    picLoggedBets->resize(picLoggedBets->width(), h);
+    cmdStartCondition->move(cmdStartCondition->x(), h - 75);
+    picStartCondition->move(picStartCondition->x(), cmdStartCondition->y() + cmdStartCondition->height());
+    cmdStartAction->move(cmdStartAction->x(), picStartCondition->y() + 44);
+    picStartAction->move(picStartAction->x(), cmdStartAction->y() + cmdStartAction->height());
+    picCondition->move(picCondition->x(), h + 55);
+    cmdLogCondition->move(cmdLogCondition->x(), picCondition->y());
+    picAction->move(picAction->x(), picCondition->y() + 32);
+    cmdLogAction->move(cmdLogAction->x(), picAction->y());
+    txtLabel->move(txtLabel->x(), picAction->y() + 32);
+    cmdLogLabel->move(cmdLogLabel->x(), txtLabel->y());
+    VScroll1->resize(VScroll1->width(), h);
+    VScroll1->setPageStep(h / 16 > 2 ? h / 16 - 1 : 1);
+    if (innerWidth > 360) {
+        const int w = innerWidth - 168;
+        picLoggedBets->resize(w, picLoggedBets->height());
+        VScroll1->move(w + 135, VScroll1->y());
+        Label4->move(w + 47, Label4->y());
+        lblAutoBetFilename->resize(Label4->x() - picLoggedBets->x(), lblAutoBetFilename->height());
+    }
+    SizeList(listStartCondition, picStartCondition);
+    SizeList(listStartAction, picStartAction);
+    SizeList(listCondition, picCondition);
+    SizeList(listCompare, picCondition);
+    SizeList(listAction, picAction);
+    SizeList(listWhat, picCondition);
+    SizeList(listOf, picAction);
+    SizeList(listTo, picAction);
+    surface->update();
+}
+
+void frmAutoBet::SizeList(PhraseListBox* list, const LinePanel* panel) {
+    const int textHeight = list->fontMetrics().height();
+    const editor::DropDownPlace place = editor::PlaceAbovePanel(list->count(), textHeight, panel->y());
+    list->setGeometry(list->x(), place.Top, list->width(), place.Height);
+}
+
+void frmAutoBet::PaintSurface(QPainter& painter) {
+    const auto bevel = [&](int left, int width, int top, int height) {
+        DrawBevelBox(painter, false, 2, left, width, top, height);
+    };
+    bevel(picLoggedBets->x(), picLoggedBets->width() + VScroll1->width() - 1, picLoggedBets->y(),
+          picLoggedBets->height());
+    bevel(cmdStartCondition->x(), cmdStartCondition->width(), cmdStartCondition->y(),
+          cmdStartCondition->height() + picStartCondition->height());
+    bevel(cmdStartAction->x(), cmdStartAction->width(), cmdStartAction->y(),
+          cmdStartAction->height() + picStartAction->height());
+    bevel(cmdLogLabel->x(), cmdLogLabel->width() + txtLabel->width() - 1, cmdLogLabel->y(),
+          cmdLogLabel->height());
+    bevel(cmdLogCondition->x(), cmdLogCondition->width() + picCondition->width() - 1, cmdLogCondition->y(),
+          cmdLogCondition->height());
+    bevel(cmdLogAction->x(), cmdLogAction->width() + picAction->width() - 1, cmdLogAction->y(),
+          cmdLogAction->height());
+    DrawFormBorder3D(painter, *surface);
+    DrawTrashCan(painter);
+    if (m_game.State.Script.ShowLineNumbersOn)
+        DrawLineNumbers(painter);
+}
+
+void frmAutoBet::DrawTrashCan(QPainter& painter) {
+    // A 26 x 31 pixel can at (16, 168), its lid shut.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(128, 128, 128));
+    painter.drawRect(19, 176, 20, 22);
+    for (int x = 24; x <= 34; x += 5)
+        painter.drawLine(x, 179, x, 195);
+    painter.setBrush(QColor(192, 192, 192));
+    painter.drawRect(17, 171, 24, 4);
+    painter.drawRect(26, 168, 6, 3);
+    painter.restore();
+}
+
+void frmAutoBet::DrawLineNumbers(QPainter& painter) {
+    painter.save();
+    QFont small = font();
+    small.setPointSizeF(7);
+    painter.setFont(small);
+    const QFontMetrics metrics(small);
+    const int top = picLoggedBets->y() + 3;
+    for (int i = 0; i < picLoggedBets->height() / 16; ++i) {
+        const int y = 16 * i + top;
+        painter.fillRect(115, y, 18, 16, QColor(192, 192, 192));
+        const QString digits = QString::number(picLoggedBets->TopLine() + i);
+        painter.setPen(Qt::black);
+        painter.drawText(130 - metrics.horizontalAdvance(digits), y + metrics.ascent(), digits);
+    }
+    painter.restore();
+}
+
+void frmAutoBet::HideDropDownLists() {
+    for (PhraseListBox* list : findChildren<PhraseListBox*>()) {
+        if (list->isVisible())
+            list->hide();
+    }
+}
+
+void frmAutoBet::CloseAutoBetDropDowns() {
+    HideDropDownLists();
+    ResetPieceColors();
+}
+
+bool frmAutoBet::TryToClose() {
+    CloseAutoBetDropDowns();
+    GameState& state = m_game.State;
+    ScriptStore& store = state.Script.Store;
+    if (state.Script.AutoBetActive && store.ScriptLineCount() > 0) {
+        if (std::optional<ScriptStructureFault> fault = CheckScriptStructure(m_game)) {
+            ScrollTo(fault->Line);
+            ShowLineCount();
+            RedrawLoggedBets();
+            MessageBoxRequest question = fault->Message;
+            question.Text +=
+                "\r\rWould you like to deactivate Auto-betting and return to the game table anyway?";
+            question.Flags = 8710;
+            // Only a Yes given now closes: a box that could not be shown answers No.
+            if (ShowMessageBox(m_game, question).Answer != MessageBoxAnswer::Yes)
+                return false;
+            chkAutoBetsActivated->setChecked(false);
+            ActiveBoxClicked();
+        }
+    }
+    if (store.AutoBetsChanged) {
+        // The working copy is written without making it the script's file. A failed write is told
+        // and the script stays as it is in memory.
+        state.Script.TempAutoBetFileOn = true;
+        try {
+            SaveAutoBetFile(store, FixedAutoBetFilePath(m_game, ActiveAutoBetFileName).string(),
+                            AutoBetFileMode::Temporary);
+        } catch (const TrappedError& error) {
+            ShowFileError(m_game, error, "Form Auto-Bet Unload");
+        }
+        state.Script.TempAutoBetFileOn = false;
+    }
+    const QRect frame = frameGeometry();
+    WindowPlace& place = state.Windows.AutoBetWindow;
+    place.Top = static_cast<float>(frame.y() * TwipsPerPixel);
+    place.Left = static_cast<float>(frame.x() * TwipsPerPixel);
+    place.Height = static_cast<float>((height() + FrameHeight) * TwipsPerPixel);
+    place.Width = static_cast<float>((width() + FrameWidth) * TwipsPerPixel);
+    return true;
+}
+
+void frmAutoBet::closeEvent(QCloseEvent* event) {
+    // Closing only hides the window, which keeps its lists and the player's picks.
+    event->ignore();
+    if (TryToClose())
+        QDialog::done(QDialog::Rejected);
+}
+
+void frmAutoBet::reject() {
+    if (TryToClose())
+        QDialog::reject();
+}
+
+bool frmAutoBet::OfferToSave() {
+    ScriptStore& store = m_game.State.Script.Store;
+    if (!store.AutoBetsUnsaved || store.ScriptLineCount() == 0)
+        return true;
+    switch (AskToSaveAutoBets(m_game)) {
+        case MessageBoxAnswer::Yes:
+            if (SaveAutoBets(m_game) == SaveAutoBetsOutcome::NeedsNewName)
+                return SaveScriptAs();
+            return !store.AutoBetsUnsaved;
+        case MessageBoxAnswer::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void frmAutoBet::NewScript() {
+    CloseAutoBetDropDowns();
+    if (!OfferToSave())
+        return;
+    NewAutoBetScript(m_game.State.Script.Store);
+    ScriptReplaced();
+}
+
+void frmAutoBet::OpenScript() {
+    CloseAutoBetDropDowns();
+    if (!OfferToSave())
+        return;
+    if (!m_game.Ports.Dialogs.ShowFilePicker("Open Auto-Bet File", "*.bet"))
+        return;
+    FinishOpenAutoBets(m_game.State.Script.Store, false);
+    ScriptReplaced();
+}
+
+void frmAutoBet::SaveScript() {
+    CloseAutoBetDropDowns();
+    if (SaveAutoBets(m_game) == SaveAutoBetsOutcome::NeedsNewName)
+        SaveScriptAs();
+    Activate();
+}
+
+bool frmAutoBet::SaveScriptAs() {
+    CloseAutoBetDropDowns();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = m_game.Ports.Dialogs.ShowFilePicker("Save Auto-Bet File As", "*.log;*.bet");
+    QApplication::restoreOverrideCursor();
+    Activate();
+    return saved;
+}
+
+void frmAutoBet::ScriptReplaced() {
+    ScrollTo(1);
+    Activate();
+}
+
+void ShowAutoBetWindow(Game& game, QWidget* table) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* window = table->findChild<frmAutoBet*>("frmAutoBet", Qt::FindDirectChildrenOnly);
+    if (window == nullptr)
+        window = new frmAutoBet(game, table);
+    WindowPlace& place = game.State.Windows.AutoBetWindow;
+    if (place.Height > 0 && place.Width > 0) {
+        window->resize(static_cast<int>(place.Width / TwipsPerPixel) - FrameWidth,
+                       static_cast<int>(place.Height / TwipsPerPixel) - FrameHeight);
+    }
+    double left = place.Left;
+    double top = place.Top;
+    if (left > 0 || top > 0)
+        KeepFormOnScreen(*window, left, top);
+    window->Activate();
+    QApplication::restoreOverrideCursor();
+    window->exec();
+    OfferAutoBetInitialization(game);
+}
+
+}  // namespace rv

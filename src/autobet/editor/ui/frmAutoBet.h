@@ -1,0 +1,211 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "autobet/editor/action_panel_model.h"
+#include "autobet/editor/condition_panel_model.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+
+namespace rv {
+
+class Game;
+class FocusButton;
+class LinePanel;
+class PhraseListBox;
+class PieceLabel;
+class ScriptView;
+
+// The surface under the menu bar that holds the window's controls and paints its frames.
+class AutoBetSurface : public QWidget {
+public:
+    explicit AutoBetSurface(QWidget* parent);
+    std::function<void(QPainter&)> Paint;
+    std::function<void()> Pressed;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// The Auto-Bet window, in which the player builds the script: the script view with its scroll bar,
+// the Active box, and the four line editors (start condition, start action, condition, action)
+// whose pieces are phrases picked from drop-down lists and small boxes typed into. It is made once
+// and afterwards only hidden and shown again, so its lists and the player's picks last the run.
+class frmAutoBet : public QDialog {
+    Q_OBJECT
+public:
+    frmAutoBet(Game& game, QWidget* table);
+
+    // Brings the window up to date with the script and the settings, as every activation does.
+    void Activate();
+    // What closing does: the structure question while Auto-Betting is on, the working copy of a
+    // changed script, the window's place. False when the player chose to stay in the window.
+    bool TryToClose();
+
+    QMenuBar* menuBar;
+    QMenu* mnuFile;
+    QAction* mnuNew;
+    QAction* mnuOpen;
+    QAction* mnuSave;
+    QAction* mnuSaveAs;
+    QAction* mnuPrint;
+    QMenu* mnuEdit;
+    QMenu* mnuOptions;
+    QAction* mnuShowSteps;
+    QAction* mnuShowLoggedMessagesNormal;
+    QAction* mnuShowLoggedMessagesHyper;
+    QAction* mnuShowLineNumbers;
+    QAction* mnuCheckBets;
+    QAction* mnuHelp;
+
+    AutoBetSurface* surface;
+    QCheckBox* chkAutoBetsActivated;
+    QLabel* lblNumAutoBetLines;
+    QLabel* lblNumLinesSelected;
+    QLabel* lblAutoBetFilename;
+    QLabel* Label4;
+    ScriptView* picLoggedBets;
+    QScrollBar* VScroll1;
+    QPushButton* cmdStartCondition;
+    LinePanel* picStartCondition;
+    PieceLabel* lblStartCondition;
+    QPushButton* cmdStartAction;
+    LinePanel* picStartAction;
+    PieceLabel* lblStartAction;
+    QPushButton* cmdLogCondition;
+    LinePanel* picCondition;
+    QPushButton* cmdLogAction;
+    LinePanel* picAction;
+    QPushButton* cmdLogLabel;
+    QLineEdit* txtLabel;
+
+    // The condition panel's pieces.
+    PieceLabel* lblCondition;
+    QLineEdit* txtConditionStackNum;
+    PieceLabel* lblDescribeRolls;
+    PieceLabel* lblWhat;
+    QLineEdit* txtConditionAmount;
+    PieceLabel* lblCompare;
+    QLineEdit* txtCompareStackNum;
+    PieceLabel* lblDescribeTxtNumTimes;
+    QLineEdit* txtConditionFlag;
+    QLineEdit* txtConditionName;
+    PieceLabel* lblConditionTF;
+    FocusButton* cmdlblWhat;
+    FocusButton* cmdlblCompare;
+    FocusButton* cmdlblConditionTF;
+
+    // The action panel's pieces.
+    PieceLabel* lblAction;
+    PieceLabel* lblLabel;
+    QLineEdit* txtActionFlag;
+    PieceLabel* lblActionTF;
+    QLineEdit* txtActionAmount;
+    PieceLabel* lblOperator;
+    PieceLabel* lblOf;
+    QLineEdit* txtActionOfStackNum;
+    PieceLabel* lblOn;
+    QLineEdit* txtActionName;
+    PieceLabel* lblTo;
+    QLineEdit* txtActionToStackNum;
+    FocusButton* cmdlblOf;
+    FocusButton* cmdlblTo;
+    FocusButton* cmdlblActionTF;
+    FocusButton* cmdlblLabels;
+
+    // The underlines of the boxes, Line1 .. Line8.
+    std::array<QFrame*, 9> Line{};
+
+    PhraseListBox* listStartCondition;
+    PhraseListBox* listStartAction;
+    PhraseListBox* listCondition;
+    PhraseListBox* listWhat;
+    PhraseListBox* listFlags;
+    PhraseListBox* listCompare;
+    PhraseListBox* listAction;
+    PhraseListBox* listOf;
+    PhraseListBox* listTo;
+    PhraseListBox* listLabels;
+
+    const editor::ConditionPanel& ConditionModel() const { return m_condition; }
+    const editor::ActionPanel& ActionModel() const { return m_action; }
+
+    // The picks as the lists make them (a row of the list), for the keyboard and the mouse alike.
+    void PickStartConditionItem(int32_t row);
+    void PickStartActionItem(int32_t row);
+    void PickConditionItem(int32_t row);
+    void PickCompareItem(int32_t row);
+    void PickWhatItem(int32_t row);
+    void PickActionItem(int32_t row);
+    void PickOfItem(int32_t row);
+    void PickToItem(int32_t row);
+
+    void CloseAutoBetDropDowns();
+    void HideDropDownLists();
+    void RedrawLoggedBets();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildFrame();
+    void BuildConditionPanel();
+    void BuildActionPanel();
+    void LoadLineEditors();
+    void LayOut();
+    void PaintSurface(QPainter& painter);
+    void DrawTrashCan(QPainter& painter);
+    void DrawLineNumbers(QPainter& painter);
+    void ActiveBoxClicked();
+    void ScrollTo(int32_t line);
+    void LinePressed(int32_t line);
+    void ShowLineCount();
+
+    // The file commands.
+    bool OfferToSave();
+    void NewScript();
+    void OpenScript();
+    void SaveScript();
+    bool SaveScriptAs();
+    void ScriptReplaced();
+
+    // The panels drawn from their models.
+    void ShowConditionPanel();
+    void ShowActionPanel();
+    void ArrangeConditionPieces();
+    void ArrangeActionPieces();
+    void ResetPieceColors();
+    void OpenSecondaryList(PhraseListBox* list, PieceLabel* label, LinePanel* panel, FocusButton* button);
+    void OpenMainList(PhraseListBox* list, LinePanel* panel);
+    void OpenFlagList(QLineEdit* box, LinePanel* panel);
+    void OpenLabelList();
+    void SizeList(PhraseListBox* list, const LinePanel* panel);
+    void ConnectConditionBoxes();
+    void ConnectActionBoxes();
+
+    Game& m_game;
+    editor::ConditionPanel m_condition;
+    editor::ActionPanel m_action;
+    bool m_syncing = false;
+};
+
+// The table's "Auto-Bet ..." command: places and shows the window modally (made at its first use),
+// then offers to initialise a changed script.
+void ShowAutoBetWindow(Game& game, QWidget* table);
+
+}  // namespace rv

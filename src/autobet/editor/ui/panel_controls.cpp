@@ -1,0 +1,221 @@
+#include "autobet/editor/ui/panel_controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "common/ui/fonts.h"
+
+namespace rv {
+
+namespace {
+
+// A focus that leaves with the whole window (a message box, another program) closes nothing.
+bool LeavesWithinWindow(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+void SetColors(QWidget& widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+PhraseListBox::PhraseListBox(const char* name, QWidget* parent) : QListWidget(parent) {
+    setObjectName(name);
+    setFont(ArialFont(8.25));
+    setStyleSheet("QListWidget { background: rgb(255, 255, 0); color: black; }");
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    hide();
+}
+
+void PhraseListBox::Fill(const editor::ListRows& rows, int32_t chosenRow) {
+    clear();
+    for (const editor::ListRow& row : rows) {
+        auto* item = new QListWidgetItem(QString::fromStdString(row.Text), this);
+        item->setData(Qt::UserRole, row.Code);
+        item->setData(Qt::UserRole + 1, row.Separator);
+    }
+    if (chosenRow >= 0 && chosenRow < count())
+        setCurrentRow(chosenRow);
+}
+
+void PhraseListBox::FillNames(const std::vector<std::string>& names, int32_t chosenRow) {
+    clear();
+    for (const std::string& name : names)
+        addItem(QString::fromStdString(name));
+    if (chosenRow >= 0 && chosenRow < count())
+        setCurrentRow(chosenRow);
+}
+
+void PhraseListBox::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && Picked)
+        Picked(index.row());
+}
+
+void PhraseListBox::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        Picked) {
+        Picked(currentRow());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void PhraseListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    if (!LeavesWithinWindow(event))
+        return;
+    hide();
+    if (Left)
+        Left();
+}
+
+PieceLabel::PieceLabel(const char* name, QWidget* parent) : QLabel(parent) {
+    setObjectName(name);
+    setFont(ArialFont(8.25));
+    setAutoFillBackground(true);
+    // Every piece of a panel stands on the same top edge.
+    move(0, 2);
+    resize(1, 14);
+    Highlight(false);
+    hide();
+}
+
+void PieceLabel::SetCaption(const std::string& caption) {
+    setText(QString::fromStdString(caption));
+    const int width = m_fixedWidth > 0 ? m_fixedWidth : fontMetrics().horizontalAdvance(text() + " ");
+    resize(width, 14);
+}
+
+void PieceLabel::Highlight(bool on) {
+    SetColors(*this, on ? QColor(0, 0, 128) : Qt::white, on ? Qt::white : Qt::black);
+}
+
+void PieceLabel::mousePressEvent(QMouseEvent*) {
+    if (Pressed)
+        Pressed();
+}
+
+FocusButton::FocusButton(const char* name, PieceLabel* label, QWidget* panel)
+    : QPushButton(panel), m_label(label) {
+    setObjectName(name);
+    // Below the panel's visible height: never seen, but it takes the focus.
+    setGeometry(0, 24, 8, 8);
+    setAutoDefault(false);
+    hide();
+}
+
+void FocusButton::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    m_label->Highlight(true);
+}
+
+void FocusButton::focusOutEvent(QFocusEvent* event) {
+    QPushButton::focusOutEvent(event);
+    m_label->Highlight(false);
+}
+
+void FocusButton::keyPressEvent(QKeyEvent* event) {
+    if (event->text().isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    if (m_label->Pressed)
+        m_label->Pressed();
+}
+
+LinePanel::LinePanel(const char* name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setFont(ArialFont(8.25));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+}
+
+void LinePanel::mousePressEvent(QMouseEvent*) {
+    if (Pressed)
+        Pressed();
+}
+
+void LinePanel::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (Lead)
+        Lead->Highlight(true);
+}
+
+void LinePanel::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (Lead)
+        Lead->Highlight(false);
+}
+
+void LinePanel::keyPressEvent(QKeyEvent* event) {
+    if (event->text().isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab || !Lead ||
+        !Lead->Pressed) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Lead->Pressed();
+}
+
+BoxEvents::BoxEvents(QLineEdit* box) : QObject(box), m_box(box) {
+    box->installEventFilter(this);
+}
+
+bool BoxEvents::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (KeyDown && KeyDown(key->key()))
+                return true;
+            const bool backspace = key->key() == Qt::Key_Backspace;
+            const QString text = key->text();
+            if (!Key || (!backspace && (text.size() != 1 || !text[0].isPrint())))
+                return false;
+            editor::BoxKey box{m_box->text().toStdString(),
+                               m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition(),
+                               static_cast<int>(m_box->selectedText().size()), m_box->maxLength()};
+            const std::string before = box.Text;
+            const int accepted = Key(box, backspace ? BackspaceKey : text[0].unicode());
+            if (box.Text != before) {
+                m_box->setText(QString::fromStdString(box.Text));
+                m_box->setCursorPosition(box.SelectionStart);
+            }
+            return accepted == 0;
+        }
+        case QEvent::FocusIn:
+            QTimer::singleShot(0, m_box, [box = m_box] {
+                box->setCursorPosition(0);
+                box->selectAll();
+            });
+            return false;
+        case QEvent::FocusOut:
+            if (Left)
+                Left();
+            return false;
+        case QEvent::MouseButtonPress:
+            if (Pressed)
+                Pressed();
+            return false;
+        case QEvent::MouseButtonDblClick:
+            if (DoubleClicked)
+                DoubleClicked();
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace rv

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <functional>
+
+#include "autobet/editor/field_filters.h"
+#include "autobet/editor/phrase_lists.h"
+
+namespace rv {
+
+// A drop-down phrase list of the line editors: yellow, bold, opened upward above its panel. A
+// mouse button released over a row, or Space or Enter, picks the highlighted row; losing the
+// focus to another control of the window closes it.
+class PhraseListBox : public QListWidget {
+    Q_OBJECT
+public:
+    PhraseListBox(const char* name, QWidget* parent);
+
+    void Fill(const editor::ListRows& rows, int32_t chosenRow);
+    void FillNames(const std::vector<std::string>& names, int32_t chosenRow);
+
+    std::function<void(int32_t row)> Picked;
+    std::function<void()> Left;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A piece of a panel: a label whose caption is a phrase, white with black text, dark blue with
+// white text while its list or its focus button has the focus.
+class PieceLabel : public QLabel {
+    Q_OBJECT
+public:
+    PieceLabel(const char* name, QWidget* parent);
+
+    // The caption, and the width that follows it (the caption and one blank) unless fixed.
+    void SetCaption(const std::string& caption);
+    void SetFixedWidthKept(int width) { m_fixedWidth = width; }
+    std::string Tag;
+    void Highlight(bool on);
+
+    std::function<void()> Pressed;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int m_fixedWidth = 0;
+};
+
+// A button placed below its panel's visible height: it cannot be seen but takes the keyboard focus
+// for its label, which it paints in the focus colours; a typed key presses the label.
+class FocusButton : public QPushButton {
+    Q_OBJECT
+public:
+    FocusButton(const char* name, PieceLabel* label, QWidget* panel);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    PieceLabel* m_label;
+};
+
+// A panel of a line editor: its leading label shows the focus colours while the panel has the
+// focus, and a typed key opens the leading label's list.
+class LinePanel : public QWidget {
+    Q_OBJECT
+public:
+    LinePanel(const char* name, QWidget* parent);
+    PieceLabel* Lead = nullptr;
+    std::function<void()> Pressed;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The events of an in-line box the editors handle: typed keys through a filter (which answers the
+// key, or 0 to refuse it, and may tidy the box's text first), the whole text selected on entry,
+// leaving, a press and a double-click.
+class BoxEvents : public QObject {
+    Q_OBJECT
+public:
+    explicit BoxEvents(QLineEdit* box);
+
+    std::function<int(editor::BoxKey& box, int key)> Key;
+    std::function<bool(int qtKey)> KeyDown;
+    std::function<void()> Left;
+    std::function<void()> Pressed;
+    std::function<void()> DoubleClicked;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_box;
+};
+
+}  // namespace rv

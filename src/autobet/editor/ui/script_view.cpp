@@ -1,0 +1,111 @@
+#include "autobet/editor/ui/script_view.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "autobet/editor/script_rows.h"
+#include "autobet/script_store.h"
+#include "common/ui/fonts.h"
+
+namespace rv {
+
+using editor::ScriptRowHeight;
+
+QColor PaletteQColor(int32_t color) {
+    static const QRgb Palette[16] = {
+        qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+        qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+        qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255)};
+    return QColor(Palette[std::clamp(color, 0, 15)]);
+}
+
+ScriptView::ScriptView(const ScriptStore& store, QWidget* parent) : QWidget(parent), m_store(store) {
+    setObjectName("picLoggedBets");
+    setFont(ArialFont(8.25));
+    setFocusPolicy(Qt::StrongFocus);
+    // The view's own background is the system window colour; rows paint over it.
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    setPalette(palette);
+}
+
+void ScriptView::SetTopLine(int32_t line) {
+    m_topLine = std::max(1, line);
+    update();
+}
+
+void ScriptView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int rows = editor::DrawnRowCount(height());
+    const int rowWidth = width() - 2;
+    for (int row = 0; row < rows; ++row) {
+        const int32_t line = m_topLine + row;
+        const int top = ScriptRowHeight * row;
+        if (line > m_store.ScriptLineCount()) {
+            painter.fillRect(0, top, width(), height() - top, PaletteQColor(editor::White));
+            break;
+        }
+        const editor::ScriptRow layout = editor::LayOutScriptRow(m_store, line);
+        painter.fillRect(0, top, rowWidth, ScriptRowHeight, PaletteQColor(layout.Background));
+        int x = 1;
+        for (const editor::RowRun& run : layout.Runs) {
+            const QString text = QString::fromStdString(run.Text);
+            if (!run.FollowsPrevious)
+                x = run.After.empty() ? 1 : metrics.horizontalAdvance(QString::fromStdString(run.After)) + 1;
+            // A run printed over the row's text (the red item of a running-value line) is printed on
+            // clean background, so that glyphs placed a fraction of a pixel apart do not blur.
+            if (!run.After.empty())
+                painter.fillRect(x, top, metrics.horizontalAdvance(text), ScriptRowHeight,
+                                 PaletteQColor(layout.Background));
+            painter.setPen(PaletteQColor(run.Color));
+            painter.drawText(x, top + 1 + metrics.ascent(), text);
+            x += metrics.horizontalAdvance(text);
+        }
+    }
+    // The mark shows where the next line goes, only while the view takes the keys.
+    const auto markRow = editor::InsertionMarkRow(m_store.InsertionLine, m_topLine, height());
+    if (hasFocus() && window()->isActiveWindow() && markRow) {
+        QPen dotted(Qt::white, 1, Qt::DotLine);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(dotted);
+        painter.drawRect(0, ScriptRowHeight * *markRow, rowWidth - 1, ScriptRowHeight - 1);
+    }
+}
+
+void ScriptView::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    const int32_t line = m_topLine + static_cast<int32_t>(event->position().y()) / ScriptRowHeight;
+    if (LinePressed)
+        LinePressed(std::min(line, m_store.ScriptLineCount() + 1));
+}
+
+void ScriptView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (FocusTaken)
+        FocusTaken();
+    update();
+}
+
+void ScriptView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QStringList ScriptView::RowTexts() const {
+    QStringList texts;
+    const int rows = editor::DrawnRowCount(height());
+    for (int row = 0; row < rows && m_topLine + row <= m_store.ScriptLineCount(); ++row) {
+        QString text;
+        for (const editor::RowRun& run : editor::LayOutScriptRow(m_store, m_topLine + row).Runs)
+            text += (text.isEmpty() ? QString() : QString("|")) + QString::fromStdString(run.Text);
+        texts << text;
+    }
+    return texts;
+}
+
+}  // namespace rv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace rv {
+
+struct ScriptStore;
+
+// The script view: one 16-pixel row per script line from `TopLine` on, drawn from the editor's
+// row layout, and the dotted insertion mark while the view has the focus in the active window.
+class ScriptView : public QWidget {
+    Q_OBJECT
+public:
+    ScriptView(const ScriptStore& store, QWidget* parent);
+
+    int32_t TopLine() const { return m_topLine; }
+    void SetTopLine(int32_t line);
+
+    // What the window does with a press on a row (the line under it, 1 .. count + 1).
+    std::function<void(int32_t line)> LinePressed;
+    std::function<void()> FocusTaken;
+
+    // The texts of the visible rows as drawn, their runs joined by "|".
+    QStringList RowTexts() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    const ScriptStore& m_store;
+    int32_t m_topLine = 1;
+};
+
+// The colour of a palette number (the standard 16 colours).
+QColor PaletteQColor(int32_t color);
+
+}  // namespace rv

@@ -1,0 +1,282 @@
+#include "autobet/editor/ui/frmAutoBet.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "autobet/auto_bet_file.h"
+#include "autobet/editor/ui/panel_controls.h"
+#include "autobet/editor/ui/script_view.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/frmCrapTable.h"
+
+namespace rv {
+namespace {
+
+ScriptLine Line(LineKind kind, std::string text, int32_t verb = 0, std::string name = {},
+                int32_t target = 0) {
+    ScriptLine line;
+    line.Kind = kind;
+    line.Verb = verb;
+    line.Name = std::move(name);
+    line.Target = target;
+    line.DisplayText = std::move(text);
+    return line;
+}
+
+// A script with a line of every kind, a message group and a run of highest lines.
+std::vector<ScriptLine> EveryKindOfLine() {
+    using enum LineKind;
+    return {
+        Line(Comment, "'Press the Pass Line after two wins", 0, "'Press the Pass Line after two wins"),
+        Line(Label, "Start", 0, "Start"),
+        Line(When, " When . . ."),
+        Line(Condition, "          Pass Line has won 2 times", 1),
+        Line(OrWhile, "     or while . . ."),
+        Line(Condition, "          Bankroll is greater than $ 500", 13),
+        Line(Then, " then . . ."),
+        Line(Action, "          Bet $ 10 on Pass Line", 10, {}, 43),
+        Line(Else, "     else . . ."),
+        Line(Action, "          Show message:  \"No win\"", 79, "No win"),
+        Line(Action, "          Show message:  \"yet\"", 79, "yet"),
+        Line(DoThis, " Do this . . ."),
+        Line(Action, "          Bet the highest of: dice total on Place 6", 13, "dice total", 33),
+        Line(Action, "          Bet the highest of: bankroll on Place 6", 13, "bankroll", 33),
+        Line(Action, "          Go to \"Start\"", 117, "Start"),
+    };
+}
+
+struct AutoBetWindow : ::testing::Test {
+    testing::TempFolder folder{"auto-bet-window"};
+    testing::RecordedProgram t{GamePaths{folder.Path(), folder.Path(), {}}};
+    ScriptStore& Store() { return t.State.Script.Store; }
+    frmAutoBet* window = nullptr;
+
+    frmAutoBet& Open() {
+        window = new frmAutoBet(t.Game, &t.Table);
+        window->Activate();
+        window->show();
+        return *window;
+    }
+    // The shown pieces of a panel, left to right, as the player reads them.
+    static QStringList Pieces(QWidget* panel) {
+        std::vector<std::pair<int, QString>> shown;
+        for (QWidget* piece : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!piece->isVisible() || piece->height() < 10)
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(piece))
+                shown.push_back({piece->x(), label->text()});
+            else if (auto* box = qobject_cast<QLineEdit*>(piece))
+                shown.push_back({piece->x(), "[" + box->text() + "]"});
+        }
+        std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList texts;
+        for (const auto& piece : shown)
+            texts << piece.second;
+        return texts;
+    }
+    // A pick as the player makes it: a press on the label opens the list, Enter takes the entry.
+    void Pick(PieceLabel* label, PhraseListBox* list, int32_t code) {
+        QTest::mouseClick(label, Qt::LeftButton);
+        ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toInt() == code &&
+                !list->item(row)->data(Qt::UserRole + 1).toBool()) {
+                list->setCurrentRow(row);
+                QTest::keyClick(list, Qt::Key_Return);
+                EXPECT_FALSE(list->isVisible());
+                return;
+            }
+        }
+        FAIL() << "no entry " << code;
+    }
+};
+
+TEST_F(AutoBetWindow, TheTableOpensItFromItsActionMenu) {
+    QAction* entry = t.Table.findChild<QAction*>("mnuAutoBet");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F4));
+}
+
+TEST_F(AutoBetWindow, ShownAgainItKeepsItsPicksAndThenOffersTheInitialisation) {
+    Store().Lines = {Line(LineKind::DoThis, " Do this . . ."), Line(LineKind::Action, "          Stop", 75)};
+    frmAutoBet* first = nullptr;
+    testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& shown) {
+        first = &shown;
+        Pick(shown.lblCondition, shown.listCondition, 1400);
+        QTest::mouseClick(shown.chkAutoBetsActivated, Qt::LeftButton);
+        shown.close();
+    });
+    t.Recorder.Replies.push_back({.Button = 2});  // No to the initialisation
+    ShowAutoBetWindow(t.Game, &t.Table);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].HelpId, 640);
+    EXPECT_FALSE(Store().AutoBetsChanged);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "active.tmp"));
+
+    frmAutoBet* second = nullptr;
+    testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& shown) {
+        second = &shown;
+        shown.close();
+    });
+    ShowAutoBetWindow(t.Game, &t.Table);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(second->lblCondition->text(), "Bankroll");
+    EXPECT_TRUE(second->chkAutoBetsActivated->isChecked());
+}
+
+TEST_F(AutoBetWindow, TheViewShowsEveryKindOfLine) {
+    Store().Lines = EveryKindOfLine();
+    Store().Line(9).Selected = true;
+    Open();
+    window->resize(640, 600);
+    EXPECT_EQ(window->lblNumAutoBetLines->text(), "15");
+    EXPECT_EQ(window->lblNumLinesSelected->text(), "1");
+    const QStringList rows = window->picLoggedBets->RowTexts();
+    ASSERT_EQ(rows.size(), 15);
+    EXPECT_EQ(rows[0], "'Press the Pass Line after two wins");
+    EXPECT_EQ(rows[3], "          Pass Line has won 2 times");
+    EXPECT_EQ(rows[9], "          Show message:  \"No win\"");
+    EXPECT_EQ(rows[10], "\"yet\"");
+    EXPECT_EQ(rows[12], "          Bet the highest of: dice total on Place 6|dice total");
+    EXPECT_EQ(rows[13], "bankroll");
+    // Bands: the comment and the label have their own; When .. else is one block, Do this the next.
+    std::vector<int32_t> bands;
+    for (const ScriptLine& line : Store().Lines)
+        bands.push_back(line.Band);
+    EXPECT_EQ(bands, (std::vector<int32_t>{4, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}));
+    testing::SaveScreenshot(*window, "frmAutoBet_script");
+    // The same script as a file beside the screenshots, to open in the program by hand.
+    if (const char* shots = std::getenv("RV_SCREENSHOT_DIR"); shots != nullptr && *shots != '\0') {
+        const std::vector<uint8_t> bytes = AutoBetFileBytes(EveryKindOfLine(), false);
+        std::ofstream(std::filesystem::path(shots) / "every_kind_of_line.bet", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+}
+
+TEST_F(AutoBetWindow, LoadingShowsTheDefaultPicks) {
+    Open();
+    EXPECT_EQ(window->lblStartCondition->text(), "When . . .");
+    EXPECT_EQ(window->lblStartCondition->Tag, "1");
+    EXPECT_EQ(window->lblStartAction->text(), "then . . .");
+    EXPECT_EQ(window->listCondition->count(), 256);
+    EXPECT_EQ(window->listCompare->count(), 131);
+    EXPECT_EQ(window->listAction->count(), 104);
+    EXPECT_EQ(window->listWhat->count(), 0);
+    EXPECT_EQ(window->listOf->count(), 0);
+    EXPECT_EQ(Pieces(window->picCondition), QStringList{"Initializing Auto-Bet"});
+    EXPECT_EQ(Pieces(window->picAction), (QStringList{"Bet $", "[0]", "on", "all bets"}));
+    EXPECT_FALSE(window->listCondition->isVisible());
+}
+
+TEST_F(AutoBetWindow, PicksComposeTheConditionAndTheAction) {
+    Open();
+    Pick(window->lblCondition, window->listCondition, 1600);  // Chip-Stack #
+    EXPECT_EQ(Pieces(window->picCondition), (QStringList{"Chip-Stack #", "[1]", "is equal to $", "[0]"}));
+    Pick(window->lblWhat, window->listWhat, 16);
+    EXPECT_EQ(Pieces(window->picCondition),
+              (QStringList{"Chip-Stack #", "[1]", "is not less than $", "[0]"}));
+    QLineEdit* amount = window->txtConditionAmount;
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(amount, "500x");
+    EXPECT_EQ(amount->text(), "500");
+    Pick(window->lblCondition, window->listCondition, 43);  // Pass Line
+    EXPECT_EQ(Pieces(window->picCondition), (QStringList{"Pass Line", "is not less than $", "[500]"}));
+    Pick(window->lblWhat, window->listWhat, 1);
+    EXPECT_EQ(Pieces(window->picCondition), (QStringList{"Pass Line", "has won", "[500]", "times"}));
+
+    Pick(window->lblAction, window->listAction, 21);  // Add % of
+    EXPECT_EQ(Pieces(window->picAction), (QStringList{"Add", "[0]", "% of", "dice total", "to", "all bets"}));
+    Pick(window->lblOf, window->listOf, 1401);
+    EXPECT_EQ(Pieces(window->picAction),
+              (QStringList{"Add", "[0]", "% of", "bankroll (", "[1]", "roll average ) to", "all bets"}));
+    Pick(window->lblTo, window->listTo, 33);
+    EXPECT_EQ(window->lblTo->Tag, "33");
+    Pick(window->lblAction, window->listAction, 109);  // Round keeps the target, and puts it first
+    EXPECT_EQ(Pieces(window->picAction), (QStringList{"Round", "Place 6", "up to the nearest $", "[0]"}));
+    testing::SaveScreenshot(*window, "frmAutoBet_panels");
+}
+
+TEST_F(AutoBetWindow, ASeparatorPickLeavesTheListOpen) {
+    Open();
+    QTest::mouseClick(window->lblCondition, Qt::LeftButton);
+    window->listCondition->setCurrentRow(83);
+    QTest::keyClick(window->listCondition, Qt::Key_Return);
+    EXPECT_TRUE(window->listCondition->isVisible());
+    EXPECT_EQ(window->lblCondition->Tag, "9999");
+}
+
+TEST_F(AutoBetWindow, TheCaptionShowsTheFileNameAndLeavesThePathAlone) {
+    Store().AutoBetFileName = "  /home/Player/Scripts/MyPress.bet";
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Auto-Bet (MyPress.bet)");
+    EXPECT_EQ(Store().AutoBetFileName, "  /home/Player/Scripts/MyPress.bet");
+}
+
+TEST_F(AutoBetWindow, TheActiveBoxSwitchesAutoBetting) {
+    Open();
+    EXPECT_FALSE(Store().AutoBetsChanged);
+    QTest::mouseClick(window->chkAutoBetsActivated, Qt::LeftButton);
+    EXPECT_TRUE(t.State.Script.AutoBetActive);
+    QTest::mouseClick(window->chkAutoBetsActivated, Qt::LeftButton);
+    EXPECT_FALSE(t.State.Script.AutoBetActive);
+    EXPECT_TRUE(Store().AutoBetsChanged);
+    EXPECT_TRUE(t.State.Roll.GameModified);
+}
+
+TEST_F(AutoBetWindow, ClosingWithAFaultAsksAndOnlyYesCloses) {
+    Store().Lines = {Line(LineKind::DoThis, " Do this . . ."),
+                     Line(LineKind::Action, "          Go to \"Nowhere\"", 117, "Nowhere")};
+    t.State.Script.AutoBetActive = true;
+    Open();
+    t.Recorder.Replies.push_back({.Button = 2});  // No
+    EXPECT_FALSE(window->TryToClose());
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Flags, 8710);
+    EXPECT_NE(t.Recorder.MessageBoxes[0].Text.find("Would you like to deactivate Auto-betting"),
+              std::string::npos);
+    EXPECT_TRUE(t.State.Script.AutoBetActive);
+    // A box closed without an answer never counts as Yes.
+    t.Recorder.Replies.push_back({.Button = -1});
+    EXPECT_FALSE(window->TryToClose());
+    EXPECT_TRUE(t.State.Script.AutoBetActive);
+    t.Recorder.Replies.push_back({.Button = 1});  // Yes
+    EXPECT_TRUE(window->TryToClose());
+    EXPECT_FALSE(t.State.Script.AutoBetActive);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "active.tmp"));
+}
+
+TEST_F(AutoBetWindow, AFailedWorkingCopyIsToldAndTheScriptKept) {
+    Store().Lines = {Line(LineKind::Comment, "'kept", 0, "'kept")};
+    Store().AutoBetsChanged = true;
+    Open();
+    // A folder where the working copy should go makes its writing fail.
+    std::filesystem::create_directory(folder.Path() / "active.tmp");
+    EXPECT_TRUE(window->TryToClose());
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Store().ScriptLineCount(), 1);
+    EXPECT_TRUE(Store().AutoBetsChanged);
+}
+
+TEST_F(AutoBetWindow, NoChangeWritesNoWorkingCopy) {
+    Open();
+    EXPECT_TRUE(window->TryToClose());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "active.tmp"));
+    EXPECT_GT(t.State.Windows.AutoBetWindow.Width, 0);
+}
+
+}  // namespace
+}  // namespace rv
