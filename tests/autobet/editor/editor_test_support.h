@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "autobet/editor/line_clipboard.h"
 #include "autobet/editor/selection.h"
 #include "autobet/script_store.h"
 
@@ -37,6 +38,18 @@ inline std::vector<std::string> DisplayTexts(const ScriptStore& store) {
         texts.push_back(line.DisplayText);
     return texts;
 }
+
+// The system clipboard as a string; counts how often it was written.
+class StringClipboard final : public SystemClipboard {
+public:
+    std::string Contents;
+    int Writes = 0;
+    std::string Text() const override { return Contents; }
+    void SetText(std::string_view text) override {
+        Contents = std::string(text);
+        ++Writes;
+    }
+};
 
 // A focused view 160 pixels high: ten rows, and a page of nine lines.
 inline ScriptViewState FocusedView() {
