@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "autobet/auto_bet_file.h"
+#include "autobet/autobet_test_support.h"
 #include "autobet/editor/editor_test_support.h"
+#include "autobet/editor/paste.h"
 #include "support/recording_ports.h"
 
 namespace rv {
@@ -322,6 +325,54 @@ TEST(PendingLine, ReleasingTheButtonOverTheViewInsertsAtThatRow) {
     EXPECT_EQ(SelectedLines(store), std::vector<int32_t>{4});
     EXPECT_FALSE(pending.Line);
     EXPECT_EQ(DiscardPendingLine(pending), Names{"lblStartAction"});
+}
+
+TEST(PendingLine, AStrategyIsBuiltFromTheKeyboardAndKeepsItsFieldsThroughCutPasteAndAFile) {
+    TestGame t;
+    ScriptStore& store = t.Game.State.Script.Store;
+    ScriptViewState view = FocusedView();
+    PendingLineState pending;
+    // Each Log button's access key makes its line pending; Space places it at the mark, and Down
+    // moves the mark past it for the next one.
+    const LogOutcome built[] = {
+        BuildStartConditionLine(Shown("When . . .", "1")),
+        BuildConditionLine(t.Game.Session, PassLineHasWon("each")),
+        BuildStartActionLine(Shown("then . . .", "11")),
+        BuildActionLine(t.Game.Session, BetOnPlace6("10")),
+    };
+    for (const LogOutcome& outcome : built) {
+        ASSERT_TRUE(PressLogButton(t.Game, pending, outcome).Pending);
+        EXPECT_EQ(HandleScriptViewKey(store, view, pending.Line, ViewKey::Space, 0),
+                  ViewClickOutcome::LineInserted);
+        DiscardPendingLine(pending);
+        HandleScriptViewKey(store, view, pending.Line, ViewKey::Down, 0);
+    }
+    EXPECT_EQ(testing::DisplayTexts(store), (Names{" When . . .", "          Pass Line has won each time",
+                                                   " then . . .", "          Bet $ 10 on Place 6"}));
+    EXPECT_TRUE(store.AutoBetsUnsaved);
+    const std::vector<ScriptLine> logged = store.Lines;
+
+    // The bet is cut and pasted back at the mark, which stands after the last line.
+    testing::StringClipboard system;
+    LineClipboard clipboard;
+    HandleScriptViewClick(store, view, pending.Line, LeftButton, 0, 3 * ScriptRowHeight);
+    CutLines(store, view, clipboard, system);
+    EXPECT_EQ(store.ScriptLineCount(), 3);
+    EXPECT_EQ(system.Contents, "          Bet $ 10 on Place 6\r\n");
+    EXPECT_EQ(store.InsertionLine, 4);
+    PasteLines(store, view, clipboard);
+    EXPECT_EQ(store.Lines, logged);
+
+    // Saved and read back, every field of every line is kept.
+    testing::TemporaryFolder folder;
+    SaveAutoBetFile(store, folder.File("strategy.bet"), AutoBetFileMode::Replace);
+    AutoBetFileContents read = ParseAutoBetFile(testing::ReadBytes(folder.File("strategy.bet")));
+    ASSERT_EQ(read.Lines.size(), 4u);
+    for (size_t i = 0; i < read.Lines.size(); ++i) {
+        ScriptLine expected = logged[i];
+        expected.Selected = false;
+        EXPECT_EQ(read.Lines[i], expected) << i;
+    }
 }
 
 }  // namespace
