@@ -66,7 +66,7 @@ std::string ScriptLinesText(const ScriptStore& store) {
         if (!line.Selected)
             continue;
         text += Utf8ToCp1252(line.DisplayText);
-        text += "\r\r\n";
+        text += "\r\n";
     }
     return text;
 }

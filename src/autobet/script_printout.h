@@ -13,8 +13,9 @@ class Game;
 // number of each line. A failure is recorded in LastErrorText and ends the printout silently.
 void PrintAutoBetScript(Game& game);
 
-// The text file of the selected lines: each line's display text followed by a carriage return and
-// the line end (bytes 13, 13, 10), in code page 1252.
+// The text file of the selected lines: each line's display text followed by one line end (CR LF),
+// in code page 1252. A second carriage return before the line end would show as a stray character
+// or an empty line in other programs.
 std::string ScriptLinesText(const ScriptStore& store);
 
 // Copy To Text File: writes the selected lines to `path`, replacing any file there. Throws

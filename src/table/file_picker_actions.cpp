@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/script_printout.h"
 #include "common/file_picker.h"
 #include "common/trapped_error.h"
 #include "config/open_game.h"
@@ -45,6 +46,21 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         ScriptStore& store = game.State.Script.Store;
         SaveAutoBetFile(store, path.string(), AutoBetFileMode::Replace);
         store.AutoBetsUnsaved = false;
+        return FileStatus::Read;
+    });
+    // The Auto-Bet window's Paste From inserts a file at the insertion mark, selected; its Copy To
+    // commands write only the selected lines and leave the script's own file name alone.
+    actions.Register("Paste From Auto-Bet File", [&game](const Path& path) {
+        std::string opened = path.string();
+        return OpenAutoBetFile(game, opened, AutoBetFileMode::Insert) > 0 ? FileStatus::Read
+                                                                          : FileStatus::Refused;
+    });
+    actions.Register("Copy To Auto-Bet File", [&game](const Path& path) {
+        SaveAutoBetFile(game.State.Script.Store, path.string(), AutoBetFileMode::Insert);
+        return FileStatus::Read;
+    });
+    actions.Register("Copy To Text File", [&game](const Path& path) {
+        CopyLinesToTextFile(game.State.Script.Store, path.string());
         return FileStatus::Read;
     });
     actions.Register("Open Probability File", [&game](const Path& path) {

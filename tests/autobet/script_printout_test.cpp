@@ -148,7 +148,7 @@ TEST(ScriptPrintout, NothingIsPrintedWhenThePlayerIsNotReady) {
     EXPECT_TRUE(t.Recorder.Printed.empty());
 }
 
-TEST(ScriptTextExport, WritesEachSelectedLineWithTwoCarriageReturns) {
+TEST(ScriptTextExport, WritesEachSelectedLineWithOneLineEnd) {
     TemporaryFolder folder;
     ScriptStore store;
     store.Lines = {MakeLine(LineKind::Comment, "'not this"), MakeLine(LineKind::Comment, "'€5 chips"),
@@ -159,7 +159,7 @@ TEST(ScriptTextExport, WritesEachSelectedLineWithTwoCarriageReturns) {
     CopyLinesToTextFile(store, file);
     const std::string expected =
         "'\x80"
-        "5 chips\r\r\nDo this . . .\r\r\n";
+        "5 chips\r\nDo this . . .\r\n";
     EXPECT_EQ(ReadBytes(file), std::vector<uint8_t>(expected.begin(), expected.end()));
 
     for (ScriptLine& line : store.Lines)

@@ -1,0 +1,90 @@
+#include "autobet/editor/find.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/message_box.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// A hit puts its line in the first row and, while the view has the focus, the mark on it.
+int32_t ShowHit(ScriptStore& store, ScriptViewState& view, int32_t line) {
+    SetTopLine(view, store, line);
+    MoveInsertionMark(store, view, line);
+    return line;
+}
+
+void TellTextNotFound(Game& game) {
+    ShowMessageBox(game, {.Text = "Text not found.", .Title = "Search Results", .HelpId = 620, .Flags = 1});
+}
+
+bool LineMatches(const ScriptStore& store, int32_t line, const std::string& findText) {
+    return Lower(store.Line(line).DisplayText).find(findText) != std::string::npos;
+}
+
+}  // namespace
+
+std::string FindPrompt() {
+    return "Enter the text you'd like to find.\n\n"
+           "Don't worry about upper or lower case letters.\n\n"
+           "If found, the line will appear at the top of the screen.";
+}
+
+bool AcceptFindAnswer(FindState& find, std::string_view answer) {
+    if (answer.empty())
+        return false;
+    find.FindText = Lower(answer);
+    find.FindLine = 0;
+    return true;
+}
+
+std::optional<int32_t> FindNextInView(Game& game, ScriptViewState& view, FindState& find) {
+    ScriptStore& store = game.State.Script.Store;
+    const int32_t count = store.ScriptLineCount();
+    for (int32_t tries = 0; tries < count; ++tries) {
+        find.FindLine = find.FindLine + 1 > count ? 1 : find.FindLine + 1;
+        if (LineMatches(store, find.FindLine, find.FindText))
+            return ShowHit(store, view, find.FindLine);
+    }
+    TellTextNotFound(game);
+    return std::nullopt;
+}
+
+std::optional<int32_t> FindPreviousInView(Game& game, ScriptViewState& view, FindState& find) {
+    ScriptStore& store = game.State.Script.Store;
+    const int32_t count = store.ScriptLineCount();
+    for (int32_t tries = 0; tries < count; ++tries) {
+        // Lines removed since the last hit may leave FindLine past the end: it starts from the end.
+        find.FindLine = find.FindLine - 1 < 1 || find.FindLine - 1 > count ? count : find.FindLine - 1;
+        if (LineMatches(store, find.FindLine, find.FindText))
+            return ShowHit(store, view, find.FindLine);
+    }
+    TellTextNotFound(game);
+    return std::nullopt;
+}
+
+std::optional<size_t> FindInText(std::string_view boxText, std::string_view findText) {
+    const size_t at = Lower(boxText).find(Lower(findText));
+    if (at == std::string::npos)
+        return std::nullopt;
+    return at;
+}
+
+void SelectAllLines(ScriptStore& store, ScriptViewState& view) {
+    for (int32_t i = 1; i <= store.ScriptLineCount(); ++i)
+        SelectLine(store, view, i);
+    // The tag keeps the last count a click made; only the caption shows the new count.
+    view.SelectedCountCaption = std::to_string(store.ScriptLineCount());
+    MoveInsertionMark(store, view, store.InsertionLine);
+}
+
+}  // namespace rv

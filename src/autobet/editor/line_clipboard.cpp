@@ -1,0 +1,77 @@
+#include "autobet/editor/line_clipboard.h"
+
+#include <algorithm>
+
+namespace rv {
+namespace {
+
+ScriptLine HeldLine(const ScriptLine& line) {
+    ScriptLine held = line;
+    held.Selected = false;
+    held.Band = 0;
+    return held;
+}
+
+// Removes the selected lines, keeping the others in order; returns how many went.
+int32_t RemoveSelectedLines(ScriptStore& store) {
+    const auto kept = std::stable_partition(store.Lines.begin(), store.Lines.end(),
+                                            [](const ScriptLine& line) { return !line.Selected; });
+    const auto removed = static_cast<int32_t>(store.Lines.end() - kept);
+    store.Lines.erase(kept, store.Lines.end());
+    return removed;
+}
+
+// What Cut and Delete do alike once the lines are gone.
+void AfterRemoval(ScriptStore& store, ScriptViewState& view) {
+    const int32_t count = store.ScriptLineCount();
+    if (store.InsertionLine > count)
+        store.InsertionLine = count + 1;
+    // No line is selected any more; the tag keeps the count the last click made.
+    view.SelectedCountCaption = "0";
+    if (count < view.TopLine && view.TopLine != 1)
+        view.TopLine = std::max(1, count);
+    store.AutoBetsChanged = true;
+    store.AutoBetsUnsaved = true;
+}
+
+}  // namespace
+
+std::string LinesClipboardText(const std::vector<ScriptLine>& lines) {
+    std::string text;
+    for (const ScriptLine& line : lines) {
+        text += line.DisplayText;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void CopyLines(const ScriptStore& store, LineClipboard& clipboard, SystemClipboard& system) {
+    clipboard.Lines.clear();
+    for (const ScriptLine& line : store.Lines) {
+        if (line.Selected)
+            clipboard.Lines.push_back(HeldLine(line));
+    }
+    const std::string text = LinesClipboardText(clipboard.Lines);
+    if (!text.empty())
+        system.SetText(text);
+}
+
+void CutLines(ScriptStore& store, ScriptViewState& view, LineClipboard& clipboard, SystemClipboard& system) {
+    CopyLines(store, clipboard, system);
+    view.CutLinesAbovePressedLine = 0;
+    for (int32_t i = 1; i <= store.ScriptLineCount() && i < view.PressedLine; ++i) {
+        if (store.Line(i).Selected)
+            ++view.CutLinesAbovePressedLine;
+    }
+    RemoveSelectedLines(store);
+    AfterRemoval(store, view);
+}
+
+void DeleteLines(ScriptStore& store, ScriptViewState& view) {
+    RemoveSelectedLines(store);
+    AfterRemoval(store, view);
+    if (store.AutoBetFileName.empty() && store.ScriptLineCount() == 0)
+        store.AutoBetsUnsaved = false;
+}
+
+}  // namespace rv

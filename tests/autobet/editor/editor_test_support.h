@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "autobet/editor/line_clipboard.h"
+#include "autobet/editor/selection.h"
+#include "autobet/script_store.h"
+
+namespace rv::testing {
+
+// A script of `count` action lines whose display texts are "line 1", "line 2", ...
+inline ScriptStore NumberedScript(int32_t count) {
+    ScriptStore store;
+    for (int32_t i = 1; i <= count; ++i) {
+        ScriptLine line;
+        line.Kind = LineKind::Action;
+        line.Verb = 10;
+        line.DisplayText = "line " + std::to_string(i);
+        store.Lines.push_back(line);
+    }
+    return store;
+}
+
+// The numbers of the selected lines.
+inline std::vector<int32_t> SelectedLines(const ScriptStore& store) {
+    std::vector<int32_t> selected;
+    for (int32_t i = 1; i <= store.ScriptLineCount(); ++i) {
+        if (store.Line(i).Selected)
+            selected.push_back(i);
+    }
+    return selected;
+}
+
+inline std::vector<std::string> DisplayTexts(const ScriptStore& store) {
+    std::vector<std::string> texts;
+    for (const ScriptLine& line : store.Lines)
+        texts.push_back(line.DisplayText);
+    return texts;
+}
+
+// The system clipboard as a string; counts how often it was written.
+class StringClipboard final : public SystemClipboard {
+public:
+    std::string Contents;
+    int Writes = 0;
+    std::string Text() const override { return Contents; }
+    void SetText(std::string_view text) override {
+        Contents = std::string(text);
+        ++Writes;
+    }
+};
+
+// A focused view 160 pixels high: ten rows, and a page of nine lines.
+inline ScriptViewState FocusedView() {
+    ScriptViewState view;
+    view.ViewHeight = 160;
+    view.ViewFocused = true;
+    return view;
+}
+
+}  // namespace rv::testing
