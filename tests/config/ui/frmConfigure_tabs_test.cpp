@@ -278,7 +278,7 @@ TEST_F(ConfigureTabs, NoticesStayWhenTheCloseIsRefused) {
 TEST_F(ConfigureTabs, AtmCutsThroughTheWindow) {
     auto& bets = t.State.Bets;
     settings.ConfigureTab = TabBankroll;
-    bets.BetAmount[bet::Bankroll] = BankLimit - 199_m;
+    bets.BetAmount.Set(bet::Bankroll, BankLimit - 199_m);
     bets.InvestedBankroll = BankLimit - 199_m - 0.01_m;
     {
         frmConfigure window(t.Game, &t.Table);
@@ -291,7 +291,7 @@ TEST_F(ConfigureTabs, AtmCutsThroughTheWindow) {
         EXPECT_EQ(window.lblNet->text().toStdString(), FormatNumberWithCommas(0.01_m));
         EXPECT_EQ(window.lblWonLost->text(), "Won:");
     }
-    bets.BetAmount[bet::Bankroll] = 300_m;
+    bets.BetAmount.Set(bet::Bankroll, 300_m);
     bets.InvestedBankroll = 300_m;
     frmConfigure window(t.Game, &t.Table);
     window.show();
@@ -353,8 +353,8 @@ TEST_F(ConfigureTabs, RollRateBoundsAndTheTooSmallRate) {
 
 TEST_F(ConfigureTabs, ARefusedRoundingPutsTheListBack) {
     auto& bets = t.State.Bets;
-    bets.BetAmount[bet::Bankroll] = 1039_m;
-    bets.BetAmount[37] = 990_m;
+    bets.BetAmount.Set(bet::Bankroll, 1039_m);
+    bets.BetAmount.Set(37, 990_m);
     SetBuyVigAllBets(t.State, true);
     SetBuyVigRounding(t.State, VigRounding::Down);
     bets.BuyVigHeld[0] = 49_m;

@@ -88,8 +88,8 @@ TEST_F(PayoffTabs, APayoffTypedInTheTabPaysTheNextRollAndMovesTheAdvantage) {
 
     state.Settings.NoticeFlags = 0;
     state.AutoPlay.WinningBetsHandling = 2;  // keep the same bet
-    state.Bets.BetAmount[bet::FirstPlace + 2] = 6_m;
-    state.Bets.BetAmount[bet::Bankroll] = 494_m;
+    state.Bets.BetAmount.Set(bet::FirstPlace + 2, 6_m);
+    state.Bets.BetAmount.Set(bet::Bankroll, 494_m);
     RollPadDice(2, 2);  // point 4
     const Money bankroll = state.Bets.BetAmount[bet::Bankroll];
     RollPadDice(3, 3);
