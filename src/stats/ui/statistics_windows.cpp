@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "autobet/ui/frmStackValues.h"
 #include "dice/ui/frmDiceRollFiles.h"
 #include "dice/ui/frmRYON.h"
 #include "game/game.h"
@@ -29,6 +30,7 @@ bool StatisticsWindows::Exists(SavedWindow window) {
         case SavedWindow::GamesLog:
         case SavedWindow::RollPad:
         case SavedWindow::DiceRollFiles:
+        case SavedWindow::ChipStacks:
             return true;
         default:
             return false;
@@ -57,6 +59,8 @@ QWidget* StatisticsWindows::Make(SavedWindow window) {
             return new frmRYON(m_game, m_refresh, &m_table);
         case SavedWindow::DiceRollFiles:
             return new frmDiceRollFiles(m_game, m_refresh, &m_table);
+        case SavedWindow::ChipStacks:
+            return new frmStackValues(m_game, m_refresh, &m_table);
         default:
             return nullptr;
     }
