@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "autobet/ui/frmHotKeys.h"
 #include "bets/ui/frmAutoPlay.h"
 #include "common/message_box.h"
 #include "common/ui/fonts.h"
@@ -286,7 +287,10 @@ void frmCrapTable::BuildMenus() {
 
     connect(findChild<QAction*>("mnuConfigure"), &QAction::triggered, this, &frmCrapTable::ShowConfigure);
 
-    static constexpr const char* NotYetAvailable[] = {"mnuHotKeys", "mnuAutoBet"};
+    connect(findChild<QAction*>("mnuHotKeys"), &QAction::triggered, this,
+            [this] { ShowHotKeysWindow(m_game, this); });
+
+    static constexpr const char* NotYetAvailable[] = {"mnuAutoBet"};
     for (const char* name : NotYetAvailable)
         findChild<QAction*>(name)->setEnabled(false);
 }
