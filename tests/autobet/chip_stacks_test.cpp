@@ -35,10 +35,12 @@ TEST(ChipStacks, BulkDeletesClearWhatTheyNameUnlessAnsweredNo) {
         bool NamesCleared;
         const char* Title;
     };
-    for (const Case& c : {Case{ChipStackClearing::All, 7, false, false, "Delete All"},
-                          Case{ChipStackClearing::All, 6, true, true, "Delete All"},
-                          Case{ChipStackClearing::Values, 6, true, false, "Delete All Values"},
-                          Case{ChipStackClearing::Names, 6, false, true, "Delete All Names"}}) {
+    constexpr int Yes = 1;
+    constexpr int No = 2;
+    for (const Case& c : {Case{ChipStackClearing::All, No, false, false, "Delete All"},
+                          Case{ChipStackClearing::All, Yes, true, true, "Delete All"},
+                          Case{ChipStackClearing::Values, Yes, true, false, "Delete All Values"},
+                          Case{ChipStackClearing::Names, Yes, false, true, "Delete All Names"}}) {
         TestGame t;
         t.Game.State.Bets.BetAmount[150] = 12_m;
         t.Game.State.Script.ChipStackName[99] = "Reserve";
@@ -86,7 +88,7 @@ TEST(ChipStacks, PrintoutListsEveryStackAndAFailureIsTold) {
     state.Script.ChipStackName[7] = "Losses";
     state.Settings.PrintPositiveColor = 2;
     state.Settings.PrintNegativeColor = 4;
-    t.Recorder.Answer(6);  // ready to print
+    t.Recorder.Answer(1);  // ready to print
     PrintChipStacks(t.Game);
     ASSERT_EQ(t.Recorder.Documents.size(), 1u);
     const auto& printed = t.Recorder.Printed;
@@ -106,7 +108,7 @@ TEST(ChipStacks, PrintoutListsEveryStackAndAFailureIsTold) {
 
     // A printout that cannot begin says so.
     t.Recorder.PrinterFails = true;
-    t.Recorder.Answer(6);
+    t.Recorder.Answer(1);
     PrintChipStacks(t.Game);
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "An error has occurred which prevents printing.");
 }

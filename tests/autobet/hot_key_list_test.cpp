@@ -139,7 +139,7 @@ TEST(HotKeyList, InsertKeepsTheCursorAndAppendsPastTheEnd) {
     int32_t cursor = 4;
     HotKeyList list(table, cursor);
     list.Insert(3, {"Q", " /Bets/New.bet", "new", true});
-    EXPECT_EQ(Order(list).size(), 6u);
+    EXPECT_EQ(list.Count(), 6);
     EXPECT_EQ(list.Row(3).AutoBetPath, " /Bets/New.bet");  // as typed
     EXPECT_FALSE(list.IsSelected(3));
     EXPECT_EQ(list.Row(4).Description, "row 3");
@@ -188,7 +188,7 @@ TEST(HotKeyFile, AFailedSaveIsToldAndKeepsTheOldFile) {
 TEST(HotKeyFile, PrintoutListsTheBindingsAndAFailureIsTold) {
     testing::TestGame t;
     t.Game.Session.HotKeyTable = {{"5", "/Bets/Press.bet  ", "Press the six  ", false}};
-    t.Recorder.Answer(6);
+    t.Recorder.Answer(1);
     PrintHotKeys(t.Game);
     std::vector<std::string> texts;
     for (const auto& printed : t.Recorder.Printed)
@@ -199,7 +199,7 @@ TEST(HotKeyFile, PrintoutListsTheBindingsAndAFailureIsTold) {
     EXPECT_EQ(texts[2], "/Bets/Press.bet  -  Press the six");
 
     t.Recorder.PrinterFails = true;
-    t.Recorder.Answer(6);
+    t.Recorder.Answer(1);
     PrintHotKeys(t.Game);
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "An error has occurred which prevents printing.");
 }

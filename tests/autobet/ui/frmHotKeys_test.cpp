@@ -169,7 +169,7 @@ TEST(HotKeysPrintoutPdf, PrintsTheBindingsIntoAPdf) {
                recorded.Help},
               GamePaths{});
     game.Session.HotKeyTable = {{"5", "/Bets/Press Six.bet", "Press the six", false}};
-    recorder.Answer(6);
+    recorder.Answer(1);
     PrintHotKeys(game);
     const std::string pdf = printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(pdf));

@@ -170,7 +170,7 @@ TEST(ChipStacksPrintoutPdf, PrintsEveryStackIntoAPdf) {
               GamePaths{});
     game.State.Bets.BetAmount[142] = 1234.5_m;
     game.State.Script.ChipStackName[42] = "Winnings kept";
-    recorder.Answer(6);
+    recorder.Answer(1);
     PrintChipStacks(game);
     const std::string pdf = printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(pdf));
