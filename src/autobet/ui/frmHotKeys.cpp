@@ -97,8 +97,11 @@ frmHotKeys::frmHotKeys(Game& game, QWidget* table)
     BuildControls(top);
     setFixedSize(DesignWidth, DesignHeight + top);
     // Centred on the table window.
-    if (table)
-        move(table->x() + table->width() / 2 - width() / 2, table->y() + table->height() / 2 - height() / 2);
+    if (table) {
+        const QRect t = table->frameGeometry();
+        move(t.left() + t.width() / 2 - frameGeometry().width() / 2,
+             t.top() + t.height() / 2 - frameGeometry().height() / 2);
+    }
     m_autoScroll.setInterval(40);
     connect(&m_autoScroll, &QTimer::timeout, this, [this] { AutoScroll(); });
     AfterRowsChanged();

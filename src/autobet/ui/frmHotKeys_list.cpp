@@ -209,6 +209,8 @@ void frmHotKeys::ListKey(QKeyEvent& event) {
             m_list.PageDown();
             break;
         default:
+            // Other keys go on to the window: Escape closes it.
+            event.ignore();
             return;
     }
     AfterRowsChanged();

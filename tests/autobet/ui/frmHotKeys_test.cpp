@@ -154,7 +154,12 @@ TEST_F(HotKeysWindowTest, KeysPageTheCursorAndSelectAllCopiesEveryBinding) {
         window.mnuCopy->trigger();
         EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 30);
         window.mnuHelp->trigger();
+        // Escape in the list closes the window, which writes the file.
+        window.picHotKeys->setFocus();
+        QTest::keyClick(window.picHotKeys, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
     });
+    EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName))).size(), 30u);
     EXPECT_EQ(Program.Recorder.HelpTopics.back(), 110);
     EXPECT_EQ(Program.Game.Session.HotKeyCursorRow, 22);
 }
