@@ -1,5 +1,6 @@
 #include "autobet/hot_key_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -27,13 +28,15 @@ std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes) {
     RecordReader reader(bytes);
     reader.Seek(DescriptionOffset);
     // The count is written as text: a blank, then the digits.
-    const double count = std::nearbyint(LeadingNumber(reader.FixedText(DescriptionWidth)));
-    if (count < 0)
-        throw TrappedError(ErrorCode::BadRecordNumber, std::string(HotKeyFileName));
-    // Rows whose records are not in the file, or more rows than any table needs, mean a damaged file.
+    double count = std::nearbyint(LeadingNumber(reader.FixedText(DescriptionWidth)));
+    // A damaged count is held to the records the file has: a negative one reads no binding, a larger
+    // one reads the bindings present, so whatever the file holds is kept.
     const size_t recordsInFile = (bytes.size() - UsedRecordBytes) / RecordSize;
-    if (!(count <= MaxHotKeyBindings) || static_cast<size_t>(count) > recordsInFile)
-        throw TrappedError(ErrorCode::InputPastEnd, std::string(HotKeyFileName));
+    const double present = static_cast<double>(std::min<size_t>(recordsInFile, MaxHotKeyBindings));
+    if (!(count >= 0))
+        count = 0;
+    if (count > present)
+        count = present;
 
     std::vector<HotKeyBinding> table(static_cast<size_t>(count));
     for (size_t row = 1; row <= table.size(); ++row) {

@@ -25,13 +25,14 @@ inline constexpr std::string_view HotKeyFileName = "HotKeys.dta";
 // More bindings than this mark a damaged file (only 36 keys exist, but keys may repeat).
 inline constexpr int32_t MaxHotKeyBindings = 32767;
 
-// The bindings a hot-keys file holds, in its order. Throws TrappedError when the count in its
-// header is negative, or larger than the file's records or the sane maximum; an empty file holds none.
+// The bindings a hot-keys file holds, in its order. A count in its header below 0 reads none, one
+// beyond the file's records (or the sane maximum) reads the records present; an empty file holds
+// none. Throws TrappedError only for a file too short to hold its header.
 std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes);
 
 // Start-up's reading of "HotKeys.dta" in the data folder, once it has found the file. The table is
-// replaced only when the whole file is good; a read error or a damaged file throws TrappedError
-// and leaves the table as it was.
+// replaced only when the file could be read; a read error throws TrappedError and leaves the table
+// as it was.
 void LoadHotKeys(Game& game);
 
 // The first binding, in table order, whose key is exactly the pressed character; null when none.

@@ -45,6 +45,8 @@ struct SessionState {
     // The Ctrl-key bindings to Auto-Bet files, read from "HotKeys.dta" at start-up. They belong to
     // the data folder rather than to a game, so opening or starting a game leaves them alone.
     std::vector<HotKeyBinding> HotKeyTable;
+    // The Hot-Keys window's cursor row, kept between its openings.
+    int32_t HotKeyCursorRow = 1;
     // The open dice roll file; DiceState holds its path and roll numbers.
     DiceRollFileHandle DiceRollFile;
     // Clock-polling passes per 10 ms, measured at start-up.

@@ -58,14 +58,22 @@ TEST(HotKeyTable, ReadsTheBindingsItsCountNames) {
     EXPECT_EQ(ParseHotKeyFile(HotKeyFile(" 1.5", rows)).size(), 2u);  // halves go to the even count
 }
 
-TEST(HotKeyTable, DamagedFilesAreRefused) {
+TEST(HotKeyTable, DamagedCountsAreHeldToTheRecordsPresent) {
     const std::vector<Row> two = {{"1", "/a.bet", ""}, {"2", "/b.bet", ""}};
     std::vector<uint8_t> cut = HotKeyFile(" 2", two);
     cut.resize(256 + 256 + 100);
-    for (const std::vector<uint8_t>& bytes :
-         {HotKeyFile(" -1", two), HotKeyFile(" 3", two), HotKeyFile(" 99999999999999999999", two),
-          HotKeyFile(" 40000", two), cut, std::vector<uint8_t>(100, ' ')})
-        EXPECT_THROW(ParseHotKeyFile(bytes), TrappedError);
+    struct Case {
+        std::vector<uint8_t> Bytes;
+        size_t Bindings;
+    };
+    for (const Case& c : {Case{HotKeyFile(" -1", two), 0}, Case{HotKeyFile(" 3", two), 2},
+                          Case{HotKeyFile(" 99999999999999999999", two), 2},
+                          Case{HotKeyFile(" 40000", two), 2}, Case{cut, 1}})
+        EXPECT_EQ(ParseHotKeyFile(c.Bytes).size(), c.Bindings);
+    // What is read of a damaged count is the bindings themselves.
+    EXPECT_EQ(ParseHotKeyFile(HotKeyFile(" 3", two))[1].AutoBetPath, "/b.bet");
+    // A file too short for its header is refused.
+    EXPECT_THROW(ParseHotKeyFile(std::vector<uint8_t>(100, ' ')), TrappedError);
     // The last record need only hold its fields.
     std::vector<uint8_t> shortLast = HotKeyFile(" 2", two);
     shortLast.resize(256 + 256 + 201);
@@ -81,7 +89,7 @@ TEST(HotKeyTable, LoadingReplacesTheTableOnlyWithAGoodFile) {
     ASSERT_EQ(t.Game.Session.HotKeyTable.size(), 1u);
     EXPECT_EQ(t.Game.Session.HotKeyTable[0].AutoBetPath, "/bets/seven.bet");
 
-    WriteBytes(folder.File("HotKeys.dta"), HotKeyFile(" 5", {}));
+    WriteBytes(folder.File("HotKeys.dta"), std::vector<uint8_t>(100, ' '));
     EXPECT_THROW(LoadHotKeys(t.Game), TrappedError);
     EXPECT_EQ(t.Game.Session.HotKeyTable.size(), 1u);
 }

@@ -37,6 +37,8 @@ AutoBetStepReply RecordingPorts::ShowAutoBetStep(const AutoBetStep& step) {
 
 bool RecordingPorts::BeginDocument(std::string_view title) {
     EndDocument();
+    if (PrinterFails)
+        return false;
     m_penWidth = 1;
     m_penDotted = false;
     Documents.emplace_back(title);

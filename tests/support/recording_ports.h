@@ -111,6 +111,8 @@ public:
     double PageHeightTwips = 15120;  // 10.5 inches
     int Pages = 0;
     bool DocumentOpen = false;
+    // A printer that cannot begin a document, as when the printer or the PDF folder fails.
+    bool PrinterFails = false;
     std::tm Now{};
 
     void Answer(int button, bool hide = false, std::string first = {}, std::string second = {}) {

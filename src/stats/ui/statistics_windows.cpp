@@ -4,6 +4,7 @@
 #include <QEventLoop>
 
 #include "autobet/ui/frmFlags.h"
+#include "autobet/ui/frmStackValues.h"
 #include "dice/ui/frmDiceRollFiles.h"
 #include "dice/ui/frmRYON.h"
 #include "game/game.h"
@@ -32,6 +33,7 @@ bool StatisticsWindows::Exists(SavedWindow window) {
         case SavedWindow::RollPad:
         case SavedWindow::DiceRollFiles:
         case SavedWindow::FlagValues:
+        case SavedWindow::ChipStacks:
             return true;
         default:
             return false;
@@ -62,6 +64,8 @@ QWidget* StatisticsWindows::Make(SavedWindow window) {
             return new frmDiceRollFiles(m_game, m_refresh, &m_table);
         case SavedWindow::FlagValues:
             return new frmFlags(m_game, m_refresh, &m_table);
+        case SavedWindow::ChipStacks:
+            return new frmStackValues(m_game, m_refresh, &m_table);
         default:
             return nullptr;
     }

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "autobet/editor/ui/frmAutoBet.h"
+#include "autobet/ui/frmHotKeys.h"
 #include "bets/ui/frmAutoPlay.h"
 #include "common/message_box.h"
 #include "common/ui/fonts.h"
@@ -291,10 +292,8 @@ void frmCrapTable::BuildMenus() {
         ShowAutoBetWindow(m_game, this);
         RefreshFromGame();
     });
-
-    static constexpr const char* NotYetAvailable[] = {"mnuHotKeys"};
-    for (const char* name : NotYetAvailable)
-        findChild<QAction*>(name)->setEnabled(false);
+    connect(findChild<QAction*>("mnuHotKeys"), &QAction::triggered, this,
+            [this] { ShowHotKeysWindow(m_game, this); });
 }
 
 TableView& frmCrapTable::View() {

@@ -34,7 +34,8 @@ public:
     void RedrawTable() override;
     void ShowTableBanner(std::string_view text) override;
     void PlayChipSound() override;
-    void RefreshChipStacksList() override {}
+    // A bet change on a chip stack: the Chip-Stacks window, when open, follows at the next refresh.
+    void RefreshChipStacksList() override { m_refresh.MarkStale(); }
     void RecorderChanged() override;
     void DrawDiceAtRest() override;
     void ShowChipShower(bool) override { Show(); }

@@ -1,0 +1,214 @@
+#include "autobet/hot_key_list.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/file_names.h"
+#include "common/message_box.h"
+#include "common/printout.h"
+#include "common/record_file.h"
+#include "common/trapped_error.h"
+#include "game/game.h"
+
+namespace rv {
+namespace {
+
+constexpr size_t FieldWidth = 100;
+constexpr int32_t HotKeysHelpId = 110;
+
+}  // namespace
+
+HotKeyList::HotKeyList(std::vector<HotKeyBinding>& table, int32_t& cursorRow)
+    : m_table(table), m_cursorRow(cursorRow) {
+    // A cursor out of the bindings (the empty row after them too) starts on row 1.
+    if (m_cursorRow <= 0 || m_cursorRow > Count())
+        m_cursorRow = 1;
+}
+
+void HotKeyList::SetTopRow(int32_t row) {
+    m_topRow = std::clamp(row, 1, ScrollMaximum());
+}
+
+void HotKeyList::MoveCursor(int32_t row) {
+    m_cursorRow = std::min(row, Count() + 1);
+}
+
+void HotKeyList::Press(int32_t row, bool shift, bool ctrl) {
+    m_dragRow = row;
+    if (m_anchor == 0)
+        m_anchor = row;
+    if (shift && !ctrl) {
+        for (int32_t i = 1; i <= Count(); ++i) {
+            if ((m_anchor < i && i <= row) || (row <= i && i < m_anchor))
+                At(i).Selected = true;
+        }
+    } else if (row > Count()) {
+        if (!ctrl || shift)
+            for (HotKeyBinding& binding : m_table)
+                binding.Selected = false;
+    } else if (ctrl && !shift) {
+        At(row).Selected = !At(row).Selected;
+    } else {
+        for (HotKeyBinding& binding : m_table)
+            binding.Selected = false;
+        At(row).Selected = true;
+    }
+    MoveCursor(row);
+    m_anchor = row;
+}
+
+// After a cursor key the list follows the cursor: up to it, or down until it lies just below the
+// visible rows.
+void HotKeyList::FollowCursor() {
+    if (m_cursorRow < m_topRow)
+        SetTopRow(m_cursorRow);
+    else if (m_cursorRow - m_topRow > VisibleRows)
+        SetTopRow(m_cursorRow - VisibleRows);
+}
+
+void HotKeyList::CursorUp() {
+    if (m_cursorRow > 1)
+        MoveCursor(m_cursorRow - 1);
+    FollowCursor();
+}
+
+void HotKeyList::CursorDown() {
+    if (m_cursorRow <= Count())
+        MoveCursor(m_cursorRow + 1);
+    FollowCursor();
+}
+
+void HotKeyList::PageUp() {
+    MoveCursor(m_cursorRow <= VisibleRows ? 1 : m_cursorRow - VisibleRows);
+    FollowCursor();
+}
+
+void HotKeyList::PageDown() {
+    MoveCursor(m_cursorRow > Count() + 1 - VisibleRows ? Count() + 1 : m_cursorRow + VisibleRows);
+    FollowCursor();
+}
+
+void HotKeyList::Insert(int32_t row, HotKeyBinding binding) {
+    binding.Selected = false;
+    const int32_t at = std::clamp(row, 1, Count() + 1);
+    m_table.insert(m_table.begin() + (at - 1), std::move(binding));
+}
+
+std::string HotKeyList::CopyRows(bool cut) {
+    m_clipboard.clear();
+    if (cut)
+        m_cutRowsAbove = 0;
+    std::string text;
+    std::vector<HotKeyBinding> kept;
+    for (int32_t j = 1; j <= Count(); ++j) {
+        const HotKeyBinding& binding = Row(j);
+        if (!binding.Selected) {
+            kept.push_back(binding);
+            continue;
+        }
+        m_clipboard.push_back({binding.Key, binding.AutoBetPath, binding.Description, false});
+        text += "Ctrl " + binding.Key + "   " + binding.AutoBetPath + "   " + binding.Description + "\r\n";
+        if (cut && j < m_dragRow)
+            ++m_cutRowsAbove;
+    }
+    if (cut) {
+        m_table = std::move(kept);
+        if (m_cursorRow > Count())
+            m_cursorRow = Count() + 1;
+        SetTopRow(m_topRow);
+    }
+    return text;
+}
+
+std::string HotKeyList::Copy() {
+    return CopyRows(false);
+}
+
+std::string HotKeyList::Cut() {
+    return CopyRows(true);
+}
+
+void HotKeyList::Paste() {
+    for (HotKeyBinding& binding : m_table)
+        binding.Selected = false;
+    const int32_t at = std::clamp(m_cursorRow, 1, Count() + 1);
+    std::vector<HotKeyBinding> rows = m_clipboard;
+    for (HotKeyBinding& binding : rows)
+        binding.Selected = true;
+    m_table.insert(m_table.begin() + (at - 1), rows.begin(), rows.end());
+}
+
+void HotKeyList::Delete() {
+    std::erase_if(m_table, [](const HotKeyBinding& binding) { return binding.Selected; });
+    SetTopRow(m_topRow);
+    if (m_cursorRow > Count() + 1)
+        m_cursorRow = Count() + 1;
+}
+
+void HotKeyList::SelectAll() {
+    for (HotKeyBinding& binding : m_table)
+        binding.Selected = true;
+}
+
+std::string HotKeyList::Drop(int32_t dropRow) {
+    m_dragRow = dropRow;
+    std::string text = Cut();
+    MoveCursor(std::max(1, dropRow - m_cutRowsAbove));
+    m_anchor = m_cursorRow;
+    Paste();
+    return text;
+}
+
+std::vector<uint8_t> HotKeyFileBytes(const std::vector<HotKeyBinding>& table) {
+    RecordWriter writer;
+    writer.FixedText("", 1);
+    writer.FixedText("Rolvenna Hot-Key File", FieldWidth);
+    writer.FixedText(" " + std::to_string(table.size()), FieldWidth);
+    writer.FinishRecord();
+    for (const HotKeyBinding& binding : table) {
+        writer.FixedText(binding.Key, 1);
+        writer.FixedText(binding.AutoBetPath, FieldWidth);
+        writer.FixedText(binding.Description, FieldWidth);
+        writer.FinishRecord();
+    }
+    return writer.Data();
+}
+
+bool SaveHotKeys(Game& game) {
+    try {
+        WriteFileAtomically(game.Paths.DataFolder / std::string(HotKeyFileName),
+                            HotKeyFileBytes(game.Session.HotKeyTable));
+        return true;
+    } catch (const TrappedError& error) {
+        ShowFileError(game, error, "Form Hot-Keys Unload");
+        return false;
+    }
+}
+
+void PrintHotKeys(Game& game) {
+    if (!ConfirmReadyToPrint(game))
+        return;
+    Printer& printer = game.Ports.Printer;
+    // A printout that cannot be made is told, so the player does not wait for paper that never comes.
+    if (!printer.BeginDocument("Hot-Keys")) {
+        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
+                              .Title = "Error",
+                              .HelpId = HotKeysHelpId,
+                              .Flags = MsgOk | MsgStop});
+        return;
+    }
+    PrintCursor cursor(printer);
+    cursor.SetFontSize(10);
+    cursor.PrintLine();
+    cursor.PrintLine("Rolvenna Hot-Keys    " + PrintoutDateTimeText(game.Ports.Clock.LocalTime()));
+    cursor.PrintLine();
+    const double fileColumn = cursor.WholeTextWidth("Ctrl W    ");
+    for (const HotKeyBinding& binding : game.Session.HotKeyTable) {
+        cursor.Print("Ctrl " + binding.Key + "    ");
+        cursor.MoveToX(fileColumn);
+        cursor.PrintLine(TrimBlanks(binding.AutoBetPath) + "  -  " + TrimBlanks(binding.Description));
+    }
+    printer.EndDocument();
+}
+
+}  // namespace rv

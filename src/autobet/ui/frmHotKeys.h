@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "autobet/hot_key_list.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+
+namespace rv {
+
+class Game;
+
+// The list's surface: the window draws the bindings on it and takes its input.
+class HotKeysSurface : public QWidget {
+public:
+    explicit HotKeysSurface(QWidget* parent);
+    std::function<void(QPainter&)> Paint;
+    std::function<void(QMouseEvent&)> Pressed;
+    std::function<void(QMouseEvent&)> Moved;
+    std::function<void(QMouseEvent&)> Released;
+    std::function<void()> DoubleClicked;
+    std::function<void(QKeyEvent&)> KeyDown;
+    std::function<void(bool, Qt::FocusReason)> FocusChanged;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The Hot-Keys window, modal: the Ctrl-key bindings to Auto-Bet files as a list to select, move,
+// cut, copy, paste and delete in, and the three boxes from which Add inserts a binding where the
+// player then clicks. Closing it writes "HotKeys.dta".
+class frmHotKeys : public QDialog {
+    Q_OBJECT
+public:
+    frmHotKeys(Game& game, QWidget* table);
+    ~frmHotKeys() override;
+
+    static constexpr int RowHeight = 16;
+
+    QMenuBar* menuBar;
+    QMenu* mnuEdit;
+    QAction* mnuCut;
+    QAction* mnuCopy;
+    QAction* mnuPaste;
+    QAction* mnuDelete;
+    QAction* mnuSelectAll;
+    QAction* mnuPrint;
+    QAction* mnuHelp;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    HotKeysSurface* picHotKeys;
+    QScrollBar* vscrHotKeys;
+    QComboBox* cmbKey;
+    QLineEdit* txtAutoBetFile;
+    QLineEdit* txtDescription;
+    QPushButton* cmdAddHotKey;
+    QPushButton* cmdSelectAutoBetFile;
+
+    HotKeyList& List() { return m_list; }
+    // After Add, until a press on the list inserts the binding or something cancels it.
+    bool InsertPending() const { return m_insertPending; }
+    bool Dragging() const { return m_dragging; }
+    // The window's MouseDown: ends a pending Add without inserting.
+    void CancelInsert();
+    // Fills the three boxes from the cursor row.
+    void LoadHotKeyRowIntoEditBoxes();
+    // The list's row under a height in it.
+    int32_t RowAt(double y) const;
+
+public slots:
+    void done(int result) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls(int top);
+    void BuildMenus();
+    void AddHotKey();
+    void SelectAutoBetFile();
+    void SetBoxColours(bool pending);
+    void PaintList(QPainter& painter);
+    void AfterRowsChanged();
+    void ListPressed(QMouseEvent& event);
+    void ListMoved(QMouseEvent& event);
+    void ListReleased(QMouseEvent& event);
+    void ListKey(QKeyEvent& event);
+    void AutoScroll();
+    enum class EditCommand { Cut, Copy, Paste, Delete, SelectAll };
+    void Edit(EditCommand command);
+    void PutOnClipboard(const std::string& text);
+
+    Game& m_game;
+    HotKeyList m_list;
+    bool m_insertPending = false;
+    bool m_dragging = false;
+    bool m_syncingScroll = false;
+    QTimer m_autoScroll;
+};
+
+// The Game menu's "Hot-Keys ...": the window, modal, over the table.
+void ShowHotKeysWindow(Game& game, QWidget* table);
+
+}  // namespace rv

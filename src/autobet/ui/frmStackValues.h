@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "config/window_places.h"
+#include "stats/ui/statistics_window.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+
+namespace rv {
+
+class AmountKeyFilter;
+
+// The list's surface: the window paints it and takes its clicks.
+class ChipStacksSurface : public QWidget {
+public:
+    explicit ChipStacksSurface(QWidget* parent) : QWidget(parent) {}
+    std::function<void(QPainter&)> Paint;
+    std::function<void(QMouseEvent&)> Pressed;
+    std::function<void()> DoubleClicked;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// The Chip-Stacks window: the 100 chip stacks with their values and names, edited in place in the
+// list, cleared in bulk, printed, and the choice of the four stacks the table shows.
+class frmStackValues : public StatisticsWindow {
+    Q_OBJECT
+public:
+    frmStackValues(Game& game, StatisticsRefresh& refresh, QWidget* table);
+
+    QMenuBar* menuBar;
+    QMenu* mnuEdit;
+    QAction* mnuCut;
+    QAction* mnuCopy;
+    QAction* mnuPaste;
+    QAction* mnuDelete;
+    QAction* mnuDeleteAll;
+    QAction* mnuDeleteAllValues;
+    QAction* mnuDeleteAllNames;
+    QMenu* mnuOptions;
+    QAction* mnuDisplayZero;
+    QAction* mnuSetStacks;
+    QAction* mnuPrint;
+    QAction* mnuHelp;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    ChipStacksSurface* picChipStacks;
+    QLineEdit* txtChipStackInput;
+    QScrollBar* VScroll1;
+    QFrame* picSetStacks;
+    std::array<QLabel*, 5> Label1{};
+    std::array<QLineEdit*, 5> txtStackNum{};  // 1..4: the slots, 1 the bottom pile
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+
+    static constexpr int RowHeight = 15;
+
+    // The stack the editor edits and whether it edits the name.
+    int32_t EditedStack() const { return m_stack; }
+    bool EditingName() const { return m_nameColumn; }
+    // Places the editor at a point of the list, as a click there does.
+    void PlaceEditor(int x, int y);
+
+    // DrawChipStacksList: the values and names in view, and the editor's text, follow the stacks.
+    void UpdateAfterRolls() override;
+    // SyncStackValuesWindow: the zero option and the scroll position from the game, then the list.
+    void ReapplySettings() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildList();
+    void BuildSetStacksPanel();
+    void EnableEditMenu();
+    void PaintList(QPainter& painter);
+    void ShowEditorText(bool always = false);
+    void EditorChanged();
+    bool EditorKey(int key);
+    void ScrollTo(int value);
+    void ShowSetStacksPanel();
+    void AcceptSetStacks();
+    void AfterBulkChange();
+    int ListTop() const;
+
+    AmountKeyFilter* m_valueFilter = nullptr;
+    int32_t m_stack = 0;
+    bool m_nameColumn = false;
+    bool m_showingText = false;
+    WindowPlace m_placeWhenActivated;
+};
+
+}  // namespace rv

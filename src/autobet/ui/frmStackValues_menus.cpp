@@ -1,0 +1,178 @@
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "autobet/chip_stacks.h"
+#include "autobet/ui/frmStackValues.h"
+#include "bets/bet_numbers.h"
+#include "common/amount_box.h"
+#include "common/ui/amount_key_filter.h"
+#include "game/game.h"
+
+// The Chip-Stacks window's menus and its "Set Visible Chip-Stacks" panel.
+namespace rv {
+namespace {
+
+constexpr int32_t ChipStacksHelpId = 330;
+
+}  // namespace
+
+void frmStackValues::BuildMenus() {
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName("menuBar");
+    const auto entry = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
+                              std::function<void()> run) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        if (!key.isEmpty())
+            action->setShortcut(key);
+        connect(action, &QAction::triggered, this, std::move(run));
+        return action;
+    };
+    // The edit entries act on the in-place editor while it has the focus; what the box then shows
+    // is stored, as for typing.
+    const auto onEditor = [this](void (QLineEdit::*command)()) {
+        return [this, command] {
+            if (txtChipStackInput->hasFocus())
+                (txtChipStackInput->*command)();
+        };
+    };
+    mnuEdit = menuBar->addMenu("&Edit");
+    mnuEdit->setObjectName("mnuEdit");
+    mnuCut = entry(mnuEdit, "mnuCut", "C&ut", QKeySequence("Ctrl+X"), onEditor(&QLineEdit::cut));
+    mnuCopy = entry(mnuEdit, "mnuCopy", "&Copy", QKeySequence("Ctrl+C"), [this] {
+        if (txtChipStackInput->hasFocus() && txtChipStackInput->hasSelectedText())
+            txtChipStackInput->copy();
+    });
+    mnuPaste = entry(mnuEdit, "mnuPaste", "&Paste", QKeySequence("Ctrl+V"), onEditor(&QLineEdit::paste));
+    mnuDelete = entry(mnuEdit, "mnuDelete", "&Delete", Qt::Key_Delete, onEditor(&QLineEdit::del));
+    const auto clearing = [this](ChipStackClearing what) {
+        return [this, what] {
+            AskToClearChipStacks(TheGame(), what);
+            AfterBulkChange();
+        };
+    };
+    mnuDeleteAll = entry(mnuEdit, "mnuDeleteAll", "Delete &All", QKeySequence("Shift+Del"),
+                         clearing(ChipStackClearing::All));
+    mnuDeleteAllValues = entry(mnuEdit, "mnuDeleteAllValues", "Delete All Val&ues", QKeySequence("Ctrl+U"),
+                               clearing(ChipStackClearing::Values));
+    mnuDeleteAllNames = entry(mnuEdit, "mnuDeleteAllNames", "Delete All &Names", QKeySequence("Ctrl+N"),
+                              clearing(ChipStackClearing::Names));
+    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { EnableEditMenu(); });
+
+    mnuOptions = menuBar->addMenu("&Options");
+    mnuOptions->setObjectName("mnuOptions");
+    mnuDisplayZero =
+        entry(mnuOptions, "mnuDisplayZero", "Display &Zero Amounts", QKeySequence("Ctrl+Z"), [this] {
+            TheGame().State.WindowSettings.ShowZeroStacksOn = mnuDisplayZero->isChecked();
+            AfterBulkChange();
+            if (txtChipStackInput->hasFocus() && !EditingName())
+                txtChipStackInput->selectAll();
+        });
+    mnuDisplayZero->setCheckable(true);
+    mnuSetStacks = entry(mnuOptions, "mnuSetStacks", "&Set Visible Chip-Stacks", QKeySequence("Ctrl+S"),
+                         [this] { ShowSetStacksPanel(); });
+
+    mnuPrint = menuBar->addAction("&Print");
+    mnuPrint->setObjectName("mnuPrint");
+    connect(mnuPrint, &QAction::triggered, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        PrintChipStacks(TheGame());
+        QApplication::restoreOverrideCursor();
+    });
+    mnuHelp = menuBar->addAction("&Help");
+    mnuHelp->setObjectName("mnuHelp");
+    connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(ChipStacksHelpId); });
+}
+
+void frmStackValues::EnableEditMenu() {
+    const bool editing = txtChipStackInput->hasFocus();
+    for (QAction* action : {mnuCut, mnuCopy, mnuPaste, mnuDelete})
+        action->setEnabled(editing);
+}
+
+// After a bulk change the list and the editor show the stacks again.
+void frmStackValues::AfterBulkChange() {
+    ShowEditorText(true);
+    picChipStacks->update();
+}
+
+void frmStackValues::BuildSetStacksPanel() {
+    picSetStacks = new QFrame(this);
+    picSetStacks->setObjectName("picSetStacks");
+    picSetStacks->setFrameShape(QFrame::Box);
+    picSetStacks->setAutoFillBackground(true);
+    QPalette cyan = picSetStacks->palette();
+    cyan.setColor(QPalette::Window, QColor(0, 255, 255));
+    picSetStacks->setPalette(cyan);
+    picSetStacks->resize(225, 193);
+    Label1[4] =
+        new QLabel("The Chip-Stack #'s entered here will appear on the main game table.", picSetStacks);
+    Label1[4]->setWordWrap(true);
+    Label1[4]->setAlignment(Qt::AlignCenter);
+    Label1[4]->setGeometry(8, 6, 209, 40);
+    const char* const captions[] = {"Set Top Chip-Stack to #", "Set 2nd Chip-Stack to #",
+                                    "Set 3rd Chip-Stack to #", "Set Bottom Chip-Stack to #"};
+    for (int i = 0; i < 4; ++i) {
+        Label1[static_cast<size_t>(i)] = new QLabel(captions[i], picSetStacks);
+        Label1[static_cast<size_t>(i)]->setGeometry(8, 52 + i * 28, 170, 20);
+        // Label i stands beside the box of slot 4 - i.
+        auto* box = new QLineEdit(picSetStacks);
+        const size_t slot = static_cast<size_t>(4 - i);
+        box->setObjectName(QString("txtStackNum%1").arg(slot));
+        box->setMaxLength(2);
+        box->setGeometry(180, 52 + i * 28, 32, 20);
+        new AmountKeyFilter(box, 0, false);
+        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+            const Rgb color = ColorBySign(text.toStdString());
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Text, QColor(color.Red, color.Green, color.Blue));
+            box->setPalette(palette);
+        });
+        box->installEventFilter(this);
+        txtStackNum[slot] = box;
+    }
+    for (size_t i = 0; i < Label1.size(); ++i)
+        Label1[i]->setObjectName(QString("Label1_%1").arg(i));
+    cmdOK = new QPushButton("&Accept", picSetStacks);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(20, 160, 85, 24);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { AcceptSetStacks(); });
+    cmdCancel = new QPushButton("&Cancel", picSetStacks);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setGeometry(120, 160, 85, 24);
+    connect(cmdCancel, &QPushButton::clicked, picSetStacks, &QWidget::hide);
+    picSetStacks->hide();
+}
+
+void frmStackValues::ShowSetStacksPanel() {
+    const auto& visible = TheGame().State.Table.VisibleChipStack;
+    for (size_t slot = 1; slot <= 4; ++slot)
+        txtStackNum[slot]->setText(QString::number(visible[slot] - bet::FirstChipStack));
+    picSetStacks->move(width() / 2 - picSetStacks->width() / 2, height() / 2 - picSetStacks->height() / 2);
+    picSetStacks->show();
+    picSetStacks->raise();
+    txtStackNum[4]->setFocus();
+    txtStackNum[4]->selectAll();
+}
+
+void frmStackValues::AcceptSetStacks() {
+    std::array<int32_t, 5> numbers{};
+    for (size_t slot = 1; slot <= 4; ++slot)
+        numbers[slot] = txtStackNum[slot]->text().toInt();
+    const int32_t refused = SetVisibleChipStacks(TheGame(), numbers);
+    if (refused != 0) {
+        txtStackNum[static_cast<size_t>(refused)]->setFocus();
+        return;
+    }
+    picSetStacks->hide();
+    picChipStacks->update();
+}
+
+}  // namespace rv

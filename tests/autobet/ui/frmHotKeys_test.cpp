@@ -1,0 +1,193 @@
+#include "autobet/ui/frmHotKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "autobet/auto_bet_file.h"
+#include "autobet/autobet_test_support.h"
+#include "autobet/interpreter_test_support.h"
+#include "common/record_file.h"
+#include "platform/qt/qt_printer.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/frmCrapTable.h"
+
+namespace rv {
+namespace {
+
+// The program as main builds it; the window is opened modally from the table's Game menu.
+struct HotKeysWindowTest : ::testing::Test {
+    testing::TempFolder Folder{"hot-keys"};
+    testing::RecordedProgram Program{GamePaths{.ProgramFolder = Folder.Path(), .DataFolder = Folder.Path()}};
+    std::vector<HotKeyBinding>& Table = Program.Game.Session.HotKeyTable;
+
+    void SetUp() override { Program.Table.show(); }
+    // Runs the steps in the open window, closes it, and returns once the table has it back.
+    void InWindow(std::function<void(frmHotKeys&)> steps) {
+        testing::WhenModalOpens<frmHotKeys>([steps](frmHotKeys& window) {
+            window.activateWindow();
+            QApplication::setActiveWindow(&window);
+            steps(window);
+            window.close();
+        });
+        QAction* entry = Program.Table.findChild<QAction*>("mnuHotKeys");
+        ASSERT_TRUE(entry->isEnabled());
+        entry->trigger();
+    }
+    static QPoint Row(int visiblePosition) { return {120, visiblePosition * frmHotKeys::RowHeight + 5}; }
+    static void Add(frmHotKeys& window, int key, const std::string& path, const std::string& description,
+                    int atPosition) {
+        window.cmbKey->setCurrentIndex(key);
+        window.txtAutoBetFile->setText(QString::fromStdString(path));
+        window.txtDescription->setText(QString::fromStdString(description));
+        window.cmdAddHotKey->click();
+        ASSERT_TRUE(window.InsertPending());
+        QTest::mouseClick(window.picHotKeys, Qt::LeftButton, {}, Row(atPosition));
+        ASSERT_FALSE(window.InsertPending());
+    }
+    static void Mouse(QWidget* list, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons held) {
+        QMouseEvent event(type, at, list->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(list, &event);
+    }
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (const HotKeyBinding& binding : Table)
+            keys.push_back(binding.Key);
+        return keys;
+    }
+};
+
+TEST_F(HotKeysWindowTest, BindingsAddedMovedAndDeletedReachTheFileAndRunWithTheirKey) {
+    // A script that puts $3 on chip stack 5, in a folder whose name has capitals.
+    std::filesystem::create_directories(Folder / "Scripts");
+    const std::string script = (Folder / "Scripts" / "Mark Five.bet").string();
+    testing::WriteBytes(script, AutoBetFileBytes({{.Kind = LineKind::Action,
+                                                   .Verb = testing::AddDollars,
+                                                   .Amount = 3_m,
+                                                   .Target = testing::ChipStackTarget,
+                                                   .TargetNumber = 5}},
+                                                 false));
+
+    InWindow([&](frmHotKeys& window) {
+        EXPECT_EQ(window.windowTitle(), "Hot-Keys");
+        EXPECT_EQ(window.cmbKey->count(), 36);
+        EXPECT_EQ(window.cmbKey->itemText(10), " Ctrl A");
+        window.cmdAddHotKey->click();  // no file named yet
+        EXPECT_EQ(Program.Recorder.MessageBoxes.back().Text,
+                  "Please enter an Auto-Bet filename to define this Hot-Key.");
+        EXPECT_FALSE(window.InsertPending());
+
+        Add(window, 5, script, "Mark five", 0);
+        Add(window, 10, "/bets/Other.bet", "other", 0);  // above the first
+        Add(window, 11, "/bets/Third.bet", "third", 7);  // below the last: appended
+        EXPECT_EQ(Keys(), (std::vector<std::string>{"A", "5", "B"}));
+        EXPECT_EQ(window.txtDescription->text(), "third");  // the boxes keep what was added
+
+        // Row 1 dragged onto row 3 moves in front of it.
+        QWidget* list = window.picHotKeys;
+        QTest::mouseClick(list, Qt::LeftButton, {}, Row(0));
+        Mouse(list, QEvent::MouseButtonPress, Row(0), Qt::LeftButton, Qt::LeftButton);
+        Mouse(list, QEvent::MouseMove, Row(2), Qt::NoButton, Qt::LeftButton);
+        EXPECT_TRUE(window.Dragging());
+        Mouse(list, QEvent::MouseButtonRelease, Row(2), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(Keys(), (std::vector<std::string>{"5", "A", "B"}));
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Ctrl A   /bets/Other.bet   other\r\n");
+        testing::SaveScreenshot(window, "frmHotKeys");
+
+        // Row 3 deleted; a double-click loads row 2 into the boxes.
+        QTest::mouseClick(list, Qt::LeftButton, {}, Row(2));
+        window.mnuDelete->trigger();
+        EXPECT_EQ(Keys(), (std::vector<std::string>{"5", "A"}));
+        QTest::mouseClick(list, Qt::LeftButton, {}, Row(0));
+        Mouse(list, QEvent::MouseButtonDblClick, Row(0), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(window.cmbKey->currentText(), " Ctrl 5");
+        EXPECT_EQ(window.txtAutoBetFile->text().toStdString(), script);
+
+        // The Edit menu works on a text box's text while it has the focus.
+        window.txtDescription->setFocus();
+        window.txtDescription->selectAll();
+        QApplication::clipboard()->setText("Five up");
+        window.mnuPaste->trigger();
+        EXPECT_EQ(window.txtDescription->text(), "Five up");
+        EXPECT_EQ(Keys(), (std::vector<std::string>{"5", "A"}));
+    });
+
+    // Closing wrote the file as the list shows it, the path as it was typed.
+    const std::vector<HotKeyBinding> saved =
+        ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName)));
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].Key, "5");
+    EXPECT_EQ(saved[0].AutoBetPath, script);
+    EXPECT_EQ(saved[0].Description, "Mark five");
+    EXPECT_EQ(saved[1].AutoBetPath, "/bets/Other.bet");
+
+    QTest::keyClick(&Program.Table, Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(Program.State.Bets.BetAmount[105], 3_m);
+}
+
+TEST_F(HotKeysWindowTest, KeysPageTheCursorAndSelectAllCopiesEveryBinding) {
+    for (int i = 0; i < 30; ++i)
+        Table.push_back({"7", "/bets/" + std::to_string(i) + ".bet", "", false});
+    Program.Game.Session.HotKeyCursorRow = 31;  // the empty row is left for row 1
+    InWindow([&](frmHotKeys& window) {
+        window.picHotKeys->setFocus();
+        EXPECT_EQ(window.List().CursorRow(), 1);
+        QTest::keyClick(window.picHotKeys, Qt::Key_PageDown);
+        QTest::keyClick(window.picHotKeys, Qt::Key_Down);
+        EXPECT_EQ(window.List().CursorRow(), 22);
+        EXPECT_EQ(window.List().TopRow(), 2);
+        QTest::keyClick(window.picHotKeys, Qt::Key_Space);
+        EXPECT_TRUE(window.List().IsSelected(22));
+        window.mnuSelectAll->trigger();
+        window.mnuCopy->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 30);
+        window.mnuHelp->trigger();
+        // Escape in the list closes the window, which writes the file.
+        window.picHotKeys->setFocus();
+        QTest::keyClick(window.picHotKeys, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName))).size(), 30u);
+    EXPECT_EQ(Program.Recorder.HelpTopics.back(), 110);
+    EXPECT_EQ(Program.Game.Session.HotKeyCursorRow, 22);
+}
+
+// The printout on the real printer port: without a printer it becomes a PDF that reads back.
+TEST(HotKeysPrintoutPdf, PrintsTheBindingsIntoAPdf) {
+    const testing::TempFolder folder("hot-keys-pdf");
+    testing::RecordingPorts recorder;
+    QtPrinter printer(folder.Path(), true);
+    const rv::Ports recorded = recorder.Ports();
+    Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
+               recorded.Help},
+              GamePaths{});
+    game.Session.HotKeyTable = {{"5", "/Bets/Press Six.bet", "Press the six", false}};
+    recorder.Answer(1);
+    PrintHotKeys(game);
+    const std::string pdf = printer.DocumentDestination();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "hot_keys_printout.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const std::string text = process.readAllStandardOutput().toStdString();
+    for (const char* expected : {"Rolvenna Hot-Keys", "Ctrl 5", "/Bets/Press Six.bet", "Press the six"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+}  // namespace
+}  // namespace rv

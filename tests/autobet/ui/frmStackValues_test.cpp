@@ -1,0 +1,190 @@
+#include "autobet/ui/frmStackValues.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+
+#include "autobet/chip_stacks.h"
+#include "bets/table_bets.h"
+#include "platform/qt/qt_printer.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/frmCrapTable.h"
+#include "table/ui/table_window_view.h"
+
+namespace rv {
+namespace {
+
+// The program as main builds it; the window is opened from the table's Statistics menu.
+struct ChipStacksWindowTest : ::testing::Test {
+    testing::TempFolder Folder{"chip-stacks"};
+    testing::RecordedProgram Program{GamePaths{.ProgramFolder = Folder.Path(), .DataFolder = Folder.Path()}};
+    GameState& State = Program.State;
+
+    void SetUp() override { Program.Table.show(); }
+    frmStackValues& Open() {
+        QAction* entry = Program.Table.findChild<QAction*>("mnuChipStacks");
+        EXPECT_TRUE(entry->isEnabled());
+        entry->trigger();
+        QApplication::processEvents();
+        auto* window = qobject_cast<frmStackValues*>(Program.Table.Windows().Find(SavedWindow::ChipStacks));
+        EXPECT_NE(window, nullptr);
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        return *window;
+    }
+    int ChipsOnTable(int32_t bet) const {
+        const ChipDisplayList& chips = State.Table.Chips;
+        return static_cast<int>(
+            std::count_if(chips.ChipDrop.begin() + 1, chips.ChipDrop.begin() + chips.ChipDropCount + 1,
+                          [bet](const ChipDropEntry& entry) { return entry.Bet == bet; }));
+    }
+    static void Click(frmStackValues& window, int x, int row) {
+        QTest::mouseClick(window.picChipStacks, Qt::LeftButton, {}, QPoint(x, row * 15 + 5));
+    }
+};
+
+TEST_F(ChipStacksWindowTest, TypedCutAndPastedValuesReachTheStacksAndTheTable) {
+    frmStackValues& window = Open();
+    EXPECT_EQ(window.windowTitle(), "Chip-Stacks");
+    EXPECT_TRUE(State.Windows.ChipStacksWindow.Open);
+    QLineEdit* box = window.txtChipStackInput;
+
+    Click(window, 40, 1);
+    EXPECT_EQ(window.EditedStack(), 1);
+    QTest::keyClicks(box, "2x5-");  // the value column takes an amount only
+    EXPECT_EQ(box->text(), "25");
+    EXPECT_EQ(State.Bets.BetAmount[101], 25_m);
+    EXPECT_GT(ChipsOnTable(101), 0);  // stack 1 shows in the bottom slot
+
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_TRUE(window.EditingName());
+    QTest::keyClicks(box, "Press fund");
+    EXPECT_EQ(State.Script.ChipStackName[1], "Press fund");
+    box->selectAll();
+    window.mnuCut->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Press fund");
+    EXPECT_EQ(State.Script.ChipStackName[1], "");
+
+    // Down to stack 2, back to its value, and the clipboard's amount pasted there.
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Left);
+    EXPECT_EQ(window.EditedStack(), 2);
+    EXPECT_FALSE(window.EditingName());
+    QApplication::clipboard()->setText("-40");
+    box->selectAll();
+    window.mnuPaste->trigger();
+    EXPECT_EQ(State.Bets.BetAmount[102], -40_m);
+
+    // Cutting the 3 out of 123 leaves what the box shows, 12, in the stack.
+    Click(window, 40, 3);
+    QTest::keyClicks(box, "123");
+    box->setSelection(2, 1);
+    window.mnuCut->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "3");
+    EXPECT_EQ(box->text(), "12");
+    EXPECT_EQ(State.Bets.BetAmount[103], 12_m);
+
+    // Fourteen integer digits at most; Del in the name removes the character after the caret.
+    Click(window, 40, 4);
+    QTest::keyClicks(box, "123456789012345");
+    EXPECT_EQ(State.Bets.BetAmount[104], Money::Whole(12345678901234));
+    Click(window, 300, 4);
+    QTest::keyClicks(box, "Abc");
+    box->setCursorPosition(1);
+    window.mnuDelete->trigger();
+    EXPECT_EQ(State.Script.ChipStackName[4], "Ac");
+    testing::SaveScreenshot(window, "frmStackValues");
+}
+
+TEST_F(ChipStacksWindowTest, TheEditorKeepsItsStackWhileTheListScrollsAndFollowsTheGame) {
+    frmStackValues& window = Open();
+    QLineEdit* box = window.txtChipStackInput;
+    Click(window, 40, 0);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    EXPECT_GT(window.VScroll1->value(), 0);
+    EXPECT_EQ(State.WindowSettings.StackValuesTopRow, window.VScroll1->value());
+    QTest::keyClicks(box, "7");
+    EXPECT_EQ(State.Bets.BetAmount[100], 7_m);
+
+    // Below the last row, with the list at its end, is stack 99.
+    window.VScroll1->setValue(window.VScroll1->maximum());
+    Click(window, 40, 40);
+    EXPECT_EQ(window.EditedStack(), 99);
+
+    // A bet change on a stack (as a script makes) shows at the next refresh.
+    PlaceBetAndDraw(Program.Game, 199, 15_m, 0, 0, ChipSource::Other, BetMove::None);
+    dynamic_cast<TableWindowView&>(Program.Table.View()).Refresh().UpdateNow();
+    EXPECT_EQ(box->text(), "15");
+
+    window.mnuDisplayZero->trigger();
+    EXPECT_TRUE(State.WindowSettings.ShowZeroStacksOn);
+    window.close();
+    EXPECT_FALSE(State.Windows.ChipStacksWindow.Open);
+    EXPECT_TRUE(State.Roll.GameModified);
+}
+
+TEST_F(ChipStacksWindowTest, ThePanelSetsTheStacksTheTableShows) {
+    frmStackValues& window = Open();
+    window.mnuSetStacks->trigger();
+    ASSERT_TRUE(window.picSetStacks->isVisible());
+    EXPECT_EQ(window.txtStackNum[4]->text(), "4");
+    testing::SaveScreenshot(window, "frmStackValues_panel");
+    window.txtStackNum[1]->setText("5");
+    window.txtStackNum[2]->setText("5");
+    window.cmdOK->click();
+    EXPECT_EQ(Program.Recorder.MessageBoxes.back().Text,
+              "Each Chip-Stack entry should be a different number.");
+    EXPECT_TRUE(window.picSetStacks->isVisible());
+
+    State.Bets.BetAmount[112] = 10_m;
+    for (size_t slot = 1; slot <= 4; ++slot)
+        window.txtStackNum[slot]->setText(QString::number(9 + slot));
+    window.cmdOK->click();
+    EXPECT_FALSE(window.picSetStacks->isVisible());
+    EXPECT_EQ(State.Table.VisibleChipStack, (std::array<int32_t, 5>{0, 110, 111, 112, 113}));
+    EXPECT_EQ(State.Bets.BetName[101], "Chip-Stack # 10");
+    EXPECT_GT(ChipsOnTable(112), 0);
+}
+
+// The printout on the real printer port: without a printer it becomes a PDF that reads back.
+TEST(ChipStacksPrintoutPdf, PrintsEveryStackIntoAPdf) {
+    const testing::TempFolder folder("chip-stacks-pdf");
+    testing::RecordingPorts recorder;
+    QtPrinter printer(folder.Path(), true);
+    const rv::Ports recorded = recorder.Ports();
+    Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
+               recorded.Help},
+              GamePaths{});
+    game.State.Bets.BetAmount[142] = 1234.5_m;
+    game.State.Script.ChipStackName[42] = "Winnings kept";
+    recorder.Answer(1);
+    PrintChipStacks(game);
+    const std::string pdf = printer.DocumentDestination();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "chip_stacks_printout.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const std::string text = process.readAllStandardOutput().toStdString();
+    for (const char* expected :
+         {"Chip-Stack values and names for untitled game at 0 rolls.", "1234.5", "Winnings kept", "99"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+}  // namespace
+}  // namespace rv
