@@ -1,19 +1,12 @@
 #include "installer/form_geometry.h"
 
 #include <cctype>
-#include <cmath>
 #include <limits>
 #include <string>
 
 #include "installer/installer_error.h"
 
 namespace rv::installer {
-
-int TwipsPerPixelOf(double dotsPerInch) {
-    if (dotsPerInch <= 0)
-        return DesignTwipsPerPixel;
-    return static_cast<int>(std::lround(1440.0 / dotsPerInch));
-}
 
 void ScaleFormForDpi(FormGeometry& form, std::vector<ControlGeometry>& controls, int twipsPerPixelX,
                      int twipsPerPixelY) {

@@ -11,9 +11,6 @@ namespace rv::installer {
 // The windows were designed at 15 twips to the pixel.
 inline constexpr int DesignTwipsPerPixel = 15;
 
-// The screen's twips per pixel from its logical dots per inch, rounded to a whole number.
-int TwipsPerPixelOf(double dotsPerInch);
-
 // A window's size and font as the scaler sees them: outer sizes in twips, inner height in pixels.
 struct FormGeometry {
     double OuterWidth = 0;

@@ -75,8 +75,6 @@ TEST(InstallerFormScaling, NothingChangesAt15TwipsAndDesignPixelsHoldAt12) {
     EXPECT_DOUBLE_EQ(controls[1].Top, 240.0 * 12 / 15);
     EXPECT_DOUBLE_EQ(controls[2].Width, 255);  // a vertical scroll bar keeps its width
     EXPECT_DOUBLE_EQ(controls[2].Height, 1200);
-    EXPECT_EQ(TwipsPerPixelOf(96), 15);
-    EXPECT_EQ(TwipsPerPixelOf(120), 12);
 }
 
 TEST(InstallerWindowsPlacement, DialogAndPictureStayWhereTheyCanBeSeen) {

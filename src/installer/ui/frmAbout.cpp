@@ -77,7 +77,6 @@ frmAbout::frmAbout(InstallerState& state, frmCrapTable* backdrop)
     for (size_t i = 0; i < 5; ++i) {
         Label5[i] = CentredLabel(picInstallPanel, QString("Label5(%1)").arg(i), {0, LineTops[i], 281, 25},
                                  i == 0 ? 12 : 9.75, Qt::white);
-        Label5[i]->setAttribute(Qt::WA_TranslucentBackground);
     }
     SetLines(WelcomeLines());
 
@@ -97,7 +96,8 @@ frmAbout::frmAbout(InstallerState& state, frmCrapTable* backdrop)
     ScaleFormForDpi(*this, state.TwipsPerPixelX, state.TwipsPerPixelY);
     const QScreen* screen = backdrop ? backdrop->screen() : QApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect over = backdrop ? backdrop->frameGeometry() : available;
+    // A backdrop just maximised may not have its final size from the window manager yet.
+    const QRect over = !backdrop || backdrop->isMaximized() ? available : backdrop->frameGeometry();
     const PixelPoint place =
         PlaceOnBackdrop({over.x(), over.y(), over.width(), over.height()}, width(), height(), height(),
                         available.right() + 1, available.bottom() + 1, true);
@@ -151,6 +151,7 @@ void frmAbout::InstallClicked() {
         return;
     }
     frmFile chooser(m_state, m_backdrop);
+    RestoreCursor();
     chooser.exec();
     if (m_state.MsgAnswer == 2) {
         RestoreCursor();

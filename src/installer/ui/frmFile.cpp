@@ -141,7 +141,9 @@ frmFile::frmFile(InstallerState& state, QWidget* backdrop)
     m_state.MsgAnswer = 2;
     const QWidget* over = backdrop ? backdrop->window() : nullptr;
     if (over) {
-        const QRect rect = over->frameGeometry();
+        const QScreen* screen = over->screen();
+        const QRect rect =
+            over->isMaximized() && screen ? screen->availableGeometry() : over->frameGeometry();
         const PixelPoint place = PlaceOnBackdrop({rect.x(), rect.y(), rect.width(), rect.height()}, width(),
                                                  height(), height(), 0, 0, false);
         move(place.X, place.Y);

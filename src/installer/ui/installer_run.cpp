@@ -31,7 +31,6 @@ Installer::Ending Installer::Run() {
 }
 
 Installer::Ending Installer::Steps() {
-    ShowHourglass();
     m_state.TwipsPerPixelX = ScreenTwipsPerPixelX();
     m_state.TwipsPerPixelY = ScreenTwipsPerPixelY();
     m_state.SnapMouseOn = true;
@@ -49,6 +48,7 @@ Installer::Ending Installer::Steps() {
     // The welcome: it returns after a successful copy, or when "E&xit" ends the installer.
     {
         frmAbout welcome(m_state, m_backdrop.get());
+        RestoreCursor();
         welcome.exec();
         if (welcome.ExitPressed() || m_backdropClosed)
             return Ending::Exited;
@@ -59,6 +59,7 @@ Installer::Ending Installer::Steps() {
         question.cmdInstall->setText("&Yes");
         question.cmdExit->setText("&No");
         m_state.MsgAnswer = 0;
+        RestoreCursor();
         question.exec();
         if (m_backdropClosed)
             return Ending::Exited;
@@ -68,6 +69,7 @@ Installer::Ending Installer::Steps() {
     frmAbout closing(m_state, m_backdrop.get());
     closing.SetLines(ClosingLines(m_state.ShortcutCount, m_state.InstallFolder));
     closing.ShowOnlyExit();
+    RestoreCursor();
     closing.exec();
     if (closing.ExitPressed() || m_backdropClosed)
         return Ending::Exited;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 #include <array>
 #include <cmath>
@@ -76,13 +75,11 @@ void ScaleFormForDpi(QWidget& window, int twipsPerPixelX, int twipsPerPixelY) {
 }
 
 int ScreenTwipsPerPixelX() {
-    const QScreen* screen = QApplication::primaryScreen();
-    return screen ? TwipsPerPixelOf(screen->logicalDotsPerInchX()) : DesignTwipsPerPixel;
+    return DesignTwipsPerPixel;
 }
 
 int ScreenTwipsPerPixelY() {
-    const QScreen* screen = QApplication::primaryScreen();
-    return screen ? TwipsPerPixelOf(screen->logicalDotsPerInchY()) : DesignTwipsPerPixel;
+    return DesignTwipsPerPixel;
 }
 
 QString ToQString(const std::string& text) {

@@ -26,14 +26,16 @@ void DrawFrameLines(QPainter& painter, const std::vector<FrameLine>& lines);
 // keeps its designed pixel layout; at 15 or more nothing changes.
 void ScaleFormForDpi(QWidget& window, int twipsPerPixelX, int twipsPerPixelY);
 
-// The screen's twips per pixel, from its logical dots per inch.
+// The screen's twips per pixel as the windows see it. Qt scales for high-DPI screens itself, in
+// device-independent pixels, so the windows always work at the designed 15 twips per pixel.
 int ScreenTwipsPerPixelX();
 int ScreenTwipsPerPixelY();
 
 // Texts of the installer use carriage returns for line breaks.
 QString ToQString(const std::string& text);
 
-// Puts up the hourglass until RestoreCursor; the installer's steps restore it as their windows appear.
+// Puts up the hourglass until RestoreCursor. Every window is shown with the normal pointer: a
+// window mapped while the hourglass is up stays blank on some X servers.
 void ShowHourglass();
 void RestoreCursor();
 
