@@ -1,7 +1,7 @@
 # The two everyday commands: `make run` and `make test`. Both set the machine up first.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup run test test-clang test-asan bench format clean
+.PHONY: setup run test test-clang test-asan bench format clean dist
 
 setup:
 	@scripts/setup
@@ -15,6 +15,11 @@ test: setup
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
+
+# The distribution folder build/release/dist/Rolvenna and its archive build/release/dist/rolvenna.tar.gz.
+dist: setup
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRV_BUILD_BENCH=OFF
+	cmake --build build/release --target dist -j $(JOBS)
 
 # The same build and tests with Clang, to keep the code building with both compilers.
 test-clang:

@@ -1,0 +1,140 @@
+#include "installer/copy_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace rv::installer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool IsHidden(const fs::path& path) {
+    const std::string name = path.filename().string();
+    return !name.empty() && name.front() == '.';
+}
+
+// The names never copied: the installer (under its own name and the one it had on the other
+// platform) and the disc's start file.
+bool IsSkippedName(const std::string& name) {
+    return name == "autorun.inf" || name == "rvinstall" || name == "rvinstall.exe";
+}
+
+void ListHelpFolder(const fs::path& source, const fs::path& folder, std::vector<CopyEntry>& entries,
+                    std::error_code& error) {
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (IsHidden(it->path())) {
+            if (it->is_directory())
+                it.disable_recursion_pending();
+            continue;
+        }
+        std::error_code ignored;
+        if (it->is_regular_file(ignored))
+            entries.push_back({fs::relative(it->path(), source), false});
+    }
+}
+
+}  // namespace
+
+bool IsPlayerFile(std::string_view name) {
+    const std::string lower = Lower(name);
+    // Saved games, scripts, probability files, logs and their index, recorded rolls, the hot-keys,
+    // the working copies, text outputs and printouts saved as PDF.
+    static constexpr std::array<const char*, 12> Extensions = {
+        ".crp", ".bet", ".prb", ".glg", ".rol", ".dta", ".ref", ".tmp", ".rll", ".xx~", ".txt", ".pdf"};
+    const std::string extension = fs::path(lower).extension().string();
+    return std::find(Extensions.begin(), Extensions.end(), extension) != Extensions.end();
+}
+
+std::vector<CopyEntry> GameFilesToCopy(const fs::path& source, std::error_code& error) {
+    std::vector<CopyEntry> entries;
+    error.clear();
+    bool hasHelp = false;
+    for (fs::directory_iterator it(source, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (IsHidden(it->path()))
+            continue;
+        std::error_code ignored;
+        if (it->is_directory(ignored)) {
+            hasHelp = hasHelp || name == HelpFolderName;
+            continue;
+        }
+        if (it->is_regular_file(ignored) && !IsSkippedName(name))
+            entries.push_back({name, IsPlayerFile(name)});
+    }
+    if (!error && hasHelp)
+        ListHelpFolder(source, source / HelpFolderName, entries, error);
+    if (error)
+        return {};
+    std::sort(entries.begin(), entries.end(),
+              [](const CopyEntry& a, const CopyEntry& b) { return a.Relative < b.Relative; });
+    return entries;
+}
+
+namespace {
+
+// Copies one file through a temporary name beside the target and renames it over the old one.
+std::error_code ReplaceFile(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::path temporary = to;
+    temporary += ".rvinstall-part";
+    fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
+    if (!error)
+        fs::rename(temporary, to, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+    }
+    return error;
+}
+
+}  // namespace
+
+CopyOutcome CopyGameFiles(const fs::path& source, const fs::path& target,
+                          const std::function<void(int, int)>& progress) {
+    CopyOutcome outcome;
+    std::error_code error;
+    const std::vector<CopyEntry> entries = GameFilesToCopy(source, error);
+    if (error) {
+        outcome.Error = ErrorFromCode(error);
+        return outcome;
+    }
+    const int total = static_cast<int>(entries.size());
+    int done = 0;
+    for (const CopyEntry& entry : entries) {
+        const fs::path from = source / entry.Relative;
+        const fs::path to = target / entry.Relative;
+        if (entry.Relative.has_parent_path())
+            fs::create_directories(to.parent_path(), error);
+        std::error_code ignored;
+        const bool exists = fs::exists(to, ignored);
+        if (!error && exists && entry.PlayerFile) {
+            ++outcome.Kept;
+        } else if (!error && exists && fs::equivalent(from, to, ignored)) {
+            // Installing into the folder it runs from: the file is already in place.
+        } else if (!error) {
+            error = ReplaceFile(from, to);
+            if (!error)
+                ++outcome.Copied;
+        }
+        if (error) {
+            outcome.Error = ErrorFromCode(error);
+            return outcome;
+        }
+        ++done;
+        if (progress)
+            progress(done, total);
+    }
+    return outcome;
+}
+
+}  // namespace rv::installer

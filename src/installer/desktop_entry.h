@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "installer/installer_error.h"
+#include "installer/installer_texts.h"
+
+namespace rv::installer {
+
+// The file name of the desktop entry, on the desktop and in the programs menu.
+inline constexpr const char* DesktopEntryFileName = "rolvenna.desktop";
+// The program's icon in the game folder.
+inline constexpr const char* IconFileName = "rolvenna.png";
+
+// The folders the shortcuts are written to, from the user's environment.
+struct XdgEnvironment {
+    std::string Home;        // HOME
+    std::string ConfigHome;  // XDG_CONFIG_HOME; empty: ~/.config
+    std::string DataHome;    // XDG_DATA_HOME; empty: ~/.local/share
+    static XdgEnvironment FromProcess();
+};
+
+// The desktop folder: XDG_DESKTOP_DIR of the user's folder settings, else ~/Desktop. Empty when
+// there is no home folder.
+std::filesystem::path DesktopFolder(const XdgEnvironment& environment);
+// The programs menu: the "applications" folder of the user's data folder.
+std::filesystem::path ApplicationsFolder(const XdgEnvironment& environment);
+
+// One argument of an Exec line: always in double quotes, with ", `, $ and \ escaped by a
+// backslash and % doubled, so a path with blanks or any other character starts as it is.
+std::string QuoteExecArgument(std::string_view argument);
+// A value of the string type in a desktop entry: backslashes doubled, blanks at the start kept.
+std::string EscapeDesktopString(std::string_view value);
+
+// The desktop entry that starts the game in `installFolder` (ending in "/"); none when the path
+// holds a character a desktop entry cannot carry (a line break).
+std::optional<std::string> DesktopEntryText(const std::string& installFolder);
+
+enum class ShortcutResult { Made, Failed, Raised };
+
+struct ShortcutOutcome {
+    ShortcutResult Result = ShortcutResult::Failed;
+    std::filesystem::path Written;
+    InstallerError Error;  // when raised
+};
+
+// Writes the shortcut of one kind. A desktop folder that does not exist, or a file that cannot be
+// written, is a failure; no home folder at all raises the error the caller reports.
+ShortcutOutcome CreateShortcut(ShortcutKind kind, const std::string& installFolder,
+                               const XdgEnvironment& environment);
+
+}  // namespace rv::installer

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "installer/installer_error.h"
+
+namespace rv::installer {
+
+// The installer's own folder, where it finds the game files: the executable's folder with a
+// trailing "/". Its case is kept: the file system tells names apart by case.
+std::string SourceFolderOf(const std::filesystem::path& executable);
+
+// The folder the chooser offers first: "Rolvenna" in the home folder.
+std::string DefaultInstallFolder(const std::string& home);
+
+// The target text without blanks before or after it.
+std::string TrimBlanks(std::string_view text);
+
+enum class FolderCheck { Accepted, MissingName, FolderError };
+
+struct FolderAcceptance {
+    FolderCheck Result = FolderCheck::MissingName;
+    std::string InstallFolder;  // always ending in "/" when accepted
+    std::optional<InstallerError> Error;
+    bool Created = false;
+};
+
+// Checks the folder typed or chosen in the chooser and creates it when it is missing. Only the
+// last level is created: a missing parent is a folder error, as is a text that is no absolute path
+// ("~" stands for the home folder) or names something that is not a folder.
+FolderAcceptance AcceptInstallFolder(std::string_view typed, const std::string& home);
+
+}  // namespace rv::installer

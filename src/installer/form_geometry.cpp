@@ -1,0 +1,166 @@
+#include "installer/form_geometry.h"
+
+#include <cctype>
+#include <limits>
+#include <string>
+
+#include "installer/installer_error.h"
+
+namespace rv::installer {
+
+void ScaleFormForDpi(FormGeometry& form, std::vector<ControlGeometry>& controls, int twipsPerPixelX,
+                     int twipsPerPixelY) {
+    if (twipsPerPixelX > 14)
+        return;
+    const double x = twipsPerPixelX;
+    const double y = twipsPerPixelY;
+    form.OuterWidth = form.OuterWidth / DesignTwipsPerPixel * x;
+    // The frame and caption keep their height; the inside is scaled.
+    form.OuterHeight =
+        form.OuterHeight - form.InnerHeight * y + y * (y * form.InnerHeight / DesignTwipsPerPixel);
+    form.InnerHeight = form.InnerHeight * y / DesignTwipsPerPixel;
+    form.FontSize = form.FontSize * x / DesignTwipsPerPixel;
+    for (ControlGeometry& control : controls) {
+        control.FontSize = y * control.FontSize / DesignTwipsPerPixel;
+        if (control.ControlKind != ControlGeometry::Kind::PictureWithImage) {
+            control.Height = y * control.Height / DesignTwipsPerPixel;
+            if (control.ControlKind != ControlGeometry::Kind::VerticalScrollBar)
+                control.Width = x * control.Width / DesignTwipsPerPixel;
+        }
+        control.Left = x * control.Left / DesignTwipsPerPixel;
+        control.Top = y * control.Top / DesignTwipsPerPixel;
+    }
+}
+
+PixelPoint PlaceOnBackdrop(const PixelRect& backdrop, int width, int height, int innerHeight, int screenWidth,
+                           int screenHeight, bool keepOnScreen) {
+    PixelPoint place{backdrop.Left + backdrop.Width / 2 - width / 2,
+                     backdrop.Top + backdrop.Height / 2 - innerHeight / 2};
+    if (!keepOnScreen)
+        return place;
+    constexpr int BottomMargin = 500 / DesignTwipsPerPixel;
+    if (place.X < 0)
+        place.X = 0;
+    if (place.X + width > screenWidth)
+        place.X = screenWidth - width;
+    if (place.Y < 0)
+        place.Y = 0;
+    if (place.Y + height + BottomMargin > screenHeight)
+        place.Y = screenHeight - height - BottomMargin;
+    return place;
+}
+
+PixelPoint BackdropPictureCorner(int innerWidth, int innerHeight) {
+    const int x = innerWidth / 2 - 320;
+    const int y = innerHeight / 2 - 220;
+    return {x < 0 ? 0 : x, y < 0 ? 0 : y};
+}
+
+ChooserLayout DesignChooserLayout() {
+    // The design's twips divided by 15.
+    return {.Label3 = {16, 7, 273, 17},
+            .drvDrive = {16, 24, 273, 23},
+            .Label4 = {16, 63, 273, 17},
+            .dirDirectory = {16, 80, 273, 210},
+            .Label1 = {16, 303, 273, 17},
+            .txtInstallFolder = {16, 320, 457, 24},
+            .cmdOK = {384, 24, 89, 25},
+            .cmdCancel = {384, 64, 89, 25},
+            .Picture2 = {320, 40, 32, 32},
+            .picInstructions = {312, 112, 161, 177}};
+}
+
+ChooserLayout ResizeChooser(ChooserLayout layout, int innerWidth, int innerHeight) {
+    if (innerWidth > 490) {
+        layout.cmdOK.Left = innerWidth - layout.cmdOK.Width - 15;
+        layout.cmdCancel.Left = layout.cmdOK.Left;
+        layout.Picture2.Left = layout.cmdOK.Left - 64;
+        layout.picInstructions.Left = innerWidth - layout.picInstructions.Width - 15;
+        layout.dirDirectory.Width = layout.picInstructions.Left - layout.dirDirectory.Left - 15;
+        layout.Label4.Width = layout.dirDirectory.Width;
+        layout.Label3.Width = layout.dirDirectory.Width;
+        layout.drvDrive.Width = layout.dirDirectory.Width;
+        layout.txtInstallFolder.Width = innerWidth - layout.txtInstallFolder.Left - 15;
+    }
+    if (innerHeight > 360) {
+        layout.txtInstallFolder.Top = innerHeight - layout.txtInstallFolder.Height - 15;
+        layout.Label1.Top = layout.txtInstallFolder.Top - 17;
+        layout.dirDirectory.Height = layout.Label1.Top - layout.dirDirectory.Top - 10;
+    }
+    return layout;
+}
+
+std::vector<FrameLine> BevelBoxLines(bool raised, int thickness, int left, int width, int top, int height) {
+    constexpr int White = 15;
+    constexpr int DarkGrey = 8;
+    std::vector<FrameLine> lines;
+    const int lowerRight = raised ? DarkGrey : White;
+    const int upperLeft = raised ? White : DarkGrey;
+    for (int i = 0; i < thickness; ++i) {
+        const int bottomY = top + height + i;
+        const int rightX = left + width + i;
+        const int topY = top - i - 1;
+        const int leftX = left - i - 1;
+        lines.push_back({left - i, bottomY, rightX, bottomY, lowerRight});
+        lines.push_back({rightX, bottomY, rightX, topY, lowerRight});
+        lines.push_back({rightX, topY, leftX, topY, upperLeft});
+        lines.push_back({leftX, topY, leftX, bottomY, upperLeft});
+    }
+    return lines;
+}
+
+std::vector<FrameLine> FormBorder3DLines(int innerWidth, int innerHeight) {
+    return {{0, innerHeight - 2, 0, 0, 15},
+            {0, 0, innerWidth - 1, 0, 15},
+            {innerWidth - 1, 0, innerWidth - 1, innerHeight - 1, 8},
+            {innerWidth - 1, innerHeight - 1, 0, innerHeight - 1, 8}};
+}
+
+std::vector<FrameLine> SeparatorLines() {
+    return {{26, 73, 287, 73, 0}, {26, 74, 287, 74, 15}};
+}
+
+int64_t CurrencyConversionFunction(std::string_view text, std::string& lastErrorText) {
+    // Blanks, a sign, digits with thousands commas, and at most four decimals count; anything else
+    // makes the text no number.
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    constexpr int64_t Limit = std::numeric_limits<int64_t>::max() / 10;
+    int64_t whole = 0;
+    int digits = 0;
+    for (; i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == ','); ++i) {
+        if (text[i] == ',')
+            continue;
+        if (whole > Limit / 10000) {
+            lastErrorText = ReplacingErrorText({"Overflow", 6}, "Currency conversion function");
+            return 0;
+        }
+        whole = whole * 10 + (text[i] - '0');
+        ++digits;
+    }
+    int64_t fraction = 0;
+    int decimals = 0;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+            if (decimals < 4) {
+                fraction = fraction * 10 + (text[i] - '0');
+                ++decimals;
+                ++digits;
+            }
+        }
+    }
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (digits == 0 || i != text.size())
+        return 0;
+    while (decimals++ < 4)
+        fraction *= 10;
+    const int64_t amount = whole * 10000 + fraction;
+    return negative ? -amount : amount;
+}
+
+}  // namespace rv::installer

@@ -1,0 +1,135 @@
+#include "installer/ui/installer_pictures.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+
+namespace rv::installer {
+namespace {
+
+constexpr int Size = 32;
+
+QPixmap Blank() {
+    QPixmap pixmap(Size, Size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// One die on a face of `side` units whose top left is the painter's origin.
+void DrawDie(QPainter& painter, double side, int count, const QColor& body) {
+    painter.setPen(QPen(body.darker(180), side / 18));
+    painter.setBrush(body);
+    painter.drawRoundedRect(QRectF(0, 0, side, side), side / 5, side / 5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const double step = side / 4;
+    const double radius = side / 11;
+    const auto pip = [&](int column, int row) {
+        painter.drawEllipse(QPointF(step * column, step * row), radius, radius);
+    };
+    if (count == 5) {
+        pip(1, 1), pip(3, 1), pip(2, 2), pip(1, 3), pip(3, 3);
+    } else if (count == 2) {
+        pip(1, 1), pip(3, 3);
+    } else if (count == 6) {
+        pip(1, 1), pip(1, 2), pip(1, 3), pip(3, 1), pip(3, 2), pip(3, 3);
+    } else {
+        pip(2, 2);
+    }
+}
+
+// Two dice, one tilted behind the other, in a square of `size` pixels.
+void DrawTwoDice(QPainter& painter, double size) {
+    const double side = size * 0.5;
+    painter.save();
+    painter.translate(size * 0.40, size * 0.10);
+    painter.rotate(18);
+    DrawDie(painter, side, 2, QColor(200, 30, 30));
+    painter.restore();
+    painter.save();
+    painter.translate(size * 0.10, size * 0.40);
+    DrawDie(painter, side, 5, QColor(225, 40, 40));
+    painter.restore();
+}
+
+QPixmap RoundBadge(const QColor& light, const QColor& dark, const QString& glyph) {
+    QPixmap pixmap = Blank();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient gradient(QPointF(12, 10), 22);
+    gradient.setColorAt(0, light);
+    gradient.setColorAt(1, dark);
+    painter.setPen(QPen(dark.darker(130), 1));
+    painter.setBrush(gradient);
+    painter.drawEllipse(QRectF(1.5, 1.5, Size - 3, Size - 3));
+    QFont font("Arial");
+    font.setBold(true);
+    font.setPixelSize(glyph.size() > 1 ? 13 : 22);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter, glyph);
+    return pixmap;
+}
+
+}  // namespace
+
+QImage ProgramIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 70, 20), size / 32.0));
+    painter.setBrush(QColor(0, 120, 40));
+    painter.drawRoundedRect(QRectF(size * 0.02, size * 0.02, size * 0.96, size * 0.96), size / 6.0,
+                            size / 6.0);
+    painter.translate(size * 0.06, size * 0.04);
+    DrawTwoDice(painter, size * 0.88);
+    return image;
+}
+
+QPixmap DicePicture() {
+    QPixmap pixmap = Blank();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawTwoDice(painter, Size);
+    return pixmap;
+}
+
+QPixmap OkPicture() {
+    return RoundBadge(QColor(110, 210, 110), QColor(20, 130, 40), "OK");
+}
+
+QPixmap QuestionPicture() {
+    return RoundBadge(QColor(90, 150, 255), QColor(20, 70, 190), "?");
+}
+
+QPixmap StopPicture() {
+    QPixmap pixmap = Blank();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPolygonF octagon;
+    for (int i = 0; i < 8; ++i) {
+        const double angle = (22.5 + 45 * i) * M_PI / 180;
+        octagon << QPointF(16 + 15 * std::cos(angle), 16 + 15 * std::sin(angle));
+    }
+    painter.setPen(QPen(QColor(120, 0, 0), 1));
+    painter.setBrush(QColor(210, 20, 20));
+    painter.drawPolygon(octagon);
+    painter.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(11, 11), QPointF(21, 21));
+    painter.drawLine(QPointF(21, 11), QPointF(11, 21));
+    return pixmap;
+}
+
+QPixmap TablePicture() {
+    QPixmap picture(":/installer/table.png");
+    if (picture.isNull()) {
+        picture = QPixmap(640, 440);
+        picture.fill(QColor(0, 100, 30));
+    }
+    return picture;
+}
+
+}  // namespace rv::installer

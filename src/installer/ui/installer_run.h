@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "installer/desktop_entry.h"
+#include "installer/installer_state.h"
+
+namespace rv::installer {
+
+class frmCrapTable;
+
+// The installer from its backdrop to its closing text: the welcome (which chooses the folder and
+// copies), the desktop and programs-menu questions, and the closing text.
+class Installer {
+public:
+    Installer(std::string sourceFolder, XdgEnvironment environment);
+    ~Installer();
+
+    enum class Ending { Exited, ClosingTextClosed, Fatal };
+    // Runs every step; returns when the installer is to end, or when the closing text was closed
+    // without its button (the backdrop then stays until it is closed).
+    Ending Run();
+
+    InstallerState& State() { return m_state; }
+    frmCrapTable* Backdrop() { return m_backdrop.get(); }
+
+private:
+    Ending Steps();
+    void CreateShortcut(ShortcutKind kind);
+    void ShowFatalError(const std::string& description);
+
+    InstallerState m_state;
+    XdgEnvironment m_environment;
+    std::unique_ptr<frmCrapTable> m_backdrop;
+    bool m_backdropClosed = false;
+};
+
+}  // namespace rv::installer

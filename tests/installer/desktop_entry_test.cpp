@@ -1,0 +1,112 @@
+#include "installer/desktop_entry.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "installer/installer_test_support.h"
+#include "support/temp_folder.h"
+
+namespace rv::installer {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::EntryValue;
+using testing::ExecArguments;
+using testing::ReadFile;
+using testing::WriteFile;
+
+TEST(InstallerDesktopEntry, TheExecLineGivesBackTheProgramPathWhateverItHolds) {
+    for (const std::string folder :
+         {"/home/pat/Rolvenna/", "/home/pat/My Games/Rolvenna/",
+          "/home/pat/\"quoted\" $HOME `tick` back\\slash 100%/", "/opt/a;b&c|d'e/"}) {
+        const std::optional<std::string> entry = DesktopEntryText(folder);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(ExecArguments(*entry), std::vector<std::string>{folder + "rv51c"}) << *entry;
+        EXPECT_EQ(EntryValue(*entry, "Name"), "Rolvenna");
+        EXPECT_EQ(EntryValue(*entry, "Type"), "Application");
+    }
+    EXPECT_EQ(EntryValue(*DesktopEntryText("/home/pat/My Games/"), "Exec"), "\"/home/pat/My Games/rv51c\"");
+    EXPECT_EQ(EntryValue(*DesktopEntryText("/a\\b/"), "Path"), "/a\\\\b/");
+    EXPECT_FALSE(DesktopEntryText("/home/pat/two\nlines/"));
+}
+
+TEST(InstallerDesktopEntry, FoldersComeFromTheUsersEnvironment) {
+    rv::testing::TempFolder home("install-xdg");
+    const std::string h = home.Path().string();
+    EXPECT_EQ(DesktopFolder({h, "", ""}), home / "Desktop");
+    EXPECT_EQ(ApplicationsFolder({h, "", ""}), home / ".local/share/applications");
+    EXPECT_EQ(ApplicationsFolder({h, "", "/data"}), fs::path("/data/applications"));
+    WriteFile(home / "config/user-dirs.dirs",
+              "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    EXPECT_EQ(DesktopFolder({h, h + "/config", ""}), home / "Schreibtisch");
+    EXPECT_EQ(DesktopFolder({"", "", ""}), fs::path());
+}
+
+// Starts the program of an Exec line as a launcher would, in the entry's Path, and waits for it.
+int RunExecLine(const std::string& entry) {
+    const std::vector<std::string> arguments = ExecArguments(entry);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(EntryValue(entry, "Path").c_str()) != 0)
+            _exit(126);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(InstallerDesktopEntry, ShortcutsOnTheDesktopAndInTheMenuStartTheInstalledGame) {
+    rv::testing::TempFolder home("install-shortcut");
+    const std::string h = home.Path().string();
+    const std::string installFolder = h + "/My Games/Rolvenna/";
+    // The installed game: a stand-in that leaves a mark in the folder it was started in.
+    WriteFile(fs::path(installFolder) / "rv51c", "#!/bin/sh\necho started > \"$PWD/started\"\n");
+    fs::permissions(fs::path(installFolder) / "rv51c", fs::perms::owner_all);
+    fs::create_directory(home / "Desktop");
+    const XdgEnvironment environment{h, "", ""};
+
+    for (const ShortcutKind kind : {ShortcutKind::Desktop, ShortcutKind::ProgramsMenu}) {
+        const ShortcutOutcome outcome = CreateShortcut(kind, installFolder, environment);
+        ASSERT_EQ(outcome.Result, ShortcutResult::Made);
+        EXPECT_EQ(outcome.Written,
+                  (kind == ShortcutKind::Desktop ? home / "Desktop" : home / ".local/share/applications") /
+                      "rolvenna.desktop");
+        EXPECT_NE(fs::status(outcome.Written).permissions() & fs::perms::owner_exec, fs::perms::none);
+        fs::remove(fs::path(installFolder) / "started");
+        const std::string entry = ReadFile(outcome.Written);
+        EXPECT_EQ(RunExecLine(entry), 0);
+        EXPECT_EQ(ReadFile(fs::path(installFolder) / "started"), "started\n");
+        EXPECT_EQ(EntryValue(entry, "Icon"), installFolder + "rolvenna.png");
+    }
+}
+
+TEST(InstallerDesktopEntry, EachFailureComesBackAsItsKind) {
+    rv::testing::TempFolder home("install-shortcut-fail");
+    const std::string h = home.Path().string();
+    // No desktop folder: it is not made for the player.
+    EXPECT_EQ(CreateShortcut(ShortcutKind::Desktop, h + "/Rolvenna/", {h, "", ""}).Result,
+              ShortcutResult::Failed);
+    EXPECT_FALSE(fs::exists(home / "Desktop"));
+    // The menu's folder cannot be made where a file is in the way.
+    WriteFile(home / "data", "not a folder");
+    EXPECT_EQ(CreateShortcut(ShortcutKind::ProgramsMenu, h + "/Rolvenna/", {h, "", h + "/data"}).Result,
+              ShortcutResult::Failed);
+    // A folder name a desktop entry cannot carry.
+    fs::create_directory(home / "Desktop");
+    EXPECT_EQ(CreateShortcut(ShortcutKind::Desktop, h + "/two\nlines/", {h, "", ""}).Result,
+              ShortcutResult::Failed);
+    // No home folder at all.
+    const ShortcutOutcome raised = CreateShortcut(ShortcutKind::ProgramsMenu, "/opt/Rolvenna/", {"", "", ""});
+    EXPECT_EQ(raised.Result, ShortcutResult::Raised);
+    EXPECT_EQ(raised.Error.Number, 76);
+}
+
+}  // namespace
+}  // namespace rv::installer

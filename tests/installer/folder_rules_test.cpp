@@ -1,0 +1,62 @@
+#include "installer/folder_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "installer/installer_test_support.h"
+#include "support/temp_folder.h"
+
+namespace rv::installer {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(InstallerFolders, SourceAndDefaultFoldersKeepTheirCase) {
+    EXPECT_EQ(SourceFolderOf("/media/Disc/Rolvenna/rvinstall"), "/media/Disc/Rolvenna/");
+    EXPECT_EQ(SourceFolderOf("/rvinstall"), "/");
+    EXPECT_EQ(DefaultInstallFolder("/home/Pat"), "/home/Pat/Rolvenna");
+    EXPECT_EQ(DefaultInstallFolder("/home/Pat/"), "/home/Pat/Rolvenna");
+    EXPECT_EQ(DefaultInstallFolder("/"), "/Rolvenna");
+}
+
+TEST(InstallerFolders, TheChoiceIsTrimmedCheckedAndOnlyItsLastLevelCreated) {
+    rv::testing::TempFolder home("install-home");
+    const std::string h = home.Path().string();
+    testing::WriteFile(home / "a file", "x");
+    fs::create_directory(home / "Existing");
+    struct Case {
+        std::string Typed;
+        FolderCheck Result;
+        std::string Folder;  // accepted folder, or what must not exist afterwards
+        bool Created;
+        int ErrorNumber;
+    };
+    const Case cases[] = {
+        {"", FolderCheck::MissingName, "", false, 0},
+        {"   ", FolderCheck::MissingName, "", false, 0},
+        {"  " + h + "/Rolvenna  ", FolderCheck::Accepted, h + "/Rolvenna/", true, 0},
+        {h + "/Existing/", FolderCheck::Accepted, h + "/Existing/", false, 0},
+        {"~/Games", FolderCheck::Accepted, h + "/Games/", true, 0},
+        {h + "/Missing/Rolvenna", FolderCheck::FolderError, h + "/Missing", false, 76},
+        {h + "/a file", FolderCheck::FolderError, "", false, 76},
+        {"Rolvenna", FolderCheck::FolderError, "", false, 52},
+        {h + "/two\nlines", FolderCheck::FolderError, h + "/two\nlines", false, 52},
+    };
+    for (const Case& c : cases) {
+        const FolderAcceptance result = AcceptInstallFolder(c.Typed, h);
+        EXPECT_EQ(result.Result, c.Result) << c.Typed;
+        EXPECT_EQ(result.Created, c.Created) << c.Typed;
+        if (c.Result == FolderCheck::Accepted) {
+            EXPECT_EQ(result.InstallFolder, c.Folder);
+            EXPECT_TRUE(fs::is_directory(c.Folder)) << c.Typed;
+        } else if (c.Result == FolderCheck::FolderError) {
+            ASSERT_TRUE(result.Error) << c.Typed;
+            EXPECT_EQ(result.Error->Number, c.ErrorNumber) << c.Typed;
+            if (!c.Folder.empty()) {
+                EXPECT_FALSE(fs::exists(c.Folder)) << c.Typed;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rv::installer

@@ -1,0 +1,119 @@
+#include "installer/form_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include "installer/message_box_layout.h"
+
+namespace rv::installer {
+namespace {
+
+TEST(InstallerMessageBox, OneButtonIsCentredAndTheKindPictureFollowsTheText) {
+    for (const auto& [flags, picture] :
+         {std::pair{513, KindPicture::Stop}, std::pair{257, KindPicture::Ok}}) {
+        const MessageBoxLayout layout = LayOutMessageBox(flags, 200, 30);
+        EXPECT_EQ(layout.OuterWidth, 200 + 137);
+        EXPECT_EQ(layout.OuterHeight, 30 + 108);
+        EXPECT_EQ(layout.Picture, picture);
+        EXPECT_EQ(layout.Kind, (PixelRect{64 + 200 + 15, 16, 32, 32}));
+        ASSERT_TRUE(layout.Buttons[0]);
+        const int start = (200 * 15 + 2055) / 30 - 32;
+        EXPECT_EQ(*layout.Buttons[0], (PixelRect{start + 4, 16 + 30 + 25, 57, 25}));
+        EXPECT_EQ(layout.DefaultButton, 0);
+        for (int n = 1; n < 5; ++n)
+            EXPECT_FALSE(layout.Buttons[n]);
+    }
+}
+
+TEST(InstallerMessageBox, ButtonsNumberBoxesAndAnswersFollowTheFlagWord) {
+    const MessageBoxLayout yesNo =
+        LayOutMessageBox(0x2000 | MsgYes | MsgNo | MsgQuestion | MsgTwoNumberBoxes, 300, 40);
+    EXPECT_EQ(yesNo.Picture, KindPicture::Question);
+    EXPECT_EQ(yesNo.DefaultButton, 2);
+    ASSERT_TRUE(yesNo.Buttons[1] && yesNo.Buttons[2]);
+    EXPECT_EQ(yesNo.Buttons[2]->Left - yesNo.Buttons[1]->Left, 65);
+    EXPECT_EQ(yesNo.Buttons[1]->Top, 16 + 40 + 25 + 13);
+    EXPECT_EQ(yesNo.OuterHeight, 40 + 108 + 13);
+    ASSERT_TRUE(yesNo.NumberBoxes[0] && yesNo.NumberBoxes[1]);
+    EXPECT_EQ(yesNo.NumberBoxes[0]->Left, yesNo.OuterWidth / 3 - 40);
+    EXPECT_FALSE(LayOutMessageBox(MsgOk, 10, 10).NumberBoxes[0]);
+    EXPECT_EQ(LayOutMessageBox(MsgOk | MsgOkPicture | MsgStop, 10, 10).Picture, KindPicture::Ok);
+    EXPECT_EQ(LayOutMessageBox(MsgOk, 10, 10).Picture, KindPicture::None);
+    EXPECT_EQ(AnswerOfButton(0), 1);
+    EXPECT_EQ(AnswerOfButton(1), 6);
+    EXPECT_EQ(AnswerOfButton(2), 7);
+    EXPECT_EQ(AnswerOfButton(3), 2);
+    EXPECT_EQ(AnswerOfButton(4), 1);
+}
+
+TEST(InstallerMessageBox, ABoxPastTheScreenEdgeComesBackButNeverToNegative) {
+    const MessageBoxLayout layout = LayOutMessageBox(513, 200, 30);
+    EXPECT_EQ(PlaceMessageBox(layout, {900, 700, 400, 300}, 1024, 768),
+              (PixelRect{1024 - layout.OuterWidth, 768 - layout.OuterHeight, layout.OuterWidth,
+                         layout.OuterHeight}));
+    EXPECT_EQ(PlaceMessageBox(layout, {-300, -300, 100, 100}, 1024, 768).Left, 0);
+    EXPECT_EQ(PlaceMessageBox(layout, {0, 0, 100, 40}, 200, 100).Top, 0);
+}
+
+TEST(InstallerFormScaling, NothingChangesAt15TwipsAndDesignPixelsHoldAt12) {
+    FormGeometry form{4710, 5295, 330, 9};
+    std::vector<ControlGeometry> controls = {
+        {ControlGeometry::Kind::Plain, 240, 4800, 2055, 375, 9},
+        {ControlGeometry::Kind::PictureWithImage, 720, 240, 480, 480, 9},
+        {ControlGeometry::Kind::VerticalScrollBar, 300, 300, 255, 1500, 0}};
+    const FormGeometry sameForm = form;
+    const std::vector<ControlGeometry> sameControls = controls;
+    ScaleFormForDpi(form, controls, 15, 15);
+    EXPECT_EQ(form.OuterWidth, sameForm.OuterWidth);
+    EXPECT_EQ(controls[0].Width, sameControls[0].Width);
+
+    ScaleFormForDpi(form, controls, 12, 12);
+    EXPECT_DOUBLE_EQ(form.OuterWidth, 4710.0 / 15 * 12);
+    EXPECT_DOUBLE_EQ(form.FontSize, 9.0 * 12 / 15);
+    EXPECT_DOUBLE_EQ(controls[0].Width, 2055.0 * 12 / 15);
+    EXPECT_DOUBLE_EQ(controls[0].Left, 240.0 * 12 / 15);
+    EXPECT_DOUBLE_EQ(controls[1].Width, 480);  // a picture is only moved
+    EXPECT_DOUBLE_EQ(controls[1].Top, 240.0 * 12 / 15);
+    EXPECT_DOUBLE_EQ(controls[2].Width, 255);  // a vertical scroll bar keeps its width
+    EXPECT_DOUBLE_EQ(controls[2].Height, 1200);
+}
+
+TEST(InstallerWindowsPlacement, DialogAndPictureStayWhereTheyCanBeSeen) {
+    EXPECT_EQ(PlaceOnBackdrop({0, 0, 1024, 768}, 314, 353, 330, 1024, 768, true),
+              (PixelPoint{512 - 157, 384 - 165}));
+    EXPECT_EQ(PlaceOnBackdrop({0, 0, 300, 200}, 314, 353, 330, 1024, 380, true),
+              (PixelPoint{0, 380 - 353 - 33}));
+    EXPECT_EQ(PlaceOnBackdrop({0, 0, 300, 200}, 314, 353, 330, 1024, 400, false),
+              (PixelPoint{150 - 157, 100 - 165}));
+    EXPECT_EQ(BackdropPictureCorner(1024, 700), (PixelPoint{192, 130}));
+    EXPECT_EQ(BackdropPictureCorner(600, 400), (PixelPoint{0, 0}));
+}
+
+TEST(InstallerWindowsPlacement, TheChooserStretchesOnlyBeyondItsDesignSize) {
+    const ChooserLayout design = DesignChooserLayout();
+    EXPECT_EQ(ResizeChooser(design, 480, 340), design);
+    const ChooserLayout wide = ResizeChooser(design, 700, 500);
+    EXPECT_EQ(wide.cmdOK.Left, 700 - 89 - 15);
+    EXPECT_EQ(wide.cmdCancel.Left, wide.cmdOK.Left);
+    EXPECT_EQ(wide.Picture2.Left, wide.cmdOK.Left - 64);
+    EXPECT_EQ(wide.picInstructions.Left, 700 - 161 - 15);
+    EXPECT_EQ(wide.dirDirectory.Width, wide.picInstructions.Left - 16 - 15);
+    EXPECT_EQ(wide.drvDrive.Width, wide.dirDirectory.Width);
+    EXPECT_EQ(wide.txtInstallFolder.Width, 700 - 16 - 15);
+    EXPECT_EQ(wide.txtInstallFolder.Top, 500 - 24 - 15);
+    EXPECT_EQ(wide.Label1.Top, wide.txtInstallFolder.Top - 17);
+    EXPECT_EQ(wide.dirDirectory.Height, wide.Label1.Top - 80 - 10);
+}
+
+TEST(InstallerMoney, NumberBoxTextsConvertOrGiveZero) {
+    std::string last;
+    EXPECT_EQ(CurrencyConversionFunction("1,234.5", last), 12345000);
+    EXPECT_EQ(CurrencyConversionFunction(" -0.25 ", last), -2500);
+    EXPECT_EQ(CurrencyConversionFunction("abc", last), 0);
+    EXPECT_EQ(CurrencyConversionFunction("", last), 0);
+    EXPECT_TRUE(last.empty());
+    EXPECT_EQ(CurrencyConversionFunction("99999999999999999999", last), 0);
+    EXPECT_EQ(last, "Overflow, Error #6\r occurred, at: Currency conversion function");
+}
+
+}  // namespace
+}  // namespace rv::installer
