@@ -83,6 +83,24 @@ TEST(frmMsg, EveryButtonSetShowsItsButtonsAndAnswersEachOne) {
     }
 }
 
+// F1 opens the box's topic and leaves the box up for its answer; the Help button answers it.
+TEST(frmMsg, F1OpensTheBoxsTopicAndKeepsTheBoxUp) {
+    WindowGame t;
+    bool stillUp = false;
+    WhenModalOpens<frmMsg>([&](frmMsg& box) {
+        QTest::keyClick(box.windowHandle(), Qt::Key_F1);
+        stillUp = box.isVisible();
+        box.cmdButton[1]->click();
+    });
+    const MessageBoxResult result = ShowMessageBox(*t.Game, {.Text = "Do you want to stop Hyper-Drive?",
+                                                             .Title = "Hyper-Drive Active",
+                                                             .HelpId = 540,
+                                                             .Flags = 9222});
+    EXPECT_TRUE(stillUp);
+    EXPECT_EQ(t.Recorder.HelpTopics, std::vector<int32_t>{540});
+    EXPECT_EQ(result.Answer, MessageBoxAnswer::Yes);
+}
+
 TEST(frmMsg, NumberBoxesTakeTypedAmountsThroughTheKeyFilter) {
     WindowGame t;
     WhenModalOpens<frmMsg>([](frmMsg& box) {
