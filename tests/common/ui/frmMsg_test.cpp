@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,7 @@ TEST(frmMsg, F1OpensTheBoxsTopicAndKeepsTheBoxUp) {
     WindowGame t;
     bool stillUp = false;
     WhenModalOpens<frmMsg>([&](frmMsg& box) {
+        QApplication::setActiveWindow(&box);  // as the box is on a display, where it takes the keys
         QTest::keyClick(box.windowHandle(), Qt::Key_F1);
         stillUp = box.isVisible();
         box.cmdButton[1]->click();
