@@ -58,7 +58,7 @@ bench: setup
 	./build/release/rv_bench_windows
 
 format:
-	find src tests bench installer -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs clang-format -i
+	find src tests bench installer tools -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -13,6 +13,7 @@ enum KeyCode : int32_t {
     UpKey = 38,
     RightKey = 39,
     DownKey = 40,
+    HelpKey = 112,  // F1
 };
 
 // Where the arrow keys came from, so that leaving an area and coming back lands on the same spot.

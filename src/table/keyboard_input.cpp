@@ -9,8 +9,6 @@ namespace rv {
 namespace {
 
 // Ctrl alone with a key whose character does not sort below "0": the key may be a hot-key.
-constexpr int32_t HelpKey = 112;  // F1
-
 bool IsHotKeyPress(int32_t keyCode, int32_t shift) {
     return shift == CtrlModifier && keyCode >= '0' && keyCode <= 0xFF;
 }
@@ -54,7 +52,8 @@ void TableKeyDown(Game& game, TableInputHost& host, TableInputState& input, int3
 
 void KeyInBoxKeyDown(Game& game, TableInputHost& host, TableInputState& input, int32_t keyCode,
                      int32_t shift) {
-    if (IsHotKeyPress(keyCode, shift))
+    // F1 in the box opens the table's topic, as it does over the picture.
+    if (IsHotKeyPress(keyCode, shift) || keyCode == HelpKey)
         TableKeyDown(game, host, input, keyCode, shift);
     if (keyCode < LeftKey || keyCode > DownKey)
         return;

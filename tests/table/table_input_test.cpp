@@ -265,7 +265,7 @@ TEST_F(TableInputTest, HotKeysAndArrowKeys) {
     EXPECT_EQ(hotKeys(), 2);  // Ctrl+A runs the first binding of A, Ctrl+7 the 7; the others none
 
     Input.HelpId = 415;
-    TableKeyDown(t.Game, Host, Input, 112, NoModifier);  // F1: the help of the spot under the pointer
+    TableKeyDown(t.Game, Host, Input, HelpKey, NoModifier);  // F1: the help of the spot under the pointer
     EXPECT_EQ(t.Recorder.HelpTopics.back(), 415);
 
     // The arrows move the key-in box only while it is shown; a refused amount keeps it in place.
@@ -284,6 +284,8 @@ TEST_F(TableInputTest, HotKeysAndArrowKeys) {
     EXPECT_EQ(Input.KeyInSpot, 36);
     KeyInBoxKeyDown(t.Game, Host, Input, 'Q', NoModifier);
     EXPECT_EQ(Input.KeyInSpot, 36);
+    KeyInBoxKeyDown(t.Game, Host, Input, HelpKey, NoModifier);  // F1 in the box: the topic of its spot
+    EXPECT_EQ(t.Recorder.HelpTopics.back(), 36);
 }
 
 }  // namespace

@@ -192,6 +192,7 @@ frmAutoPlay::frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table)
     menuBar->setObjectName("menuBar");
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setObjectName("mnuHelp");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     menuBar->setGeometry(0, 0, WindowWidth, menuBar->sizeHint().height());
     connect(mnuHelp, &QAction::triggered, this, [this] { m_game.Ports.Help.ShowTopic(AutoPlayHelpId); });
 

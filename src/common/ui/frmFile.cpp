@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStorageInfo>
 
 #include "common/file_picker.h"
@@ -111,6 +112,9 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
         m_game.Ports.Help.ShowTopic(m_helpId);
         txtFileName->setFocus();
     });
+    // F1 anywhere in the picker opens the same topic as its Help button.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, cmdHelp,
+            &QPushButton::click);
     filFiles->installEventFilter(this);
     txtFileName->installEventFilter(this);
 

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "common/message_box.h"
 #include "common/ui/amount_key_filter.h"
@@ -176,6 +177,9 @@ void frmMsg::ApplyLayout(QWidget* centreOn) {
         available.width(), available.height());
     move(available.x() + placed.Left, available.y() + placed.Top);
     ApplyDefaultButton();
+    // F1 opens the box's topic and leaves the box up, unlike its Help button, which answers it.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { m_game.Ports.Help.ShowTopic(m_request.HelpId.value_or(0)); });
 }
 
 void frmMsg::ApplyDefaultButton() {

@@ -101,6 +101,7 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
     // The menu bar's one command: the window's help topic, whichever tab shows.
     mnuHelp = MenuBar->addAction("&Help");
     mnuHelp->setObjectName("mnuHelp");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     connect(mnuHelp, &QAction::triggered, this, [this] { m_game.Ports.Help.ShowTopic(ConfigureHelpId); });
 
     Client = new QWidget(this);

@@ -99,6 +99,7 @@ void frmDiceRollFiles::BuildMenus() {
     BuildHighlightMenu();
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setObjectName("mnuHelp");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     connect(mnuHelp, &QAction::triggered, this,
             [this] { TheGame().Ports.Help.ShowTopic(DiceRollFilesHelpId); });
     EnableMenus();

@@ -183,6 +183,7 @@ void frmBankroll::BuildMenus() {
 
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setObjectName("mnuHelp");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     connect(mnuHelp, &QAction::triggered, this, [&game] { game.Ports.Help.ShowTopic(HelpTopic); });
 }
 

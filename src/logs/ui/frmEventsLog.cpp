@@ -178,6 +178,7 @@ void frmEventsLog::BuildMenus() {
 
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setObjectName("mnuHelp");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(EventsLogHelpId); });
     // The check marks follow switches that scripts and opened games change too.
     connect(options, &QMenu::aboutToShow, this, [this] { SyncSwitches(); });

@@ -192,6 +192,7 @@ void frmGames::BuildMenus() {
     mnuPrintRawData = command(print, "mnuPrintRawData", "&Raw Data", [this] { PrintRawData(); });
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setObjectName("mnuHelp");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(GamesLogHelpId); });
 }
 

@@ -82,6 +82,7 @@ frmRollFreqs::frmRollFreqs(Game& game, StatisticsRefresh& refresh, QWidget* tabl
     connect(mnuPrint, &QAction::triggered, this, [this] { PrintRollFrequencies(TheGame(), SkewedShown()); });
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setObjectName("mnuHelp");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(RollFreqsHelpId); });
 
     // The grid's rows are a line of the window's font high; the window grows when the designed height

@@ -143,6 +143,7 @@ void frmRollTotals::BuildMenus() {
     connect(mnuPrint, &QAction::triggered, this, [this] { PrintRollTotals(TheGame()); });
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setObjectName("mnuHelp");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(RollTotalsHelpId); });
 }
 

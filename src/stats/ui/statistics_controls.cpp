@@ -62,6 +62,7 @@ PrintAndHelpMenus MakePrintAndHelpMenus(QWidget* window) {
     print->setObjectName("mnuPrint");
     QAction* help = menuBar->addAction("&Help");
     help->setObjectName("mnuHelp");
+    help->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     return {menuBar, print, help};
 }
 

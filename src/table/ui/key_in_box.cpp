@@ -44,7 +44,7 @@ void KeyInBox::keyPressEvent(QKeyEvent* event) {
     const int32_t shift = TableShiftCode(event->modifiers() & ~Qt::KeypadModifier);
     const bool arrow = key >= LeftKey && key <= DownKey;
     const bool hotKey = shift == CtrlModifier && key >= '0';
-    if (arrow || hotKey) {
+    if (arrow || hotKey || key == HelpKey) {
         if (OnTableKey)
             OnTableKey(key, shift);
         event->accept();

@@ -41,6 +41,8 @@ int32_t TableKeyCode(const QKeyEvent& event) {
             return DownKey;
         case Qt::Key_Escape:
             return EscapeKey;
+        case Qt::Key_F1:
+            return HelpKey;
         default:
             break;
     }

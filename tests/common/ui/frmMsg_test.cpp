@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,25 @@ TEST(frmMsg, EveryButtonSetShowsItsButtonsAndAnswersEachOne) {
             EXPECT_EQ(result.Answer, Answers[button]) << c.Name << " button " << button;
         }
     }
+}
+
+// F1 opens the box's topic and leaves the box up for its answer; the Help button answers it.
+TEST(frmMsg, F1OpensTheBoxsTopicAndKeepsTheBoxUp) {
+    WindowGame t;
+    bool stillUp = false;
+    WhenModalOpens<frmMsg>([&](frmMsg& box) {
+        QApplication::setActiveWindow(&box);  // as the box is on a display, where it takes the keys
+        QTest::keyClick(box.windowHandle(), Qt::Key_F1);
+        stillUp = box.isVisible();
+        box.cmdButton[1]->click();
+    });
+    const MessageBoxResult result = ShowMessageBox(*t.Game, {.Text = "Do you want to stop Hyper-Drive?",
+                                                             .Title = "Hyper-Drive Active",
+                                                             .HelpId = 540,
+                                                             .Flags = 9222});
+    EXPECT_TRUE(stillUp);
+    EXPECT_EQ(t.Recorder.HelpTopics, std::vector<int32_t>{540});
+    EXPECT_EQ(result.Answer, MessageBoxAnswer::Yes);
 }
 
 TEST(frmMsg, NumberBoxesTakeTypedAmountsThroughTheKeyFilter) {

@@ -1,0 +1,97 @@
+#include "game/help_topics.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "bets/bet_numbers.h"
+#include "bets/bets_state.h"
+
+namespace rv {
+namespace {
+
+struct FixedTopic {
+    int32_t Id;
+    const char* Page;
+    const char* Title;
+    std::string_view Group;
+};
+
+// Every topic besides the bets, by id.
+constexpr FixedTopic Fixed[] = {
+    {89, "tool-buy.html", "The Buy tool", HelpGroupTable},
+    {90, "tool-call-off.html", "The call-OFF tool", HelpGroupTable},
+    {91, "tool-call-on.html", "The call-ON tool", HelpGroupTable},
+    {92, "chip-tray.html", "The chip tray and the grey bars", HelpGroupTable},
+    {93, "rail.html", "The rail", HelpGroupTable},
+    {94, "status-strip.html", "The status strip", HelpGroupTable},
+    {95, "puck.html", "The puck", HelpGroupTable},
+    {101, "table-chip-stacks.html", "Chip-Stacks on the rail", HelpGroupTable},
+    {105, "game-files.html", "Game files, logs and the file picker", HelpGroupPlay},
+    {110, "hot-keys.html", "The Hot-Keys window", HelpGroupWindows},
+    {130, "configure.html", "The Configure window", HelpGroupWindows},
+    {205, "dice.html", "The dice", HelpGroupTable},
+    {210, "dice-roll-files.html", "The Dice Roll Files window", HelpGroupWindows},
+    {215, "auto-play.html", "The Auto-Play window", HelpGroupWindows},
+    {220, "auto-bet.html", "The Auto-Bet window", HelpGroupWindows},
+    {225, "buying-bets.html", "Buying bets and the vig", HelpGroupPlay},
+    {250, "contract-bets.html", "Contract bets", HelpGroupPlay},
+    {260, "key-in-box.html", "Keying in bet amounts", HelpGroupTable},
+    {275, "hop-bet-switch.html", "Showing the hop bets", HelpGroupTable},
+    {302, "games-log.html", "The Games Log window", HelpGroupWindows},
+    {303, "events-log.html", "The Events Log window", HelpGroupWindows},
+    {305, "summary.html", "The Summary window", HelpGroupWindows},
+    {310, "bankroll.html", "The Bankroll window", HelpGroupWindows},
+    {315, "roll-totals.html", "The Roll Totals window", HelpGroupWindows},
+    {320, "roll-frequencies.html", "The Roll Frequencies window", HelpGroupWindows},
+    {322, "bet-results.html", "The Bet Results window", HelpGroupWindows},
+    {325, "bet-trends.html", "The Bet Trends window", HelpGroupWindows},
+    {330, "chip-stacks.html", "The Chip-Stacks window", HelpGroupWindows},
+    {335, "flag-values.html", "The Flag Values window", HelpGroupWindows},
+    {500, "winner.html", "Winning bets and pushes", HelpGroupPlay},
+    {501, "bet-lost.html", "Lost bets", HelpGroupPlay},
+    {508, "calling-bets.html", "Calling bets ON and OFF", HelpGroupPlay},
+    {510, "put-bets.html", "Put bets", HelpGroupPlay},
+    {540, "hyper-drive.html", "Hyper-Drive", HelpGroupPlay},
+    {550, "auto-bet-messages.html", "Messages and questions from a script", HelpGroupAutoBet},
+    {554, "auto-bet-labels.html", "Labels, and choosing bets to print", HelpGroupAutoBet},
+    {556, "script-structure.html", "How a script is structured", HelpGroupAutoBet},
+    {558, "auto-bet-flags.html", "Flags", HelpGroupAutoBet},
+    {600, "auto-bet-files.html", "Auto-Bet files and other saved lists", HelpGroupAutoBet},
+    {620, "auto-bet-find.html", "Finding text in a script", HelpGroupAutoBet},
+    {630, "steps.html", "The Steps window", HelpGroupWindows},
+    {640, "auto-bet-running.html", "Running a script, and the program's paths", HelpGroupAutoBet},
+};
+
+std::vector<HelpTopic> MakeTopics() {
+    std::vector<HelpTopic> topics;
+    const auto names = DefaultBetNames();
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+        char page[16];
+        std::snprintf(page, sizeof page, "bet-%02d.html", static_cast<int>(bet));
+        topics.push_back({bet, page, names[static_cast<size_t>(bet)], HelpGroupBets});
+    }
+    for (const FixedTopic& topic : Fixed)
+        topics.push_back({topic.Id, topic.Page, topic.Title, topic.Group});
+    return topics;
+}
+
+}  // namespace
+
+const std::vector<HelpTopic>& HelpTopics() {
+    static const std::vector<HelpTopic> topics = MakeTopics();
+    return topics;
+}
+
+const HelpTopic* FindHelpTopic(int32_t id) {
+    const auto& topics = HelpTopics();
+    const auto found =
+        std::find_if(topics.begin(), topics.end(), [id](const HelpTopic& t) { return t.Id == id; });
+    return found == topics.end() ? nullptr : &*found;
+}
+
+std::string HelpPageOf(int32_t id) {
+    const HelpTopic* topic = FindHelpTopic(id);
+    return topic ? topic->Page : std::string(HelpContentsPage);
+}
+
+}  // namespace rv

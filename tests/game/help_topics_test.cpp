@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "bets/bet_numbers.h"
+#include "game/help_topics.h"
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(HelpTopics, EveryBetAndEveryTopicHasOnePageOfItsOwn) {
+    std::set<int32_t> ids;
+    std::set<std::string> pages;
+    for (const HelpTopic& topic : HelpTopics()) {
+        EXPECT_TRUE(ids.insert(topic.Id).second) << "topic " << topic.Id << " listed twice";
+        EXPECT_TRUE(pages.insert(topic.Page).second) << topic.Page << " serves two topics";
+        EXPECT_NE(topic.Page, HelpContentsPage) << topic.Id;
+        EXPECT_FALSE(topic.Title.empty()) << topic.Id;
+        EXPECT_FALSE(topic.Group.empty()) << topic.Id;
+    }
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
+        EXPECT_TRUE(ids.count(bet)) << "bet " << bet;
+    EXPECT_EQ(FindHelpTopic(43)->Title, "Pass Line");
+    EXPECT_EQ(HelpPageOf(305), "summary.html");
+    // No topic of its own (nothing under the pointer, or a box without one) opens the contents.
+    EXPECT_EQ(FindHelpTopic(0), nullptr);
+    EXPECT_EQ(HelpPageOf(0), "index.html");
+}
+
+// Every help topic id written in the program's code (message boxes, notices, Help menus, the file
+// picker, the table's places) is in the table, so none of them opens the contents by mistake.
+TEST(HelpTopics, EveryTopicIdTheCodeOpensIsInTheTable) {
+    const std::regex patterns[] = {
+        // .HelpId = 105, request.HelpId = 500, constexpr int32_t VigHelpId = 130, m_helpId = 105
+        std::regex(R"(\b\w*(?:HelpId|helpId|HelpTopic)\s*=\s*(\d+))"),
+        // ActionNotice(PassLinePutText, 510)
+        std::regex(R"(ActionNotice\(\w+,\s*(\d+)\))"),
+        // ShowBetNotice(..., 225, ActionNoticeFlags) and "buy ? 225 : 1, ChargeNoticeFlags"
+        std::regex(R"((\d+)\s*,\s*\w*NoticeFlags)"),
+        std::regex(R"(\?\s*(\d+)\s*:\s*\d+\s*,\s*\w*NoticeFlags)"),
+        // The table's places: "help = 101", "spot == 88 ? 210", "return {92, y > 374 ? 275 : 92, true}"
+        std::regex(R"(\bhelp\s*=\s*(?:spot == \d+ \? )?(\d+))"),
+        std::regex(R"(return \{\d+, (\d+), true\})"),
+        std::regex(R"(return \{\d+, y > \d+ \? (\d+) :)"),
+        // The file picker's topics by extension.
+        std::regex(R"(extension == "\.\w+"\)\s*return (\d+);)"),
+    };
+    std::set<int32_t> found;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(RV_SOURCE_DIR) / "src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+            continue;
+        const std::string text = ReadFile(entry.path());
+        // Only files that name a help topic or a notice can open one; the others are skipped for speed.
+        if (text.find("elp") == std::string::npos && text.find("Notice") == std::string::npos)
+            continue;
+        for (const std::regex& pattern : patterns) {
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern);
+                 match != std::sregex_iterator(); ++match) {
+                const int32_t id = std::stoi((*match)[1].str());
+                found.insert(id);
+                if (id != 0) {
+                    EXPECT_NE(FindHelpTopic(id), nullptr)
+                        << "topic " << id << " in " << entry.path().filename() << " has no page";
+                }
+            }
+        }
+    }
+    // The scan does see the code's topics, of every kind.
+    for (int32_t seen : {105, 130, 210, 225, 250, 260, 275, 305, 510, 540, 600, 640})
+        EXPECT_TRUE(found.count(seen)) << seen;
+}
+
+// The built help folder beside the program: a page for every topic, each linking back to the contents,
+// and the contents linking every page.
+TEST(HelpPages, EveryTopicHasItsPageLinkedToAndFromTheContents) {
+    const fs::path folder = RV_HELP_DIR;
+    const std::string contents = ReadFile(folder / HelpContentsPage);
+    ASSERT_FALSE(contents.empty()) << folder;
+    for (const HelpTopic& topic : HelpTopics()) {
+        const std::string page = ReadFile(folder / topic.Page);
+        ASSERT_FALSE(page.empty()) << "topic " << topic.Id << ": no " << topic.Page;
+        EXPECT_NE(page.find("<title>"), std::string::npos) << topic.Page;
+        EXPECT_NE(page.find("href=\"index.html\""), std::string::npos)
+            << topic.Page << " has no link to the contents";
+        EXPECT_NE(contents.find("href=\"" + topic.Page + "\""), std::string::npos)
+            << "the contents do not link " << topic.Page;
+    }
+}
+
+// The bet pages carry the figures of the program's own advantage engine for a new game.
+TEST(HelpPages, BetPagesShowThePayoffsAndTheHouseAdvantage) {
+    const fs::path folder = RV_HELP_DIR;
+    const struct {
+        int32_t Bet;
+        std::string Expected;
+    } cases[] = {
+        {bet::PassLine, "1.414 %"},        // the house advantage of the Pass Line
+        {bet::DontPass, "1.403 %"},        // of Don't Pass, the barred 12 no decision
+        {bet::FirstPlace + 2, "7 to 6"},   // Place 6 pays 7 to 6
+        {bet::FirstPlace + 2, "1.515 %"},  // and gives the house 1.515 %
+        {bet::Seven, "16.667 %"},          // Any Seven
+        {bet::PassLineOdds, "<td>4</td><td>2 to 1</td>"},
+    };
+    for (const auto& c : cases) {
+        const std::string page = ReadFile(folder / FindHelpTopic(c.Bet)->Page);
+        EXPECT_NE(page.find(c.Expected), std::string::npos) << "bet " << c.Bet << " lacks " << c.Expected;
+    }
+}
+
+}  // namespace
+}  // namespace rv
