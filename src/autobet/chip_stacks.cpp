@@ -100,7 +100,7 @@ int ChipStackValueColor(Money value) {
 
 void SetChipStackValue(Game& game, int32_t stack, Money value) {
     const int32_t bet = bet::FirstChipStack + std::clamp(stack, 0, 99);
-    game.State.Bets.BetAmount[bet] = value;
+    game.State.Bets.BetAmount.Set(bet, value);
     DrawBetChips(game, bet);
     game.Ports.Table.RedrawTable();
 }
@@ -120,7 +120,7 @@ void AskToClearChipStacks(Game& game, ChipStackClearing clearing) {
         return;
     for (int32_t stack = 0; stack < 100; ++stack) {
         if (clearing != ChipStackClearing::Names) {
-            game.State.Bets.BetAmount[bet::FirstChipStack + stack] = Money();
+            game.State.Bets.BetAmount.Set(bet::FirstChipStack + stack, Money());
             DrawBetChips(game, bet::FirstChipStack + stack);
         }
         if (clearing != ChipStackClearing::Values)

@@ -42,7 +42,7 @@ TEST(ChipStacks, BulkDeletesClearWhatTheyNameUnlessAnsweredNo) {
                           Case{ChipStackClearing::Values, Yes, true, false, "Delete All Values"},
                           Case{ChipStackClearing::Names, Yes, false, true, "Delete All Names"}}) {
         TestGame t;
-        t.Game.State.Bets.BetAmount[150] = 12_m;
+        t.Game.State.Bets.BetAmount.Set(150, 12_m);
         t.Game.State.Script.ChipStackName[99] = "Reserve";
         t.Recorder.Answer(c.Answer);
         AskToClearChipStacks(t.Game, c.Clearing);
@@ -68,7 +68,7 @@ TEST(ChipStacks, VisibleStacksRefuseRepeatsAndMoveTheChips) {
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "Each Chip-Stack entry should be a different number.");
     EXPECT_EQ(state.Table.VisibleChipStack, (std::array<int32_t, 5>{0, 101, 102, 103, 104}));
 
-    state.Bets.BetAmount[111] = 5_m;
+    state.Bets.BetAmount.Set(111, 5_m);
     EXPECT_EQ(SetVisibleChipStacks(t.Game, {0, 10, 11, 12, 13}), 0);
     EXPECT_EQ(state.Table.VisibleChipStack, (std::array<int32_t, 5>{0, 110, 111, 112, 113}));
     EXPECT_EQ(state.Bets.BetName[101], "Chip-Stack # 10");
@@ -84,7 +84,7 @@ TEST(ChipStacks, VisibleStacksRefuseRepeatsAndMoveTheChips) {
 TEST(ChipStacks, PrintoutListsEveryStackAndAFailureIsTold) {
     TestGame t;
     GameState& state = t.Game.State;
-    state.Bets.BetAmount[107] = -20_m;
+    state.Bets.BetAmount.Set(107, -20_m);
     state.Script.ChipStackName[7] = "Losses";
     state.Settings.PrintPositiveColor = 2;
     state.Settings.PrintNegativeColor = 4;

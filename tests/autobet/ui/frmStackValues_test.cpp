@@ -149,7 +149,7 @@ TEST_F(ChipStacksWindowTest, ThePanelSetsTheStacksTheTableShows) {
               "Each Chip-Stack entry should be a different number.");
     EXPECT_TRUE(window.picSetStacks->isVisible());
 
-    State.Bets.BetAmount[112] = 10_m;
+    State.Bets.BetAmount.Set(112, 10_m);
     for (size_t slot = 1; slot <= 4; ++slot)
         window.txtStackNum[slot]->setText(QString::number(9 + slot));
     window.cmdOK->click();
@@ -168,7 +168,7 @@ TEST(ChipStacksPrintoutPdf, PrintsEveryStackIntoAPdf) {
     Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
                recorded.Help},
               GamePaths{});
-    game.State.Bets.BetAmount[142] = 1234.5_m;
+    game.State.Bets.BetAmount.Set(142, 1234.5_m);
     game.State.Script.ChipStackName[42] = "Winnings kept";
     recorder.Answer(1);
     PrintChipStacks(game);

@@ -26,6 +26,7 @@
 #include "config/settlement_inputs.h"
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/frmConfigure.h"
+#include "config/ui/payoffs_page.h"
 #include "game/game.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
@@ -321,7 +322,14 @@ TEST_F(ConfigureTabs, ABadPayoffKeepsTheWindowOnThePayoffsTab) {
     QTest::mouseClick(window.Pages[TabBets], Qt::LeftButton, {}, QPoint(560, 340));
     EXPECT_EQ(t.Recorder.MessageBoxes.size(), messages);
     EXPECT_EQ(settings.ConfigureTab, TabBets);
-    SetBetPayoff(t.State, row70, {15_m, true, 1_m});
+    // The player mends the payoff in the editor the check left on its cell.
+    settings.ConfigureTab = TabPayoffs;
+    window.ShowConfigTab();
+    QLineEdit* editor = window.PayoffsTab->txtPayoffs;
+    editor->selectAll();
+    QTest::keyClicks(editor, "15");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(t.State.Payoffs.BetPayoff[row70].Win, 15_m);
     EXPECT_TRUE(window.close());
 }
 
