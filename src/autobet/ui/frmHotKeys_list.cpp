@@ -46,6 +46,7 @@ void frmHotKeys::BuildMenus() {
         QApplication::restoreOverrideCursor();
     });
     mnuHelp = menuBar->addAction("&Help");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     mnuHelp->setObjectName("mnuHelp");
     connect(mnuHelp, &QAction::triggered, this, [this] {
         CancelInsert();

@@ -87,6 +87,7 @@ void frmStackValues::BuildMenus() {
         QApplication::restoreOverrideCursor();
     });
     mnuHelp = menuBar->addAction("&Help");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     mnuHelp->setObjectName("mnuHelp");
     connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(ChipStacksHelpId); });
 }

@@ -114,6 +114,7 @@ void frmSteps::BuildMenus() {
     }
 
     mnuHelp = menuBar->addAction("&Help");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     mnuHelp->setObjectName("mnuHelp");
     connect(mnuHelp, &QAction::triggered, this, [this] { m_game.Ports.Help.ShowTopic(StepsHelpId); });
 }

@@ -68,6 +68,11 @@ TEST_F(HelpViewerTest, HelpMenusAndF1OpenTheirWindowsPages) {
     QApplication::setActiveWindow(trends);
     QTest::keyClick(trends->windowHandle(), Qt::Key_F1);
     EXPECT_EQ(ShownPage(), "bet-trends.html");
+    QWidget* stacks = OpenFromStatisticsMenu("mnuChipStacks", SavedWindow::ChipStacks);
+    ASSERT_NE(stacks, nullptr);
+    QApplication::setActiveWindow(stacks);
+    QTest::keyClick(stacks->windowHandle(), Qt::Key_F1);
+    EXPECT_EQ(ShownPage(), "chip-stacks.html");
 
     // The table's Help menu opens the contents, and its links lead to the pages.
     App.Table.findChild<QAction*>("mnuContents")->trigger();

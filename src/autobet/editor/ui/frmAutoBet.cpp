@@ -171,6 +171,7 @@ void frmAutoBet::BuildMenus() {
         RedrawLoggedBets();
     });
     mnuHelp = menuBar->addAction("&Help");
+    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     connect(mnuHelp, &QAction::triggered, this, [this] {
         CloseAutoBetDropDowns();
         m_game.Ports.Help.ShowTopic(220);
