@@ -8,7 +8,7 @@
 #include "autobet/text_view.h"
 #include "common/last_error.h"
 #include "common/message_box.h"
-#include "dice/snapshot_copy.h"
+#include "common/snapshot_copy.h"
 #include "game/game.h"
 
 namespace rv {

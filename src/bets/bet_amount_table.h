@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -9,6 +10,7 @@
 
 #include "bets/bet_numbers.h"
 #include "common/money.h"
+#include "common/snapshot_copy.h"
 
 namespace rv {
 
@@ -41,30 +43,51 @@ public:
 
     // For a writer of the whole table (opening or starting a game): every slot counts as written.
     Amounts& WholeTableForWriting() {
-        m_written.fill(AllSlots());
+        m_new = AllSlots();
+        m_newCount = Size;
         return m_amounts;
     }
 
     // A copy of a slot kept elsewhere was changed: the next snapshot rewrites it from this table.
     void NoteWritten(size_t slot) {
         assert(slot < Size);
-        const uint64_t bit = uint64_t{1} << (slot % 64);
-        for (Words& written : m_written)
-            written[slot / 64] |= bit;
+        m_new[slot / 64] |= uint64_t{1} << (slot % 64);
+        ++m_newCount;
     }
 
     // Takes a snapshot: copies into `to` the slots written since this snapshot was last taken, and
     // the same slots below prefix.size() into `prefix`, a shorter copy taken at the same time.
     void TakeSnapshot(AmountSnapshot snapshot, Amounts& to, std::span<Money> prefix = {}) {
-        Words& written = m_written[static_cast<size_t>(snapshot)];
+        // A write is noted once, in m_new. The first snapshot taken after it copies the slot and
+        // leaves it owed to the other snapshot.
+        Words& owed = m_owed[static_cast<size_t>(snapshot)];
+        Words& owedToOther = m_owed[1 - static_cast<size_t>(snapshot)];
+        const int writes = m_newCount + m_owedCount[static_cast<size_t>(snapshot)];
+        m_owedCount[1 - static_cast<size_t>(snapshot)] += m_newCount;
+        m_owedCount[static_cast<size_t>(snapshot)] = 0;
+        m_newCount = 0;
+        if (writes > WholeCopyAbove) {
+            for (size_t word = 0; word < WordCount; ++word) {
+                owedToOther[word] |= m_new[word];
+                m_new[word] = 0;
+                owed[word] = 0;
+            }
+            CopySnapshot(to, m_amounts);
+            std::copy_n(m_amounts.begin(), prefix.size(), prefix.begin());
+            return;
+        }
         for (size_t word = 0; word < WordCount; ++word) {
-            for (uint64_t bits = written[word]; bits != 0; bits &= bits - 1) {
+            const uint64_t fresh = m_new[word];
+            const uint64_t due = fresh | owed[word];
+            m_new[word] = 0;
+            owed[word] = 0;
+            owedToOther[word] |= fresh;
+            for (uint64_t bits = due; bits != 0; bits &= bits - 1) {
                 const size_t slot = word * 64 + static_cast<size_t>(std::countr_zero(bits));
                 to[slot] = m_amounts[slot];
                 if (slot < prefix.size())
                     prefix[slot] = m_amounts[slot];
             }
-            written[word] = 0;
         }
 #ifndef NDEBUG
         for (size_t slot = 0; slot < Size; ++slot)
@@ -80,6 +103,9 @@ public:
     }
 
 private:
+    // Past this many writes one copy of the whole table, with the widest moves the processor has,
+    // costs less than copying the written slots one by one.
+    static constexpr int WholeCopyAbove = 24;
     static constexpr size_t WordCount = (Size + 63) / 64;
     using Words = std::array<uint64_t, WordCount>;
     static constexpr Words AllSlots() {
@@ -90,8 +116,13 @@ private:
     }
 
     Amounts m_amounts{};
-    // Until each snapshot is first taken, every slot counts as written.
-    std::array<Words, 2> m_written{AllSlots(), AllSlots()};
+    // Slots written since the last snapshot of either kind (at first, every slot), and slots written
+    // before that which each snapshot has still to copy.
+    Words m_new = AllSlots();
+    std::array<Words, 2> m_owed{};
+    // How many writes each holds, a slot written twice counted twice: they choose the way to copy.
+    int m_newCount = static_cast<int>(Size);
+    std::array<int, 2> m_owedCount{};
 };
 
 }  // namespace rv
