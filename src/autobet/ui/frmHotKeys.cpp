@@ -219,9 +219,15 @@ void frmHotKeys::SetBoxColours(bool pending) {
     }
 }
 
+// The file button and a double-click in the file box both come here.
 void frmHotKeys::SelectAutoBetFile() {
     constexpr std::string_view Pattern = "*.bet";
-    if (!m_game.Ports.Dialogs.ShowFilePicker("Select Auto-Bet File for Hot-Key", Pattern))
+    // The pointer shows busy until the picker is up; the picker takes it down as it shows itself.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool picked = m_game.Ports.Dialogs.ShowFilePicker("Select Auto-Bet File for Hot-Key", Pattern);
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (!picked)
         return;
     // The picker leaves the name it closed with and its folder; the box takes the whole path.
     if (const auto picked =
@@ -294,10 +300,14 @@ void frmHotKeys::mousePressEvent(QMouseEvent* event) {
 }
 
 // The labels, the key box's list and the file button cancel a pending Add when pressed; so do the
-// two text boxes. Every box selects its text as the player enters it.
+// two text boxes. A double-click in the file box opens the file picker, as the file button does.
 bool frmHotKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && m_insertPending)
         CancelInsert();
+    if (event->type() == QEvent::MouseButtonDblClick && watched == txtAutoBetFile) {
+        SelectAutoBetFile();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

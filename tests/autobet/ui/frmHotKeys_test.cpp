@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
@@ -162,6 +163,40 @@ TEST_F(HotKeysWindowTest, KeysPageTheCursorAndSelectAllCopiesEveryBinding) {
     EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName))).size(), 30u);
     EXPECT_EQ(Program.Recorder.HelpTopics.back(), 110);
     EXPECT_EQ(Program.Game.Session.HotKeyCursorRow, 22);
+}
+
+// A double-click in the file box opens the same picker as the file button, pointer busy, and the box
+// takes the picked file's whole path; a picker closed without a file leaves the box as it was.
+TEST_F(HotKeysWindowTest, DoubleClickInTheFileBoxPicksTheFileAsTheButtonDoes) {
+    bool chooses = true;
+    bool busy = false;
+    Program.Recorder.OnFilePicker = [&](std::string_view) {
+        busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        if (!chooses)
+            return false;
+        Program.Game.Session.FilePickerFolder = Folder / "Scripts";
+        Program.Game.Session.FilePickerFileName = "Odds Up";
+        return true;
+    };
+    InWindow([&](frmHotKeys& window) {
+        window.txtAutoBetFile->setText("old.bet");
+        window.cmdAddHotKey->click();
+        ASSERT_TRUE(window.InsertPending());
+        QTest::mouseDClick(window.txtAutoBetFile, Qt::LeftButton);
+        EXPECT_FALSE(window.InsertPending());  // the press in the box ended the pending Add
+        EXPECT_TRUE(busy);
+        EXPECT_EQ(window.txtAutoBetFile->text().toStdString(), (Folder / "Scripts" / "Odds Up.bet").string());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+        chooses = false;
+        window.txtAutoBetFile->setText("kept.bet");
+        QTest::mouseDClick(window.txtAutoBetFile, Qt::LeftButton);
+        window.cmdSelectAutoBetFile->click();
+        EXPECT_EQ(window.txtAutoBetFile->text(), "kept.bet");
+        QTest::mouseDClick(window.txtDescription, Qt::LeftButton);  // the description box opens nothing
+    });
+    const std::string picker = "Select Auto-Bet File for Hot-Key|*.bet";
+    EXPECT_EQ(Program.Recorder.FilePickers, std::vector<std::string>(3, picker));
 }
 
 // The printout on the real printer port: without a printer it becomes a PDF that reads back.
