@@ -98,7 +98,6 @@ void frmSteps::BuildMenus() {
     for (const Entry& entry : entries) {
         QAction* item = mnuStatistics->addAction(entry.Caption);
         item->setObjectName(entry.Name);
-        item->setEnabled(StatisticsWindows::Exists(entry.Window));
         const SavedWindow window = entry.Window;
         connect(item, &QAction::triggered, this, [this, window] {
             // The window comes up modally above this one, so the step waits until it is closed; a

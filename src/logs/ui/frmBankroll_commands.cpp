@@ -176,7 +176,6 @@ void frmBankroll::BuildMenus() {
         if (entry.SeparatorBefore)
             mnuStatistics->addSeparator();
         QAction* item = AddItem(mnuStatistics, entry.Name, entry.Caption);
-        item->setEnabled(StatisticsWindows::Exists(entry.Window));
         const SavedWindow window = entry.Window;
         connect(item, &QAction::triggered, this, [this, window] { m_windows.Show(window); });
     }

@@ -20,26 +20,6 @@
 
 namespace rv {
 
-bool StatisticsWindows::Exists(SavedWindow window) {
-    switch (window) {
-        case SavedWindow::Summary:
-        case SavedWindow::BetResults:
-        case SavedWindow::BetTrends:
-        case SavedWindow::RollTotals:
-        case SavedWindow::RollFreqs:
-        case SavedWindow::Bankroll:
-        case SavedWindow::EventsLog:
-        case SavedWindow::GamesLog:
-        case SavedWindow::RollPad:
-        case SavedWindow::DiceRollFiles:
-        case SavedWindow::FlagValues:
-        case SavedWindow::ChipStacks:
-            return true;
-        default:
-            return false;
-    }
-}
-
 QWidget* StatisticsWindows::Make(SavedWindow window) {
     switch (window) {
         case SavedWindow::Summary:

@@ -19,8 +19,6 @@ public:
     StatisticsWindows(Game& game, StatisticsRefresh& refresh, QWidget& table)
         : m_game(game), m_refresh(refresh), m_table(table) {}
 
-    // Whether the program has this window.
-    static bool Exists(SavedWindow window);
     // Shows the window modeless and active, making it when it is not open; nullptr for a window the
     // program does not have.
     QWidget* Show(SavedWindow window);

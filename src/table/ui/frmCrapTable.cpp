@@ -250,7 +250,7 @@ void frmCrapTable::BuildMenus() {
     connect(findChild<QAction*>("mnuRemoveBet"), &QAction::triggered, this,
             [this] { RemoveBetCommand(m_game, m_input); });
 
-    // Commands whose windows and rules are not in the program yet stay visible but unavailable.
+    // The game-file and all-bets commands refresh the table after they run.
     const auto command = [this](const char* name, auto run) {
         connect(findChild<QAction*>(name), &QAction::triggered, this, [this, run] {
             run(m_game);
@@ -282,7 +282,6 @@ void frmCrapTable::BuildMenus() {
         {"mnuDiceRollFiles", SavedWindow::DiceRollFiles}};
     for (const auto& [name, window] : windowEntries) {
         QAction* entry = findChild<QAction*>(name);
-        entry->setEnabled(StatisticsWindows::Exists(window));
         connect(entry, &QAction::triggered, this, [this, window] { m_windows->Show(window); });
     }
 
