@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <span>
 
+#include "bets/bet_bits.h"
 #include "bets/bet_numbers.h"
 #include "common/money.h"
 #include "common/snapshot_copy.h"
+#include "common/vector_clones.h"
 
 namespace rv {
 
@@ -55,6 +57,14 @@ public:
         ++m_newCount;
     }
 
+    // The bets (slots 0..127) that may hold money: every slot holding money is among them, with at
+    // most some written since the last snapshot that hold none. A roll settles the money of these
+    // instead of looking at each bet it decides.
+    BetBits BetsMayHoldMoney() const { return {{m_held[0] | m_new[0], m_held[1] | m_new[1]}}; }
+
+    // How many writes were noted since the last snapshot of either kind.
+    int WritesSinceSnapshot() const { return m_newCount; }
+
     // Takes a snapshot: copies into `to` the slots written since this snapshot was last taken, and
     // the same slots below prefix.size() into `prefix`, a shorter copy taken at the same time.
     void TakeSnapshot(AmountSnapshot snapshot, Amounts& to, std::span<Money> prefix = {}) {
@@ -67,6 +77,7 @@ public:
         m_owedCount[static_cast<size_t>(snapshot)] = 0;
         m_newCount = 0;
         if (writes > WholeCopyAbove) {
+            m_held = SlotsHoldingMoney(m_amounts);
             for (size_t word = 0; word < WordCount; ++word) {
                 owedToOther[word] |= m_new[word];
                 m_new[word] = 0;
@@ -79,6 +90,8 @@ public:
         for (size_t word = 0; word < WordCount; ++word) {
             const uint64_t fresh = m_new[word];
             const uint64_t due = fresh | owed[word];
+            if (word < HeldWords)
+                NoteHeld(word, fresh);
             m_new[word] = 0;
             owed[word] = 0;
             owedToOther[word] |= fresh;
@@ -94,6 +107,9 @@ public:
             assert(to[slot] == m_amounts[slot] &&
                    (slot >= prefix.size() || prefix[slot] == m_amounts[slot]) &&
                    "a slot was written without a note");
+        for (size_t slot = 0; slot < HeldWords * 64; ++slot)
+            assert((m_amounts[slot].IsZero() || ((m_held[slot / 64] >> (slot % 64)) & 1) != 0) &&
+                   "a slot holding money is not noted as held");
 #endif
     }
 
@@ -115,6 +131,20 @@ private:
         return words;
     }
 
+    // Notes in m_held which of the slots `slots` of the word hold money now.
+    void NoteHeld(size_t word, uint64_t slots) {
+        uint64_t held = 0;
+        for (uint64_t bits = slots; bits != 0; bits &= bits - 1) {
+            const auto bit = static_cast<size_t>(std::countr_zero(bits));
+            held |= uint64_t{!m_amounts[word * 64 + bit].IsZero()} << bit;
+        }
+        m_held[word] = (m_held[word] & ~slots) | held;
+    }
+
+    static constexpr size_t HeldWords = 2;
+    // Which of slots 0..127 hold money, looked at all at once.
+    RV_VECTOR_CLONES static std::array<uint64_t, HeldWords> SlotsHoldingMoney(const Amounts& amounts);
+
     Amounts m_amounts{};
     // Slots written since the last snapshot of either kind (at first, every slot), and slots written
     // before that which each snapshot has still to copy.
@@ -122,6 +152,9 @@ private:
     std::array<Words, 2> m_owed{};
     // How many writes each holds, a slot written twice counted twice: they choose the way to copy.
     int m_newCount = static_cast<int>(Size);
+    // Of slots 0..127, which held money when they were last written before a snapshot; a slot
+    // written since is in m_new.
+    std::array<uint64_t, HeldWords> m_held{};
     std::array<int, 2> m_owedCount{};
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "bets/bet_bits.h"
+
 namespace rv {
 
 struct BetsState;
@@ -28,5 +30,8 @@ void ResetBetWorkingStates(BetsState& bets, int32_t point, int32_t diceTotal);
 // and the Come and Don't Come bets in the box are off on the come-out; everything else works. Then
 // resets the working states.
 void SetDefaultComeOutStates(BetsState& bets, int32_t point, int32_t diceTotal);
+
+// The bets that work on the next roll (working or called ON), a bit by bet number.
+BetBits WorkingBets(const BetsState& bets);
 
 }  // namespace rv

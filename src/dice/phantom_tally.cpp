@@ -33,7 +33,7 @@ void WriteTally(Game& game, const RollPlan& plan, const PhantomTally& tally, boo
     StatsState& stats = game.State.Stats;
     const bool lastRoll = lastRollColumns && plans.IsCurrentRoll(tally.LastRoll);
     for (int32_t k = 0; k < plan.PlainCount; ++k) {
-        if (!tally.Booked.Has(k))
+        if (!tally.Booked.Has(plan.PlainBet[k]))
             continue;
         const PlanStep& step = plan.Steps[plan.PlainStep[k]];
         const int32_t bet = step.Bet;

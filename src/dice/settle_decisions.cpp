@@ -1,6 +1,9 @@
 #include "dice/roll_steps.h"
 
+#include <bit>
+
 #include "bets/settle_bet.h"
+#include "bets/working_state.h"
 #include "dice/phantom_tally.h"
 #include "dice/point_logic.h"
 #include "dice/settlement_plan.h"
@@ -103,8 +106,8 @@ void PlayAction(Game& game, const RollPlan& plan, const RollPlan::Action& action
         return;
     }
     if ((step.Flags & PlanStep::UnlessPhantomWon) != 0) {
-        const bool won =
-            action.WinPlain >= 0 ? booked.Has(action.WinPlain) : PhantomWonThisRoll(state.Stats, step);
+        const bool won = action.WinPlain >= 0 ? booked.Has(plan.PlainBet[action.WinPlain])
+                                              : PhantomWonThisRoll(state.Stats, step);
         if (won)
             return;
     }
@@ -120,22 +123,89 @@ void PlayAction(Game& game, const RollPlan& plan, const RollPlan::Action& action
         SettleMoneyOnBet(game, static_cast<Decision>(step.Decision), step.Bet, roll);
 }
 
-// The planned settlement of a counted roll: the steps in the table's order, the plain Book steps only
-// noted in `booked` (a working bet books its phantom result), with the money on their bets settled.
-void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& roll, PhantomBookings& booked) {
+// Which plain steps of a counted roll settle money, asked in order of the steps: every one of them,
+// when most of the roll's bets hold money.
+struct EveryPlainStep {
+    static int32_t FirstFrom(int32_t step) { return step; }
+    static bool Refresh() { return false; }
+};
+
+// Or only those whose bets may hold money, a bit by step, when few do. A bet written since the roll
+// began joins them (a Come bet moved to its number, a win pressed); the settlement takes no snapshot,
+// so the count of writes since the last one tells when to look.
+class PlainStepsWithMoney {
+public:
+    PlainStepsWithMoney(const RollPlan& plan, const BetAmountTable& amounts, const BetBits& bets)
+        : m_plan(plan), m_amounts(amounts), m_writes(amounts.WritesSinceSnapshot()) {
+        Take(bets);
+    }
+    static bool Few(const BetBits& bets) {
+        return std::popcount(bets.Words[0]) + std::popcount(bets.Words[1]) <= FewAtMost;
+    }
+    int32_t FirstFrom(int32_t step) const { return m_steps.FirstFrom(step); }
+    // After the roll may have written: true when bets joined.
+    bool Refresh() {
+        if (m_amounts.WritesSinceSnapshot() == m_writes) [[likely]]
+            return false;
+        m_writes = m_amounts.WritesSinceSnapshot();
+        const BetBits joined = Without(m_amounts.BetsMayHoldMoney() & m_plan.PlainBets, m_bets);
+        if (joined.Empty())
+            return false;
+        Take(joined);
+        return true;
+    }
+
+private:
+    // Past this many bets, looking at each step costs less than keeping the list.
+    static constexpr int FewAtMost = 12;
+
+    void Take(const BetBits& bets) {
+        m_bets = m_bets | bets;
+        bets.ForEach([this](int32_t bet) { m_steps.Add(m_plan.PlainOfBet[static_cast<size_t>(bet)]); });
+    }
+
+    const RollPlan& m_plan;
+    const BetAmountTable& m_amounts;
+    int m_writes;
+    BetBits m_bets;
+    BetBits m_steps;
+};
+
+// The steps in the table's order, the plain Book steps settling only the money on their bets.
+template <typename PlainSteps>
+void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, const PhantomBookings& booked,
+                      PlainSteps& withMoney) {
     const BetsState& bets = game.State.Bets;
-    int32_t k = 0;
+    int32_t k = withMoney.FirstFrom(0);
     for (int32_t a = 0; a <= plan.ActionCount; ++a) {
         const int32_t end = a < plan.ActionCount ? plan.Actions[a].PlainBefore : plan.PlainCount;
-        for (; k < end; ++k) {
+        for (; k < end; k = withMoney.FirstFrom(k + 1)) {
             const int32_t bet = plan.PlainBet[k];
-            booked.Note(k, static_cast<uint32_t>(bets.BetWorkingState[bet]) - 1u <= 1u);
-            if (!bets.BetAmount[bet].IsZero()) [[unlikely]]
-                SettleMoneyOnBet(game, static_cast<Decision>(plan.Steps[plan.PlainStep[k]].Decision), bet,
-                                 roll);
+            if (bets.BetAmount[bet].IsZero())
+                continue;
+            SettleMoneyOnBet(game, static_cast<Decision>(plan.Steps[plan.PlainStep[k]].Decision), bet, roll);
+            withMoney.Refresh();
         }
-        if (a < plan.ActionCount)
+        if (a < plan.ActionCount) {
             PlayAction(game, plan, plan.Actions[a], roll, booked);
+            if (withMoney.Refresh())
+                k = withMoney.FirstFrom(end);
+        }
+    }
+}
+
+// The planned settlement of a counted roll: the plain Book steps only noted in `booked` (a working
+// bet books its phantom result), with the money on their bets settled.
+void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& roll, PhantomBookings& booked) {
+    const BetsState& bets = game.State.Bets;
+    booked.Bets = WorkingBets(bets) & plan.PlainBets;
+    const BetBits withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
+    if (PlainStepsWithMoney::Few(withMoney)) {
+        PlainStepsWithMoney steps(plan, bets.BetAmount, withMoney);
+        SettlePlainMoney(game, plan, roll, booked, steps);
+    } else {
+        EveryPlainStep steps;
+        SettlePlainMoney(game, plan, roll, booked, steps);
     }
 }
 

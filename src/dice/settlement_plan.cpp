@@ -48,9 +48,15 @@ void SplitPlainSteps(RollPlan& plan) {
     constexpr uint8_t Special = PlanStep::UnlessPhantomWon | PlanStep::RecordedOnlyWhenMarked;
     plan.PlainCount = 0;
     plan.ActionCount = 0;
+    plan.PlainBets = {};
+    plan.PlainOfBet.fill(-1);
     for (int32_t i = 0; i < plan.Count; ++i) {
         const PlanStep& step = plan.Steps[i];
         if (step.Kind == PlanStepKind::Book && (step.Flags & Special) == 0) {
+            // A roll decides a bet once: its phantom bookings are known by bet.
+            assert(!plan.PlainBets.Has(step.Bet));
+            plan.PlainBets.Add(step.Bet);
+            plan.PlainOfBet[step.Bet] = static_cast<int8_t>(plan.PlainCount);
             plan.PlainBet[plan.PlainCount] = step.Bet;
             plan.PlainStep[plan.PlainCount] = static_cast<uint8_t>(i);
             ++plan.PlainCount;

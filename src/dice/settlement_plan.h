@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "bets/bet_bits.h"
+#include "bets/bet_numbers.h"
 #include "stats/stats_state.h"
 
 namespace rv {
@@ -47,17 +49,12 @@ struct PlanStep {
     int32_t Figure = 0;
 };
 
-// Which Book steps of a plan booked their phantom result in a roll, a bit by step.
+// Which plain Book steps of a plan booked their phantom result in a roll, a bit by the step's bet: a
+// bet has at most one plain step in a plan.
 struct PhantomBookings {
-    std::array<uint64_t, 2> Steps{};
-    static_assert(RollPlanCapacity <= 128);
+    BetBits Bets;
 
-    void Note(int32_t step, bool booked) {
-        Steps[static_cast<uint32_t>(step) >> 6] |= uint64_t{booked} << (step & 63);
-    }
-    bool Has(int32_t step) const {
-        return ((Steps[static_cast<uint32_t>(step) >> 6] >> (step & 63)) & 1) != 0;
-    }
+    bool Has(int32_t bet) const { return Bets.Has(bet); }
     bool operator==(const PhantomBookings&) const = default;
 };
 
@@ -85,10 +82,13 @@ struct RollPlan {
     std::array<PhantomTally, Tallies> Tally{};
     std::array<PlanStep, Capacity> Steps{};
     // The Book steps with no flag that asks for more, which a counted roll only notes (a bit each in
-    // PhantomBookings, by their order here): their bets and steps, in order.
+    // PhantomBookings, by bet): their bets and steps, in order, their bets as a set, and the place of
+    // each bet's among them (-1: none).
     int32_t PlainCount = 0;
     std::array<uint8_t, Capacity> PlainBet{};
     std::array<uint8_t, Capacity> PlainStep{};
+    BetBits PlainBets;
+    std::array<int8_t, bet::LastBet + 1> PlainOfBet{};
     // Every other step, in order, with the number of plain steps before it and, for the loss of a hop
     // bet the dice named, the plain step of its win (-1 when it has none).
     struct Action {
