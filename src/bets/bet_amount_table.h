@@ -12,7 +12,6 @@
 #include "bets/bet_numbers.h"
 #include "common/money.h"
 #include "common/snapshot_copy.h"
-#include "common/vector_clones.h"
 
 namespace rv {
 
@@ -143,7 +142,7 @@ private:
 
     static constexpr size_t HeldWords = 2;
     // Which of slots 0..127 hold money, looked at all at once.
-    RV_VECTOR_CLONES static std::array<uint64_t, HeldWords> SlotsHoldingMoney(const Amounts& amounts);
+    static std::array<uint64_t, HeldWords> SlotsHoldingMoney(const Amounts& amounts);
 
     Amounts m_amounts{};
     // Slots written since the last snapshot of either kind (at first, every slot), and slots written

@@ -23,6 +23,18 @@ struct BetBits {
         return ((Words[static_cast<uint32_t>(n) >> 6] >> (n & 63)) & 1) != 0;
     }
     bool Empty() const { return (Words[0] | Words[1]) == 0; }
+    // Whether it holds at most `most` numbers. Counted bit by bit up to there: the generic processor
+    // has no instruction to count them all.
+    bool HasAtMost(int32_t most) const {
+        int32_t count = 0;
+        for (uint64_t word : Words) {
+            for (; word != 0; word &= word - 1) {
+                if (++count > most)
+                    return false;
+            }
+        }
+        return true;
+    }
     // The lowest number at or above `from`, or Capacity when there is none.
     int32_t FirstFrom(int32_t from) const {
         if (from < 64) {

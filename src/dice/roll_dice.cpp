@@ -56,10 +56,10 @@ void RollOnce(Game& game) {
     if (!hyperDrive)
         game.Ports.Table.RedrawTable();
     BookBankroll(game);
-    if (state.Script.AutoBetActive && state.Script.Store.ScriptLineCount() > 0) {
-        BringStatisticsUpToDate(game);
+    // The pass reads only the actual statistics, which every roll books at once; what it runs that
+    // reads the phantom ones (a printout, a save, the Games Log) brings them up to date itself.
+    if (state.Script.AutoBetActive && state.Script.Store.ScriptLineCount() > 0)
         RunAutoBet(game);
-    }
     FinishRoll(game);
 }
 

@@ -1,7 +1,5 @@
 #include "dice/roll_steps.h"
 
-#include <bit>
-
 #include "bets/settle_bet.h"
 #include "bets/working_state.h"
 #include "dice/phantom_tally.h"
@@ -139,9 +137,7 @@ public:
         : m_plan(plan), m_amounts(amounts), m_writes(amounts.WritesSinceSnapshot()) {
         Take(bets);
     }
-    static bool Few(const BetBits& bets) {
-        return std::popcount(bets.Words[0]) + std::popcount(bets.Words[1]) <= FewAtMost;
-    }
+    static bool Few(const BetBits& bets) { return bets.HasAtMost(FewAtMost); }
     int32_t FirstFrom(int32_t step) const { return m_steps.FirstFrom(step); }
     // After the roll may have written: true when bets joined.
     bool Refresh() {
