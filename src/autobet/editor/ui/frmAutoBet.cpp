@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -11,7 +15,9 @@
 #include <QScrollBar>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/editor/copy_to.h"
 #include "autobet/editor/line_bands.h"
+#include "autobet/editor/paste.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
 #include "autobet/interpreter.h"
@@ -122,20 +128,31 @@ void frmAutoBet::BuildMenus() {
 
     // The editing commands act on lines and come with the selection of lines.
     mnuEdit = menuBar->addMenu("&Edit");
-    const auto editEntry = [this](QMenu* menu, const char* caption) {
-        menu->addAction(caption)->setEnabled(false);
+    const auto editEntry = [this](QMenu* menu, const char* caption, void (frmAutoBet::*run)()) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, run);
+        return action;
     };
-    for (const char* caption : {"C&ut", "&Copy", "&Paste", "&Delete", "&Select All"})
-        editEntry(mnuEdit, caption);
+    mnuCut = editEntry(mnuEdit, "C&ut", &frmAutoBet::EditCut);
+    mnuCopy = editEntry(mnuEdit, "&Copy", &frmAutoBet::EditCopy);
+    mnuPaste = editEntry(mnuEdit, "&Paste", &frmAutoBet::EditPaste);
+    mnuDelete = editEntry(mnuEdit, "&Delete", &frmAutoBet::EditDelete);
+    mnuSelectAll = editEntry(mnuEdit, "&Select All", &frmAutoBet::EditSelectAll);
     mnuEdit->addSeparator();
-    QMenu* copyTo = mnuEdit->addMenu("C&opy To");
-    editEntry(copyTo, "&Auto-Bet File ...");
-    editEntry(copyTo, "&Text File ...");
-    editEntry(mnuEdit, "P&aste From ...");
+    mnuCopyTo = mnuEdit->addMenu("C&opy To");
+    mnuCopyToAutoBetFile = mnuCopyTo->addAction("&Auto-Bet File ...");
+    connect(mnuCopyToAutoBetFile, &QAction::triggered, this, [this] { CopyToAutoBetFile(m_game); });
+    mnuCopyToTextFile = mnuCopyTo->addAction("&Text File ...");
+    connect(mnuCopyToTextFile, &QAction::triggered, this, [this] { CopyToTextFile(m_game); });
+    mnuPasteFrom = mnuEdit->addAction("P&aste From ...");
     mnuEdit->addSeparator();
-    for (const char* caption : {"&Find ...", "Find &Next", "Find Pre&vious"})
-        editEntry(mnuEdit, caption);
-    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { CloseAutoBetDropDowns(); });
+    mnuFind = editEntry(mnuEdit, "&Find ...", &frmAutoBet::EditFind);
+    mnuFindNext = editEntry(mnuEdit, "Find &Next", &frmAutoBet::EditFindNext);
+    mnuFindPrevious = editEntry(mnuEdit, "Find Pre&vious", &frmAutoBet::EditFindPrevious);
+    for (QAction* action : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll, mnuCopyToAutoBetFile,
+                            mnuCopyToTextFile, mnuFind, mnuFindNext, mnuFindPrevious})
+        action->setEnabled(false);
+    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { EditMenuOpening(); });
 
     mnuOptions = menuBar->addMenu("&Options");
     const auto option = [this](const char* caption, const std::function<void(bool)>& set) {
@@ -202,14 +219,26 @@ void frmAutoBet::BuildFrame() {
 
     picLoggedBets = new ScriptView(m_game.State.Script.Store, surface);
     picLoggedBets->setGeometry(136, 32, 473, 289);
-    picLoggedBets->LinePressed = [this](int32_t line) { LinePressed(line); };
-    picLoggedBets->FocusTaken = [this] { HideDropDownLists(); };
+    picLoggedBets->Pressed = [this](int32_t button, int32_t shift, double y) {
+        ViewPressed(button, shift, y);
+    };
+    picLoggedBets->KeyPressed = [this](int key, int32_t shift) { return ViewKeyPressed(key, shift); };
+    picLoggedBets->FocusTaken = [this] {
+        HideDropDownLists();
+        ScriptViewGotFocus(m_game.State.Script.Store, m_view);
+        ShowView();
+    };
+    picLoggedBets->FocusLost = [this] {
+        ScriptViewLostFocus(m_view);
+        GiveUpPendingLine();
+    };
     VScroll1 = new QScrollBar(Qt::Vertical, surface);
     VScroll1->setObjectName("VScroll1");
     VScroll1->setGeometry(608, 32, 17, 289);
     VScroll1->setRange(1, 1);
     VScroll1->setPageStep(17);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+        m_view.TopLine = value;
         picLoggedBets->SetTopLine(value);
         if (m_game.State.Script.ShowLineNumbersOn)
             surface->update();
@@ -233,6 +262,7 @@ void frmAutoBet::BuildFrame() {
     txtLabel->setFont(ArialFont(8.25));
     txtLabel->setMaxLength(editor::MaxBoxLength);
     txtLabel->setGeometry(112, 408, 513, 21);
+    ConnectLogButtons();
 
     lblStartCondition = new PieceLabel("lblStartCondition", picStartCondition);
     lblStartCondition->SetFixedWidthKept(95);
@@ -332,10 +362,8 @@ void frmAutoBet::Activate() {
 void frmAutoBet::ShowLineCount() {
     const int32_t count = m_game.State.Script.Store.ScriptLineCount();
     lblNumAutoBetLines->setText(QString::number(count));
-    int32_t selected = 0;
-    for (const ScriptLine& line : m_game.State.Script.Store.Lines)
-        selected += line.Selected ? 1 : 0;
-    lblNumLinesSelected->setText(QString::number(selected));
+    RecountSelectedLines(m_game.State.Script.Store, m_view);
+    lblNumLinesSelected->setText(QString::fromStdString(m_view.SelectedCountCaption));
     VScroll1->setMaximum(std::max(1, count));
 }
 
@@ -345,23 +373,202 @@ void frmAutoBet::RedrawLoggedBets() {
         surface->update();
 }
 
-void frmAutoBet::LinePressed(int32_t line) {
-    // A plain press marks the line under the pointer as the only selected line and puts the
-    // insertion mark there; below the last line it only moves the mark.
-    ScriptStore& store = m_game.State.Script.Store;
-    if (line <= store.ScriptLineCount()) {
-        SelectOnlyLine(store, line);
-    } else {
-        for (ScriptLine& each : store.Lines)
-            each.Selected = false;
-        store.InsertionLine = store.ScriptLineCount() + 1;
-    }
-    ShowLineCount();
+// Brings the counts, the scroll bar and the view up to date after the editor's core moved the
+// selection, the insertion mark or the first shown line.
+void frmAutoBet::ShowView() {
+    const int32_t count = m_game.State.Script.Store.ScriptLineCount();
+    lblNumAutoBetLines->setText(QString::number(count));
+    lblNumLinesSelected->setText(QString::fromStdString(m_view.SelectedCountCaption));
+    VScroll1->setMaximum(std::max({1, count, m_view.TopLine}));
+    if (VScroll1->value() != m_view.TopLine)
+        VScroll1->setValue(m_view.TopLine);
+    picLoggedBets->SetTopLine(m_view.TopLine);
+    m_view.LinesToRedraw.clear();
     RedrawLoggedBets();
+}
+
+namespace {
+
+// The application's clipboard as the editor's system clipboard.
+class ApplicationClipboard : public SystemClipboard {
+public:
+    std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
+    void SetText(std::string_view text) override {
+        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->setText(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+};
+
+}  // namespace
+
+QLineEdit* frmAutoBet::FocusedTextBox() const {
+    auto* box = qobject_cast<QLineEdit*>(focusWidget());
+    return box != nullptr && isAncestorOf(box) ? box : nullptr;
+}
+
+EditTarget frmAutoBet::CurrentEditTarget() const {
+    if (focusWidget() == picLoggedBets)
+        return EditTarget::Lines;
+    return FocusedTextBox() != nullptr ? EditTarget::Text : EditTarget::Nothing;
+}
+
+void frmAutoBet::EditMenuOpening() {
+    CloseAutoBetDropDowns();
+    const ScriptStore& store = m_game.State.Script.Store;
+    QLineEdit* box = FocusedTextBox();
+    const EditMenuState state = EditMenuStateFor({
+        .Target = CurrentEditTarget(),
+        .ScriptLineCount = store.ScriptLineCount(),
+        .SelectedLineCount = SelectedCountShown(m_view),
+        .ClipboardLineCount = m_clip.ClipboardLineCount(),
+        .TextSelected = box != nullptr && box->hasSelectedText(),
+        .SystemClipboardHasText = !QGuiApplication::clipboard()->text().isEmpty(),
+    });
+    mnuCut->setEnabled(state.Cut);
+    mnuCopy->setEnabled(state.Copy);
+    mnuPaste->setEnabled(state.Paste);
+    mnuDelete->setEnabled(state.Delete);
+    mnuSelectAll->setEnabled(state.SelectAll);
+    mnuCopyToAutoBetFile->setEnabled(state.CopyTo);
+    mnuCopyToTextFile->setEnabled(state.CopyTo);
+    mnuCopyTo->setEnabled(state.CopyTo);
+    mnuPasteFrom->setEnabled(state.PasteFrom);
+    mnuFind->setEnabled(state.Find);
+    mnuFindNext->setEnabled(state.FindNext);
+    mnuFindPrevious->setEnabled(state.FindPrevious);
+}
+
+void frmAutoBet::EditCut() {
+    ScriptStore& store = m_game.State.Script.Store;
+    if (CurrentEditTarget() == EditTarget::Lines) {
+        ApplicationClipboard system;
+        CutLines(store, m_view, m_clip, system);
+        editor::ComputeLineBands(store);
+        VScroll1->setMaximum(std::max(1, ScrollMaximumAfterCut(store)));
+        ShowLineCount();
+        ShowView();
+    } else if (QLineEdit* box = FocusedTextBox()) {
+        box->cut();
+    }
+}
+
+void frmAutoBet::EditCopy() {
+    if (CurrentEditTarget() == EditTarget::Lines) {
+        ApplicationClipboard system;
+        CopyLines(m_game.State.Script.Store, m_clip, system);
+    } else if (QLineEdit* box = FocusedTextBox()) {
+        box->copy();
+    }
+}
+
+void frmAutoBet::EditPaste() {
+    ScriptStore& store = m_game.State.Script.Store;
+    if (CurrentEditTarget() == EditTarget::Lines) {
+        PasteLines(store, m_view, m_clip);
+        editor::ComputeLineBands(store);
+        ShowLineCount();
+        ShowView();
+    } else if (QLineEdit* box = FocusedTextBox()) {
+        box->paste();
+    }
+}
+
+void frmAutoBet::EditDelete() {
+    ScriptStore& store = m_game.State.Script.Store;
+    if (CurrentEditTarget() == EditTarget::Lines) {
+        DeleteLines(store, m_view);
+        editor::ComputeLineBands(store);
+        VScroll1->setMaximum(ScrollMaximumAfterDelete(store));
+        ShowLineCount();
+        ShowView();
+    } else if (QLineEdit* box = FocusedTextBox()) {
+        box->del();
+    }
+}
+
+void frmAutoBet::EditSelectAll() {
+    if (CurrentEditTarget() == EditTarget::Lines) {
+        SelectAllLines(m_game.State.Script.Store, m_view);
+        ShowView();
+    } else if (QLineEdit* box = FocusedTextBox()) {
+        box->selectAll();
+    }
+}
+
+void frmAutoBet::EditFind() {
+    bool accepted = false;
+    const QString answer = QInputDialog::getText(
+        this, QString::fromUtf8(FindTitle.data(), static_cast<qsizetype>(FindTitle.size())),
+        QString::fromStdString(FindPrompt()), QLineEdit::Normal, QString::fromStdString(m_find.FindText),
+        &accepted);
+    if (!accepted || !AcceptFindAnswer(m_find, answer.toStdString()))
+        return;
+    EditFindNext();
+}
+
+void frmAutoBet::EditFindNext() {
+    if (QLineEdit* box = FocusedTextBox(); box != nullptr && CurrentEditTarget() == EditTarget::Text) {
+        if (const auto at = FindInText(box->text().toStdString(), m_find.FindText))
+            box->setSelection(static_cast<int>(*at), static_cast<int>(m_find.FindText.size()));
+        return;
+    }
+    FindNextInView(m_game, m_view, m_find);
+    ShowView();
+}
+
+void frmAutoBet::EditFindPrevious() {
+    FindPreviousInView(m_game, m_view, m_find);
+    ShowView();
+}
+
+void frmAutoBet::ViewPressed(int32_t button, int32_t shift, double y) {
+    ViewClicked(HandleScriptViewClick(m_game.State.Script.Store, m_view, m_pending.Line, button, shift, y));
+}
+
+bool frmAutoBet::ViewKeyPressed(int key, int32_t shift) {
+    ViewKey viewKey;
+    switch (key) {
+        case Qt::Key_Space:
+            viewKey = ViewKey::Space;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            viewKey = ViewKey::Enter;
+            break;
+        case Qt::Key_Up:
+            viewKey = ViewKey::Up;
+            break;
+        case Qt::Key_Down:
+            viewKey = ViewKey::Down;
+            break;
+        case Qt::Key_PageUp:
+            viewKey = ViewKey::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            viewKey = ViewKey::PageDown;
+            break;
+        default:
+            return false;
+    }
+    ViewClicked(HandleScriptViewKey(m_game.State.Script.Store, m_view, m_pending.Line, viewKey, shift));
+    return true;
+}
+
+void frmAutoBet::ViewClicked(ViewClickOutcome outcome) {
+    if (outcome == ViewClickOutcome::LineInserted) {
+        GiveUpPendingLine();
+        picLoggedBets->setFocus(Qt::OtherFocusReason);
+        editor::ComputeLineBands(m_game.State.Script.Store);
+    }
+    ShowView();
+    if (outcome == ViewClickOutcome::ShowEditMenu)
+        mnuEdit->popup(QCursor::pos());
 }
 
 void frmAutoBet::ScrollTo(int32_t line) {
     VScroll1->setValue(line);
+    m_view.TopLine = VScroll1->value();
     picLoggedBets->SetTopLine(VScroll1->value());
 }
 
@@ -394,6 +601,7 @@ void frmAutoBet::LayOut() {
     const int innerWidth = surface->width();
     const int h = inner > 430 ? inner - 151 : SmallestViewHeight;
     picLoggedBets->resize(picLoggedBets->width(), h);
+    m_view.ViewHeight = h;
     cmdStartCondition->move(cmdStartCondition->x(), h - 75);
     picStartCondition->move(picStartCondition->x(), cmdStartCondition->y() + cmdStartCondition->height());
     cmdStartAction->move(cmdStartAction->x(), picStartCondition->y() + 44);
@@ -493,6 +701,7 @@ void frmAutoBet::HideDropDownLists() {
 
 void frmAutoBet::CloseAutoBetDropDowns() {
     HideDropDownLists();
+    GiveUpPendingLine();
     ResetPieceColors();
 }
 
