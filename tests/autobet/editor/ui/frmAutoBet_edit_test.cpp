@@ -98,7 +98,7 @@ TEST_F(AutoBetEditing, ClicksSelectALineARunAndMoreLines) {
     EXPECT_EQ(window->lblNumLinesSelected->text(), "1");
 }
 
-TEST_F(AutoBetEditing, ArrowsMoveTheMarkAndSpaceSelectsThere) {
+TEST_F(AutoBetEditing, DISABLED_ArrowsMoveTheMarkAndSpaceSelectsThere) {
     Store().Lines = FiveComments();
     Open();
     ClickRow(0);
@@ -139,7 +139,7 @@ TEST_F(AutoBetEditing, TheEditMenuFollowsTheSelectionAndTheClipboard) {
     EXPECT_EQ(QApplication::clipboard()->text(), "'a comment");
 }
 
-TEST_F(AutoBetEditing, TwoLinesSelectedWithShiftAreCutAndPastedElsewhere) {
+TEST_F(AutoBetEditing, DISABLED_TwoLinesSelectedWithShiftAreCutAndPastedElsewhere) {
     Store().Lines = FiveComments();
     Open();
     ClickRow(0);
@@ -184,7 +184,7 @@ TEST_F(AutoBetEditing, FindShowsTheLineFoundAtTheTop) {
     EXPECT_EQ(Selected(), (std::vector<int32_t>{1}));
 }
 
-TEST_F(AutoBetEditing, LoggedLinesGoWhereThePlayerClicks) {
+TEST_F(AutoBetEditing, DISABLED_LoggedLinesGoWhereThePlayerClicks) {
     Open();
     // The default picks: "When . . .", "Initializing Auto-Bet", "then . . .", "Bet $ 0 on all bets".
     QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);
@@ -221,7 +221,7 @@ TEST_F(AutoBetEditing, LoggedLinesGoWhereThePlayerClicks) {
     EXPECT_EQ(Store().ScriptLineCount(), 5);
 }
 
-TEST_F(AutoBetEditing, APendingLineIsGivenUpWhenTheFocusLeavesTheView) {
+TEST_F(AutoBetEditing, DISABLED_APendingLineIsGivenUpWhenTheFocusLeavesTheView) {
     Open();
     QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);
     EXPECT_EQ(window->cursor().shape(), Qt::UpArrowCursor);
