@@ -88,6 +88,7 @@ frmAutoBet::frmAutoBet(Game& game, QWidget* table) : QDialog(table), m_game(game
     BuildConditionPanel();
     BuildActionPanel();
     LoadLineEditors();
+    RouteNumericPaste();
     resize(FirstWidth, FirstHeight + menuBar->sizeHint().height());
 }
 

@@ -84,6 +84,7 @@ public:
     QAction* mnuShowLoggedMessagesHyper;
     QAction* mnuShowLineNumbers;
     QAction* mnuCheckBets;
+    QMenu* mnuStatistics;
     QAction* mnuHelp;
 
     AutoBetSurface* surface;
@@ -199,12 +200,21 @@ private:
     // The Edit commands, on the lines of the view or the text of the focused box.
     EditTarget CurrentEditTarget() const;
     QLineEdit* FocusedTextBox() const;
+    EditMenuState CurrentEditMenuState() const;
+    void ShowEditMenuState(const EditMenuState& state);
+    bool EditCommandOffered(bool EditMenuState::*item) const;
     void EditMenuOpening();
     void EditCut();
     void EditCopy();
     void EditPaste();
+    void PasteIntoBox(QLineEdit& box);
+    void RouteNumericPaste();
     void EditDelete();
     void EditSelectAll();
+    void EditCopyToAutoBetFile();
+    void EditCopyToTextFile();
+    void EditPasteFrom();
+    void ShowPastedNames(size_t flagsBefore);
     void EditFind();
     void EditFindNext();
     void EditFindPrevious();

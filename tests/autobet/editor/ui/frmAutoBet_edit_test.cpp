@@ -14,6 +14,7 @@
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
+#include "common/ui/input_box.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
@@ -169,8 +170,8 @@ TEST_F(AutoBetEditing, FindShowsTheLineFoundAtTheTop) {
     Store().Lines = lines;
     Open();
     ClickRow(0);
-    testing::WhenModalOpens<QInputDialog>([](QInputDialog& box) {
-        box.setTextValue("LINE 4");
+    testing::WhenModalOpens<InputBox>([](InputBox& box) {
+        box.txtAnswer->setText("LINE 4");
         box.accept();
     });
     Run(window->mnuFind);
