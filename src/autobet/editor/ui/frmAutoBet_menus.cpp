@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <functional>
 
@@ -164,24 +166,48 @@ public:
     }
 };
 
-// The paste keys of a number box paste a number, as the Edit menu's Paste does, rather than the
-// clipboard's text.
-class PasteKeys : public QObject {
+// Every way of pasting into a number box pastes a number, as the Edit menu's Paste does: its
+// paste keys and the Paste of its own context menu. Text dragged or middle-clicked into it, which
+// would skip the box's rules, is not taken.
+class NumberBoxPaste : public QObject {
 public:
-    PasteKeys(QLineEdit* box, std::function<void()> paste) : QObject(box), m_paste(std::move(paste)) {
+    NumberBoxPaste(QLineEdit* box, std::function<void()> paste)
+        : QObject(box), m_box(box), m_paste(std::move(paste)) {
         box->installEventFilter(this);
+        box->setAcceptDrops(false);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress ||
-            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
-            return false;
-        m_paste();
-        return true;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+                    return false;
+                m_paste();
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+                return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+            case QEvent::ContextMenu: {
+                QMenu* menu = m_box->createStandardContextMenu();
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                for (QAction* item : menu->actions()) {
+                    // The box's own Paste item, known by the caption the box gives it.
+                    if (item->text().section('\t', 0, 0) != QLineEdit::tr("&Paste"))
+                        continue;
+                    item->disconnect();
+                    connect(item, &QAction::triggered, this, [this] { m_paste(); });
+                }
+                menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            }
+            default:
+                return false;
+        }
     }
 
 private:
+    QLineEdit* m_box;
     std::function<void()> m_paste;
 };
 
@@ -303,7 +329,7 @@ void frmAutoBet::PasteIntoBox(QLineEdit& box) {
 void frmAutoBet::RouteNumericPaste() {
     for (QLineEdit* box : {txtConditionStackNum, txtCompareStackNum, txtActionOfStackNum, txtActionToStackNum,
                            txtActionAmount, txtConditionAmount}) {
-        new PasteKeys(box, [this, box] { PasteIntoBox(*box); });
+        new NumberBoxPaste(box, [this, box] { PasteIntoBox(*box); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -291,6 +292,19 @@ TEST_F(AutoBetMenus, ANumberPastedIntoABoxObeysTheBox) {
     QTest::keyClick(window->txtConditionStackNum, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->txtConditionStackNum->text(), "12");
     EXPECT_EQ(window->ConditionModel().StackNumberText, "12");
+    // So does the Paste of the box's own context menu.
+    QApplication::clipboard()->setText("4 stacks");
+    QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            window->txtConditionStackNum->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(window->txtConditionStackNum, &press);
+    auto* menu = window->txtConditionStackNum->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* item : menu->actions()) {
+        if (item->text().startsWith("&Paste"))
+            item->trigger();
+    }
+    menu->close();
+    EXPECT_EQ(window->txtConditionStackNum->text(), "4");
 }
 
 TEST_F(AutoBetMenus, FindAsksFindsFromTheNextLineAndWraps) {
