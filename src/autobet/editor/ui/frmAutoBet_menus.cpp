@@ -26,7 +26,8 @@
 #include "stats/ui/statistics_menu.h"
 #include "table/ui/frmCrapTable.h"
 
-// The Auto-Bet window's menu bar, and the commands of its Edit, Options, Check Bets and Help menus.
+// The Auto-Bet window's menu bar, and the commands of its Edit, Options, Check Bets, Statistics and
+// Help menus.
 
 namespace rv {
 
