@@ -12,6 +12,9 @@ inline constexpr std::string_view CopyToAutoBetFileCaption = "Copy To Auto-Bet F
 inline constexpr std::string_view CopyToAutoBetFilePattern = "*.log;*.bet";
 inline constexpr std::string_view CopyToTextFileCaption = "Copy To Text File";
 inline constexpr std::string_view CopyToTextFilePattern = "*.txt";
+// Paste From: the picker inserts the chosen Auto-Bet file at the insertion mark, selected.
+inline constexpr std::string_view PasteFromAutoBetFileCaption = "Paste From Auto-Bet File";
+inline constexpr std::string_view PasteFromAutoBetFilePattern = "*.bet";
 
 // Copy To Auto-Bet File: the picker writes an Auto-Bet file of the selected lines, in script
 // order, with their number as its line count. The script keeps its own file name and its unsaved

@@ -32,6 +32,9 @@ struct EditMenuState {
     bool FindNext = false;
     bool FindPrevious = false;
 
+    // Every item enabled, as when the window is made.
+    static EditMenuState AllEnabled() { return {true, true, true, true, true, true, true, true, true, true}; }
+
     bool operator==(const EditMenuState&) const = default;
 };
 

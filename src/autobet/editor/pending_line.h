@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autobet/script_store.h"
+#include "common/message_box_layout.h"
 #include "common/message_box_request.h"
 
 namespace rv {
@@ -114,12 +115,6 @@ struct LogPressResult {
 LogPressResult PressLogButton(Game& game, PendingLineState& pending, LogOutcome outcome);
 
 // Where a mouse button pressed on a Log button was released, in pixels of the window.
-struct PixelRect {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-};
 struct LogButtonRelease {
     enum class Where { OverButton, OverView, Elsewhere };
     Where Place = Where::Elsewhere;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autobet/script_store.h"
+#include "table/table_input.h"
 
 namespace rv {
 
@@ -14,7 +15,8 @@ inline constexpr int32_t ScriptRowHeight = 16;
 
 // The mouse button of a press in the script view; NoButton when the program clicks a row itself
 // (Space, Enter, a new line, a Log button released over the view).
-enum ViewButton : int32_t { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+// They are the table's mouse button numbers: NoButton, LeftButton, RightButton, MiddleButton.
+using ViewButton = MouseButton;
 // The shift keys held during a press or key, as bits.
 enum ViewShift : int32_t { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 

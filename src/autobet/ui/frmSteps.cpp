@@ -12,8 +12,8 @@
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
-#include "logs/ui/frmBankroll.h"
 #include "stats/ui/statistics_controls.h"
+#include "stats/ui/statistics_menu.h"
 #include "stats/ui/statistics_windows.h"
 
 namespace rv {
@@ -79,38 +79,19 @@ void frmSteps::BuildMenus() {
 
     mnuStatistics = menuBar->addMenu("&Statistics");
     mnuStatistics->setObjectName("mnuStatistics");
-    struct Entry {
-        const char* Name;
-        const char* Caption;
-        SavedWindow Window;
-        bool SeparatorAfter;
-    };
-    const Entry entries[] = {{"mnuGamesLog", "&Games Log ...", SavedWindow::GamesLog, false},
-                             {"mnuEventsLog", "&Events Log ...", SavedWindow::EventsLog, true},
-                             {"mnuSummary", "&Summary ...", SavedWindow::Summary, false},
-                             {"mnuBankroll", "&Bankroll ...", SavedWindow::Bankroll, true},
-                             {"mnuRolltotals", "Roll &Totals ...", SavedWindow::RollTotals, false},
-                             {"mnuRollFreqs", "Roll &Frequencies ...", SavedWindow::RollFreqs, true},
-                             {"mnuBetStats", "Bet R&esults ...", SavedWindow::BetResults, false},
-                             {"mnuBetsWonLost", "Bet T&rends ...", SavedWindow::BetTrends, true},
-                             {"mnuChipStacks", "&Chip Stack Values ...", SavedWindow::ChipStacks, false},
-                             {"mnuFlagValues", "F&lag Values ...", SavedWindow::FlagValues, false}};
-    for (const Entry& entry : entries) {
-        QAction* item = mnuStatistics->addAction(entry.Caption);
-        item->setObjectName(entry.Name);
-        const SavedWindow window = entry.Window;
-        connect(item, &QAction::triggered, this, [this, window] {
-            // The window comes up modally above this one, so the step waits until it is closed; a
-            // step is no place to start Hyper-Drive from.
-            m_windows.ShowModal(window, [](QWidget& shown) {
-                if (auto* bankroll = qobject_cast<frmBankroll*>(&shown))
-                    bankroll->cmdHyperDriveActive->setEnabled(false);
-            });
-            activateWindow();
-        });
-        if (entry.SeparatorAfter)
-            mnuStatistics->addSeparator();
-    }
+    static constexpr StatisticsMenuEntry Entries[] = {
+        {"mnuGamesLog", "&Games Log ...", SavedWindow::GamesLog, false},
+        {"mnuEventsLog", "&Events Log ...", SavedWindow::EventsLog, true},
+        {"mnuSummary", "&Summary ...", SavedWindow::Summary, false},
+        {"mnuBankroll", "&Bankroll ...", SavedWindow::Bankroll, true},
+        {"mnuRolltotals", "Roll &Totals ...", SavedWindow::RollTotals, false},
+        {"mnuRollFreqs", "Roll &Frequencies ...", SavedWindow::RollFreqs, true},
+        {"mnuBetStats", "Bet R&esults ...", SavedWindow::BetResults, false},
+        {"mnuBetsWonLost", "Bet T&rends ...", SavedWindow::BetTrends, true},
+        {"mnuChipStacks", "&Chip Stack Values ...", SavedWindow::ChipStacks, false},
+        {"mnuFlagValues", "F&lag Values ...", SavedWindow::FlagValues, false}};
+    // The window comes up modally above this one, so the step waits until it is closed.
+    FillStatisticsMenu(*mnuStatistics, Entries, &m_windows, *this);
 
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page

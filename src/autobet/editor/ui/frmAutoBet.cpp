@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,7 +16,6 @@
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
 #include "autobet/interpreter.h"
-#include "autobet/script_printout.h"
 #include "autobet/script_structure.h"
 #include "common/file_names.h"
 #include "common/message_box.h"
@@ -88,94 +88,8 @@ frmAutoBet::frmAutoBet(Game& game, QWidget* table) : QDialog(table), m_game(game
     BuildConditionPanel();
     BuildActionPanel();
     LoadLineEditors();
+    RouteNumericPaste();
     resize(FirstWidth, FirstHeight + menuBar->sizeHint().height());
-}
-
-void frmAutoBet::BuildMenus() {
-    menuBar = new QMenuBar(this);
-    mnuFile = menuBar->addMenu("&File");
-    mnuNew = mnuFile->addAction("&New");
-    mnuOpen = mnuFile->addAction("&Open ...");
-    mnuSave = mnuFile->addAction("&Save");
-    mnuSaveAs = mnuFile->addAction("Sa&ve As ...");
-    mnuFile->addSeparator();
-    mnuPrint = mnuFile->addAction("&Print");
-    connect(mnuFile, &QMenu::aboutToShow, this, [this] {
-        CloseAutoBetDropDowns();
-        const bool lines = m_game.State.Script.Store.ScriptLineCount() > 0;
-        mnuPrint->setEnabled(lines);
-        mnuSave->setEnabled(lines);
-        mnuSaveAs->setEnabled(lines);
-    });
-    mnuSave->setEnabled(false);
-    mnuSaveAs->setEnabled(false);
-    mnuPrint->setEnabled(false);
-    connect(mnuNew, &QAction::triggered, this, [this] { NewScript(); });
-    connect(mnuOpen, &QAction::triggered, this, [this] { OpenScript(); });
-    connect(mnuSave, &QAction::triggered, this, [this] { SaveScript(); });
-    connect(mnuSaveAs, &QAction::triggered, this, [this] { SaveScriptAs(); });
-    connect(mnuPrint, &QAction::triggered, this, [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        PrintAutoBetScript(m_game);
-        QApplication::restoreOverrideCursor();
-    });
-
-    // The editing commands act on lines and come with the selection of lines.
-    mnuEdit = menuBar->addMenu("&Edit");
-    const auto editEntry = [this](QMenu* menu, const char* caption) {
-        menu->addAction(caption)->setEnabled(false);
-    };
-    for (const char* caption : {"C&ut", "&Copy", "&Paste", "&Delete", "&Select All"})
-        editEntry(mnuEdit, caption);
-    mnuEdit->addSeparator();
-    QMenu* copyTo = mnuEdit->addMenu("C&opy To");
-    editEntry(copyTo, "&Auto-Bet File ...");
-    editEntry(copyTo, "&Text File ...");
-    editEntry(mnuEdit, "P&aste From ...");
-    mnuEdit->addSeparator();
-    for (const char* caption : {"&Find ...", "Find &Next", "Find Pre&vious"})
-        editEntry(mnuEdit, caption);
-    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { CloseAutoBetDropDowns(); });
-
-    mnuOptions = menuBar->addMenu("&Options");
-    const auto option = [this](const char* caption, const std::function<void(bool)>& set) {
-        QAction* action = mnuOptions->addAction(caption);
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, set](bool on) {
-            set(on);
-            m_game.State.Roll.GameModified = true;
-            surface->update();
-        });
-        return action;
-    };
-    GameState& state = m_game.State;
-    mnuShowSteps = option("Show &Steps During Play", [&state](bool on) { state.Script.ShowStepsOn = on; });
-    const auto noticeBit = [&state](int32_t bit) {
-        return [&state, bit](bool on) {
-            state.Settings.NoticeFlags =
-                on ? state.Settings.NoticeFlags | bit : state.Settings.NoticeFlags & ~bit;
-        };
-    };
-    mnuShowLoggedMessagesNormal =
-        option("Show Logged &Messages During Normal Play", noticeBit(NoticeAutoBetNormalPlay));
-    mnuShowLoggedMessagesHyper =
-        option("Show Logged Messages During &Hyper-Drive", noticeBit(NoticeAutoBetHyperDrive));
-    mnuShowLineNumbers =
-        option("Show &Line Numbers", [&state](bool on) { state.Script.ShowLineNumbersOn = on; });
-    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { CloseAutoBetDropDowns(); });
-
-    mnuCheckBets = menuBar->addAction("Check &Bets");
-    connect(mnuCheckBets, &QAction::triggered, this, [this] {
-        CloseAutoBetDropDowns();
-        CheckBetsCommand(m_game);
-        RedrawLoggedBets();
-    });
-    mnuHelp = menuBar->addAction("&Help");
-    mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
-    connect(mnuHelp, &QAction::triggered, this, [this] {
-        CloseAutoBetDropDowns();
-        m_game.Ports.Help.ShowTopic(220);
-    });
 }
 
 void frmAutoBet::BuildFrame() {
@@ -202,14 +116,26 @@ void frmAutoBet::BuildFrame() {
 
     picLoggedBets = new ScriptView(m_game.State.Script.Store, surface);
     picLoggedBets->setGeometry(136, 32, 473, 289);
-    picLoggedBets->LinePressed = [this](int32_t line) { LinePressed(line); };
-    picLoggedBets->FocusTaken = [this] { HideDropDownLists(); };
+    picLoggedBets->Pressed = [this](int32_t button, int32_t shift, double y) {
+        ViewPressed(button, shift, y);
+    };
+    picLoggedBets->KeyPressed = [this](int key, int32_t shift) { return ViewKeyPressed(key, shift); };
+    picLoggedBets->FocusTaken = [this] {
+        HideDropDownLists();
+        ScriptViewGotFocus(m_game.State.Script.Store, m_view);
+        ShowView();
+    };
+    picLoggedBets->FocusLost = [this] {
+        ScriptViewLostFocus(m_view);
+        GiveUpPendingLine();
+    };
     VScroll1 = new QScrollBar(Qt::Vertical, surface);
     VScroll1->setObjectName("VScroll1");
     VScroll1->setGeometry(608, 32, 17, 289);
     VScroll1->setRange(1, 1);
     VScroll1->setPageStep(17);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+        m_view.TopLine = value;
         picLoggedBets->SetTopLine(value);
         if (m_game.State.Script.ShowLineNumbersOn)
             surface->update();
@@ -233,6 +159,7 @@ void frmAutoBet::BuildFrame() {
     txtLabel->setFont(ArialFont(8.25));
     txtLabel->setMaxLength(editor::MaxBoxLength);
     txtLabel->setGeometry(112, 408, 513, 21);
+    ConnectLogButtons();
 
     lblStartCondition = new PieceLabel("lblStartCondition", picStartCondition);
     lblStartCondition->SetFixedWidthKept(95);
@@ -332,10 +259,8 @@ void frmAutoBet::Activate() {
 void frmAutoBet::ShowLineCount() {
     const int32_t count = m_game.State.Script.Store.ScriptLineCount();
     lblNumAutoBetLines->setText(QString::number(count));
-    int32_t selected = 0;
-    for (const ScriptLine& line : m_game.State.Script.Store.Lines)
-        selected += line.Selected ? 1 : 0;
-    lblNumLinesSelected->setText(QString::number(selected));
+    RecountSelectedLines(m_game.State.Script.Store, m_view);
+    lblNumLinesSelected->setText(QString::fromStdString(m_view.SelectedCountCaption));
     VScroll1->setMaximum(std::max(1, count));
 }
 
@@ -345,23 +270,67 @@ void frmAutoBet::RedrawLoggedBets() {
         surface->update();
 }
 
-void frmAutoBet::LinePressed(int32_t line) {
-    // A plain press marks the line under the pointer as the only selected line and puts the
-    // insertion mark there; below the last line it only moves the mark.
-    ScriptStore& store = m_game.State.Script.Store;
-    if (line <= store.ScriptLineCount()) {
-        SelectOnlyLine(store, line);
-    } else {
-        for (ScriptLine& each : store.Lines)
-            each.Selected = false;
-        store.InsertionLine = store.ScriptLineCount() + 1;
-    }
-    ShowLineCount();
+// Brings the counts, the scroll bar and the view up to date after the editor's core moved the
+// selection, the insertion mark or the first shown line.
+void frmAutoBet::ShowView() {
+    const int32_t count = m_game.State.Script.Store.ScriptLineCount();
+    lblNumAutoBetLines->setText(QString::number(count));
+    lblNumLinesSelected->setText(QString::fromStdString(m_view.SelectedCountCaption));
+    VScroll1->setMaximum(std::max({1, count, m_view.TopLine}));
+    if (VScroll1->value() != m_view.TopLine)
+        VScroll1->setValue(m_view.TopLine);
+    picLoggedBets->SetTopLine(m_view.TopLine);
+    m_view.LinesToRedraw.clear();
     RedrawLoggedBets();
+}
+
+void frmAutoBet::ViewPressed(int32_t button, int32_t shift, double y) {
+    ViewClicked(HandleScriptViewClick(m_game.State.Script.Store, m_view, m_pending.Line, button, shift, y));
+}
+
+bool frmAutoBet::ViewKeyPressed(int key, int32_t shift) {
+    ViewKey viewKey;
+    switch (key) {
+        case Qt::Key_Space:
+            viewKey = ViewKey::Space;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            viewKey = ViewKey::Enter;
+            break;
+        case Qt::Key_Up:
+            viewKey = ViewKey::Up;
+            break;
+        case Qt::Key_Down:
+            viewKey = ViewKey::Down;
+            break;
+        case Qt::Key_PageUp:
+            viewKey = ViewKey::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            viewKey = ViewKey::PageDown;
+            break;
+        default:
+            return false;
+    }
+    ViewClicked(HandleScriptViewKey(m_game.State.Script.Store, m_view, m_pending.Line, viewKey, shift));
+    return true;
+}
+
+void frmAutoBet::ViewClicked(ViewClickOutcome outcome) {
+    if (outcome == ViewClickOutcome::LineInserted) {
+        GiveUpPendingLine();
+        picLoggedBets->setFocus(Qt::OtherFocusReason);
+        editor::ComputeLineBands(m_game.State.Script.Store);
+    }
+    ShowView();
+    if (outcome == ViewClickOutcome::ShowEditMenu)
+        mnuEdit->popup(QCursor::pos());
 }
 
 void frmAutoBet::ScrollTo(int32_t line) {
     VScroll1->setValue(line);
+    m_view.TopLine = VScroll1->value();
     picLoggedBets->SetTopLine(VScroll1->value());
 }
 
@@ -394,6 +363,7 @@ void frmAutoBet::LayOut() {
     const int innerWidth = surface->width();
     const int h = inner > 430 ? inner - 151 : SmallestViewHeight;
     picLoggedBets->resize(picLoggedBets->width(), h);
+    m_view.ViewHeight = h;
     cmdStartCondition->move(cmdStartCondition->x(), h - 75);
     picStartCondition->move(picStartCondition->x(), cmdStartCondition->y() + cmdStartCondition->height());
     cmdStartAction->move(cmdStartAction->x(), picStartCondition->y() + 44);
@@ -493,6 +463,7 @@ void frmAutoBet::HideDropDownLists() {
 
 void frmAutoBet::CloseAutoBetDropDowns() {
     HideDropDownLists();
+    GiveUpPendingLine();
     ResetPieceColors();
 }
 

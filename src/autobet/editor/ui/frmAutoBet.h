@@ -6,6 +6,11 @@
 
 #include "autobet/editor/action_panel_model.h"
 #include "autobet/editor/condition_panel_model.h"
+#include "autobet/editor/edit_menu_state.h"
+#include "autobet/editor/find.h"
+#include "autobet/editor/line_clipboard.h"
+#include "autobet/editor/pending_line.h"
+#include "autobet/editor/selection.h"
 
 class QAction;
 class QCheckBox;
@@ -61,12 +66,25 @@ public:
     QAction* mnuSaveAs;
     QAction* mnuPrint;
     QMenu* mnuEdit;
+    QAction* mnuCut;
+    QAction* mnuCopy;
+    QAction* mnuPaste;
+    QAction* mnuDelete;
+    QAction* mnuSelectAll;
+    QMenu* mnuCopyTo;
+    QAction* mnuCopyToAutoBetFile;
+    QAction* mnuCopyToTextFile;
+    QAction* mnuPasteFrom;
+    QAction* mnuFind;
+    QAction* mnuFindNext;
+    QAction* mnuFindPrevious;
     QMenu* mnuOptions;
     QAction* mnuShowSteps;
     QAction* mnuShowLoggedMessagesNormal;
     QAction* mnuShowLoggedMessagesHyper;
     QAction* mnuShowLineNumbers;
     QAction* mnuCheckBets;
+    QMenu* mnuStatistics;
     QAction* mnuHelp;
 
     AutoBetSurface* surface;
@@ -138,6 +156,7 @@ public:
     PhraseListBox* listTo;
     PhraseListBox* listLabels;
 
+    const ScriptViewState& ViewState() const { return m_view; }
     const editor::ConditionPanel& ConditionModel() const { return m_condition; }
     const editor::ActionPanel& ActionModel() const { return m_action; }
 
@@ -173,7 +192,43 @@ private:
     void DrawLineNumbers(QPainter& painter);
     void ActiveBoxClicked();
     void ScrollTo(int32_t line);
-    void LinePressed(int32_t line);
+    void ViewPressed(int32_t button, int32_t shift, double y);
+    bool ViewKeyPressed(int key, int32_t shift);
+    void ViewClicked(ViewClickOutcome outcome);
+    void ShowView();
+
+    // The Edit commands, on the lines of the view or the text of the focused box.
+    EditTarget CurrentEditTarget() const;
+    QLineEdit* FocusedTextBox() const;
+    EditMenuState CurrentEditMenuState() const;
+    void ShowEditMenuState(const EditMenuState& state);
+    bool EditCommandOffered(bool EditMenuState::*item) const;
+    void EditMenuOpening();
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void PasteIntoBox(QLineEdit& box);
+    void RouteNumericPaste();
+    void EditDelete();
+    void EditSelectAll();
+    void EditCopyToAutoBetFile();
+    void EditCopyToTextFile();
+    void EditPasteFrom();
+    void ShowPastedNames(size_t flagsBefore);
+    void EditFind();
+    void EditFindNext();
+    void EditFindPrevious();
+
+    // The Log buttons and the line they leave pending.
+    void ConnectLogButtons();
+    LogOutcome BuildLogLine(QPushButton* button);
+    // False when the press was refused.
+    bool PressLog(QPushButton* button);
+    void ReleaseLog(QPushButton* button, QPoint at);
+    void MarkPieces(const std::vector<std::string>& names);
+    void RestorePieces(const std::vector<std::string>& names);
+    void GiveUpPendingLine();
+    PanelPiece Piece(QWidget* widget) const;
     void ShowLineCount();
 
     // The file commands.
@@ -202,6 +257,11 @@ private:
     editor::ConditionPanel m_condition;
     editor::ActionPanel m_action;
     bool m_syncing = false;
+    ScriptViewState m_view;
+    FindState m_find;
+    LineClipboard m_clip;
+    PendingLineState m_pending;
+    bool m_logPressRefused = false;
 };
 
 // The table's "Auto-Bet ..." command: places and shows the window modally (made at its first use),

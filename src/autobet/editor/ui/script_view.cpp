@@ -1,6 +1,7 @@
 #include "autobet/editor/ui/script_view.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -77,11 +78,28 @@ void ScriptView::paintEvent(QPaintEvent*) {
     }
 }
 
+int32_t EditorShiftBits(Qt::KeyboardModifiers modifiers) {
+    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0) |
+           ((modifiers & Qt::AltModifier) ? 4 : 0);
+}
+
 void ScriptView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    const int32_t line = m_topLine + static_cast<int32_t>(event->position().y()) / ScriptRowHeight;
-    if (LinePressed)
-        LinePressed(std::min(line, m_store.ScriptLineCount() + 1));
+    int32_t button = 0;
+    if (event->button() == Qt::LeftButton)
+        button = 1;
+    else if (event->button() == Qt::RightButton)
+        button = 2;
+    else if (event->button() == Qt::MiddleButton)
+        button = 4;
+    if (Pressed)
+        Pressed(button, EditorShiftBits(event->modifiers()), event->position().y());
+}
+
+void ScriptView::keyPressEvent(QKeyEvent* event) {
+    if (KeyPressed && KeyPressed(event->key(), EditorShiftBits(event->modifiers())))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 void ScriptView::focusInEvent(QFocusEvent* event) {
@@ -93,6 +111,8 @@ void ScriptView::focusInEvent(QFocusEvent* event) {
 
 void ScriptView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    if (FocusLost)
+        FocusLost();
     update();
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "config/window_places.h"
+
+class QMenu;
+class QWidget;
+
+namespace rv {
+
+class StatisticsWindows;
+
+// One item of a Statistics menu: its control name, its caption, the window it shows, and whether a
+// separator follows it.
+struct StatisticsMenuEntry {
+    const char* Name;
+    const char* Caption;
+    SavedWindow Window;
+    bool SeparatorAfter;
+};
+
+// Fills the Statistics menu of a modal window. Each item shows its window modally above `over`,
+// closing it first where it is open beside the table, and makes `over` active again once the player
+// has closed it. The Bankroll window comes up with its Hyper-Drive button disabled: a modal window
+// is no place to start Hyper-Drive from. Items of windows the program does not have, or all items
+// when there are no `windows`, are disabled.
+void FillStatisticsMenu(QMenu& menu, std::span<const StatisticsMenuEntry> entries, StatisticsWindows* windows,
+                        QWidget& over);
+
+}  // namespace rv

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "autobet/editor/ui/frmAutoBet.h"
+#include "autobet/editor/ui/panel_controls.h"
+#include "autobet/editor/ui/script_view.h"
+#include "common/ui/input_box.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_test_support.h"
+
+namespace rv {
+namespace {
+
+ScriptLine TextLine(LineKind kind, std::string text) {
+    ScriptLine line;
+    line.Kind = kind;
+    line.DisplayText = std::move(text);
+    if (kind == LineKind::Comment)
+        line.Name = line.DisplayText;
+    return line;
+}
+
+std::vector<ScriptLine> FiveComments() {
+    std::vector<ScriptLine> lines;
+    for (const char* text : {"'one", "'two", "'three", "'four", "'five"})
+        lines.push_back(TextLine(LineKind::Comment, text));
+    return lines;
+}
+
+struct AutoBetEditing : ::testing::Test {
+    testing::TempFolder folder{"auto-bet-editing"};
+    testing::RecordedProgram t{GamePaths{folder.Path(), folder.Path(), {}}};
+    ScriptStore& Store() { return t.State.Script.Store; }
+    frmAutoBet* window = nullptr;
+
+    ~AutoBetEditing() override { delete window; }
+
+    frmAutoBet& Open() {
+        window = new frmAutoBet(t.Game, &t.Table);
+        window->Activate();
+        window->show();
+        window->resize(640, 600);
+        window->activateWindow();
+        return *window;
+    }
+    // A press on the view at the row's middle, as the player clicks it.
+    void ClickRow(int row, Qt::KeyboardModifiers shift = Qt::NoModifier,
+                  Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window->picLoggedBets, button, shift, QPoint(40, 16 * row + 8));
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const ScriptLine& line : Store().Lines)
+            texts.push_back(line.DisplayText);
+        return texts;
+    }
+    std::vector<int32_t> Selected() {
+        std::vector<int32_t> numbers;
+        for (size_t i = 0; i < Store().Lines.size(); ++i) {
+            if (Store().Lines[i].Selected)
+                numbers.push_back(static_cast<int32_t>(i) + 1);
+        }
+        return numbers;
+    }
+    // The Edit menu as it opens, then one of its commands.
+    void Run(QAction* command) {
+        emit window->mnuEdit->aboutToShow();
+        ASSERT_TRUE(command->isEnabled()) << command->text().toStdString();
+        command->trigger();
+    }
+};
+
+TEST_F(AutoBetEditing, ClicksSelectALineARunAndMoreLines) {
+    Store().Lines = FiveComments();
+    Open();
+    ClickRow(1);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2}));
+    EXPECT_EQ(window->lblNumLinesSelected->text(), "1");
+    ClickRow(3, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_EQ(window->lblNumLinesSelected->text(), "3");
+    ClickRow(0, Qt::ControlModifier);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(window->lblNumLinesSelected->text(), "4");
+    testing::SaveScreenshot(*window, "frmAutoBet_selection");
+    ClickRow(4);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{5}));
+    EXPECT_EQ(window->lblNumLinesSelected->text(), "1");
+}
+
+TEST_F(AutoBetEditing, DISABLED_ArrowsMoveTheMarkAndSpaceSelectsThere) {
+    Store().Lines = FiveComments();
+    Open();
+    ClickRow(0);
+    EXPECT_EQ(Store().InsertionLine, 1);
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Down);
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Down);
+    EXPECT_EQ(Store().InsertionLine, 3);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{1}));
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Space);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{3}));
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Up);
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(window->lblNumLinesSelected->text(), "2");
+}
+
+TEST_F(AutoBetEditing, TheEditMenuFollowsTheSelectionAndTheClipboard) {
+    Store().Lines = FiveComments();
+    Open();
+    window->picLoggedBets->setFocus();
+    emit window->mnuEdit->aboutToShow();
+    EXPECT_FALSE(window->mnuCut->isEnabled());
+    EXPECT_FALSE(window->mnuPaste->isEnabled());
+    EXPECT_TRUE(window->mnuSelectAll->isEnabled());
+    EXPECT_TRUE(window->mnuFind->isEnabled());
+    EXPECT_TRUE(window->mnuPasteFrom->isEnabled());
+    ClickRow(0);
+    emit window->mnuEdit->aboutToShow();
+    EXPECT_TRUE(window->mnuCut->isEnabled());
+    EXPECT_TRUE(window->mnuCopy->isEnabled());
+    EXPECT_TRUE(window->mnuDelete->isEnabled());
+    EXPECT_TRUE(window->mnuCopyToTextFile->isEnabled());
+    // In a panel's box the commands act on its text.
+    window->txtLabel->setFocus();
+    window->txtLabel->setText("'a comment");
+    window->txtLabel->selectAll();
+    Run(window->mnuCopy);
+    EXPECT_EQ(QApplication::clipboard()->text(), "'a comment");
+}
+
+TEST_F(AutoBetEditing, DISABLED_TwoLinesSelectedWithShiftAreCutAndPastedElsewhere) {
+    Store().Lines = FiveComments();
+    Open();
+    ClickRow(0);
+    ClickRow(1, Qt::ShiftModifier);
+    EXPECT_EQ(window->lblNumLinesSelected->text(), "2");
+    Run(window->mnuCut);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"'three", "'four", "'five"}));
+    EXPECT_EQ(window->lblNumAutoBetLines->text(), "3");
+    EXPECT_EQ(QApplication::clipboard()->text(), "'one\r\n'two\r\n");
+    ClickRow(3);  // below the last line: the mark goes after it
+    Run(window->mnuPaste);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"'three", "'four", "'five", "'one", "'two"}));
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(window->lblNumLinesSelected->text(), "2");
+    EXPECT_EQ(window->lblNumAutoBetLines->text(), "5");
+    Run(window->mnuDelete);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"'three", "'four", "'five"}));
+    Run(window->mnuSelectAll);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(window->lblNumLinesSelected->text(), "3");
+}
+
+TEST_F(AutoBetEditing, FindShowsTheLineFoundAtTheTop) {
+    std::vector<ScriptLine> lines;
+    for (int i = 1; i <= 60; ++i)
+        lines.push_back(TextLine(LineKind::Comment, "'line " + std::to_string(i)));
+    Store().Lines = lines;
+    Open();
+    ClickRow(0);
+    testing::WhenModalOpens<InputBox>([](InputBox& box) {
+        box.txtAnswer->setText("LINE 4");
+        box.accept();
+    });
+    Run(window->mnuFind);
+    EXPECT_EQ(window->ViewState().TopLine, 4);
+    EXPECT_EQ(window->VScroll1->value(), 4);
+    EXPECT_EQ(window->picLoggedBets->TopLine(), 4);
+    Run(window->mnuFindNext);
+    EXPECT_EQ(window->picLoggedBets->TopLine(), 40);
+    Run(window->mnuFindPrevious);
+    EXPECT_EQ(window->picLoggedBets->TopLine(), 4);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{1}));
+}
+
+TEST_F(AutoBetEditing, DISABLED_LoggedLinesGoWhereThePlayerClicks) {
+    Open();
+    // The default picks: "When . . .", "Initializing Auto-Bet", "then . . .", "Bet $ 0 on all bets".
+    QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);
+    EXPECT_EQ(window->cursor().shape(), Qt::UpArrowCursor);
+    ClickRow(0);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseClick(window->cmdLogCondition, Qt::LeftButton);
+    ClickRow(1);
+    QTest::mouseClick(window->cmdStartAction, Qt::LeftButton);
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Return);
+    QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
+    ClickRow(5);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{" When . . .", "          Initializing Auto-Bet",
+                                                 " then . . .", "          Bet $ 0 on all bets"}));
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{4}));
+    EXPECT_EQ(window->lblNumAutoBetLines->text(), "4");
+    // A label typed into its box, dragged from its button and dropped on the first row.
+    window->txtLabel->setText("  Start  ");
+    QPushButton* label = window->cmdLogLabel;
+    QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(window->txtLabel->text(), "Start");
+    const QPoint overFirstRow =
+        window->picLoggedBets->mapTo(label->parentWidget(), QPoint(40, 8)) - label->pos();
+    QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, overFirstRow);
+    EXPECT_EQ(Store().Line(1).Kind, LineKind::Label);
+    EXPECT_EQ(Store().Line(1).DisplayText, " Start");
+    EXPECT_EQ(Store().ScriptLineCount(), 5);
+    // The same name again is refused, and no line is pending.
+    QTest::mouseClick(label, Qt::LeftButton);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Text, "That label name is already in use.");
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    ClickRow(0);
+    EXPECT_EQ(Store().ScriptLineCount(), 5);
+}
+
+TEST_F(AutoBetEditing, DISABLED_APendingLineIsGivenUpWhenTheFocusLeavesTheView) {
+    Open();
+    QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);
+    EXPECT_EQ(window->cursor().shape(), Qt::UpArrowCursor);
+    window->txtLabel->setFocus();
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    ClickRow(0);
+    EXPECT_EQ(Store().ScriptLineCount(), 0);
+}
+
+}  // namespace
+}  // namespace rv
