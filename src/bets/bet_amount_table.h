@@ -130,14 +130,14 @@ private:
         return words;
     }
 
-    // Notes in m_held which of the slots `slots` of the word hold money now.
-    void NoteHeld(size_t word, uint64_t slots) {
+    // Notes in m_held which of the slots `written` of the word hold money now.
+    void NoteHeld(size_t word, uint64_t written) {
         uint64_t held = 0;
-        for (uint64_t bits = slots; bits != 0; bits &= bits - 1) {
+        for (uint64_t bits = written; bits != 0; bits &= bits - 1) {
             const auto bit = static_cast<size_t>(std::countr_zero(bits));
             held |= uint64_t{!m_amounts[word * 64 + bit].IsZero()} << bit;
         }
-        m_held[word] = (m_held[word] & ~slots) | held;
+        m_held[word] = (m_held[word] & ~written) | held;
     }
 
     static constexpr size_t HeldWords = 2;
