@@ -91,10 +91,9 @@ void SettleFiguredDecision(Game& game, const PlanStep& step, const SettleRoll& r
     }
 }
 
-// A step of a counted roll other than a plain Book step, in its place among them. A Book step here
-// books its phantom result at once: a phantom Come or Don't Come bet on a number is recorded only
-// while it stands there, which follows the rolls before, and the loss of a hop bet the dice named
-// only when its win was not booked; rather than make the roll's class follow those, they are booked.
+// A step of a counted roll other than a plain Book step, in its place among them. The loss of a hop
+// bet the dice named books its phantom result at once, and only when its win was not booked; rather
+// than make the roll's class follow that, it is booked.
 void PlayAction(Game& game, const RollPlan& plan, const RollPlan::Action& action, const SettleRoll& roll,
                 const PhantomBookings& booked) {
     GameState& state = game.State;
@@ -113,9 +112,7 @@ void PlayAction(Game& game, const RollPlan& plan, const RollPlan::Action& action
         SettleFiguredDecision(game, step, roll);
         return;
     }
-    const bool recorded = (step.Flags & PlanStep::RecordedOnlyWhenMarked) == 0 ||
-                          PhantomRecorded(state.Stats, state.Settings.PutBetsOn, step.Bet);
-    if (Working(state, step.Bet) && recorded)
+    if (Working(state, step.Bet))
         BookPhantomNow(game, step);
     if (!state.Bets.BetAmount[step.Bet].IsZero())
         SettleMoneyOnBet(game, static_cast<Decision>(step.Decision), step.Bet, roll);
@@ -191,10 +188,15 @@ void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, 
 }
 
 // The planned settlement of a counted roll: the plain Book steps only noted in `booked` (a working
-// bet books its phantom result), with the money on their bets settled.
+// bet books its phantom result) or, marked, booked at once, with the money on their bets settled.
 void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& roll, PhantomBookings& booked) {
     const BetsState& bets = game.State.Bets;
-    booked.Bets = WorkingBets(bets) & plan.PlainBets;
+    const BetBits working = WorkingBets(bets) & plan.PlainBets;
+    booked.Bets = Without(working, plan.MarkedBets);
+    (working & plan.MarkedBets).ForEach([&](int32_t bet) {
+        if (PhantomRecorded(game.State.Stats, game.State.Settings.PutBetsOn, bet))
+            BookPhantomNow(game, plan.Steps[plan.PlainStep[plan.PlainOfBet[static_cast<size_t>(bet)]]]);
+    });
     const BetBits withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
     if (PlainStepsWithMoney::Few(withMoney)) {
         PlainStepsWithMoney steps(plan, bets.BetAmount, withMoney);

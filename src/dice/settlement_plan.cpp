@@ -45,17 +45,19 @@ void AddDecision(RollPlan& plan, const PhantomPayoffs& figures, int32_t decision
 // The plain Book steps apart from the others, for the counted roll. Rolls are counted only in
 // Hyper-Drive, where Auto-Play's stop on a number never comes: the Field is a plain step there.
 void SplitPlainSteps(RollPlan& plan) {
-    constexpr uint8_t Special = PlanStep::UnlessPhantomWon | PlanStep::RecordedOnlyWhenMarked;
     plan.PlainCount = 0;
     plan.ActionCount = 0;
     plan.PlainBets = {};
+    plan.MarkedBets = {};
     plan.PlainOfBet.fill(-1);
     for (int32_t i = 0; i < plan.Count; ++i) {
         const PlanStep& step = plan.Steps[i];
-        if (step.Kind == PlanStepKind::Book && (step.Flags & Special) == 0) {
+        if (step.Kind == PlanStepKind::Book && (step.Flags & PlanStep::UnlessPhantomWon) == 0) {
             // A roll decides a bet once: its phantom bookings are known by bet.
             assert(!plan.PlainBets.Has(step.Bet));
             plan.PlainBets.Add(step.Bet);
+            if ((step.Flags & PlanStep::RecordedOnlyWhenMarked) != 0)
+                plan.MarkedBets.Add(step.Bet);
             plan.PlainOfBet[step.Bet] = static_cast<int8_t>(plan.PlainCount);
             plan.PlainBet[plan.PlainCount] = step.Bet;
             plan.PlainStep[plan.PlainCount] = static_cast<uint8_t>(i);

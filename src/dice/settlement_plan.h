@@ -81,14 +81,18 @@ struct RollPlan {
     bool Countable = true;
     std::array<PhantomTally, Tallies> Tally{};
     std::array<PlanStep, Capacity> Steps{};
-    // The Book steps with no flag that asks for more, which a counted roll only notes (a bit each in
-    // PhantomBookings, by bet): their bets and steps, in order, their bets as a set, and the place of
-    // each bet's among them (-1: none).
+    // The Book steps but the losses of hop bets the dice named: their bets and steps, in order, their
+    // bets as a set, and the place of each bet's among them (-1: none). A counted roll settles only
+    // the money on them, and notes which booked their phantom results (a bit each in PhantomBookings,
+    // by bet), but for the marked ones: phantom Come and Don't Come bets on a number, recorded only
+    // while one stands there, which follows the rolls before; rather than make the roll's class follow
+    // that, they book at once.
     int32_t PlainCount = 0;
     std::array<uint8_t, Capacity> PlainBet{};
     std::array<uint8_t, Capacity> PlainStep{};
     BetBits PlainBets;
     std::array<int8_t, bet::LastBet + 1> PlainOfBet{};
+    BetBits MarkedBets;
     // Every other step, in order, with the number of plain steps before it and, for the loss of a hop
     // bet the dice named, the plain step of its win (-1 when it has none).
     struct Action {
