@@ -25,7 +25,7 @@ struct Inputs {
     int32_t PreviousPoint() const { return State.Roll.PreviousPoint; }
     int32_t Rolls() const { return State.Counters.RollCount[0]; }
     int32_t Slot(int32_t slot) const { return State.Counters.ShooterCounter[static_cast<size_t>(slot)]; }
-    int32_t RollsSince(int32_t total) const { return State.Counters.RollsSince[static_cast<size_t>(total)]; }
+    int32_t RollsSince(int32_t total) const { return rv::RollsSince(State.Counters, total); }
     bool Compare(int32_t count) const { return CompareByWhatCode(Money::Whole(count), Line.Verb, Amount); }
 };
 
@@ -80,7 +80,7 @@ ConditionResult ProgressCondition(const Inputs& in, ConditionCode code) {
         case ConditionCode::InitializingAutoBet:
             return Same(state.Script.Store.AutoBetsChanged || state.Script.TempAutoBetFileOn);
         case ConditionCode::OnEachRoll:
-            return Same(in.Rolls() != state.Counters.RollsSince[0]);
+            return Same(in.Rolls() != RollsSince(state.Counters, 0));
         case ConditionCode::NextRollIsComeOut:
             return {point == 0, in.Rolls() == 0 || previous > 0};
         case ConditionCode::NextRollIsNotComeOut:
@@ -209,9 +209,9 @@ ConditionResult DiceCondition(const Inputs& in, int32_t event) {
     const RollCounters& counters = in.State.Counters;
     const auto e = static_cast<size_t>(event);
     const Money cnt = Money::Whole(counters.AutoBetRollCount[e]);
-    const Money cntBefore = Money::Whole(counters.AutoBetRollCountBefore[e]);
-    const Money since = Money::Whole(counters.AutoBetRollsSince[e]);
-    const Money sinceBefore = Money::Whole(counters.AutoBetRollsSinceBefore[e]);
+    const Money cntBefore = Money::Whole(AutoBetRollCountBefore(counters, event));
+    const Money since = Money::Whole(AutoBetRollsSince(counters, event));
+    const Money sinceBefore = Money::Whole(AutoBetRollsSinceBefore(counters, event));
     const Money all = Money::Whole(counters.AutoBetRollCount[0]);
     const Money a = in.Amount;
     const bool counting = !all.IsZero();

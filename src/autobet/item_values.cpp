@@ -166,11 +166,10 @@ Money PercentOfLastValue(const GameState& state, int32_t item, int32_t number, M
 void ResetAutoBetRollCounts(RollCounters& counters, int32_t event) {
     if (event < 0 || event >= RollEventCount)
         throw TrappedError(ErrorCode::SubscriptOutOfRange);
-    const auto e = static_cast<size_t>(event);
-    counters.AutoBetRollCount[e] = 0;
-    counters.AutoBetRollCountBefore[e] = 0;
-    counters.AutoBetRollsSince[e] = 0;
-    counters.AutoBetRollsSinceBefore[e] = 0;
+    SetAutoBetRollCount(counters, event, 0);
+    SetAutoBetRollCountBefore(counters, event, 0);
+    SetAutoBetRollsSince(counters, event, 0);
+    SetAutoBetRollsSinceBefore(counters, event, 0);
 }
 
 }  // namespace rv

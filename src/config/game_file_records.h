@@ -5,6 +5,7 @@
 // and reading can therefore never disagree on where a value lies. Values the reader must check or
 // correct are read as stored here and checked afterwards, against the whole file.
 
+#include <array>
 #include <cstdint>
 
 #include "game/game_state.h"
@@ -383,10 +384,23 @@ void CodeTableRecords(Io& io, GameState& s) {
         io.End();
     }
 
+    // The counters keep roll numbers and, for the Auto-Bet ones, copies held apart only for some
+    // codes; the file holds the plain values. Both directions go through them: writing puts back
+    // what it took.
     RollCounters& c = s.Counters;
+    using Codes = std::array<int32_t, RollEventCount>;
+    Codes since{}, autoBetCount{}, autoBetCountBefore{}, autoBetSince{}, autoBetSinceBefore{};
+    for (int32_t code = 0; code < RollEventCount; ++code) {
+        const auto k = static_cast<size_t>(code);
+        since[k] = RollsSince(c, code);
+        autoBetCount[k] = c.AutoBetRollCount[k];
+        autoBetCountBefore[k] = AutoBetRollCountBefore(c, code);
+        autoBetSince[k] = AutoBetRollsSince(c, code);
+        autoBetSinceBefore[k] = AutoBetRollsSinceBefore(c, code);
+    }
     size_t record = 245;
-    for (auto* counts : {&c.RollCount, &c.RollsSince, &c.AutoBetRollCount, &c.AutoBetRollCountBefore,
-                         &c.AutoBetRollsSince, &c.AutoBetRollsSinceBefore}) {
+    for (Codes* counts :
+         {&c.RollCount, &since, &autoBetCount, &autoBetCountBefore, &autoBetSince, &autoBetSinceBefore}) {
         io.Begin(record++);
         for (int32_t code = 0; code < 64; ++code)
             io.Long((*counts)[code]);
@@ -395,6 +409,14 @@ void CodeTableRecords(Io& io, GameState& s) {
         for (int32_t code = 64; code < RollEventCount; ++code)
             io.Long((*counts)[code]);
         io.End();
+    }
+    for (int32_t code = 0; code < RollEventCount; ++code) {
+        const auto k = static_cast<size_t>(code);
+        SetRollsSince(c, code, since[k]);
+        SetAutoBetRollCount(c, code, autoBetCount[k]);
+        SetAutoBetRollCountBefore(c, code, autoBetCountBefore[k]);
+        SetAutoBetRollsSince(c, code, autoBetSince[k]);
+        SetAutoBetRollsSinceBefore(c, code, autoBetSinceBefore[k]);
     }
 
     io.Begin(257);

@@ -128,7 +128,7 @@ FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
         opened.Dice.RollSelectionAnchor = 1;
         opened.Dice.RecorderMode = RecorderModeValue::Off;
     }
-    opened.Counters.RollsSince[0] = opened.Counters.RollCount[0];
+    SetRollsSince(opened.Counters, 0, opened.Counters.RollCount[0]);
     FigureGraphHighLow(opened.Bankroll);
     if (!defaultGame)
         KeepWindowPlaces(opened, game.State);

@@ -204,7 +204,7 @@ void BookBankroll(Game& game) {
 // Steps 26 to 32: the end-of-roll snapshots and the Auto-Play roll count.
 void FinishRoll(Game& game) {
     GameState& state = game.State;
-    state.Counters.RollsSince[0] = state.Counters.RollCount[0];
+    SetRollsSince(state.Counters, 0, state.Counters.RollCount[0]);
     TakeAutoBetBeforeCopies(state);
     CopySnapshot(state.Bets.PreviousWorkingState, state.Bets.BetWorkingState);
     // The name seldom changes; comparing spares the string copy on every roll.

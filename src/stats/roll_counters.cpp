@@ -2,10 +2,6 @@
 
 #include <cassert>
 #include <cstddef>
-#include <cstring>
-#include <type_traits>
-
-#include "common/vector_clones.h"
 
 namespace rv {
 namespace {
@@ -91,15 +87,6 @@ struct CodeTable {
     }
 };
 
-// Every roll adds one to the rolls-since of 90 codes in both sets of counters: with 32-byte vector
-// registers that is half the steps.
-RV_VECTOR_CLONES void IncrementRollsSince(RollCounters& counters) {
-    for (int32_t code = 1; code < RollEventCount; ++code) {
-        ++counters.RollsSince[code];
-        ++counters.AutoBetRollsSince[code];
-    }
-}
-
 }  // namespace
 
 // Worked out by the compiler, so that the roll reads it without a first-use check.
@@ -111,51 +98,181 @@ const RollEventCodes& RollEventCodesOf(int32_t die1, int32_t die2) {
     return table.ByDice[die1 - 1][die2 - 1];
 }
 
-void CountRollEvent(RollCounters& counters, int32_t code) {
-    ++counters.RollCount[code];
-    ++counters.AutoBetRollCount[code];
-    const int32_t gap = counters.RollsSince[code];
-    if (gap < LongestGap) {
-        ++counters.RollGapCount[code + RollEventCount * gap];
-    } else {
-        ++counters.RollGapCount[code + RollEventCount * LongestGap];
-        counters.RollGapCount[code] += gap;
+namespace {
+
+constexpr int32_t SinceOf(uint32_t rollNumber, uint32_t rolledAt, int32_t code) {
+    return code == 0 ? static_cast<int32_t>(rolledAt) : static_cast<int32_t>(rollNumber - rolledAt);
+}
+
+constexpr uint32_t RolledAtOf(uint32_t rollNumber, int32_t rolls, int32_t code) {
+    return code == 0 ? static_cast<uint32_t>(rolls) : rollNumber - static_cast<uint32_t>(rolls);
+}
+
+// The codes whose "before" copies are held apart, by CopiesHeld.
+struct CodeSet {
+    uint64_t Words[2]{};
+    constexpr void Add(int code) { Words[code / 64] |= uint64_t{1} << (code % 64); }
+    constexpr bool Has(int code) const { return (Words[code / 64] >> (code % 64)) & 1; }
+};
+
+struct HeldCopies {
+    CodeSet ByHeld[AllCopiesHeld + 1];
+    constexpr HeldCopies() {
+        for (int dice = 0; dice < 36; ++dice) {
+            const RollEventCodes codes = MakeCodes(dice / 6 + 1, dice % 6 + 1);
+            ByHeld[dice].Add(0);
+            ByHeld[dice].Add(1);
+            for (int32_t i = 0; i < codes.Count; ++i)
+                ByHeld[dice].Add(codes.Codes[static_cast<size_t>(i)]);
+        }
+        for (int code = 0; code < RollEventCount; ++code)
+            ByHeld[AllCopiesHeld].Add(code);
     }
-    counters.RollsSince[code] = 0;
-    counters.AutoBetRollsSince[code] = 0;
+};
+constexpr HeldCopies Held;
+
+bool CopyHeld(const RollCounters& counters, int32_t code) {
+    assert(counters.CopiesHeld >= 0 && counters.CopiesHeld <= AllCopiesHeld);
+    return Held.ByHeld[counters.CopiesHeld].Has(code);
+}
+
+// Before anything but a roll changes the Auto-Bet counters or their copies, every code's copy is
+// made to stand on its own.
+void HoldAllCopies(RollCounters& counters) {
+    if (counters.CopiesHeld == AllCopiesHeld)
+        return;
+    for (int32_t code = 0; code < RollEventCount; ++code) {
+        if (!CopyHeld(counters, code)) {
+            const auto c = static_cast<size_t>(code);
+            counters.AutoBetRollCountCopy[c] = counters.AutoBetRollCount[c];
+            counters.AutoBetRolledAtCopy[c] = counters.AutoBetRolledAt[c];
+        }
+    }
+    counters.CopiesHeld = AllCopiesHeld;
+}
+
+// Counts one occurrence of code c; KeepCopy first keeps its Auto-Bet counters as their copies.
+template <bool KeepCopy>
+void CountCode(RollCounters& counters, size_t c) {
+    // Read once: the stores below could otherwise make the compiler read them again.
+    const int32_t autoBetCount = counters.AutoBetRollCount[c];
+    const uint32_t rolledAt = counters.RolledAt[c];
+    if constexpr (KeepCopy) {
+        counters.AutoBetRollCountCopy[c] = autoBetCount;
+        counters.AutoBetRolledAtCopy[c] = counters.AutoBetRolledAt[c];
+    }
+    ++counters.RollCount[c];
+    counters.AutoBetRollCount[c] = autoBetCount + 1;
+    // Compared unsigned, a gap a damaged game file made negative counts as a long one instead of
+    // indexing outside the table; every gap a game can make compares as before.
+    const uint32_t gap = counters.RollNumber - rolledAt;
+    if (gap < static_cast<uint32_t>(LongestGap)) {
+        ++counters.RollGapCount[c + RollEventCount * gap];
+    } else {
+        ++counters.RollGapCount[c + RollEventCount * LongestGap];
+        counters.RollGapCount[c] =
+            static_cast<int32_t>(static_cast<uint32_t>(counters.RollGapCount[c]) + gap);
+    }
+    counters.RolledAt[c] = counters.RollNumber;
+    counters.AutoBetRolledAt[c] = counters.RollNumber;
+}
+
+}  // namespace
+
+int32_t RollsSince(const RollCounters& counters, int32_t code) {
+    return SinceOf(counters.RollNumber, counters.RolledAt[static_cast<size_t>(code)], code);
+}
+
+void SetRollsSince(RollCounters& counters, int32_t code, int32_t rolls) {
+    counters.RolledAt[static_cast<size_t>(code)] = RolledAtOf(counters.RollNumber, rolls, code);
+}
+
+int32_t AutoBetRollsSince(const RollCounters& counters, int32_t code) {
+    return SinceOf(counters.RollNumber, counters.AutoBetRolledAt[static_cast<size_t>(code)], code);
+}
+
+void SetAutoBetRollsSince(RollCounters& counters, int32_t code, int32_t rolls) {
+    HoldAllCopies(counters);
+    counters.AutoBetRolledAt[static_cast<size_t>(code)] = RolledAtOf(counters.RollNumber, rolls, code);
+}
+
+void SetAutoBetRollCount(RollCounters& counters, int32_t code, int32_t count) {
+    HoldAllCopies(counters);
+    counters.AutoBetRollCount[static_cast<size_t>(code)] = count;
+}
+
+int32_t AutoBetRollCountBefore(const RollCounters& counters, int32_t code) {
+    const auto c = static_cast<size_t>(code);
+    return CopyHeld(counters, code) ? counters.AutoBetRollCountCopy[c] : counters.AutoBetRollCount[c];
+}
+
+int32_t AutoBetRollsSinceBefore(const RollCounters& counters, int32_t code) {
+    const auto c = static_cast<size_t>(code);
+    const uint32_t rolledAt =
+        CopyHeld(counters, code) ? counters.AutoBetRolledAtCopy[c] : counters.AutoBetRolledAt[c];
+    return SinceOf(counters.RollNumberBefore, rolledAt, code);
+}
+
+void SetAutoBetRollCountBefore(RollCounters& counters, int32_t code, int32_t count) {
+    HoldAllCopies(counters);
+    counters.AutoBetRollCountCopy[static_cast<size_t>(code)] = count;
+}
+
+void SetAutoBetRollsSinceBefore(RollCounters& counters, int32_t code, int32_t rolls) {
+    HoldAllCopies(counters);
+    counters.AutoBetRolledAtCopy[static_cast<size_t>(code)] =
+        RolledAtOf(counters.RollNumberBefore, rolls, code);
+}
+
+bool RollCounters::operator==(const RollCounters& other) const {
+    if (RollCount != other.RollCount || AutoBetRollCount != other.AutoBetRollCount ||
+        RollGapCount != other.RollGapCount || ShooterCounter != other.ShooterCounter)
+        return false;
+    for (int32_t code = 0; code < RollEventCount; ++code) {
+        if (RollsSince(*this, code) != RollsSince(other, code) ||
+            AutoBetRollsSince(*this, code) != AutoBetRollsSince(other, code) ||
+            AutoBetRollCountBefore(*this, code) != AutoBetRollCountBefore(other, code) ||
+            AutoBetRollsSinceBefore(*this, code) != AutoBetRollsSinceBefore(other, code))
+            return false;
+    }
+    return true;
+}
+
+void CountRollEvent(RollCounters& counters, int32_t code) {
+    HoldAllCopies(counters);
+    CountCode<false>(counters, static_cast<size_t>(code));
 }
 
 void TakeAutoBetCounterSnapshots(RollCounters& counters) {
-    // The two counters and their two copies stand in the same order side by side, so both are copied
-    // at once: every roll takes them.
-    using Counts = std::array<int32_t, RollEventCount>;
-    static_assert(std::is_standard_layout_v<RollCounters>);
-    static_assert(offsetof(RollCounters, AutoBetRollsSince) ==
-                  offsetof(RollCounters, AutoBetRollCount) + sizeof(Counts));
-    static_assert(offsetof(RollCounters, AutoBetRollsSinceBefore) ==
-                  offsetof(RollCounters, AutoBetRollCountBefore) + sizeof(Counts));
-    auto* const bytes = reinterpret_cast<unsigned char*>(&counters);
-    size_t size = 2 * sizeof(Counts);
-#if defined(__GNUC__)
-    // The library's copy, not the string instruction the compiler puts inline for a known size (see
-    // CopySnapshot).
-    asm("" : "+r"(size));
-#endif
-    std::memcpy(bytes + offsetof(RollCounters, AutoBetRollCountBefore),
-                bytes + offsetof(RollCounters, AutoBetRollCount), size);
+    counters.CopiesHeld = NoCopiesHeld;
+    counters.RollNumberBefore = counters.RollNumber;
 }
 
 void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previousPoint) {
+    const RollEventCodes& codes = RollEventCodesOf(die1, die2);
     ++counters.RollCount[0];
     ++counters.ShooterCounter[ShooterRolls];
     if (previousPoint == 0)
         ++counters.ShooterCounter[ComeOutRolls];
+    // One more roll for every code's rolls-since; the codes the dice belong to go back to 0 below.
+    ++counters.RollNumber;
+    // The roll's own Auto-Bet counters keep their values before it as their copies, unless a second
+    // roll comes before the copies are taken again.
+    if (counters.CopiesHeld == NoCopiesHeld) {
+        counters.CopiesHeld = (die1 - 1) * 6 + die2 - 1;
+        for (size_t c : {size_t{0}, size_t{1}}) {
+            counters.AutoBetRollCountCopy[c] = counters.AutoBetRollCount[c];
+            counters.AutoBetRolledAtCopy[c] = counters.AutoBetRolledAt[c];
+        }
+        for (int32_t i = 0; i < codes.Count; ++i)
+            CountCode<true>(counters, static_cast<size_t>(codes.Codes[static_cast<size_t>(i)]));
+    } else {
+        HoldAllCopies(counters);
+        for (int32_t i = 0; i < codes.Count; ++i)
+            CountCode<false>(counters, static_cast<size_t>(codes.Codes[static_cast<size_t>(i)]));
+    }
     ++counters.AutoBetRollCount[0];
     ++counters.AutoBetRollCount[1];
-    IncrementRollsSince(counters);
-    const RollEventCodes& codes = RollEventCodesOf(die1, die2);
-    for (int32_t i = 0; i < codes.Count; ++i)
-        CountRollEvent(counters, codes.Codes[i]);
 }
 
 }  // namespace rv

@@ -119,7 +119,7 @@ RollFrequencyFigures FigureRollFrequencies(const RollCounters& counters, int32_t
     figures.Code = code;
     figures.TotalRolls = counters.RollCount[0];
     figures.SelectionRolls = counters.RollCount[static_cast<size_t>(code)];
-    figures.RollsSince = counters.RollsSince[static_cast<size_t>(code)];
+    figures.RollsSince = RollsSince(counters, code);
     if (figures.TotalRolls > 0)
         figures.ActualPercent = static_cast<double>(figures.SelectionRolls) / figures.TotalRolls * 100.0;
 

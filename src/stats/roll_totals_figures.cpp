@@ -30,7 +30,7 @@ RollTotalsFigures FigureRollTotals(const GameState& state) {
         shown.Label = row.Label;
         shown.Color = RollTotalsRowColor(row.Code, figures.GraphColor, figures.BackColor);
         shown.Count = counters.RollCount[static_cast<size_t>(row.Code)];
-        shown.Since = counters.RollsSince[static_cast<size_t>(row.Code)];
+        shown.Since = RollsSince(counters, row.Code);
         if (figures.TotalRolls > 0)
             shown.ActualPercent =
                 static_cast<float>(static_cast<double>(shown.Count) / figures.TotalRolls * 100.0);

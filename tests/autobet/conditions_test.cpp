@@ -63,13 +63,13 @@ TEST(ProgressConditions, Table) {
         {"on each roll",
          [](GameState& s) {
              s.Counters.RollCount[0] = 5;
-             s.Counters.RollsSince[0] = 4;
+             SetRollsSince(s.Counters, 0, 4);
          },
          Cond(1300, 0), NewlyTrue},
         {"no roll since the last pass",
          [](GameState& s) {
              s.Counters.RollCount[0] = 5;
-             s.Counters.RollsSince[0] = 5;
+             SetRollsSince(s.Counters, 0, 5);
          },
          Cond(1300, 0), False},
         {"come-out before the first roll", [](GameState&) {}, Cond(1301, 0), NewlyTrue},
@@ -165,32 +165,32 @@ TEST(ProgressConditions, Table) {
         {"on each pass: a point made",
          [](GameState& s) {
              for (int t = 2; t <= 12; ++t)
-                 s.Counters.RollsSince[t] = 1;
-             s.Counters.RollsSince[6] = 0;
+                 SetRollsSince(s.Counters, t, 1);
+             SetRollsSince(s.Counters, 6, 0);
              s.Roll.PreviousPoint = 6;
          },
          Cond(1313, 0), NewlyTrue},
         {"on each pass: not a seven-out",
          [](GameState& s) {
              for (int t = 2; t <= 12; ++t)
-                 s.Counters.RollsSince[t] = 1;
-             s.Counters.RollsSince[7] = 0;
+                 SetRollsSince(s.Counters, t, 1);
+             SetRollsSince(s.Counters, 7, 0);
              s.Roll.PreviousPoint = 6;
          },
          Cond(1313, 0), False},
         {"on each miss: craps",
          [](GameState& s) {
              for (int t = 2; t <= 12; ++t)
-                 s.Counters.RollsSince[t] = 1;
-             s.Counters.RollsSince[3] = 0;
+                 SetRollsSince(s.Counters, t, 1);
+             SetRollsSince(s.Counters, 3, 0);
              s.Counters.RollCount[0] = 1;
          },
          Cond(1316, 0), NewlyTrue},
         {"on each miss: seven-out",
          [](GameState& s) {
              for (int t = 2; t <= 12; ++t)
-                 s.Counters.RollsSince[t] = 1;
-             s.Counters.RollsSince[7] = 0;
+                 SetRollsSince(s.Counters, t, 1);
+             SetRollsSince(s.Counters, 7, 0);
              s.Counters.RollCount[0] = 4;
              s.Roll.PreviousPoint = 9;
          },
@@ -250,9 +250,9 @@ TEST(FlagConditions, Table) {
 auto Dice(int event, int count, int countBefore, int since, int sinceBefore, int all) {
     return [=](GameState& s) {
         s.Counters.AutoBetRollCount[event] = count;
-        s.Counters.AutoBetRollCountBefore[event] = countBefore;
-        s.Counters.AutoBetRollsSince[event] = since;
-        s.Counters.AutoBetRollsSinceBefore[event] = sinceBefore;
+        SetAutoBetRollCountBefore(s.Counters, event, countBefore);
+        SetAutoBetRollsSince(s.Counters, event, since);
+        SetAutoBetRollsSinceBefore(s.Counters, event, sinceBefore);
         s.Counters.AutoBetRollCount[0] = all;
     };
 }

@@ -221,16 +221,18 @@ TEST(ItemValues, AChipStackNumberOutsideTheStacksIsAnError) {
 
 TEST(ItemValues, ResetRollCountsClearsOneEventOfTheFourCounters) {
     RollCounters counters;
-    for (auto* array : {&counters.AutoBetRollCount, &counters.AutoBetRollCountBefore,
-                        &counters.AutoBetRollsSince, &counters.AutoBetRollsSinceBefore}) {
-        array->fill(5);
+    counters.AutoBetRollCount.fill(5);
+    for (int32_t code = 0; code < RollEventCount; ++code) {
+        SetAutoBetRollCountBefore(counters, code, 5);
+        SetAutoBetRollsSince(counters, code, 5);
+        SetAutoBetRollsSinceBefore(counters, code, 5);
     }
     counters.RollCount[0] = 9;
     ResetAutoBetRollCounts(counters, 0);
     EXPECT_EQ(counters.AutoBetRollCount[0], 0);
-    EXPECT_EQ(counters.AutoBetRollCountBefore[0], 0);
-    EXPECT_EQ(counters.AutoBetRollsSince[0], 0);
-    EXPECT_EQ(counters.AutoBetRollsSinceBefore[0], 0);
+    EXPECT_EQ(AutoBetRollCountBefore(counters, 0), 0);
+    EXPECT_EQ(AutoBetRollsSince(counters, 0), 0);
+    EXPECT_EQ(AutoBetRollsSinceBefore(counters, 0), 0);
     EXPECT_EQ(counters.AutoBetRollCount[1], 5);
     EXPECT_EQ(counters.RollCount[0], 9);
     EXPECT_THROW(ResetAutoBetRollCounts(counters, 91), TrappedError);

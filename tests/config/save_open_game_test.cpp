@@ -54,7 +54,7 @@ void PlayALittle(GameState& s) {
     s.Dice.Die1 = 2;
     s.Dice.Die2 = 4;
     s.Counters.RollCount[0] = 17;
-    s.Counters.RollsSince[0] = 17;
+    SetRollsSince(s.Counters, 0, 17);
     s.Counters.RollGapCount[5 + RollEventCount * 200] = 3;
     s.Counters.ShooterCounter[19] = 4;
     s.Stats.BetWonStat[1][43][2] = 30_m;
@@ -358,14 +358,14 @@ TEST(SaveOpenGame, ReaderCorrectionsOfTheStoredValues) {
 TEST(SaveOpenGame, OpeningPreparesTheNextRollAndTheTable) {
     GameInFolder g("after-open");
     PlayALittle(g.t.Game.State);
-    g.t.Game.State.Counters.RollsSince[0] = 3;
+    SetRollsSince(g.t.Game.State.Counters, 0, 3);
     g.t.Game.State.Bets.BetWorkingState[31] = WorkingState::CalledOff;
     ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("played.crp")));
     g.t.Game.State.Roll.GameModified = true;
     g.t.Game.State.Script.Store.AutoBetsUnsaved = true;
     ASSERT_EQ(OpenGame(g.t.Game, g.PathOf("played.crp"), OpenGameCaller::FilePicker), FileStatus::Read);
     const GameState& s = g.t.Game.State;
-    EXPECT_EQ(s.Counters.RollsSince[0], 17);
+    EXPECT_EQ(RollsSince(s.Counters, 0), 17);
     EXPECT_EQ(s.Bets.PreviousWorkingState[31], WorkingState::CalledOff);
     EXPECT_FALSE(s.Roll.GameModified);
     EXPECT_FALSE(s.Script.Store.AutoBetsUnsaved);

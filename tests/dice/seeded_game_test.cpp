@@ -32,7 +32,7 @@ std::string Figures(const GameState& state) {
             out << "Bet " << b << " " << PlainText(state.Bets.BetAmount[b]) << "\n";
     for (int32_t code = 0; code < RollEventCount; ++code)
         out << "Code " << code << " count " << state.Counters.RollCount[code] << " since "
-            << state.Counters.RollsSince[code] << "\n";
+            << RollsSince(state.Counters, code) << "\n";
     for (int32_t code = 0; code < RollEventCount; ++code)
         for (int32_t gap = 0; gap <= LongestGap; ++gap)
             if (state.Counters.GapCount(code, gap) != 0)

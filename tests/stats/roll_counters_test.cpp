@@ -36,21 +36,27 @@ TEST(RollCounters, EachRollCountsItsCodesInOrder) {
 TEST(RollCounters, TheAutoBetSnapshotsCopyTheAutoBetCountersOnly) {
     RollCounters counters;
     int32_t next = 1;
-    for (auto* counts :
-         {&counters.RollCount, &counters.RollsSince, &counters.AutoBetRollCount, &counters.AutoBetRollsSince,
-          &counters.AutoBetRollCountBefore, &counters.AutoBetRollsSinceBefore}) {
+    for (auto* counts : {&counters.RollCount, &counters.AutoBetRollCount}) {
         for (int32_t& count : *counts)
             count = next++;
+    }
+    for (auto* set :
+         {SetAutoBetRollCountBefore, SetRollsSince, SetAutoBetRollsSince, SetAutoBetRollsSinceBefore}) {
+        for (int32_t code = 0; code < RollEventCount; ++code)
+            set(counters, code, next++);
     }
     for (int32_t& count : counters.RollGapCount)
         count = next++;
     for (int32_t& count : counters.ShooterCounter)
         count = next++;
     RollCounters expected = counters;
-    expected.AutoBetRollCountBefore = counters.AutoBetRollCount;
-    expected.AutoBetRollsSinceBefore = counters.AutoBetRollsSince;
+    for (int32_t code = 0; code < RollEventCount; ++code) {
+        SetAutoBetRollCountBefore(expected, code, counters.AutoBetRollCount[static_cast<size_t>(code)]);
+        SetAutoBetRollsSinceBefore(expected, code, AutoBetRollsSince(counters, code));
+    }
     TakeAutoBetCounterSnapshots(counters);
-    EXPECT_EQ(counters, expected);
+    EXPECT_TRUE(counters == expected);
+    EXPECT_FALSE(counters == RollCounters{});
 }
 
 TEST(RollCounters, TheFirstSevenOfAGame) {
@@ -58,11 +64,11 @@ TEST(RollCounters, TheFirstSevenOfAGame) {
     CountRoll(counters, 1, 6, 0);
     for (int code : {7, 39, 45, 65, 76, 78, 89}) {
         EXPECT_EQ(counters.RollCount[code], 1) << code;
-        EXPECT_EQ(counters.RollsSince[code], 0) << code;
+        EXPECT_EQ(RollsSince(counters, code), 0) << code;
     }
     EXPECT_EQ(counters.GapCount(7, 1), 1);
-    EXPECT_EQ(counters.RollsSince[8], 1);
-    EXPECT_EQ(counters.RollsSince[90], 1);
+    EXPECT_EQ(RollsSince(counters, 8), 1);
+    EXPECT_EQ(RollsSince(counters, 90), 1);
     EXPECT_EQ(counters.RollCount[0], 1);
     EXPECT_EQ(counters.AutoBetRollCount[1], 1);
     EXPECT_EQ(counters.ShooterCounter[ShooterRolls], 1);
@@ -75,13 +81,29 @@ TEST(RollCounters, TheFirstSevenOfAGame) {
 
 TEST(RollCounters, LongGapsAreSummed) {
     RollCounters counters;
-    counters.RollsSince[13] = 249;  // the roll itself makes it 250
+    SetRollsSince(counters, 13, 249);  // the roll itself makes it 250
     CountRoll(counters, 2, 2, 0);
     EXPECT_EQ(counters.GapCount(13, 200), 1);
     EXPECT_EQ(counters.GapCount(13, 0), 250);
-    counters.RollsSince[13] = 198;
+    SetRollsSince(counters, 13, 198);
     CountRoll(counters, 2, 2, 0);
     EXPECT_EQ(counters.GapCount(13, 199), 1);
+}
+
+// A damaged game file may hold a negative rolls-since: the code's next occurrence counts as a long
+// gap and touches nothing outside its own entries.
+TEST(RollCounters, ANegativeRollsSinceCountsAsALongGap) {
+    RollCounters counters;
+    SetRollsSince(counters, 13, -5);
+    RollCounters expected;
+    CountRoll(counters, 2, 2, 0);
+    CountRoll(expected, 2, 2, 0);
+    EXPECT_EQ(counters.GapCount(13, 200), 1);
+    EXPECT_EQ(counters.GapCount(13, 0), -4);
+    EXPECT_EQ(counters.AutoBetRollCount[13], 1);
+    // Everything else as the same roll of a new game.
+    expected.RollGapCount = counters.RollGapCount;
+    EXPECT_TRUE(counters == expected);
 }
 
 }  // namespace
