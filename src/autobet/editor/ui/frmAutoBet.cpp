@@ -219,19 +219,7 @@ void frmAutoBet::BuildFrame() {
 
     picLoggedBets = new ScriptView(m_game.State.Script.Store, surface);
     picLoggedBets->setGeometry(136, 32, 473, 289);
-    picLoggedBets->Pressed = [this](int32_t button, int32_t shift, double y) {
-        ViewPressed(button, shift, y);
-    };
-    picLoggedBets->KeyPressed = [this](int key, int32_t shift) { return ViewKeyPressed(key, shift); };
-    picLoggedBets->FocusTaken = [this] {
-        HideDropDownLists();
-        ScriptViewGotFocus(m_game.State.Script.Store, m_view);
-        ShowView();
-    };
-    picLoggedBets->FocusLost = [this] {
-        ScriptViewLostFocus(m_view);
-        GiveUpPendingLine();
-    };
+    ConnectScriptView();
     VScroll1 = new QScrollBar(Qt::Vertical, surface);
     VScroll1->setObjectName("VScroll1");
     VScroll1->setGeometry(608, 32, 17, 289);
@@ -320,6 +308,9 @@ void frmAutoBet::LoadLineEditors() {
     listCondition->Fill(m_condition.Conditions, m_condition.ConditionRow);
     listCompare->Fill(m_condition.Compares, m_condition.CompareRow);
     listAction->Fill(m_action.Actions, m_action.ActionRow);
+    // The first action's own lists, so that its item and target can be changed before any other pick.
+    listOf->Fill(m_action.Values, m_action.ValueRow);
+    listTo->Fill(m_action.Targets, m_action.TargetRow);
     ShowConditionPanel();
     ShowActionPanel();
     m_game.State.Script.Store.InsertionLine = 1;
@@ -522,50 +513,6 @@ void frmAutoBet::EditFindPrevious() {
     ShowView();
 }
 
-void frmAutoBet::ViewPressed(int32_t button, int32_t shift, double y) {
-    ViewClicked(HandleScriptViewClick(m_game.State.Script.Store, m_view, m_pending.Line, button, shift, y));
-}
-
-bool frmAutoBet::ViewKeyPressed(int key, int32_t shift) {
-    ViewKey viewKey;
-    switch (key) {
-        case Qt::Key_Space:
-            viewKey = ViewKey::Space;
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            viewKey = ViewKey::Enter;
-            break;
-        case Qt::Key_Up:
-            viewKey = ViewKey::Up;
-            break;
-        case Qt::Key_Down:
-            viewKey = ViewKey::Down;
-            break;
-        case Qt::Key_PageUp:
-            viewKey = ViewKey::PageUp;
-            break;
-        case Qt::Key_PageDown:
-            viewKey = ViewKey::PageDown;
-            break;
-        default:
-            return false;
-    }
-    ViewClicked(HandleScriptViewKey(m_game.State.Script.Store, m_view, m_pending.Line, viewKey, shift));
-    return true;
-}
-
-void frmAutoBet::ViewClicked(ViewClickOutcome outcome) {
-    if (outcome == ViewClickOutcome::LineInserted) {
-        GiveUpPendingLine();
-        picLoggedBets->setFocus(Qt::OtherFocusReason);
-        editor::ComputeLineBands(m_game.State.Script.Store);
-    }
-    ShowView();
-    if (outcome == ViewClickOutcome::ShowEditMenu)
-        mnuEdit->popup(QCursor::pos());
-}
-
 void frmAutoBet::ScrollTo(int32_t line) {
     VScroll1->setValue(line);
     m_view.TopLine = VScroll1->value();
@@ -658,21 +605,6 @@ void frmAutoBet::PaintSurface(QPainter& painter) {
     DrawTrashCan(painter);
     if (m_game.State.Script.ShowLineNumbersOn)
         DrawLineNumbers(painter);
-}
-
-void frmAutoBet::DrawTrashCan(QPainter& painter) {
-    // A 26 x 31 pixel can at (16, 168), its lid shut.
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::black);
-    painter.setBrush(QColor(128, 128, 128));
-    painter.drawRect(19, 176, 20, 22);
-    for (int x = 24; x <= 34; x += 5)
-        painter.drawLine(x, 179, x, 195);
-    painter.setBrush(QColor(192, 192, 192));
-    painter.drawRect(17, 171, 24, 4);
-    painter.drawRect(26, 168, 6, 3);
-    painter.restore();
 }
 
 void frmAutoBet::DrawLineNumbers(QPainter& painter) {
