@@ -97,9 +97,11 @@ void ScriptView::mousePressEvent(QMouseEvent* event) {
 }
 
 void ScriptView::keyPressEvent(QKeyEvent* event) {
-    if (KeyPressed && KeyPressed(event->key(), EditorShiftBits(event->modifiers())))
-        return;
-    QWidget::keyPressEvent(event);
+    // Every other key does nothing in the view: Esc in particular must not reach the window, which
+    // would take it for closing.
+    if (KeyPressed)
+        KeyPressed(event->key(), EditorShiftBits(event->modifiers()));
+    event->accept();
 }
 
 void ScriptView::focusInEvent(QFocusEvent* event) {

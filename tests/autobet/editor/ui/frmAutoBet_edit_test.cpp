@@ -120,6 +120,12 @@ TEST_F(AutoBetEditing, ArrowsMoveTheMarkAndSpaceSelectsThere) {
     QTest::keyClick(window->picLoggedBets, Qt::Key_Space, Qt::ShiftModifier);
     EXPECT_EQ(Selected(), (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(window->lblNumLinesSelected->text(), "2");
+    // Any other key does nothing; Esc does not close the window.
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Escape);
+    QTest::keyClick(window->picLoggedBets, Qt::Key_X);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Store().InsertionLine, 2);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2, 3}));
 }
 
 TEST_F(AutoBetEditing, TheEditMenuFollowsTheSelectionAndTheClipboard) {
