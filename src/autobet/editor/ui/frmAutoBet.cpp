@@ -333,20 +333,7 @@ void frmAutoBet::Activate() {
     std::string path = store.AutoBetFileName;
     setWindowTitle(path.empty() ? QString("Auto-Bet")
                                 : "Auto-Bet (" + ToQString(FileNameFromPath(path)) + ")");
-    if (listFlags->count() != static_cast<int>(store.FlagTable.size())) {
-        std::vector<std::string> names;
-        for (const AutoBetFlag& flag : store.FlagTable)
-            names.push_back(flag.Name);
-        listFlags->FillNames(names, -1);
-    }
-    m_action.Labels = store.Labels;
-    if (!store.CurrentLabel.empty()) {
-        for (size_t i = 0; i < store.Labels.size(); ++i) {
-            if (store.Labels[i] == store.CurrentLabel)
-                editor::PickLabel(m_action, static_cast<int32_t>(i));
-        }
-    }
-    ShowActionPanel();
+    ShowScriptLabelsAndFlags();
     store.AutoBetWindowLoaded = true;
 }
 

@@ -198,6 +198,9 @@ private:
 
     // The script view's clicks, keys and focus; its double-click loads a line into the editors.
     void ConnectScriptView();
+    // The label and flag lists brought up to date with the script's (after a line is added or
+    // lines are pasted), with the current label chosen.
+    void ShowScriptLabelsAndFlags();
     bool ViewKeyPressed(int key, int32_t shift);
     void ViewClicked(ViewClickOutcome outcome);
     void ViewDoubleClicked();

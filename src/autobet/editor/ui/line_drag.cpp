@@ -103,6 +103,7 @@ void frmAutoBet::ViewReleased(QPointF screen) {
         editor::ComputeLineBands(store);
         ShowLineCount();
         ShowView();
+        ShowScriptLabelsAndFlags();
     } else if (onTrashCan) {
         // The view keeps the focus through the drag, so Delete takes the selected lines.
         EditDelete();

@@ -71,11 +71,31 @@ bool frmAutoBet::ViewKeyPressed(int key, int32_t shift) {
     return true;
 }
 
+void frmAutoBet::ShowScriptLabelsAndFlags() {
+    const ScriptStore& store = m_game.State.Script.Store;
+    if (listFlags->count() != static_cast<int>(store.FlagTable.size())) {
+        std::vector<std::string> names;
+        for (const AutoBetFlag& flag : store.FlagTable)
+            names.push_back(flag.Name);
+        listFlags->FillNames(names, -1);
+    }
+    m_action.Labels = store.Labels;
+    if (!store.CurrentLabel.empty()) {
+        for (size_t i = 0; i < store.Labels.size(); ++i) {
+            if (store.Labels[i] == store.CurrentLabel)
+                editor::PickLabel(m_action, static_cast<int32_t>(i));
+        }
+    }
+    ShowActionPanel();
+}
+
 void frmAutoBet::ViewClicked(ViewClickOutcome outcome) {
     if (outcome == ViewClickOutcome::LineInserted) {
         GiveUpPendingLine();
         picLoggedBets->setFocus(Qt::OtherFocusReason);
         editor::ComputeLineBands(m_game.State.Script.Store);
+        // A new label becomes the one to go to, and a new flag joins the flag list.
+        ShowScriptLabelsAndFlags();
     }
     ShowView();
     if (outcome == ViewClickOutcome::ShowEditMenu)
@@ -83,7 +103,7 @@ void frmAutoBet::ViewClicked(ViewClickOutcome outcome) {
 }
 
 void frmAutoBet::ViewDoubleClicked() {
-    const ScriptStore& store = m_game.State.Script.Store;
+    ScriptStore& store = m_game.State.Script.Store;
     if (store.InsertionLine > store.ScriptLineCount())
         return;
     const editor::ReloadedLine reloaded =
@@ -106,6 +126,8 @@ void frmAutoBet::ViewDoubleClicked() {
             ShowConditionPanel();
             break;
         case Into::Action:
+            if (m_action.IsShown(editor::ActionPiece::Label))
+                store.CurrentLabel = m_action.Label.Tag;
             listAction->setCurrentRow(m_action.ActionRow);
             listOf->Fill(m_action.Values, m_action.ValueRow);
             listTo->Fill(m_action.Targets, m_action.TargetRow);

@@ -337,5 +337,25 @@ TEST_F(AutoBetEditing, ADragHeldBelowTheViewScrollsItOnATimer) {
     EXPECT_EQ(Selected(), std::vector<int32_t>{top + 1});
 }
 
+TEST_F(AutoBetEditing, ALabelJustLoggedIsTheOneToGoTo) {
+    Open();
+    window->txtLabel->setText("Start");
+    QTest::mouseClick(window->cmdLogLabel, Qt::LeftButton);
+    ClickRow(0);
+    QTest::mouseClick(window->lblAction, Qt::LeftButton);
+    for (int row = 0; row < window->listAction->count(); ++row) {
+        if (window->listAction->item(row)->data(Qt::UserRole).toInt() == 117)  // "Go to"
+            window->listAction->setCurrentRow(row);
+    }
+    QTest::keyClick(window->listAction, Qt::Key_Return);
+    EXPECT_EQ(window->lblLabel->text(), "\"Start\"");
+    QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    ClickRow(1);
+    ASSERT_EQ(Store().ScriptLineCount(), 2);
+    EXPECT_EQ(Store().Line(2).Name, "Start");
+    EXPECT_EQ(Store().Line(2).DisplayText, "          Go to \"Start\"");
+}
+
 }  // namespace
 }  // namespace rv
