@@ -116,19 +116,7 @@ void frmAutoBet::BuildFrame() {
 
     picLoggedBets = new ScriptView(m_game.State.Script.Store, surface);
     picLoggedBets->setGeometry(136, 32, 473, 289);
-    picLoggedBets->Pressed = [this](int32_t button, int32_t shift, double y) {
-        ViewPressed(button, shift, y);
-    };
-    picLoggedBets->KeyPressed = [this](int key, int32_t shift) { return ViewKeyPressed(key, shift); };
-    picLoggedBets->FocusTaken = [this] {
-        HideDropDownLists();
-        ScriptViewGotFocus(m_game.State.Script.Store, m_view);
-        ShowView();
-    };
-    picLoggedBets->FocusLost = [this] {
-        ScriptViewLostFocus(m_view);
-        GiveUpPendingLine();
-    };
+    ConnectScriptView();
     VScroll1 = new QScrollBar(Qt::Vertical, surface);
     VScroll1->setObjectName("VScroll1");
     VScroll1->setGeometry(608, 32, 17, 289);
@@ -217,6 +205,9 @@ void frmAutoBet::LoadLineEditors() {
     listCondition->Fill(m_condition.Conditions, m_condition.ConditionRow);
     listCompare->Fill(m_condition.Compares, m_condition.CompareRow);
     listAction->Fill(m_action.Actions, m_action.ActionRow);
+    // The first action's own lists, so that its item and target can be changed before any other pick.
+    listOf->Fill(m_action.Values, m_action.ValueRow);
+    listTo->Fill(m_action.Targets, m_action.TargetRow);
     ShowConditionPanel();
     ShowActionPanel();
     m_game.State.Script.Store.InsertionLine = 1;
@@ -239,20 +230,7 @@ void frmAutoBet::Activate() {
     std::string path = store.AutoBetFileName;
     setWindowTitle(path.empty() ? QString("Auto-Bet")
                                 : "Auto-Bet (" + ToQString(FileNameFromPath(path)) + ")");
-    if (listFlags->count() != static_cast<int>(store.FlagTable.size())) {
-        std::vector<std::string> names;
-        for (const AutoBetFlag& flag : store.FlagTable)
-            names.push_back(flag.Name);
-        listFlags->FillNames(names, -1);
-    }
-    m_action.Labels = store.Labels;
-    if (!store.CurrentLabel.empty()) {
-        for (size_t i = 0; i < store.Labels.size(); ++i) {
-            if (store.Labels[i] == store.CurrentLabel)
-                editor::PickLabel(m_action, static_cast<int32_t>(i));
-        }
-    }
-    ShowActionPanel();
+    ShowScriptLabelsAndFlags();
     store.AutoBetWindowLoaded = true;
 }
 
@@ -282,50 +260,6 @@ void frmAutoBet::ShowView() {
     picLoggedBets->SetTopLine(m_view.TopLine);
     m_view.LinesToRedraw.clear();
     RedrawLoggedBets();
-}
-
-void frmAutoBet::ViewPressed(int32_t button, int32_t shift, double y) {
-    ViewClicked(HandleScriptViewClick(m_game.State.Script.Store, m_view, m_pending.Line, button, shift, y));
-}
-
-bool frmAutoBet::ViewKeyPressed(int key, int32_t shift) {
-    ViewKey viewKey;
-    switch (key) {
-        case Qt::Key_Space:
-            viewKey = ViewKey::Space;
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            viewKey = ViewKey::Enter;
-            break;
-        case Qt::Key_Up:
-            viewKey = ViewKey::Up;
-            break;
-        case Qt::Key_Down:
-            viewKey = ViewKey::Down;
-            break;
-        case Qt::Key_PageUp:
-            viewKey = ViewKey::PageUp;
-            break;
-        case Qt::Key_PageDown:
-            viewKey = ViewKey::PageDown;
-            break;
-        default:
-            return false;
-    }
-    ViewClicked(HandleScriptViewKey(m_game.State.Script.Store, m_view, m_pending.Line, viewKey, shift));
-    return true;
-}
-
-void frmAutoBet::ViewClicked(ViewClickOutcome outcome) {
-    if (outcome == ViewClickOutcome::LineInserted) {
-        GiveUpPendingLine();
-        picLoggedBets->setFocus(Qt::OtherFocusReason);
-        editor::ComputeLineBands(m_game.State.Script.Store);
-    }
-    ShowView();
-    if (outcome == ViewClickOutcome::ShowEditMenu)
-        mnuEdit->popup(QCursor::pos());
 }
 
 void frmAutoBet::ScrollTo(int32_t line) {
@@ -422,21 +356,6 @@ void frmAutoBet::PaintSurface(QPainter& painter) {
         DrawLineNumbers(painter);
 }
 
-void frmAutoBet::DrawTrashCan(QPainter& painter) {
-    // A 26 x 31 pixel can at (16, 168), its lid shut.
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::black);
-    painter.setBrush(QColor(128, 128, 128));
-    painter.drawRect(19, 176, 20, 22);
-    for (int x = 24; x <= 34; x += 5)
-        painter.drawLine(x, 179, x, 195);
-    painter.setBrush(QColor(192, 192, 192));
-    painter.drawRect(17, 171, 24, 4);
-    painter.drawRect(26, 168, 6, 3);
-    painter.restore();
-}
-
 void frmAutoBet::DrawLineNumbers(QPainter& painter) {
     painter.save();
     QFont small = font();
@@ -518,61 +437,6 @@ void frmAutoBet::closeEvent(QCloseEvent* event) {
 void frmAutoBet::reject() {
     if (TryToClose())
         QDialog::reject();
-}
-
-bool frmAutoBet::OfferToSave() {
-    ScriptStore& store = m_game.State.Script.Store;
-    if (!store.AutoBetsUnsaved || store.ScriptLineCount() == 0)
-        return true;
-    switch (AskToSaveAutoBets(m_game)) {
-        case MessageBoxAnswer::Yes:
-            if (SaveAutoBets(m_game) == SaveAutoBetsOutcome::NeedsNewName)
-                return SaveScriptAs();
-            return !store.AutoBetsUnsaved;
-        case MessageBoxAnswer::No:
-            return true;
-        default:
-            return false;
-    }
-}
-
-void frmAutoBet::NewScript() {
-    CloseAutoBetDropDowns();
-    if (!OfferToSave())
-        return;
-    NewAutoBetScript(m_game.State.Script.Store);
-    ScriptReplaced();
-}
-
-void frmAutoBet::OpenScript() {
-    CloseAutoBetDropDowns();
-    if (!OfferToSave())
-        return;
-    if (!m_game.Ports.Dialogs.ShowFilePicker("Open Auto-Bet File", "*.bet"))
-        return;
-    FinishOpenAutoBets(m_game.State.Script.Store, false);
-    ScriptReplaced();
-}
-
-void frmAutoBet::SaveScript() {
-    CloseAutoBetDropDowns();
-    if (SaveAutoBets(m_game) == SaveAutoBetsOutcome::NeedsNewName)
-        SaveScriptAs();
-    Activate();
-}
-
-bool frmAutoBet::SaveScriptAs() {
-    CloseAutoBetDropDowns();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = m_game.Ports.Dialogs.ShowFilePicker("Save Auto-Bet File As", "*.log;*.bet");
-    QApplication::restoreOverrideCursor();
-    Activate();
-    return saved;
-}
-
-void frmAutoBet::ScriptReplaced() {
-    ScrollTo(1);
-    Activate();
 }
 
 void ShowAutoBetWindow(Game& game, QWidget* table) {

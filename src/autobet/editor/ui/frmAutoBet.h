@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointF>
 #include <array>
 #include <functional>
 
@@ -21,6 +22,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 
 namespace rv {
 
@@ -157,6 +159,7 @@ public:
     PhraseListBox* listLabels;
 
     const ScriptViewState& ViewState() const { return m_view; }
+    bool TrashLidOpen() const { return m_trashLidOpen; }
     const editor::ConditionPanel& ConditionModel() const { return m_condition; }
     const editor::ActionPanel& ActionModel() const { return m_action; }
 
@@ -192,10 +195,22 @@ private:
     void DrawLineNumbers(QPainter& painter);
     void ActiveBoxClicked();
     void ScrollTo(int32_t line);
-    void ViewPressed(int32_t button, int32_t shift, double y);
+    void ShowView();
+
+    // The script view's clicks, keys and focus; its double-click loads a line into the editors.
+    void ConnectScriptView();
+    // The label and flag lists brought up to date with the script's (after a line is added or
+    // lines are pasted), with the current label chosen.
+    void ShowScriptLabelsAndFlags();
     bool ViewKeyPressed(int key, int32_t shift);
     void ViewClicked(ViewClickOutcome outcome);
-    void ShowView();
+    void ViewDoubleClicked();
+    // The drag of the selected lines, over the view, the window and its trash can.
+    void ViewDragged(int32_t button, QPointF at, QPointF screen);
+    void ViewReleased(QPointF screen);
+    void DragOver(QPointF screen);
+    void AutoScrollWhileDragging();
+    void EndLineDrag();
 
     // The Edit commands, on the lines of the view or the text of the focused box.
     EditTarget CurrentEditTarget() const;
@@ -262,6 +277,10 @@ private:
     LineClipboard m_clip;
     PendingLineState m_pending;
     bool m_logPressRefused = false;
+    bool m_lineDrag = false;
+    QPointF m_dragPointer;
+    QTimer* m_autoScroll = nullptr;
+    bool m_trashLidOpen = false;
 };
 
 // The table's "Auto-Bet ..." command: places and shows the window modally (made at its first use),

@@ -110,7 +110,8 @@ LogOutcome frmAutoBet::BuildLogLine(QPushButton* button) {
             .txtActionToStackNum = Piece(txtActionToStackNum),
             .lblActionTF = Piece(lblActionTF),
             .CurrentActionCode = m_action.CurrentActionCode,
-            .LabelListEmpty = listLabels->count() == 0,
+            // The label list holds every label of the script, also while it is not open.
+            .LabelListEmpty = m_action.Labels.empty(),
         };
         return BuildActionLine(m_game.Session, panel);
     }

@@ -97,9 +97,11 @@ void ScriptView::mousePressEvent(QMouseEvent* event) {
 }
 
 void ScriptView::keyPressEvent(QKeyEvent* event) {
-    if (KeyPressed && KeyPressed(event->key(), EditorShiftBits(event->modifiers())))
-        return;
-    QWidget::keyPressEvent(event);
+    // Every other key does nothing in the view: Esc in particular must not reach the window, which
+    // would take it for closing.
+    if (KeyPressed)
+        KeyPressed(event->key(), EditorShiftBits(event->modifiers()));
+    event->accept();
 }
 
 void ScriptView::focusInEvent(QFocusEvent* event) {
@@ -111,9 +113,40 @@ void ScriptView::focusInEvent(QFocusEvent* event) {
 
 void ScriptView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    const bool windowLeft =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
     if (FocusLost)
-        FocusLost();
+        FocusLost(windowLeft);
     update();
+}
+
+namespace {
+
+int32_t HeldButton(Qt::MouseButtons buttons) {
+    if (buttons & Qt::LeftButton)
+        return 1;
+    if (buttons & Qt::RightButton)
+        return 2;
+    return buttons & Qt::MiddleButton ? 4 : 0;
+}
+
+}  // namespace
+
+void ScriptView::mouseMoveEvent(QMouseEvent* event) {
+    if (Moved)
+        Moved(HeldButton(event->buttons()), event->position(), event->globalPosition());
+}
+
+void ScriptView::mouseReleaseEvent(QMouseEvent* event) {
+    if (Released)
+        Released(event->position(), event->globalPosition());
+}
+
+void ScriptView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click is no click of its own: the first one already moved the
+    // mark onto the line.
+    if (event->button() == Qt::LeftButton && DoubleClicked)
+        DoubleClicked();
 }
 
 QStringList ScriptView::RowTexts() const {

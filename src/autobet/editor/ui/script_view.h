@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QWidget>
 #include <functional>
 
@@ -22,7 +23,14 @@ public:
     std::function<void(int32_t button, int32_t shift, double y)> Pressed;
     std::function<bool(int key, int32_t shift)> KeyPressed;
     std::function<void()> FocusTaken;
-    std::function<void()> FocusLost;
+    // Losing the focus because the window lost its own (another window, a message box, a menu)
+    // is told apart: the view keeps its part in the window then.
+    std::function<void(bool windowLeft)> FocusLost;
+    std::function<void()> DoubleClicked;
+    // The pointer moving with a button held (buttons as the editor numbers them, view pixels, the
+    // point on the screen), and the button let go; the view keeps the pointer until then.
+    std::function<void(int32_t button, QPointF at, QPointF screen)> Moved;
+    std::function<void(QPointF at, QPointF screen)> Released;
 
     // The texts of the visible rows as drawn, their runs joined by "|".
     QStringList RowTexts() const;
@@ -33,6 +41,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     const ScriptStore& m_store;

@@ -49,15 +49,22 @@ struct AutoBetEditing : ::testing::Test {
     frmAutoBet& Open() {
         window = new frmAutoBet(t.Game, &t.Table);
         window->Activate();
-        window->show();
         window->resize(640, 600);
-        window->activateWindow();
+        window->show();
+        // The player's first click goes to a window already in front and taking the keys.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return *window;
     }
     // A press on the view at the row's middle, as the player clicks it.
     void ClickRow(int row, Qt::KeyboardModifiers shift = Qt::NoModifier,
                   Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(window->picLoggedBets, button, shift, QPoint(40, 16 * row + 8));
+    }
+    // A double-click as the player makes it: a click, then the second press and its release.
+    void DoubleClickRow(int row) {
+        ClickRow(row);
+        QTest::mouseDClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 16 * row + 8));
+        QTest::mouseRelease(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 16 * row + 8));
     }
     std::vector<std::string> Texts() {
         std::vector<std::string> texts;
@@ -99,7 +106,7 @@ TEST_F(AutoBetEditing, ClicksSelectALineARunAndMoreLines) {
     EXPECT_EQ(window->lblNumLinesSelected->text(), "1");
 }
 
-TEST_F(AutoBetEditing, DISABLED_ArrowsMoveTheMarkAndSpaceSelectsThere) {
+TEST_F(AutoBetEditing, ArrowsMoveTheMarkAndSpaceSelectsThere) {
     Store().Lines = FiveComments();
     Open();
     ClickRow(0);
@@ -114,6 +121,12 @@ TEST_F(AutoBetEditing, DISABLED_ArrowsMoveTheMarkAndSpaceSelectsThere) {
     QTest::keyClick(window->picLoggedBets, Qt::Key_Space, Qt::ShiftModifier);
     EXPECT_EQ(Selected(), (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(window->lblNumLinesSelected->text(), "2");
+    // Any other key does nothing; Esc does not close the window.
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Escape);
+    QTest::keyClick(window->picLoggedBets, Qt::Key_X);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Store().InsertionLine, 2);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2, 3}));
 }
 
 TEST_F(AutoBetEditing, TheEditMenuFollowsTheSelectionAndTheClipboard) {
@@ -140,7 +153,7 @@ TEST_F(AutoBetEditing, TheEditMenuFollowsTheSelectionAndTheClipboard) {
     EXPECT_EQ(QApplication::clipboard()->text(), "'a comment");
 }
 
-TEST_F(AutoBetEditing, DISABLED_TwoLinesSelectedWithShiftAreCutAndPastedElsewhere) {
+TEST_F(AutoBetEditing, TwoLinesSelectedWithShiftAreCutAndPastedElsewhere) {
     Store().Lines = FiveComments();
     Open();
     ClickRow(0);
@@ -185,7 +198,7 @@ TEST_F(AutoBetEditing, FindShowsTheLineFoundAtTheTop) {
     EXPECT_EQ(Selected(), (std::vector<int32_t>{1}));
 }
 
-TEST_F(AutoBetEditing, DISABLED_LoggedLinesGoWhereThePlayerClicks) {
+TEST_F(AutoBetEditing, LoggedLinesGoWhereThePlayerClicks) {
     Open();
     // The default picks: "When . . .", "Initializing Auto-Bet", "then . . .", "Bet $ 0 on all bets".
     QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);
@@ -195,6 +208,8 @@ TEST_F(AutoBetEditing, DISABLED_LoggedLinesGoWhereThePlayerClicks) {
     QTest::mouseClick(window->cmdLogCondition, Qt::LeftButton);
     ClickRow(1);
     QTest::mouseClick(window->cmdStartAction, Qt::LeftButton);
+    // The mark stands on the line just placed; Down moves it to the row below.
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Down);
     QTest::keyClick(window->picLoggedBets, Qt::Key_Return);
     QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
     ClickRow(5);
@@ -222,7 +237,7 @@ TEST_F(AutoBetEditing, DISABLED_LoggedLinesGoWhereThePlayerClicks) {
     EXPECT_EQ(Store().ScriptLineCount(), 5);
 }
 
-TEST_F(AutoBetEditing, DISABLED_APendingLineIsGivenUpWhenTheFocusLeavesTheView) {
+TEST_F(AutoBetEditing, APendingLineIsGivenUpWhenTheFocusLeavesTheView) {
     Open();
     QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);
     EXPECT_EQ(window->cursor().shape(), Qt::UpArrowCursor);
@@ -230,6 +245,117 @@ TEST_F(AutoBetEditing, DISABLED_APendingLineIsGivenUpWhenTheFocusLeavesTheView) 
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     ClickRow(0);
     EXPECT_EQ(Store().ScriptLineCount(), 0);
+}
+
+TEST_F(AutoBetEditing, APendingLineWaitsWhileAnotherWindowHasTheFocus) {
+    Open();
+    QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(window->cursor().shape(), Qt::UpArrowCursor);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ClickRow(0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{" When . . ."});
+}
+
+TEST_F(AutoBetEditing, TheRightButtonPopsUpTheEditMenuAndLeavesTheSelection) {
+    Store().Lines = FiveComments();
+    Open();
+    ClickRow(1);
+    ClickRow(3, Qt::NoModifier, Qt::RightButton);
+    EXPECT_TRUE(window->mnuEdit->isVisible());
+    EXPECT_TRUE(window->mnuCut->isEnabled());
+    window->mnuEdit->hide();
+    EXPECT_EQ(Selected(), std::vector<int32_t>{2});
+    EXPECT_EQ(Store().InsertionLine, 2);
+    EXPECT_EQ(window->ViewState().PressedLine, 4);
+}
+
+TEST_F(AutoBetEditing, ADoubleClickLoadsTheLineAtTheMarkIntoTheEditors) {
+    Store().Lines = FiveComments();
+    ScriptLine flag;
+    flag.Kind = LineKind::Condition;
+    flag.Subject = 1502;
+    flag.DisplayText = "          All flags are False";
+    Store().Lines.insert(Store().Lines.begin() + 1, flag);
+    Open();
+    DoubleClickRow(0);
+    EXPECT_EQ(window->txtLabel->text(), "'one");
+    DoubleClickRow(1);
+    EXPECT_EQ(window->lblCondition->text(), "All flags");
+    EXPECT_EQ(window->lblConditionTF->text(), "are False");
+    EXPECT_EQ(window->focusWidget(), window->picLoggedBets);
+    // The empty row after the last line loads nothing.
+    window->txtLabel->clear();
+    DoubleClickRow(6);
+    EXPECT_EQ(window->txtLabel->text(), "");
+    EXPECT_EQ(Store().ScriptLineCount(), 6);
+}
+
+TEST_F(AutoBetEditing, DraggedLinesOpenTheTrashCanLidAndADropOnItDeletesThem) {
+    Store().Lines = FiveComments();
+    Open();
+    ClickRow(1);
+    ScriptView* view = window->picLoggedBets;
+    const QPoint can = view->mapFrom(window, window->surface->mapTo(window, QPoint(29, 184)));
+    // Shift extends the selection on the press that starts the drag.
+    QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(40, 40));
+    QTest::mouseMove(view, QPoint(40, 60));
+    EXPECT_FALSE(window->TrashLidOpen());
+    QTest::mouseMove(view, can);
+    EXPECT_TRUE(window->TrashLidOpen());
+    testing::SaveScreenshot(*window, "frmAutoBet_drag_over_trash");
+    QTest::mouseMove(view, QPoint(40, 60));
+    EXPECT_FALSE(window->TrashLidOpen());
+    QTest::mouseMove(view, can);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, can);
+    EXPECT_FALSE(window->TrashLidOpen());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"'one", "'four", "'five"}));
+    EXPECT_EQ(window->lblNumAutoBetLines->text(), "3");
+}
+
+TEST_F(AutoBetEditing, ADragHeldBelowTheViewScrollsItOnATimer) {
+    std::vector<ScriptLine> lines;
+    for (int i = 1; i <= 60; ++i)
+        lines.push_back(TextLine(LineKind::Comment, "'line " + std::to_string(i)));
+    Store().Lines = lines;
+    Open();
+    ClickRow(0);
+    ScriptView* view = window->picLoggedBets;
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 8));
+    QTest::mouseMove(view, QPoint(40, view->height() + 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->ViewState().TopLine >= 4; }));
+    QTest::mouseMove(view, QPoint(40, 40));
+    const int32_t top = window->ViewState().TopLine;
+    QTest::qWait(150);
+    EXPECT_EQ(window->ViewState().TopLine, top);  // back over the view: the scrolling stops
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(40, 40));
+    // Let go on the third shown row: line 1 moved before that row's line.
+    EXPECT_EQ(Store().Line(top + 1).DisplayText, "'line 1");
+    EXPECT_EQ(Selected(), std::vector<int32_t>{top + 1});
+}
+
+TEST_F(AutoBetEditing, ALabelJustLoggedIsTheOneToGoTo) {
+    Open();
+    window->txtLabel->setText("Start");
+    QTest::mouseClick(window->cmdLogLabel, Qt::LeftButton);
+    ClickRow(0);
+    QTest::mouseClick(window->lblAction, Qt::LeftButton);
+    for (int row = 0; row < window->listAction->count(); ++row) {
+        if (window->listAction->item(row)->data(Qt::UserRole).toInt() == 117)  // "Go to"
+            window->listAction->setCurrentRow(row);
+    }
+    QTest::keyClick(window->listAction, Qt::Key_Return);
+    EXPECT_EQ(window->lblLabel->text(), "\"Start\"");
+    QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    ClickRow(1);
+    ASSERT_EQ(Store().ScriptLineCount(), 2);
+    EXPECT_EQ(Store().Line(2).Name, "Start");
+    EXPECT_EQ(Store().Line(2).DisplayText, "          Go to \"Start\"");
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// The Auto-Bet window's File commands on the script: New, Open, Save and Save As, each offering
+// first to save a changed script where the script would otherwise be lost.
+
+#include <QApplication>
+
+#include "autobet/auto_bet_file.h"
+#include "autobet/editor/ui/frmAutoBet.h"
+#include "game/game.h"
+
+namespace rv {
+
+bool frmAutoBet::OfferToSave() {
+    ScriptStore& store = m_game.State.Script.Store;
+    if (!store.AutoBetsUnsaved || store.ScriptLineCount() == 0)
+        return true;
+    switch (AskToSaveAutoBets(m_game)) {
+        case MessageBoxAnswer::Yes:
+            if (SaveAutoBets(m_game) == SaveAutoBetsOutcome::NeedsNewName)
+                return SaveScriptAs();
+            return !store.AutoBetsUnsaved;
+        case MessageBoxAnswer::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void frmAutoBet::NewScript() {
+    CloseAutoBetDropDowns();
+    if (!OfferToSave())
+        return;
+    NewAutoBetScript(m_game.State.Script.Store);
+    ScriptReplaced();
+}
+
+void frmAutoBet::OpenScript() {
+    CloseAutoBetDropDowns();
+    if (!OfferToSave())
+        return;
+    if (!m_game.Ports.Dialogs.ShowFilePicker("Open Auto-Bet File", "*.bet"))
+        return;
+    FinishOpenAutoBets(m_game.State.Script.Store, false);
+    ScriptReplaced();
+}
+
+void frmAutoBet::SaveScript() {
+    CloseAutoBetDropDowns();
+    if (SaveAutoBets(m_game) == SaveAutoBetsOutcome::NeedsNewName)
+        SaveScriptAs();
+    Activate();
+}
+
+bool frmAutoBet::SaveScriptAs() {
+    CloseAutoBetDropDowns();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = m_game.Ports.Dialogs.ShowFilePicker("Save Auto-Bet File As", "*.log;*.bet");
+    QApplication::restoreOverrideCursor();
+    Activate();
+    return saved;
+}
+
+void frmAutoBet::ScriptReplaced() {
+    ScrollTo(1);
+    Activate();
+}
+
+}  // namespace rv

@@ -1,0 +1,147 @@
+// The script view's part in editing: the clicks and keys that select lines and place a pending
+// line, the view's focus, and the double-click that loads a logged line back into the line editors.
+
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "autobet/editor/line_bands.h"
+#include "autobet/editor/reload_line.h"
+#include "autobet/editor/ui/frmAutoBet.h"
+#include "autobet/editor/ui/panel_controls.h"
+#include "autobet/editor/ui/script_view.h"
+#include "game/game.h"
+
+namespace rv {
+
+void frmAutoBet::ConnectScriptView() {
+    picLoggedBets->Pressed = [this](int32_t button, int32_t shift, double y) {
+        // A drag whose button went up unseen (the pointer taken by another window) is over.
+        EndLineDrag();
+        ViewClicked(
+            HandleScriptViewClick(m_game.State.Script.Store, m_view, m_pending.Line, button, shift, y));
+    };
+    picLoggedBets->KeyPressed = [this](int key, int32_t shift) { return ViewKeyPressed(key, shift); };
+    picLoggedBets->FocusTaken = [this] {
+        HideDropDownLists();
+        ScriptViewGotFocus(m_game.State.Script.Store, m_view);
+        ShowView();
+    };
+    picLoggedBets->FocusLost = [this](bool windowLeft) {
+        ScriptViewLostFocus(m_view);
+        EndLineDrag();
+        // Only a move of the focus inside the window gives up the pending line: a message box, a
+        // menu or another program taking the focus for a while leaves it waiting.
+        if (!windowLeft)
+            GiveUpPendingLine();
+    };
+    picLoggedBets->DoubleClicked = [this] { ViewDoubleClicked(); };
+    picLoggedBets->Moved = [this](int32_t button, QPointF at, QPointF screen) {
+        ViewDragged(button, at, screen);
+    };
+    picLoggedBets->Released = [this](QPointF, QPointF screen) { ViewReleased(screen); };
+}
+
+bool frmAutoBet::ViewKeyPressed(int key, int32_t shift) {
+    ViewKey viewKey;
+    switch (key) {
+        case Qt::Key_Space:
+            viewKey = ViewKey::Space;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            viewKey = ViewKey::Enter;
+            break;
+        case Qt::Key_Up:
+            viewKey = ViewKey::Up;
+            break;
+        case Qt::Key_Down:
+            viewKey = ViewKey::Down;
+            break;
+        case Qt::Key_PageUp:
+            viewKey = ViewKey::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            viewKey = ViewKey::PageDown;
+            break;
+        default:
+            return false;
+    }
+    ViewClicked(HandleScriptViewKey(m_game.State.Script.Store, m_view, m_pending.Line, viewKey, shift));
+    return true;
+}
+
+void frmAutoBet::ShowScriptLabelsAndFlags() {
+    const ScriptStore& store = m_game.State.Script.Store;
+    if (listFlags->count() != static_cast<int>(store.FlagTable.size())) {
+        std::vector<std::string> names;
+        for (const AutoBetFlag& flag : store.FlagTable)
+            names.push_back(flag.Name);
+        listFlags->FillNames(names, -1);
+    }
+    m_action.Labels = store.Labels;
+    if (!store.CurrentLabel.empty()) {
+        for (size_t i = 0; i < store.Labels.size(); ++i) {
+            if (store.Labels[i] == store.CurrentLabel)
+                editor::PickLabel(m_action, static_cast<int32_t>(i));
+        }
+    }
+    ShowActionPanel();
+}
+
+void frmAutoBet::ViewClicked(ViewClickOutcome outcome) {
+    if (outcome == ViewClickOutcome::LineInserted) {
+        GiveUpPendingLine();
+        picLoggedBets->setFocus(Qt::OtherFocusReason);
+        editor::ComputeLineBands(m_game.State.Script.Store);
+        // A new label becomes the one to go to, and a new flag joins the flag list.
+        ShowScriptLabelsAndFlags();
+    }
+    ShowView();
+    if (outcome == ViewClickOutcome::ShowEditMenu)
+        mnuEdit->popup(QCursor::pos());
+}
+
+void frmAutoBet::ViewDoubleClicked() {
+    ScriptStore& store = m_game.State.Script.Store;
+    if (store.InsertionLine > store.ScriptLineCount())
+        return;
+    const editor::ReloadedLine reloaded =
+        editor::ReloadLine(store.Line(store.InsertionLine), m_condition, m_action, m_game.State.Bets.BetName);
+    using Into = editor::ReloadedLine::Into;
+    switch (reloaded.Panel) {
+        case Into::StartCondition:
+            if (reloaded.StartRow)
+                PickStartConditionItem(*reloaded.StartRow);
+            break;
+        case Into::StartAction:
+            if (reloaded.StartRow)
+                PickStartActionItem(*reloaded.StartRow);
+            break;
+        case Into::Condition:
+            listCondition->setCurrentRow(m_condition.ConditionRow);
+            listWhat->Fill(m_condition.Verbs, m_condition.VerbRow);
+            listCompare->setCurrentRow(m_condition.CompareRow);
+            SizeList(listWhat, picCondition);
+            ShowConditionPanel();
+            break;
+        case Into::Action:
+            if (m_action.IsShown(editor::ActionPiece::Label))
+                store.CurrentLabel = m_action.Label.Tag;
+            listAction->setCurrentRow(m_action.ActionRow);
+            listOf->Fill(m_action.Values, m_action.ValueRow);
+            listTo->Fill(m_action.Targets, m_action.TargetRow);
+            SizeList(listOf, picAction);
+            SizeList(listTo, picAction);
+            ShowActionPanel();
+            break;
+        case Into::LabelBox:
+            txtLabel->setText(QString::fromStdString(reloaded.LabelText));
+            break;
+        case Into::Nothing:
+            break;
+    }
+    picLoggedBets->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace rv
