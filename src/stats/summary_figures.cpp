@@ -144,7 +144,7 @@ SummaryFigures FigureSummary(const GameState& state, SessionState& session) {
     for (const auto& [label, slot] : slots) {
         const bool miss = slot == SevenOuts || slot == ComeOutMisses || slot == Misses;
         Figure(session, f[label], miss ? PaletteLightRed : PaletteLightBlue,
-               [&] { return Whole(int64_t{shooter[slot]}); });
+               [&shooter, slot = slot] { return Whole(int64_t{shooter[slot]}); });
     }
     Figure(session, f[L::HandAverageRolls], PaletteLightBlue,
            [&] { return HandAverage(shooter[RollsOfCompletedHands], shooter[HandsCompleted]); });
@@ -157,7 +157,7 @@ SummaryFigures FigureSummary(const GameState& state, SessionState& session) {
                                                    {L::BankrollCurrent, current},
                                                    {L::BankrollLow, bankroll.LowBankroll}};
     for (const auto& [label, amount] : bankrollFigures)
-        Figure(session, f[label], SignColor(amount.ToDouble()), [&] { return Whole(amount); });
+        Figure(session, f[label], SignColor(amount.ToDouble()), [amount = amount] { return Whole(amount); });
     std::optional<Money> average;
     Figure(session, f[L::BankrollAverage], PaletteLightBlue, [&] {
         average = Money();

@@ -25,8 +25,6 @@
 namespace rv {
 namespace {
 
-constexpr int32_t Cancelled = static_cast<int32_t>(MessageBoxAnswer::Cancel);
-
 bool IsDefaultOrUnnamed(std::string_view path, std::string_view defaultName) {
     const std::string trimmed = TrimBlanks(path);
     if (trimmed.empty())

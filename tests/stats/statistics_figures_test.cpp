@@ -59,7 +59,8 @@ struct SummaryTest : ::testing::Test {
     TestGame t;
     GameState& State = t.Game.State;
     SummaryFigures Figure() { return FigureSummary(State, t.Game.Session); }
-    void Booked(size_t bet, Money decided, Money won, Money lost, Money count = 1_m) {
+    void Booked(size_t bet, Money decided, Money won, Money lost,
+                Money count = Money::FromUnits(Money::Scale)) {
         State.Stats.BetDecidedStat[A][bet][CountTotal] = count;
         State.Stats.BetDecidedStat[A][bet][AmountTotal] = decided;
         State.Stats.BetWonStat[A][bet][AmountTotal] = won;

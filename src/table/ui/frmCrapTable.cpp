@@ -282,7 +282,7 @@ void frmCrapTable::BuildMenus() {
         {"mnuDiceRollFiles", SavedWindow::DiceRollFiles}};
     for (const auto& [name, window] : windowEntries) {
         QAction* entry = findChild<QAction*>(name);
-        connect(entry, &QAction::triggered, this, [this, window] { m_windows->Show(window); });
+        connect(entry, &QAction::triggered, this, [this, window = window] { m_windows->Show(window); });
     }
 
     connect(findChild<QAction*>("mnuConfigure"), &QAction::triggered, this, &frmCrapTable::ShowConfigure);
