@@ -15,6 +15,7 @@
 #include "autobet/editor/copy_to.h"
 #include "autobet/editor/line_bands.h"
 #include "autobet/editor/paste.h"
+#include "autobet/editor/ui/application_clipboard.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
 #include "autobet/script_printout.h"
@@ -155,17 +156,6 @@ void frmAutoBet::BuildMenus() {
 }
 
 namespace {
-
-// The application's clipboard as the editor's system clipboard.
-class ApplicationClipboard : public SystemClipboard {
-public:
-    std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
-    void SetText(std::string_view text) override {
-        QGuiApplication::clipboard()->clear();
-        QGuiApplication::clipboard()->setText(
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    }
-};
 
 // Every way of pasting into a number box pastes a number, as the Edit menu's Paste does: its
 // paste keys and the Paste of its own context menu. Text dragged or middle-clicked into it, which

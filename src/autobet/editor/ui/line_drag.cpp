@@ -11,6 +11,7 @@
 
 #include "autobet/editor/drag_move.h"
 #include "autobet/editor/line_bands.h"
+#include "autobet/editor/ui/application_clipboard.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/script_view.h"
 #include "game/game.h"
@@ -24,17 +25,6 @@ constexpr int AutoScrollMilliseconds = 40;
 
 // The room the can takes with its lid open, repainted when the lid moves.
 const QRect TrashCanRoom(TrashCanLeft - 6, TrashCanTop - 14, TrashCanWidth + 14, TrashCanHeight + 16);
-
-// The application's clipboard, where a moved line's text goes as Cut and Paste put it.
-class ApplicationClipboard : public SystemClipboard {
-public:
-    std::string Text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
-    void SetText(std::string_view text) override {
-        QGuiApplication::clipboard()->clear();
-        QGuiApplication::clipboard()->setText(
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    }
-};
 
 }  // namespace
 
