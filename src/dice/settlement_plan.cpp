@@ -49,6 +49,8 @@ void SplitPlainSteps(RollPlan& plan) {
     plan.ActionCount = 0;
     plan.PlainBets = {};
     plan.MarkedBets = {};
+    int32_t markedNumber = -1;
+    plan.MarkedCounted = true;
     plan.PlainOfBet.fill(-1);
     for (int32_t i = 0; i < plan.Count; ++i) {
         const PlanStep& step = plan.Steps[i];
@@ -56,8 +58,14 @@ void SplitPlainSteps(RollPlan& plan) {
             // A roll decides a bet once: its phantom bookings are known by bet.
             assert(!plan.PlainBets.Has(step.Bet));
             plan.PlainBets.Add(step.Bet);
-            if ((step.Flags & PlanStep::RecordedOnlyWhenMarked) != 0)
+            if ((step.Flags & PlanStep::RecordedOnlyWhenMarked) != 0) {
                 plan.MarkedBets.Add(step.Bet);
+                // Bets 7..30 are four rows of the six point numbers.
+                const int32_t number = (step.Bet - bet::FirstDontComePoint) % 6;
+                if (markedNumber >= 0 && markedNumber != number)
+                    plan.MarkedCounted = false;
+                markedNumber = number;
+            }
             plan.PlainOfBet[step.Bet] = static_cast<int8_t>(plan.PlainCount);
             plan.PlainBet[plan.PlainCount] = step.Bet;
             plan.PlainStep[plan.PlainCount] = static_cast<uint8_t>(i);

@@ -93,6 +93,10 @@ struct RollPlan {
     BetBits PlainBets;
     std::array<int8_t, bet::LastBet + 1> PlainOfBet{};
     BetBits MarkedBets;
+    // Whether the marked ones are counted with the rest: when they stand on one number, so that a
+    // plan's rolls book them in two ways at most. A 7 decides them on every number, in as many ways
+    // as the numbers' markers stand, and books them at once.
+    bool MarkedCounted = true;
     // Every other step, in order, with the number of plain steps before it and, for the loss of a hop
     // bet the dice named, the plain step of its win (-1 when it has none).
     struct Action {
