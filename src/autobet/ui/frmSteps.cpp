@@ -91,7 +91,7 @@ void frmSteps::BuildMenus() {
         {"mnuChipStacks", "&Chip Stack Values ...", SavedWindow::ChipStacks, false},
         {"mnuFlagValues", "F&lag Values ...", SavedWindow::FlagValues, false}};
     // The window comes up modally above this one, so the step waits until it is closed.
-    FillStatisticsMenu(*mnuStatistics, Entries, &m_windows, *this);
+    FillStatisticsMenu(*mnuStatistics, Entries, m_windows, *this);
 
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page

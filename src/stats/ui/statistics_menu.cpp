@@ -9,16 +9,14 @@
 
 namespace rv {
 
-void FillStatisticsMenu(QMenu& menu, std::span<const StatisticsMenuEntry> entries, StatisticsWindows* windows,
+void FillStatisticsMenu(QMenu& menu, std::span<const StatisticsMenuEntry> entries, StatisticsWindows& windows,
                         QWidget& over) {
     for (const StatisticsMenuEntry& entry : entries) {
         QAction* item = menu.addAction(entry.Caption);
         item->setObjectName(entry.Name);
         const SavedWindow window = entry.Window;
-        QObject::connect(item, &QAction::triggered, &over, [windows, window, &over] {
-            if (windows == nullptr)
-                return;
-            windows->ShowModal(window, [](QWidget& shown) {
+        QObject::connect(item, &QAction::triggered, &over, [&windows, window, &over] {
+            windows.ShowModal(window, [](QWidget& shown) {
                 if (auto* bankroll = qobject_cast<frmBankroll*>(&shown))
                     bankroll->cmdHyperDriveActive->setEnabled(false);
             });

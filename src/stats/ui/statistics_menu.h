@@ -23,9 +23,8 @@ struct StatisticsMenuEntry {
 // Fills the Statistics menu of a modal window. Each item shows its window modally above `over`,
 // closing it first where it is open beside the table, and makes `over` active again once the player
 // has closed it. The Bankroll window comes up with its Hyper-Drive button disabled: a modal window
-// is no place to start Hyper-Drive from. Items of windows the program does not have, or all items
-// when there are no `windows`, are disabled.
-void FillStatisticsMenu(QMenu& menu, std::span<const StatisticsMenuEntry> entries, StatisticsWindows* windows,
+// is no place to start Hyper-Drive from.
+void FillStatisticsMenu(QMenu& menu, std::span<const StatisticsMenuEntry> entries, StatisticsWindows& windows,
                         QWidget& over);
 
 }  // namespace rv

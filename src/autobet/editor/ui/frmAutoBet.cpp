@@ -25,6 +25,7 @@
 #include "common/window_geometry.h"
 #include "config/settings.h"
 #include "game/game.h"
+#include "table/ui/frmCrapTable.h"
 
 namespace rv {
 
@@ -73,7 +74,8 @@ void AutoBetSurface::mousePressEvent(QMouseEvent*) {
         Pressed();
 }
 
-frmAutoBet::frmAutoBet(Game& game, QWidget* table) : QDialog(table), m_game(game) {
+frmAutoBet::frmAutoBet(Game& game, frmCrapTable& table)
+    : QDialog(&table), m_game(game), m_windows(table.Windows()) {
     setObjectName("frmAutoBet");
     setWindowTitle("Auto-Bet");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -439,9 +441,9 @@ void frmAutoBet::reject() {
         QDialog::reject();
 }
 
-void ShowAutoBetWindow(Game& game, QWidget* table) {
+void ShowAutoBetWindow(Game& game, frmCrapTable& table) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* window = table->findChild<frmAutoBet*>("frmAutoBet", Qt::FindDirectChildrenOnly);
+    auto* window = table.findChild<frmAutoBet*>("frmAutoBet", Qt::FindDirectChildrenOnly);
     if (window == nullptr)
         window = new frmAutoBet(game, table);
     WindowPlace& place = game.State.Windows.AutoBetWindow;

@@ -27,6 +27,8 @@ class QTimer;
 namespace rv {
 
 class Game;
+class StatisticsWindows;
+class frmCrapTable;
 class FocusButton;
 class LinePanel;
 class PhraseListBox;
@@ -52,7 +54,7 @@ protected:
 class frmAutoBet : public QDialog {
     Q_OBJECT
 public:
-    frmAutoBet(Game& game, QWidget* table);
+    frmAutoBet(Game& game, frmCrapTable& table);
 
     // Brings the window up to date with the script and the settings, as every activation does.
     void Activate();
@@ -269,6 +271,7 @@ private:
     void ConnectActionBoxes();
 
     Game& m_game;
+    StatisticsWindows& m_windows;  // the table window's, shown modally from the Statistics menu
     editor::ConditionPanel m_condition;
     editor::ActionPanel m_action;
     bool m_syncing = false;
@@ -285,6 +288,6 @@ private:
 
 // The table's "Auto-Bet ..." command: places and shows the window modally (made at its first use),
 // then offers to initialise a changed script.
-void ShowAutoBetWindow(Game& game, QWidget* table);
+void ShowAutoBetWindow(Game& game, frmCrapTable& table);
 
 }  // namespace rv

@@ -25,7 +25,6 @@
 #include "config/settings.h"
 #include "game/game.h"
 #include "stats/ui/statistics_menu.h"
-#include "table/ui/frmCrapTable.h"
 
 // The Auto-Bet window's menu bar, and the commands of its Edit, Options, Check Bets, Statistics and
 // Help menus.
@@ -143,8 +142,7 @@ void frmAutoBet::BuildMenus() {
         {"mnuBetsWonLost", "Bet T&rends ...", SavedWindow::BetTrends, true},
         {"mnuChipStacks", "&Chip Stacks ...", SavedWindow::ChipStacks, false},
         {"mnuFlags", "F&lags ...", SavedWindow::FlagValues, false}};
-    auto* table = qobject_cast<frmCrapTable*>(parentWidget());
-    FillStatisticsMenu(*mnuStatistics, Entries, table != nullptr ? &table->Windows() : nullptr, *this);
+    FillStatisticsMenu(*mnuStatistics, Entries, m_windows, *this);
     connect(mnuStatistics, &QMenu::aboutToShow, this, [this] { CloseAutoBetDropDowns(); });
 
     mnuHelp = menuBar->addAction("&Help");

@@ -66,7 +66,7 @@ struct AutoBetMenus : ::testing::Test {
 
     ScriptStore& Store() { return t.State.Script.Store; }
     frmAutoBet& Open() {
-        window = new frmAutoBet(t.Game, &t.Table);
+        window = new frmAutoBet(t.Game, t.Table);
         window->Activate();
         window->show();
         window->resize(640, 600);

@@ -49,7 +49,7 @@ struct StrategyFixture : ::testing::Test {
     ScriptStore& Store() { return t.State.Script.Store; }
 
     void Open() {
-        window = new frmAutoBet(t.Game, &t.Table);
+        window = new frmAutoBet(t.Game, t.Table);
         window->Activate();
         window->resize(640, 600);
         window->show();

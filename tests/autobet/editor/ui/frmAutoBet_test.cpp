@@ -63,7 +63,7 @@ struct AutoBetWindow : ::testing::Test {
     frmAutoBet* window = nullptr;
 
     frmAutoBet& Open() {
-        window = new frmAutoBet(t.Game, &t.Table);
+        window = new frmAutoBet(t.Game, t.Table);
         window->Activate();
         window->show();
         return *window;
@@ -119,7 +119,7 @@ TEST_F(AutoBetWindow, ShownAgainItKeepsItsPicksAndThenOffersTheInitialisation) {
         shown.close();
     });
     t.Recorder.Replies.push_back({.Button = 2});  // No to the initialisation
-    ShowAutoBetWindow(t.Game, &t.Table);
+    ShowAutoBetWindow(t.Game, t.Table);
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(t.Recorder.MessageBoxes[0].HelpId, 640);
@@ -131,7 +131,7 @@ TEST_F(AutoBetWindow, ShownAgainItKeepsItsPicksAndThenOffersTheInitialisation) {
         second = &shown;
         shown.close();
     });
-    ShowAutoBetWindow(t.Game, &t.Table);
+    ShowAutoBetWindow(t.Game, t.Table);
     EXPECT_EQ(second, first);
     EXPECT_EQ(second->lblCondition->text(), "Bankroll");
     EXPECT_TRUE(second->chkAutoBetsActivated->isChecked());
