@@ -9,7 +9,6 @@
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
-#include "common/amount_box.h"
 #include "common/file_picker.h"
 #include "common/ui/fonts.h"
 #include "game/game.h"
@@ -17,44 +16,6 @@
 namespace rv {
 
 namespace {
-
-QLineEdit* ActionBox(const char* name, QWidget* panel, int width, int maxLength) {
-    auto* box = new QLineEdit(panel);
-    box->setObjectName(name);
-    box->setFont(ArialFont(8.25));
-    box->setFrame(false);
-    box->setMaxLength(maxLength);
-    box->setGeometry(0, 2, width, 14);
-    box->setStyleSheet("QLineEdit { background: white; padding: 0px; }");
-    box->hide();
-    return box;
-}
-
-QFrame* ActionUnderline(QWidget* panel) {
-    auto* line = new QFrame(panel);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, QColor(128, 0, 0));
-    line->setPalette(palette);
-    line->setGeometry(0, 16, 1, 1);
-    line->hide();
-    return line;
-}
-
-void SetText(QLineEdit* box, const std::string& text) {
-    const QString wanted = QString::fromStdString(text);
-    if (box->text() != wanted)
-        box->setText(wanted);
-}
-
-void ColourAmount(QLineEdit* box) {
-    const Rgb color = ColorBySign(box->text().toStdString());
-    box->setStyleSheet(QString("QLineEdit { background: white; padding: 0px; color: rgb(%1, %2, %3); }")
-                           .arg(color.Red)
-                           .arg(color.Green)
-                           .arg(color.Blue));
-}
 
 // The file the name box of some actions names, and how the picker is captioned for it.
 struct NamedFile {
@@ -79,25 +40,25 @@ void frmAutoBet::BuildActionPanel() {
     lblLabel = new PieceLabel("lblLabel", panel);
     lblLabel->SetFixedWidthKept(427);
     lblLabel->SetCaption(editor::NoLabelsCaption);
-    txtActionFlag = ActionBox("txtActionFlag", panel, 121, editor::MaxBoxLength);
+    txtActionFlag = InLineBox("txtActionFlag", panel, 121, editor::MaxBoxLength);
     lblActionTF = new PieceLabel("lblActionTF", panel);
-    txtActionAmount = ActionBox("txtActionAmount", panel, 89, editor::MaxBoxLength);
+    txtActionAmount = InLineBox("txtActionAmount", panel, 89, editor::MaxBoxLength);
     lblOperator = new PieceLabel("lblOperator", panel);
     lblOperator->setAlignment(Qt::AlignCenter);
     lblOf = new PieceLabel("lblOf", panel);
-    txtActionOfStackNum = ActionBox("txtActionOfStackNum", panel, 17, 2);
+    txtActionOfStackNum = InLineBox("txtActionOfStackNum", panel, 17, 2);
     lblOn = new PieceLabel("lblOn", panel);
-    txtActionName = ActionBox("txtActionName", panel, 241, editor::MaxBoxLength);
+    txtActionName = InLineBox("txtActionName", panel, 241, editor::MaxBoxLength);
     lblTo = new PieceLabel("lblTo", panel);
-    txtActionToStackNum = ActionBox("txtActionToStackNum", panel, 17, 2);
+    txtActionToStackNum = InLineBox("txtActionToStackNum", panel, 17, 2);
     cmdlblOf = new FocusButton("cmdlblOf", lblOf, panel);
     cmdlblTo = new FocusButton("cmdlblTo", lblTo, panel);
     cmdlblActionTF = new FocusButton("cmdlblActionTF", lblActionTF, panel);
     cmdlblLabels = new FocusButton("cmdlblLabels", lblLabel, panel);
-    Line[1] = ActionUnderline(panel);
-    Line[4] = ActionUnderline(panel);
-    Line[5] = ActionUnderline(panel);
-    Line[7] = ActionUnderline(panel);
+    Line[1] = Underline(panel);
+    Line[4] = Underline(panel);
+    Line[5] = Underline(panel);
+    Line[7] = Underline(panel);
 
     listAction = new PhraseListBox("listAction", surface);
     listAction->setGeometry(112, 0, 241, 16);
@@ -157,7 +118,7 @@ void frmAutoBet::ConnectActionBoxes() {
     connect(txtActionAmount, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!m_syncing)
             m_action.AmountText = text.toStdString();
-        ColourAmount(txtActionAmount);
+        SetAmountColor(txtActionAmount);
     });
     auto* ofNumber = new BoxEvents(txtActionOfStackNum);
     ofNumber->Key = [this](editor::BoxKey& box, int key) {
@@ -312,12 +273,12 @@ void frmAutoBet::ShowActionPanel() {
     lblActionTF->SetCaption(model.TrueFalse);
     lblLabel->SetCaption(model.Label.Caption);
     lblLabel->Tag = model.Label.Tag;
-    SetText(txtActionAmount, model.AmountText);
-    SetText(txtActionOfStackNum, model.OfStackNumberText);
-    SetText(txtActionToStackNum, model.ToStackNumberText);
-    SetText(txtActionFlag, model.FlagText);
-    SetText(txtActionName, model.NameText);
-    ColourAmount(txtActionAmount);
+    SetBoxText(txtActionAmount, model.AmountText);
+    SetBoxText(txtActionOfStackNum, model.OfStackNumberText);
+    SetBoxText(txtActionToStackNum, model.ToStackNumberText);
+    SetBoxText(txtActionFlag, model.FlagText);
+    SetBoxText(txtActionName, model.NameText);
+    SetAmountColor(txtActionAmount);
     txtActionOfStackNum->setMaxLength(model.OfStackNumberDigits);
     txtActionOfStackNum->resize(
         txtActionOfStackNum->fontMetrics().horizontalAdvance(QString(model.OfStackNumberDigits, '0')) + 5,

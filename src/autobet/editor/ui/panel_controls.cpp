@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "common/amount_box.h"
 #include "common/ui/fonts.h"
 
 namespace rv {
@@ -216,6 +217,45 @@ bool BoxEvents::eventFilter(QObject*, QEvent* event) {
         default:
             return false;
     }
+}
+
+QLineEdit* InLineBox(const char* name, QWidget* panel, int width, int maxLength) {
+    auto* box = new QLineEdit(panel);
+    box->setObjectName(name);
+    box->setFont(ArialFont(8.25));
+    box->setFrame(false);
+    box->setMaxLength(maxLength);
+    box->setGeometry(0, 2, width, 14);
+    box->setTextMargins(0, 0, 0, 0);
+    box->setStyleSheet("QLineEdit { background: white; padding: 0px; }");
+    box->hide();
+    return box;
+}
+
+QFrame* Underline(QWidget* panel) {
+    auto* line = new QFrame(panel);
+    line->setFrameShape(QFrame::NoFrame);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, QColor(128, 0, 0));
+    line->setPalette(palette);
+    line->setGeometry(0, 16, 1, 1);
+    line->hide();
+    return line;
+}
+
+void SetBoxText(QLineEdit* box, const std::string& text) {
+    const QString wanted = QString::fromStdString(text);
+    if (box->text() != wanted)
+        box->setText(wanted);
+}
+
+void SetAmountColor(QLineEdit* box) {
+    const Rgb color = ColorBySign(box->text().toStdString());
+    box->setStyleSheet(QString("QLineEdit { background: white; padding: 0px; color: rgb(%1, %2, %3); }")
+                           .arg(color.Red)
+                           .arg(color.Green)
+                           .arg(color.Blue));
 }
 
 }  // namespace rv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,5 +106,13 @@ protected:
 private:
     QLineEdit* m_box;
 };
+
+// The in-line boxes and underlines of the condition and action panels.
+QLineEdit* InLineBox(const char* name, QWidget* panel, int width, int maxLength);
+QFrame* Underline(QWidget* panel);
+// Sets a box's text only when it changes, so that its cursor and selection stay.
+void SetBoxText(QLineEdit* box, const std::string& text);
+// Colours an amount box's text by the sign of the amount it shows.
+void SetAmountColor(QLineEdit* box);
 
 }  // namespace rv
