@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "autobet/ui/frmHotKeys.h"
+#include "common/ui/window_helpers.h"
 #include "game/game.h"
 
 // The Hot-Keys window's list editing: presses, keys, drag-move, the Edit menu, Print and Help.
@@ -24,12 +25,7 @@ void frmHotKeys::BuildMenus() {
     menuBar->setObjectName("menuBar");
     const auto entry = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
                               EditCommand command) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        if (!key.isEmpty())
-            action->setShortcut(key);
-        connect(action, &QAction::triggered, this, [this, command] { Edit(command); });
-        return action;
+        return AddMenuEntry(*menu, name, caption, key, this, [this, command] { Edit(command); });
     };
     mnuEdit = menuBar->addMenu("&Edit");
     mnuEdit->setObjectName("mnuEdit");

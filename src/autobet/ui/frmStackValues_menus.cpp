@@ -13,6 +13,7 @@
 #include "bets/bet_numbers.h"
 #include "common/amount_box.h"
 #include "common/ui/amount_key_filter.h"
+#include "common/ui/window_helpers.h"
 #include "game/game.h"
 
 // The Chip-Stacks window's menus and its "Set Visible Chip-Stacks" panel.
@@ -28,12 +29,7 @@ void frmStackValues::BuildMenus() {
     menuBar->setObjectName("menuBar");
     const auto entry = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
                               std::function<void()> run) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        if (!key.isEmpty())
-            action->setShortcut(key);
-        connect(action, &QAction::triggered, this, std::move(run));
-        return action;
+        return AddMenuEntry(*menu, name, caption, key, this, std::move(run));
     };
     // The edit entries act on the in-place editor while it has the focus; what the box then shows
     // is stored, as for typing.

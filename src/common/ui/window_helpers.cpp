@@ -1,7 +1,9 @@
 #include "common/ui/window_helpers.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -91,6 +93,16 @@ void DrawBevelBox(QPainter& painter, bool raised, int thickness, int left, int w
 
 void DrawFormBorder3D(QPainter& painter, const QWidget& window) {
     DrawLines(painter, FormBorder3DLines(window.width(), window.height()));
+}
+
+QAction* AddMenuEntry(QMenu& menu, const char* name, const QString& caption, const QKeySequence& key,
+                      QObject* context, std::function<void()> run) {
+    QAction* action = menu.addAction(caption);
+    action->setObjectName(name);
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    QObject::connect(action, &QAction::triggered, context, std::move(run));
+    return action;
 }
 
 }  // namespace rv

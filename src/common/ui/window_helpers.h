@@ -1,5 +1,12 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QObject;
 class QPainter;
 class QWidget;
 
@@ -25,5 +32,10 @@ void DrawBevelBox(QPainter& painter, bool raised, int thickness, int left, int w
 
 // Draws the raised one-pixel border along a window's inner edges.
 void DrawFormBorder3D(QPainter& painter, const QWidget& window);
+
+// Adds a menu entry with its control name and shortcut key (none when empty), running `run` in
+// `context` when chosen.
+QAction* AddMenuEntry(QMenu& menu, const char* name, const QString& caption, const QKeySequence& key,
+                      QObject* context, std::function<void()> run);
 
 }  // namespace rv

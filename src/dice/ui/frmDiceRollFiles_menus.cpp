@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/message_box.h"
+#include "common/ui/window_helpers.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
@@ -25,12 +26,7 @@ void frmDiceRollFiles::BuildMenus() {
     menuBar->setObjectName("menuBar");
     const auto entry = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
                               std::function<void()> run) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        if (!key.isEmpty())
-            action->setShortcut(key);
-        connect(action, &QAction::triggered, this, std::move(run));
-        return action;
+        return AddMenuEntry(*menu, name, caption, key, this, std::move(run));
     };
     Game& game = TheGame();
     const auto picker = [this, &game](const char* caption, const char* pattern) {
