@@ -106,23 +106,7 @@ SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape,
             DottedFrame(p, m_afterKey ? m_shape.FocusAfterKey : m_shape.Focus);
     };
     Selected->OnPress = [this](QPoint) { Toggle(); };
-    Selected->OnKey = [this](int key) {
-        switch (key) {
-            case Qt::Key_Up:
-                Step(-1);
-                return true;
-            case Qt::Key_Down:
-                Step(1);
-                return true;
-            case Qt::Key_Space:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                Toggle();
-                return true;
-            default:
-                return false;
-        }
-    };
+    Selected->OnKey = [this](int key) { return StepOrChoose(key, &SpritePicker::Toggle); };
     Selected->OnFocusIn = [this] { Selected->update(); };
     Selected->OnFocusOut = [this] {
         m_afterKey = false;
@@ -159,24 +143,26 @@ SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape,
     };
     DropDown->OnPress = [this](QPoint at) { ChooseRowAt(at.y()); };
     DropDown->OnRelease = [this] { Close(); };
-    DropDown->OnKey = [this](int key) {
-        switch (key) {
-            case Qt::Key_Up:
-                Step(-1);
-                return true;
-            case Qt::Key_Down:
-                Step(1);
-                return true;
-            case Qt::Key_Space:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                Close();
-                return true;
-            default:
-                return false;
-        }
-    };
+    DropDown->OnKey = [this](int key) { return StepOrChoose(key, &SpritePicker::Close); };
     DropDown->OnFocusOut = [this] { DropDown->hide(); };
+}
+
+bool SpritePicker::StepOrChoose(int key, void (SpritePicker::*choose)()) {
+    switch (key) {
+        case Qt::Key_Up:
+            Step(-1);
+            return true;
+        case Qt::Key_Down:
+            Step(1);
+            return true;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            (this->*choose)();
+            return true;
+        default:
+            return false;
+    }
 }
 
 QImage SpritePicker::Picture(int height, const std::function<void(RasterImage&)>& draw) const {

@@ -88,6 +88,8 @@ private:
     void Open();
     void Close();
     void Step(int by);
+    // Up and Down step through the sets, Space and Enter run `choose`; false for any other key.
+    bool StepOrChoose(int key, void (SpritePicker::*choose)());
     void ChooseRowAt(int y);
     QImage Picture(int height, const std::function<void(RasterImage&)>& draw) const;
 
