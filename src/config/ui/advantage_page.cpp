@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "common/color.h"
+#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "payoffs/advantage_columns.h"
@@ -31,10 +32,7 @@ AdvantagePage::AdvantagePage(QWidget* page, Game& game) : QWidget(page), m_game(
     setObjectName("AdvantageSurface");
     setGeometry(0, 0, page->width(), page->height());
     FillGreyBackground(*this);
-    QFont font("Arial");
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(ArialFont(8.25));
 
     Label49[0] = new QLabel("Bet", this);
     Label49[0]->setGeometry(10, 8, 130, 17);

@@ -13,6 +13,7 @@
 #include "common/color.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
+#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "config/settlement_inputs.h"
 #include "game/game.h"
@@ -63,10 +64,7 @@ PayoffsPage::PayoffsPage(QWidget* page, Game& game)
     setObjectName("PayoffsSurface");
     setGeometry(0, 0, page->width(), page->height());
     FillGreyBackground(*this);
-    QFont font("Arial");
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(ArialFont(8.25));
     setFocusPolicy(Qt::ClickFocus);
 
     static constexpr const char* Captions[4] = {"Bet", "Payoff", "Field", "Payoff"};

@@ -21,6 +21,7 @@
 #include "common/color.h"
 #include "common/font_fit.h"
 #include "common/money_text.h"
+#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "config/ui/configure_amount_box.h"
 #include "dice/dice_state.h"
@@ -61,10 +62,7 @@ ProbabilityPage::ProbabilityPage(QWidget* page, Game& game) : QWidget(page), m_g
     setObjectName("ProbabilitySurface");
     setGeometry(0, 0, page->width(), page->height());
     FillGreyBackground(*this);
-    QFont font("Arial");
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(ArialFont(8.25));
     const DiceState& dice = game.State.Dice;
 
     lblPrbFileName = new QLabel("untitled", this);
