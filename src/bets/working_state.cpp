@@ -34,10 +34,10 @@ RV_VECTOR_CLONES void ResetBetWorkingStates(BetsState& bets, int32_t point, int3
     } else if (point == 0) {
         // NotWorking (0) and Working (1) follow the come-out list; CalledOff and CalledOn stay.
         for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
-            const auto state = static_cast<uint32_t>(states[bet]);
-            const uint32_t follows = 0u - static_cast<uint32_t>(state <= 1u);
-            states[bet] = static_cast<WorkingState>((static_cast<uint32_t>(comeOut[bet]) & follows) |
-                                                    (state & ~follows));
+            const auto state = static_cast<uint8_t>(states[bet]);
+            const auto follows = static_cast<uint8_t>(0u - static_cast<uint32_t>(state <= 1u));
+            states[bet] = static_cast<WorkingState>((static_cast<uint8_t>(comeOut[bet]) & follows) |
+                                                    (state & static_cast<uint8_t>(~follows)));
         }
     }
 }
@@ -64,39 +64,37 @@ constexpr int32_t StateCount = bet::LastBet + 1;
 }  // namespace
 
 #ifdef RV_WORKING_BETS_VECTORS
-// Asked once a roll in Hyper-Drive, so it takes the states eight or four at a time: a compare each
-// side of the working values and one mask move, with the processor's widest registers.
-static_assert(sizeof(WorkingState) == 4 && StateCount == 84);
+// Asked once a roll in Hyper-Drive, so it takes the states 32 or 16 at a time: a compare each side
+// of the working values and one mask move, with the processor's widest registers. The last load
+// overlaps the one before it, so that no load reads past the table.
+static_assert(sizeof(WorkingState) == 1 && StateCount == 84);
+
+// The working bets among the 32 states from `from`, a bit each.
+static __attribute__((target("avx2"))) uint64_t WorkingOf32(const int8_t* from) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i mask = _mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_setzero_si256()),
+                                          _mm256_cmpgt_epi8(_mm256_set1_epi8(3), v));
+    return static_cast<uint32_t>(_mm256_movemask_epi8(mask));
+}
+
+// The same for 16 states, with the registers every x86-64 processor has.
+static uint64_t WorkingOf16(const int8_t* from) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i mask =
+        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_setzero_si128()), _mm_cmplt_epi8(v, _mm_set1_epi8(3)));
+    return static_cast<uint32_t>(_mm_movemask_epi8(mask));
+}
 
 __attribute__((target("avx2"))) BetBits WorkingBetsOf(const std::array<WorkingState, StateCount>& states) {
-    const auto* data = reinterpret_cast<const int32_t*>(states.data());
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i three = _mm256_set1_epi32(3);
-    uint64_t words[2] = {0, 0};
-    for (int32_t first = 0; first < 80; first += 8) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + first));
-        const __m256i working = _mm256_and_si256(_mm256_cmpgt_epi32(v, zero), _mm256_cmpgt_epi32(three, v));
-        const auto mask = static_cast<uint64_t>(_mm256_movemask_ps(_mm256_castsi256_ps(working)));
-        words[first >> 6] |= mask << (first & 63);
-    }
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 80));
-    const __m128i working =
-        _mm_and_si128(_mm_cmpgt_epi32(v, _mm_setzero_si128()), _mm_cmplt_epi32(v, _mm_set1_epi32(3)));
-    words[1] |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(working))) << 16;
-    return {{words[0], words[1]}};
+    const auto* data = reinterpret_cast<const int8_t*>(states.data());
+    return {{WorkingOf32(data) | WorkingOf32(data + 32) << 32, WorkingOf32(data + StateCount - 32) >> 12}};
 }
 
 __attribute__((target("default"))) BetBits WorkingBetsOf(const std::array<WorkingState, StateCount>& states) {
-    const auto* data = reinterpret_cast<const int32_t*>(states.data());
-    uint64_t words[2] = {0, 0};
-    for (int32_t first = 0; first < StateCount; first += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + first));
-        const __m128i working =
-            _mm_and_si128(_mm_cmpgt_epi32(v, _mm_setzero_si128()), _mm_cmplt_epi32(v, _mm_set1_epi32(3)));
-        words[first >> 6] |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(working)))
-                             << (first & 63);
-    }
-    return {{words[0], words[1]}};
+    const auto* data = reinterpret_cast<const int8_t*>(states.data());
+    return {{WorkingOf16(data) | WorkingOf16(data + 16) << 16 | WorkingOf16(data + 32) << 32 |
+                 WorkingOf16(data + 48) << 48,
+             WorkingOf16(data + 64) | WorkingOf16(data + StateCount - 16) >> 12 << 16}};
 }
 #else
 static BetBits WorkingBetsOf(const std::array<WorkingState, StateCount>& states) {

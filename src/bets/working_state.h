@@ -10,7 +10,8 @@ struct BetsState;
 
 // Whether a bet works on the next roll. A bet that is not working is left alone when the roll decides
 // it; an odds bet that is not working is returned instead. The values are those the game file stores.
-enum class WorkingState : int32_t {
+// A byte each, so that the roll copies and scans the 84 states of the table in a few vector steps.
+enum class WorkingState : int8_t {
     CalledOff = -1,
     NotWorking = 0,
     Working = 1,

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "common/record_file.h"
 #include "config/file_header.h"
@@ -124,7 +125,14 @@ public:
 
     template <typename T>
     void IntegerWhole(T& value) {
-        value = static_cast<T>(static_cast<int32_t>(m_reader.Int16()));
+        const int32_t stored = m_reader.Int16();
+        value = static_cast<T>(stored);
+        // A value its narrower field cannot hold reads as the field's lowest, which no check lets
+        // through, instead of wrapping round into a valid one.
+        if constexpr (std::is_enum_v<T>) {
+            if (static_cast<int32_t>(value) != stored)
+                value = static_cast<T>(std::numeric_limits<std::underlying_type_t<T>>::min());
+        }
     }
     void IntegerFlag(bool& value) { value = m_reader.Int16() != 0; }
     void IntegerSaturated(int32_t& value) { value = m_reader.Int16(); }

@@ -261,6 +261,8 @@ TEST(SaveOpenGame, DamagedFilesAreRefusedAndChangeNothing) {
         {"negative bet", [](auto& b) { PutCurrency(b, 19 + 1, 18, -10000); }},
         {"chip set 8", [](auto& b) { PutCurrency(b, 10, 2, 80000); }},
         {"working state 3", [](auto& b) { b[Record(47) + 2 * 43] = 3; }},
+        // 257 would read as 1, working, were it cut to the byte the state is kept in.
+        {"working state 257", [](auto& b) { b[Record(47) + 2 * 43] = 1, b[Record(47) + 2 * 43 + 1] = 1; }},
         {"chip on bet 0", [](auto& b) { b[Record(575)] = 0; }},
         {"window place not a number", [](auto& b) { std::memset(b.data() + Record(7) + 4, 0xFF, 4); }},
     };
