@@ -7,7 +7,6 @@
 #include "bets/working_state.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
-#include "common/snapshot_copy.h"
 #include "dice/dice_from_generator.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/roll_dice.h"
@@ -206,7 +205,7 @@ void FinishRoll(Game& game) {
     GameState& state = game.State;
     SetRollsSince(state.Counters, 0, state.Counters.RollCount[0]);
     TakeAutoBetBeforeCopies(state);
-    CopySnapshot(state.Bets.PreviousWorkingState, state.Bets.BetWorkingState);
+    state.Bets.PreviousWorkingState = state.Bets.BetWorkingState;
     // The name seldom changes; comparing spares the string copy on every roll.
     if (state.Script.LastRollAutoBetFile != state.Script.Store.AutoBetFileName)
         state.Script.LastRollAutoBetFile = state.Script.Store.AutoBetFileName;
