@@ -27,25 +27,43 @@ void BookTimes(std::array<Money, StatCategories>& row, Money amount, int64_t tim
         WriteLastRollColumns(row, OneBooking, amount);
 }
 
-// The rolls of one tally into the tables.
-void WriteTally(Game& game, const RollPlan& plan, const PhantomTally& tally, bool lastRollColumns) {
+// `rolls` counted bookings of a Book step into the tables, the latest at the roll `lastRoll`.
+void WriteStep(Game& game, const PlanStep& step, int64_t rolls, uint64_t lastRoll, bool lastRollColumns) {
     SettlementPlans& plans = game.Phantoms.Plans();
     StatsState& stats = game.State.Stats;
-    const bool lastRoll = lastRollColumns && plans.IsCurrentRoll(tally.LastRoll);
-    for (int32_t k = 0; k < plan.PlainCount; ++k) {
-        if (!tally.Booked.Has(plan.PlainBet[k]))
-            continue;
-        const PlanStep& step = plan.Steps[plan.PlainStep[k]];
-        const int32_t bet = step.Bet;
-        const bool won = (step.Flags & PlanStep::ResultWon) != 0;
-        BookTimes(stats.BetDecidedStat[PhantomKind][bet], game.Phantoms.Wager(bet), tally.Rolls,
-                  plans.LatestForRow(0, bet, tally.LastRoll), lastRoll);
-        BookTimes((won ? stats.BetWonStat : stats.BetLostStat)[PhantomKind][bet],
-                  Money::FromUnits(step.Figure), tally.Rolls,
-                  plans.LatestForRow(won ? 1 : 2, bet, tally.LastRoll), lastRoll);
-        if (lastRoll)
-            stats.LastRoll.Add(won ? LastRollRows::WonRows : LastRollRows::LostRows, PhantomKind, bet);
+    const bool lastRollWritten = lastRollColumns && plans.IsCurrentRoll(lastRoll);
+    const int32_t bet = step.Bet;
+    const bool won = (step.Flags & PlanStep::ResultWon) != 0;
+    BookTimes(stats.BetDecidedStat[PhantomKind][bet], game.Phantoms.Wager(bet), rolls,
+              plans.LatestForRow(0, bet, lastRoll), lastRollWritten);
+    BookTimes((won ? stats.BetWonStat : stats.BetLostStat)[PhantomKind][bet], Money::FromUnits(step.Figure),
+              rolls, plans.LatestForRow(won ? 1 : 2, bet, lastRoll), lastRollWritten);
+    if (lastRollWritten)
+        stats.LastRoll.Add(won ? LastRollRows::WonRows : LastRollRows::LostRows, PhantomKind, bet);
+}
+
+const PlanStep& PlainStepOf(const RollPlan& plan, int32_t bet) {
+    return plan.Steps[plan.PlainStep[static_cast<size_t>(plan.PlainOfBet[static_cast<size_t>(bet)])]];
+}
+
+// The rolls of one tally into the tables.
+void WriteTally(Game& game, const RollPlan& plan, const PhantomTally& tally, bool lastRollColumns) {
+    tally.Booked.ForEach([&](int32_t bet) {
+        WriteStep(game, PlainStepOf(plan, bet), tally.Rolls, tally.LastRoll, lastRollColumns);
+    });
+}
+
+// Every roll counted by the plan: its tallies and its marked bets.
+void WritePlan(Game& game, const RollPlan& plan, bool lastRollColumns) {
+    for (const PhantomTally& tally : plan.Tally) {
+        if (tally.Rolls > 0)
+            WriteTally(game, plan, tally, lastRollColumns);
     }
+    plan.MarkedBets.ForEach([&](int32_t bet) {
+        const MarkedTally& marked = plan.Marked[static_cast<size_t>(bet - bet::FirstDontComePoint)];
+        if (marked.Rolls > 0)
+            WriteStep(game, PlainStepOf(plan, bet), marked.Rolls, marked.LastRoll, lastRollColumns);
+    });
 }
 
 }  // namespace
@@ -69,9 +87,7 @@ void WritePhantomTallies(Game& game, bool lastRollColumns) {
         plans.DropCounted();
         return;
     }
-    plans.TakeCounted([&](const RollPlan& plan, const PhantomTally& tally) {
-        WriteTally(game, plan, tally, lastRollColumns);
-    });
+    plans.TakeCounted([&](const RollPlan& plan) { WritePlan(game, plan, lastRollColumns); });
 }
 
 void BookPhantomNow(Game& game, const PlanStep& step) {

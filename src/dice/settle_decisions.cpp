@@ -188,19 +188,15 @@ void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, 
 }
 
 // The planned settlement of a counted roll: the plain Book steps only noted in `booked` (a working
-// bet books its phantom result; a marked one only while recorded, and on a 7 at once), with the
-// money on their bets settled.
+// bet books its phantom result; a marked one only while recorded), with the money on their bets
+// settled.
 void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& roll, PhantomBookings& booked) {
     const BetsState& bets = game.State.Bets;
     const BetBits working = WorkingBets(bets) & plan.PlainBets;
     booked.Bets = Without(working, plan.MarkedBets);
     (working & plan.MarkedBets).ForEach([&](int32_t bet) {
-        if (!PhantomRecorded(game.State.Stats, game.State.Settings.PutBetsOn, bet))
-            return;
-        if (plan.MarkedCounted)
-            booked.Bets.Add(bet);
-        else
-            BookPhantomNow(game, plan.Steps[plan.PlainStep[plan.PlainOfBet[static_cast<size_t>(bet)]]]);
+        if (PhantomRecorded(game.State.Stats, game.State.Settings.PutBetsOn, bet))
+            booked.Marked.Add(bet);
     });
     const BetBits withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
     if (PlainStepsWithMoney::Few(withMoney)) {

@@ -49,8 +49,6 @@ void SplitPlainSteps(RollPlan& plan) {
     plan.ActionCount = 0;
     plan.PlainBets = {};
     plan.MarkedBets = {};
-    int32_t markedNumber = -1;
-    plan.MarkedCounted = true;
     plan.PlainOfBet.fill(-1);
     for (int32_t i = 0; i < plan.Count; ++i) {
         const PlanStep& step = plan.Steps[i];
@@ -58,14 +56,8 @@ void SplitPlainSteps(RollPlan& plan) {
             // A roll decides a bet once: its phantom bookings are known by bet.
             assert(!plan.PlainBets.Has(step.Bet));
             plan.PlainBets.Add(step.Bet);
-            if ((step.Flags & PlanStep::RecordedOnlyWhenMarked) != 0) {
+            if ((step.Flags & PlanStep::RecordedOnlyWhenMarked) != 0)
                 plan.MarkedBets.Add(step.Bet);
-                // Bets 7..30 are four rows of the six point numbers.
-                const int32_t number = (step.Bet - bet::FirstDontComePoint) % 6;
-                if (markedNumber >= 0 && markedNumber != number)
-                    plan.MarkedCounted = false;
-                markedNumber = number;
-            }
             plan.PlainOfBet[step.Bet] = static_cast<int8_t>(plan.PlainCount);
             plan.PlainBet[plan.PlainCount] = step.Bet;
             plan.PlainStep[plan.PlainCount] = static_cast<uint8_t>(i);
@@ -90,6 +82,7 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
     plan.SmallAmounts = true;
     plan.Countable = true;
     plan.Tally = {};
+    plan.Marked = {};
     const SettleRoll roll{die1, die2, previousPoint};
     const RollSteps& steps = RollDecisions(die1, die2, previousPoint, barNumber);
     for (int32_t i = 0; i < steps.Count; ++i) {
@@ -166,7 +159,7 @@ void SettlementPlans::Clear() {
 }
 
 void SettlementPlans::DropCounted() {
-    TakeCounted([](const RollPlan&, const PhantomTally&) {});
+    TakeCounted([](const RollPlan&) {});
 }
 
 }  // namespace rv

@@ -50,23 +50,31 @@ struct PlanStep {
 };
 
 // Which plain Book steps of a plan booked their phantom result in a roll, a bit by the step's bet: a
-// bet has at most one plain step in a plan.
+// bet has at most one plain step in a plan. The marked ones are named apart.
 struct PhantomBookings {
     BetBits Bets;
+    BetBits Marked;
 
-    bool Has(int32_t bet) const { return Bets.Has(bet); }
-    bool operator==(const PhantomBookings&) const = default;
+    bool Has(int32_t bet) const { return Bets.Has(bet) || Marked.Has(bet); }
 };
 
 // The rolls of one class that a Hyper-Drive run has counted instead of booking their phantom results:
-// the plan they were settled by and which of its Book steps booked (a bit by step). Rolls of the same
-// plan book the same results whenever the same steps book, so the results of all of them are written
-// into the statistics at once, when something reads them.
+// the plan they were settled by and which of its plain Book steps booked (a bit by bet), but for the
+// marked ones. Rolls of the same plan book the same results whenever the same steps book, so the
+// results of all of them are written into the statistics at once, when something reads them.
 struct PhantomTally {
-    PhantomBookings Booked;
+    BetBits Booked;
     int64_t Rolls = 0;      // 0: the tally is free
     uint64_t LastRoll = 0;  // when its latest roll came, in the order of the counted rolls
 };
+
+// The rolls of a plan in which one marked bet booked. Which marked bets book follows the rolls before
+// (see RollPlan), so each is counted on its own rather than as part of the roll's class.
+struct MarkedTally {
+    int64_t Rolls = 0;
+    uint64_t LastRoll = 0;
+};
+inline constexpr int32_t MarkedBetCount = bet::FirstComeOdds + 6 - bet::FirstDontComePoint;
 
 // The steps of one roll class, in the order the table plays them: the decisions of the roll, then
 // the hop bets that lose.
@@ -84,19 +92,16 @@ struct RollPlan {
     // The Book steps but the losses of hop bets the dice named: their bets and steps, in order, their
     // bets as a set, and the place of each bet's among them (-1: none). A counted roll settles only
     // the money on them, and notes which booked their phantom results (a bit each in PhantomBookings,
-    // by bet), but for the marked ones: phantom Come and Don't Come bets on a number, recorded only
-    // while one stands there, which follows the rolls before; rather than make the roll's class follow
-    // that, they book at once.
+    // by bet). The marked ones, phantom Come and Don't Come bets on a number, are recorded only while
+    // one stands there, which follows the rolls before: they are counted by bet, in Marked (by bet
+    // from FirstDontComePoint).
     int32_t PlainCount = 0;
     std::array<uint8_t, Capacity> PlainBet{};
     std::array<uint8_t, Capacity> PlainStep{};
     BetBits PlainBets;
     std::array<int8_t, bet::LastBet + 1> PlainOfBet{};
     BetBits MarkedBets;
-    // Whether the marked ones are counted with the rest: when they stand on one number, so that a
-    // plan's rolls book them in two ways at most. A 7 decides them on every number, in as many ways
-    // as the numbers' markers stand, and books them at once.
-    bool MarkedCounted = true;
+    std::array<MarkedTally, MarkedBetCount> Marked{};
     // Every other step, in order, with the number of plain steps before it and, for the loss of a hop
     // bet the dice named, the plain step of its win (-1 when it has none).
     struct Action {
@@ -154,22 +159,33 @@ public:
             DropCounted();
             m_tables = tables;
         }
+        PhantomTally* counted = nullptr;
         for (PhantomTally& tally : plan.Tally) {
-            if (tally.Rolls > 0 && tally.Booked == booked) [[likely]] {
-                ++tally.Rolls;
-                tally.LastRoll = m_rolls;
-                return true;
+            if (tally.Rolls > 0 && tally.Booked == booked.Bets) [[likely]] {
+                counted = &tally;
+                break;
             }
         }
-        for (PhantomTally& tally : plan.Tally) {
-            if (tally.Rolls == 0) {
-                tally = {booked, 1, m_rolls};
-                const auto index = static_cast<uint32_t>(&plan - m_plans.get());
-                m_countedPlans[index >> 6] |= uint64_t{1} << (index & 63);
-                return true;
+        if (counted == nullptr) {
+            for (PhantomTally& tally : plan.Tally) {
+                if (tally.Rolls == 0) {
+                    tally = {booked.Bets, 0, 0};
+                    counted = &tally;
+                    break;
+                }
             }
+            if (counted == nullptr)
+                return false;
+            NoteCounted(plan);
         }
-        return false;
+        ++counted->Rolls;
+        counted->LastRoll = m_rolls;
+        booked.Marked.ForEach([&](int32_t bet) {
+            MarkedTally& marked = plan.Marked[static_cast<size_t>(bet - bet::FirstDontComePoint)];
+            ++marked.Rolls;
+            marked.LastRoll = m_rolls;
+        });
+        return true;
     }
     // The tally of the plan whose latest roll came first.
     static PhantomTally& OldestTally(RollPlan& plan) {
@@ -188,18 +204,15 @@ public:
     }
     // Frees every tally without writing it.
     void DropCounted();
-    // Each plan holding counted rolls with each of its tallies holding any, for writing them; then
-    // every tally is free again.
+    // Each plan holding counted rolls, for writing them; then every tally is free again.
     template <typename Write>
     void TakeCounted(Write write) {
         for (size_t word = 0; word < m_countedPlans.size(); ++word) {
             for (uint64_t bits = m_countedPlans[word]; bits != 0; bits &= bits - 1) {
                 RollPlan& plan = m_plans[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
-                for (PhantomTally& tally : plan.Tally) {
-                    if (tally.Rolls > 0)
-                        write(plan, tally);
-                    tally = {};
-                }
+                write(plan);
+                plan.Tally = {};
+                plan.Marked = {};
             }
             m_countedPlans[word] = 0;
         }
@@ -223,6 +236,10 @@ private:
 
     RollPlan& Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
                     int32_t barNumber);
+    void NoteCounted(const RollPlan& plan) {
+        const auto index = static_cast<uint32_t>(&plan - m_plans.get());
+        m_countedPlans[index >> 6] |= uint64_t{1} << (index & 63);
+    }
     std::unique_ptr<RollPlan[]> m_plans;
     // The plans holding counted rolls, a bit by plan.
     std::array<uint64_t, (PlanCount + 63) / 64> m_countedPlans{};
