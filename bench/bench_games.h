@@ -157,7 +157,7 @@ inline std::vector<std::pair<int32_t, Money>> OpeningBets(Layout layout) {
 inline void SetUpBenchSettings(Game& game, int32_t seed) {
     GameState& state = game.State;
     state.Settings.NoticeFlags = 0;
-    SetMaximumBet(state, 9'999'999_m);
+    SetMaximumBet(game, 9'999'999_m);
     state.AutoPlay.AutoTakeFullOddsOn = true;
     state.Bets.BetAmount.Set(bet::Bankroll, BenchBankroll);
     state.Settings.RngChoice = RngKind::Rng4Ran2;

@@ -19,12 +19,13 @@ namespace rv::bench {
 // Every plan of the game as it stands is made to book each result at its roll.
 inline void BookEveryResultAtItsRoll(Game& game) {
     GameState& state = game.State;
-    game.Phantoms.Refresh(state);
+    game.Phantoms.Refresh(state, game.SettlementVersion());
     for (int32_t bar : {2, 12}) {
         for (int32_t die1 = 1; die1 <= 6; ++die1) {
             for (int32_t die2 = 1; die2 <= 6; ++die2) {
                 for (int32_t point : {0, 4, 5, 6, 8, 9, 10})
-                    game.Phantoms.Plan(state, die1, die2, point, bar).Countable = false;
+                    game.Phantoms.Plan(state, game.SettlementVersion(), die1, die2, point, bar).Countable =
+                        false;
             }
         }
     }
@@ -47,7 +48,7 @@ inline DifferentialOutcome PlayCountedAgainstBooked(Layout layout, uint32_t seed
             StatsState& stats = game->Game.State.Stats;
             for (BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat})
                 (*table)[0][bet::Field][AmountTotal] = Money::FromUnits(PhantomRoom::Ceiling - 1'000'000);
-            stats.LastRoll.MarkAllWritten();
+            game->Game.Bookkeeping.Stats.LastRoll.MarkAllWritten();
         }
     }
     std::mt19937 random(seed);

@@ -103,7 +103,7 @@ struct Table {
     }
 
     void Roll(const std::vector<std::pair<int32_t, int32_t>>& calls, const SettleRoll& roll) {
-        BeginRollStatistics(game.State.Stats);
+        BeginRollStatistics(game.State.Stats, game.Bookkeeping.Stats);
         for (const auto& [decision, bet] : calls)
             SettleBet(game, static_cast<Decision>(decision), bet, roll);
     }

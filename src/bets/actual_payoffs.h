@@ -33,14 +33,15 @@ class ActualPayoffCache {
 public:
     // Exactly ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll) and, for a net
     // that is not 0, DecidedWager(state, WagerKind::Actual, bet, amount). Held here and left as it is
-    // until the next call. Inline: it runs for every bet with money that a roll decides.
-    ActualPayoff& PayoffOf(const GameState& state, int32_t bet, int32_t decision, Money amount,
-                           const SettleRoll& roll) {
+    // until the next call. `version`: that of the state's settlement inputs. Inline: it runs for every
+    // bet with money that a roll decides.
+    ActualPayoff& PayoffOf(const GameState& state, uint64_t version, int32_t bet, int32_t decision,
+                           Money amount, const SettleRoll& roll) {
         Ways& ways = WaysFor(bet, decision, roll);
         Entry& first = ways[0];
-        if (Unchanged(first, state, bet, decision, amount, roll)) [[likely]]
+        if (Unchanged(first, state, version, bet, decision, amount, roll)) [[likely]]
             return first.Result;
-        return LookFurther(ways, state, bet, decision, amount, roll);
+        return LookFurther(ways, state, version, bet, decision, amount, roll);
     }
 
 private:
@@ -113,9 +114,9 @@ private:
         return 0;
     }
 
-    static bool Unchanged(const Entry& entry, const GameState& state, int32_t bet, int32_t decision,
-                          Money amount, const SettleRoll& roll) {
-        if (entry.Version != state.SettlementVersion.Value() || entry.Amount != amount)
+    static bool Unchanged(const Entry& entry, const GameState& state, uint64_t version, int32_t bet,
+                          int32_t decision, Money amount, const SettleRoll& roll) {
+        if (entry.Version != version || entry.Amount != amount)
             return false;
         const OtherInput other = OtherInputs[bet];
         if (other == OtherInput::None) [[likely]]
@@ -130,13 +131,14 @@ private:
     }
     // The place's other figures, when the first is not the one: the figure that is the one, or else
     // one figured afresh in place of the one figured longest ago. Out of line, as Refigure.
-    [[gnu::noinline]] static ActualPayoff& LookFurther(Ways& ways, const GameState& state, int32_t bet,
-                                                       int32_t decision, Money amount,
+    [[gnu::noinline]] static ActualPayoff& LookFurther(Ways& ways, const GameState& state, uint64_t version,
+                                                       int32_t bet, int32_t decision, Money amount,
                                                        const SettleRoll& roll);
     // Out of line, so that the reading above keeps its figures in registers on the path nearly every
     // settlement takes.
-    [[gnu::noinline]] static ActualPayoff& Refigure(Entry& entry, const GameState& state, int32_t bet,
-                                                    int32_t decision, Money amount, const SettleRoll& roll);
+    [[gnu::noinline]] static ActualPayoff& Refigure(Entry& entry, const GameState& state, uint64_t version,
+                                                    int32_t bet, int32_t decision, Money amount,
+                                                    const SettleRoll& roll);
 
     // The totals 2..12.
     static constexpr uint32_t Totals = 11;

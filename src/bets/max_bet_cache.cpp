@@ -4,19 +4,18 @@
 
 namespace rv {
 
-Money MaxBetCache::RefreshPlain(GameState& state, int32_t bet) {
+Money MaxBetCache::RefreshPlain(GameState& state, uint64_t version, int32_t bet) {
     Kept& kept = m_plain[bet];
     kept.Maximum = ComputeMaxBet(state, bet);
-    kept.Version = state.SettlementVersion.Value();
+    kept.Version = version;
     return kept.Maximum;
 }
 
-Money MaxBetCache::OddsMaximum(GameState& state, int32_t bet) {
+Money MaxBetCache::OddsMaximum(GameState& state, uint64_t version, int32_t bet) {
     if (!IsOddsBet(bet))
         return ComputeMaxBet(state, bet);
     // The multiple in use is chosen first, as ComputeMaxBet chooses it, and compared once chosen.
     ChooseOddsMultiple(state, bet);
-    const uint64_t version = state.SettlementVersion.Value();
     const Money multiple = state.Bets.OddsMultipleInUse;
     const Money flat = state.Bets.BetAmount[FlatBetOf(bet)];
     const Payoff& row = state.Payoffs.BetPayoff[bet];

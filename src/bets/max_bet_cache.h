@@ -21,14 +21,15 @@ public:
     // Exactly what ComputeMaxBet gives, with the same change to the state. The maximum of a bet that is
     // no odds bet is looked for inline: most placements ask for one, and a call would cost as much as
     // the comparison.
-    [[gnu::always_inline]] Money MaxBet(GameState& state, int32_t bet) {
+    // `version`: that of the state's settlement inputs.
+    [[gnu::always_inline]] Money MaxBet(GameState& state, uint64_t version, int32_t bet) {
         if (bet >= 0 && bet < BetPayoffRows && !IsOddsBet(bet)) {
             const Kept& kept = m_plain[bet];
-            if (kept.Version == state.SettlementVersion.Value()) [[likely]]
+            if (kept.Version == version) [[likely]]
                 return kept.Maximum;
-            return RefreshPlain(state, bet);
+            return RefreshPlain(state, version, bet);
         }
-        return OddsMaximum(state, bet);
+        return OddsMaximum(state, version, bet);
     }
 
 private:
@@ -36,7 +37,7 @@ private:
         uint64_t Version = NoSettlementVersion;
         Money Maximum;
     };
-    [[gnu::noinline]] Money RefreshPlain(GameState& state, int32_t bet);
+    [[gnu::noinline]] Money RefreshPlain(GameState& state, uint64_t version, int32_t bet);
 
     // The odds bets: the line odds, then the Don't Come and the Come odds on each number.
     static constexpr int32_t OddsBets = 14;
@@ -57,7 +58,7 @@ private:
         Payoff Row;
     };
     // An odds bet's maximum, or ComputeMaxBet's for a number that is no payoff row.
-    Money OddsMaximum(GameState& state, int32_t bet);
+    Money OddsMaximum(GameState& state, uint64_t version, int32_t bet);
     // Several for each odds bet, replaced in turn: its maximum swings with its flat bet and, for the
     // line odds, with the multiple of the point; the line odds meet more than four of them in a few
     // rolls (each multiple with the flat bet on and taken off), and a maximum figured afresh costs far

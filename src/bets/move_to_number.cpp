@@ -24,10 +24,10 @@ bool PutMovedBetDirectly(Game& game, int32_t number, Money amount) {
     if (amount < settings.MinimumBet || (IsComePoint(number) && amount < bets.EstablishedAmount[number]))
         return false;
     // Asking for a plain bet's maximum changes nothing in the game, so PlaceBet may ask again.
-    if (amount > game.MaxBets.MaxBet(state, number))
+    if (amount > game.MaxBets.MaxBet(state, game.SettlementVersion(), number))
         return false;
     if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual &&
-        !game.ProperPayoffs.KeepsAmountLeft(state, number, amount))
+        !game.ProperPayoffs.KeepsAmountLeft(state, game.SettlementVersion(), number, amount))
         return false;
     // The points hold no vig.
     if (!settings.NegativeBankrollOn && bets.TotalBet + amount > bets.BetAmount[bet::Bankroll])

@@ -6,7 +6,7 @@
 
 namespace rv {
 
-void PhantomPayoffs::Refigure(const GameState& state) {
+void PhantomPayoffs::Refigure(const GameState& state, uint64_t version) {
     m_plans.Clear();
     const auto phantom = WagerKind::Phantom;
     const SettleRoll anyRoll{1, 2, 0};
@@ -39,7 +39,7 @@ void PhantomPayoffs::Refigure(const GameState& state) {
             m_field[FieldCombinationOf(die1, die2)] =
                 ComputeBetPayoff(state, phantom, bet::Field, 1, 1_m, {die1, die2, 0}).Exact;
     }
-    m_version = state.SettlementVersion.Value();
+    m_version = version;
 }
 
 namespace {

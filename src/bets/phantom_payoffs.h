@@ -21,14 +21,14 @@ struct SettleRoll;
 // line-odds rows, which follow the point: the settlement inputs' version names all they read.
 class PhantomPayoffs {
 public:
-    // Figures again when the state's settlement inputs are not those last figured: one comparison when
-    // nothing changed, so that every roll may ask.
-    void Refresh(const GameState& state) {
-        if (Stale(state)) [[unlikely]]
-            Refigure(state);
+    // Figures again when the state's settlement inputs, of the version given, are not those last
+    // figured: one comparison when nothing changed, so that every roll may ask.
+    void Refresh(const GameState& state, uint64_t version) {
+        if (Stale(version)) [[unlikely]]
+            Refigure(state, version);
     }
-    // Whether the figures are not those of the state's settlement inputs.
-    bool Stale(const GameState& state) const { return m_version != state.SettlementVersion.Value(); }
+    // Whether the figures are not those of the settlement inputs of the version given.
+    bool Stale(uint64_t version) const { return m_version != version; }
 
     // The result of a $1 wager on the bet for the decision. Refreshed for the state it is asked about.
     // Most bets win or lose the same whatever the dice, so their figure is read here inline.
@@ -44,16 +44,16 @@ public:
     bool FiguredResult(int32_t bet, int32_t decision, const SettleRoll& roll, Money& result) const;
 
     // The settlement steps of a roll with these figures in them, refreshed for the state first.
-    RollPlan& Plan(const GameState& state, int32_t die1, int32_t die2, int32_t previousPoint,
-                   int32_t barNumber) {
-        Refresh(state);
+    RollPlan& Plan(const GameState& state, uint64_t version, int32_t die1, int32_t die2,
+                   int32_t previousPoint, int32_t barNumber) {
+        Refresh(state, version);
         return m_plans.Plan(*this, die1, die2, previousPoint, barNumber);
     }
     SettlementPlans& Plans() { return m_plans; }
 
 private:
     // Out of line: figuring takes hundreds of payoffs.
-    [[gnu::noinline]] void Refigure(const GameState& state);
+    [[gnu::noinline]] void Refigure(const GameState& state, uint64_t version);
     // The bets whose result follows the dice or the point they were decided under: the line bets
     // and their odds, the Field, C and E, Horn and World.
     static bool FollowsRoll(int32_t bet) {

@@ -28,10 +28,11 @@ SettleResult SettleMoneyOnBet(Game& game, Decision decision, int32_t bet, const 
 // The phantom $1 wager of a decision of a working bet, on the table or not, into the statistics.
 inline void BookPhantomWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
     GameState& state = game.State;
-    game.Phantoms.Refresh(state);
+    game.Phantoms.Refresh(state, game.SettlementVersion());
     const Money phantom = game.Phantoms.Result(state, bet, static_cast<int32_t>(decision), roll);
     if (!phantom.IsZero() && PhantomRecorded(state.Stats, state.Settings.PutBetsOn, bet))
-        BookBetResult(state.Stats, WagerKind::Phantom, bet, game.Phantoms.Wager(bet), phantom);
+        BookBetResult(state.Stats, game.Bookkeeping.Stats, WagerKind::Phantom, bet, game.Phantoms.Wager(bet),
+                      phantom);
 }
 
 // SettleBet for a decision of the roll whose outcome nobody asks for. Most of a roll's decisions are
@@ -100,7 +101,8 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
     assert(!amount.IsZero());
 
     // The actual wager.
-    ActualPayoff& payoff = game.ActualPayoffs.PayoffOf(state, bet, code, amount, roll);
+    ActualPayoff& payoff =
+        game.ActualPayoffs.PayoffOf(state, game.SettlementVersion(), bet, code, amount, roll);
     const BetPayoffFigure& figure = payoff.Figure;
     // The result is built once from the figure rather than cleared and then filled. Each way out builds
     // its own, so that the one handed to no call can live in registers and, when nobody reads it, is
@@ -119,13 +121,15 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
     // compared with the rows' extremes again while the tables keep their name. The bet's streak entry,
     // which names its actual result rows too, lists both at once before either is written; for a push,
     // which writes neither, it clears rows that hold nothing for the roll.
-    state.Stats.LastRoll.Add(LastRollRows::Trend, static_cast<int32_t>(WagerKind::Actual), bet);
+    StatsBookkeeping& statsBookkeeping = game.Bookkeeping.Stats;
+    statsBookkeeping.LastRoll.Add(LastRollRows::Trend, static_cast<int32_t>(WagerKind::Actual), bet);
     if (!figure.Net.IsZero()) {
-        const uint64_t tables = state.Stats.LastRoll.Generation();
+        const uint64_t tables = statsBookkeeping.LastRoll.Generation();
         if (payoff.CoveredTables == tables) [[likely]] {
-            BookActualResult<true, true>(state.Stats, bet, payoff.DecidedWager, figure.Net);
+            BookActualResult<true, true>(state.Stats, statsBookkeeping, bet, payoff.DecidedWager, figure.Net);
         } else {
-            BookActualResult<false, true>(state.Stats, bet, payoff.DecidedWager, figure.Net);
+            BookActualResult<false, true>(state.Stats, statsBookkeeping, bet, payoff.DecidedWager,
+                                          figure.Net);
             payoff.CoveredTables = tables;
         }
     }
@@ -144,7 +148,7 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
         SetEstablishedAmount(bets, bet, Money());
     if (MustComeDown(state, bet, roll.Total()))
         bets.MustTakeDown = true;
-    UpdateBetTrend<true>(state.Stats, bet, net);
+    UpdateBetTrend<true>(state.Stats, statsBookkeeping, bet, net);
 
     // Nearly every bet settled in Hyper-Drive is simply taken down, which needs none of the general
     // handling's choices. The result is built only here, where it is handed on: the way nearly every

@@ -84,7 +84,7 @@ void FollowBetChange(Game& game, int32_t bet) {
     // bet's change lowered their maximum; also in Hyper-Drive, also when nothing changed.
     OddsOfFlatBet odds;
     if (FindOddsOfFlatBet(state, bet, odds)) {
-        const Money maximum = game.MaxBets.MaxBet(state, odds.OddsBet);
+        const Money maximum = game.MaxBets.MaxBet(state, game.SettlementVersion(), odds.OddsBet);
         if (state.Bets.BetAmount[odds.OddsBet] > maximum || odds.FullOddsOn)
             TakeFullOdds(game, odds.OddsBet, maximum);
     }

@@ -213,14 +213,14 @@ Money AutoAdjustBetForProperPayoff(const GameState& state, int32_t bet, Money ch
     }
 }
 
-Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change, Money maximum,
-                               Money minimum, PendingLimitText& text) {
-    return AdjustKept(state, bet, change, maximum, minimum, &text);
+Money ProperPayoffMemo::Adjust(const GameState& state, uint64_t version, int32_t bet, Money change,
+                               Money maximum, Money minimum, PendingLimitText& text) {
+    return AdjustKept(state, version, bet, change, maximum, minimum, &text);
 }
 
-Money ProperPayoffMemo::Adjust(const GameState& state, int32_t bet, Money change, Money maximum,
-                               Money minimum) {
-    return AdjustKept(state, bet, change, maximum, minimum, nullptr);
+Money ProperPayoffMemo::Adjust(const GameState& state, uint64_t version, int32_t bet, Money change,
+                               Money maximum, Money minimum) {
+    return AdjustKept(state, version, bet, change, maximum, minimum, nullptr);
 }
 
 Money ProperPayoffMemo::AdjustAfresh(const GameState& state, int32_t bet, Money change, Money maximum,
@@ -231,8 +231,8 @@ Money ProperPayoffMemo::AdjustAfresh(const GameState& state, int32_t bet, Money 
     return AutoAdjustBetForProperPayoff(state, bet, change, maximum, minimum, unshown);
 }
 
-Money ProperPayoffMemo::AdjustKept(const GameState& state, int32_t bet, Money change, Money maximum,
-                                   Money minimum, PendingLimitText* text) {
+Money ProperPayoffMemo::AdjustKept(const GameState& state, uint64_t version, int32_t bet, Money change,
+                                   Money maximum, Money minimum, PendingLimitText* text) {
     if (!state.Roll.HyperDriveOn || bet < 0 || bet > bet::LastBet)
         return AdjustAfresh(state, bet, change, maximum, minimum, text);
     // Everything the adjustment reads besides the bet number; the settlement inputs' version stands for
@@ -249,7 +249,7 @@ Money ProperPayoffMemo::AdjustKept(const GameState& state, int32_t bet, Money ch
         static_cast<int64_t>(state.AutoPlay.AutoAdjustBetAmounts),
         grouped ? static_cast<int64_t>(bias) : -1,
         Established(state, bet).Units(),
-        static_cast<int64_t>(state.SettlementVersion.Value()),
+        static_cast<int64_t>(version),
     };
     std::array<Entry, EntriesPerBet>& entries = m_entries[bet];
     for (const Entry& entry : entries) {

@@ -6,6 +6,7 @@
 
 #include "bets/bet_numbers.h"
 #include "common/money.h"
+#include "config/settlement_inputs.h"
 #include "game/game_state.h"
 
 namespace rv {
@@ -79,33 +80,35 @@ inline bool ProperPayoffKeepsChange(const GameState& state, int32_t bet, Money c
 // again and again.
 class ProperPayoffMemo {
 public:
-    // Exactly what AutoAdjustBetForProperPayoff gives.
-    Money Adjust(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
-                 PendingLimitText& text);
+    // Exactly what AutoAdjustBetForProperPayoff gives. `version` is that of the state's settlement
+    // inputs, here and below.
+    Money Adjust(const GameState& state, uint64_t version, int32_t bet, Money change, Money maximum,
+                 Money minimum, PendingLimitText& text);
     // The same for a caller that shows no limit text: the text is made only when the adjustment is worked.
-    Money Adjust(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum);
+    Money Adjust(const GameState& state, uint64_t version, int32_t bet, Money change, Money maximum,
+                 Money minimum);
 
     // Exactly what ProperPayoffKeepsChange gives. The amount each bet was last tested at is kept with
     // the settlement inputs' version (the unit), the wager and the answer, whole or not: a layout put back
     // before every roll puts its bets back at the same amounts, some of which never pay in whole units (a
     // one-dollar Horn bet), and the test itself takes two divisions.
-    bool KeepsChange(const GameState& state, int32_t bet, Money change) {
+    bool KeepsChange(const GameState& state, uint64_t version, int32_t bet, Money change) {
         const std::optional<WholePayoffQuestion> question = WholePayoffQuestionOf(state, bet, change);
-        return !question || KeepsWholeAmount(state, bet, question->Amount, question->Wager);
+        return !question || KeepsWholeAmount(state, version, bet, question->Amount, question->Wager);
     }
     // The same for a change known to leave more than nothing on the bet, by the amount it leaves: the
     // caller has figured both, which saves figuring them again.
-    [[gnu::always_inline]] bool KeepsAmountLeft(const GameState& state, int32_t bet, Money amount) {
+    [[gnu::always_inline]] bool KeepsAmountLeft(const GameState& state, uint64_t version, int32_t bet,
+                                                Money amount) {
         const Money wager = ProperPayoffWager(state, bet);
-        return wager <= Money() || KeepsWholeAmount(state, bet, amount, wager);
+        return wager <= Money() || KeepsWholeAmount(state, version, bet, amount, wager);
     }
 
 private:
     // Whether the amount is a whole number of payoff units of the wager, as last answered for the bet
     // when the amount, the settlement inputs and the wager are the same.
-    [[gnu::always_inline]] bool KeepsWholeAmount(const GameState& state, int32_t bet, Money amount,
-                                                 Money wager) {
-        const uint64_t version = state.SettlementVersion.Value();
+    [[gnu::always_inline]] bool KeepsWholeAmount(const GameState& state, uint64_t version, int32_t bet,
+                                                 Money amount, Money wager) {
         WholeAmount& kept = m_wholeAmounts[bet];
         if (kept.Amount == amount && kept.Version == version && kept.Wager == wager)
             return kept.Whole;
@@ -115,8 +118,8 @@ private:
     }
 
     // The kept adjustment, or the adjustment worked into `text`, or into a text of its own when none.
-    Money AdjustKept(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
-                     PendingLimitText* text);
+    Money AdjustKept(const GameState& state, uint64_t version, int32_t bet, Money change, Money maximum,
+                     Money minimum, PendingLimitText* text);
     static Money AdjustAfresh(const GameState& state, int32_t bet, Money change, Money maximum, Money minimum,
                               PendingLimitText* text);
 

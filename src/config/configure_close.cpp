@@ -42,7 +42,7 @@ void CloseConfigure(Game& game, int32_t noticeFlags) {
     // A Wager of 0 divides nothing safely; the row keeps its own when no combination wins.
     if (wager > 0 && fieldRow.Wager.Units() != wager) {
         fieldRow.Wager = Money::FromUnits(wager);
-        SetBetPayoff(state, FieldBetRow, fieldRow);
+        SetBetPayoff(game, FieldBetRow, fieldRow);
     }
 
     RevalidateAllBets(game);

@@ -283,8 +283,6 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
     }
 
     CorrectGameFileValues(s, current);
-    // The records are read into the fields in place, settings, payoffs and chip values among them.
-    MarkSettlementInputsWritten(s);
     parsed.Problem = FindGameFileDamage(s);
     if (parsed.Problem.empty())
         parsed.Result = ParsedGameFile::Outcome::Read;

@@ -64,7 +64,6 @@ void ClearBetRows(StatsState& stats) {
             stats.BetLostStat[kind][bet] = {};
         }
     }
-    stats.LastRoll.MarkAllWritten();
 }
 
 }  // namespace
@@ -125,6 +124,8 @@ void NewGame(Game& game, bool keepChipStacks) {
     history.GraphScale = 1_m;
     history.GraphTop = 150_m;
     ResetBankrollHistory(history, bankroll);
+    // The statistics and the graph were written afresh here.
+    StateReplaced(game);
     game.Ports.Table.ResetBankrollGraph(true);
     state.AutoPlay.AutoRollsLeft = state.AutoPlay.AutoRollCount;
     state.Roll.StopReason.clear();

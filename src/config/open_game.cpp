@@ -137,14 +137,14 @@ FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
     opened.Bets.PreviousWorkingState = opened.Bets.BetWorkingState;
     opened.Script.LastRollAutoBetFile = opened.Script.Store.AutoBetFileName;
     opened.Script.LastRollAutoBetActive = opened.Script.AutoBetActive;
-    // The statistics read from the file have no last-roll rows of their own: the next roll clears
-    // them whole.
-    opened.Stats.LastRoll.MarkAllWritten();
     opened.Roll.GameModified = false;
     opened.Script.Store.AutoBetsUnsaved = false;
     opened.Script.Store.AutoBetsChanged = false;
 
     game.State = std::move(opened);
+    // Nothing kept about the game before holds for this one; the statistics read from the file have no
+    // last-roll rows of their own, so the next roll clears them whole.
+    StateReplaced(game);
     game.Ports.Table.SetTableCaption(GameCaption(path));
     if (defaultGame)
         RestoreWindows(game);

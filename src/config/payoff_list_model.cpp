@@ -113,8 +113,8 @@ Money ShownWin(const Payoff& payoff) {
     return payoff.IsTo ? payoff.Win : payoff.Win + payoff.Wager;
 }
 
-PayoffEditorModel::PayoffEditorModel(GameState& state, SessionState& session)
-    : m_state(state), m_session(session) {
+PayoffEditorModel::PayoffEditorModel(Game& game)
+    : m_game(game), m_state(game.State), m_session(game.Session) {
     int& top = m_state.Settings.PayoffListTopRow;
     top = std::clamp(top, 1, PayoffListMaxTop);
 }
@@ -139,9 +139,9 @@ void PayoffEditorModel::Store(const Payoff& payoff) {
     if (payoff == RowOf(m_state.Payoffs))
         return;
     if (InList())
-        SetBetPayoff(m_state, m_tag, payoff);
+        SetBetPayoff(m_game, m_tag, payoff);
     else
-        SetFieldPayoff(m_state, m_tag, payoff);
+        SetFieldPayoff(m_game, m_tag, payoff);
 }
 
 bool PayoffEditorModel::Select(double x, double y) {

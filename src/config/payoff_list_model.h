@@ -11,6 +11,7 @@
 
 namespace rv {
 
+class Game;
 struct GameState;
 struct SessionState;
 
@@ -45,7 +46,7 @@ Money ShownWin(const Payoff& payoff);
 // payoffs).
 class PayoffEditorModel {
 public:
-    PayoffEditorModel(GameState& state, SessionState& session);
+    explicit PayoffEditorModel(Game& game);
 
     enum class Key { Left, Right, Up, Down, PageUp, PageDown };
 
@@ -86,6 +87,7 @@ private:
     void Store(const Payoff& payoff);
     std::string CellText() const;
 
+    Game& m_game;
     GameState& m_state;
     SessionState& m_session;
     int m_left = 0;

@@ -4,108 +4,142 @@
 #include <cassert>
 
 #include "bets/bet_numbers.h"
-#include "game/game_state.h"
+#include "game/game.h"
 
 namespace rv {
 
-void MarkSettlementInputsWritten(GameState& state) {
-    // Numbered across every state of the run, so that a state copied in (a game opened, a state a test
-    // keeps aside) never carries the number of other inputs. Every state starts at 0 with the same
-    // built-in settings.
+SettlementInputs SettlementInputsOf(const GameState& state) {
+    const GameSettings& settings = state.Settings;
+    SettlementInputs inputs{.Payoffs = state.Payoffs,
+                            .MinimumBet = settings.MinimumBet,
+                            .MaximumBet = settings.MaximumBet,
+                            .MaxPropBetPayoff = settings.MaxPropBetPayoff,
+                            .MaxOddsBet = settings.MaxOddsBet,
+                            .OddsAllowed410 = settings.OddsAllowed410,
+                            .OddsAllowed59 = settings.OddsAllowed59,
+                            .OddsAllowed68 = settings.OddsAllowed68,
+                            .OddsCalcMethod = settings.OddsCalcMethod,
+                            .BarNumber = settings.BarNumber,
+                            .BuyVigRate = settings.BuyVigRate,
+                            .LayVigRate = settings.LayVigRate,
+                            .BuyVigRounding = settings.BuyVigRounding,
+                            .LayVigRounding = settings.LayVigRounding,
+                            .BuyVigAllBetsOn = settings.BuyVigAllBetsOn,
+                            .LayVigAllBetsOn = settings.LayVigAllBetsOn};
+    inputs.Payoffs.BetPayoff[bet::PassLineOdds] = {};
+    inputs.Payoffs.BetPayoff[bet::DontPassOdds] = {};
+    for (int32_t slot = bet::BettingUnit; slot <= bet::LastChipValue; ++slot)
+        inputs.ChipValues[static_cast<size_t>(slot - bet::BettingUnit)] = state.Bets.BetAmount[slot];
+    return inputs;
+}
+
+void MarkSettlementInputsWritten(Game& game) {
+    // Numbered across every game of the run, so that no two sets of inputs ever share a number.
     static std::atomic<uint64_t> last{0};
-    state.SettlementVersion.m_value = ++last;
+    SettlementInputsVersion& version = game.Bookkeeping.SettlementVersion;
+    version.m_value = ++last;
+#ifndef NDEBUG
+    version.m_inputs = SettlementInputsOf(game.State);
+#endif
 }
 
-void SetPayoffTables(GameState& state, const PayoffTables& tables) {
-    state.Payoffs = tables;
-    MarkSettlementInputsWritten(state);
+#ifndef NDEBUG
+void CheckSettlementInputsVersion(const Game& game) {
+    assert(SettlementInputsOf(game.State) == game.Bookkeeping.SettlementVersion.Inputs() &&
+           "settlement inputs written past their setters");
+}
+#endif
+
+void SetPayoffTables(Game& game, const PayoffTables& tables) {
+    game.State.Payoffs = tables;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetBetPayoff(GameState& state, int32_t row, const Payoff& payoff) {
+void SetBetPayoff(Game& game, int32_t row, const Payoff& payoff) {
     assert(row >= 0 && row < BetPayoffRows);
-    state.Payoffs.BetPayoff[row] = payoff;
-    MarkSettlementInputsWritten(state);
+    game.State.Payoffs.BetPayoff[row] = payoff;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetFieldPayoff(GameState& state, int32_t combination, const Payoff& payoff) {
+void SetFieldPayoff(Game& game, int32_t combination, const Payoff& payoff) {
     assert(combination >= 1 && combination <= FieldCombinations);
-    state.Payoffs.FieldPayoff[combination] = payoff;
-    MarkSettlementInputsWritten(state);
+    game.State.Payoffs.FieldPayoff[combination] = payoff;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetChipValue(GameState& state, int32_t slot, Money value) {
+void SetChipValue(Game& game, int32_t slot, Money value) {
     assert(slot >= bet::BettingUnit && slot <= bet::LastChipValue);
-    state.Bets.BetAmount.Set(slot, value);
-    MarkSettlementInputsWritten(state);
+    game.State.Bets.BetAmount.Set(slot, value);
+    MarkSettlementInputsWritten(game);
 }
 
-void SetMinimumBet(GameState& state, Money minimum) {
-    state.Settings.MinimumBet = minimum;
-    MarkSettlementInputsWritten(state);
+void SetMinimumBet(Game& game, Money minimum) {
+    game.State.Settings.MinimumBet = minimum;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetMaximumBet(GameState& state, Money maximum) {
-    state.Settings.MaximumBet = maximum;
-    MarkSettlementInputsWritten(state);
+void SetMaximumBet(Game& game, Money maximum) {
+    game.State.Settings.MaximumBet = maximum;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetMaxPropBetPayoff(GameState& state, Money maximum) {
-    state.Settings.MaxPropBetPayoff = maximum;
-    MarkSettlementInputsWritten(state);
+void SetMaxPropBetPayoff(Game& game, Money maximum) {
+    game.State.Settings.MaxPropBetPayoff = maximum;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetMaxOddsBet(GameState& state, Money maximum) {
-    state.Settings.MaxOddsBet = maximum;
-    MarkSettlementInputsWritten(state);
+void SetMaxOddsBet(Game& game, Money maximum) {
+    game.State.Settings.MaxOddsBet = maximum;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetOddsAllowed(GameState& state, int32_t point, Money multiple) {
+void SetOddsAllowed(Game& game, int32_t point, Money multiple) {
     assert(IsPointNumber(point));
-    GameSettings& settings = state.Settings;
+    GameSettings& settings = game.State.Settings;
     (point == 4 || point == 10  ? settings.OddsAllowed410
      : point == 5 || point == 9 ? settings.OddsAllowed59
                                 : settings.OddsAllowed68) = multiple;
-    MarkSettlementInputsWritten(state);
+    MarkSettlementInputsWritten(game);
 }
 
-void SetOddsCalcMethod(GameState& state, OddsCalcMethod method) {
-    state.Settings.OddsCalcMethod = method;
-    MarkSettlementInputsWritten(state);
+void SetOddsCalcMethod(Game& game, OddsCalcMethod method) {
+    game.State.Settings.OddsCalcMethod = method;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetBarNumber(GameState& state, int32_t barNumber) {
-    state.Settings.BarNumber = barNumber;
-    MarkSettlementInputsWritten(state);
+void SetBarNumber(Game& game, int32_t barNumber) {
+    game.State.Settings.BarNumber = barNumber;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetBuyVigRate(GameState& state, Money rate) {
-    state.Settings.BuyVigRate = rate;
-    MarkSettlementInputsWritten(state);
+void SetBuyVigRate(Game& game, Money rate) {
+    game.State.Settings.BuyVigRate = rate;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetLayVigRate(GameState& state, Money rate) {
-    state.Settings.LayVigRate = rate;
-    MarkSettlementInputsWritten(state);
+void SetLayVigRate(Game& game, Money rate) {
+    game.State.Settings.LayVigRate = rate;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetBuyVigRounding(GameState& state, VigRounding rounding) {
-    state.Settings.BuyVigRounding = rounding;
-    MarkSettlementInputsWritten(state);
+void SetBuyVigRounding(Game& game, VigRounding rounding) {
+    game.State.Settings.BuyVigRounding = rounding;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetLayVigRounding(GameState& state, VigRounding rounding) {
-    state.Settings.LayVigRounding = rounding;
-    MarkSettlementInputsWritten(state);
+void SetLayVigRounding(Game& game, VigRounding rounding) {
+    game.State.Settings.LayVigRounding = rounding;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetBuyVigAllBets(GameState& state, bool on) {
-    state.Settings.BuyVigAllBetsOn = on;
-    MarkSettlementInputsWritten(state);
+void SetBuyVigAllBets(Game& game, bool on) {
+    game.State.Settings.BuyVigAllBetsOn = on;
+    MarkSettlementInputsWritten(game);
 }
 
-void SetLayVigAllBets(GameState& state, bool on) {
-    state.Settings.LayVigAllBetsOn = on;
-    MarkSettlementInputsWritten(state);
+void SetLayVigAllBets(Game& game, bool on) {
+    game.State.Settings.LayVigAllBetsOn = on;
+    MarkSettlementInputsWritten(game);
 }
 
 }  // namespace rv

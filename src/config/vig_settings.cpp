@@ -35,11 +35,11 @@ void RefigureHeldVig(GameState& state, VigSide side) {
     }
 }
 
-void SetRounding(GameState& state, VigSide side, VigRounding rounding) {
+void SetRounding(Game& game, VigSide side, VigRounding rounding) {
     if (side == VigSide::Buy)
-        SetBuyVigRounding(state, rounding);
+        SetBuyVigRounding(game, rounding);
     else
-        SetLayVigRounding(state, rounding);
+        SetLayVigRounding(game, rounding);
 }
 
 }  // namespace
@@ -63,9 +63,9 @@ bool ChangeVigCharge(Game& game, VigSide side, bool allBets) {
     GameState& state = game.State;
     const auto set = [&](bool on) {
         if (side == VigSide::Buy)
-            SetBuyVigAllBets(state, on);
+            SetBuyVigAllBets(game, on);
         else
-            SetLayVigAllBets(state, on);
+            SetLayVigAllBets(game, on);
         ComputeTotalBet(state.Bets, state.Settings);
     };
     set(allBets);
@@ -80,13 +80,13 @@ bool ChangeVigRounding(Game& game, VigSide side, VigRounding rounding) {
     GameState& state = game.State;
     const VigRounding previous =
         side == VigSide::Buy ? state.Settings.BuyVigRounding : state.Settings.LayVigRounding;
-    SetRounding(state, side, rounding);
+    SetRounding(game, side, rounding);
     RefigureHeldVig(state, side);
     ComputeTotalBet(state.Bets, state.Settings);
     if (!UpFrontVigOverdraws(state))
         return true;
     TellRefusal(game, side);
-    SetRounding(state, side, previous);
+    SetRounding(game, side, previous);
     RefigureHeldVig(state, side);
     ComputeTotalBet(state.Bets, state.Settings);
     return false;

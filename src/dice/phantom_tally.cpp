@@ -39,7 +39,8 @@ void WriteStep(Game& game, const PlanStep& step, int64_t rolls, uint64_t lastRol
     BookTimes((won ? stats.BetWonStat : stats.BetLostStat)[PhantomKind][bet], Money::FromUnits(step.Figure),
               rolls, plans.LatestForRow(won ? 1 : 2, bet, lastRoll), lastRollWritten);
     if (lastRollWritten)
-        stats.LastRoll.Add(won ? LastRollRows::WonRows : LastRollRows::LostRows, PhantomKind, bet);
+        game.Bookkeeping.Stats.LastRoll.Add(won ? LastRollRows::WonRows : LastRollRows::LostRows, PhantomKind,
+                                            bet);
 }
 
 const PlanStep& PlainStepOf(const RollPlan& plan, int32_t bet) {
@@ -70,7 +71,7 @@ void WritePlan(Game& game, const RollPlan& plan, bool lastRollColumns) {
 
 void CountPhantomBookings(Game& game, RollPlan& plan, const PhantomBookings& booked) {
     SettlementPlans& plans = game.Phantoms.Plans();
-    const uint64_t tables = game.State.Stats.LastRoll.Generation();
+    const uint64_t tables = game.Bookkeeping.Stats.LastRoll.Generation();
     if (plans.Count(plan, booked, tables)) [[likely]]
         return;
     // The plan's oldest tally makes room.
@@ -82,7 +83,7 @@ void CountPhantomBookings(Game& game, RollPlan& plan, const PhantomBookings& boo
 
 void WritePhantomTallies(Game& game, bool lastRollColumns) {
     SettlementPlans& plans = game.Phantoms.Plans();
-    if (!plans.HasCountedRolls(game.State.Stats.LastRoll.Generation())) {
+    if (!plans.HasCountedRolls(game.Bookkeeping.Stats.LastRoll.Generation())) {
         // Rolls counted for tables since replaced are dropped.
         plans.DropCounted();
         return;
@@ -97,17 +98,17 @@ void BookPhantomNow(Game& game, const PlanStep& step) {
     plans.LatestForRow(0, step.Bet, plans.CurrentRoll());
     plans.LatestForRow(won ? 1 : 2, step.Bet, plans.CurrentRoll());
     const Money result = Money::FromUnits(step.Figure);
-    BookBetResult(game.State.Stats, WagerKind::Phantom, step.Bet, game.Phantoms.Wager(step.Bet),
-                  won ? result : -result);
+    BookBetResult(game.State.Stats, game.Bookkeeping.Stats, WagerKind::Phantom, step.Bet,
+                  game.Phantoms.Wager(step.Bet), won ? result : -result);
 }
 
 bool TakePhantomRoom(Game& game, int64_t bookings) {
-    StatsState& stats = game.State.Stats;
-    if (stats.Room.Take(bookings, stats.LastRoll.Generation())) [[likely]]
+    StatsBookkeeping& bookkeeping = game.Bookkeeping.Stats;
+    if (bookkeeping.Room.Take(bookings, bookkeeping.LastRoll.Generation())) [[likely]]
         return true;
     // The rows are looked at again as they stand with the counted rolls in them.
     WritePhantomTallies(game, false);
-    return TakePhantomRoom(stats, bookings);
+    return TakePhantomRoom(game.State.Stats, bookkeeping, bookings);
 }
 
 }  // namespace rv

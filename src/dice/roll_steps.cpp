@@ -60,10 +60,11 @@ void TakeSnapshots(Game& game) {
     state.Table.DiceAtRest = false;
     WritePreRollLines(game);
     game.Phantoms.Plans().BeginRoll();
-    BeginRollStatistics(state.Stats);
+    CheckSettlementInputsVersion(game);
+    BeginRollStatistics(state.Stats, game.Bookkeeping.Stats);
     state.Bets.BetAmount.TakeSnapshot(AmountSnapshot::AtRoll, state.Bets.BetAmountAtRoll,
                                       state.Bets.EstablishedAmount);
-    UpdatePhantomMarkers(state.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);
+    UpdatePhantomMarkers(state.Stats, game.Bookkeeping.Stats, state.Roll.DiceTotal, state.Roll.PreviousPoint);
     TakeAutoBetCounterSnapshots(state.Counters);
     RollState& roll = state.Roll;
     roll.PointBeforePrevious = roll.PreviousPoint;
@@ -192,8 +193,8 @@ void BookBankroll(Game& game) {
         history.LowBankroll = bankroll;
     WriteAfterRollLines(game);
     const bool averageShown = history.GraphAverageOn && game.Ports.Table.BankrollAverageShown();
-    const BankrollPointAdded added =
-        AppendBankrollPoint(history, bankroll, state.Counters.RollCount[0], averageShown);
+    const BankrollPointAdded added = AppendBankrollPoint(history, game.Bookkeeping.BankrollAverage, bankroll,
+                                                         state.Counters.RollCount[0], averageShown);
     if (added.NewGraphStarted)
         game.Ports.Table.BankrollGraphRestarted();
     if (added.GraphFilled && history.GraphAutoPrintOn)

@@ -215,10 +215,10 @@ void SettleDecisions(Game& game) {
     GameState& state = game.State;
     const SettleRoll roll{state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint};
     // Rolls counted with the figures in force are written before the figures change.
-    if (game.Phantoms.Stale(state)) [[unlikely]]
+    if (game.Phantoms.Stale(game.SettlementVersion())) [[unlikely]]
         WritePhantomTallies(game, false);
-    RollPlan& plan =
-        game.Phantoms.Plan(state, roll.Die1, roll.Die2, roll.PreviousPoint, state.Settings.BarNumber);
+    RollPlan& plan = game.Phantoms.Plan(state, game.SettlementVersion(), roll.Die1, roll.Die2,
+                                        roll.PreviousPoint, state.Settings.BarNumber);
     if (state.Roll.HyperDriveOn && plan.Countable && plan.SmallAmounts && TakePhantomRoom(game, plan.Count)) {
         PhantomBookings booked;
         try {

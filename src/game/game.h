@@ -15,6 +15,7 @@
 #include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
 #include "game/ports.h"
+#include "game/state_bookkeeping.h"
 #include "logs/bankroll_graph_scale.h"
 #include "logs/events_log_file.h"
 #include "logs/games_log_run.h"
@@ -78,9 +79,13 @@ struct SessionState {
 // Orchestrating routines take a Game&; routines that work on one subsystem take that struct.
 class Game {
 public:
-    Game(const rv::Ports& ports, GamePaths paths) : Ports(ports), Paths(std::move(paths)) {}
+    Game(const rv::Ports& ports, GamePaths paths) : Ports(ports), Paths(std::move(paths)) {
+        MarkSettlementInputsWritten(*this);
+    }
 
     GameState State;
+    // What is kept about the state to play it quickly; StateReplaced renews it.
+    StateBookkeeping Bookkeeping;
     SessionState Session;
     rv::Ports Ports;
     GamePaths Paths;
@@ -94,6 +99,9 @@ public:
     ActualPayoffCache ActualPayoffs;
     // The whole-payoff adjustments last worked in Hyper-Drive, with their inputs.
     ProperPayoffMemo ProperPayoffs;
+
+    // The version of the settlement inputs of the state, which the figures above are kept by.
+    uint64_t SettlementVersion() const { return Bookkeeping.SettlementVersion.Value(); }
 };
 
 }  // namespace rv

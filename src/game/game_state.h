@@ -5,7 +5,6 @@
 #include "bets/bets_state.h"
 #include "common/file_picker_state.h"
 #include "config/settings.h"
-#include "config/settlement_inputs.h"
 #include "config/window_options.h"
 #include "config/window_places.h"
 #include "dice/dice_state.h"
@@ -39,9 +38,6 @@ struct GameState {
     GamesLogState GamesLog;
     WindowPlaces Windows;
     WindowOptions WindowSettings;
-    // Renewed by every write of the payoffs, vig and limit settings and chip values. Last, so that the
-    // tables the roll writes keep their places in memory.
-    SettlementInputsVersion SettlementVersion;
 
     bool operator==(const GameState&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "logs/bankroll_history.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace rv {
@@ -51,11 +52,11 @@ PointSum SumBackFrom(const BankrollHistory& history, int32_t k, int32_t rolls, b
 // of the roll before when the new point follows on from it: the new point comes in and, once the
 // window is full, the point `rolls` back goes out. The sums are exact, so the quotient is the same as
 // the direct sum's.
-Money MovingAverageOfNewPoint(BankrollHistory& history, int32_t point, int32_t rollCount, Money bankroll) {
+Money MovingAverageOfNewPoint(const BankrollHistory& history, BankrollAverageWindow& window, int32_t point,
+                              int32_t rollCount, Money bankroll) {
     const int32_t rolls = std::min(history.GraphAverageRolls, GraphPoints);
     if (rolls <= 0)
         return ComputeBankrollAverage(history, false, point, rolls, rollCount, bankroll);
-    BankrollAverageWindow& window = history.AverageWindow;
     const bool previousGraph = rollCount >= GraphPoints + 1;
     const bool previousGraphBefore = rollCount - 1 >= GraphPoints + 1;
     const bool followsOn =
@@ -68,6 +69,12 @@ Money MovingAverageOfNewPoint(BankrollHistory& history, int32_t point, int32_t r
             window.Sum -= history.BankrollPoint[PointBefore(point, rolls)].Units();
         else
             ++window.Count;
+#ifndef NDEBUG
+        // A window kept for another history (one put in place without StateReplaced) would follow on
+        // with the sum of other points.
+        const PointSum direct = SumBackFrom(history, point, rolls, previousGraph);
+        assert(direct.Sum == window.Sum && direct.Count == window.Count);
+#endif
     } else {
         const PointSum total = SumBackFrom(history, point, rolls, previousGraph);
         window.Sum = total.Sum;
@@ -89,8 +96,8 @@ Money BankrollSumAsMoney(const BankrollHistory& history) {
     return Money::FromUnits(static_cast<int64_t>(history.BankrollSum));
 }
 
-BankrollPointAdded AppendBankrollPoint(BankrollHistory& history, Money bankroll, int32_t rollCount,
-                                       bool averageShown) {
+BankrollPointAdded AppendBankrollPoint(BankrollHistory& history, BankrollAverageWindow& window,
+                                       Money bankroll, int32_t rollCount, bool averageShown) {
     BankrollPointAdded added;
     history.BankrollSum += bankroll.Units();
     if (bankroll > history.GraphHighBankroll)
@@ -109,7 +116,8 @@ BankrollPointAdded AppendBankrollPoint(BankrollHistory& history, Money bankroll,
     const int32_t point = ++history.BankrollPointCount;
     history.BankrollPoint[point] = bankroll;
     if (averageShown)
-        history.MovingAveragePoint[point] = MovingAverageOfNewPoint(history, point, rollCount, bankroll);
+        history.MovingAveragePoint[point] =
+            MovingAverageOfNewPoint(history, window, point, rollCount, bankroll);
     added.GraphFilled = point == GraphPoints;
     return added;
 }
@@ -177,7 +185,6 @@ void ResetBankrollHistory(BankrollHistory& history, Money bankroll) {
     history.HighBankroll = history.LowBankroll = bankroll;
     history.GraphHighBankroll = history.GraphLowBankroll = bankroll;
     history.BankrollSum = 0;
-    history.AverageWindow = {};
 }
 
 }  // namespace rv

@@ -12,18 +12,16 @@ namespace rv {
 inline constexpr int32_t GraphPoints = 525;
 
 // The sum of the points the moving average of the newest point spans, carried from roll to roll so
-// that a roll adds its own point and drops the oldest instead of summing up to 525 points. It is
-// bookkeeping about the figures, not a figure: two histories with the same points compare equal
-// whatever it holds. A window that does not follow on from the last roll is summed afresh; code that
-// sets the points other than through AppendBankrollPoint clears it.
+// that a roll adds its own point and drops the oldest instead of summing up to 525 points. The game's
+// session keeps it beside the history (see StateBookkeeping). A window that does not follow on from
+// the last roll is summed afresh; code that sets the points other than through AppendBankrollPoint
+// clears it.
 struct BankrollAverageWindow {
     Int128 Sum = 0;
     int32_t Count = 0;
     int32_t LastPoint = 0;
     int32_t Rolls = 0;
     int32_t RollCount = -1;  // the game's roll count when it was made; -1 for none
-
-    bool operator==(const BankrollAverageWindow&) const { return true; }
 };
 
 // The bankroll after every roll of the graph now shown and of the graph before it, the level line
@@ -46,7 +44,6 @@ struct BankrollHistory {
     bool GraphAverageOn = true;
     // Each full graph is printed on the roll that fills it.
     bool GraphAutoPrintOn = false;
-    BankrollAverageWindow AverageWindow;
 
     // The graph's drawing: vertical scale and top line, the scale a new graph snaps back to, and
     // the Bankroll window's options.
@@ -72,9 +69,10 @@ struct BankrollPointAdded {
 };
 
 // Appends the bankroll after a roll (the game's roll count already includes it). The moving average
-// of the new point is worked out only when the Bankroll window shows it.
-BankrollPointAdded AppendBankrollPoint(BankrollHistory& history, Money bankroll, int32_t rollCount,
-                                       bool averageShown);
+// of the new point is worked out only when the Bankroll window shows it, from `window`, the sum kept
+// for the history.
+BankrollPointAdded AppendBankrollPoint(BankrollHistory& history, BankrollAverageWindow& window,
+                                       Money bankroll, int32_t rollCount, bool averageShown);
 
 // The average bankroll: with `rolls` 0 or less over every roll of the game, else over the last
 // `rolls` points (at most 525) ending at `lastPoint`; `asOfLastRoll` leaves the newest point out.
@@ -87,7 +85,8 @@ void ComputeBankrollHighLow(BankrollHistory& history, Money bankroll);
 // "All rolls average").
 std::string BuildMovingAverageSeries(BankrollHistory& history, int32_t rollCount, Money bankroll);
 
-// A new game's history: one graph starting at roll 1, every extreme the new bankroll, no sum.
+// A new game's history: one graph starting at roll 1, every extreme the new bankroll, no sum. The
+// caller clears the moving average's window too.
 void ResetBankrollHistory(BankrollHistory& history, Money bankroll);
 
 }  // namespace rv

@@ -12,6 +12,24 @@ void ClearLastRoll(std::array<Money, StatCategories>& row) {
     ClearLastRollColumns(row);
 }
 
+#ifndef NDEBUG
+// Whether every last-roll column of the tables holds 0, as clearing the rows the last roll listed must
+// leave them. Tables replaced or written other than by booking without a word to the session would
+// keep figures of another roll in rows nobody listed.
+bool LastRollColumnsClear(const StatsState& stats) {
+    for (const BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
+        for (const auto& kind : *table) {
+            // Row 0 holds sums of the others, which a reader may have left there.
+            for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+                if (!kind[bet][CountLastRoll].IsZero() || !kind[bet][AmountLastRoll].IsZero())
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+#endif
+
 }  // namespace
 
 Money DecidedWager(const GameState& state, WagerKind kind, int32_t bet, Money wager) {
@@ -28,17 +46,17 @@ Money DecidedWager(const GameState& state, WagerKind kind, int32_t bet, Money wa
     return wager;
 }
 
-void RecordBetResult(StatsState& stats, const GameState& state, WagerKind kind, int32_t bet, Money wager,
-                     Money result) {
+void RecordBetResult(StatsState& stats, StatsBookkeeping& bookkeeping, const GameState& state, WagerKind kind,
+                     int32_t bet, Money wager, Money result) {
     assert(IsBet(bet));
     if (result.IsZero())
         return;
     if (kind == WagerKind::Phantom && !PhantomRecorded(stats, state.Settings.PutBetsOn, bet))
         return;
-    BookBetResult(stats, kind, bet, DecidedWager(state, kind, bet, wager), result);
+    BookBetResult(stats, bookkeeping, kind, bet, DecidedWager(state, kind, bet, wager), result);
 }
 
-bool FillPhantomRoom(StatsState& stats) {
+bool FillPhantomRoom(const StatsState& stats, StatsBookkeeping& bookkeeping) {
     constexpr auto P = static_cast<int32_t>(WagerKind::Phantom);
     int64_t highest = 0;
     for (const BetStatistics* table : {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat}) {
@@ -46,14 +64,15 @@ bool FillPhantomRoom(StatsState& stats) {
             highest = std::max({highest, row[CountTotal].Units(), row[AmountTotal].Units()});
     }
     const bool roomy = highest <= PhantomRoom::Ceiling;
-    stats.Room.Fill(stats.LastRoll.Generation(), roomy);
+    bookkeeping.Room.Fill(bookkeeping.LastRoll.Generation(), roomy);
     return roomy;
 }
 
-void BeginRollStatistics(StatsState& stats) {
+void BeginRollStatistics(StatsState& stats, StatsBookkeeping& bookkeeping) {
     // Only the rows the last roll wrote can hold anything in the last-roll columns or a streak that
     // differs from the previous one.
-    if (stats.LastRoll.AllWritten()) {
+    LastRollRows& rows = bookkeeping.LastRoll;
+    if (rows.AllWritten()) {
         for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
             stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
         for (int32_t kind = 0; kind < 2; ++kind) {
@@ -64,7 +83,6 @@ void BeginRollStatistics(StatsState& stats) {
             }
         }
     } else {
-        const LastRollRows& rows = stats.LastRoll;
         for (int32_t kind = 0; kind < 2; ++kind) {
             auto& decided = stats.BetDecidedStat[kind];
             auto& won = stats.BetWonStat[kind];
@@ -89,22 +107,24 @@ void BeginRollStatistics(StatsState& stats) {
             ClearLastRoll(stats.BetLostStat[A][bet]);
         });
     }
-    stats.LastRoll.Clear();
+    rows.Clear();
+    assert(LastRollColumnsClear(stats));
 }
 
-void UpdatePhantomMarkers(StatsState& stats, int32_t previousTotal, int32_t previousPoint) {
+void UpdatePhantomMarkers(StatsState& stats, StatsBookkeeping& bookkeeping, int32_t previousTotal,
+                          int32_t previousPoint) {
     auto& phantom = stats.BetDecidedStat[static_cast<int32_t>(WagerKind::Phantom)];
     if (previousTotal == 7) {
         // Tables written other than by booking may hold markers on any bet, so the first 7 for them
         // clears every row; after it only the markers of the numbers can be set. Each is cleared
         // whether set or not: which are set follows the rolls, and a store costs less than a wrong
         // guess of a test.
-        const bool onlyOnNumbers = stats.LastRoll.MarkersOnlyOnNumbers();
+        const bool onlyOnNumbers = bookkeeping.LastRoll.MarkersOnlyOnNumbers();
         const int32_t first = onlyOnNumbers ? bet::FirstDontComePoint : 1;
         const int32_t last = onlyOnNumbers ? bet::FirstComeOdds + 5 : bet::LastBet;
         for (int32_t bet = first; bet <= last; ++bet)
             phantom[bet][PhantomMarker] = Money();
-        stats.LastRoll.NoteMarkersOnlyOnNumbers();
+        bookkeeping.LastRoll.NoteMarkersOnlyOnNumbers();
         return;
     }
     if (!IsPointNumber(previousTotal))

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
 #include "common/money.h"
+#include "stats/stats_bookkeeping.h"
 #include "stats/stats_state.h"
 
 namespace rv {
@@ -15,8 +17,8 @@ struct GameState;
 // A result of 0 records nothing; a phantom Don't Come (or Come, unless Put bets are allowed) on a
 // number is recorded only while a phantom bet stands there. The vig paid up front is added to the
 // wager booked.
-void RecordBetResult(StatsState& stats, const GameState& state, WagerKind kind, int32_t bet, Money wager,
-                     Money result);
+void RecordBetResult(StatsState& stats, StatsBookkeeping& bookkeeping, const GameState& state, WagerKind kind,
+                     int32_t bet, Money wager, Money result);
 
 // The wager as booked: the wager plus the vig paid up front on a Lay or Buy bet in charge-all mode.
 Money DecidedWager(const GameState& state, WagerKind kind, int32_t bet, Money wager);
@@ -52,6 +54,11 @@ template <bool Positive, bool Covered = false>
 [[gnu::always_inline]] inline void BookRowStatistic(std::array<Money, StatCategories>& row, Money amount) {
     row[CountTotal] += OneBooking;
     row[AmountTotal] += amount;
+    // A covering booking is one whose amount the extremes take in already; tables replaced without a
+    // word to the session would break that.
+    assert(!Covered ||
+           (row[AmountHigh] >= amount &&
+            (!(Positive || amount > Money()) || (!row[AmountLow].IsZero() && row[AmountLow] <= amount))));
     if constexpr (!Covered) {
         if (amount > row[AmountHigh])
             row[AmountHigh] = amount;
@@ -69,28 +76,31 @@ inline void BookStatistic(std::array<Money, StatCategories>& row, Money amount) 
 
 // Looks at every phantom row of the tables and fills the room when each count and sum is at most
 // PhantomRoom::Ceiling. False when there is no room.
-bool FillPhantomRoom(StatsState& stats);
+bool FillPhantomRoom(const StatsState& stats, StatsBookkeeping& bookkeeping);
 
 // Takes room for `bookings` phantom bookings of at most PhantomRoom::SmallAmount each, looking at the
 // rows again when the tables are new or the room is used up. False, leaving no room, when the rows
 // do not give that much: the bookings are then made with checked adds, as always.
-inline bool TakePhantomRoom(StatsState& stats, int64_t bookings) {
-    const uint64_t generation = stats.LastRoll.Generation();
-    if (stats.Room.Take(bookings, generation)) [[likely]]
+inline bool TakePhantomRoom(const StatsState& stats, StatsBookkeeping& bookkeeping, int64_t bookings) {
+    PhantomRoom& room = bookkeeping.Room;
+    const uint64_t generation = bookkeeping.LastRoll.Generation();
+    if (room.Take(bookings, generation)) [[likely]]
         return true;
-    return !stats.Room.FoundFull(generation) && FillPhantomRoom(stats) &&
-           stats.Room.Take(bookings, generation);
+    return !room.FoundFull(generation) && FillPhantomRoom(stats, bookkeeping) &&
+           room.Take(bookings, generation);
 }
 
 // Steps 4 to 6 of recording: the decided wager into the decided table, the result into the won or
 // the lost table. The result is not 0 and the filters have been applied. Inline: every decision of
 // every working bet books its phantom wager, dozens a roll.
-inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money decidedWager, Money result) {
+inline void BookBetResult(StatsState& stats, StatsBookkeeping& bookkeeping, WagerKind kind, int32_t bet,
+                          Money decidedWager, Money result) {
     const auto k = static_cast<int32_t>(kind);
     const bool won = result > Money();
     if (kind == WagerKind::Phantom)
-        stats.Room.Spend(decidedWager, result);
-    stats.LastRoll.Add(LastRollRows::Entry(won ? LastRollRows::WonRows : LastRollRows::LostRows, k, bet));
+        bookkeeping.Room.Spend(decidedWager, result);
+    bookkeeping.LastRoll.Add(
+        LastRollRows::Entry(won ? LastRollRows::WonRows : LastRollRows::LostRows, k, bet));
     BookStatistic(stats.BetDecidedStat[k][bet], decidedWager);
     if (won)
         BookStatistic(stats.BetWonStat[k][bet], result);
@@ -112,17 +122,17 @@ inline void BookBetResult(StatsState& stats, WagerKind kind, int32_t bet, Money 
 // `Listed`: the caller has listed the bet's streak entry (LastRollRows::Trend), which names its actual
 // rows as well, so the result rows are not listed again.
 template <bool Covered = false, bool Listed = false>
-[[gnu::always_inline]] inline void BookActualResult(StatsState& stats, int32_t bet, Money decidedWager,
-                                                    Money result) {
+[[gnu::always_inline]] inline void BookActualResult(StatsState& stats, StatsBookkeeping& bookkeeping,
+                                                    int32_t bet, Money decidedWager, Money result) {
     constexpr auto k = static_cast<int32_t>(WagerKind::Actual);
     if (result > Money()) {
         if constexpr (!Listed)
-            stats.LastRoll.Add(LastRollRows::WonRows, k, bet);
+            bookkeeping.LastRoll.Add(LastRollRows::WonRows, k, bet);
         BookRowStatistic<false, Covered>(stats.BetDecidedStat[k][bet], decidedWager);
         BookRowStatistic<true, Covered>(stats.BetWonStat[k][bet], result);
     } else {
         if constexpr (!Listed)
-            stats.LastRoll.Add(LastRollRows::LostRows, k, bet);
+            bookkeeping.LastRoll.Add(LastRollRows::LostRows, k, bet);
         BookRowStatistic<false, Covered>(stats.BetDecidedStat[k][bet], decidedWager);
         BookRowStatistic<true, Covered>(stats.BetLostStat[k][bet], -result);
     }
@@ -131,10 +141,10 @@ template <bool Covered = false, bool Listed = false>
 // A bet's streak after an actual decision with the net result. Inline: every bet with money a roll
 // decides updates its streak. `Listed`: the caller has listed the streak entry already.
 template <bool Listed = false>
-inline void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
+inline void UpdateBetTrend(StatsState& stats, StatsBookkeeping& bookkeeping, int32_t bet, Money net) {
     // Listed so that the next roll brings only this row's previous streak up to date.
     if constexpr (!Listed)
-        stats.LastRoll.Add(LastRollRows::Trend, 1, bet);
+        bookkeeping.LastRoll.Add(LastRollRows::Trend, 1, bet);
     int32_t& trend = stats.BetTrend[1][bet];
     if (net > Money())
         trend = trend < 0 ? 1 : trend + 1;
@@ -144,12 +154,13 @@ inline void UpdateBetTrend(StatsState& stats, int32_t bet, Money net) {
 
 // Before each roll's dice: the streaks as they stand become the previous streaks, and the last-roll
 // columns of every table are cleared for bets 0..83 of both kinds.
-void BeginRollStatistics(StatsState& stats);
+void BeginRollStatistics(StatsState& stats, StatsBookkeeping& bookkeeping);
 
 // Before each roll's dice, from the previous roll's total and the point it was thrown under: the
 // phantom Come and Don't Come bets decided by that total come off their number, and when the point
 // stood the phantom bets made on it move there. A 7 clears every marker.
-void UpdatePhantomMarkers(StatsState& stats, int32_t previousTotal, int32_t previousPoint);
+void UpdatePhantomMarkers(StatsState& stats, StatsBookkeeping& bookkeeping, int32_t previousTotal,
+                          int32_t previousPoint);
 
 // Adds categories 1..7 of the actual rows first..last of the three tables into their total row
 // (bet 0), clearing the total row first when asked. The phantom kind is never summed.

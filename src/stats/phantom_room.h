@@ -12,10 +12,10 @@ namespace rv {
 // SmallAmount each before any of them comes within SmallAmount of the largest amount: Ceiling +
 // Bookings × SmallAmount is 2^62 + 2^61. A booking of a larger amount empties the room.
 //
-// It is bookkeeping about the figures, not a figure: two states with the same tables compare equal
-// whatever it holds. The room holds for one generation of the tables (LastRollRows::Generation), which
-// only bookings change, and bookings only add to the sums: so a copy, a game read from a file or any
-// other write, which names the tables anew, leaves no room until the rows are looked at again.
+// It is kept by the game's session (see StatsBookkeeping). The room holds for one generation of the
+// tables (LastRollRows::Generation), which only bookings change, and bookings only add to the sums: so
+// a game read from a file or any other write, which names the tables anew, leaves no room until the
+// rows are looked at again.
 class PhantomRoom {
 public:
     static constexpr int64_t SmallAmount = int64_t{1} << 31;
@@ -52,8 +52,6 @@ public:
         m_fullGeneration = roomy ? 0 : generation;
         m_bookingsLeft = roomy ? Bookings : 0;
     }
-
-    bool operator==(const PhantomRoom&) const { return true; }
 
 private:
     uint64_t m_generation = 0;  // 0, which no tables are named, while there is no room

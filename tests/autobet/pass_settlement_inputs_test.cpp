@@ -18,9 +18,9 @@ namespace {
 
 // New figures for the Field's 12 and the Lay vig: the Field and the Lay bets decide their phantom
 // wagers on every roll with these.
-void ChangeSettlementInputs(GameState& state) {
-    SetFieldPayoff(state, FieldCombinationOf(6, 6), {3_m, true, 1_m});
-    SetLayVigRate(state, 0.04_m);
+void ChangeSettlementInputs(Game& game) {
+    SetFieldPayoff(game, FieldCombinationOf(6, 6), {3_m, true, 1_m});
+    SetLayVigRate(game, 0.04_m);
 }
 
 // Window events that change the figures, as the player would in the payoffs window; only the
@@ -30,7 +30,7 @@ public:
     Game* Target = nullptr;
     void ProcessPendingEvents() override {
         if (Target != nullptr && Target->State.Script.AutoBetRunning)
-            ChangeSettlementInputs(Target->State);
+            ChangeSettlementInputs(*Target);
     }
     void WaitProcessingEvents(uint32_t) override {}
 };
@@ -58,6 +58,7 @@ std::unique_ptr<ChangingGame> MakeGame(const ChangeCase& c) {
     auto game = std::make_unique<ChangingGame>();
     const auto bench = bench::ScriptedGame();
     game->Game.State = bench->Game.State;
+    StateReplaced(game->Game);
     game->Events.Target = &game->Game;
     std::vector<ScriptLine> lines = game->Game.State.Script.Store.Lines;
     c.Arrange(*game, lines);

@@ -127,7 +127,7 @@ TEST(StrategyScripts, MartingaleOverSeededRolls) {
     constexpr Money Start = 1'000'000_m;
     constexpr Money TableLimit = 1000_m;
     t.Game.State.Bets.BetAmount.Set(0, Start);
-    SetMaximumBet(t.Game.State, TableLimit);
+    SetMaximumBet(t.Game, TableLimit);
     t.Game.State.Bets.BetAmount.Set(100, 10_m);
     WriteMartingale(t);
     t.Run();
@@ -184,7 +184,7 @@ TEST(StrategyScripts, PlaceBetPressOverSeededRolls) {
     Prepare(t, 2, 1);
     constexpr Money Start = 1'000'000_m;
     t.Game.State.Bets.BetAmount.Set(0, Start);
-    SetMaximumBet(t.Game.State, Start);
+    SetMaximumBet(t.Game, Start);
     WritePlaceBetPress(t);
     t.Run();
     SeedDice(t, 777);

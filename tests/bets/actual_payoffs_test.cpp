@@ -7,7 +7,8 @@
 #include "bets/actual_payoffs.h"
 #include "common/money_text.h"
 #include "config/settlement_inputs.h"
-#include "game/game_state.h"
+#include "game/game.h"
+#include "game/null_ports.h"
 #include "stats/bet_statistics.h"
 
 namespace rv::testing {
@@ -31,11 +32,11 @@ private:
 
 // A payoff row as the player or the roll writes it: the line-odds rows follow the point, which the
 // roll sets in place without a new version of the settlement inputs.
-void WriteRow(GameState& state, int32_t row, const Payoff& payoff) {
+void WriteRow(Game& game, int32_t row, const Payoff& payoff) {
     if (row == bet::PassLineOdds || row == bet::DontPassOdds)
-        state.Payoffs.BetPayoff[row] = payoff;
+        game.State.Payoffs.BetPayoff[row] = payoff;
     else
-        SetBetPayoff(state, row, payoff);
+        SetBetPayoff(game, row, payoff);
 }
 
 // Between settlements every input a payoff is figured from changes now and then: the amount, the
@@ -52,7 +53,9 @@ void ExpectThePayoffRoutinesFigure(std::span<const int32_t> bets, bool anyRow) {
     constexpr std::array<int32_t, 7> Points = {0, 4, 5, 6, 8, 9, 10};
     constexpr std::array<int32_t, 4> Decisions = {-2, -1, 1, 2};
 
-    GameState state;
+    NullPorts null;
+    Game game(null.Ports(), GamePaths{});
+    GameState& state = game.State;
     ActualPayoffCache cache;
     Picker pick;
     for (int32_t step = 0; step < 40000; ++step) {
@@ -60,20 +63,19 @@ void ExpectThePayoffRoutinesFigure(std::span<const int32_t> bets, bool anyRow) {
             bets.empty() ? static_cast<int32_t>(1 + pick.Next(bet::LastBet)) : bets[pick.Next(bets.size())];
         switch (pick.Next(12)) {
             case 0:
-                SetChipValue(state, bet::BettingUnit, pick.From(Units));
+                SetChipValue(game, bet::BettingUnit, pick.From(Units));
                 break;
             case 1:
-                WriteRow(state, bet, pick.From(Rows));
+                WriteRow(game, bet, pick.From(Rows));
                 break;
             case 6:
-                SetFieldPayoff(state, static_cast<int32_t>(1 + pick.Next(FieldCombinations)),
-                               pick.From(Rows));
+                SetFieldPayoff(game, static_cast<int32_t>(1 + pick.Next(FieldCombinations)), pick.From(Rows));
                 break;
             case 2:
-                SetLayVigAllBets(state, !state.Settings.LayVigAllBetsOn);
+                SetLayVigAllBets(game, !state.Settings.LayVigAllBetsOn);
                 break;
             case 3:
-                SetBuyVigAllBets(state, !state.Settings.BuyVigAllBetsOn);
+                SetBuyVigAllBets(game, !state.Settings.BuyVigAllBetsOn);
                 break;
             case 4:
                 state.Bets.LayVigHeld[pick.Next(6)] = pick.From(Vigs);
@@ -83,7 +85,7 @@ void ExpectThePayoffRoutinesFigure(std::span<const int32_t> bets, bool anyRow) {
                 break;
             case 7:
                 if (anyRow)
-                    WriteRow(state, static_cast<int32_t>(1 + pick.Next(bet::LastBet)), pick.From(Rows));
+                    WriteRow(game, static_cast<int32_t>(1 + pick.Next(bet::LastBet)), pick.From(Rows));
                 break;
             default:
                 break;
@@ -94,7 +96,8 @@ void ExpectThePayoffRoutinesFigure(std::span<const int32_t> bets, bool anyRow) {
                               pick.From(Points)};
         const BetPayoffFigure expected =
             ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll);
-        const ActualPayoff& payoff = cache.PayoffOf(state, bet, decision, amount, roll);
+        const ActualPayoff& payoff =
+            cache.PayoffOf(state, game.SettlementVersion(), bet, decision, amount, roll);
         const BetPayoffFigure& figure = payoff.Figure;
         // The decided wager is booked, and so figured, only for a net that is not 0.
         if (!expected.Net.IsZero()) {

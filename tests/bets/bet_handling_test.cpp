@@ -265,7 +265,7 @@ TEST_F(HandlingTest, LostLayBetInChargeAllModeShowsItsVig) {
 
     SettleTestGame winOnly;
     winOnly.State().AutoPlay.LosingBetsHandling = 0;
-    SetLayVigAllBets(winOnly.State(), false);
+    SetLayVigAllBets(winOnly.Game, false);
     winOnly.Place(1, 40_m);
     winOnly.Settle(Decision::Lose, 1, 3, 4, 6);
     EXPECT_EQ(winOnly.Recorder.SettleDialogs.back().Rows[2].Left, "Remainder: ");

@@ -57,7 +57,7 @@ TEST(CoveredActualBooking, SettlesAsWhenNoPayoffIsRemembered) {
                 BetStatistics& table =
                     edit == 1 ? stats.BetDecidedStat : (edit == 2 ? stats.BetWonStat : stats.BetLostStat);
                 table[A][bet][category] = figure;
-                stats.LastRoll.MarkAllWritten();
+                game->Game.Bookkeeping.Stats.LastRoll.MarkAllWritten();
             }
             game->State().Roll.HyperDriveOn = hyperDrive;
             game->Put(bet, amount);

@@ -33,7 +33,8 @@ public:
 
     // A table in the middle of a roll's settlement: a point mostly on, bets on the box, the numbers,
     // their odds and a few others.
-    void Fill(GameState& state) {
+    void Fill(Game& game) {
+        GameState& state = game.State;
         GameSettings& settings = state.Settings;
         BetsState& bets = state.Bets;
         AutoPlayState& autoPlay = state.AutoPlay;
@@ -68,7 +69,7 @@ public:
             row.Wager = Pick({1_m, 5_m, 6_m, Money(), -(2_m)});
         }
         // The settings and rows above are written in place: they take a new version once.
-        MarkSettlementInputsWritten(state);
+        MarkSettlementInputsWritten(game);
         bets.BetAmount.Set(bet::Come, DrawAmount(60));
         bets.BetAmount.Set(bet::DontCome, DrawAmount(60));
         for (int32_t number = 0; number < 6; ++number) {
@@ -128,7 +129,8 @@ TEST(PutMovedBetDirectly, LeavesWhatPlaceBetAndDrawLeavesOnRandomTables) {
     constexpr int32_t TableCount = 8000;
     for (int32_t table = 0; table < TableCount; ++table) {
         direct.Game.State = GameState();
-        tables.Fill(direct.Game.State);
+        StateReplaced(direct.Game);
+        tables.Fill(direct.Game);
         const int32_t from = tables.OneIn(2) ? bet::Come : bet::DontCome;
         const int32_t number =
             (from == bet::Come ? bet::FirstComePoint : bet::FirstDontComePoint) + tables.Between(0, 5);
@@ -140,6 +142,7 @@ TEST(PutMovedBetDirectly, LeavesWhatPlaceBetAndDrawLeavesOnRandomTables) {
         if (takenDown.Threw)
             continue;
         general.Game.State = direct.Game.State;
+        StateReplaced(general.Game);
         ClearRecords(direct);
         ClearRecords(general);
         SCOPED_TRACE("table " + std::to_string(table) + ", number " + std::to_string(number) + ", amount " +
@@ -193,7 +196,8 @@ TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {
     int32_t filledFromNothing = 0;
     for (int32_t table = 0; table < 8000; ++table) {
         direct.Game.State = GameState();
-        tables.Fill(direct.Game.State);
+        StateReplaced(direct.Game);
+        tables.Fill(direct.Game);
         const int32_t oddsBet = tables.Pick(OddsBets);
         BetsState& bets = direct.Game.State.Bets;
         // The flat bet usually stands and the odds are usually off the table, as when a bet has just
@@ -206,6 +210,7 @@ TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {
             ++filledFromNothing;
         tables.Total(direct.Game.State);
         general.Game.State = direct.Game.State;
+        StateReplaced(general.Game);
         ClearRecords(direct);
         ClearRecords(general);
         // Half the time the caller has just asked for the maximum and hands it on.
@@ -214,13 +219,15 @@ TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {
                      (maximumGiven ? ", maximum given" : ""));
         const Outcome fast = Attempt([&] {
             if (maximumGiven)
-                TakeFullOdds(direct.Game, oddsBet, direct.Game.MaxBets.MaxBet(direct.Game.State, oddsBet));
+                TakeFullOdds(
+                    direct.Game, oddsBet,
+                    direct.Game.MaxBets.MaxBet(direct.Game.State, direct.Game.SettlementVersion(), oddsBet));
             else
                 TakeFullOdds(direct.Game, oddsBet);
         });
         const Outcome slow = Attempt([&] {
             if (maximumGiven)
-                general.Game.MaxBets.MaxBet(general.Game.State, oddsBet);
+                general.Game.MaxBets.MaxBet(general.Game.State, general.Game.SettlementVersion(), oddsBet);
             TakeFullOddsByGeneralSteps(general.Game, oddsBet);
         });
         ExpectSameGames(direct, fast, general, slow);
@@ -279,8 +286,8 @@ TEST(MoveBetToNumber, InHyperDriveLeavesWhatTheGeneralStepsLeave) {
             // Outside Hyper-Drive a notice shown applies its reply to the game; none is shown in it.
             state.Settings.NoticeFlags = 0;
             state.Settings.MinimumBet = c.Minimum;
-            SetMaximumBet(state, c.Maximum);
-            SetChipValue(state, bet::BettingUnit, c.Unit);
+            SetMaximumBet(t.Game, c.Maximum);
+            SetChipValue(t.Game, bet::BettingUnit, c.Unit);
             state.AutoPlay.AutoAdjustBetAmounts = c.Adjust;
             state.AutoPlay.AutoTakeFullOddsOn = state.AutoPlay.AutoLayFullOddsOn = true;
             state.AutoPlay.AutoRemovePlaceBetsOn = true;

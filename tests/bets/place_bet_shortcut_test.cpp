@@ -16,6 +16,7 @@
 #include "bets/whole_payoff.h"
 #include "common/trapped_error.h"
 #include "config/settlement_inputs.h"
+#include "game/null_ports.h"
 #include "support/random_draws.h"
 
 namespace rv::testing {
@@ -38,7 +39,8 @@ public:
         return unit * Between(1, 60);
     }
 
-    void Fill(GameState& state) {
+    void Fill(Game& game) {
+        GameState& state = game.State;
         GameSettings& settings = state.Settings;
         BetsState& bets = state.Bets;
         state.Roll.Point = Pick({0, 0, 4, 5, 6, 8, 9, 10});
@@ -97,16 +99,16 @@ public:
             bets.TotalBet += unit * Between(-20, 20);
         bets.BetAmount.Set(bet::Bankroll, Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)}));
         // Written in place, as a game file is read: the settlement inputs take a new version once.
-        MarkSettlementInputsWritten(state);
+        MarkSettlementInputsWritten(game);
     }
 
     // A payoff row written as the player writes it, but the line-odds rows, which follow the point and
     // are written in place by the roll.
-    static void WriteRow(GameState& state, int32_t row, const Payoff& payoff) {
+    static void WriteRow(Game& game, int32_t row, const Payoff& payoff) {
         if (row == bet::PassLineOdds || row == bet::DontPassOdds)
-            state.Payoffs.BetPayoff[row] = payoff;
+            game.State.Payoffs.BetPayoff[row] = payoff;
         else
-            SetBetPayoff(state, row, payoff);
+            SetBetPayoff(game, row, payoff);
     }
 
     // Mostly the shortcuts' own cases: the whole bet down, or whole units onto an empty bet.
@@ -162,10 +164,12 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveOnRandomTables) {
     BetsTestGame full;
     for (int32_t table = 0; table < 4000; ++table) {
         quick.Game.State = GameState();
-        maker.Fill(quick.Game.State);
+        StateReplaced(quick.Game);
+        maker.Fill(quick.Game);
         // Several changes on each table, each starting from the same game on both sides.
         for (int32_t change = 0; change < 6; ++change) {
             full.Game.State = quick.Game.State;
+            StateReplaced(full.Game);
             quick.Recorder.MessageBoxes.clear();
             full.Recorder.MessageBoxes.clear();
             quick.Recorder.TableCalls.clear();
@@ -236,7 +240,7 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveForEverydayChanges) {
                 state.Roll.HyperDriveOn = hyperDrive;
                 state.Settings.NoticeFlags = notices;
                 state.Settings.MinimumBet = 5_m;
-                SetLayVigAllBets(state, true);
+                SetLayVigAllBets(quick.Game, true);
                 state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
                 quick.Put(bet::PassLine, 10_m);
                 state.Bets.EstablishedAmount[bet::PassLine] = 10_m;
@@ -246,6 +250,7 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveForEverydayChanges) {
                     state.Bets.EstablishedAmount[c.Bet] = c.Established;
                 for (int32_t repeat = 0; repeat < 2; ++repeat) {
                     full.Game.State = quick.Game.State;
+                    StateReplaced(full.Game);
                     quick.Recorder.MessageBoxes.clear();
                     full.Recorder.MessageBoxes.clear();
                     const PlaceBetResult fast = PlaceBet(quick.Game, c.Bet, c.Request, c.Move);
@@ -257,6 +262,7 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveForEverydayChanges) {
                     ExpectSameNotices(quick.Recorder, full.Recorder);
                     // The same change again from the same amount.
                     quick.Game.State = full.Game.State;
+                    StateReplaced(quick.Game);
                     quick.Put(c.Bet, c.Current);
                 }
             }
@@ -334,9 +340,10 @@ TEST(PlaceBetShortcuts, TakeEveryBetDownWholeAsTheFullStepsDo) {
                     quick.Put(bet, 15_m);
                     state.Bets.EstablishedAmount.fill(10_m);
                     situation.Set(state);
-                    MarkSettlementInputsWritten(state);
+                    MarkSettlementInputsWritten(quick.Game);
                     ComputeTotalBet(state.Bets, state.Settings);
                     full.Game.State = state;
+                    StateReplaced(full.Game);
                     const Outcome fast = Attempt([&] { return PlaceBet(quick.Game, bet, -(15_m)); });
                     const Outcome slow = Attempt([&] { return PlaceBetByRules(full.Game, bet, -(15_m)); });
                     ASSERT_EQ(fast.Threw, slow.Threw);
@@ -354,8 +361,8 @@ TEST(PlaceBetShortcuts, TakeEveryBetDownWholeAsTheFullStepsDo) {
 TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
     TableMaker maker(7);
     BetsTestGame kept;
-    maker.Fill(kept.Game.State);
-    SetMaxOddsBet(kept.Game.State, 2000_m);
+    maker.Fill(kept.Game);
+    SetMaxOddsBet(kept.Game, 2000_m);
     for (int32_t step = 0; step < 20000; ++step) {
         // One input of the maximum changed at a time, so that a kept maximum is asked for with a
         // single difference.
@@ -365,7 +372,7 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
                 state.Roll.Point = maker.Pick({0, 4, 5, 6, 8, 9, 10});
                 break;
             case 1:
-                SetChipValue(state, maker.Between(bet::BettingUnit, bet::LastChipValue),
+                SetChipValue(kept.Game, maker.Between(bet::BettingUnit, bet::LastChipValue),
                              maker.Pick({1_m, 5_m, 25_m, 0.5_m}));
                 break;
             case 2:
@@ -379,22 +386,22 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
                 Payoff row = state.Payoffs.BetPayoff[rowNumber];
                 row.Win = maker.Pick({1_m, 7_m, Money(), 3_m, 30_m});
                 row.Wager = maker.Pick({1_m, 5_m, Money(), 2_m});
-                TableMaker::WriteRow(state, rowNumber, row);
+                TableMaker::WriteRow(kept.Game, rowNumber, row);
                 break;
             }
             case 4:
-                SetMaximumBet(state, maker.Pick({1000_m, 50_m, 7.5_m}));
-                SetMaxPropBetPayoff(state, maker.Pick({3000_m, 100_m, 0_m}));
+                SetMaximumBet(kept.Game, maker.Pick({1000_m, 50_m, 7.5_m}));
+                SetMaxPropBetPayoff(kept.Game, maker.Pick({3000_m, 100_m, 0_m}));
                 break;
             case 5:
                 if (maker.OneIn(2))
-                    SetMaxOddsBet(state, maker.Pick({2000_m, 30_m, 45_m}));
+                    SetMaxOddsBet(kept.Game, maker.Pick({2000_m, 30_m, 45_m}));
                 else
-                    SetOddsCalcMethod(state, static_cast<OddsCalcMethod>(maker.Between(0, 5)));
+                    SetOddsCalcMethod(kept.Game, static_cast<OddsCalcMethod>(maker.Between(0, 5)));
                 break;
             case 6:
-                SetOddsAllowed(state, 4, maker.Pick({2_m, 3_m, 1.5_m}));
-                SetOddsAllowed(state, 6, maker.Pick({2.5_m, 5_m}));
+                SetOddsAllowed(kept.Game, 4, maker.Pick({2_m, 3_m, 1.5_m}));
+                SetOddsAllowed(kept.Game, 6, maker.Pick({2.5_m, 5_m}));
                 break;
             default:
                 break;
@@ -405,7 +412,8 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
                                                          bet::CAndE, bet::Horn, bet::World});
         GameState fresh = state;
         const Money expected = ComputeMaxBet(fresh, bet);
-        ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, bet), expected) << "step " << step << ", bet " << bet;
+        ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, kept.Game.SettlementVersion(), bet), expected)
+            << "step " << step << ", bet " << bet;
         ASSERT_TRUE(state == fresh) << "step " << step << ", bet " << bet;
     }
 }
@@ -424,13 +432,15 @@ TEST(MaxBetCache, SplitBetMaximumFollowsEveryRowItReads) {
             for (const RowChange& change : changes) {
                 BetsTestGame kept;
                 GameState& state = kept.Game.State;
-                SetMaximumBet(state, 10'000_m);
-                SetMaxPropBetPayoff(state, 3000_m);
+                SetMaximumBet(kept.Game, 10'000_m);
+                SetMaxPropBetPayoff(kept.Game, 3000_m);
                 GameState before = state;
-                ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, splitBet), ComputeMaxBet(before, splitBet));
-                SetBetPayoff(state, row, {change.Win, state.Payoffs.BetPayoff[row].IsTo, change.Wager});
+                ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, kept.Game.SettlementVersion(), splitBet),
+                          ComputeMaxBet(before, splitBet));
+                SetBetPayoff(kept.Game, row, {change.Win, state.Payoffs.BetPayoff[row].IsTo, change.Wager});
                 GameState after = state;
-                ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, splitBet), ComputeMaxBet(after, splitBet))
+                ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, kept.Game.SettlementVersion(), splitBet),
+                          ComputeMaxBet(after, splitBet))
                     << "bet " << splitBet << ", row " << row;
             }
         }
@@ -439,8 +449,10 @@ TEST(MaxBetCache, SplitBetMaximumFollowsEveryRowItReads) {
 
 TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
     TableMaker maker(11);
-    GameState state;
-    maker.Fill(state);
+    NullPorts null;
+    Game game(null.Ports(), GamePaths{});
+    GameState& state = game.State;
+    maker.Fill(game);
     ProperPayoffMemo memo;
     const Money unit = BettingUnit(state.Bets);
     for (int32_t step = 0; step < 30000; ++step) {
@@ -453,7 +465,7 @@ TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
                 break;
             case 1:
                 // The betting unit among them.
-                SetChipValue(state, maker.Between(bet::BettingUnit, bet::LastChipValue),
+                SetChipValue(game, maker.Between(bet::BettingUnit, bet::LastChipValue),
                              unit * maker.Pick({1, 2, 3, 4, 6, 25}));
                 break;
             case 2:
@@ -463,7 +475,7 @@ TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
                 const int32_t rowNumber = maker.Pick({bet, 31, 33, 43, 19, 20});
                 Payoff row = state.Payoffs.BetPayoff[rowNumber];
                 row.Wager = maker.Pick({1_m, 5_m, 6_m, 2_m});
-                TableMaker::WriteRow(state, rowNumber, row);
+                TableMaker::WriteRow(game, rowNumber, row);
                 break;
             }
             case 4:
@@ -497,19 +509,24 @@ TEST(ProperPayoffMemo, GivesWhatIsWorkedAfreshWhateverInputChanged) {
         // Asked without a text half the time first, so that each way of asking meets adjustments kept
         // by the other.
         if (maker.OneIn(2)) {
-            ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum), fresh) << "step " << step;
+            ASSERT_EQ(memo.Adjust(state, game.SettlementVersion(), bet, change, maximum, minimum), fresh)
+                << "step " << step;
         }
-        ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum, keptText), fresh)
+        ASSERT_EQ(memo.Adjust(state, game.SettlementVersion(), bet, change, maximum, minimum, keptText),
+                  fresh)
             << "step " << step << ", bet " << bet;
         ASSERT_TRUE(keptText == freshText) << "step " << step;
-        ASSERT_EQ(memo.Adjust(state, bet, change, maximum, minimum), fresh) << "step " << step;
+        ASSERT_EQ(memo.Adjust(state, game.SettlementVersion(), bet, change, maximum, minimum), fresh)
+            << "step " << step;
     }
 }
 
 TEST(ProperPayoffMemo, KeepsChangeExactlyAsTheTestWorkedAfresh) {
     TableMaker maker(12);
-    GameState state;
-    maker.Fill(state);
+    NullPorts null;
+    Game game(null.Ports(), GamePaths{});
+    GameState& state = game.State;
+    maker.Fill(game);
     ProperPayoffMemo memo;
     for (int32_t step = 0; step < 30000; ++step) {
         // Few values for each input, changed one at a time, so that a kept amount is met again both with
@@ -520,7 +537,7 @@ TEST(ProperPayoffMemo, KeepsChangeExactlyAsTheTestWorkedAfresh) {
                 state.Roll.Point = maker.Pick({0, 4, 5, 6, 8, 9, 10});
                 break;
             case 1:
-                SetChipValue(state, bet::BettingUnit, maker.Pick({1_m, 1_m, 5_m, 0.25_m, 2.5_m}));
+                SetChipValue(game, bet::BettingUnit, maker.Pick({1_m, 1_m, 5_m, 0.25_m, 2.5_m}));
                 break;
             case 2:
                 state.Bets.BetAmount.Set(bet, maker.Pick({Money(), 6_m, 10_m, 12_m, 30_m, 0.5_m, -5_m}));
@@ -529,7 +546,7 @@ TEST(ProperPayoffMemo, KeepsChangeExactlyAsTheTestWorkedAfresh) {
                 const int32_t rowNumber = maker.Between(1, bet::LastBet);
                 Payoff row = state.Payoffs.BetPayoff[rowNumber];
                 row.Wager = maker.Pick({1_m, 5_m, 6_m, 2_m, 0.5_m, Money(), -1_m});
-                TableMaker::WriteRow(state, rowNumber, row);
+                TableMaker::WriteRow(game, rowNumber, row);
                 break;
             }
             default:
@@ -538,14 +555,16 @@ TEST(ProperPayoffMemo, KeepsChangeExactlyAsTheTestWorkedAfresh) {
         const Money change = maker.OneIn(10) ? maker.Amount(BettingUnit(state.Bets), false)
                                              : maker.Pick({-30_m, -6_m, 6_m, 12_m, 30_m, 2.5_m, 0.75_m});
         const bool expected = ProperPayoffKeepsChange(state, bet, change);
-        ASSERT_EQ(memo.KeepsChange(state, bet, change), expected) << "step " << step << ", bet " << bet;
+        ASSERT_EQ(memo.KeepsChange(state, game.SettlementVersion(), bet, change), expected)
+            << "step " << step << ", bet " << bet;
         // The test by the amount left, for a change that leaves more than nothing, shares the kept answers
         // with the test by the change: asked again, by either, both must still agree.
         const Money current = state.Bets.BetAmount[bet];
         if (change > -current) {
-            ASSERT_EQ(memo.KeepsAmountLeft(state, bet, current + change), expected)
+            ASSERT_EQ(memo.KeepsAmountLeft(state, game.SettlementVersion(), bet, current + change), expected)
                 << "step " << step << ", bet " << bet;
-            ASSERT_EQ(memo.KeepsChange(state, bet, change), expected) << "step " << step << ", bet " << bet;
+            ASSERT_EQ(memo.KeepsChange(state, game.SettlementVersion(), bet, change), expected)
+                << "step " << step << ", bet " << bet;
         }
     }
 }
@@ -554,7 +573,9 @@ TEST(ProperPayoffMemo, TellsEveryChipValueApart) {
     // $12 on Place 5 (7 for 5) with only a $2 chip besides the $1 unit is moved by the colour
     // correction to $20, two payoffs of $10 in $2 chips; with a $3 chip instead it goes to $15.
     for (int32_t slot = bet::BettingUnit + 1; slot <= bet::LastChipValue; ++slot) {
-        GameState state;
+        NullPorts null;
+        Game game(null.Ports(), GamePaths{});
+        GameState& state = game.State;
         state.Roll.HyperDriveOn = true;
         state.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
         state.Bets.BetAmount.Set(bet::BettingUnit, 1_m);
@@ -564,8 +585,11 @@ TEST(ProperPayoffMemo, TellsEveryChipValueApart) {
         PendingLimitText text;
         for (const auto& [chip, adjusted] :
              {std::pair{2_m, 20_m}, std::pair{3_m, 15_m}, std::pair{2_m, 20_m}}) {
-            SetChipValue(state, slot, chip);
-            EXPECT_EQ(memo.Adjust(state, bet::FirstPlace + 1, 12_m, 1000_m, 5_m, text), adjusted) << slot;
+            SetChipValue(game, slot, chip);
+            EXPECT_EQ(
+                memo.Adjust(state, game.SettlementVersion(), bet::FirstPlace + 1, 12_m, 1000_m, 5_m, text),
+                adjusted)
+                << slot;
         }
     }
 }

@@ -232,7 +232,7 @@ TEST_F(PlaceBetTest, ContractBetEstablishedAboveALoweredMaximumStays) {
     PointOn(6);
     t.Put(bet::PassLine, 500_m);
     t.Bets().EstablishedAmount[bet::PassLine] = 500_m;
-    SetMaximumBet(t.State(), 100_m);
+    SetMaximumBet(t.Game, 100_m);
     EXPECT_EQ(Place(bet::PassLine, 5_m).AppliedChange, Money());
     ExpectBox(
         "Maximum bet here is $100\r\rHowever, because the Pass Line is a contract bet and it was established "
@@ -274,7 +274,7 @@ TEST_F(PlaceBetTest, NegativeBankrollAllowsAnyBet) {
 }
 
 TEST_F(PlaceBetTest, HugeRequestWithASmallUnitAndBankrollReturnsAtOnce) {
-    SetMaximumBet(t.State(), 9'999'999_m);
+    SetMaximumBet(t.Game, 9'999'999_m);
     t.Bets().BetAmount.Set(0, 100_m);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Place(bet::Field, 9'999'999_m).AppliedChange, 100_m);
@@ -341,7 +341,7 @@ TEST_F(PlaceBetTest, BuyVigHeldUpFront) {
 }
 
 TEST_F(PlaceBetTest, VigOnWinsOnlyIsKeptButNotHeldInTheTotal) {
-    SetLayVigAllBets(t.State(), false);
+    SetLayVigAllBets(t.Game, false);
     Place(1, 40_m);
     EXPECT_EQ(t.Bets().LayVigHeld[0], 1_m);
     EXPECT_EQ(t.Bets().TotalBet, 40_m);

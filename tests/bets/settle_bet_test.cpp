@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettleBetTest, LineBetsArePaidAtTheirComeAndDontComeRatios) {
     // Changed ratios show which row paid.
-    SetBetPayoff(t.State(), bet::Come, {3_m, true, 2_m});
-    SetBetPayoff(t.State(), bet::FirstComePoint, {5_m, true, 4_m});
+    SetBetPayoff(t.Game, bet::Come, {3_m, true, 2_m});
+    SetBetPayoff(t.Game, bet::FirstComePoint, {5_m, true, 4_m});
     t.Stake(bet::PassLine, 10_m);
     EXPECT_EQ(t.Settle(Decision::Win, bet::PassLine, 3, 4, 0).Exact, 15_m);
     t.Stake(bet::PassLine, 10_m);
@@ -143,7 +143,7 @@ TEST_F(SettleBetTest, WorldOnSevenIsAPushThatStillRunsTheWinningHandling) {
 
 TEST_F(SettleBetTest, FieldPushByTheTableLeavesEverythingAlone) {
     t.State().AutoPlay.WinningBetsHandling = 0;
-    SetFieldPayoff(t.State(), FieldCombinationOf(3, 3), {Money(), true, 1_m});
+    SetFieldPayoff(t.Game, FieldCombinationOf(3, 3), {Money(), true, 1_m});
     t.Stake(bet::Field, 5_m);
     const Money before = t.Bankroll();
     const SettleResult result = t.Settle(Decision::Win, bet::Field, 3, 3);
@@ -156,7 +156,7 @@ TEST_F(SettleBetTest, FieldPushByTheTableLeavesEverythingAlone) {
 }
 
 TEST_F(SettleBetTest, ALossOfPartUnitsGrowsToTheNextUnit) {
-    SetFieldPayoff(t.State(), FieldCombinationOf(3, 4), {-(1_m), true, 2_m});
+    SetFieldPayoff(t.Game, FieldCombinationOf(3, 4), {-(1_m), true, 2_m});
     t.Stake(bet::Field, 5_m);
     const Money before = t.Bankroll();
     const SettleResult result = t.Settle(Decision::Win, bet::Field, 3, 4);
@@ -168,7 +168,7 @@ TEST_F(SettleBetTest, ALossOfPartUnitsGrowsToTheNextUnit) {
 TEST_F(SettleBetTest, LosingLayBetLosesItsVigOnlyInChargeAllMode) {
     for (bool chargeAll : {false, true}) {
         SettleTestGame game;
-        SetLayVigAllBets(game.State(), chargeAll);
+        SetLayVigAllBets(game.Game, chargeAll);
         game.Place(1, 40_m);
         ASSERT_EQ(game.Bets().LayVigHeld[0], 1_m);
         const Money before = game.Bankroll();
@@ -281,7 +281,7 @@ TEST_F(SettleBetTest, RecordsThePhantomAndTheActualWager) {
 TEST_F(SettleBetTest, PhantomFiguresFollowChangedPayoffs) {
     t.Bets().BetWorkingState[33] = WorkingState::Working;
     t.Settle(Decision::Win, 33, 3, 3, 8);
-    SetBetPayoff(t.State(), 33, {2_m, true, 1_m});
+    SetBetPayoff(t.Game, 33, {2_m, true, 1_m});
     t.Settle(Decision::Win, 33, 3, 3, 8);
     EXPECT_EQ(t.State().Stats.BetWonStat[Phantom][33][AmountTotal], 3.1667_m);
 }
@@ -295,7 +295,7 @@ TEST_F(SettleBetTest, WritesWonAndLostLinesToTheEventsLog) {
     t.Settle(Decision::Win, 33, 3, 3, 8);
     t.Stake(43, 10_m);
     t.Settle(Decision::Lose, 43, 3, 4, 8);
-    SetFieldPayoff(t.State(), FieldCombinationOf(2, 2), {Money(), true, 1_m});
+    SetFieldPayoff(t.Game, FieldCombinationOf(2, 2), {Money(), true, 1_m});
     t.Stake(bet::Field, 5_m);
     t.Settle(Decision::Win, bet::Field, 2, 2, 8);
     log.RecordBetsLostOn = false;

@@ -25,7 +25,8 @@ public:
 
     // A table as a settlement leaves it just before its handling: the decided bet's established amount
     // has been cleared, and it is listed in the result with its outcome and net.
-    SettleResult Fill(GameState& state) {
+    SettleResult Fill(Game& game) {
+        GameState& state = game.State;
         GameSettings& settings = state.Settings;
         BetsState& bets = state.Bets;
         AutoPlayState& autoPlay = state.AutoPlay;
@@ -55,7 +56,7 @@ public:
             row.Wager = Pick({1_m, 1000_m, Money()});
         }
         // The settings and the row above are written in place: they take a new version once.
-        MarkSettlementInputsWritten(state);
+        MarkSettlementInputsWritten(game);
         for (int32_t count = Between(1, 20); count > 0; --count)
             bets.BetAmount.Set(Between(1, bet::LastBet), Amount());
         for (int32_t bet = 1; bet < EstablishedCount; ++bet) {
@@ -126,11 +127,13 @@ TEST(SettleByTakingDown, LeavesWhatTheGeneralHandlingLeavesOnRandomTables) {
     int32_t threw = 0;
     for (int32_t table = 0; table < 20000; ++table) {
         direct.Game.State = GameState();
-        SettleResult directResult = tables.Fill(direct.Game.State);
+        StateReplaced(direct.Game);
+        SettleResult directResult = tables.Fill(direct.Game);
         const bool lost = directResult.Outcome == SettleOutcome::Lost;
         if (!TakenDownInHyperDrive(direct.Game.State, lost))
             continue;
         general.Game.State = direct.Game.State;
+        StateReplaced(general.Game);
         SettleResult generalResult = directResult;
         for (BetsTestGame* game : {&direct, &general}) {
             game->Recorder.MessageBoxes.clear();

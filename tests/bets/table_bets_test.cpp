@@ -84,7 +84,7 @@ TEST_F(TableBets, KeyedInAmountReplacesTheBet) {
 TEST_F(TableBets, RevalidationAppliesNewLimitsSilently) {
     t.Put(bet::Field, 500_m);
     t.Put(33, 6_m);
-    SetMaximumBet(t.State(), 100_m);
+    SetMaximumBet(t.Game, 100_m);
     t.State().Settings.MinimumBet = 10_m;
     RevalidateAllBets(t.Game);
     EXPECT_EQ(t.Bets().BetAmount[bet::Field], 100_m);
@@ -100,7 +100,7 @@ TEST_F(TableBets, TotalBetCountsTheVigChargedUpFront) {
     t.Bets().LayVigHeld[0] = 1_m;
     ComputeTotalBet(t.Bets(), t.State().Settings);
     EXPECT_EQ(t.Bets().TotalBet, 62_m);
-    SetBuyVigAllBets(t.State(), false);
+    SetBuyVigAllBets(t.Game, false);
     ComputeTotalBet(t.Bets(), t.State().Settings);
     EXPECT_EQ(t.Bets().TotalBet, 61_m);
 }

@@ -27,7 +27,8 @@ public:
 
     // A table as a settlement leaves it before the takedown most of the time: the held vig released and
     // the established amount cleared; now and then neither.
-    void Fill(GameState& state) {
+    void Fill(Game& game) {
+        GameState& state = game.State;
         GameSettings& settings = state.Settings;
         BetsState& bets = state.Bets;
         state.Roll.Point = Pick({0, 0, 4, 5, 6, 8, 9, 10});
@@ -77,7 +78,7 @@ public:
             bets.TotalBet = Pick({Money::Max(), Money::Min() + 1_m});
         bets.BetAmount.Set(bet::Bankroll, Pick({100'000_m, 500_m, 20_m, Money(), -(300_m)}));
         // Written in place, as a game file is read: the settlement inputs take a new version once.
-        MarkSettlementInputsWritten(state);
+        MarkSettlementInputsWritten(game);
     }
 
     // A payoff limit: everyday ones, none, less than none, and those around the largest whose quotient
@@ -104,7 +105,8 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesOnRandomTables) {
     BetsTestGame placed;
     for (int32_t table = 0; table < 6000; ++table) {
         direct.Game.State = GameState();
-        tables.Fill(direct.Game.State);
+        StateReplaced(direct.Game);
+        tables.Fill(direct.Game);
         // Several takedowns on each table, each from the same game on both sides.
         for (int32_t takeDown = 0; takeDown < 4; ++takeDown) {
             // Mostly bets with money on them, now and then with a row or a payoff limit of their own.
@@ -112,10 +114,11 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesOnRandomTables) {
             for (int32_t look = 0; look < 8 && direct.Game.State.Bets.BetAmount[bet].IsZero(); ++look)
                 bet = tables.Between(1, bet::LastBet);
             if (tables.OneIn(4))
-                SetBetPayoff(direct.Game.State, bet, tables.Row());
+                SetBetPayoff(direct.Game, bet, tables.Row());
             if (tables.OneIn(4))
-                SetMaxPropBetPayoff(direct.Game.State, tables.Limit());
+                SetMaxPropBetPayoff(direct.Game, tables.Limit());
             placed.Game.State = direct.Game.State;
+            StateReplaced(placed.Game);
             direct.Recorder.MessageBoxes.clear();
             placed.Recorder.MessageBoxes.clear();
             const Money amount = direct.Game.State.Bets.BetAmount[bet];
@@ -140,19 +143,22 @@ TEST(TakeDownWholeBet, WithTheMaximumAlreadyAskedLeavesWhatPlaceBetLeaves) {
     BetsTestGame placed;
     for (int32_t table = 0; table < 6000; ++table) {
         given.Game.State = GameState();
-        tables.Fill(given.Game.State);
+        StateReplaced(given.Game);
+        tables.Fill(given.Game);
         for (int32_t takeDown = 0; takeDown < 4; ++takeDown) {
             const int32_t bet = tables.Between(1, bet::LastBet);
             placed.Game.State = given.Game.State;
+            StateReplaced(placed.Game);
             given.Recorder.MessageBoxes.clear();
             placed.Recorder.MessageBoxes.clear();
             const Money amount = given.Game.State.Bets.BetAmount[bet];
             const Outcome fast = Attempt([&] {
-                const Money maximum = given.Game.MaxBets.MaxBet(given.Game.State, bet);
+                const Money maximum =
+                    given.Game.MaxBets.MaxBet(given.Game.State, given.Game.SettlementVersion(), bet);
                 TakeDownWholeBet(given.Game, bet, maximum);
             });
             const Outcome slow = Attempt([&] {
-                placed.Game.MaxBets.MaxBet(placed.Game.State, bet);
+                placed.Game.MaxBets.MaxBet(placed.Game.State, placed.Game.SettlementVersion(), bet);
                 PlaceBet(placed.Game, bet, -amount);
             });
             SCOPED_TRACE("table " + std::to_string(table) + ", bet " + std::to_string(bet) + ", amount " +
@@ -177,20 +183,23 @@ TEST(TakeFullOdds, WithTheMaximumAlreadyAskedLeavesWhatAskingAgainLeaves) {
     BetsTestGame asked;
     for (int32_t table = 0; table < 4000; ++table) {
         given.Game.State = GameState();
-        tables.Fill(given.Game.State);
+        StateReplaced(given.Game);
+        tables.Fill(given.Game);
         const int32_t oddsBet = tables.Pick(OddsBets);
         // The flat bet usually stands, so that the odds go back up.
         if (!tables.OneIn(4))
             given.Game.State.Bets.BetAmount.Set(FlatBetOf(oddsBet), 1_m * tables.Between(1, 50));
         asked.Game.State = given.Game.State;
+        StateReplaced(asked.Game);
         given.Recorder.MessageBoxes.clear();
         asked.Recorder.MessageBoxes.clear();
         const Outcome fast = Attempt([&] {
-            const Money maximum = given.Game.MaxBets.MaxBet(given.Game.State, oddsBet);
+            const Money maximum =
+                given.Game.MaxBets.MaxBet(given.Game.State, given.Game.SettlementVersion(), oddsBet);
             TakeFullOdds(given.Game, oddsBet, maximum);
         });
         const Outcome slow = Attempt([&] {
-            asked.Game.MaxBets.MaxBet(asked.Game.State, oddsBet);
+            asked.Game.MaxBets.MaxBet(asked.Game.State, asked.Game.SettlementVersion(), oddsBet);
             TakeFullOdds(asked.Game, oddsBet);
         });
         SCOPED_TRACE("table " + std::to_string(table) + ", odds bet " + std::to_string(oddsBet));
@@ -237,7 +246,7 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesForEverydayTakedowns) {
                 state.Roll.HyperDriveOn = hyperDrive;
                 state.Settings.NoticeFlags =
                     NoticeActionsNotAllowed | NoticeBettingLimitsReached | NoticeChargesAndChange;
-                SetLayVigAllBets(state, true);
+                SetLayVigAllBets(direct.Game, true);
                 direct.Put(bet::PassLine, 10_m);
                 direct.Put(bet::FirstComePoint + 3, 10_m);
                 direct.Put(bet::DontPass, 10_m);
@@ -251,6 +260,7 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesForEverydayTakedowns) {
                 state.Bets.TotalBet += c.HeldVig;
                 state.Bets.BetAmount.Set(bet::Bankroll, bankroll);
                 placed.Game.State = state;
+                StateReplaced(placed.Game);
                 TakeDownWholeBet(direct.Game, c.Bet);
                 PlaceBet(placed.Game, c.Bet, -c.Amount);
                 EXPECT_TRUE(direct.Game.State == placed.Game.State);

@@ -68,7 +68,7 @@ TEST(WholePayoffLimits, NoWholePayoffBetweenTheLimitsIsTold) {
     t.State().AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
     t.State().AutoPlay.PlaceBias = AdjustBias::Nearest;
     t.State().Settings.MinimumBet = 5_m;
-    SetMaximumBet(t.State(), 5_m);
+    SetMaximumBet(t.Game, 5_m);
     EXPECT_EQ(PlaceBet(t.Game, 33, 5_m).AppliedChange, 5_m);
     EXPECT_EQ(t.LastBox().Text, "Unable to auto-adjust bet for proper odds payoff.");
     EXPECT_EQ(t.LastBox().Title, "Place 6 Bet");
@@ -78,7 +78,7 @@ TEST(WholePayoffLimits, TheMaximumCutsToTheLastWholePayoff) {
     BetsTestGame t;
     t.State().AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::MinorCorrection;
     t.State().AutoPlay.PlaceBias = AdjustBias::Nearest;
-    SetMaximumBet(t.State(), 100_m);
+    SetMaximumBet(t.Game, 100_m);
     EXPECT_EQ(PlaceBet(t.Game, 33, 200_m).AppliedChange, 96_m);
     EXPECT_EQ(
         t.LastBox().Text,

@@ -157,7 +157,7 @@ struct VigGame : testing::TestGame {
         bets.BetAmount.Set(37, 990_m);
         bets.BuyVigHeld[0] = 49_m;
         bets.TotalBet = 990_m;
-        SetBuyVigAllBets(Game.State, false);
+        SetBuyVigAllBets(Game, false);
     }
 };
 
@@ -178,7 +178,7 @@ TEST(ConfigureVig, UpFrontVigThatWouldOverdrawIsRefused) {
 
 TEST(ConfigureVig, ARoundingThatWouldOverdrawComesBack) {
     VigGame g;
-    SetBuyVigAllBets(g.Game.State, true);
+    SetBuyVigAllBets(g.Game, true);
     g.Game.State.Settings.NegativeBankrollOn = true;
     ASSERT_TRUE(ChangeVigRounding(g.Game, VigSide::Buy, VigRounding::Down));
     const Money downVig = g.Game.State.Bets.BuyVigHeld[0];

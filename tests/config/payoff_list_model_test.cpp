@@ -16,7 +16,7 @@ using Key = PayoffEditorModel::Key;
 struct PayoffEditorTest : ::testing::Test {
     TestGame t;
     GameState& state = t.Game.State;
-    PayoffEditorModel editor{state, t.Game.Session};
+    PayoffEditorModel editor{t.Game};
     int stored = 0;
     PayoffEditorTest() {
         editor.Stored = [this] { ++stored; };
@@ -60,7 +60,7 @@ TEST_F(PayoffEditorTest, ClicksSnapToCellsAndMissTheBorders) {
           Case{520, 338, true, FieldWagerX, 325, 21}, Case{186, 30, false}, Case{208, 30, false},
           Case{488, 30, false}, Case{510, 30, false}, Case{300, 30, false}, Case{265, 30, false},
           Case{556, 30, false}, Case{50, 24, false}, Case{50, 339, false}}) {
-        PayoffEditorModel fresh(state, t.Game.Session);
+        PayoffEditorModel fresh(t.Game);
         EXPECT_EQ(fresh.Select(c.X, c.Y), c.Hits) << c.X << "," << c.Y;
         if (!c.Hits)
             continue;
@@ -84,7 +84,7 @@ TEST_F(PayoffEditorTest, KeysMoveThroughTheListAndIntoTheField) {
     EXPECT_EQ(editor.TopRow(), 35);
 
     state.Settings.PayoffListTopRow = 1;
-    PayoffEditorModel top(state, t.Game.Session);
+    PayoffEditorModel top(t.Game);
     top.Select(ListWinX, 25);
     top.Navigate(Key::Up);
     EXPECT_EQ(top.Tag(), 1);
@@ -129,7 +129,7 @@ TEST_F(PayoffEditorTest, TypingStoresTheRowAsShown) {
 TEST_F(PayoffEditorTest, AWagerOfZeroNeverReachesTheTable) {
     const Payoff before = FieldRow(1);
     editor.Select(FieldWagerX, 25);
-    const uint64_t version = state.SettlementVersion.Value();
+    const uint64_t version = t.Game.SettlementVersion();
     for (const char* typed : {"0", "", "5x", "-3"}) {
         stored = 0;
         editor.SetText(typed);
@@ -138,18 +138,18 @@ TEST_F(PayoffEditorTest, AWagerOfZeroNeverReachesTheTable) {
         EXPECT_EQ(editor.Text(), "1") << typed;
         EXPECT_EQ(stored, 0) << typed;
     }
-    EXPECT_EQ(state.SettlementVersion.Value(), version);
+    EXPECT_EQ(t.Game.SettlementVersion(), version);
     editor.SetText("3");
     editor.Commit();
     EXPECT_EQ(FieldRow(1).Wager, 3_m);
-    EXPECT_NE(state.SettlementVersion.Value(), version);
+    EXPECT_NE(t.Game.SettlementVersion(), version);
 }
 
 TEST_F(PayoffEditorTest, APresetUnderTheEditorReloadsItsText) {
     editor.Select(FieldWinX, 25);  // 1-1
     PayoffTables tables = state.Payoffs;
     ApplyFieldPreset(tables, 10);  // Horn: 1-1 pays 31 for 4
-    SetPayoffTables(state, tables);
+    SetPayoffTables(t.Game, tables);
     editor.Reload();
     EXPECT_EQ(editor.Text(), "31");
     editor.Select(FieldWagerX, 25);
@@ -181,7 +181,7 @@ TEST(PayoffChecks, FirstProblemWithItsMessageAndPlace) {
           Case{bet::FirstPlace + 2, "The payoff on Place 6 must be a positive amount."},
           Case{bet::FirstDontComePoint + 5, "The payoff on DP/DC 10 must be a positive amount."}}) {
         GameState copy = state;
-        SetBetPayoff(copy, c.Bet, {Money(), true, 1_m});
+        copy.Payoffs.BetPayoff[c.Bet] = {Money(), true, 1_m};
         const auto problem = FirstPayoffProblem(copy);
         ASSERT_TRUE(problem);
         EXPECT_EQ(problem->Message.Text, c.Text);
@@ -191,13 +191,13 @@ TEST(PayoffChecks, FirstProblemWithItsMessageAndPlace) {
     }
 
     GameState copy = state;
-    SetBetPayoff(copy, PayoffListBets()[70], {Money(), true, 1_m});
+    copy.Payoffs.BetPayoff[PayoffListBets()[70]] = {Money(), true, 1_m};
     const PayoffProblemPlace place = PlaceOfPayoffProblem(*FirstPayoffProblem(copy));
     EXPECT_EQ(place.TopRow, 55);
     EXPECT_EQ(place.Y, 250);
 
     copy = state;
-    SetFieldPayoff(copy, 5, {-2_m, true, 1_m});
+    copy.Payoffs.FieldPayoff[5] = {-2_m, true, 1_m};
     auto problem = FirstPayoffProblem(copy);
     ASSERT_TRUE(problem);
     EXPECT_FALSE(problem->InList);
@@ -206,7 +206,7 @@ TEST(PayoffChecks, FirstProblemWithItsMessageAndPlace) {
 
     copy = state;
     for (int32_t k = 1; k <= FieldCombinations; ++k)
-        SetFieldPayoff(copy, k, {Money(), true, 1_m});
+        copy.Payoffs.FieldPayoff[k] = {Money(), true, 1_m};
     problem = FirstPayoffProblem(copy);
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->Message.Title, "Payoff error");

@@ -30,22 +30,23 @@ struct Figure {
 };
 
 Money Payoff(Game& game, int32_t bet, int32_t decision, Money amount, const SettleRoll& roll) {
-    return game.ActualPayoffs.PayoffOf(game.State, bet, decision, amount, roll).Figure.Net;
+    return game.ActualPayoffs.PayoffOf(game.State, game.SettlementVersion(), bet, decision, amount, roll)
+        .Figure.Net;
 }
 
 Money Phantom(Game& game, int32_t bet, int32_t decision, const SettleRoll& roll) {
-    game.Phantoms.Refresh(game.State);
+    game.Phantoms.Refresh(game.State, game.SettlementVersion());
     return game.Phantoms.Result(game.State, bet, decision, roll);
 }
 
 Money PhantomWager(Game& game, int32_t bet) {
-    game.Phantoms.Refresh(game.State);
+    game.Phantoms.Refresh(game.State, game.SettlementVersion());
     return game.Phantoms.Wager(bet);
 }
 
 // The phantom result the plan of a come-out 6-6 writes in for the Field.
 Money PlannedField(Game& game) {
-    const RollPlan& plan = game.Phantoms.Plan(game.State, 6, 6, 0, 12);
+    const RollPlan& plan = game.Phantoms.Plan(game.State, game.SettlementVersion(), 6, 6, 0, 12);
     const auto field =
         std::find_if(plan.begin(), plan.end(), [](const PlanStep& step) { return step.Bet == bet::Field; });
     return field == plan.end() || field->Kind != PlanStepKind::Book ? Money()
@@ -57,6 +58,7 @@ Money PlannedField(Game& game) {
 Money HeldVig(const Game& game, int32_t bet, Money amount) {
     BetsTestGame scratch;
     scratch.Game.State = game.State;
+    StateReplaced(scratch.Game);
     PlaceBet(scratch.Game, bet, amount);
     const BetsState& bets = scratch.Game.State.Bets;
     return IsBuyBet(bet) ? bets.BuyVigHeld[bet - bet::FirstBuy] : bets.LayVigHeld[bet - bet::FirstLay];
@@ -95,15 +97,25 @@ std::vector<Figure> Figures() {
          [](Game& g) {
              return Payoff(g, bet::PassLineOdds, 2, 10_m, {2, 2, 0});
          }},
-        {"maximum on Place 6", [](Game& g) { return g.MaxBets.MaxBet(g.State, Place6); }},
-        {"maximum on Two", [](Game& g) { return g.MaxBets.MaxBet(g.State, bet::Two); }},
-        {"maximum on Horn", [](Game& g) { return g.MaxBets.MaxBet(g.State, bet::Horn); }},
-        {"maximum odds on Come 6", [](Game& g) { return g.MaxBets.MaxBet(g.State, ComeOdds6); }},
-        {"maximum Pass Line odds", [](Game& g) { return g.MaxBets.MaxBet(g.State, bet::PassLineOdds); }},
+        {"maximum on Place 6",
+         [](Game& g) { return g.MaxBets.MaxBet(g.State, g.SettlementVersion(), Place6); }},
+        {"maximum on Two",
+         [](Game& g) { return g.MaxBets.MaxBet(g.State, g.SettlementVersion(), bet::Two); }},
+        {"maximum on Horn",
+         [](Game& g) { return g.MaxBets.MaxBet(g.State, g.SettlementVersion(), bet::Horn); }},
+        {"maximum odds on Come 6",
+         [](Game& g) { return g.MaxBets.MaxBet(g.State, g.SettlementVersion(), ComeOdds6); }},
+        {"maximum Pass Line odds",
+         [](Game& g) { return g.MaxBets.MaxBet(g.State, g.SettlementVersion(), bet::PassLineOdds); }},
         {"$12 on Place 6 in whole payoffs",
-         [](Game& g) { return Money::Whole(g.ProperPayoffs.KeepsChange(g.State, Place6, 12_m) ? 1 : 0); }},
+         [](Game& g) {
+             return Money::Whole(
+                 g.ProperPayoffs.KeepsChange(g.State, g.SettlementVersion(), Place6, 12_m) ? 1 : 0);
+         }},
         {"$12 on Place 5 moved to chips",
-         [](Game& g) { return g.ProperPayoffs.Adjust(g.State, Place5, 12_m, 1000_m, 5_m); }},
+         [](Game& g) {
+             return g.ProperPayoffs.Adjust(g.State, g.SettlementVersion(), Place5, 12_m, 1000_m, 5_m);
+         }},
         {"vig of Buy 4 placed at $30", [](Game& g) { return HeldVig(g, Buy4, 30_m); }},
         {"vig of Lay 4 placed at $42", [](Game& g) { return HeldVig(g, Lay4, 42_m); }},
     };
@@ -111,7 +123,8 @@ std::vector<Figure> Figures() {
 
 // A Hyper-Drive table with a point of 4, a Pass Line and a Come 6 bet, $1 held on Buy 4 and chips of
 // 1, 2, 4, 100 and 500 (so that a chip moves a Place bet to whole payoffs of its own).
-void SetUpTable(GameState& state) {
+void SetUpTable(Game& game) {
+    GameState& state = game.State;
     state.Roll.HyperDriveOn = true;
     state.Roll.Point = 4;
     SetLineOddsPayoffs(state.Payoffs, 4);
@@ -119,13 +132,13 @@ void SetUpTable(GameState& state) {
     state.Bets.BetAmount.Set(bet::PassLine, 10_m);
     state.Bets.BetAmount.Set(Come6, 5_m);
     state.Bets.BuyVigHeld[0] = 1_m;
-    SetChipValue(state, bet::BettingUnit + 1, 2_m);
-    SetChipValue(state, bet::BettingUnit + 2, 4_m);
+    SetChipValue(game, bet::BettingUnit + 1, 2_m);
+    SetChipValue(game, bet::BettingUnit + 2, 4_m);
 }
 
 struct Case {
     std::string Setting;
-    std::function<void(GameState&)> Write;
+    std::function<void(Game&)> Write;
     std::set<std::string> Changed;
 };
 
@@ -142,66 +155,65 @@ TEST(SettlementInputs, EveryWriterRefreshesEveryKeptFigure) {
     };
     const std::vector<Case> cases = {
         {"a bet's payoff row",
-         [](GameState& s) {
-             SetBetPayoff(s, Place6, {3_m, true, 2_m});
+         [](Game& g) {
+             SetBetPayoff(g, Place6, {3_m, true, 2_m});
          },
          {"Place 6 win of $6", "Place 6 phantom win"}},
         {"a proposition's payoff row",
-         [](GameState& s) {
-             SetBetPayoff(s, bet::Two, {40_m, true, 1_m});
+         [](Game& g) {
+             SetBetPayoff(g, bet::Two, {40_m, true, 1_m});
          },
          {"maximum on Two", "maximum on Horn"}},
         {"a Field payoff",
-         [](GameState& s) {
-             SetFieldPayoff(s, FieldCombinationOf(6, 6), {3_m, true, 1_m});
+         [](Game& g) {
+             SetFieldPayoff(g, FieldCombinationOf(6, 6), {3_m, true, 1_m});
          },
          field},
-        {"the payoff tables whole", [&](GameState& s) { SetPayoffTables(s, tablesWithField(s)); }, field},
+        {"the payoff tables whole", [&](Game& g) { SetPayoffTables(g, tablesWithField(g.State)); }, field},
         {"the betting unit",
-         [](GameState& s) { SetChipValue(s, bet::BettingUnit, 5_m); },
+         [](Game& g) { SetChipValue(g, bet::BettingUnit, 5_m); },
          {"Place 6 win of $6", "maximum odds on Come 6", "$12 on Place 6 in whole payoffs"}},
         {"a chip value above the unit",
-         [](GameState& s) { SetChipValue(s, bet::BettingUnit + 1, 3_m); },
+         [](Game& g) { SetChipValue(g, bet::BettingUnit + 1, 3_m); },
          {"$12 on Place 5 moved to chips"}},
-        {"the table maximum", [](GameState& s) { SetMaximumBet(s, 500_m); }, {"maximum on Place 6"}},
+        {"the table maximum", [](Game& g) { SetMaximumBet(g, 500_m); }, {"maximum on Place 6"}},
         {"the proposition payoff limit",
-         [](GameState& s) { SetMaxPropBetPayoff(s, 1500_m); },
+         [](Game& g) { SetMaxPropBetPayoff(g, 1500_m); },
          {"maximum on Two", "maximum on Horn"}},
-        {"the odds cap", [](GameState& s) { SetMaxOddsBet(s, 10_m); }, {"maximum odds on Come 6"}},
-        {"the odds on 6 and 8", [](GameState& s) { SetOddsAllowed(s, 6, 3_m); }, {"maximum odds on Come 6"}},
+        {"the odds cap", [](Game& g) { SetMaxOddsBet(g, 10_m); }, {"maximum odds on Come 6"}},
+        {"the odds on 6 and 8", [](Game& g) { SetOddsAllowed(g, 6, 3_m); }, {"maximum odds on Come 6"}},
         {"the odds method",
-         [](GameState& s) { SetOddsCalcMethod(s, OddsCalcMethod::FlatMinorPush); },
+         [](Game& g) { SetOddsCalcMethod(g, OddsCalcMethod::FlatMinorPush); },
          {"maximum odds on Come 6"}},
         {"the Buy vig rate",
-         [](GameState& s) { SetBuyVigRate(s, 0.04_m); },
+         [](Game& g) { SetBuyVigRate(g, 0.04_m); },
          {"Buy 4 phantom win", "Buy 4 phantom wager"}},
-        {"the Lay vig rate", [](GameState& s) { SetLayVigRate(s, 0.04_m); }, {"Lay 4 phantom wager"}},
+        {"the Lay vig rate", [](Game& g) { SetLayVigRate(g, 0.04_m); }, {"Lay 4 phantom wager"}},
         {"the Buy vig rounding",
-         [](GameState& s) { SetBuyVigRounding(s, VigRounding::Up); },
+         [](Game& g) { SetBuyVigRounding(g, VigRounding::Up); },
          {"vig of Buy 4 placed at $30"}},
         {"the Lay vig rounding",
-         [](GameState& s) { SetLayVigRounding(s, VigRounding::Up); },
+         [](Game& g) { SetLayVigRounding(g, VigRounding::Up); },
          {"vig of Lay 4 placed at $42"}},
         {"the Buy vig on every bet",
-         [](GameState& s) { SetBuyVigAllBets(s, false); },
+         [](Game& g) { SetBuyVigAllBets(g, false); },
          {"Buy 4 phantom wager", "Buy 4 loss of $20"}},
-        {"the Lay vig on every bet",
-         [](GameState& s) { SetLayVigAllBets(s, false); },
-         {"Lay 4 phantom wager"}},
+        {"the Lay vig on every bet", [](Game& g) { SetLayVigAllBets(g, false); }, {"Lay 4 phantom wager"}},
         // The roll moves the point and its line-odds rows without a new version.
         {"a new point's line-odds rows",
-         [](GameState& s) {
-             s.Roll.Point = 6;
-             SetLineOddsPayoffs(s.Payoffs, 6);
+         [](Game& g) {
+             g.State.Roll.Point = 6;
+             SetLineOddsPayoffs(g.State.Payoffs, 6);
          },
          {"maximum Pass Line odds", "Pass Line odds win of $10 at its own row"}},
         {"a game file read",
-         [&](GameState& s) {
-             GameState saved = s;
-             SetPayoffTables(saved, tablesWithField(saved));
-             ParsedGameFile parsed = ParseGameFile(GameFileBytes(saved, GameFileLinks{}), s);
+         [&](Game& g) {
+             GameState saved = g.State;
+             saved.Payoffs = tablesWithField(saved);
+             ParsedGameFile parsed = ParseGameFile(GameFileBytes(saved, GameFileLinks{}), g.State);
              ASSERT_EQ(parsed.Result, ParsedGameFile::Outcome::Read) << parsed.Problem;
-             s = std::move(parsed.State);
+             g.State = std::move(parsed.State);
+             StateReplaced(g);
          },
          field},
     };
@@ -209,13 +221,14 @@ TEST(SettlementInputs, EveryWriterRefreshesEveryKeptFigure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Setting);
         BetsTestGame kept;
-        SetUpTable(kept.State());
+        SetUpTable(kept.Game);
         std::vector<Money> before;
         for (const Figure& figure : figures)
             before.push_back(figure.Read(kept.Game));
-        c.Write(kept.State());
+        c.Write(kept.Game);
         BetsTestGame fresh;
         fresh.Game.State = kept.Game.State;
+        StateReplaced(fresh.Game);
         for (size_t i = 0; i < figures.size(); ++i) {
             const Money now = figures[i].Read(kept.Game);
             EXPECT_EQ(now, figures[i].Read(fresh.Game)) << figures[i].Name;
@@ -226,17 +239,17 @@ TEST(SettlementInputs, EveryWriterRefreshesEveryKeptFigure) {
     }
 }
 
-// Equal settings make equal states whatever their versions, as saving and comparing games need; a
-// write takes a version no state has had.
+// Equal settings make equal states whatever their history, as saving and comparing games need; a
+// write takes a version no inputs have had.
 TEST(SettlementInputs, AVersionNamesTheWriteNotTheState) {
-    GameState state;
-    GameState copy = state;
-    SetMaximumBet(copy, state.Settings.MaximumBet);
-    EXPECT_TRUE(copy == state);
-    EXPECT_NE(copy.SettlementVersion.Value(), state.SettlementVersion.Value());
-    GameState other;
-    SetMaximumBet(other, state.Settings.MaximumBet);
-    EXPECT_NE(other.SettlementVersion.Value(), copy.SettlementVersion.Value());
+    BetsTestGame one;
+    BetsTestGame other;
+    const uint64_t first = one.Game.SettlementVersion();
+    SetMaximumBet(one.Game, one.State().Settings.MaximumBet);
+    EXPECT_TRUE(one.State() == other.State());
+    EXPECT_NE(one.Game.SettlementVersion(), first);
+    SetMaximumBet(other.Game, other.State().Settings.MaximumBet);
+    EXPECT_NE(other.Game.SettlementVersion(), one.Game.SettlementVersion());
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ std::unique_ptr<KeptGame> MakeKeptGame(bench::Layout layout) {
     bench::BenchGame setUp;
     bench::SetUpBenchGame(setUp, layout, 4242);
     kept->Game.State = setUp.Game.State;
+    StateReplaced(kept->Game);
     kept->Table.Keep(kept->Game, bench::RestoredBets(layout));
     return kept;
 }
@@ -77,11 +78,12 @@ TEST(PlannedRows, ALongRunShowsWhatSingleRollsShow) {
 // books as it figures them, roll by roll: what a plan that knows its phantom results must come to.
 void FigureEveryDecisionAtTheRoll(Game& game) {
     GameState& state = game.State;
-    game.Phantoms.Refresh(state);
+    game.Phantoms.Refresh(state, game.SettlementVersion());
     for (int32_t die1 = 1; die1 <= 6; ++die1) {
         for (int32_t die2 = 1; die2 <= 6; ++die2) {
             for (int32_t point : {0, 4, 5, 6, 8, 9, 10}) {
-                RollPlan& plan = game.Phantoms.Plan(state, die1, die2, point, state.Settings.BarNumber);
+                RollPlan& plan = game.Phantoms.Plan(state, game.SettlementVersion(), die1, die2, point,
+                                                    state.Settings.BarNumber);
                 for (PlanStep& step : plan) {
                     if (step.Kind == PlanStepKind::Book) {
                         step.Kind = PlanStepKind::Settle;
@@ -122,7 +124,7 @@ TEST(PlannedRows, AnOverflowInTheSettlementLeavesTheRowsAsSingleRollsDo) {
     const auto overflowing = [](KeptGame& kept) {
         kept.Game.State.Stats.BetLostStat[0][75][CountTotal] =
             Money::Max() - Money::FromUnits(150 * 10'000 + 5);
-        kept.Game.State.Stats.LastRoll.MarkAllWritten();
+        kept.Game.Bookkeeping.Stats.LastRoll.MarkAllWritten();
     };
     auto longRun = MakeKeptGame(bench::Layout::EveryBet);
     overflowing(*longRun);
@@ -162,7 +164,7 @@ TEST(PlannedRows, BookingsFromTheRoomAreThoseOfCheckedAdds) {
                 (*table)[0][c.Bet][CountTotal] = Money::FromUnits(c.Count);
                 (*table)[0][c.Bet][AmountTotal] = Money::FromUnits(c.Sum);
             }
-            stats.LastRoll.MarkAllWritten();
+            kept.Game.Bookkeeping.Stats.LastRoll.MarkAllWritten();
         };
         constexpr int32_t Rolls = 300;
         auto hyperDrive = MakeKeptGame(bench::Layout::PassLineSameBet);
@@ -191,8 +193,8 @@ TEST(PlannedRows, BookingsFromTheRoomAreThoseOfCheckedAdds) {
 // which empty the room roll after roll; the tables are still those of checked adds.
 TEST(PlannedRows, LargeResultsEmptyThePhantomRoomAsTheyCome) {
     const auto setUp = [](KeptGame& kept) {
-        SetBuyVigAllBets(kept.Game.State, true);
-        SetBuyVigRate(kept.Game.State, Money::Whole(1'000'000));
+        SetBuyVigAllBets(kept.Game, true);
+        SetBuyVigRate(kept.Game, Money::Whole(1'000'000));
     };
     constexpr int32_t Rolls = 200;
     auto hyperDrive = MakeKeptGame(bench::Layout::PassLineSameBet);

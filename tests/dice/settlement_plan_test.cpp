@@ -10,7 +10,8 @@
 #include "bets/phantom_payoffs.h"
 #include "config/settlement_inputs.h"
 #include "dice/roll_decisions.h"
-#include "game/game_state.h"
+#include "game/game.h"
+#include "game/null_ports.h"
 
 namespace rv {
 namespace {
@@ -18,9 +19,15 @@ namespace {
 constexpr int32_t Points[] = {0, 4, 5, 6, 8, 9, 10};
 
 struct Figured {
-    GameState State;
-    PhantomPayoffs Figures;
-    Figured() { Figures.Refresh(State); }
+    NullPorts Null;
+    rv::Game Game{Null.Ports(), GamePaths{}};
+    GameState& State = Game.State;
+    PhantomPayoffs& Figures = Game.Phantoms;
+    Figured() { Refresh(); }
+    void Refresh() { Figures.Refresh(State, Game.SettlementVersion()); }
+    RollPlan& Plan(int32_t die1, int32_t die2, int32_t point, int32_t bar) {
+        return Figures.Plan(State, Game.SettlementVersion(), die1, die2, point, bar);
+    }
 };
 
 // With the payoffs of a new game every plan may take the phantom room for its bookings: every wager
@@ -31,7 +38,7 @@ TEST(SettlementPlan, EveryPlanOfANewGameMayTakeThePhantomRoom) {
         for (int32_t point : Points) {
             for (int32_t die1 = 1; die1 <= 6; ++die1) {
                 for (int32_t die2 = 1; die2 <= 6; ++die2)
-                    EXPECT_TRUE(f.Figures.Plan(f.State, die1, die2, point, bar).SmallAmounts)
+                    EXPECT_TRUE(f.Plan(die1, die2, point, bar).SmallAmounts)
                         << die1 << die2 << " " << point << " " << bar;
             }
         }
@@ -42,16 +49,16 @@ TEST(SettlementPlan, EveryPlanOfANewGameMayTakeThePhantomRoom) {
 // both by a Book and by a Settle step: so too with a vig paid up front too large for the room.
 TEST(SettlementPlan, APlanTakesThePhantomRoomOnlyForSmallAmounts) {
     Figured f;
-    SetBuyVigAllBets(f.State, true);
-    SetBuyVigRate(f.State, Money::Whole(1'000'000));
-    SetLayVigAllBets(f.State, true);
-    SetLayVigRate(f.State, Money::Whole(1'000'000));
-    f.Figures.Refresh(f.State);
+    SetBuyVigAllBets(f.Game, true);
+    SetBuyVigRate(f.Game, Money::Whole(1'000'000));
+    SetLayVigAllBets(f.Game, true);
+    SetLayVigRate(f.Game, Money::Whole(1'000'000));
+    f.Refresh();
     ASSERT_GT(f.Figures.Wager(bet::FirstBuy).Units(), PhantomRoom::SmallAmount);
     for (int32_t point : Points) {
         for (int32_t die1 = 1; die1 <= 6; ++die1) {
             for (int32_t die2 = 1; die2 <= 6; ++die2) {
-                const RollPlan& plan = f.Figures.Plan(f.State, die1, die2, point, 2);
+                const RollPlan& plan = f.Plan(die1, die2, point, 2);
                 std::vector<int> kinds(bet::LastBet + 1);
                 bool small = true;
                 for (const PlanStep& step : plan) {
@@ -79,7 +86,7 @@ TEST(SettlementPlan, FollowsTheDecisionsOfEveryRoll) {
         for (int32_t point : Points) {
             for (int32_t die1 = 1; die1 <= 6; ++die1) {
                 for (int32_t die2 = 1; die2 <= 6; ++die2) {
-                    const RollPlan& plan = f.Figures.Plan(f.State, die1, die2, point, bar);
+                    const RollPlan& plan = f.Plan(die1, die2, point, bar);
                     const RollSteps& steps = RollDecisions(die1, die2, point, bar);
                     const SettleRoll roll{die1, die2, point};
                     longest = std::max(longest, plan.Count);
@@ -133,9 +140,9 @@ TEST(SettlementPlan, LeavesOddFiguresToTheSettlement) {
     for (Payoff& row : tables.FieldPayoff)
         row.Win = 1'000'000_m;
     tables.BetPayoff[70].Win = Money();  // the 1-6 hop
-    SetPayoffTables(f.State, tables);
-    f.Figures.Refresh(f.State);
-    const RollPlan& plan = f.Figures.Plan(f.State, 1, 6, 0, 12);
+    SetPayoffTables(f.Game, tables);
+    f.Refresh();
+    const RollPlan& plan = f.Plan(1, 6, 0, 12);
     const auto field =
         std::find_if(plan.begin(), plan.end(), [](const PlanStep& s) { return s.Bet == bet::Field; });
     ASSERT_NE(field, plan.end());
@@ -149,10 +156,10 @@ TEST(SettlementPlan, LeavesOddFiguresToTheSettlement) {
 // The plans follow the figures: new payoffs give new plans.
 TEST(SettlementPlan, IsDroppedWhenTheFiguresChange) {
     Figured f;
-    f.Figures.Plan(f.State, 6, 5, 0, 12);
-    SetBetPayoff(f.State, 59, {20_m, true, 1_m});
-    f.Figures.Refresh(f.State);
-    const RollPlan& after = f.Figures.Plan(f.State, 6, 5, 0, 12);
+    f.Plan(6, 5, 0, 12);
+    SetBetPayoff(f.Game, 59, {20_m, true, 1_m});
+    f.Refresh();
+    const RollPlan& after = f.Plan(6, 5, 0, 12);
     const auto eleven =
         std::find_if(after.begin(), after.end(), [](const PlanStep& s) { return s.Bet == 59; });
     ASSERT_NE(eleven, after.end());

@@ -22,7 +22,7 @@ struct GraphPrinting : ::testing::Test {
             const Money bankroll = Money::Whole(1000 + (roll % 40) - 20);
             State.Counters.RollCount[0] = roll;
             State.Bets.BetAmount.Set(bet::Bankroll, bankroll);
-            AppendBankrollPoint(State.Bankroll, bankroll, roll, false);
+            AppendBankrollPoint(State.Bankroll, T.Game.Bookkeeping.BankrollAverage, bankroll, roll, false);
         }
     }
     size_t CountTexts(const std::string& text) const {

@@ -79,9 +79,10 @@ TEST(BankrollGraphText, BandStrokesByStyle) {
 
 TEST(BankrollGraphText, ReferenceLineDifferences) {
     BankrollHistory history;
+    BankrollAverageWindow window;
     ResetBankrollHistory(history, 0_m);
     for (int32_t roll = 1; roll <= GraphPoints; ++roll)
-        AppendBankrollPoint(history, Money::Whole(roll * 2), roll, false);
+        AppendBankrollPoint(history, window, Money::Whole(roll * 2), roll, false);
     BankrollGraphSession session;  // lines at columns 174 and 349
     auto lines = RefLineDeltaLines(history, session, 0_m);
     EXPECT_EQ(lines[0], "Rolls:  175" + std::string(12, ' '));

@@ -6,16 +6,18 @@ namespace rv {
 namespace {
 
 // Plays `rolls` rolls whose bankroll after roll r is r dollars.
-int32_t PlayRolls(BankrollHistory& history, int32_t from, int32_t to, bool averageShown = true) {
+int32_t PlayRolls(BankrollHistory& history, BankrollAverageWindow& window, int32_t from, int32_t to,
+                  bool averageShown = true) {
     for (int32_t roll = from; roll <= to; ++roll)
-        AppendBankrollPoint(history, Money::Whole(roll), roll, averageShown);
+        AppendBankrollPoint(history, window, Money::Whole(roll), roll, averageShown);
     return to;
 }
 
 TEST(BankrollHistory, TheFirstRollOfAGame) {
     BankrollHistory history;
+    BankrollAverageWindow window;
     ResetBankrollHistory(history, 500_m);
-    AppendBankrollPoint(history, 510_m, 1, true);
+    AppendBankrollPoint(history, window, 510_m, 1, true);
     EXPECT_EQ(history.BankrollPoint[0], 1_m);
     EXPECT_EQ(history.BankrollPoint[1], 510_m);
     EXPECT_EQ(history.MovingAveragePoint[1], 510_m);
@@ -27,13 +29,14 @@ TEST(BankrollHistory, TheFirstRollOfAGame) {
 
 TEST(BankrollHistory, AFullGraphMovesBehindTheNewOne) {
     BankrollHistory history;
+    BankrollAverageWindow window;
     ResetBankrollHistory(history, 0_m);
     BankrollPointAdded added;
     for (int32_t roll = 1; roll <= 525; ++roll)
-        added = AppendBankrollPoint(history, Money::Whole(roll), roll, false);
+        added = AppendBankrollPoint(history, window, Money::Whole(roll), roll, false);
     EXPECT_TRUE(added.GraphFilled);
     EXPECT_EQ(history.BankrollPointCount, 525);
-    added = AppendBankrollPoint(history, 526_m, 526, true);
+    added = AppendBankrollPoint(history, window, 526_m, 526, true);
     EXPECT_TRUE(added.NewGraphStarted);
     EXPECT_EQ(history.BankrollPoint[0], 526_m);
     EXPECT_EQ(history.BankrollPointCount, 1);
@@ -43,7 +46,7 @@ TEST(BankrollHistory, AFullGraphMovesBehindTheNewOne) {
     EXPECT_EQ(history.MovingAveragePoint[1], 466.5_m);
     // As of the last roll it starts at element 1050.
     EXPECT_EQ(ComputeBankrollAverage(history, true, 1, 2, 526, 526_m), 524.5_m);
-    PlayRolls(history, 527, 1051, false);
+    PlayRolls(history, window, 527, 1051, false);
     EXPECT_EQ(history.BankrollPoint[0], 1051_m);
     EXPECT_EQ(history.BankrollPoint[526], 526_m);
     EXPECT_EQ(history.BankrollPoint[1050], 1050_m);
@@ -53,8 +56,9 @@ TEST(BankrollHistory, AFullGraphMovesBehindTheNewOne) {
 
 TEST(BankrollHistory, TheAllRollsSeriesAndTheExtremes) {
     BankrollHistory history;
+    BankrollAverageWindow window;
     ResetBankrollHistory(history, 0_m);
-    PlayRolls(history, 1, 4, false);
+    PlayRolls(history, window, 1, 4, false);
     history.GraphAverageRolls = 0;
     EXPECT_EQ(BuildMovingAverageSeries(history, 4, 4_m), "All rolls average");
     EXPECT_EQ(history.MovingAveragePoint[1], 1_m);
@@ -89,6 +93,7 @@ TEST(BankrollHistory, TheRunningMovingAverageEqualsTheDirectSum) {
                           {120, 1, 300, 700}, {525, 1, 520, 530}, {120, 400, 0, 0}, {300, 900, 0, 0}};
     for (const Case& c : cases) {
         BankrollHistory history;
+        BankrollAverageWindow window;
         ResetBankrollHistory(history, 100_m);
         history.GraphAverageRolls = c.Rolls;
         uint32_t seed = 12345;
@@ -96,7 +101,7 @@ TEST(BankrollHistory, TheRunningMovingAverageEqualsTheDirectSum) {
             seed = seed * 1103515245u + 12345u;
             const Money bankroll = Money::FromUnits(static_cast<int64_t>(seed % 20'000'000) - 5'000'000);
             const bool shown = roll < c.HiddenFrom || roll >= c.HiddenTo;
-            AppendBankrollPoint(history, bankroll, roll, shown);
+            AppendBankrollPoint(history, window, bankroll, roll, shown);
             if (!shown)
                 continue;
             const int32_t point = history.BankrollPointCount;
@@ -109,6 +114,7 @@ TEST(BankrollHistory, TheRunningMovingAverageEqualsTheDirectSum) {
 
 TEST(BankrollHistory, TheSumOfAHundredMillionLargeBankrollsDoesNotOverflow) {
     BankrollHistory history;
+    BankrollAverageWindow window;
     history.BankrollSum = static_cast<Int128>(99'999'990'000) * 100'000'000;
     EXPECT_EQ(BankrollSumAsMoney(history), Money::Max());
     EXPECT_EQ(ComputeBankrollAverage(history, false, 0, 0, 100'000'000, 0_m), 9'999'999_m);

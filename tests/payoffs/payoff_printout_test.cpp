@@ -40,9 +40,9 @@ struct PayoffPrintout : ::testing::Test {
 };
 
 TEST_F(PayoffPrintout, PayoffTablesShowRatiosAsTheTabDoes) {
-    SetBetPayoff(state, bet::FirstLay, {7_m, false, 1_m});
-    SetFieldPayoff(state, 1, {7_m, false, 1_m});
-    SetFieldPayoff(state, 2, {7_m, true, 6_m});
+    SetBetPayoff(t.Game, bet::FirstLay, {7_m, false, 1_m});
+    SetFieldPayoff(t.Game, 1, {7_m, false, 1_m});
+    SetFieldPayoff(t.Game, 2, {7_m, true, 6_m});
     ASSERT_TRUE(PrintPayoffsOrAdvantage(t.Game, TabPayoffs));
     EXPECT_EQ(t.Recorder.Pages, 1);
     EXPECT_EQ(t.Recorder.DocumentsEnded, 1);

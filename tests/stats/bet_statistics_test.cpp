@@ -21,8 +21,9 @@ class BetStatisticsTest : public ::testing::Test {
 protected:
     GameState state;
     StatsState& stats = state.Stats;
+    StatsBookkeeping books;
     void Record(WagerKind kind, int32_t bet, Money wager, Money result) {
-        RecordBetResult(stats, state, kind, bet, wager, result);
+        RecordBetResult(stats, books, state, kind, bet, wager, result);
     }
     Money Decided(int32_t kind, int32_t bet, BetStatCategory category) const {
         return stats.BetDecidedStat[kind][bet][category];
@@ -30,10 +31,10 @@ protected:
 };
 
 // The bets whose rows of the kind a roll has listed, won rows first.
-std::vector<int32_t> ListedRows(const StatsState& stats, int32_t kind) {
+std::vector<int32_t> ListedRows(const StatsBookkeeping& books, int32_t kind) {
     std::vector<int32_t> listed;
     for (const auto written : {LastRollRows::WonRows, LastRollRows::LostRows, LastRollRows::Trend}) {
-        stats.LastRoll.ForEachBet(written, kind, [&](int32_t bet) { listed.push_back(bet); });
+        books.LastRoll.ForEachBet(written, kind, [&](int32_t bet) { listed.push_back(bet); });
         listed.push_back(-1);
     }
     return listed;
@@ -80,10 +81,11 @@ TEST_F(BetStatisticsTest, UpFrontVigIsBookedWithTheWager) {
     EXPECT_EQ(Decided(P, 39, AmountTotal), 1.05_m);
 
     GameState winOnly;
+    StatsBookkeeping winOnlyBooks;
     winOnly.Settings.LayVigAllBetsOn = false;
     winOnly.Bets.LayVigHeld[0] = 1_m;
-    RecordBetResult(winOnly.Stats, winOnly, Actual, 1, 40_m, 19_m);
-    RecordBetResult(winOnly.Stats, winOnly, Phantom, 1, 1_m, 0.475_m);
+    RecordBetResult(winOnly.Stats, winOnlyBooks, winOnly, Actual, 1, 40_m, 19_m);
+    RecordBetResult(winOnly.Stats, winOnlyBooks, winOnly, Phantom, 1, 1_m, 0.475_m);
     EXPECT_EQ(winOnly.Stats.BetDecidedStat[A][1][AmountTotal], 40_m);
     EXPECT_EQ(winOnly.Stats.BetDecidedStat[P][1][AmountTotal], 1_m);
 }
@@ -101,24 +103,24 @@ TEST_F(BetStatisticsTest, PhantomComeAndDontComeNeedTheirMarker) {
     EXPECT_EQ(Decided(P, 19, CountTotal), 1_m);
     EXPECT_EQ(Decided(P, 7, CountTotal), Money());
     // A 4 rolled with the point on: the phantom bets move to the 4.
-    UpdatePhantomMarkers(stats, 4, 6);
+    UpdatePhantomMarkers(stats, books, 4, 6);
     Record(Phantom, 7, 1_m, -(1_m));
     EXPECT_EQ(Decided(P, 7, CountTotal), 1_m);
 }
 
 TEST_F(BetStatisticsTest, PhantomMarkers) {
-    UpdatePhantomMarkers(stats, 4, 6);
+    UpdatePhantomMarkers(stats, books, 4, 6);
     for (int32_t bet : {7, 13, 19, 25})
         EXPECT_EQ(Decided(P, bet, PhantomMarker), 1_m) << bet;
-    UpdatePhantomMarkers(stats, 9, 6);
-    UpdatePhantomMarkers(stats, 11, 6);
+    UpdatePhantomMarkers(stats, books, 9, 6);
+    UpdatePhantomMarkers(stats, books, 11, 6);
     EXPECT_EQ(Decided(P, 11, PhantomMarker), 1_m);
     // A 4 on the come-out decides the phantom bets on the 4 and sets none.
-    UpdatePhantomMarkers(stats, 4, 0);
+    UpdatePhantomMarkers(stats, books, 4, 0);
     for (int32_t bet : {7, 13, 19, 25})
         EXPECT_EQ(Decided(P, bet, PhantomMarker), Money()) << bet;
     EXPECT_EQ(Decided(P, 29, PhantomMarker), 1_m);
-    UpdatePhantomMarkers(stats, 7, 6);
+    UpdatePhantomMarkers(stats, books, 7, 6);
     for (int32_t bet = 1; bet <= 83; ++bet)
         EXPECT_EQ(Decided(P, bet, PhantomMarker), Money()) << bet;
 }
@@ -127,23 +129,23 @@ TEST_F(BetStatisticsTest, Streaks) {
     const std::vector<std::pair<Money, int32_t>> steps = {{5_m, 1},     {5_m, 2},      {-(5_m), -1},
                                                           {-(5_m), -2}, {Money(), -2}, {7_m, 1}};
     for (const auto& [net, trend] : steps) {
-        UpdateBetTrend(stats, 43, net);
+        UpdateBetTrend(stats, books, 43, net);
         EXPECT_EQ(stats.BetTrend[1][43], trend);
     }
-    BeginRollStatistics(stats);
+    BeginRollStatistics(stats, books);
     EXPECT_EQ(stats.BetTrend[0][43], 1);
 }
 
 TEST_F(BetStatisticsTest, LastRollColumnsLastOneRoll) {
     Record(Actual, 43, 10_m, 10_m);
     Record(Phantom, 50, 1_m, -(1_m));
-    BeginRollStatistics(stats);
+    BeginRollStatistics(stats, books);
     Record(Actual, 44, 10_m, 20_m);
     EXPECT_EQ(stats.BetWonStat[A][43][CountLastRoll], Money());
     EXPECT_EQ(stats.BetWonStat[A][43][CountTotal], 1_m);
     EXPECT_EQ(stats.BetLostStat[P][50][AmountLastRoll], Money());
     EXPECT_EQ(stats.BetWonStat[A][44][CountLastRoll], 1_m);
-    BeginRollStatistics(stats);
+    BeginRollStatistics(stats, books);
     EXPECT_EQ(stats.BetWonStat[A][44][AmountLastRoll], Money());
 }
 
@@ -152,8 +154,8 @@ TEST(LastRollRowsTest, AnEntryGivenByItsPartsNamesTheRowItsNumberNames) {
     for (const auto written : {LastRollRows::WonRows, LastRollRows::LostRows, LastRollRows::Trend}) {
         for (int32_t kind : {P, A}) {
             for (int32_t bet = 0; bet < StatBetRows; ++bet) {
-                StatsState byParts;
-                StatsState byNumber;
+                StatsBookkeeping byParts;
+                StatsBookkeeping byNumber;
                 byParts.LastRoll.Add(written, kind, bet);
                 byNumber.LastRoll.Add(LastRollRows::Entry(written, kind, bet));
                 ASSERT_EQ(ListedRows(byParts, kind), ListedRows(byNumber, kind)) << bet;
@@ -164,13 +166,15 @@ TEST(LastRollRowsTest, AnEntryGivenByItsPartsNamesTheRowItsNumberNames) {
 }
 
 // How a settlement books a bet's actual net and streak, and lists the rows it writes.
-using ActualSettlement = void (*)(StatsState& stats, int32_t bet, Money net);
+using ActualSettlement = void (*)(StatsState& stats, StatsBookkeeping& books, int32_t bet, Money net);
 
 // Rolls of settlements (a phantom booking, then the actual net and streak as `settle` books them),
 // from a few bets to nearly every bet, against the same rolls with every row cleared before each.
 void ExpectListedRowsClearAsEveryRowWould(ActualSettlement settle) {
     StatsState stats;
     StatsState everyRow;
+    StatsBookkeeping statsBooks;
+    StatsBookkeeping everyRowBooks;
     uint32_t draw = 12345;
     const auto next = [&draw](uint32_t range) {
         draw = draw * 1664525u + 1013904223u;
@@ -182,15 +186,16 @@ void ExpectListedRowsClearAsEveryRowWould(ActualSettlement settle) {
             const auto bet = static_cast<int32_t>(1 + next(83));
             const Money net = Money::FromUnits((static_cast<int64_t>(next(5)) - 2) * Money::Scale);
             const bool phantom = next(2) == 0;
-            for (StatsState* target : {&stats, &everyRow}) {
+            for (auto [target, books] :
+                 {std::pair{&stats, &statsBooks}, std::pair{&everyRow, &everyRowBooks}}) {
                 if (phantom)
-                    BookBetResult(*target, Phantom, bet, 1_m, 1_m);
-                settle(*target, bet, net);
+                    BookBetResult(*target, *books, Phantom, bet, 1_m, 1_m);
+                settle(*target, *books, bet, net);
             }
         }
-        everyRow.LastRoll.MarkAllWritten();
-        BeginRollStatistics(stats);
-        BeginRollStatistics(everyRow);
+        everyRowBooks.LastRoll.MarkAllWritten();
+        BeginRollStatistics(stats, statsBooks);
+        BeginRollStatistics(everyRow, everyRowBooks);
         ASSERT_EQ(stats, everyRow) << roll;
     }
 }
@@ -198,20 +203,22 @@ void ExpectListedRowsClearAsEveryRowWould(ActualSettlement settle) {
 TEST_F(BetStatisticsTest, ListedRowsClearAsEveryRowWould) {
     constexpr std::array<ActualSettlement, 3> Settlements = {
         // As SettleBet books: an actual booking when the net is not 0, then the streak.
-        [](StatsState& stats, int32_t bet, Money net) {
+        [](StatsState& stats, StatsBookkeeping& books, int32_t bet, Money net) {
             if (!net.IsZero())
-                BookBetResult(stats, Actual, bet, 5_m, net);
-            UpdateBetTrend(stats, bet, net);
+                BookBetResult(stats, books, Actual, bet, 5_m, net);
+            UpdateBetTrend(stats, books, bet, net);
         },
         // As a settlement of a bet with money books: the streak entry listed once for both.
-        [](StatsState& stats, int32_t bet, Money net) {
-            stats.LastRoll.Add(LastRollRows::Trend, A, bet);
+        [](StatsState& stats, StatsBookkeeping& books, int32_t bet, Money net) {
+            books.LastRoll.Add(LastRollRows::Trend, A, bet);
             if (!net.IsZero())
-                BookActualResult<false, true>(stats, bet, 5_m, net);
-            UpdateBetTrend<true>(stats, bet, net);
+                BookActualResult<false, true>(stats, books, bet, 5_m, net);
+            UpdateBetTrend<true>(stats, books, bet, net);
         },
         // A push of a bet with money: the streak entry is listed, and nothing is written.
-        [](StatsState& stats, int32_t bet, Money) { stats.LastRoll.Add(LastRollRows::Trend, A, bet); },
+        [](StatsState&, StatsBookkeeping& books, int32_t bet, Money) {
+            books.LastRoll.Add(LastRollRows::Trend, A, bet);
+        },
     };
     for (size_t settlement = 0; settlement < Settlements.size(); ++settlement) {
         SCOPED_TRACE("settlement " + std::to_string(settlement));
@@ -223,7 +230,7 @@ TEST_F(BetStatisticsTest, LastRollColumnsReadFromAFileAreClearedWhole) {
     // Tables that did not come from recording (a game file) are cleared whole the first time.
     stats.BetWonStat[A][60][CountLastRoll] = 1_m;
     stats.BetLostStat[P][83][AmountLastRoll] = 5_m;
-    BeginRollStatistics(stats);
+    BeginRollStatistics(stats, books);
     EXPECT_EQ(stats.BetWonStat[A][60][CountLastRoll], Money());
     EXPECT_EQ(stats.BetLostStat[P][83][AmountLastRoll], Money());
 }
@@ -247,30 +254,24 @@ TEST_F(BetStatisticsTest, SumBetStatisticsFillsTheActualTotalRow) {
     EXPECT_EQ(stats.BetDecidedStat[A][0][AmountTotal], Money());
 }
 
-// The tables are named afresh when they are copied or written other than by booking, so that what a
-// settlement plan knows of the rows is not taken for other tables.
+// The tables are named afresh when they are written other than by booking, so that what a settlement
+// plan knows of the rows is not taken for other tables.
 TEST_F(BetStatisticsTest, TablesAreNamedAfreshWhenNotBooked) {
-    const uint64_t first = stats.LastRoll.Generation();
+    const uint64_t first = books.LastRoll.Generation();
     Record(Phantom, 49, 1_m, 1_m);
-    BeginRollStatistics(stats);
-    EXPECT_EQ(stats.LastRoll.Generation(), first);
-    const StatsState copy = stats;
-    EXPECT_NE(copy.LastRoll.Generation(), first);
-    StatsState assigned;
-    assigned = stats;
-    EXPECT_NE(assigned.LastRoll.Generation(), first);
-    EXPECT_EQ(assigned, stats);
-    stats.LastRoll.MarkAllWritten();
-    EXPECT_NE(stats.LastRoll.Generation(), first);
+    BeginRollStatistics(stats, books);
+    EXPECT_EQ(books.LastRoll.Generation(), first);
+    books.LastRoll.MarkAllWritten();
+    EXPECT_NE(books.LastRoll.Generation(), first);
 }
 
 // A result booked in one roll keeps its last-roll columns only until the next roll begins.
 TEST_F(BetStatisticsTest, TheTrendOfABetIsCarriedIntoTheNextRoll) {
-    BeginRollStatistics(stats);
-    UpdateBetTrend(stats, 31, 5_m);
-    UpdateBetTrend(stats, 31, 5_m);
+    BeginRollStatistics(stats, books);
+    UpdateBetTrend(stats, books, 31, 5_m);
+    UpdateBetTrend(stats, books, 31, 5_m);
     EXPECT_EQ(stats.BetTrend[0][31], 0);
-    BeginRollStatistics(stats);
+    BeginRollStatistics(stats, books);
     EXPECT_EQ(stats.BetTrend[0][31], 2);
 }
 
@@ -307,23 +308,25 @@ TEST(ActualResultBooking, IsBookBetResultOnRandomRows) {
         if (result.IsZero())
             result = 1_m;
         StatsState general = direct;
+        StatsBookkeeping directBooks;
+        StatsBookkeeping generalBooks;
         bool directTrapped = false;
         bool generalTrapped = false;
         try {
-            BookActualResult(direct, bet, wager, result);
+            BookActualResult(direct, directBooks, bet, wager, result);
         } catch (const TrappedError&) {
             directTrapped = true;
         }
         try {
-            BookBetResult(general, Actual, bet, wager, result);
+            BookBetResult(general, generalBooks, Actual, bet, wager, result);
         } catch (const TrappedError&) {
             generalTrapped = true;
         }
         SCOPED_TRACE("trial " + std::to_string(trial));
         ASSERT_EQ(directTrapped, generalTrapped);
         ASSERT_EQ(direct, general);
-        ASSERT_EQ(ListedRows(direct, A), ListedRows(general, A));
-        ASSERT_EQ(ListedRows(direct, P), ListedRows(general, P));
+        ASSERT_EQ(ListedRows(directBooks, A), ListedRows(generalBooks, A));
+        ASSERT_EQ(ListedRows(directBooks, P), ListedRows(generalBooks, P));
         trapped += generalTrapped ? 1 : 0;
     }
     EXPECT_GT(trapped, 100);
@@ -340,9 +343,9 @@ TEST(ActualResultBooking, CoveredBookingIsTheGeneralOneAfterTheSameFigures) {
             return draws.Pick({Money::Max(), Money::Min(), Money::Max() - 1_m, Money(), -(5_m)});
         return Money::FromUnits(draws.Between(1, 5'000'000)) * (draws.OneIn(4) ? -1 : 1);
     };
-    auto book = [](StatsState& stats, auto booking) {
+    auto book = [](StatsState& stats, StatsBookkeeping& books, auto booking) {
         try {
-            booking(stats);
+            booking(stats, books);
         } catch (const TrappedError&) {
             return true;
         }
@@ -352,6 +355,7 @@ TEST(ActualResultBooking, CoveredBookingIsTheGeneralOneAfterTheSameFigures) {
     int32_t trapped = 0;
     for (int32_t trial = 0; trial < 20000; ++trial) {
         StatsState general;
+        StatsBookkeeping generalBooks;
         const int32_t bet = draws.Between(1, bet::LastBet);
         FillActualRows(general, bet, draws, amount);
         const Money wager = amount();
@@ -359,25 +363,31 @@ TEST(ActualResultBooking, CoveredBookingIsTheGeneralOneAfterTheSameFigures) {
         if (result.IsZero())
             result = 1_m;
         // The first booking must have been made whole for the rows to cover its figures.
-        if (book(general, [&](StatsState& stats) { BookActualResult(stats, bet, wager, result); }))
+        const auto actual = [&](StatsState& stats, StatsBookkeeping& books) {
+            BookActualResult(stats, books, bet, wager, result);
+        };
+        if (book(general, generalBooks, actual))
             continue;
         for (int32_t other = draws.Between(0, 3); other > 0; --other) {
             Money otherResult = amount();
             if (otherResult.IsZero())
                 otherResult = -(1_m);
             const Money otherWager = amount();
-            book(general,
-                 [&](StatsState& stats) { BookBetResult(stats, Actual, bet, otherWager, otherResult); });
+            book(general, generalBooks, [&](StatsState& stats, StatsBookkeeping& books) {
+                BookBetResult(stats, books, Actual, bet, otherWager, otherResult);
+            });
         }
         StatsState covered = general;
+        StatsBookkeeping coveredBooks = generalBooks;
         const bool coveredTrapped =
-            book(covered, [&](StatsState& stats) { BookActualResult<true>(stats, bet, wager, result); });
-        const bool generalTrapped =
-            book(general, [&](StatsState& stats) { BookActualResult(stats, bet, wager, result); });
+            book(covered, coveredBooks, [&](StatsState& stats, StatsBookkeeping& books) {
+                BookActualResult<true>(stats, books, bet, wager, result);
+            });
+        const bool generalTrapped = book(general, generalBooks, actual);
         SCOPED_TRACE("trial " + std::to_string(trial));
         ASSERT_EQ(coveredTrapped, generalTrapped);
         ASSERT_EQ(covered, general);
-        ASSERT_EQ(ListedRows(covered, A), ListedRows(general, A));
+        ASSERT_EQ(ListedRows(coveredBooks, A), ListedRows(generalBooks, A));
         ++compared;
         trapped += generalTrapped ? 1 : 0;
     }

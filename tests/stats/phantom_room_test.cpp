@@ -24,9 +24,10 @@ TEST(PhantomRoom, TheRowsGiveRoomUpToTheCeiling) {
         for (int32_t table = 0; table < 3; ++table) {
             for (const BetStatCategory category : {CountTotal, AmountTotal}) {
                 StatsState stats;
+                StatsBookkeeping books;
                 BetStatistics* tables[] = {&stats.BetDecidedStat, &stats.BetWonStat, &stats.BetLostStat};
                 (*tables[table])[P][bet::LastBet][category] = Money::FromUnits(c.Highest);
-                EXPECT_EQ(TakePhantomRoom(stats, 100), c.Roomy)
+                EXPECT_EQ(TakePhantomRoom(stats, books, 100), c.Roomy)
                     << c.Highest << " " << table << " " << category;
             }
         }
@@ -35,19 +36,21 @@ TEST(PhantomRoom, TheRowsGiveRoomUpToTheCeiling) {
 
 TEST(PhantomRoom, TheActualRowsDoNotCount) {
     StatsState stats;
+    StatsBookkeeping books;
     stats.BetWonStat[1][bet::PassLine][AmountTotal] = Money::Max();
-    EXPECT_TRUE(TakePhantomRoom(stats, 100));
+    EXPECT_TRUE(TakePhantomRoom(stats, books, 100));
 }
 
 TEST(PhantomRoom, BookingsUseTheRoomUp) {
     StatsState stats;
-    ASSERT_TRUE(TakePhantomRoom(stats, PhantomRoom::Bookings - 2));
-    EXPECT_TRUE(stats.Room.Take(1, stats.LastRoll.Generation()));
-    stats.Room.Spend(1_m, -(35_m));
+    StatsBookkeeping books;
+    ASSERT_TRUE(TakePhantomRoom(stats, books, PhantomRoom::Bookings - 2));
+    EXPECT_TRUE(books.Room.Take(1, books.LastRoll.Generation()));
+    books.Room.Spend(1_m, -(35_m));
     // Used up: more than is left is not taken, and then nothing is left.
-    EXPECT_FALSE(stats.Room.Take(1, stats.LastRoll.Generation()));
+    EXPECT_FALSE(books.Room.Take(1, books.LastRoll.Generation()));
     // The rows are looked at again, and give the room anew.
-    EXPECT_TRUE(TakePhantomRoom(stats, 1));
+    EXPECT_TRUE(TakePhantomRoom(stats, books, 1));
 }
 
 TEST(PhantomRoom, ALargeBookingEmptiesTheRoom) {
@@ -62,9 +65,10 @@ TEST(PhantomRoom, ALargeBookingEmptiesTheRoom) {
                           {1_m, large, false},  {1_m, -large, false},  {-large, 1_m, true}};
     for (const Case& c : cases) {
         StatsState stats;
-        ASSERT_TRUE(TakePhantomRoom(stats, 1));
-        stats.Room.Spend(c.Wager, c.Result);
-        EXPECT_EQ(stats.Room.Take(1, stats.LastRoll.Generation()), c.Kept)
+        StatsBookkeeping books;
+        ASSERT_TRUE(TakePhantomRoom(stats, books, 1));
+        books.Room.Spend(c.Wager, c.Result);
+        EXPECT_EQ(books.Room.Take(1, books.LastRoll.Generation()), c.Kept)
             << c.Wager.Units() << " " << c.Result.Units();
     }
 }
@@ -73,29 +77,30 @@ TEST(PhantomRoom, ALargeBookingEmptiesTheRoom) {
 TEST(PhantomRoom, RecordingSpendsThePhantomRoomOnly) {
     GameState state;
     StatsState& stats = state.Stats;
-    ASSERT_TRUE(TakePhantomRoom(stats, PhantomRoom::Bookings - 1));
-    RecordBetResult(stats, state, WagerKind::Actual, bet::Field, 5_m, 5_m);
-    EXPECT_TRUE(stats.Room.Take(1, stats.LastRoll.Generation()));
-    ASSERT_TRUE(TakePhantomRoom(stats, PhantomRoom::Bookings - 1));
-    RecordBetResult(stats, state, WagerKind::Phantom, bet::Field, 1_m, 1_m);
-    EXPECT_FALSE(stats.Room.Take(1, stats.LastRoll.Generation()));
+    StatsBookkeeping books;
+    ASSERT_TRUE(TakePhantomRoom(stats, books, PhantomRoom::Bookings - 1));
+    RecordBetResult(stats, books, state, WagerKind::Actual, bet::Field, 5_m, 5_m);
+    EXPECT_TRUE(books.Room.Take(1, books.LastRoll.Generation()));
+    ASSERT_TRUE(TakePhantomRoom(stats, books, PhantomRoom::Bookings - 1));
+    RecordBetResult(stats, books, state, WagerKind::Phantom, bet::Field, 1_m, 1_m);
+    EXPECT_FALSE(books.Room.Take(1, books.LastRoll.Generation()));
 }
 
-// Tables named anew, by a copy or a write other than booking, give no room until they are looked at;
-// tables found too full are not looked at again until then.
+// Tables named anew, by a write other than booking, give no room until they are looked at; tables
+// found too full are not looked at again until then.
 TEST(PhantomRoom, NewTablesAreLookedAtAgain) {
     StatsState stats;
-    ASSERT_TRUE(TakePhantomRoom(stats, 1));
-    StatsState copy = stats;
-    EXPECT_FALSE(copy.Room.Take(1, copy.LastRoll.Generation()));
-    copy.BetLostStat[P][bet::FirstHop][CountTotal] = Money::Max();
-    copy.LastRoll.MarkAllWritten();
-    EXPECT_FALSE(TakePhantomRoom(copy, 1));
-    EXPECT_TRUE(copy.Room.FoundFull(copy.LastRoll.Generation()));
-    copy.BetLostStat[P][bet::FirstHop][CountTotal] = Money();
-    EXPECT_FALSE(TakePhantomRoom(copy, 1));
-    copy.LastRoll.MarkAllWritten();
-    EXPECT_TRUE(TakePhantomRoom(copy, 1));
+    StatsBookkeeping books;
+    ASSERT_TRUE(TakePhantomRoom(stats, books, 1));
+    stats.BetLostStat[P][bet::FirstHop][CountTotal] = Money::Max();
+    books.LastRoll.MarkAllWritten();
+    EXPECT_FALSE(books.Room.Take(1, books.LastRoll.Generation()));
+    EXPECT_FALSE(TakePhantomRoom(stats, books, 1));
+    EXPECT_TRUE(books.Room.FoundFull(books.LastRoll.Generation()));
+    stats.BetLostStat[P][bet::FirstHop][CountTotal] = Money();
+    EXPECT_FALSE(TakePhantomRoom(stats, books, 1));
+    books.LastRoll.MarkAllWritten();
+    EXPECT_TRUE(TakePhantomRoom(stats, books, 1));
 }
 
 }  // namespace

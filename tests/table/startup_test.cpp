@@ -45,7 +45,7 @@ TEST_F(StartupFixture, AFirstRunStartsFromTheDefaultsWithoutAnError) {
 }
 
 TEST_F(StartupFixture, TheNextRunRestoresTheSavedGame) {
-    SetMaximumBet(t.Game.State, 2500_m);
+    SetMaximumBet(t.Game, 2500_m);
     t.Game.State.Bets.BetAmount.Set(49, 5_m);
     ASSERT_TRUE(SaveGame(t.Game, (folder.Path() / "default.crp").string()));
 

@@ -176,7 +176,7 @@ namespace {
 TEST(QuickStats, TellsWhatTheBetPays) {
     GameState state;
     EXPECT_EQ(QuickStatsText(state, 33), " Place 6\r Pays 7 to 6");
-    SetBetPayoff(state, 60, {29_m, false, 1_m});
+    state.Payoffs.BetPayoff[60] = {29_m, false, 1_m};
     EXPECT_EQ(QuickStatsText(state, 60), " " + state.Bets.BetName[60] + "\r Pays 30 for 1");
     EXPECT_EQ(QuickStatsText(state, 0), "");
     EXPECT_EQ(QuickStatsText(state, 84), "");

@@ -149,7 +149,7 @@ void frmConfigure::BuildChecksDicePage(QWidget* page) {
             const QString trimmed = typed.trimmed();
             if (trimmed != typed)
                 box->Fill(trimmed);
-            SetChipValue(m_game.State, bet::BettingUnit + i,
+            SetChipValue(m_game, bet::BettingUnit + i,
                          CurrencyConversionFunction(m_game.Session, trimmed.toStdString()));
             DrawSelectedChipSet();
         });

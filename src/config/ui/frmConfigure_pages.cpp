@@ -193,24 +193,24 @@ void frmConfigure::BuildBetsPage(QWidget* page) {
         Caption(limits, caption, 10, 26 + 30 * row, 150);
         box = Place(new ConfigureAmountBox(limits, length, 2, false), name, 170, 24 + 30 * row, 80, 22);
         connect(box, &ConfigureAmountBox::Edited, this, [this, store](const QString& text) {
-            store(m_game.State, CurrencyConversionFunction(m_game.Session, text.toStdString()));
+            store(m_game, CurrencyConversionFunction(m_game.Session, text.toStdString()));
         });
     };
     amountRow(txtMinPlacardBet, "txtMinPlacardBet", "Minimum bet", 0, 7,
-              [](GameState& s, Money m) { SetMinimumBet(s, m); });
+              [](Game& g, Money m) { SetMinimumBet(g, m); });
     amountRow(txtMaxPlacardBet, "txtMaxPlacardBet", "Maximum bet", 1, 7,
-              [](GameState& s, Money m) { SetMaximumBet(s, m); });
+              [](Game& g, Money m) { SetMaximumBet(g, m); });
     amountRow(txtMaxPropBetPayoff, "txtMaxPropBetPayoff", "Max prop bet payoff", 2, 7,
-              [](GameState& s, Money m) { SetMaxPropBetPayoff(s, m); });
+              [](Game& g, Money m) { SetMaxPropBetPayoff(g, m); });
     amountRow(txtMaxOddsBet, "txtMaxOddsBet", "Max odds bet", 3, 7,
-              [](GameState& s, Money m) { SetMaxOddsBet(s, m); });
+              [](Game& g, Money m) { SetMaxOddsBet(g, m); });
     Caption(limits, "Odds allowed:", 10, 146, 150);
     amountRow(txtOddsAllowed410, "txtOddsAllowed410", "4 and 10", 5, 4,
-              [](GameState& s, Money m) { SetOddsAllowed(s, 4, m); });
+              [](Game& g, Money m) { SetOddsAllowed(g, 4, m); });
     amountRow(txtOddsAllowed59, "txtOddsAllowed59", "5 and 9", 6, 4,
-              [](GameState& s, Money m) { SetOddsAllowed(s, 5, m); });
+              [](Game& g, Money m) { SetOddsAllowed(g, 5, m); });
     amountRow(txtOddsAllowed68, "txtOddsAllowed68", "6 and 8", 7, 4,
-              [](GameState& s, Money m) { SetOddsAllowed(s, 6, m); });
+              [](Game& g, Money m) { SetOddsAllowed(g, 6, m); });
     for (QWidget* odds : {txtOddsAllowed410, txtOddsAllowed59, txtOddsAllowed68})
         Caption(limits, "X", 255, odds->y() + 2, 12);
     Caption(page, "Odds calculation method:", 16, 316, 200);
@@ -219,7 +219,7 @@ void frmConfigure::BuildBetsPage(QWidget* page) {
                                "X Flat w/ Color Push", "X Flat - Single Odds", "Flat - Single Odds X"})
         cmbOddsCalcMethod->addItem(method);
     connect(cmbOddsCalcMethod, &QComboBox::activated, this,
-            [this](int item) { SetOddsCalcMethod(m_game.State, static_cast<OddsCalcMethod>(item)); });
+            [this](int item) { SetOddsCalcMethod(m_game, static_cast<OddsCalcMethod>(item)); });
 
     auto* vig = new QGroupBox("Vigorish", page);
     vig->setGeometry(300, 10, 270, 230);
@@ -233,8 +233,7 @@ void frmConfigure::BuildBetsPage(QWidget* page) {
         connect(rate, &ConfigureAmountBox::Edited, this, [this, side](const QString& text) {
             const Money percent = CurrencyConversionFunction(m_game.Session, text.toStdString());
             const Money fraction = Money::FromUnits(percent.Units() / 100);
-            side == VigSide::Buy ? SetBuyVigRate(m_game.State, fraction)
-                                 : SetLayVigRate(m_game.State, fraction);
+            side == VigSide::Buy ? SetBuyVigRate(m_game, fraction) : SetLayVigRate(m_game, fraction);
         });
         options[0] = Place(new QRadioButton(all, vig), optionName, 10, top + 24, 255, 20);
         options[1] = Place(new QRadioButton(winning, vig), optionName, 10, top + 46, 255, 20);
@@ -267,7 +266,7 @@ void frmConfigure::BuildBetsPage(QWidget* page) {
     optBarDont[1] = Place(new QRadioButton(" Bar 12", bar), "optBarDont", 140, 22, 100, 20);
     for (int i = 0; i < 2; ++i)
         connect(optBarDont[i], &QRadioButton::clicked, this, [this, i] {
-            SetBarNumber(m_game.State, i == 0 ? 2 : 12);
+            SetBarNumber(m_game, i == 0 ? 2 : 12);
             TableChanged();
         });
     chkAllowPutBets = Place(new QCheckBox(" Allow \"Put\" bets", page), "chkAllowPutBets", 300, 316, 250, 20);
@@ -323,7 +322,7 @@ void frmConfigure::FillFromSettings() {
     // A list showing its first entry for a value outside it stores that entry, as a click would.
     const int method = static_cast<int>(s.OddsCalcMethod);
     if (method < 0 || method > 5)
-        SetOddsCalcMethod(state, OddsCalcMethod::AutoSelect);
+        SetOddsCalcMethod(m_game, OddsCalcMethod::AutoSelect);
     cmbOddsCalcMethod->setCurrentIndex(static_cast<int>(s.OddsCalcMethod));
     const int rng = static_cast<int>(s.RngChoice);
     const RngKind kind = AvailableRngKind(rng >= 0 && rng < RngKindCount ? s.RngChoice : RngKind::Rng1Mt19937,
@@ -336,8 +335,8 @@ void frmConfigure::FillFromSettings() {
     const auto rounding = [&](QComboBox* list, VigRounding value, VigSide side) {
         const int index = static_cast<int>(value);
         if (index < 0 || index > 2) {
-            side == VigSide::Buy ? SetBuyVigRounding(state, VigRounding::Normal)
-                                 : SetLayVigRounding(state, VigRounding::Normal);
+            side == VigSide::Buy ? SetBuyVigRounding(m_game, VigRounding::Normal)
+                                 : SetLayVigRounding(m_game, VigRounding::Normal);
             list->setCurrentIndex(0);
             return;
         }

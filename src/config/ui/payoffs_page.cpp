@@ -59,8 +59,7 @@ void DrawPayoffRow(QPainter& p, int left, int y, const QString& label, const Pay
 
 }  // namespace
 
-PayoffsPage::PayoffsPage(QWidget* page, Game& game)
-    : QWidget(page), Model(game.State, game.Session), m_game(game) {
+PayoffsPage::PayoffsPage(QWidget* page, Game& game) : QWidget(page), Model(game), m_game(game) {
     setObjectName("PayoffsSurface");
     setGeometry(0, 0, page->width(), page->height());
     FillGreyBackground(*this);
@@ -192,7 +191,7 @@ void PayoffsPage::RestoreDefaultPayoffs() {
         return;
     PayoffTables tables = m_game.State.Payoffs;
     SetDefaultPayoffs(tables, m_game.State.Roll.Point);
-    SetPayoffTables(m_game.State, tables);
+    SetPayoffTables(m_game, tables);
     Model.Reload();
     ShowEditor();
     TablesChanged();
@@ -201,7 +200,7 @@ void PayoffsPage::RestoreDefaultPayoffs() {
 void PayoffsPage::SetFieldPreset(int preset) {
     PayoffTables tables = m_game.State.Payoffs;
     ApplyFieldPreset(tables, preset);
-    SetPayoffTables(m_game.State, tables);
+    SetPayoffTables(m_game, tables);
     Model.Reload();
     ShowEditor();
     TablesChanged();

@@ -306,7 +306,7 @@ TEST_F(ConfigureTabs, AtmCutsThroughTheWindow) {
 TEST_F(ConfigureTabs, ABadPayoffKeepsTheWindowOnThePayoffsTab) {
     settings.ConfigureTab = TabBets;
     const int32_t row70 = PayoffListBets()[70];
-    SetBetPayoff(t.State, row70, {Money(), true, 1_m});
+    SetBetPayoff(t.Game, row70, {Money(), true, 1_m});
     frmConfigure window(t.Game, &t.Table);
     window.show();
     // A press on the window's own surface, the current tab's included, runs the checks.
@@ -363,8 +363,8 @@ TEST_F(ConfigureTabs, ARefusedRoundingPutsTheListBack) {
     auto& bets = t.State.Bets;
     bets.BetAmount.Set(bet::Bankroll, 1039_m);
     bets.BetAmount.Set(37, 990_m);
-    SetBuyVigAllBets(t.State, true);
-    SetBuyVigRounding(t.State, VigRounding::Down);
+    SetBuyVigAllBets(t.Game, true);
+    SetBuyVigRounding(t.Game, VigRounding::Down);
     bets.BuyVigHeld[0] = 49_m;
     bets.TotalBet = 990_m + 49_m;
     settings.ConfigureTab = TabBets;

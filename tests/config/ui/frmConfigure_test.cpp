@@ -109,7 +109,7 @@ TEST_F(ConfigureFixture, AnEmptiedCheckValueKeepsTheWindowOnItsBox) {
     EXPECT_FALSE(window.close());
     QTest::keyClicks(window.txtDenomination[3], "100");
     EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 3], 100_m);
-    SetChipValue(t.State, bet::BettingUnit + 4, 250_m);
+    SetChipValue(t.Game, bet::BettingUnit + 4, 250_m);
     QAction* restore = window.findChild<QAction*>("mnuRestoreDefaultDenoms");
     t.Recorder.Answer(2);  // No
     restore->trigger();

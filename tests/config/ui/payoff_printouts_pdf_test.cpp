@@ -46,7 +46,7 @@ struct PayoffPrintoutsPdf : ::testing::Test {
 };
 
 TEST_F(PayoffPrintoutsPdf, PayoffsAdvantageAndProbabilitiesComeOutAsPdfs) {
-    SetFieldPayoff(State, 1, {7_m, false, 1_m});
+    SetFieldPayoff(App.Game, 1, {7_m, false, 1_m});
     State.Settings.ConfigureTab = TabPayoffs;
     frmConfigure window(App.Game, &App.Table);
     window.mnuPrintAdvPay->trigger();

@@ -33,7 +33,7 @@ TEST(BankrollGraphPdf, TwoGraphsShareAPage) {
         state.Bets.BetAmount.Set(bet::Bankroll, bankroll);
         state.Bankroll.HighBankroll = std::max(state.Bankroll.HighBankroll, bankroll);
         state.Bankroll.LowBankroll = std::min(state.Bankroll.LowBankroll, bankroll);
-        AppendBankrollPoint(state.Bankroll, bankroll, roll, false);
+        AppendBankrollPoint(state.Bankroll, game.Bookkeeping.BankrollAverage, bankroll, roll, false);
     }
     BuildMovingAverageSeries(state.Bankroll, 400, state.Bets.BetAmount[bet::Bankroll]);
     PrintBankrollGraph(game);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "config/settlement_inputs.h"
+#include "logs/bankroll_history.h"
+#include "stats/stats_bookkeeping.h"
+
+namespace rv {
+
+class Game;
+
+// What the game's session keeps about its state so that the roll need not look at all of it: the
+// version of the settlement inputs, the statistics rows the current roll has written with the room for
+// phantom bookings, and the running sum of the bankroll's moving average. None of it is part of the
+// game: the state stays a plain value that the game file saves and tests compare whole. Each part
+// describes the state it was kept for, so code that replaces the state calls StateReplaced.
+struct StateBookkeeping {
+    SettlementInputsVersion SettlementVersion;
+    StatsBookkeeping Stats;
+    BankrollAverageWindow BankrollAverage;
+};
+
+// The game's state was replaced or rewritten other than through its routines (a game opened, a new
+// game, a state a test puts in place): renews everything kept about it, so that no figure kept for the
+// state before is taken for this one. Rolls counted for the statistics of the state before are dropped.
+void StateReplaced(Game& game);
+
+}  // namespace rv

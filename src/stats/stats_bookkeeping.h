@@ -1,0 +1,16 @@
+#pragma once
+
+#include "stats/last_roll_rows.h"
+#include "stats/phantom_room.h"
+
+namespace rv {
+
+// What the game's session keeps about the statistics tables of its state so that a roll writes them
+// quickly: the rows the current roll has written and the room left for unchecked phantom bookings.
+// It describes the tables it was kept for, so whoever replaces the state calls StateReplaced.
+struct StatsBookkeeping {
+    LastRollRows LastRoll;
+    PhantomRoom Room;
+};
+
+}  // namespace rv
