@@ -82,7 +82,7 @@ void BeginRollStatistics(StatsState& stats, StatsBookkeeping& bookkeeping) {
                 ClearLastRoll(stats.BetLostStat[kind][bet]);
             }
         }
-    } else {
+    } else if (!rows.Empty()) {
         for (int32_t kind = 0; kind < 2; ++kind) {
             auto& decided = stats.BetDecidedStat[kind];
             auto& won = stats.BetWonStat[kind];

@@ -48,6 +48,13 @@ public:
                 visit(static_cast<int32_t>(half * 64 + static_cast<uint32_t>(std::countr_zero(bits))));
         }
     }
+    // Whether no entry is set: most rolls of a run that counts its phantom results write no row.
+    bool Empty() const {
+        uint64_t any = 0;
+        for (uint64_t word : m_written)
+            any |= word;
+        return any == 0;
+    }
     void Clear() {
         // Cleared a pair of words at a time: every roll clears them, and for so few words the string
         // instruction the compiler puts in for a whole-table fill starts slower than these stores.
