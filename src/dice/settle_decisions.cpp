@@ -94,20 +94,17 @@ void SettleFiguredDecision(Game& game, const PlanStep& step, const SettleRoll& r
 // A step of a counted roll other than a plain Book step, in its place among them. The loss of a hop
 // bet the dice named books its phantom result at once, and only when its win was not booked; rather
 // than make the roll's class follow that, it is booked.
-void PlayAction(Game& game, const RollPlan& plan, const RollPlan::Action& action, const SettleRoll& roll,
-                const PhantomBookings& booked) {
+void PlayAction(Game& game, const RollPlan& plan, const RollPlan::Action& action, const SettleRoll& roll) {
     GameState& state = game.State;
     const PlanStep& step = plan.Steps[action.Step];
     if (!IsDecision(step)) {
         PlayEventStep(game, step, roll);
         return;
     }
-    if ((step.Flags & PlanStep::UnlessPhantomWon) != 0) {
-        const bool won = action.WinPlain >= 0 ? booked.Has(plan.PlainBet[action.WinPlain])
-                                              : PhantomWonThisRoll(state.Stats, step);
-        if (won)
-            return;
-    }
+    // A loss whose win was a plain step is not played when the win booked (ActionIdle).
+    if ((step.Flags & PlanStep::UnlessPhantomWon) != 0 && action.WinPlain < 0 &&
+        PhantomWonThisRoll(state.Stats, step))
+        return;
     if (step.Kind == PlanStepKind::Settle) {
         SettleFiguredDecision(game, step, roll);
         return;
@@ -116,6 +113,15 @@ void PlayAction(Game& game, const RollPlan& plan, const RollPlan::Action& action
         BookPhantomNow(game, step);
     if (!state.Bets.BetAmount[step.Bet].IsZero())
         SettleMoneyOnBet(game, static_cast<Decision>(step.Decision), step.Bet, roll);
+}
+
+// Whether an action of a counted roll surely does nothing, as most do: a move from an empty box, and
+// the loss of a hop bet whose win booked. Told from the action alone, without the plan's steps.
+bool ActionIdle(const RollPlan& plan, const RollPlan::Action& action, const PhantomBookings& booked,
+                const BetsState& bets) {
+    if (action.WinPlain >= 0)
+        return booked.Has(plan.PlainBet[action.WinPlain]);
+    return action.MoveFrom != 0 && !(bets.BetAmount[action.MoveFrom] > Money());
 }
 
 // Which plain steps of a counted roll settle money, asked in order of the steps: every one of them,
@@ -179,8 +185,8 @@ void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, 
             SettleMoneyOnBet(game, static_cast<Decision>(plan.Steps[plan.PlainStep[k]].Decision), bet, roll);
             withMoney.Refresh();
         }
-        if (a < plan.ActionCount) {
-            PlayAction(game, plan, plan.Actions[a], roll, booked);
+        if (a < plan.ActionCount && !ActionIdle(plan, plan.Actions[a], booked, bets)) {
+            PlayAction(game, plan, plan.Actions[a], roll);
             if (withMoney.Refresh())
                 k = withMoney.FirstFrom(end);
         }

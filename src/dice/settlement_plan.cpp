@@ -65,7 +65,8 @@ void SplitPlainSteps(RollPlan& plan) {
             continue;
         }
         RollPlan::Action& action = plan.Actions[plan.ActionCount++];
-        action = {static_cast<uint8_t>(i), static_cast<uint8_t>(plan.PlainCount), -1};
+        action = {static_cast<uint8_t>(i), static_cast<uint8_t>(plan.PlainCount), -1,
+                  static_cast<uint8_t>(step.Kind == PlanStepKind::Move ? step.Bet : 0)};
         if ((step.Flags & PlanStep::UnlessPhantomWon) == 0)
             continue;
         for (int32_t k = 0; k < plan.PlainCount; ++k) {

@@ -81,36 +81,40 @@ inline constexpr int32_t MarkedBetCount = bet::FirstComeOdds + 6 - bet::FirstDon
 struct RollPlan {
     static constexpr int32_t Capacity = RollPlanCapacity;
     static constexpr int32_t Tallies = 4;
+    // What every counted roll reads comes first, in the plan's first few cache lines: the plans take
+    // far more memory than the processor's nearest caches hold.
     int32_t Count = -1;  // -1 until built
+    // The Book steps but the losses of hop bets the dice named: their number, their bets and steps, in
+    // order (PlainBet, PlainStep), their bets as a set, and the place of each bet's among them
+    // (PlainOfBet, -1: none). A counted roll settles only the money on them, and notes which booked their
+    // phantom results (a bit each in PhantomBookings, by bet). The marked ones, phantom Come and Don't
+    // Come bets on a number, are recorded only while one stands there, which follows the rolls before:
+    // they are counted by bet, in Marked (by bet from FirstDontComePoint).
+    int32_t PlainCount = 0;
+    // Every other step, in order, with the number of plain steps before it, for the loss of a hop bet
+    // the dice named the plain step of its win (-1 when it has none), and for a move the box it moves
+    // from (0 for other steps).
+    int32_t ActionCount = 0;
     // Whether every Book step's wager and result are at most PhantomRoom::SmallAmount, so that the
     // phantom room may be taken for its bookings.
     bool SmallAmounts = true;
     // Whether the plan's phantom results may be counted: the plan is kept until its figures change.
     bool Countable = true;
-    std::array<PhantomTally, Tallies> Tally{};
-    std::array<PlanStep, Capacity> Steps{};
-    // The Book steps but the losses of hop bets the dice named: their bets and steps, in order, their
-    // bets as a set, and the place of each bet's among them (-1: none). A counted roll settles only
-    // the money on them, and notes which booked their phantom results (a bit each in PhantomBookings,
-    // by bet). The marked ones, phantom Come and Don't Come bets on a number, are recorded only while
-    // one stands there, which follows the rolls before: they are counted by bet, in Marked (by bet
-    // from FirstDontComePoint).
-    int32_t PlainCount = 0;
-    std::array<uint8_t, Capacity> PlainBet{};
-    std::array<uint8_t, Capacity> PlainStep{};
     BetBits PlainBets;
-    std::array<int8_t, bet::LastBet + 1> PlainOfBet{};
     BetBits MarkedBets;
-    std::array<MarkedTally, MarkedBetCount> Marked{};
-    // Every other step, in order, with the number of plain steps before it and, for the loss of a hop
-    // bet the dice named, the plain step of its win (-1 when it has none).
+    std::array<PhantomTally, Tallies> Tally{};
     struct Action {
         uint8_t Step = 0;
         uint8_t PlainBefore = 0;
         int8_t WinPlain = -1;
+        uint8_t MoveFrom = 0;
     };
-    int32_t ActionCount = 0;
     std::array<Action, Capacity> Actions{};
+    std::array<uint8_t, Capacity> PlainBet{};
+    std::array<uint8_t, Capacity> PlainStep{};
+    std::array<int8_t, bet::LastBet + 1> PlainOfBet{};
+    std::array<PlanStep, Capacity> Steps{};
+    std::array<MarkedTally, MarkedBetCount> Marked{};
 
     const PlanStep* begin() const { return Steps.data(); }
     const PlanStep* end() const { return Steps.data() + Count; }
