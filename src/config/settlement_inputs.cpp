@@ -50,6 +50,17 @@ void CheckSettlementInputsVersion(const Game& game) {
 }
 #endif
 
+namespace {
+
+// Writes one of the settings a settlement reads, under a new version.
+template <typename T>
+void WriteSetting(Game& game, T GameSettings::*setting, T value) {
+    game.State.Settings.*setting = value;
+    MarkSettlementInputsWritten(game);
+}
+
+}  // namespace
+
 void SetPayoffTables(Game& game, const PayoffTables& tables) {
     game.State.Payoffs = tables;
     MarkSettlementInputsWritten(game);
@@ -74,23 +85,19 @@ void SetChipValue(Game& game, int32_t slot, Money value) {
 }
 
 void SetMinimumBet(Game& game, Money minimum) {
-    game.State.Settings.MinimumBet = minimum;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::MinimumBet, minimum);
 }
 
 void SetMaximumBet(Game& game, Money maximum) {
-    game.State.Settings.MaximumBet = maximum;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::MaximumBet, maximum);
 }
 
 void SetMaxPropBetPayoff(Game& game, Money maximum) {
-    game.State.Settings.MaxPropBetPayoff = maximum;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::MaxPropBetPayoff, maximum);
 }
 
 void SetMaxOddsBet(Game& game, Money maximum) {
-    game.State.Settings.MaxOddsBet = maximum;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::MaxOddsBet, maximum);
 }
 
 void SetOddsAllowed(Game& game, int32_t point, Money multiple) {
@@ -103,43 +110,35 @@ void SetOddsAllowed(Game& game, int32_t point, Money multiple) {
 }
 
 void SetOddsCalcMethod(Game& game, OddsCalcMethod method) {
-    game.State.Settings.OddsCalcMethod = method;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::OddsCalcMethod, method);
 }
 
 void SetBarNumber(Game& game, int32_t barNumber) {
-    game.State.Settings.BarNumber = barNumber;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::BarNumber, barNumber);
 }
 
 void SetBuyVigRate(Game& game, Money rate) {
-    game.State.Settings.BuyVigRate = rate;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::BuyVigRate, rate);
 }
 
 void SetLayVigRate(Game& game, Money rate) {
-    game.State.Settings.LayVigRate = rate;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::LayVigRate, rate);
 }
 
 void SetBuyVigRounding(Game& game, VigRounding rounding) {
-    game.State.Settings.BuyVigRounding = rounding;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::BuyVigRounding, rounding);
 }
 
 void SetLayVigRounding(Game& game, VigRounding rounding) {
-    game.State.Settings.LayVigRounding = rounding;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::LayVigRounding, rounding);
 }
 
 void SetBuyVigAllBets(Game& game, bool on) {
-    game.State.Settings.BuyVigAllBetsOn = on;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::BuyVigAllBetsOn, on);
 }
 
 void SetLayVigAllBets(Game& game, bool on) {
-    game.State.Settings.LayVigAllBetsOn = on;
-    MarkSettlementInputsWritten(game);
+    WriteSetting(game, &GameSettings::LayVigAllBetsOn, on);
 }
 
 }  // namespace rv
