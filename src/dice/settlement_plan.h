@@ -163,23 +163,20 @@ public:
             DropCounted();
             m_tables = tables;
         }
+        // The tally of the same bookings, or else the first free one.
         PhantomTally* counted = nullptr;
         for (PhantomTally& tally : plan.Tally) {
             if (tally.Rolls > 0 && tally.Booked == booked.Bets) [[likely]] {
                 counted = &tally;
                 break;
             }
+            if (tally.Rolls == 0 && counted == nullptr)
+                counted = &tally;
         }
-        if (counted == nullptr) {
-            for (PhantomTally& tally : plan.Tally) {
-                if (tally.Rolls == 0) {
-                    tally = {booked.Bets, 0, 0};
-                    counted = &tally;
-                    break;
-                }
-            }
-            if (counted == nullptr)
-                return false;
+        if (counted == nullptr)
+            return false;
+        if (counted->Rolls == 0) {
+            *counted = {booked.Bets, 0, 0};
             NoteCounted(plan);
         }
         ++counted->Rolls;

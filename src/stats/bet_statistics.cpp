@@ -72,17 +72,7 @@ void BeginRollStatistics(StatsState& stats, StatsBookkeeping& bookkeeping) {
     // Only the rows the last roll wrote can hold anything in the last-roll columns or a streak that
     // differs from the previous one.
     LastRollRows& rows = bookkeeping.LastRoll;
-    if (rows.AllWritten()) {
-        for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
-            stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
-        for (int32_t kind = 0; kind < 2; ++kind) {
-            for (int32_t bet = 0; bet <= bet::LastBet; ++bet) {
-                ClearLastRoll(stats.BetDecidedStat[kind][bet]);
-                ClearLastRoll(stats.BetWonStat[kind][bet]);
-                ClearLastRoll(stats.BetLostStat[kind][bet]);
-            }
-        }
-    } else if (!rows.Empty()) {
+    if (!rows.Empty()) {
         for (int32_t kind = 0; kind < 2; ++kind) {
             auto& decided = stats.BetDecidedStat[kind];
             auto& won = stats.BetWonStat[kind];

@@ -10,7 +10,7 @@
 
 namespace rv {
 
-static_assert(StatBetRows <= 128, "LastRollRows keeps a bit per bet 0..127");
+static_assert(StatBetRows > 64 && StatBetRows <= 128, "LastRollRows keeps a bit per bet in two words");
 
 // The rows whose last-roll columns or streak the current roll has written, so that the next roll
 // clears and copies only those instead of every row. It is kept by the game's session beside the
@@ -26,9 +26,6 @@ public:
         return static_cast<uint16_t>(written << 8 | kind << 7 | bet);
     }
 
-    // Every row counts as written until the first clearing, so that tables read from a game file
-    // are cleared whole once.
-    bool AllWritten() const { return m_allWritten; }
     // Runs for every booked wager, so it only sets the entry's bit: a row written twice is named once,
     // and however many rows a roll writes, each is named.
     void Add(uint16_t entry) { m_written[entry >> 6] |= uint64_t{1} << (entry & 63); }
@@ -62,10 +59,11 @@ public:
         using WordPair = uint64_t __attribute__((vector_size(16)));
         for (size_t word = 0; word < Words; word += 2)
             std::memcpy(&m_written[word], &ZeroPair, sizeof(WordPair));
-        m_allWritten = false;
     }
+    // Every row counts as written until the next clearing, so that tables written other than by
+    // booking (read from a game file, say) are cleared whole once.
     void MarkAllWritten() {
-        m_allWritten = true;
+        m_written = EveryRow;
         m_generation = NewGeneration();
     }
     // Names the tables as they stand: a new name whenever MarkAllWritten says they were written other
@@ -91,8 +89,15 @@ private:
     uint64_t m_generation = NewGeneration();
     // The name of the tables MarkersOnlyOnNumbers holds for; 0, which no tables are named, until then.
     uint64_t m_markersOnlyOnNumbersGeneration = 0;
-    bool m_allWritten = true;
-    std::array<uint64_t, Words> m_written{};
+    static constexpr std::array<uint64_t, Words> EveryRow = [] {
+        std::array<uint64_t, Words> words{};
+        for (size_t word = 0; word < Words; word += WordsPerKind) {
+            words[word] = ~uint64_t{0};
+            words[word + 1] = (uint64_t{1} << (StatBetRows - 64)) - 1;
+        }
+        return words;
+    }();
+    std::array<uint64_t, Words> m_written = EveryRow;
 };
 
 }  // namespace rv
