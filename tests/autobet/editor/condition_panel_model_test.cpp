@@ -3,21 +3,14 @@
 #include <vector>
 
 #include "autobet/editor/condition_panel_model.h"
+#include "autobet/editor/editor_test_support.h"
 #include "bets/bets_state.h"
 
 namespace rv::editor {
 namespace {
 
-const std::array<std::string, BetNameCount>& Names() {
-    static const std::array<std::string, BetNameCount> names = DefaultBetNames();
-    return names;
-}
-
-int32_t Row(const ListRows& rows, int32_t code) {
-    const auto row = RowWithCode(rows, code);
-    EXPECT_TRUE(row.has_value()) << "no row holds " << code;
-    return row.value_or(-1);
-}
+using testing::Names;
+using testing::Row;
 
 struct ConditionPanelTest : ::testing::Test {
     ConditionPanelTest() { LoadConditionPanel(panel, Names()); }

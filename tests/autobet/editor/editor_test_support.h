@@ -1,13 +1,31 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <string>
 #include <vector>
 
 #include "autobet/editor/line_clipboard.h"
+#include "autobet/editor/phrase_lists.h"
 #include "autobet/editor/selection.h"
 #include "autobet/script_store.h"
+#include "bets/bets_state.h"
 
 namespace rv::testing {
+
+// The built-in bet names, as the editor's lists show them.
+inline const std::array<std::string, BetNameCount>& Names() {
+    static const std::array<std::string, BetNameCount> names = DefaultBetNames();
+    return names;
+}
+
+// The row of an editor list that holds `code`; -1, failing the test, when none does.
+inline int32_t Row(const editor::ListRows& rows, int32_t code) {
+    const auto row = editor::RowWithCode(rows, code);
+    EXPECT_TRUE(row.has_value()) << "no row holds " << code;
+    return row.value_or(-1);
+}
 
 // A script of `count` action lines whose display texts are "line 1", "line 2", ...
 inline ScriptStore NumberedScript(int32_t count) {

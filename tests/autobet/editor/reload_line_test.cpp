@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "autobet/editor/editor_test_support.h"
 #include "autobet/editor/pending_line.h"
 #include "bets/bets_state.h"
 #include "game/game.h"
@@ -11,16 +12,8 @@
 namespace rv::editor {
 namespace {
 
-const std::array<std::string, BetNameCount>& Names() {
-    static const std::array<std::string, BetNameCount> names = DefaultBetNames();
-    return names;
-}
-
-int32_t Row(const ListRows& rows, int32_t code) {
-    const auto row = RowWithCode(rows, code);
-    EXPECT_TRUE(row.has_value()) << "no row holds " << code;
-    return row.value_or(-1);
-}
+using testing::Names;
+using testing::Row;
 
 int32_t RowOf(const ListRows& rows, const std::string& text) {
     for (size_t i = 0; i < rows.size(); ++i) {

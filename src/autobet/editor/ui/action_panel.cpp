@@ -280,9 +280,7 @@ void frmAutoBet::ShowActionPanel() {
     SetBoxText(txtActionName, model.NameText);
     SetAmountColor(txtActionAmount);
     txtActionOfStackNum->setMaxLength(model.OfStackNumberDigits);
-    txtActionOfStackNum->resize(
-        txtActionOfStackNum->fontMetrics().horizontalAdvance(QString(model.OfStackNumberDigits, '0')) + 5,
-        14);
+    txtActionOfStackNum->resize(DigitsWidth(*txtActionOfStackNum, model.OfStackNumberDigits), 14);
     m_syncing = false;
 
     const std::pair<QWidget*, editor::ActionPiece> pieces[] = {

@@ -12,15 +12,6 @@
 
 namespace rv {
 
-namespace {
-
-// The widths that fit two and three digits of the panel's font.
-int DigitsWidth(const QWidget& box, int digits) {
-    return box.fontMetrics().horizontalAdvance(QString(digits, '0')) + 5;
-}
-
-}  // namespace
-
 void frmAutoBet::BuildConditionPanel() {
     QWidget* panel = picCondition;
     lblCondition = new PieceLabel("lblCondition", panel);

@@ -258,4 +258,8 @@ void SetAmountColor(QLineEdit* box) {
                            .arg(color.Blue));
 }
 
+int DigitsWidth(const QWidget& box, int digits) {
+    return box.fontMetrics().horizontalAdvance(QString(digits, '0')) + 5;
+}
+
 }  // namespace rv

@@ -114,5 +114,7 @@ QFrame* Underline(QWidget* panel);
 void SetBoxText(QLineEdit* box, const std::string& text);
 // Colours an amount box's text by the sign of the amount it shows.
 void SetAmountColor(QLineEdit* box);
+// The width that fits `digits` digits of a box's font.
+int DigitsWidth(const QWidget& box, int digits);
 
 }  // namespace rv

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "autobet/editor/ui/auto_bet_window_fixture.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
@@ -49,22 +50,8 @@ std::vector<ScriptLine> Comments(std::initializer_list<const char*> texts) {
     return lines;
 }
 
-struct AutoBetMenus : ::testing::Test {
-    testing::TempFolder folder{"auto-bet-menus"};
-    testing::RecordedProgram t{GamePaths{folder.Path(), folder.Path(), {}}};
-    FilePickerActions actions;
-    std::string chosen;  // the file the player picks in every picker shown
-    frmAutoBet* window = nullptr;
-
-    AutoBetMenus() {
-        RegisterFilePickerActions(actions, t.Game);
-        t.Recorder.OnFilePicker = [this](std::string_view caption) {
-            return PerformFilePickerOperation(t.Game, actions, caption, chosen) == PickerOutcome::Done;
-        };
-    }
-    ~AutoBetMenus() override { delete window; }
-
-    ScriptStore& Store() { return t.State.Script.Store; }
+struct AutoBetMenus : testing::AutoBetWindowFixture {
+    AutoBetMenus() : AutoBetWindowFixture("auto-bet-menus") {}
     frmAutoBet& Open() {
         window = new frmAutoBet(t.Game, t.Table);
         window->Activate();

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/editor/ui/auto_bet_window_fixture.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
@@ -32,21 +33,8 @@ using Texts = std::vector<std::string>;
 
 // The program as main builds it, with the Auto-Bet window up and the player answering each file
 // picker with `Chosen`.
-struct StrategyFixture : ::testing::Test {
-    testing::TempFolder folder{"auto-bet-strategy"};
-    testing::RecordedProgram t{GamePaths{folder.Path(), folder.Path(), {}}};
-    FilePickerActions actions;
-    std::string chosen;
-    frmAutoBet* window = nullptr;
-
-    StrategyFixture() {
-        RegisterFilePickerActions(actions, t.Game);
-        t.Recorder.OnFilePicker = [this](std::string_view caption) {
-            return PerformFilePickerOperation(t.Game, actions, caption, chosen) == PickerOutcome::Done;
-        };
-    }
-    ~StrategyFixture() override { delete window; }
-    ScriptStore& Store() { return t.State.Script.Store; }
+struct StrategyFixture : testing::AutoBetWindowFixture {
+    StrategyFixture() : AutoBetWindowFixture("auto-bet-strategy") {}
 
     void Open() {
         window = new frmAutoBet(t.Game, t.Table);
