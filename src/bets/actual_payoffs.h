@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -143,12 +144,6 @@ private:
     // The totals 2..12.
     static constexpr uint32_t Totals = 11;
     // The bets whose paying row follows the roll, numbered from 0; every other bet -1.
-    static constexpr int32_t FollowingBets = [] {
-        int32_t count = 0;
-        for (int32_t bet = 0; bet <= bet::LastBet; ++bet)
-            count += PayoffFollowsRoll(bet) ? 1 : 0;
-        return count;
-    }();
     static constexpr std::array<int8_t, bet::LastBet + 1> FollowingIndex = [] {
         std::array<int8_t, bet::LastBet + 1> index{};
         int8_t next = 0;
@@ -156,6 +151,8 @@ private:
             index[bet] = PayoffFollowsRoll(bet) ? next++ : int8_t{-1};
         return index;
     }();
+    static constexpr int32_t FollowingBets =
+        *std::max_element(FollowingIndex.begin(), FollowingIndex.end()) + 1;
 
     // By bet 1..83, a loss (0) or a win (1).
     std::array<std::array<Ways, 2>, bet::LastBet + 1> m_entries{};

@@ -40,8 +40,7 @@ SettleResult ReturnOddsBet(Game& game, int32_t bet) {
 SettleResult SettleBet(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
     assert(IsBet(bet));
     // The phantom $1 wager of every decision of a working bet, on the table or not.
-    const WorkingState working = game.State.Bets.BetWorkingState[bet];
-    if (working == WorkingState::Working || working == WorkingState::CalledOn)
+    if (Works(game.State.Bets.BetWorkingState[bet]))
         BookPhantomWager(game, decision, bet, roll);
     return SettleMoneyOnBet(game, decision, bet, roll);
 }
@@ -50,8 +49,7 @@ SettleResult SettleMoneyOnBet(Game& game, Decision decision, int32_t bet, const 
     BetsState& bets = game.State.Bets;
     const Money amount = bets.BetAmount[bet];
     // A bet that is not working: a flat bet stays as it is; an odds bet is returned.
-    const WorkingState working = bets.BetWorkingState[bet];
-    if (working != WorkingState::Working && working != WorkingState::CalledOn) {
+    if (!Works(bets.BetWorkingState[bet])) {
         if (amount <= Money() || std::abs(static_cast<int32_t>(decision)) <= 1)
             return {.Bet = bet};
         return ReturnOddsBet(game, bet);

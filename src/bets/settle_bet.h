@@ -8,6 +8,7 @@
 #include "bets/bet_numbers.h"
 #include "bets/bet_payoff.h"
 #include "bets/settle_result.h"
+#include "bets/working_state.h"
 #include "common/money.h"
 #include "game/game.h"
 #include "payoffs/payoff_tables.h"
@@ -44,8 +45,7 @@ inline void SettleDecision(Game& game, Decision decision, int32_t bet, const Set
         SettleBet(game, decision, bet, roll);
         return;
     }
-    const WorkingState working = bets.BetWorkingState[bet];
-    if (working == WorkingState::Working || working == WorkingState::CalledOn)
+    if (Works(bets.BetWorkingState[bet]))
         BookPhantomWager(game, decision, bet, roll);
 }
 

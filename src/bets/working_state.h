@@ -18,6 +18,11 @@ enum class WorkingState : int8_t {
     CalledOn = 2,
 };
 
+// Whether a bet in the state works on the roll: working or called ON.
+constexpr bool Works(WorkingState state) {
+    return state == WorkingState::Working || state == WorkingState::CalledOn;
+}
+
 // Gives the bet its default state, cancelling a call ON or OFF: working while a point is on, its
 // come-out state on the come-out. Numbers outside the bets are ignored.
 void RestoreDefaultWorkingState(BetsState& bets, int32_t point, int32_t bet);

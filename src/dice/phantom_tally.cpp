@@ -27,17 +27,17 @@ void BookTimes(std::array<Money, StatCategories>& row, Money amount, int64_t tim
         WriteLastRollColumns(row, OneBooking, amount);
 }
 
-// `rolls` counted bookings of a Book step into the tables, the latest at the roll `lastRoll`.
-void WriteStep(Game& game, const PlanStep& step, int64_t rolls, uint64_t lastRoll, bool lastRollColumns) {
+// The counted bookings of a Book step into the tables.
+void WriteStep(Game& game, const PlanStep& step, const CountedRolls& counted, bool lastRollColumns) {
     SettlementPlans& plans = game.Phantoms.Plans();
     StatsState& stats = game.State.Stats;
-    const bool lastRollWritten = lastRollColumns && plans.IsCurrentRoll(lastRoll);
+    const bool lastRollWritten = lastRollColumns && plans.IsCurrentRoll(counted.LastRoll);
     const int32_t bet = step.Bet;
     const bool won = (step.Flags & PlanStep::ResultWon) != 0;
-    BookTimes(stats.BetDecidedStat[PhantomKind][bet], game.Phantoms.Wager(bet), rolls,
-              plans.LatestForRow(0, bet, lastRoll), lastRollWritten);
+    BookTimes(stats.BetDecidedStat[PhantomKind][bet], game.Phantoms.Wager(bet), counted.Rolls,
+              plans.LatestForRow(0, bet, counted.LastRoll), lastRollWritten);
     BookTimes((won ? stats.BetWonStat : stats.BetLostStat)[PhantomKind][bet], Money::FromUnits(step.Figure),
-              rolls, plans.LatestForRow(won ? 1 : 2, bet, lastRoll), lastRollWritten);
+              counted.Rolls, plans.LatestForRow(won ? 1 : 2, bet, counted.LastRoll), lastRollWritten);
     if (lastRollWritten)
         game.Bookkeeping.Stats.LastRoll.Add(won ? LastRollRows::WonRows : LastRollRows::LostRows, PhantomKind,
                                             bet);
@@ -49,9 +49,8 @@ const PlanStep& PlainStepOf(const RollPlan& plan, int32_t bet) {
 
 // The rolls of one tally into the tables.
 void WriteTally(Game& game, const RollPlan& plan, const PhantomTally& tally, bool lastRollColumns) {
-    tally.Booked.ForEach([&](int32_t bet) {
-        WriteStep(game, PlainStepOf(plan, bet), tally.Rolls, tally.LastRoll, lastRollColumns);
-    });
+    tally.Booked.ForEach(
+        [&](int32_t bet) { WriteStep(game, PlainStepOf(plan, bet), tally, lastRollColumns); });
 }
 
 // Every roll counted by the plan: its tallies and its marked bets.
@@ -61,9 +60,9 @@ void WritePlan(Game& game, const RollPlan& plan, bool lastRollColumns) {
             WriteTally(game, plan, tally, lastRollColumns);
     }
     plan.MarkedBets.ForEach([&](int32_t bet) {
-        const MarkedTally& marked = plan.Marked[static_cast<size_t>(bet - bet::FirstDontComePoint)];
+        const CountedRolls& marked = plan.Marked[static_cast<size_t>(bet - bet::FirstDontComePoint)];
         if (marked.Rolls > 0)
-            WriteStep(game, PlainStepOf(plan, bet), marked.Rolls, marked.LastRoll, lastRollColumns);
+            WriteStep(game, PlainStepOf(plan, bet), marked, lastRollColumns);
     });
 }
 
@@ -89,17 +88,6 @@ void WritePhantomTallies(Game& game, bool lastRollColumns) {
         return;
     }
     plans.TakeCounted([&](const RollPlan& plan) { WritePlan(game, plan, lastRollColumns); });
-}
-
-void BookPhantomNow(Game& game, const PlanStep& step) {
-    SettlementPlans& plans = game.Phantoms.Plans();
-    const bool won = (step.Flags & PlanStep::ResultWon) != 0;
-    // Rolls counted before may hold results for these rows; this one is later than any of them.
-    plans.LatestForRow(0, step.Bet, plans.CurrentRoll());
-    plans.LatestForRow(won ? 1 : 2, step.Bet, plans.CurrentRoll());
-    const Money result = Money::FromUnits(step.Figure);
-    BookBetResult(game.State.Stats, game.Bookkeeping.Stats, WagerKind::Phantom, step.Bet,
-                  game.Phantoms.Wager(step.Bet), won ? result : -result);
 }
 
 bool TakePhantomRoom(Game& game, int64_t bookings) {

@@ -6,7 +6,6 @@ namespace rv {
 
 class Game;
 struct PhantomBookings;
-struct PlanStep;
 struct RollPlan;
 
 // In Hyper-Drive a roll's phantom $1 results are not booked one by one: the roll is counted in its
@@ -22,10 +21,6 @@ void CountPhantomBookings(Game& game, RollPlan& plan, const PhantomBookings& boo
 // left them. `lastRollColumns`: the current roll's columns show the current roll's results when it was
 // counted; false while a roll is under way, which has cleared them already.
 void WritePhantomTallies(Game& game, bool lastRollColumns);
-
-// Books the phantom result of a Book step of the current roll at once, as the general settlement
-// books it, for a step whose result is not counted.
-void BookPhantomNow(Game& game, const PlanStep& step);
 
 // Takes room for `bookings` phantom bookings of a roll to be counted (see TakePhantomRoom), writing
 // the counted rolls first when the rows must be looked at again.

@@ -71,19 +71,13 @@ void SettleEachDecision(Game& game, const RollPlan& plan, const SettleRoll& roll
     }
 }
 
-bool Working(const GameState& state, int32_t bet) {
-    return static_cast<uint32_t>(state.Bets.BetWorkingState[bet]) - 1u <= 1u;
-}
-
 // A decision whose phantom result is figured as it settles. A bet that books nothing (not working, or
 // a result of 0) settles only its money; otherwise the rolls counted before are written first, so that
 // this booking comes after them.
 void SettleFiguredDecision(Game& game, const PlanStep& step, const SettleRoll& roll) {
     const BetsState& bets = game.State.Bets;
-    const WorkingState working = bets.BetWorkingState[step.Bet];
     const auto decision = static_cast<Decision>(step.Decision);
-    if ((working == WorkingState::Working || working == WorkingState::CalledOn) &&
-        (step.Flags & PlanStep::NothingBooked) == 0) {
+    if (Works(bets.BetWorkingState[step.Bet]) && (step.Flags & PlanStep::NothingBooked) == 0) {
         WritePhantomTallies(game, false);
         SettleDecision(game, decision, step.Bet, roll);
     } else if (!bets.BetAmount[step.Bet].IsZero()) {
@@ -93,7 +87,8 @@ void SettleFiguredDecision(Game& game, const PlanStep& step, const SettleRoll& r
 
 // A step of a counted roll other than a plain Book step, in its place among them. The loss of a hop
 // bet the dice named books its phantom result at once, and only when its win was not booked; rather
-// than make the roll's class follow that, it is booked.
+// than make the roll's class follow that, it is booked. Its rows take the same amounts in every roll
+// of these figures, so rolls counted before it and written later leave their last amounts right.
 void PlayAction(Game& game, const RollPlan& plan, const RollPlan::Action& action, const SettleRoll& roll) {
     GameState& state = game.State;
     const PlanStep& step = plan.Steps[action.Step];
@@ -109,10 +104,7 @@ void PlayAction(Game& game, const RollPlan& plan, const RollPlan::Action& action
         SettleFiguredDecision(game, step, roll);
         return;
     }
-    if (Working(state, step.Bet))
-        BookPhantomNow(game, step);
-    if (!state.Bets.BetAmount[step.Bet].IsZero())
-        SettleMoneyOnBet(game, static_cast<Decision>(step.Decision), step.Bet, roll);
+    SettleDecision(game, static_cast<Decision>(step.Decision), step.Bet, roll);
 }
 
 // Whether an action of a counted roll surely does nothing, as most do: a move from an empty box, and

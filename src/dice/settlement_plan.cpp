@@ -13,6 +13,13 @@
 namespace rv {
 namespace {
 
+// The steps that are no decision carry over into the plan as they are.
+constexpr PlanStepKind PlanKindOf(RollStepKind kind) {
+    return static_cast<PlanStepKind>(static_cast<int>(kind) + 1);
+}
+static_assert(PlanKindOf(RollStepKind::Settle) == PlanStepKind::Settle &&
+              PlanKindOf(RollStepKind::NaturalLine) == PlanStepKind::NaturalLine);
+
 void Add(RollPlan& plan, const PlanStep& step) {
     assert(plan.Count < RollPlan::Capacity);
     plan.Steps[plan.Count++] = step;
@@ -86,36 +93,18 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
     plan.Marked = {};
     const SettleRoll roll{die1, die2, previousPoint};
     const RollSteps& steps = RollDecisions(die1, die2, previousPoint, barNumber);
-    for (int32_t i = 0; i < steps.Count; ++i) {
-        const RollStep& step = steps.Steps[i];
-        switch (step.Kind) {
-            case RollStepKind::Settle:
-                AddDecision(plan, figures, step.Decision, step.Bet, roll,
-                            step.Bet == bet::Field ? PlanStep::AutoStopFirst : 0);
-                break;
-            case RollStepKind::Move:
-                Add(plan, {PlanStepKind::Move, step.Bet, 0, 0, step.ToBet});
-                break;
-            case RollStepKind::PassEvent:
-                Add(plan, {PlanStepKind::PassEvent});
-                break;
-            case RollStepKind::MissEvent:
-                Add(plan, {PlanStepKind::MissEvent});
-                break;
-            case RollStepKind::BarredMissEvent:
-                Add(plan, {PlanStepKind::BarredMissEvent});
-                break;
-            case RollStepKind::NaturalLine:
-                Add(plan, {PlanStepKind::NaturalLine});
-                break;
-        }
-    }
-    // A hop bet named by the dice has booked its phantom win above by now, unless it was not working
-    // or its result was 0; every other hop bet loses.
+    // A hop bet named by the dice books its phantom win here, unless it is not working or its result
+    // is 0; every other hop bet loses.
     std::array<bool, bet::LastBet + 1> named{};
     for (int32_t i = 0; i < steps.Count; ++i) {
-        if (steps.Steps[i].Kind == RollStepKind::Settle && steps.Steps[i].Bet >= bet::FirstHop)
-            named[steps.Steps[i].Bet] = true;
+        const RollStep& step = steps.Steps[i];
+        if (step.Kind != RollStepKind::Settle) {
+            Add(plan, {PlanKindOf(step.Kind), step.Bet, 0, 0, step.ToBet});
+            continue;
+        }
+        AddDecision(plan, figures, step.Decision, step.Bet, roll,
+                    step.Bet == bet::Field ? PlanStep::AutoStopFirst : 0);
+        named[step.Bet] = step.Bet >= bet::FirstHop;
     }
     for (int32_t bet = bet::FirstHop; bet <= bet::LastBet; ++bet)
         AddDecision(plan, figures, -1, bet, roll, named[bet] ? PlanStep::UnlessPhantomWon : 0);
@@ -137,16 +126,15 @@ void BuildPlan(RollPlan& plan, const PhantomPayoffs& figures, int32_t die1, int3
 RollPlan& SettlementPlans::Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2,
                                  int32_t previousPoint, int32_t barNumber) {
     assert(die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6);
-    const uint32_t point = static_cast<uint32_t>(previousPoint);
-    if (point >= PointClasses.size() || PointClasses[point] < 0) {
+    const int32_t index = PlanIndex(die1, die2, previousPoint, barNumber);
+    if (index < 0) {
         BuildPlan(m_oddPoint, figures, die1, die2, previousPoint, barNumber);
         m_oddPoint.Countable = false;
         return m_oddPoint;
     }
     if (!m_plans)
         m_plans = std::make_unique<RollPlan[]>(PlanCount);
-    RollPlan& plan =
-        m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 + (barNumber == 2 ? 0 : 1)];
+    RollPlan& plan = m_plans[index];
     BuildPlan(plan, figures, die1, die2, previousPoint, barNumber);
     return plan;
 }

@@ -14,7 +14,8 @@ namespace rv {
 
 class PhantomPayoffs;
 
-// What one step of a roll's settlement does.
+// What one step of a roll's settlement does: a Book step, or a step of the roll's decisions whose
+// kind follows in RollStepKind's order.
 enum class PlanStepKind : uint8_t {
     // A decision whose phantom $1 result is known and not 0: a working bet books the result as its
     // phantom wager, unless it is a phantom Come or Don't Come bet on a number that is not recorded
@@ -58,21 +59,23 @@ struct PhantomBookings {
     bool Has(int32_t bet) const { return Bets.Has(bet) || Marked.Has(bet); }
 };
 
-// The rolls of one class that a Hyper-Drive run has counted instead of booking their phantom results:
-// the plan they were settled by and which of its plain Book steps booked (a bit by bet), but for the
-// marked ones. Rolls of the same plan book the same results whenever the same steps book, so the
-// results of all of them are written into the statistics at once, when something reads them.
-struct PhantomTally {
-    BetBits Booked;
-    int64_t Rolls = 0;      // 0: the tally is free
-    uint64_t LastRoll = 0;  // when its latest roll came, in the order of the counted rolls
+// Rolls counted instead of booking their phantom results.
+struct CountedRolls {
+    int64_t Rolls = 0;      // 0: none
+    uint64_t LastRoll = 0;  // when the latest came, in the order of the counted rolls
+
+    void Count(uint64_t roll) {
+        ++Rolls;
+        LastRoll = roll;
+    }
 };
 
-// The rolls of a plan in which one marked bet booked. Which marked bets book follows the rolls before
-// (see RollPlan), so each is counted on its own rather than as part of the roll's class.
-struct MarkedTally {
-    int64_t Rolls = 0;
-    uint64_t LastRoll = 0;
+// The rolls of one class that a Hyper-Drive run has counted: the plan they were settled by and which
+// of its plain Book steps booked (a bit by bet), but for the marked ones. Rolls of the same plan book
+// the same results whenever the same steps book, so the results of all of them are written into the
+// statistics at once, when something reads them. A tally counting no rolls is free.
+struct PhantomTally : CountedRolls {
+    BetBits Booked;
 };
 inline constexpr int32_t MarkedBetCount = bet::FirstComeOdds + 6 - bet::FirstDontComePoint;
 
@@ -114,7 +117,9 @@ struct RollPlan {
     std::array<uint8_t, Capacity> PlainStep{};
     std::array<int8_t, bet::LastBet + 1> PlainOfBet{};
     std::array<PlanStep, Capacity> Steps{};
-    std::array<MarkedTally, MarkedBetCount> Marked{};
+    // The rolls in which each marked bet booked. Which marked bets book follows the rolls before, so
+    // each is counted on its own rather than as part of the roll's class.
+    std::array<CountedRolls, MarkedBetCount> Marked{};
 
     const PlanStep* begin() const { return Steps.data(); }
     const PlanStep* end() const { return Steps.data() + Count; }
@@ -142,13 +147,9 @@ public:
     // phantom figures given.
     RollPlan& Plan(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
                    int32_t barNumber) {
-        const uint32_t point = static_cast<uint32_t>(previousPoint);
-        if (m_plans && point < PointClasses.size() && PointClasses[point] >= 0) {
-            RollPlan& plan = m_plans[(((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 +
-                                     (barNumber == 2 ? 0 : 1)];
-            if (plan.Count >= 0)
-                return plan;
-        }
+        const int32_t index = PlanIndex(die1, die2, previousPoint, barNumber);
+        if (m_plans && index >= 0 && m_plans[index].Count >= 0)
+            return m_plans[index];
         return Build(figures, die1, die2, previousPoint, barNumber);
     }
     // Drops every plan. No roll may be left counted: its results are written first.
@@ -176,15 +177,12 @@ public:
         if (counted == nullptr)
             return false;
         if (counted->Rolls == 0) {
-            *counted = {booked.Bets, 0, 0};
+            counted->Booked = booked.Bets;
             NoteCounted(plan);
         }
-        ++counted->Rolls;
-        counted->LastRoll = m_rolls;
+        counted->Count(m_rolls);
         booked.Marked.ForEach([&](int32_t bet) {
-            MarkedTally& marked = plan.Marked[static_cast<size_t>(bet - bet::FirstDontComePoint)];
-            ++marked.Rolls;
-            marked.LastRoll = m_rolls;
+            plan.Marked[static_cast<size_t>(bet - bet::FirstDontComePoint)].Count(m_rolls);
         });
         return true;
     }
@@ -232,8 +230,15 @@ public:
 private:
     // By die 1, die 2, the point (0 and the six points) and the bar number (2 or 12).
     static constexpr int32_t PlanCount = 6 * 6 * 7 * 2;
-    // 0 for the come-out, 1..6 for the points 4..10, -1 for what is no point.
-    static constexpr std::array<int8_t, 11> PointClasses = {0, -1, -1, -1, 1, 2, 3, -1, 4, 5, 6};
+    // The plan of a roll in m_plans; -1 for a point that is no point number.
+    static int32_t PlanIndex(int32_t die1, int32_t die2, int32_t previousPoint, int32_t barNumber) {
+        // 0 for the come-out, 1..6 for the points 4..10, -1 for what is no point.
+        constexpr std::array<int8_t, 11> PointClasses = {0, -1, -1, -1, 1, 2, 3, -1, 4, 5, 6};
+        const auto point = static_cast<uint32_t>(previousPoint);
+        if (point >= PointClasses.size() || PointClasses[point] < 0)
+            return -1;
+        return (((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 + (barNumber == 2 ? 0 : 1);
+    }
 
     RollPlan& Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
                     int32_t barNumber);

@@ -8,10 +8,6 @@
 namespace rv {
 namespace {
 
-void ClearLastRoll(std::array<Money, StatCategories>& row) {
-    ClearLastRollColumns(row);
-}
-
 #ifndef NDEBUG
 // Whether every last-roll column of the tables holds 0, as clearing the rows the last roll listed must
 // leave them. Tables replaced or written other than by booking without a word to the session would
@@ -78,12 +74,12 @@ void BeginRollStatistics(StatsState& stats, StatsBookkeeping& bookkeeping) {
             auto& won = stats.BetWonStat[kind];
             auto& lost = stats.BetLostStat[kind];
             rows.ForEachBet(LastRollRows::WonRows, kind, [&](int32_t bet) {
-                ClearLastRoll(decided[bet]);
-                ClearLastRoll(won[bet]);
+                ClearLastRollColumns(decided[bet]);
+                ClearLastRollColumns(won[bet]);
             });
             rows.ForEachBet(LastRollRows::LostRows, kind, [&](int32_t bet) {
-                ClearLastRoll(decided[bet]);
-                ClearLastRoll(lost[bet]);
+                ClearLastRollColumns(decided[bet]);
+                ClearLastRollColumns(lost[bet]);
             });
         }
         // Streaks are only written for the actual kind. A streak entry names the bet's actual result
@@ -92,9 +88,9 @@ void BeginRollStatistics(StatsState& stats, StatsBookkeeping& bookkeeping) {
         constexpr auto A = static_cast<int32_t>(WagerKind::Actual);
         rows.ForEachBet(LastRollRows::Trend, A, [&](int32_t bet) {
             stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
-            ClearLastRoll(stats.BetDecidedStat[A][bet]);
-            ClearLastRoll(stats.BetWonStat[A][bet]);
-            ClearLastRoll(stats.BetLostStat[A][bet]);
+            ClearLastRollColumns(stats.BetDecidedStat[A][bet]);
+            ClearLastRollColumns(stats.BetWonStat[A][bet]);
+            ClearLastRollColumns(stats.BetLostStat[A][bet]);
         });
     }
     rows.Clear();
