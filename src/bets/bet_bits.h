@@ -67,7 +67,10 @@ struct BetBits {
     friend BetBits Without(const BetBits& a, const BetBits& b) {
         return {{a.Words[0] & ~b.Words[0], a.Words[1] & ~b.Words[1]}};
     }
-    bool operator==(const BetBits&) const = default;
+    // Word by word, without a branch: a defaulted comparison may become a call to memcmp.
+    bool operator==(const BetBits& other) const {
+        return ((Words[0] ^ other.Words[0]) | (Words[1] ^ other.Words[1])) == 0;
+    }
 };
 
 }  // namespace rv

@@ -233,7 +233,7 @@ private:
     // The plan of a roll in m_plans; -1 for a point that is no point number.
     static int32_t PlanIndex(int32_t die1, int32_t die2, int32_t previousPoint, int32_t barNumber) {
         // 0 for the come-out, 1..6 for the points 4..10, -1 for what is no point.
-        constexpr std::array<int8_t, 11> PointClasses = {0, -1, -1, -1, 1, 2, 3, -1, 4, 5, 6};
+        static constexpr std::array<int8_t, 11> PointClasses = {0, -1, -1, -1, 1, 2, 3, -1, 4, 5, 6};
         const auto point = static_cast<uint32_t>(previousPoint);
         if (point >= PointClasses.size() || PointClasses[point] < 0)
             return -1;

@@ -49,7 +49,7 @@ inline void ClearLastRollColumns(std::array<Money, StatCategories>& row) {
 // One figure into a row of a table: the count and sum, the extremes, the last amount and the
 // current roll's columns. `Positive`: the amount is known to be above 0. `Covered`: the row's
 // extremes are known to stay as they are (see BookActualResult). Always put inline, for the bookings
-// that must not be left to a call whatever their caller's size; the others go through the two below.
+// that must not be left to a call whatever their caller's size; the others go through BookStatistic.
 template <bool Positive, bool Covered = false>
 [[gnu::always_inline]] inline void BookRowStatistic(std::array<Money, StatCategories>& row, Money amount) {
     row[CountTotal] += OneBooking;
