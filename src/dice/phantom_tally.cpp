@@ -82,7 +82,7 @@ void CountPhantomBookings(Game& game, RollPlan& plan, const PhantomBookings& boo
 
 void WritePhantomTallies(Game& game, bool lastRollColumns) {
     SettlementPlans& plans = game.Phantoms.Plans();
-    if (!plans.CountsFor(game.Bookkeeping.Stats.LastRoll.Generation())) {
+    if (!plans.HasCountedRolls(game.Bookkeeping.Stats.LastRoll.Generation())) {
         // Rolls counted for tables since replaced are dropped.
         plans.DropCounted();
         return;

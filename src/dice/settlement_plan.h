@@ -195,8 +195,11 @@ public:
     // A roll begins: the rolls counted so far are no longer the current roll.
     void BeginRoll() { ++m_rolls; }
     bool IsCurrentRoll(uint64_t roll) const { return roll == m_rolls; }
-    // Whether the rolls counted, if any, are counted for the tables named `tables`.
-    bool CountsFor(uint64_t tables) const { return tables == m_tables; }
+    // Whether rolls are counted for the tables named `tables`.
+    bool HasCountedRolls(uint64_t tables) const {
+        return tables == m_tables && std::any_of(m_countedPlans.begin(), m_countedPlans.end(),
+                                                 [](uint64_t word) { return word != 0; });
+    }
     // Frees every tally without writing it.
     void DropCounted();
     // Each plan holding counted rolls, for writing them; then every tally is free again.
