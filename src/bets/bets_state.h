@@ -70,6 +70,15 @@ inline Money BettingUnit(const BetsState& bets) {
     return bets.BetAmount[bet::BettingUnit];
 }
 
+// Gives the bet its default state, cancelling a call ON or OFF: working while a point is on, its
+// come-out state on the come-out. Numbers outside the bets are ignored. Inline: every bet taken down
+// is given its default state, and a call there costs the takedown more than the state itself.
+inline void RestoreDefaultWorkingState(BetsState& bets, int32_t point, int32_t bet) {
+    if (!IsBet(bet))
+        return;
+    bets.BetWorkingState[bet] = point == 0 ? bets.ComeOutWorkingState[bet] : WorkingState::Working;
+}
+
 inline void SetEstablishedAmount(BetsState& bets, int32_t bet, Money amount) {
     bets.EstablishedAmount[static_cast<size_t>(bet)] = amount;
     bets.BetAmount.NoteWritten(static_cast<size_t>(bet));

@@ -14,12 +14,6 @@
 
 namespace rv {
 
-void RestoreDefaultWorkingState(BetsState& bets, int32_t point, int32_t bet) {
-    if (!IsBet(bet))
-        return;
-    bets.BetWorkingState[bet] = point == 0 ? bets.ComeOutWorkingState[bet] : WorkingState::Working;
-}
-
 // The passes below take half the steps with 32-byte vector registers.
 RV_VECTOR_CLONES void ResetBetWorkingStates(BetsState& bets, int32_t point, int32_t diceTotal) {
     // Each case is one pass that writes every bet without a branch, so that the compiler makes it a

@@ -23,10 +23,6 @@ constexpr bool Works(WorkingState state) {
     return state == WorkingState::Working || state == WorkingState::CalledOn;
 }
 
-// Gives the bet its default state, cancelling a call ON or OFF: working while a point is on, its
-// come-out state on the come-out. Numbers outside the bets are ignored.
-void RestoreDefaultWorkingState(BetsState& bets, int32_t point, int32_t bet);
-
 // After each roll, after a game is opened and whenever the come-out list changes: when the roll has
 // just set the point every bet not working starts working; on the come-out every bet that is not
 // called ON or OFF takes its come-out state.

@@ -153,7 +153,7 @@ void HoldAllCopies(RollCounters& counters) {
 
 // Counts one occurrence of code c; KeepCopy first keeps its Auto-Bet counters as their copies.
 template <bool KeepCopy>
-void CountCode(RollCounters& counters, size_t c) {
+void CountCode(RollCounters& counters, size_t c, uint32_t rollNumber) {
     // Read once: the stores below could otherwise make the compiler read them again.
     const int32_t autoBetCount = counters.AutoBetRollCount[c];
     const uint32_t rolledAt = counters.RolledAt[c];
@@ -165,7 +165,7 @@ void CountCode(RollCounters& counters, size_t c) {
     counters.AutoBetRollCount[c] = autoBetCount + 1;
     // Compared unsigned, a gap a damaged game file made negative counts as a long one instead of
     // indexing outside the table; every gap a game can make compares as before.
-    const uint32_t gap = counters.RollNumber - rolledAt;
+    const uint32_t gap = rollNumber - rolledAt;
     if (gap < static_cast<uint32_t>(LongestGap)) {
         ++counters.RollGapCount[c + RollEventCount * gap];
     } else {
@@ -173,8 +173,8 @@ void CountCode(RollCounters& counters, size_t c) {
         counters.RollGapCount[c] =
             static_cast<int32_t>(static_cast<uint32_t>(counters.RollGapCount[c]) + gap);
     }
-    counters.RolledAt[c] = counters.RollNumber;
-    counters.AutoBetRolledAt[c] = counters.RollNumber;
+    counters.RolledAt[c] = rollNumber;
+    counters.AutoBetRolledAt[c] = rollNumber;
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ bool RollCounters::operator==(const RollCounters& other) const {
 
 void CountRollEvent(RollCounters& counters, int32_t code) {
     HoldAllCopies(counters);
-    CountCode<false>(counters, static_cast<size_t>(code));
+    CountCode<false>(counters, static_cast<size_t>(code), counters.RollNumber);
 }
 
 void TakeAutoBetCounterSnapshots(RollCounters& counters) {
@@ -255,7 +255,7 @@ void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previ
     if (previousPoint == 0)
         ++counters.ShooterCounter[ComeOutRolls];
     // One more roll for every code's rolls-since; the codes the dice belong to go back to 0 below.
-    ++counters.RollNumber;
+    const uint32_t rollNumber = ++counters.RollNumber;
     // The roll's own Auto-Bet counters keep their values before it as their copies, unless a second
     // roll comes before the copies are taken again.
     if (counters.CopiesHeld == NoCopiesHeld) {
@@ -265,11 +265,11 @@ void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previ
             counters.AutoBetRolledAtCopy[c] = counters.AutoBetRolledAt[c];
         }
         for (int32_t i = 0; i < codes.Count; ++i)
-            CountCode<true>(counters, static_cast<size_t>(codes.Codes[static_cast<size_t>(i)]));
+            CountCode<true>(counters, static_cast<size_t>(codes.Codes[static_cast<size_t>(i)]), rollNumber);
     } else {
         HoldAllCopies(counters);
         for (int32_t i = 0; i < codes.Count; ++i)
-            CountCode<false>(counters, static_cast<size_t>(codes.Codes[static_cast<size_t>(i)]));
+            CountCode<false>(counters, static_cast<size_t>(codes.Codes[static_cast<size_t>(i)]), rollNumber);
     }
     ++counters.AutoBetRollCount[0];
     ++counters.AutoBetRollCount[1];
