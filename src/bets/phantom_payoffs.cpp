@@ -42,27 +42,18 @@ void PhantomPayoffs::Refigure(const GameState& state, uint64_t version) {
     m_version = version;
 }
 
-namespace {
-
-// Line odds decided on a come-out roll are paid at their own row, which follows the point.
-bool FollowsPointRow(int32_t bet, int32_t decision, const SettleRoll& roll) {
-    return decision >= 1 && (bet == bet::PassLineOdds || bet == bet::DontPassOdds) && roll.PreviousPoint == 0;
+bool PhantomPayoffs::ResultByRoll(int32_t bet, int32_t decision, const SettleRoll& roll,
+                                  Money& result) const {
+    // Line odds decided on a come-out roll are paid at their own row, which follows the point.
+    if (decision >= 1 && (bet == bet::PassLineOdds || bet == bet::DontPassOdds) && roll.PreviousPoint == 0)
+        return false;
+    result = bet == bet::Field ? m_field[FieldCombinationOf(roll.Die1, roll.Die2)]
+             : decision < 1    ? m_lose[bet]
+                               : WinByRoll(bet, roll);
+    return true;
 }
 
-}  // namespace
-
-Money PhantomPayoffs::ResultByRoll(const GameState& state, int32_t bet, int32_t decision,
-                                   const SettleRoll& roll) const {
-    if (bet != bet::Field && FollowsPointRow(bet, decision, roll))
-        return ComputeBetPayoff(state, WagerKind::Phantom, bet, decision, 1_m, roll).Exact;
-    return FixedResultByRoll(bet, decision, roll);
-}
-
-Money PhantomPayoffs::FixedResultByRoll(int32_t bet, int32_t decision, const SettleRoll& roll) const {
-    if (bet == bet::Field)
-        return m_field[FieldCombinationOf(roll.Die1, roll.Die2)];
-    if (decision < 1)
-        return m_lose[bet];
+Money PhantomPayoffs::WinByRoll(int32_t bet, const SettleRoll& roll) const {
     switch (bet) {
         case bet::PassLine:
             return m_lineWin[0][roll.PreviousPoint];
@@ -83,16 +74,9 @@ Money PhantomPayoffs::FixedResultByRoll(int32_t bet, int32_t decision, const Set
     }
 }
 
-bool PhantomPayoffs::FiguredResult(int32_t bet, int32_t decision, const SettleRoll& roll,
-                                   Money& result) const {
-    if (!FollowsRoll(bet)) {
-        result = decision < 1 ? m_lose[bet] : m_win[bet];
-        return true;
-    }
-    if (bet != bet::Field && FollowsPointRow(bet, decision, roll))
-        return false;
-    result = FixedResultByRoll(bet, decision, roll);
-    return true;
+Money PhantomPayoffs::PointRowResult(const GameState& state, int32_t bet, int32_t decision,
+                                     const SettleRoll& roll) {
+    return ComputeBetPayoff(state, WagerKind::Phantom, bet, decision, 1_m, roll).Exact;
 }
 
 }  // namespace rv

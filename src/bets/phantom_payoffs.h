@@ -33,15 +33,21 @@ public:
     // The result of a $1 wager on the bet for the decision. Refreshed for the state it is asked about.
     // Most bets win or lose the same whatever the dice, so their figure is read here inline.
     Money Result(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll) const {
-        if (FollowsRoll(bet))
-            return ResultByRoll(state, bet, decision, roll);
-        return decision < 1 ? m_lose[bet] : m_win[bet];
+        Money result;
+        if (FiguredResult(bet, decision, roll, result)) [[likely]]
+            return result;
+        return PointRowResult(state, bet, decision, roll);
     }
     // The $1 wager as booked, with the vig paid up front.
     Money Wager(int32_t bet) const { return m_wager[bet]; }
     // The result as Result gives it, when it follows from the figures alone: false for the line odds
     // decided on a come-out roll, whose row follows the point.
-    bool FiguredResult(int32_t bet, int32_t decision, const SettleRoll& roll, Money& result) const;
+    bool FiguredResult(int32_t bet, int32_t decision, const SettleRoll& roll, Money& result) const {
+        if (FollowsRoll(bet))
+            return ResultByRoll(bet, decision, roll, result);
+        result = decision < 1 ? m_lose[bet] : m_win[bet];
+        return true;
+    }
 
     // The settlement steps of a roll with these figures in them, refreshed for the state first.
     RollPlan& Plan(const GameState& state, uint64_t version, int32_t die1, int32_t die2,
@@ -65,9 +71,13 @@ private:
         const int32_t offset = bet - bet::PassLine;
         return offset >= 0 && offset <= bet::World - bet::PassLine && ((Bets >> offset) & 1u) != 0;
     }
-    Money ResultByRoll(const GameState& state, int32_t bet, int32_t decision, const SettleRoll& roll) const;
-    // ResultByRoll for every case but the line odds decided on a come-out roll.
-    Money FixedResultByRoll(int32_t bet, int32_t decision, const SettleRoll& roll) const;
+    // FiguredResult for a bet whose result follows the roll.
+    bool ResultByRoll(int32_t bet, int32_t decision, const SettleRoll& roll, Money& result) const;
+    // The win of a $1 wager on a bet whose result follows the roll, but the Field's.
+    Money WinByRoll(int32_t bet, const SettleRoll& roll) const;
+    // The result of line odds decided on a come-out roll, paid at their own row, which follows the point.
+    static Money PointRowResult(const GameState& state, int32_t bet, int32_t decision,
+                                const SettleRoll& roll);
     // The version of the settlement inputs the figures were made from.
     uint64_t m_version = NoSettlementVersion;
     std::array<Money, BetPayoffRows> m_win{};
