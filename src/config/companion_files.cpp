@@ -194,7 +194,9 @@ bool RelinkCompanionFiles(Game& game, const GameFileLinks& links, GameState& ope
     opened.Script.Store.AutoBetWindowLoaded = loadedWindowFlag;
 
     const bool diceRollMark = RelinkDiceRollFile(game, LinkOf(links, CompanionFile::DiceRoll));
+    // The file's length is its own, not the game's: the roll total comes from the file as opened.
     opened.Dice.DiceRollFilePath = game.State.Dice.DiceRollFilePath;
+    opened.Dice.RollTotal = game.State.Dice.RollTotal;
 
     RelinkProbabilityFile(game, LinkOf(links, CompanionFile::Probability));
     opened.Dice.DiceProbability = game.State.Dice.DiceProbability;

@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "logs/bankroll_graph_scale.h"
 #include "payoffs/payoff_check.h"
+#include "table/table_spots.h"
 
 namespace rv {
 
@@ -76,7 +77,8 @@ void CheckPlay(DamageList& d, const GameState& s) {
         d.Check(EnumWithin(bias, 0, 2), "adjust bias");
 
     d.Check(EnumWithin(s.Windows.TableWindowState, 0, 2), "table window state");
-    d.Check(Within(s.Table.SelectedChip, 0, 10), "chip in hand");
+    // In hand: a chip value, a visible chip stack, or the buy, call OFF or call ON tool.
+    d.Check(Within(s.Table.SelectedChip, 0, 10) || Within(s.Table.SelectedChip, 89, 91), "chip in hand");
     d.Check(IsPointOrComeOut(s.Roll.Point) && IsPointOrComeOut(s.Roll.PreviousPoint) &&
                 IsPointOrComeOut(s.Roll.PointBeforePrevious),
             "point");
@@ -101,8 +103,10 @@ void CheckBets(DamageList& d, const GameState& s) {
         for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
             d.Check((*table)[bet] >= Money(), "bet amount");
     }
-    for (Money amount : bets.EstablishedAmount)
-        d.Check(amount >= Money(), "contract amount");
+    // Slot 0 holds the bankroll as of the last roll, which may be below zero; the bets' contract
+    // amounts never are.
+    for (size_t bet = 1; bet < bets.EstablishedAmount.size(); ++bet)
+        d.Check(bets.EstablishedAmount[bet] >= Money(), "contract amount");
     for (int32_t i = 0; i < 6; ++i)
         d.Check(bets.LayVigHeld[i] >= Money() && bets.BuyVigHeld[i] >= Money(), "vig held");
     d.Check(bets.TotalBet >= Money(), "total bet");
@@ -147,11 +151,13 @@ void CorrectGameFileValues(GameState& state, const GameState& current) {
     if (keyIn < 1 || keyIn > 104 || (keyIn > bet::LastBet && keyIn < 101))
         table.KeyInBetNumber = 1;
 
-    // A visible chip-stack slot takes only a chip stack; its spot is then named after it.
+    // A visible chip-stack slot takes only a chip stack; its spot is then named after it, and the
+    // stack's chips stand in the slot.
     for (int32_t slot = 1; slot <= 4; ++slot) {
         const int32_t stored = table.VisibleChipStack[slot];
         if (IsChipStack(stored)) {
             state.Bets.BetName[100 + slot] = "Chip-Stack # " + std::to_string(stored - bet::FirstChipStack);
+            table.Spots.SpotY[stored] = static_cast<float>(ChipStackSlotY[slot]);
         } else {
             table.VisibleChipStack[slot] = current.Table.VisibleChipStack[slot];
             state.Bets.BetName[100 + slot] = current.Bets.BetName[100 + slot];

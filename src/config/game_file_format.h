@@ -14,6 +14,16 @@ namespace rv {
 // A game file holds one whole game in 256-byte records: six header records linking the companion
 // files, the windows (7-9), the settings and single values (10-18), the tables (19-574), then the
 // chips lying on the layout and the values of the Auto-Bet flags.
+//
+// The reader takes back every value the writer writes. What the format cannot hold, by its slots:
+// - a bet's streak (BetTrend) has a 16-bit slot: beyond ±32,767 it is kept at the slot's limit;
+// - the sum of the graph's bankrolls is kept as Money: beyond its range it is kept at the limit;
+// - a chip-stack name has 80 single-byte characters and loses its trailing blanks;
+// - only the operators of rule slots 5, 7, 9 and 10 and the units of slots 5 to 10 are kept;
+// - the pad's own open flag is written but not read: the pad follows its menu check mark;
+// - of the generators only RNG #3's state and the last seed are kept.
+// The script, the dice roll file and the probability matrix live in their own files, which the
+// header records link.
 inline constexpr std::string_view GameFileMagic = "Rolvenna Game File, Data Format 5.1";
 // A file is taken as a game file of this format when its magic contains this text.
 inline constexpr std::string_view GameFileFormatMark = "Data Format 5.1";

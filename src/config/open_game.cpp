@@ -121,6 +121,8 @@ FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
     }
 
     opened.Roll.GameFilePath = defaultGame ? std::string() : path;
+    // The total of the stored dice, which the next roll's first steps read as the last total.
+    opened.Roll.DiceTotal = opened.Dice.Die1 + opened.Dice.Die2;
     opened.Dice.RollSelectionAnchor = opened.Dice.NextRollNumber;
     if (diceRollMark) {
         opened.Dice.NextRollNumber = 1;

@@ -5,10 +5,13 @@
 #include <functional>
 
 #include "autobet/auto_bet_file.h"
+#include "bets/bankroll.h"
+#include "bets/place_bet.h"
 #include "config/game_file_format.h"
 #include "config/open_game.h"
 #include "config/save_game.h"
 #include "config_test_support.h"
+#include "dice/roll_dice.h"
 
 namespace rv {
 namespace {
@@ -115,6 +118,34 @@ TEST(SaveOpenGame, PlayedGameWithChipsAndFlagsRoundTrips) {
     EXPECT_TRUE(s.Script.LastRollAutoBetActive);
     ASSERT_TRUE(SaveGame(other.t.Game, path));
     EXPECT_EQ(FileBytes(path), first);
+}
+
+// The player's steps: negative bankrolls allowed, $10 left after a deposit at the ATM, $20 on the
+// Field, then 3-4 and 2-2 from the pad. Every roll copies the bankroll, now below zero, into the
+// contract amounts; the file the game is saved in must open again, also as the default game.
+TEST(SaveOpenGame, AGameBelowZeroOpensAgain) {
+    GameInFolder g("below-zero");
+    Game& game = g.t.Game;
+    game.State.Settings.NegativeBankrollOn = true;
+    AtmTransaction(game, AtmKind::Deposit, 490_m, AtmCaller::ConfigureWindow);
+    ASSERT_EQ(PlaceBet(game, bet::Field, 20_m).AppliedChange, 20_m);
+    for (const auto& [die1, die2] : {std::pair{3, 4}, std::pair{2, 2}}) {
+        game.State.Dice.Die1 = die1;
+        game.State.Dice.Die2 = die2;
+        game.State.Roll.ManualRollPending = true;
+        RollDice(game);
+    }
+    ASSERT_EQ(game.State.Bets.BetAmount[bet::Bankroll], -10_m);
+
+    for (const char* name : {"below.crp", "default.crp"}) {
+        ASSERT_TRUE(SaveGame(game, g.PathOf(name)));
+        GameInFolder other(std::string("below-zero-") + name);
+        ASSERT_EQ(OpenGame(other.t.Game, g.PathOf(name), OpenGameCaller::FilePicker), FileStatus::Read)
+            << name << ": " << other.t.Game.Session.LastErrorText;
+        EXPECT_EQ(other.t.Game.State.Bets.BetAmount[bet::Bankroll], -10_m) << name;
+        EXPECT_EQ(other.t.Game.State.Bets.EstablishedAmount, game.State.Bets.EstablishedAmount) << name;
+        EXPECT_TRUE(other.t.Recorder.MessageBoxes.empty()) << name;
+    }
 }
 
 TEST(SaveOpenGame, DefaultGameIsKnownByItsNameAlone) {
