@@ -216,6 +216,10 @@ void TableWindowView::SetTableCaption(std::string_view caption) {
 }
 
 void TableWindowView::TableReloaded() {
+    // The chips carry the check values, the dice the dice colours, and the layout colours the Field's
+    // lettering on the sprite picture: all are made anew from the game before the layout is rebuilt.
+    m_picture.BuildChipAndDiceImages(m_game.State);
+    m_picture.PuckX = 0;
     m_picture.LayoutRedrawNeeded = true;
     m_picture.TableRedrawNeeded = true;
     Show();

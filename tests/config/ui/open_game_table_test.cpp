@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include "bets/bet_numbers.h"
+#include "common/file_picker.h"
+#include "config/save_game.h"
+#include "config/settlement_inputs.h"
+#include "game/game.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "table/table_picture.h"
+#include "table/ui/frmCrapTable.h"
+#include "table/ui/table_layout_widget.h"
+
+namespace rv {
+namespace {
+
+struct OpenGameTableFixture : ::testing::Test {
+    OpenGameTableFixture() {
+        t.Game.Paths.DataFolder = folder.Path();
+        t.Game.Paths.ProgramFolder = folder.Path();
+    }
+    void SetUp() override {
+        t.Table.show();
+        QApplication::processEvents();
+    }
+    QImage Picture() {
+        t.Table.picLayout->repaint();
+        return t.Table.picLayout->CurrentImage();
+    }
+    // Game > Open, the player choosing `path` in the picker.
+    void OpenFromTheMenu(const std::string& path) {
+        t.Recorder.OnFilePicker = [this, path](std::string_view caption) {
+            return caption == "Open Game File" &&
+                   PerformFilePickerOperation(t.Game, t.App.Qt.Dialogs.PickerActions(), caption, path) ==
+                       PickerOutcome::Done;
+        };
+        t.Table.findChild<QAction*>("mnuOpen")->trigger();
+    }
+
+    testing::TempFolder folder{"open-game-table"};
+    testing::RecordedProgram t;
+};
+
+// A game with other check values and another Field colour is opened: the chips of the rack and the
+// tray carry the opened game's values and the Field its colour at once, as they do once the
+// Configure window has rebuilt the table.
+TEST_F(OpenGameTableFixture, TheTableShowsTheOpenedGameAtOnce) {
+    const std::string path = (folder.Path() / "other.crp").string();
+    {
+        testing::RecordedProgram other;
+        other.Game.Paths = t.Game.Paths;
+        const Money values[5] = {2_m, 10_m, 50_m, 250_m, 1000_m};
+        for (int32_t slot = 0; slot < 5; ++slot)
+            SetChipValue(other.Game, bet::BettingUnit + slot, values[slot]);
+        SetMinimumBet(other.Game, 2_m);
+        other.State.Settings.TableColor[5] = 0x0000FF;  // the Field lettering in red
+        ASSERT_TRUE(SaveGame(other.Game, path));
+    }
+    t.State.Roll.GameModified = false;
+    const QImage before = Picture();
+
+    OpenFromTheMenu(path);
+    ASSERT_EQ(t.State.Bets.BetAmount[bet::BettingUnit], 2_m);
+    ASSERT_EQ(t.State.Settings.TableColor[5], 0x0000FF);
+    const QImage opened = Picture();
+    EXPECT_TRUE(opened != before) << "the table still shows the game before";
+
+    // What the table shows once everything is made anew from the opened game.
+    TablePicture& picture = t.Table.Picture();
+    picture.BuildChipAndDiceImages(t.State);
+    picture.LayoutRedrawNeeded = true;
+    EXPECT_TRUE(opened == Picture()) << "the table shows chips or colours of the game before";
+}
+
+}  // namespace
+}  // namespace rv
