@@ -51,6 +51,19 @@ MessageBoxAnswer AskAndSave(Game& game, const MessageBoxRequest& question, std::
     }
 }
 
+// The picker for a game's new name. Its name box offers the game's own file name; a game without one
+// is offered the name last typed in the picker only when that names a game file, so that the name of
+// a script or a log is never taken for the game's ("notes.bet" would become "notes.bet.crp").
+bool PickGameFileName(Game& game) {
+    std::string& offered = game.Session.FilePickerFileName;
+    const std::string& path = game.State.Roll.GameFilePath;
+    if (!path.empty())
+        offered = std::filesystem::path(path).filename().string();
+    else if (!SameNameIgnoringCase(std::filesystem::path(TrimBlanks(offered)).extension().string(), ".crp"))
+        offered.clear();
+    return game.Ports.Dialogs.ShowFilePicker("Save Game File As", "*.crp");
+}
+
 void DeleteTemporaryFile(const std::filesystem::path& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -104,19 +117,18 @@ MessageBoxAnswer QuerySaveGame(Game& game) {
     RollState& roll = game.State.Roll;
     if (!roll.GameModified)
         return MessageBoxAnswer::Ok;
-    return AskAndSave(
-        game,
-        {.Text = "Your current game has not been saved.\r\rDo you want to save it now?",
-         .Title = "Save Game?",
-         .HelpId = 105,
-         .Flags = 5134},
-        "QuerySaveGame", [&] {
-            if (roll.GameFilePath.empty() && !game.Ports.Dialogs.ShowFilePicker("Save Game File As", "*.crp"))
-                return false;
-            if (!SaveGame(game, roll.GameFilePath))
-                throw TrappedError(ErrorCode::PathFileAccess);
-            return true;
-        });
+    return AskAndSave(game,
+                      {.Text = "Your current game has not been saved.\r\rDo you want to save it now?",
+                       .Title = "Save Game?",
+                       .HelpId = 105,
+                       .Flags = 5134},
+                      "QuerySaveGame", [&] {
+                          if (roll.GameFilePath.empty() && !PickGameFileName(game))
+                              return false;
+                          if (!SaveGame(game, roll.GameFilePath))
+                              throw TrappedError(ErrorCode::PathFileAccess);
+                          return true;
+                      });
 }
 
 bool QuerySaveAll(Game& game, bool askGame) {
@@ -224,7 +236,7 @@ void OpenGameCommand(Game& game) {
 void SaveGameAsCommand(Game& game) {
     if (!QuerySaveAll(game, false))
         return;
-    if (!game.Ports.Dialogs.ShowFilePicker("Save Game File As", "*.crp"))
+    if (!PickGameFileName(game))
         return;
     SaveGame(game, game.State.Roll.GameFilePath);
 }

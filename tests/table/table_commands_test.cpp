@@ -62,6 +62,30 @@ TEST_F(CommandsFixture, SaveGameQuestionWithEachAnswer) {
     EXPECT_EQ(asked.Flags, 5134);
 }
 
+// Save As offers the game's own name, never the name last typed for another kind of file.
+TEST_F(CommandsFixture, SaveAsOffersTheGamesOwnName) {
+    struct Case {
+        std::string GameFilePath;
+        std::string LastTyped;
+        std::string Offered;
+    };
+    const std::string named = (folder.Path() / "My Game.crp").string();
+    for (const Case& c :
+         {Case{named, "notes.bet", "My Game.crp"}, Case{named, "", "My Game.crp"}, Case{"", "notes.bet", ""},
+          Case{"", "Strategy.CRP", "Strategy.CRP"}, Case{"", "", ""}}) {
+        t.Game.State.Roll.GameFilePath = c.GameFilePath;
+        t.Game.Session.FilePickerFileName = c.LastTyped;
+        std::string shown = "(no picker)";
+        t.Recorder.OnFilePicker = [&](std::string_view caption) {
+            EXPECT_EQ(caption, "Save Game File As");
+            shown = t.Game.Session.FilePickerFileName;
+            return false;
+        };
+        SaveGameAsCommand(t.Game);
+        EXPECT_EQ(shown, c.Offered) << c.GameFilePath << " / " << c.LastTyped;
+    }
+}
+
 TEST_F(CommandsFixture, AnEmptyDefaultScriptIsNeverAskedAbout) {
     ScriptStore& store = t.Game.State.Script.Store;
     store.AutoBetsUnsaved = true;
