@@ -26,6 +26,12 @@ void KeyInBox::SetSpotRules(bool chipStack) {
     m_filter->SetRules(chipStack ? 4 : 2, chipStack);
 }
 
+void KeyInBox::ShowAmount(const QString& amount) {
+    setText(amount);
+    if (isVisible())
+        selectAll();
+}
+
 void KeyInBox::FitText() {
     // The largest of 9 down to 4 points at which the amount fits with room to spare.
     for (m_fontSize = 9; m_fontSize > 4; --m_fontSize) {

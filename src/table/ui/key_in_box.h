@@ -24,6 +24,11 @@ public:
     std::function<void()> OnPointerOver;
 
     void SetSpotRules(bool chipStack);
+    // The program puts an amount in the box: what it held is no longer a typed entry, and the amount
+    // is selected for the next one while the box is shown.
+    void ShowAmount(const QString& amount);
+    // The player has typed into the box since the program last put an amount there.
+    bool HasTypedEntry() const { return isModified(); }
     // The font size the box's text now shows in (9 down to 4 points).
     int FittedFontSize() const { return m_fontSize; }
 
