@@ -45,6 +45,20 @@ void KeyInBox::FitText() {
     setPalette(palette);
 }
 
+bool KeyInBox::event(QEvent* event) {
+    // Del and Shift+Del are the menu's "Remove bet" and "Remove all bets", as the menu shows; a line
+    // edit would otherwise keep them for deleting and cutting text.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Delete && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void KeyInBox::keyPressEvent(QKeyEvent* event) {
     const int32_t key = TableKeyCode(*event);
     const int32_t shift = TableShiftCode(event->modifiers() & ~Qt::KeypadModifier);

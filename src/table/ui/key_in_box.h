@@ -8,9 +8,9 @@ namespace rv {
 class AmountKeyFilter;
 
 // The key-in box `txtEnterBet`: a small amount box lying on one spot of the table picture. Its keys
-// go to the table's handlers; the digits it takes follow its spot (a chip stack may go below 0 and
-// keep four decimals, a bet two). Its font shrinks to fit a long amount and its colour follows the
-// amount's sign.
+// go to the table's handlers, Del and Shift+Del to the table's menu; the digits it takes follow its
+// spot (a chip stack may go below 0 and keep four decimals, a bet two). Its font shrinks to fit a long
+// amount and its colour follows the amount's sign.
 class KeyInBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -33,6 +33,7 @@ public:
     int FittedFontSize() const { return m_fontSize; }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int32_t Lay10 = bet::FirstLay + 5;
 constexpr int32_t Place4 = bet::FirstPlace;
+constexpr int32_t Place5 = bet::FirstPlace + 1;
 constexpr int32_t Buy4 = bet::FirstBuy;
 
 // The program as main builds it, played from the keyboard with the key-in box; the questions and the
@@ -136,6 +137,37 @@ TEST_F(KeyInFixture, OnlyATypedAmountIsCommitted) {
             }
         }
     }
+}
+
+// Del and Shift+Del in the box run the menu's "Remove bet" and "Remove all bets", as the menu shows,
+// whatever was typed; the other keys still edit the box.
+TEST_F(KeyInFixture, DelInTheBoxRemovesTheBet) {
+    Click(Place5);
+    Type("10");
+    Key(Qt::Key_Return);
+    Click(bet::Big6);
+    Type("25");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Amount(bet::Big6), 25_m);
+    Type("30");
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Box.text(), "3");
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Amount(bet::Big6), 0_m);
+    EXPECT_EQ(Amount(Place5), 10_m);
+    EXPECT_EQ(Box.text(), "0");
+    // What was typed before Del is gone with the bet: the roll bets nothing.
+    Roll(2, 2);
+    EXPECT_EQ(Amount(bet::Big6), 0_m);
+
+    Click(bet::Big6);
+    Type("25");
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(Amount(bet::Big6), 0_m);
+    EXPECT_EQ(Amount(Place5), 0_m);
+    EXPECT_EQ(State.Bets.TotalBet, 0_m);
+    EXPECT_EQ(Box.text(), "0");
 }
 
 }  // namespace
