@@ -34,8 +34,9 @@ struct TableInputState {
 class TableInputHost {
 public:
     virtual ~TableInputHost() = default;
-    // Commits the amount typed into the key-in box. True when the player was told something (the
-    // amount was refused or cut), which ends the click or key that committed it.
+    // Commits the amount the player typed into the key-in box; with nothing typed the box only shows
+    // its bet's amount again. True when the player was told something (the amount was refused or cut),
+    // which ends the click or key that committed it.
     virtual bool CommitKeyIn() = 0;
     virtual void FocusKeyIn() = 0;
     // Puts the key-in box on the spot (already in TableInputState::KeyInSpot): its text becomes the

@@ -4,6 +4,8 @@ namespace rv::testing {
 
 MessageBoxReply RecordingPorts::ShowMessageBox(const MessageBoxRequest& request) {
     MessageBoxes.push_back(request);
+    if (WhileDialogUp)
+        WhileDialogUp();
     if (!Replies.empty()) {
         MessageBoxReply reply = Replies.front();
         Replies.pop_front();
@@ -18,6 +20,8 @@ MessageBoxReply RecordingPorts::ShowMessageBox(const MessageBoxRequest& request)
 
 SettleDialogReply RecordingPorts::ShowSettleBetDialog(const SettleDialogRequest& request) {
     SettleDialogs.push_back(request);
+    if (WhileDialogUp)
+        WhileDialogUp();
     if (!SettleReplies.empty()) {
         SettleDialogReply reply = SettleReplies.front();
         SettleReplies.pop_front();

@@ -31,6 +31,9 @@ public:
     // Steps shown by the Auto-Bet pass, and how the player leaves each (Next when the queue is empty).
     std::vector<AutoBetStep> Steps;
     std::deque<AutoBetStepReply> StepReplies;
+    // Runs while a message box or the winner dialog is up: a test's stand-in for what the program
+    // does while a modal dialog waits for the player, such as repainting the table behind it.
+    std::function<void()> WhileDialogUp;
 
     // Table and windows.
     bool Minimised = false;

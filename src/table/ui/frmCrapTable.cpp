@@ -48,13 +48,7 @@ frmCrapTable::frmCrapTable(Game& game)
             return std::nullopt;
         return Corner{txtEnterBet->x(), txtEnterBet->y()};
     };
-    view->StatusLineDrawn = [this] {
-        // The strip keeps the key-in box's text at the amount of its spot.
-        txtEnterBet->setText(
-            QString::fromStdString(PlainText(m_game.State.Bets.BetAmount[m_input.KeyInSpot])));
-        if (txtEnterBet->isVisible())
-            txtEnterBet->selectAll();
-    };
+    view->ShowKeyInAmount = [this](bool discardTyped) { ShowKeyInAmount(discardTyped); };
     m_view = std::move(view);
     m_windows = std::make_unique<StatisticsWindows>(game, m_view->Refresh(), *this);
     m_view->ShowWindow = [this](SavedWindow window) { m_windows->Show(window); };
@@ -138,6 +132,9 @@ void frmCrapTable::PaintTable() {
     }
     picture.TableRedrawNeeded = true;
     picture.RedrawTable(state, state.Table.KeyInBetAmountsOn ? m_input.KeyInSpot : state.Bets.CurrentSpot);
+    // The strip just drawn describes the key-in box's bet; the box follows unless the player is typing
+    // (a paint may come behind a dialog in the middle of a roll, or with every key typed into the box).
+    ShowKeyInAmount(false);
     if (state.Script.AutoBetRunning)
         picture.ShowTableBanner("Auto-Betting");
 }

@@ -77,6 +77,9 @@ private:
     void PaintTable();
     void ConnectTableInput();
     void ShowKeyInBox(bool shown);
+    // The key-in box shows the amount its bet holds, selected for the next entry. An amount the player
+    // has typed and not yet committed stays unless `discardTyped`.
+    void ShowKeyInAmount(bool discardTyped);
 
     // The table handlers' view of the window.
     bool CommitKeyIn() override;

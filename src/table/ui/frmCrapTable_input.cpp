@@ -93,12 +93,25 @@ void frmCrapTable::ShowKeyInBox(bool shown) {
 }
 
 bool frmCrapTable::CommitKeyIn() {
+    // Only an amount the player typed is bet. Any other text is an amount the box was given to show,
+    // which may have fallen behind its bet (a settlement, a script or a run changed it since): the box
+    // shows the bet again, and nothing is placed.
+    if (!txtEnterBet->HasTypedEntry()) {
+        ShowKeyInAmount(true);
+        return false;
+    }
     const int64_t asked = m_game.Session.MessageBoxesAsked;
     const KeyedInResult result = CommitKeyedInBet(
         m_game, m_input.KeyInSpot, txtEnterBet->text().toStdString(), txtEnterBet->x(), txtEnterBet->y());
-    txtEnterBet->setText(QString::fromStdString(result.Text));
-    txtEnterBet->selectAll();
+    txtEnterBet->ShowAmount(QString::fromStdString(result.Text));
     return m_game.Session.MessageBoxesAsked != asked;
+}
+
+void frmCrapTable::ShowKeyInAmount(bool discardTyped) {
+    const QString amount = QString::fromStdString(PlainText(m_game.State.Bets.BetAmount[m_input.KeyInSpot]));
+    if (!discardTyped && (txtEnterBet->HasTypedEntry() || txtEnterBet->text() == amount))
+        return;
+    txtEnterBet->ShowAmount(amount);
 }
 
 void frmCrapTable::FocusKeyIn() {
@@ -109,11 +122,9 @@ void frmCrapTable::ShowKeyInSpot() {
     const int32_t spot = m_input.KeyInSpot;
     const TableSpots& spots = m_game.State.Table.Spots;
     txtEnterBet->SetSpotRules(IsChipStack(spot));
-    txtEnterBet->setText(QString::fromStdString(PlainText(m_game.State.Bets.BetAmount[spot])));
     txtEnterBet->move(static_cast<int>(std::nearbyint(spots.SpotX[spot] - 11)),
                       static_cast<int>(std::nearbyint(spots.SpotY[spot] - 11)));
-    if (txtEnterBet->isVisible())
-        txtEnterBet->selectAll();
+    ShowKeyInAmount(true);
 }
 
 void frmCrapTable::BeginDrag() {

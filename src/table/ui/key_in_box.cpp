@@ -26,6 +26,12 @@ void KeyInBox::SetSpotRules(bool chipStack) {
     m_filter->SetRules(chipStack ? 4 : 2, chipStack);
 }
 
+void KeyInBox::ShowAmount(const QString& amount) {
+    setText(amount);
+    if (isVisible())
+        selectAll();
+}
+
 void KeyInBox::FitText() {
     // The largest of 9 down to 4 points at which the amount fits with room to spare.
     for (m_fontSize = 9; m_fontSize > 4; --m_fontSize) {
@@ -37,6 +43,20 @@ void KeyInBox::FitText() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Text, QColor(color.Red, color.Green, color.Blue));
     setPalette(palette);
+}
+
+bool KeyInBox::event(QEvent* event) {
+    // Del and Shift+Del are the menu's "Remove bet" and "Remove all bets", as the menu shows; a line
+    // edit would otherwise keep them for deleting and cutting text.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Delete && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void KeyInBox::keyPressEvent(QKeyEvent* event) {

@@ -8,9 +8,9 @@ namespace rv {
 class AmountKeyFilter;
 
 // The key-in box `txtEnterBet`: a small amount box lying on one spot of the table picture. Its keys
-// go to the table's handlers; the digits it takes follow its spot (a chip stack may go below 0 and
-// keep four decimals, a bet two). Its font shrinks to fit a long amount and its colour follows the
-// amount's sign.
+// go to the table's handlers, Del and Shift+Del to the table's menu; the digits it takes follow its
+// spot (a chip stack may go below 0 and keep four decimals, a bet two). Its font shrinks to fit a long
+// amount and its colour follows the amount's sign.
 class KeyInBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -24,10 +24,16 @@ public:
     std::function<void()> OnPointerOver;
 
     void SetSpotRules(bool chipStack);
+    // The program puts an amount in the box: what it held is no longer a typed entry, and the amount
+    // is selected for the next one while the box is shown.
+    void ShowAmount(const QString& amount);
+    // The player has typed into the box since the program last put an amount there.
+    bool HasTypedEntry() const { return isModified(); }
     // The font size the box's text now shows in (9 down to 4 points).
     int FittedFontSize() const { return m_fontSize; }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

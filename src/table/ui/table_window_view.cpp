@@ -78,8 +78,9 @@ void TableWindowView::DrawOnOffButton(int32_t bet) {
 
 void TableWindowView::DrawStatusLine() {
     m_picture.DrawStatusLine(m_game.State, StatusSubject ? StatusSubject() : m_game.State.Bets.CurrentSpot);
-    if (StatusLineDrawn)
-        StatusLineDrawn();
+    // The strip keeps the key-in box's text at its bet's amount.
+    if (ShowKeyInAmount)
+        ShowKeyInAmount(true);
     Show();
 }
 
@@ -91,9 +92,11 @@ void TableWindowView::RedrawTable() {
     const GameState& state = m_game.State;
     const bool redraws = m_picture.TableRedrawNeeded || state.Table.DisplayBetAmountsOn;
     m_picture.RedrawTable(state, StatusSubject ? StatusSubject() : state.Bets.CurrentSpot);
-    // The redraw ends with the status strip, which keeps the key-in box's text in step.
-    if (redraws && !state.Roll.HyperDriveOn && StatusLineDrawn)
-        StatusLineDrawn();
+    // A redraw ends with the status strip, which keeps the key-in box's text at its bet's amount. A
+    // call that finds nothing to redraw still brings a box the player has not typed into up to date,
+    // since an earlier paint may have drawn the strip already.
+    if (!state.Roll.HyperDriveOn && ShowKeyInAmount)
+        ShowKeyInAmount(redraws);
     Show();
 }
 

@@ -64,12 +64,12 @@ public:
     void UpdateGamesPlayed() override;
 
     // The window's key-in box: the spot the status strip describes while it is open, its commit
-    // (true when the player was told something), its corner while it is open, and the strip's update
-    // of its text.
+    // (true when the player was told something), its corner while it is open, and its text brought up
+    // to its bet's amount, an amount typed and not yet committed included when `discardTyped`.
     std::function<int32_t()> StatusSubject;
     std::function<bool()> CommitKeyIn;
     std::function<std::optional<Corner>()> KeyInCorner;
-    std::function<void()> StatusLineDrawn;
+    std::function<void(bool discardTyped)> ShowKeyInAmount;
     // Shows one of the table's modeless windows, and finds one while it is open.
     std::function<void(SavedWindow)> ShowWindow;
     std::function<QWidget*(SavedWindow)> FindWindow;

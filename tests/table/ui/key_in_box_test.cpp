@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "bets/table_bets.h"
+#include "game/game.h"
+#include "support/ui/recorded_program.h"
+#include "table/ui/frmCrapTable.h"
+#include "table/ui/key_in_box.h"
+#include "table/ui/table_window_view.h"
+
+namespace rv {
+namespace {
+
+constexpr int32_t Lay10 = bet::FirstLay + 5;
+constexpr int32_t Place4 = bet::FirstPlace;
+constexpr int32_t Place5 = bet::FirstPlace + 1;
+constexpr int32_t Buy4 = bet::FirstBuy;
+
+// The program as main builds it, played from the keyboard with the key-in box; the questions and the
+// winner dialog go to the recorder.
+struct KeyInFixture : ::testing::Test {
+    testing::RecordedProgram Program;
+    testing::RecordingPorts& Recorder = Program.Recorder;
+    GameState& State = Program.State;
+    frmCrapTable& Table = Program.Table;
+    KeyInBox& Box = *Table.txtEnterBet;
+
+    void SetUp() override {
+        dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
+        Table.show();
+        Table.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Table));
+        QTest::keyClick(Table.picLayout, Qt::Key_F9);
+        ASSERT_TRUE(Box.isVisible());
+        ASSERT_TRUE(Box.hasFocus());
+    }
+    void Click(int32_t spot) {
+        const QPoint at(static_cast<int>(State.Table.Spots.SpotX[spot]),
+                        static_cast<int>(State.Table.Spots.SpotY[spot]));
+        QTest::mouseMove(Table.picLayout, at);
+        QTest::mouseClick(Table.picLayout, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(Table.Input().KeyInSpot, spot);
+    }
+    // Types over the box's whole text, without committing it.
+    void Type(const char* amount) {
+        Box.selectAll();
+        QTest::keyClicks(&Box, amount);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&Box, key, modifiers);
+    }
+    // The roll-your-own pad's dice, rolled with F2.
+    void Roll(int die1, int die2) {
+        State.Dice.Die1 = die1;
+        State.Dice.Die2 = die2;
+        State.Roll.ManualRollPending = true;
+        Key(Qt::Key_F2);
+    }
+    int32_t Rolls() const { return State.Counters.RollCount[0]; }
+    Money Amount(int32_t bet) const { return State.Bets.BetAmount[bet]; }
+    QString Shown(int32_t bet) const { return QString::fromStdString(PlainText(Amount(bet))); }
+};
+
+// A seven-out takes the Buy 4 under the box while the winner dialog of the Lay 10 is still to come;
+// the table repaints behind every dialog. Afterwards the box shows what the Buy 4 holds, and the next
+// F2 rolls without betting anything.
+TEST_F(KeyInFixture, ABetSettledBeforeADialogLeavesTheBoxShowingItsAmount) {
+    Recorder.WhileDialogUp = [this] { Table.picLayout->repaint(); };
+    Click(bet::PassLine);
+    Type("10");
+    Key(Qt::Key_Return);
+    Roll(4, 2);
+    ASSERT_EQ(State.Roll.Point, 6);
+    Click(Lay10);
+    Type("40");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Amount(Lay10), 40_m);
+    Click(Place4);
+    Type("20");
+    Key(Qt::Key_Return);
+    Key(Qt::Key_F5);
+    ASSERT_EQ(Table.Input().KeyInSpot, Buy4);
+    ASSERT_EQ(Amount(Buy4), 20_m);
+
+    Recorder.SettleReplies.push_back({.Choice = 1});  // Lay 10: Same Bet
+    Roll(6, 1);
+    ASSERT_EQ(Recorder.SettleDialogs.size(), 1u);
+    EXPECT_EQ(Amount(Buy4), 0_m);
+    EXPECT_EQ(Amount(Lay10), 40_m);
+    EXPECT_EQ(Box.text(), "0");
+
+    const int32_t rolls = Rolls();
+    const size_t told = Recorder.MessageBoxes.size();
+    const Money total = State.Bets.TotalBet;
+    Roll(3, 5);
+    EXPECT_EQ(Rolls(), rolls + 1);
+    EXPECT_EQ(Recorder.MessageBoxes.size(), told);
+    EXPECT_EQ(Amount(Buy4), 0_m);
+    EXPECT_EQ(State.Bets.TotalBet, total);
+}
+
+// Every way of committing the box applies only what the player typed into it; a text the program put
+// there that has fallen behind the bet is never bet, and the box then shows the bet again.
+TEST_F(KeyInFixture, OnlyATypedAmountIsCommitted) {
+    struct Commit {
+        const char* Name;
+        std::function<void()> Run;
+        bool Rolls = false;
+    };
+    const Commit commits[] = {
+        {"Enter", [this] { Key(Qt::Key_Return); }},
+        {"an arrow key", [this] { Key(Qt::Key_Right); }},
+        {"a click on another bet", [this] { Click(bet::Field); }},
+        {"F2", [this] { Roll(2, 2); }, true},
+    };
+    for (const Commit& commit : commits) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(commit.Name) + (typed ? ", typed" : ", fallen behind"));
+            State.Bets.BetAmount.Set(bet::Big6, Money());
+            ComputeTotalBet(State.Bets, State.Settings);
+            Click(bet::Big6);
+            if (typed)
+                Type("25");
+            else
+                Box.setText("25");
+            const int32_t rolls = Rolls();
+            commit.Run();
+            EXPECT_EQ(Amount(bet::Big6), typed ? 25_m : 0_m);
+            EXPECT_EQ(Rolls(), rolls + (commit.Rolls ? 1 : 0));
+            if (Table.Input().KeyInSpot == bet::Big6) {
+                EXPECT_EQ(Box.text(), Shown(bet::Big6));
+            }
+        }
+    }
+}
+
+// Del and Shift+Del in the box run the menu's "Remove bet" and "Remove all bets", as the menu shows,
+// whatever was typed; the other keys still edit the box.
+TEST_F(KeyInFixture, DelInTheBoxRemovesTheBet) {
+    Click(Place5);
+    Type("10");
+    Key(Qt::Key_Return);
+    Click(bet::Big6);
+    Type("25");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Amount(bet::Big6), 25_m);
+    Type("30");
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Box.text(), "3");
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Amount(bet::Big6), 0_m);
+    EXPECT_EQ(Amount(Place5), 10_m);
+    EXPECT_EQ(Box.text(), "0");
+    // What was typed before Del is gone with the bet: the roll bets nothing.
+    Roll(2, 2);
+    EXPECT_EQ(Amount(bet::Big6), 0_m);
+
+    Click(bet::Big6);
+    Type("25");
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(Amount(bet::Big6), 0_m);
+    EXPECT_EQ(Amount(Place5), 0_m);
+    EXPECT_EQ(State.Bets.TotalBet, 0_m);
+    EXPECT_EQ(Box.text(), "0");
+}
+
+}  // namespace
+}  // namespace rv
