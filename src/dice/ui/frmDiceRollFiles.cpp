@@ -470,7 +470,12 @@ void frmDiceRollFiles::RecorderOptionClicked(int index) {
         optRecorderStatus[0]->setFocus();
     }
     game.State.Dice.RecorderMode = static_cast<RecorderModeValue>(index);
+    // The table's refresh of this window follows the cursor while the recorder runs; the option only
+    // switches the recorder, so the list stays where the player left it.
+    const int32_t firstVisible = m_firstVisible;
     game.Ports.Table.RecorderChanged();
+    m_firstVisible = firstVisible;
+    ScrollBy(0);
     game.Ports.Table.RedrawTable();
 }
 

@@ -136,6 +136,49 @@ TEST_F(DiceRollFilesTest, RecordSelectCutPasteAndPlayBackThroughTheWindow) {
     EXPECT_EQ(State.Dice.RecorderMode, RecorderModeValue::Off);
 }
 
+// The rewind question, asked by Esc on the table or when playback reaches the end of the file, shows
+// its outcome in the window at once, not only after the next roll.
+TEST_F(DiceRollFilesTest, TheRewindQuestionRefreshesTheRecorderAndRollNumbers) {
+    struct Case {
+        const char* Name;
+        int Option;      // the recorder option the player chose: 1 Record, 2 Playback
+        bool PlayToEnd;  // the question comes from the end of the file, else from Esc on the table
+        int Answer;      // 1 Yes, 2 No
+        int ShownOption;
+        const char* ShownNext;
+        const char* ShownLast;
+    };
+    const Case cases[] = {
+        {"Esc in playback, Yes", 2, false, 1, 2, "1", "0"},
+        {"Esc in recording, No", 1, false, 2, 0, "3", "0"},
+        {"end of playback, No", 2, true, 2, 0, "4", "3"},
+        {"end of playback, Yes", 2, true, 1, 2, "1", "3"},
+    };
+    WriteFile(Rolls({{1, 2}, {3, 4}, {5, 6}}));
+    frmDiceRollFiles& window = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        window.txtNextRollNum->setText("3");
+        QTest::keyClick(window.txtNextRollNum, Qt::Key_Return);
+        window.optRecorderStatus[static_cast<size_t>(c.Option)]->click();
+        ASSERT_TRUE(window.optRecorderStatus[static_cast<size_t>(c.Option)]->isChecked());
+        const size_t asked = Program.Recorder.MessageBoxes.size();
+        Program.Recorder.Answer(c.Answer);
+        if (c.PlayToEnd) {
+            RollDice(Program.Game);  // roll 3, the last one
+            RollDice(Program.Game);  // the end of the file
+        } else {
+            ASSERT_TRUE(testing::PressKeyIn(Program.Table, Qt::Key_Escape));
+        }
+        ASSERT_EQ(Program.Recorder.MessageBoxes.size(), asked + 1);
+        EXPECT_EQ(Program.Recorder.MessageBoxes.back().Title, "Dice Roll File");
+        EXPECT_TRUE(window.optRecorderStatus[static_cast<size_t>(c.ShownOption)]->isChecked());
+        EXPECT_EQ(window.txtNextRollNum->text(), c.ShownNext);
+        EXPECT_EQ(window.lblLastRollNum->text(), c.ShownLast);
+        State.Dice.LastRollNumber = 0;
+    }
+}
+
 TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {
     WriteFile(Rolls({{3, 4}}));
     frmDiceRollFiles& window = Open();

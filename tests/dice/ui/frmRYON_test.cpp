@@ -43,14 +43,6 @@ struct RollPadTest : ::testing::Test {
                                  layout.PadTop + row * layout.CellHeight + layout.CellHeight / 2));
     }
     int32_t Rolls() const { return State.Counters.RollCount[0]; }
-    // A key pressed as the player presses it: in the window that is active, where it has the focus.
-    static void PressOn(QWidget& window, Qt::Key key) {
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : &window, key);
-        QApplication::processEvents();
-    }
 };
 
 TEST_F(RollPadTest, BoxClickRollsItsCombinationAndHideUnchecksTheEntry) {
@@ -76,12 +68,12 @@ TEST_F(RollPadTest, BoxClickRollsItsCombinationAndHideUnchecksTheEntry) {
 TEST_F(RollPadTest, F12InThePadHidesItAndOnTheTableShowsIt) {
     for (int round = 0; round < 2; ++round) {
         frmRYON& pad = Open(4);
-        PressOn(pad, Qt::Key_F12);
+        ASSERT_TRUE(testing::PressKeyIn(pad, Qt::Key_F12));
         EXPECT_EQ(Pad(), nullptr);
         EXPECT_FALSE(Entry()->isChecked());
         EXPECT_FALSE(State.Windows.RollPadWindow.Open);
         EXPECT_TRUE(State.Roll.GameModified);
-        PressOn(Program.Table, Qt::Key_F12);
+        ASSERT_TRUE(testing::PressKeyIn(Program.Table, Qt::Key_F12));
         ASSERT_NE(Pad(), nullptr);
         EXPECT_TRUE(Entry()->isChecked());
         Pad()->close();
