@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 
 #include "common/color.h"
 #include "common/message_box.h"
+#include "common/ui/amount_key_filter.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "dice/dice_roll_blocks.h"
@@ -131,6 +133,9 @@ void frmDiceRollFiles::BuildOutputOptions(int top) {
     txtFontSize->setObjectName("txtFontSize");
     txtFontSize->setMaxLength(2);
     txtFontSize->setGeometry(80, 56, 30, 18);
+    // Whole numbers only: no decimal point and no minus sign.
+    new AmountKeyFilter(txtFontSize, 0, false);
+    txtFontSize->installEventFilter(this);
     connect(txtFontSize, &QLineEdit::editingFinished, this, [this] { TakeFontSize(); });
     cmdPrint = new QPushButton("&Print", output);
     cmdPrint->setObjectName("cmdPrint");
@@ -223,18 +228,10 @@ void frmDiceRollFiles::BuildControls() {
     QPalette blue = txtNextRollNum->palette();
     blue.setColor(QPalette::Text, Qt::blue);
     txtNextRollNum->setPalette(blue);
+    // Whole numbers only; while no file is open the box takes no keys at all (below).
+    new AmountKeyFilter(txtNextRollNum, 0, false);
+    txtNextRollNum->installEventFilter(this);
     connect(txtNextRollNum, &QLineEdit::returnPressed, this, [this] { NextRollEntered(); });
-    connect(txtNextRollNum, &QLineEdit::textEdited, this, [this](const QString& text) {
-        // Whole numbers only, and none while no file is open.
-        QString digits;
-        for (QChar c : text)
-            if (c.isDigit())
-                digits += c;
-        if (!TheGame().Session.DiceRollFile.IsOpen())
-            digits = QString::number(TheGame().State.Dice.NextRollNumber);
-        if (digits != text)
-            txtNextRollNum->setText(digits);
-    });
 
     // The recorder's mode during play.
     auto* recorder = new QGroupBox("Recorder status during game play", this);
@@ -284,6 +281,26 @@ void frmDiceRollFiles::BuildControls() {
     connect(entryGroup, &QButtonGroup::idClicked, this,
             [this](int index) { TheGame().State.WindowSettings.RollEntryMode = index; });
     BuildOutputOptions(top + 332);
+}
+
+// The two text boxes select their text when they get the focus, so a number typed replaces it; the
+// next-roll box drops a number that was typed but not entered when the focus leaves it.
+bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtNextRollNum || watched == txtFontSize) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::KeyPress && box == txtNextRollNum &&
+            !TheGame().Session.DiceRollFile.IsOpen())
+            return true;
+        if (event->type() == QEvent::FocusIn) {
+            // Queued: a click that gives the focus places the caret afterwards, which would undo it.
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::FocusOut && box == txtNextRollNum &&
+                   static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            // A menu opening over the box leaves the typing where it is.
+            txtNextRollNum->setText(QString::number(TheGame().State.Dice.NextRollNumber));
+        }
+    }
+    return StatisticsWindow::eventFilter(watched, event);
 }
 
 void frmDiceRollFiles::resizeEvent(QResizeEvent* event) {

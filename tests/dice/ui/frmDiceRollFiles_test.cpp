@@ -78,6 +78,8 @@ TEST_F(DiceRollFilesTest, WithNoFileTheButtonsAndRecorderRefuse) {
     frmDiceRollFiles& window = Open();
     EXPECT_EQ(window.windowTitle(), "Dice Roll Files");
     EXPECT_EQ(window.lblTotalNumRolls->text(), "0");
+    QTest::keyClicks(window.txtNextRollNum, "5");
+    EXPECT_EQ(window.txtNextRollNum->text(), "0");
     window.cmdRollNumbers[0]->click();
     window.optRecorderStatus[1]->click();
     ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 2u);
@@ -177,6 +179,50 @@ TEST_F(DiceRollFilesTest, TheRewindQuestionRefreshesTheRecorderAndRollNumbers) {
         EXPECT_EQ(window.lblLastRollNum->text(), c.ShownLast);
         State.Dice.LastRollNumber = 0;
     }
+}
+
+// Both text boxes select their text when they get the focus, by the Tab key or by a click, so what
+// is typed replaces it; they take digits only.
+TEST_F(DiceRollFilesTest, TextBoxesSelectOnFocusAndTakeDigitsOnly) {
+    WriteFile(Rolls({{1, 2}, {3, 4}, {5, 6}, {6, 6}}));
+    frmDiceRollFiles& window = Open();
+    ASSERT_TRUE(testing::PressKeyIn(window, Qt::Key_Shift));
+    for (QLineEdit* box : {window.txtNextRollNum, window.txtFontSize}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            window.picDiceRolls->setFocus(Qt::TabFocusReason);
+            if (reason == Qt::MouseFocusReason)
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+            else
+                box->setFocus(reason);
+            QApplication::processEvents();
+            ASSERT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->selectedText(), box->text());
+        }
+        const QString before = box->text();
+        QTest::keyClicks(box, "a-.b");
+        EXPECT_EQ(box->text(), before);
+        QTest::keyClicks(box, "4");
+        EXPECT_EQ(box->text(), "4");
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    EXPECT_EQ(State.Dice.NextRollNumber, 4);
+    EXPECT_EQ(State.WindowSettings.RollPrintFontSize, 4);
+}
+
+// A roll number typed into the next-roll box but not entered is dropped when the box loses the
+// focus: the box shows the real next roll again.
+TEST_F(DiceRollFilesTest, NextRollBoxShowsTheNextRollAgainWhenLeftWithoutEnter) {
+    WriteFile(Rolls({{1, 2}, {3, 4}, {5, 6}}));
+    frmDiceRollFiles& window = Open();
+    ASSERT_TRUE(testing::PressKeyIn(window, Qt::Key_Shift));
+    window.txtNextRollNum->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(window.txtNextRollNum, "3");
+    EXPECT_EQ(window.txtNextRollNum->text(), "3");
+    window.picDiceRolls->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(window.txtNextRollNum->text(), "1");
+    EXPECT_EQ(State.Dice.NextRollNumber, 1);
+    EXPECT_EQ(window.lblNumRollsSelected->text(), "1");
 }
 
 TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {
