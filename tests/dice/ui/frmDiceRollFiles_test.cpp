@@ -225,6 +225,20 @@ TEST_F(DiceRollFilesTest, NextRollBoxShowsTheNextRollAgainWhenLeftWithoutEnter) 
     EXPECT_EQ(window.lblNumRollsSelected->text(), "1");
 }
 
+// A printout the printer cannot take tells the player and leaves its error as the last error text.
+TEST_F(DiceRollFilesTest, AFailedPrintoutRecordsTheLastError) {
+    WriteFile(Rolls({{1, 2}, {3, 4}}));
+    frmDiceRollFiles& window = Open();
+    Program.Recorder.PrinterFails = true;
+    Program.Recorder.Answer(1);  // Yes: ready to print
+    window.cmdPrint->click();
+    ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(Program.Recorder.MessageBoxes[1].Title, "Error");
+    EXPECT_EQ(Program.Recorder.MessageBoxes[1].Text, "An error has occurred which prevents printing.");
+    EXPECT_EQ(Program.Game.Session.LastErrorText,
+              "Path/File access error (printer), Error #75\r occurred, at: Dice Roll File Print");
+}
+
 TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {
     WriteFile(Rolls({{3, 4}}));
     frmDiceRollFiles& window = Open();
