@@ -5,9 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -237,6 +240,47 @@ TEST_F(DiceRollFilesTest, AFailedPrintoutRecordsTheLastError) {
     EXPECT_EQ(Program.Recorder.MessageBoxes[1].Text, "An error has occurred which prevents printing.");
     EXPECT_EQ(Program.Game.Session.LastErrorText,
               "Path/File access error (printer), Error #75\r occurred, at: Dice Roll File Print");
+}
+
+// The window's look: a sunken bevel around the list, a raised border along the inner edges below the
+// menu bar, and blue frame titles over black captions.
+TEST_F(DiceRollFilesTest, ListBevelWindowBorderAndBlueFrameTitles) {
+    frmDiceRollFiles& window = Open();
+    const QImage picture = window.grab().toImage();
+    const QColor white(255, 255, 255), darkGrey(128, 128, 128);
+    const auto at = [&picture](QPoint point) { return picture.pixelColor(point); };
+    const int top = window.menuBar->geometry().bottom() + 1;
+    const int middleY = (top + window.height()) / 2;
+    EXPECT_EQ(at({0, middleY}), white);
+    EXPECT_EQ(at({window.width() / 2, top}), white);
+    EXPECT_EQ(at({window.width() - 1, middleY}), darkGrey);
+    EXPECT_EQ(at({window.width() / 2, window.height() - 1}), darkGrey);
+    const QRect list(window.picDiceRolls->mapTo(&window, QPoint(0, 0)), window.picDiceRolls->size());
+    for (int ring = 1; ring <= 2; ++ring) {
+        EXPECT_EQ(at({list.left() - ring, list.center().y()}), darkGrey);
+        EXPECT_EQ(at({list.center().x(), list.top() - ring}), darkGrey);
+        EXPECT_EQ(at({list.right() + ring, list.center().y()}), white);
+        EXPECT_EQ(at({list.center().x(), list.bottom() + ring}), white);
+    }
+    const auto bluePixels = [](QWidget* widget, int rows) {
+        const QImage image = widget->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < std::min(rows, image.height()); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor color = image.pixelColor(x, y);
+                count += color.blue() > 150 && color.red() < 100 && color.green() < 100 ? 1 : 0;
+            }
+        return count;
+    };
+    const QList<QGroupBox*> frames = window.findChildren<QGroupBox*>();
+    ASSERT_EQ(frames.size(), 4);
+    for (QGroupBox* frame : frames) {
+        SCOPED_TRACE(frame->title().toStdString());
+        EXPECT_GT(bluePixels(frame, frame->fontMetrics().height()), 20);
+    }
+    for (QWidget* caption : std::initializer_list<QWidget*>{
+             window.optRecorderStatus[0], window.optInsertRolls[1], window.chkIncludeRollNumbers})
+        EXPECT_EQ(bluePixels(caption, caption->height()), 0);
 }
 
 TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {
