@@ -222,7 +222,8 @@ TEST_F(DiceRollFilesTest, NextRollBoxShowsTheNextRollAgainWhenLeftWithoutEnter) 
     window.txtNextRollNum->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(window.txtNextRollNum, "3");
     EXPECT_EQ(window.txtNextRollNum->text(), "3");
-    window.picDiceRolls->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(testing::PressKeyIn(window, Qt::Key_Tab));
+    EXPECT_FALSE(window.txtNextRollNum->hasFocus());
     EXPECT_EQ(window.txtNextRollNum->text(), "1");
     EXPECT_EQ(State.Dice.NextRollNumber, 1);
     EXPECT_EQ(window.lblNumRollsSelected->text(), "1");
