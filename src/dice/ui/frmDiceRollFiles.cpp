@@ -321,8 +321,8 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
             // Queued: a click that gives the focus places the caret afterwards, which would undo it.
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         } else if (event->type() == QEvent::FocusOut && box == txtNextRollNum &&
+                   // A menu opening over the box leaves the typing where it is.
                    static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-            // A menu opening over the box leaves the typing where it is.
             txtNextRollNum->setText(QString::number(TheGame().State.Dice.NextRollNumber));
         }
     }
