@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/last_error.h"
 #include "common/message_box.h"
 #include "common/printout.h"
 #include "dice/dice_roll_recorder.h"
@@ -21,7 +22,10 @@ void Refuse(Game& game, std::string text, int32_t helpId = 210) {
         game, {.Text = std::move(text), .Title = PrintTitle, .HelpId = helpId, .Flags = MsgOk | MsgStop});
 }
 
-void Failed(Game& game) {
+// The printout traps its errors: the last error text tells what went wrong, the player is told that
+// nothing more is printed.
+void Failed(Game& game, const TrappedError& error) {
+    RecordTrappedError(game.Session, error, "Dice Roll File Print");
     ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
                           .Title = "Error",
                           .HelpId = 210,
@@ -92,7 +96,7 @@ void PrintDiceRolls(Game& game) {
     const auto lines = static_cast<int64_t>(std::round(pageHeight - headerHeight) / lineHeight);
     // A font so large that not one line or column fits a page cannot be printed.
     if (columns <= 0 || lines <= 0)
-        return Failed(game);
+        return Failed(game, TrappedError(ErrorCode::DivisionByZero));
     const int64_t perPage = columns * lines;
     const int64_t pages = count / perPage + (count % perPage != 0 ? 1 : 0);
     const MessageBoxResult ready =
@@ -107,12 +111,12 @@ void PrintDiceRolls(Game& game) {
         return;
     UpdateDiceRollFile(game);
     if (!printer.BeginDocument("Dice Rolls"))
-        return Failed(game);
+        return Failed(game, TrappedError(ErrorCode::PathFileAccess, "printer"));
     pageWidth = printer.PageWidth();
     pageHeight = printer.PageHeight();
     if (pageWidth - 100 < columnWidth || pageHeight - headerHeight < lineHeight) {
         printer.EndDocument();
-        return Failed(game);
+        return Failed(game, TrappedError(ErrorCode::DivisionByZero));
     }
     PrintCursor cursor(printer);
     const DiceRollTextOptions text{.IncludeRollNumbers = false,
@@ -158,7 +162,7 @@ void PrintDiceRolls(Game& game) {
         const std::optional<uint8_t> byte = handle.Read(roll);
         if (!byte) {
             printer.EndDocument();
-            return Failed(game);
+            return Failed(game, TrappedError(ErrorCode::PathFileAccess, dice.DiceRollFilePath));
         }
         ++counted;
         const DiceRoll rolled = DecodeDiceRoll(*byte);

@@ -25,8 +25,11 @@ bool AmountKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Backspace) {
         code = BackspaceKey;
     } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->text().isEmpty() ||
+               key->text().at(0).unicode() < 0x20 ||
                key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-        return false;  // not a typed character: editing keys, Enter and shortcuts pass
+        // Not a typed character: editing keys, Enter, shortcuts and the control keys pass, so Tab
+        // still moves the focus on and Esc still reaches the window.
+        return false;
     } else {
         const QChar typed = key->text().at(0);
         code = typed.unicode() < 256 ? typed.unicode() : '?';

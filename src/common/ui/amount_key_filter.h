@@ -7,8 +7,8 @@ class QLineEdit;
 namespace rv {
 
 // Applies the amount-box key rules to a line edit: every typed character goes through
-// FilterNumericKeyPress before it is inserted. Editing keys (arrows, Delete, Home, End) and Enter
-// pass untouched, as they never reach a key-press filter.
+// FilterNumericKeyPress before it is inserted. Editing keys (arrows, Delete, Home, End), Enter and
+// the control keys (Tab, Esc) pass untouched, as they never reach a key-press filter.
 class AmountKeyFilter : public QObject {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,12 +14,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 
 #include "common/color.h"
 #include "common/message_box.h"
+#include "common/ui/amount_key_filter.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "dice/dice_roll_blocks.h"
@@ -26,6 +30,7 @@
 #include "dice/dice_roll_printout.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
+#include "stats/ui/statistics_controls.h"
 
 namespace rv {
 namespace {
@@ -34,6 +39,7 @@ constexpr int32_t DiceRollFilesHelpId = 210;
 constexpr int DesignWidth = 640;
 constexpr int DesignHeight = 440;
 constexpr int ListLeft = 8;
+constexpr int ListTop = 22;
 constexpr int ListWidth = 249;
 constexpr int FramesLeft = 272;
 
@@ -57,6 +63,28 @@ QColor RecordButtonColor(int32_t total) {
         default:
             return {255, 0, 0};
     }
+}
+
+// A frame of the window: its title is blue, the captions inside it keep their own colour.
+class BlueTitledFrame : public QGroupBox {
+public:
+    BlueTitledFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+protected:
+    // As the group box paints itself, with the title's colour alone changed: a blue palette on the
+    // frame would pass to every caption in it.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        option.palette.setColor(QPalette::WindowText, Qt::blue);
+        option.textColor = Qt::blue;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& title) {
+    return new BlueTitledFrame(title, parent);
 }
 
 QLabel* BlueFigure(QWidget* parent, const char* name) {
@@ -100,13 +128,14 @@ frmDiceRollFiles::frmDiceRollFiles(Game& game, StatisticsRefresh& refresh, QWidg
     setFont(ArialFont(9));
     FillGreyBackground(*this);
     BuildMenus();
+    m_surface = new StatisticsSurface(this, [this](QPainter& painter) { PaintFrames(painter); });
     BuildControls();
     resize(DesignWidth, DesignHeight);
     ReapplySettings();
 }
 
 void frmDiceRollFiles::BuildOutputOptions(int top) {
-    auto* output = new QGroupBox("Output Options", this);
+    auto* output = MakeFrame(m_surface, "Output Options");
     output->setGeometry(FramesLeft, top, 360, 78);
     const auto check = [this, output](const char* name, const QString& caption, int x, int y,
                                       int32_t WindowOptions::*field) {
@@ -131,6 +160,9 @@ void frmDiceRollFiles::BuildOutputOptions(int top) {
     txtFontSize->setObjectName("txtFontSize");
     txtFontSize->setMaxLength(2);
     txtFontSize->setGeometry(80, 56, 30, 18);
+    // Whole numbers only: no decimal point and no minus sign.
+    new AmountKeyFilter(txtFontSize, 0, false);
+    txtFontSize->installEventFilter(this);
     connect(txtFontSize, &QLineEdit::editingFinished, this, [this] { TakeFontSize(); });
     cmdPrint = new QPushButton("&Print", output);
     cmdPrint->setObjectName("cmdPrint");
@@ -152,18 +184,17 @@ void frmDiceRollFiles::TakeFontSize() {
 }
 
 void frmDiceRollFiles::BuildControls() {
-    const int top = menuBar->sizeHint().height();
     const char* const titles[] = {"Roll #", "Die 1", "Die 2", "Number called"};
     const int titleLeft[] = {0, 64, 104, 144};
     for (int i = 0; i < 4; ++i) {
-        auto* title = new QLabel(titles[i], this);
+        auto* title = new QLabel(titles[i], m_surface);
         title->setFont(ArialFont(8.25));
-        title->move(ListLeft + titleLeft[i] + 2, top + 4);
+        title->move(ListLeft + titleLeft[i] + 2, 4);
     }
-    picDiceRolls = new RollListSurface(this);
+    picDiceRolls = new RollListSurface(m_surface);
     picDiceRolls->setObjectName("picDiceRolls");
     picDiceRolls->setFont(ArialFont(8.25));
-    picDiceRolls->setGeometry(ListLeft, top + 22, ListWidth, 393);
+    picDiceRolls->setGeometry(ListLeft, ListTop, ListWidth, 393);
     picDiceRolls->Paint = [this](QPainter& painter) { PaintList(painter); };
     picDiceRolls->Pressed = [this](QMouseEvent& event) { ListPressed(event); };
     picDiceRolls->KeyDown = [this](QKeyEvent& event) { ListKey(event); };
@@ -199,8 +230,8 @@ void frmDiceRollFiles::BuildControls() {
     connect(VScroll1, &QScrollBar::sliderReleased, this, [this] { ScrollBy(0); });
 
     // The roll counters and the next-roll box.
-    auto* rolls = new QGroupBox("Rolls", this);
-    rolls->setGeometry(FramesLeft, top + 2, 180, 92);
+    auto* rolls = MakeFrame(m_surface, "Rolls");
+    rolls->setGeometry(FramesLeft, 2, 180, 92);
     const auto caption = [](QWidget* parent, const QString& text, int x, int y) {
         auto* label = new QLabel(text, parent);
         label->move(x, y);
@@ -223,22 +254,14 @@ void frmDiceRollFiles::BuildControls() {
     QPalette blue = txtNextRollNum->palette();
     blue.setColor(QPalette::Text, Qt::blue);
     txtNextRollNum->setPalette(blue);
+    // Whole numbers only; while no file is open the box takes no keys at all (below).
+    new AmountKeyFilter(txtNextRollNum, 0, false);
+    txtNextRollNum->installEventFilter(this);
     connect(txtNextRollNum, &QLineEdit::returnPressed, this, [this] { NextRollEntered(); });
-    connect(txtNextRollNum, &QLineEdit::textEdited, this, [this](const QString& text) {
-        // Whole numbers only, and none while no file is open.
-        QString digits;
-        for (QChar c : text)
-            if (c.isDigit())
-                digits += c;
-        if (!TheGame().Session.DiceRollFile.IsOpen())
-            digits = QString::number(TheGame().State.Dice.NextRollNumber);
-        if (digits != text)
-            txtNextRollNum->setText(digits);
-    });
 
     // The recorder's mode during play.
-    auto* recorder = new QGroupBox("Recorder status during game play", this);
-    recorder->setGeometry(FramesLeft, top + 98, 360, 40);
+    auto* recorder = MakeFrame(m_surface, "Recorder status during game play");
+    recorder->setGeometry(FramesLeft, 98, 360, 40);
     const char* const modes[] = {" Off", " Record", " Playback"};
     auto* modeGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
@@ -250,8 +273,8 @@ void frmDiceRollFiles::BuildControls() {
     connect(modeGroup, &QButtonGroup::idClicked, this, [this](int index) { RecorderOptionClicked(index); });
 
     // The buttons that enter rolls by hand.
-    auto* record = new QGroupBox("Record Rolls", this);
-    record->setGeometry(FramesLeft, top + 142, 360, 186);
+    auto* record = MakeFrame(m_surface, "Record Rolls");
+    record->setGeometry(FramesLeft, 142, 360, 186);
     for (int index = 0; index < 36; ++index) {
         const int die1 = index / 6 + 1;
         const int die2 = index % 6 + 1;
@@ -283,19 +306,49 @@ void frmDiceRollFiles::BuildControls() {
     }
     connect(entryGroup, &QButtonGroup::idClicked, this,
             [this](int index) { TheGame().State.WindowSettings.RollEntryMode = index; });
-    BuildOutputOptions(top + 332);
+    BuildOutputOptions(332);
+}
+
+// The two text boxes select their text when they get the focus, so a number typed replaces it; the
+// next-roll box drops a number that was typed but not entered when the focus leaves it.
+bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtNextRollNum || watched == txtFontSize) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::KeyPress && box == txtNextRollNum &&
+            !TheGame().Session.DiceRollFile.IsOpen())
+            return true;
+        if (event->type() == QEvent::FocusIn) {
+            // Queued: a click that gives the focus places the caret afterwards, which would undo it.
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::FocusOut && box == txtNextRollNum &&
+                   // A menu opening over the box leaves the typing where it is.
+                   static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            txtNextRollNum->setText(QString::number(TheGame().State.Dice.NextRollNumber));
+        }
+    }
+    return StatisticsWindow::eventFilter(watched, event);
 }
 
 void frmDiceRollFiles::resizeEvent(QResizeEvent* event) {
     StatisticsWindow::resizeEvent(event);
-    const int inner = height() - menuBar->sizeHint().height();
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_surface->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+    const int inner = m_surface->height();
     const int listHeight = inner > 62 ? inner - 47 : 16;
     const int listWidth = width() > 279 ? ListWidth : width() >= 112 ? width() - 30 : 82;
     picDiceRolls->resize(listWidth, listHeight);
     m_pageSize = RollListPageSize(listHeight);
     VScroll1->setPageStep(m_pageSize);
     PlaceScrollBar();
-    picDiceRolls->update();
+    m_surface->update();
+}
+
+// A sunken bevel around the list and the raised border along the window's inner edges.
+void frmDiceRollFiles::PaintFrames(QPainter& painter) {
+    DrawBevelBox(painter, false, 2, picDiceRolls->x(), picDiceRolls->width(), picDiceRolls->y(),
+                 picDiceRolls->height());
+    DrawFormBorder3D(painter, *m_surface);
 }
 
 void frmDiceRollFiles::PlaceScrollBar() {
@@ -470,7 +523,12 @@ void frmDiceRollFiles::RecorderOptionClicked(int index) {
         optRecorderStatus[0]->setFocus();
     }
     game.State.Dice.RecorderMode = static_cast<RecorderModeValue>(index);
+    // The table's refresh of this window follows the cursor while the recorder runs; the option only
+    // switches the recorder, so the list stays where the player left it.
+    const int32_t firstVisible = m_firstVisible;
     game.Ports.Table.RecorderChanged();
+    m_firstVisible = firstVisible;
+    ScrollBy(0);
     game.Ports.Table.RedrawTable();
 }
 

@@ -18,6 +18,7 @@ class QScrollBar;
 namespace rv {
 
 class Game;
+class StatisticsSurface;
 
 // The list's surface: the window paints it and takes its keys and clicks.
 class RollListSurface : public QWidget {
@@ -93,6 +94,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -113,7 +115,10 @@ private:
     void RecorderOptionClicked(int index);
     void AfterEdit();
     void ShowCounters();
+    void PaintFrames(QPainter& painter);
 
+    // Everything below the menu bar: the window's controls, and the frames drawn under them.
+    StatisticsSurface* m_surface;
     int32_t m_firstVisible = 1;
     int32_t m_pageSize = 1;
     bool m_scrolling = false;

@@ -113,8 +113,9 @@ void frmRYON::BuildMenu() {
         });
         mnuColor[scheme] = entry;
     }
-    // F12 works in the pad while its menu is closed too.
-    addAction(mnuHide);
+    // Hide is not added to the pad's own actions: the table's "Roll your own numbers" entry, whose key
+    // is F12 as well, stays live in the pad, which belongs to the table window, and closes it the
+    // same way. Two actions on one key would cancel each other out.
 }
 
 // Load: the menus show the saved choices; a colour scheme out of range becomes the first.

@@ -281,6 +281,11 @@ void frmCrapTable::BuildMenus() {
         QAction* entry = findChild<QAction*>(name);
         connect(entry, &QAction::triggered, this, [this, window = window] { m_windows->Show(window); });
     }
+    // The game file keeps whether the Dice Roll Files window and the pad are open: opening them from
+    // the menu (or closing the pad) is a change to save.
+    for (const char* name : {"mnuDiceRollFiles", "mnuRollYourOwnNumbers"})
+        connect(findChild<QAction*>(name), &QAction::triggered, this,
+                [this] { m_game.State.Roll.GameModified = true; });
 
     connect(findChild<QAction*>("mnuConfigure"), &QAction::triggered, this, &frmCrapTable::ShowConfigure);
 

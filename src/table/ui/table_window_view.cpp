@@ -108,6 +108,11 @@ void TableWindowView::ShowTableBanner(std::string_view text) {
 void TableWindowView::RecorderChanged() {
     m_picture.LayoutRedrawNeeded = true;
     Show();
+    // The Dice Roll Files window shows the recorder's option and roll numbers; after a rewind question
+    // or a playback that stopped they must not wait for the next roll.
+    if (FindWindow)
+        if (auto* window = dynamic_cast<FollowsTheGame*>(FindWindow(SavedWindow::DiceRollFiles)))
+            window->UpdateAfterRolls();
 }
 
 void TableWindowView::DrawDiceAtRest() {

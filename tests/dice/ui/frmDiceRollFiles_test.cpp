@@ -5,9 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,6 +81,8 @@ TEST_F(DiceRollFilesTest, WithNoFileTheButtonsAndRecorderRefuse) {
     frmDiceRollFiles& window = Open();
     EXPECT_EQ(window.windowTitle(), "Dice Roll Files");
     EXPECT_EQ(window.lblTotalNumRolls->text(), "0");
+    QTest::keyClicks(window.txtNextRollNum, "5");
+    EXPECT_EQ(window.txtNextRollNum->text(), "0");
     window.cmdRollNumbers[0]->click();
     window.optRecorderStatus[1]->click();
     ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 2u);
@@ -134,6 +139,149 @@ TEST_F(DiceRollFilesTest, RecordSelectCutPasteAndPlayBackThroughTheWindow) {
     Trigger(window.mnuFile, window.mnuClose);
     EXPECT_EQ(window.windowTitle(), "Dice Roll Files");
     EXPECT_EQ(State.Dice.RecorderMode, RecorderModeValue::Off);
+}
+
+// The rewind question, asked by Esc on the table or when playback reaches the end of the file, shows
+// its outcome in the window at once, not only after the next roll.
+TEST_F(DiceRollFilesTest, TheRewindQuestionRefreshesTheRecorderAndRollNumbers) {
+    struct Case {
+        const char* Name;
+        int Option;      // the recorder option the player chose: 1 Record, 2 Playback
+        bool PlayToEnd;  // the question comes from the end of the file, else from Esc on the table
+        int Answer;      // 1 Yes, 2 No
+        int ShownOption;
+        const char* ShownNext;
+        const char* ShownLast;
+    };
+    const Case cases[] = {
+        {"Esc in playback, Yes", 2, false, 1, 2, "1", "0"},
+        {"Esc in recording, No", 1, false, 2, 0, "3", "0"},
+        {"end of playback, No", 2, true, 2, 0, "4", "3"},
+        {"end of playback, Yes", 2, true, 1, 2, "1", "3"},
+    };
+    WriteFile(Rolls({{1, 2}, {3, 4}, {5, 6}}));
+    frmDiceRollFiles& window = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        window.txtNextRollNum->setText("3");
+        QTest::keyClick(window.txtNextRollNum, Qt::Key_Return);
+        window.optRecorderStatus[static_cast<size_t>(c.Option)]->click();
+        ASSERT_TRUE(window.optRecorderStatus[static_cast<size_t>(c.Option)]->isChecked());
+        const size_t asked = Program.Recorder.MessageBoxes.size();
+        Program.Recorder.Answer(c.Answer);
+        if (c.PlayToEnd) {
+            RollDice(Program.Game);  // roll 3, the last one
+            RollDice(Program.Game);  // the end of the file
+        } else {
+            ASSERT_TRUE(testing::PressKeyIn(Program.Table, Qt::Key_Escape));
+        }
+        ASSERT_EQ(Program.Recorder.MessageBoxes.size(), asked + 1);
+        EXPECT_EQ(Program.Recorder.MessageBoxes.back().Title, "Dice Roll File");
+        EXPECT_TRUE(window.optRecorderStatus[static_cast<size_t>(c.ShownOption)]->isChecked());
+        EXPECT_EQ(window.txtNextRollNum->text(), c.ShownNext);
+        EXPECT_EQ(window.lblLastRollNum->text(), c.ShownLast);
+        State.Dice.LastRollNumber = 0;
+    }
+}
+
+// Both text boxes select their text when they get the focus, by the Tab key or by a click, so what
+// is typed replaces it; they take digits only.
+TEST_F(DiceRollFilesTest, TextBoxesSelectOnFocusAndTakeDigitsOnly) {
+    WriteFile(Rolls({{1, 2}, {3, 4}, {5, 6}, {6, 6}}));
+    frmDiceRollFiles& window = Open();
+    ASSERT_TRUE(testing::PressKeyIn(window, Qt::Key_Shift));
+    for (QLineEdit* box : {window.txtNextRollNum, window.txtFontSize}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            window.picDiceRolls->setFocus(Qt::TabFocusReason);
+            if (reason == Qt::MouseFocusReason)
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+            else
+                box->setFocus(reason);
+            QApplication::processEvents();
+            ASSERT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->selectedText(), box->text());
+        }
+        const QString before = box->text();
+        QTest::keyClicks(box, "a-.b");
+        EXPECT_EQ(box->text(), before);
+        QTest::keyClicks(box, "4");
+        EXPECT_EQ(box->text(), "4");
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    EXPECT_EQ(State.Dice.NextRollNumber, 4);
+    EXPECT_EQ(State.WindowSettings.RollPrintFontSize, 4);
+}
+
+// A roll number typed into the next-roll box but not entered is dropped when the box loses the
+// focus: the box shows the real next roll again.
+TEST_F(DiceRollFilesTest, NextRollBoxShowsTheNextRollAgainWhenLeftWithoutEnter) {
+    WriteFile(Rolls({{1, 2}, {3, 4}, {5, 6}}));
+    frmDiceRollFiles& window = Open();
+    ASSERT_TRUE(testing::PressKeyIn(window, Qt::Key_Shift));
+    window.txtNextRollNum->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(window.txtNextRollNum, "3");
+    EXPECT_EQ(window.txtNextRollNum->text(), "3");
+    ASSERT_TRUE(testing::PressKeyIn(window, Qt::Key_Tab));
+    EXPECT_FALSE(window.txtNextRollNum->hasFocus());
+    EXPECT_EQ(window.txtNextRollNum->text(), "1");
+    EXPECT_EQ(State.Dice.NextRollNumber, 1);
+    EXPECT_EQ(window.lblNumRollsSelected->text(), "1");
+}
+
+// A printout the printer cannot take tells the player and leaves its error as the last error text.
+TEST_F(DiceRollFilesTest, AFailedPrintoutRecordsTheLastError) {
+    WriteFile(Rolls({{1, 2}, {3, 4}}));
+    frmDiceRollFiles& window = Open();
+    Program.Recorder.PrinterFails = true;
+    Program.Recorder.Answer(1);  // Yes: ready to print
+    window.cmdPrint->click();
+    ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(Program.Recorder.MessageBoxes[1].Title, "Error");
+    EXPECT_EQ(Program.Recorder.MessageBoxes[1].Text, "An error has occurred which prevents printing.");
+    EXPECT_EQ(Program.Game.Session.LastErrorText,
+              "Path/File access error (printer), Error #75\r occurred, at: Dice Roll File Print");
+}
+
+// The window's look: a sunken bevel around the list, a raised border along the inner edges below the
+// menu bar, and blue frame titles over black captions.
+TEST_F(DiceRollFilesTest, ListBevelWindowBorderAndBlueFrameTitles) {
+    frmDiceRollFiles& window = Open();
+    const QImage picture = window.grab().toImage();
+    const QColor white(255, 255, 255), darkGrey(128, 128, 128);
+    const auto at = [&picture](QPoint point) { return picture.pixelColor(point); };
+    const int top = window.menuBar->geometry().bottom() + 1;
+    const int middleY = (top + window.height()) / 2;
+    EXPECT_EQ(at({0, middleY}), white);
+    EXPECT_EQ(at({window.width() / 2, top}), white);
+    EXPECT_EQ(at({window.width() - 1, middleY}), darkGrey);
+    EXPECT_EQ(at({window.width() / 2, window.height() - 1}), darkGrey);
+    const QRect list(window.picDiceRolls->mapTo(&window, QPoint(0, 0)), window.picDiceRolls->size());
+    for (int ring = 1; ring <= 2; ++ring) {
+        EXPECT_EQ(at({list.left() - ring, list.center().y()}), darkGrey);
+        EXPECT_EQ(at({list.center().x(), list.top() - ring}), darkGrey);
+        EXPECT_EQ(at({list.right() + ring, list.center().y()}), white);
+        EXPECT_EQ(at({list.center().x(), list.bottom() + ring}), white);
+    }
+    const auto bluePixels = [](QWidget* widget, int rows) {
+        const QImage image = widget->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < std::min(rows, image.height()); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor color = image.pixelColor(x, y);
+                count += color.blue() > 150 && color.red() < 100 && color.green() < 100 ? 1 : 0;
+            }
+        return count;
+    };
+    const QList<QGroupBox*> frames = window.findChildren<QGroupBox*>();
+    ASSERT_EQ(frames.size(), 4);
+    for (QGroupBox* frame : frames) {
+        SCOPED_TRACE(frame->title().toStdString());
+        EXPECT_GT(bluePixels(frame, frame->fontMetrics().height()), 20);
+    }
+    for (QWidget* caption : std::initializer_list<QWidget*>{
+             window.optRecorderStatus[0], window.optInsertRolls[1], window.chkIncludeRollNumbers})
+        EXPECT_EQ(bluePixels(caption, caption->height()), 0);
 }
 
 TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {

@@ -63,6 +63,24 @@ TEST_F(RollPadTest, BoxClickRollsItsCombinationAndHideUnchecksTheEntry) {
     EXPECT_FALSE(State.Windows.RollPadWindow.Open);
 }
 
+// F12 pressed in the pad closes it, as its Hide entry does, and unchecks the table's entry; F12 on
+// the table opens it again.
+TEST_F(RollPadTest, F12InThePadHidesItAndOnTheTableShowsIt) {
+    for (int round = 0; round < 2; ++round) {
+        frmRYON& pad = Open(4);
+        ASSERT_TRUE(testing::PressKeyIn(pad, Qt::Key_F12));
+        EXPECT_EQ(Pad(), nullptr);
+        EXPECT_FALSE(Entry()->isChecked());
+        EXPECT_FALSE(State.Windows.RollPadWindow.Open);
+        EXPECT_TRUE(State.Roll.GameModified);
+        ASSERT_TRUE(testing::PressKeyIn(Program.Table, Qt::Key_F12));
+        ASSERT_NE(Pad(), nullptr);
+        EXPECT_TRUE(Entry()->isChecked());
+        Pad()->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(RollPadTest, EveryDisplayRollsThePickedDice) {
     frmRYON& pad = Open(1);
     pad.resize(330, 60);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -23,6 +24,18 @@ void WhenModalOpens(std::function<void(Window&)> action) {
         }
     });
     poll->start();
+}
+
+// Presses a key as the player does: the window is made the active one first (waiting for the
+// system to say so), and the key goes where that window has the focus, through the shortcut keys.
+inline bool PressKeyIn(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    window.activateWindow();
+    if (!QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }))
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr && focus->window() == &window ? focus : &window, key, modifiers);
+    QApplication::processEvents();
+    return true;
 }
 
 // Saves a picture of the window when RV_SCREENSHOT_DIR names a folder, so each window can be looked at.

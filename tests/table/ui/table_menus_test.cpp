@@ -109,5 +109,19 @@ TEST_F(TableMenusFixture, OpeningTheMenusWhileHyperDriveAndAutoBettingRunLeavesE
     t.State.Script.AutoBetRunning = false;
 }
 
+// The game file keeps which of these windows are open, so opening one from the Action menu, and
+// closing the pad there, is a change the game asks to save.
+TEST_F(TableMenusFixture, OpeningTheWindowsTheGameKeepsMarksTheGameChanged) {
+    table.show();
+    for (const char* name :
+         {"mnuDiceRollFiles", "mnuAutoPlay", "mnuRollYourOwnNumbers", "mnuRollYourOwnNumbers"}) {
+        SCOPED_TRACE(name);
+        t.State.Roll.GameModified = false;
+        table.findChild<QAction*>(name)->trigger();
+        EXPECT_TRUE(t.State.Roll.GameModified);
+    }
+    EXPECT_FALSE(t.State.Windows.RollPadWindow.Open);
+}
+
 }  // namespace
 }  // namespace rv
