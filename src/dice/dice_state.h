@@ -15,8 +15,9 @@ enum class RecorderModeValue : int32_t { Off = 0, Record = 1, Playback = 2 };
 // and the dice roll file recorder. The open dice roll file itself is a handle in the session; this
 // struct holds only its path and the roll numbers.
 struct DiceState {
-    int32_t Die1 = 1;
-    int32_t Die2 = 1;
+    // Before the first roll the table shows a 3 and a 4, which make the default total of 7.
+    int32_t Die1 = 3;
+    int32_t Die2 = 4;
     // The dice of the roll before the last.
     int32_t PreviousDie1 = 1;
     int32_t PreviousDie2 = 1;

@@ -35,6 +35,10 @@ TEST_F(StartupFixture, AFirstRunStartsFromTheDefaultsWithoutAnError) {
     EXPECT_TRUE(t.Game.Session.LastErrorText.empty());  // no "default.crp" yet is no error
     EXPECT_EQ(t.Game.State.Settings.RngChoice, RngKind::Rng1Mt19937);
     EXPECT_EQ(t.Game.Session.TimingLoopCount, 10);  // 100 passes in 100 ms
+    // Before the first roll the table shows a 3 and a 4.
+    EXPECT_EQ(t.Game.State.Dice.Die1, 3);
+    EXPECT_EQ(t.Game.State.Dice.Die2, 4);
+    EXPECT_EQ(t.Game.State.Roll.DiceTotal, 7);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "active.tmp"));
     EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
     // The bankroll it starts with is its highest and lowest so far.

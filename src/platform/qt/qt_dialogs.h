@@ -2,9 +2,11 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "common/file_picker.h"
 #include "game/ports.h"
+#include "platform/qt/modal_keyboard_return.h"
 
 class QWidget;
 
@@ -19,7 +21,8 @@ class frmSteps;
 class QtDialogs final : public Dialogs {
 public:
     // The game is attached once it exists (it is built with this port); the window to centre on
-    // is asked for each time, since the table window comes and goes with a game.
+    // is asked for each time, since the table window comes and goes with a game. From then on the
+    // keyboard goes back to the window the player worked in whenever a modal window closes.
     void Attach(Game& game, std::function<QWidget*()> centreOn);
 
     MessageBoxReply ShowMessageBox(const MessageBoxRequest& request) override;
@@ -43,6 +46,7 @@ private:
 
     Game* m_game = nullptr;
     std::function<QWidget*()> m_centreOn;
+    std::unique_ptr<ModalKeyboardReturn> m_keyboardReturn;
     QPointer<frmMsg> m_waitNotice;
     FilePickerActions m_pickerActions;
     // The winner dialog stays loaded between settlements: it keeps its place and its last choices.

@@ -1,0 +1,88 @@
+#include "platform/qt/modal_keyboard_return.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "common/message_box.h"
+#include "common/ui/frmMsg.h"
+#include "config/ui/frmConfigure.h"
+#include "platform/qt/program.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+#include "support/ui/window_test_support.h"
+
+namespace rv {
+namespace {
+
+using testing::WhenModalOpens;
+
+// The program with its own dialogs; only the sounds, the printer and the help viewer are recorded.
+struct KeyboardFixture : ::testing::Test {
+    KeyboardFixture() {
+        App.Game.Paths.DataFolder = folder.Path();
+        App.Table.show();
+        App.Table.activateWindow();
+    }
+    // Activation reaches a window through the window system's events, so it is waited for.
+    static bool HasKeyboard(QWidget& window) {
+        return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 5000);
+    }
+    void ShowNotice() {
+        ShowMessageBox(App.Game,
+                       {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = 1});
+    }
+    void ShowConfigure() { App.Table.findChild<QAction*>("mnuConfigure")->trigger(); }
+
+    testing::TempFolder folder{"keyboard-return"};
+    testing::RecordingPorts Recorder;
+    const rv::Ports recorded = Recorder.Ports();
+    Program App{GamePaths{},
+                {.Sounds = &recorded.Sounds, .Printer = &recorded.Printer, .Help = &recorded.Help}};
+};
+
+TEST_F(KeyboardFixture, TheTableTakesTheKeyboardBackWhenADialogItOpenedCloses) {
+    ASSERT_TRUE(HasKeyboard(App.Table));
+    struct Case {
+        const char* Name;
+        std::function<void()> Open;
+    };
+    const Case cases[] = {
+        {"message box", [this] { ShowNotice(); }},
+        {"file picker", [this] { App.Game.Ports.Dialogs.ShowFilePicker("Open Game File", "*.crp"); }},
+        {"Configure", [this] { ShowConfigure(); }},
+        {"About box", [this] { App.Table.ShowAboutBox(); }},
+    };
+    for (const Case& c : cases) {
+        bool opened = false;
+        WhenModalOpens<QDialog>([&opened](QDialog& dialog) {
+            opened = true;
+            dialog.close();
+        });
+        c.Open();
+        EXPECT_TRUE(opened) << c.Name;
+        EXPECT_TRUE(HasKeyboard(App.Table)) << c.Name;
+    }
+}
+
+TEST_F(KeyboardFixture, AMessageBoxOverConfigureGivesTheKeyboardBackToConfigure) {
+    ASSERT_TRUE(HasKeyboard(App.Table));
+    bool configureHadKeyboard = false;
+    WhenModalOpens<frmConfigure>([&](frmConfigure& configure) {
+        WhenModalOpens<frmMsg>([](frmMsg& box) { box.cmdButton[0]->click(); });
+        ShowNotice();
+        configureHadKeyboard = HasKeyboard(configure);
+        configure.close();
+    });
+    ShowConfigure();
+    EXPECT_TRUE(configureHadKeyboard);
+    EXPECT_TRUE(HasKeyboard(App.Table));
+}
+
+}  // namespace
+}  // namespace rv
