@@ -107,7 +107,8 @@ void BeginWinningHandling(Game& game, SettleResult& settled) {
         BeforeHandling(game, 0);
         PlayWinSound(game);
     }
-    settled.Net += ReleaseHeldVig(game, settled.Bet);
+    const Money released = ReleaseHeldVig(game, settled.Bet);
+    settled.Net += VigBackIntoNet(game.State, settled, released);
 }
 
 // The winner dialog for a bet that won, pushed or was handed back. Its rows show the bet as it was

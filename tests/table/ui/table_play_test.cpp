@@ -260,6 +260,20 @@ TEST_F(PlayFixture, AScriptsResetTableEndsTheGameAtTheTable) {
     Shot("table_play_reset_table");
 }
 
+TEST_F(PlayFixture, ADollarLayThatWinsComesOutEven) {
+    ClearTable();
+    State.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;  // else the lay is raised to pay whole
+    RollPad(1, 3);                                                 // the point is 4
+    State.Table.SelectedChip = 1;                                  // the $1 chip
+    Click(bet::FirstLay + 5);  // Lay 10: its win of $0.50 is below the one-unit vig
+    ASSERT_EQ(Amount(bet::FirstLay + 5), 1_m);
+    RollPad(3, 4);  // seven-out: the Lay wins
+    EXPECT_EQ(Amount(bet::Bankroll), 500_m);
+    ASSERT_EQ(Recorder.SettleDialogs.size(), 1u);
+    EXPECT_EQ(Recorder.SettleDialogs[0].Caption, "Push");
+    EXPECT_EQ(Amount(bet::FirstLay + 5), Money());  // taken down, as the dialog's first choice does
+}
+
 TEST_F(PlayFixture, TheSoundSetIsBesideTheProgram) {
     // The build makes the sounds in the program folder, where the test programs live too.
     Game.Paths.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
