@@ -192,6 +192,7 @@ void RollDice(Game& game) {
     state.Roll.GameModified = true;
     state.Roll.StopReason.clear();
     state.Roll.RollInProgress = true;
+    game.Session.BankrollShortfallEndedRun = false;
     try {
         EventThrottle events(game);
         do {

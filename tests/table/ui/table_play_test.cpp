@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "autobet/phrases/action_phrases.h"
@@ -272,6 +273,67 @@ TEST_F(PlayFixture, ADollarLayThatWinsComesOutEven) {
     ASSERT_EQ(Recorder.SettleDialogs.size(), 1u);
     EXPECT_EQ(Recorder.SettleDialogs[0].Caption, "Push");
     EXPECT_EQ(Amount(bet::FirstLay + 5), Money());  // taken down, as the dialog's first choice does
+}
+
+// The program as main builds it, with the recorder also standing in for time and the pauses between
+// the rolls of an unattended run, where the player may act.
+struct UnattendedPlay : ::testing::Test {
+    testing::RecordingPorts Recorder;
+    rv::Ports Base = Recorder.Ports();
+    Program App{GamePaths{},
+                {.Dialogs = &Base.Dialogs,
+                 .Sounds = &Base.Sounds,
+                 .Events = &Base.Events,
+                 .Clock = &Base.Clock,
+                 .Printer = &Base.Printer,
+                 .Help = &Base.Help}};
+    GameState& State = App.Game.State;
+    frmCrapTable& Table = App.Table;
+
+    void SetUp() override {
+        dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
+        Table.show();
+    }
+    void RightClick() {
+        QTest::mouseClick(Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
+    }
+    size_t ShortfallNotices() const {
+        return static_cast<size_t>(std::count_if(
+            Recorder.MessageBoxes.begin(), Recorder.MessageBoxes.end(), [](const MessageBoxRequest& box) {
+                return box.Text.starts_with("You don't have enough bankroll remaining");
+            }));
+    }
+};
+
+TEST_F(UnattendedPlay, AnAutoRollRunWhoseScriptOutbetsTheBankrollStopsWithOneNotice) {
+    State.Bets.BetAmount.Set(bet::Bankroll, Money());
+    State.Script.Store.Lines = {{.Kind = LineKind::DoThis},
+                                {.Kind = LineKind::Action,
+                                 .Verb = static_cast<int32_t>(phrases::ActionCode::Bet),
+                                 .Amount = 5_m,
+                                 .Target = bet::Field},
+                                {.Kind = LineKind::Action,
+                                 .Verb = static_cast<int32_t>(phrases::ActionCode::Bet),
+                                 .Amount = 5_m,
+                                 .Target = bet::Seven}};
+    State.Script.AutoBetActive = true;
+    State.AutoPlay.AutoRollOn = true;
+    // The player stops a run that goes on past a few rolls, between its rolls.
+    Recorder.OnEvents = [&] {
+        if (State.Roll.KeepRolling && State.Counters.RollCount[0] >= 5)
+            RightClick();
+    };
+    RightClick();
+    EXPECT_EQ(State.Counters.RollCount[0], 1);
+    EXPECT_EQ(ShortfallNotices(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_FALSE(State.Roll.KeepRolling);
+    EXPECT_FALSE(State.Roll.RollInProgress);
+    // A roll of its own tells each bet the bankroll cannot cover, as ever.
+    State.AutoPlay.AutoRollOn = false;
+    RightClick();
+    EXPECT_EQ(State.Counters.RollCount[0], 2);
+    EXPECT_EQ(ShortfallNotices(), 3u);
 }
 
 TEST_F(PlayFixture, TheSoundSetIsBesideTheProgram) {
