@@ -8,6 +8,7 @@
 
 #include "autobet/phrases/action_phrases.h"
 #include "bets/table_bets.h"
+#include "dice/roll_dice.h"
 #include "game/game.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
@@ -334,6 +335,20 @@ TEST_F(UnattendedPlay, AnAutoRollRunWhoseScriptOutbetsTheBankrollStopsWithOneNot
     RightClick();
     EXPECT_EQ(State.Counters.RollCount[0], 2);
     EXPECT_EQ(ShortfallNotices(), 3u);
+}
+
+// Auto-Play's roll count runs down on every roll, Auto-Roll ticked or not, and what is left of it ends
+// the next Hyper-Drive run.
+TEST_F(UnattendedPlay, TheRollsLeftRunDownOnEveryRollAndEndALaterHyperDriveRun) {
+    State.AutoPlay.AutoRollCount = State.AutoPlay.AutoRollsLeft = 10;
+    for (int roll = 0; roll < 3; ++roll)
+        RightClick();
+    EXPECT_EQ(State.AutoPlay.AutoRollsLeft, 7);
+    CommandHyperDriveActive(App.Game);
+    EXPECT_EQ(State.Counters.RollCount[0], 10);
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Text, "Stopped by roll count on Auto-Play screen.");
+    EXPECT_EQ(State.AutoPlay.AutoRollsLeft, 10);
 }
 
 TEST_F(PlayFixture, TheSoundSetIsBesideTheProgram) {
