@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bets/bet_notice.h"
+#include "bets/bet_payoff.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
@@ -107,8 +108,7 @@ void BeginWinningHandling(Game& game, SettleResult& settled) {
         BeforeHandling(game, 0);
         PlayWinSound(game);
     }
-    const Money released = ReleaseHeldVig(game, settled.Bet);
-    settled.Net += VigBackIntoNet(game.State, settled, released);
+    settled.Net += ReleaseHeldVig(game, settled.Bet);
 }
 
 // The winner dialog for a bet that won, pushed or was handed back. Its rows show the bet as it was
@@ -140,6 +140,18 @@ void BeginWinningHandling(Game& game, SettleResult& settled) {
     request.Buttons = {"No Bet/Take Remainder", "Bet Remainder", "Same Bet", PressButtonCaption(settled),
                        "Double Bet"};
     ShowDialog(game, settled, request, 7);
+}
+
+// The winnings a parlay adds: the net, which holds a Lay or Buy bet's winnings before vig once its held
+// vig is back in it. A win smaller than the vig held paid only itself in vig, so of the vig put back
+// only the whole units of that win were won.
+Money ParlayedWinnings(const GameState& state, const SettleResult& settled) {
+    if (!IsLayBet(settled.Bet) && !IsBuyBet(settled.Bet))
+        return settled.Net;
+    const Money released = settled.Net - settled.Booked;
+    if (settled.Vig >= released)
+        return settled.Net;
+    return settled.Booked + WholeUnits(settled.Vig, BettingUnit(state.Bets));
 }
 
 }  // namespace
@@ -273,7 +285,7 @@ void ParlayWinnings(Game& game, SettleResult& settled) {
     const AutoPlayState saved = autoPlay;
     autoPlay.LayBias = autoPlay.PlaceBias = autoPlay.DoOddsBias = autoPlay.DontOddsBias =
         AdjustBias::Decrease;
-    PlaceBet(game, settled.Bet, settled.Net);
+    PlaceBet(game, settled.Bet, ParlayedWinnings(game.State, settled));
     autoPlay.LayBias = saved.LayBias;
     autoPlay.PlaceBias = saved.PlaceBias;
     autoPlay.DoOddsBias = saved.DoOddsBias;

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "bets/bet_numbers.h"
-#include "bets/bet_payoff.h"
 #include "bets/settle_dialog.h"
 #include "bets/settle_result.h"
 #include "bets/take_down.h"
@@ -71,15 +70,6 @@ inline Money ReleaseHeldVig(Game& game, int32_t bet) {
     return vig;
 }
 
-// What the release of a winning bet's held vig adds back to its net, which then holds what the bet won
-// before vig in whole units: the vig its payoff took. That is the vig held, unless the win was smaller
-// than the vig and paid only itself; then the whole units of the win are what it won.
-inline Money VigBackIntoNet(const GameState& state, const SettleResult& settled, Money released) {
-    if (settled.Vig == released) [[likely]]
-        return released;
-    return WholeUnits(settled.Vig, BettingUnit(state.Bets));
-}
-
 // SettleWinningBet or SettleLosingBet, as the outcome says, for a bet TakenDownInHyperDrive holds for,
 // which its settlement has just decided and booked (its established amount cleared): the held vig of a
 // Lay or Buy bet released (into the net of a winning bet) and the bet taken down. In Hyper-Drive no
@@ -91,7 +81,7 @@ inline Money VigBackIntoNet(const GameState& state, const SettleResult& settled,
     // left the table.
     const Money vig = ReleaseHeldVig(game, settled.Bet);
     if (settled.Outcome != SettleOutcome::Lost)
-        settled.Net += VigBackIntoNet(game.State, settled, vig);
+        settled.Net += vig;
     settled.Handling = HandlingChoice::TakeDownBet;
     TakeDownDecidedBet(game, settled.Bet);
     game.State.Bets.MustTakeDown = false;

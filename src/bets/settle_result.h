@@ -47,7 +47,7 @@ struct SettleResult {
     // What the bankroll changed by: the payoff cut to whole betting units.
     Money Booked;
     // The net the handling works with: the booked net, to which the release of a Lay or Buy bet's
-    // held vig adds back the vig a winning bet paid, and the lost-bet rows the part of a loss that came
+    // held vig adds the vig back for a winning bet, and the lost-bet rows the part of a loss that came
     // out of the vig.
     Money Net;
     Money PressUnit;

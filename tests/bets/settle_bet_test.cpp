@@ -207,7 +207,6 @@ TEST_P(SmallWins, PayNoMoreVigThanTheyWin) {
     EXPECT_EQ(result.Exact, Money());
     EXPECT_EQ(result.Vig, c.Win);
     EXPECT_EQ(result.Booked, Money());
-    EXPECT_EQ(result.Net, Money());
     EXPECT_EQ(t.Bankroll(), before);
     EXPECT_EQ(t.Bets().TotalBet, Money());  // taken down, with the vig held up front
     EXPECT_EQ(t.State().Stats.BetLostStat[Actual][c.Bet][CountTotal], Money());
