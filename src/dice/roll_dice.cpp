@@ -192,10 +192,11 @@ void RollDice(Game& game) {
     state.Roll.GameModified = true;
     state.Roll.StopReason.clear();
     state.Roll.RollInProgress = true;
-    game.Session.BankrollShortfallEndedRun = false;
     try {
         EventThrottle events(game);
         do {
+            // A run the player starts again goes on as a new run.
+            game.Session.BankrollShortfallEndedRun = false;
             RollOnce(game);
         } while (LoopTail(game, events));
         EndRollDice(game);
