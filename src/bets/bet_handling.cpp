@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bets/bet_notice.h"
+#include "bets/bet_payoff.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
@@ -141,6 +142,18 @@ void BeginWinningHandling(Game& game, SettleResult& settled) {
     ShowDialog(game, settled, request, 7);
 }
 
+// The winnings a parlay adds: the net, which holds a Lay or Buy bet's winnings before vig once its held
+// vig is back in it. A win smaller than the vig held paid only itself in vig, so of the vig put back
+// only the whole units of that win were won.
+Money ParlayedWinnings(const GameState& state, const SettleResult& settled) {
+    if (!IsLayBet(settled.Bet) && !IsBuyBet(settled.Bet))
+        return settled.Net;
+    const Money released = settled.Net - settled.Booked;
+    if (settled.Vig >= released)
+        return settled.Net;
+    return settled.Booked + WholeUnits(settled.Vig, BettingUnit(state.Bets));
+}
+
 }  // namespace
 
 void SettleWinningBet(Game& game, SettleResult& settled) {
@@ -272,7 +285,7 @@ void ParlayWinnings(Game& game, SettleResult& settled) {
     const AutoPlayState saved = autoPlay;
     autoPlay.LayBias = autoPlay.PlaceBias = autoPlay.DoOddsBias = autoPlay.DontOddsBias =
         AdjustBias::Decrease;
-    PlaceBet(game, settled.Bet, settled.Net);
+    PlaceBet(game, settled.Bet, ParlayedWinnings(game.State, settled));
     autoPlay.LayBias = saved.LayBias;
     autoPlay.PlaceBias = saved.PlaceBias;
     autoPlay.DoOddsBias = saved.DoOddsBias;

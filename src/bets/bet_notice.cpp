@@ -23,6 +23,18 @@ std::string SpotTitle(const BetsState& bets, int32_t bet) {
     return ChipStackTitle(bet);
 }
 
+bool BankrollShortfallNoticeDue(Game& game) {
+    RollState& roll = game.State.Roll;
+    bool& endedRun = game.Session.BankrollShortfallEndedRun;
+    if (endedRun && roll.RollInProgress)
+        return false;
+    if (game.State.AutoPlay.AutoRollOn && roll.KeepRolling && !roll.HyperDriveOn) {
+        roll.KeepRolling = false;
+        endedRun = true;
+    }
+    return true;
+}
+
 void ShowBetNotice(Game& game, std::string text, std::string title, int32_t helpId, int32_t flags) {
     ShowMessageBox(game,
                    MessageBoxRequest{

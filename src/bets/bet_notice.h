@@ -26,6 +26,11 @@ std::string ChipStackTitle(int32_t bet);
 // chip-stack title for the stacks beyond the named slots.
 std::string SpotTitle(const BetsState& bets, int32_t bet);
 
+// Whether the notice that the bankroll cannot cover a bet is due, once its class allows it. An
+// auto-roll run does not wait on that notice roll after roll: the first one ends the run after its
+// roll and is the only one shown until the run is over.
+bool BankrollShortfallNoticeDue(Game& game);
+
 void ShowBetNotice(Game& game, std::string text, std::string title, int32_t helpId, int32_t flags);
 
 }  // namespace rv

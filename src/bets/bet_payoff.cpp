@@ -1,5 +1,6 @@
 #include "bets/bet_payoff.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -17,6 +18,15 @@ constexpr int64_t ExactQuotientBound = int64_t{1} << 48;
 // C and E, Horn and World pay only the part on the winning number and lose the rest.
 int32_t PartsOf(int32_t bet) {
     return bet == bet::CAndE ? 2 : bet == bet::Horn ? 4 : bet == bet::World ? 5 : 0;
+}
+
+// The vig a decided wager pays, kept in the figure: a win pays at most the win itself, so that a bet
+// too small for the vig's one-unit minimum (a $1 Lay that wins $0.50) comes out even instead of
+// losing; a loss pays all of it.
+Money CappedByTheWin(BetPayoffFigure& figure, bool wins) {
+    if (wins && figure.Vig > figure.Exact) [[unlikely]]
+        figure.Vig = std::max(figure.Exact, Money());
+    return figure.Vig;
 }
 
 }  // namespace
@@ -108,10 +118,10 @@ BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t
         figure.Vig = phantom ? Money::FromDouble(settings.LayVigRate.ToDouble() * rows[bet].Win.ToDouble() /
                                                  rows[bet].Wager.ToDouble())
                              : state.Bets.LayVigHeld[bet - bet::FirstLay];
-        figure.Exact -= figure.Vig;
+        figure.Exact -= CappedByTheWin(figure, wins);
     } else if (IsBuyBet(bet) && (figure.Exact > Money() || settings.BuyVigAllBetsOn)) {
         figure.Vig = phantom ? settings.BuyVigRate : state.Bets.BuyVigHeld[bet - bet::FirstBuy];
-        figure.Exact -= figure.Vig;
+        figure.Exact -= CappedByTheWin(figure, wins);
     }
 
     // Step 5: the line bets are paid at the Come and Don't Come ratios of the point, C and E, Horn

@@ -53,6 +53,7 @@ constexpr bool PayoffFollowsRoll(int32_t bet) {
 
 // The payoff of an amount on the bet for the decision (1 or more wins, below 1 loses). The phantom
 // kind figures the vig of a $1 wager from the rates; the actual kind takes the vig held on the bet.
+// A win never pays more vig than it wins, so a winning Lay or Buy bet never comes out below even.
 BetPayoffFigure ComputeBetPayoff(const GameState& state, WagerKind kind, int32_t bet, int32_t decision,
                                  Money amount, const SettleRoll& roll);
 

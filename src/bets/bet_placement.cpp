@@ -341,7 +341,7 @@ void BetPlacement::CheckBankroll(const PendingLimitText& remembered) {
         m_text.Set(LimitTextPiece::MinimumBet, minimum);
         m_change = -m_current;
     }
-    if (Allowed(NoticeBettingLimitsReached)) {
+    if (Allowed(NoticeBettingLimitsReached) && BankrollShortfallNoticeDue(m_game)) {
         std::string text = m_text.Empty() ? std::string() : m_text.Text() + "\r\r";
         text +=
             "You don't have enough bankroll remaining to bet the full amount requested.\r\rYour options are: "

@@ -67,8 +67,9 @@ void FillWinnerRows(const Game& game, const SettleResult& settled, SettleDialogR
     Money vig;
     Money rate;
     if (VigOf(state, bet, vig, rate)) {
-        request.Rows[1].Right = Dollars(settled.Exact + vig);
-        SetRow(request, 2, VigText(rate), Dollars(-vig));
+        // The vig the win paid, which is less than the vig held when the win was smaller.
+        request.Rows[1].Right = Dollars(settled.Exact + settled.Vig);
+        SetRow(request, 2, VigText(rate), Dollars(-settled.Vig));
         SetRow(request, 3, netText, Dollars(settled.Net));
     } else if (bet == bet::CAndE || bet == bet::Horn || bet == bet::World) {
         const int32_t parts = bet == bet::CAndE ? 2 : bet == bet::Horn ? 4 : 5;

@@ -195,6 +195,8 @@ void RollDice(Game& game) {
     try {
         EventThrottle events(game);
         do {
+            // A run the player starts again goes on as a new run.
+            game.Session.BankrollShortfallEndedRun = false;
             RollOnce(game);
         } while (LoopTail(game, events));
         EndRollDice(game);

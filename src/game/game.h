@@ -40,6 +40,9 @@ struct SessionState {
     // pass sets it to 1 as it starts, so its conditions on the last answer see the answers given
     // during the pass, to its own questions or to any other box.
     int32_t MsgAnswer = 1;
+    // Set when a bet the bankroll could not cover ended an auto-roll run: its notice is the one the run
+    // shows, and no other follows it while the roll goes on.
+    bool BankrollShortfallEndedRun = false;
     // The folder the file picker opens in, and the name it showed when it last closed.
     std::filesystem::path FilePickerFolder;
     std::string FilePickerFileName;

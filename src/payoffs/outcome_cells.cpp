@@ -1,5 +1,6 @@
 #include "payoffs/outcome_cells.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "bets/bet_numbers.h"
@@ -56,7 +57,8 @@ void SetPair(OutcomeCells& cells, int32_t die1, int32_t die2, double result) {
 }
 
 // A Lay bet's win per unit of its outlay. With the vig paid up front the outlay is the wager plus
-// the vig on the amount to be won, and all of it is at risk.
+// the vig on the amount to be won, and all of it is at risk. As at the table, a win pays at most
+// itself in vig, so a rate above 100% makes the win come out even, never a loss.
 double LayWinResult(const Payoff& payoff, const GameSettings& settings) {
     const double ratio = NetWinRatio(payoff);
     if (payoff.Win <= Money())
@@ -64,21 +66,22 @@ double LayWinResult(const Payoff& payoff, const GameSettings& settings) {
     const double vig = settings.LayVigRate.ToDouble() * ratio;
     if (settings.LayVigAllBetsOn) {
         const double share = Reciprocal(1.0 + vig);
-        return share * ratio - (1.0 - share);
+        return vig > ratio ? 0.0 : share * ratio - (1.0 - share);
     }
-    return ratio - vig;
+    return std::max(ratio - vig, 0.0);
 }
 
-// A Buy bet's win per unit: the vig is a share of the wager, paid up front or taken from the win.
+// A Buy bet's win per unit: the vig is a share of the wager, paid up front or taken from the win, and
+// at most the win, as above (a payoff below the rate comes out even).
 double BuyWinResult(const Payoff& payoff, const GameSettings& settings) {
     const double ratio = NetWinRatio(payoff);
     if (payoff.Win <= Money())
         return ratio;
     if (settings.BuyVigAllBetsOn) {
         const double share = Reciprocal((1_m + settings.BuyVigRate).ToDouble());
-        return share * ratio - (1.0 - share);
+        return settings.BuyVigRate.ToDouble() > ratio ? 0.0 : share * ratio - (1.0 - share);
     }
-    return (Money::FromDouble(ratio) - settings.BuyVigRate).ToDouble();
+    return std::max((Money::FromDouble(ratio) - settings.BuyVigRate).ToDouble(), 0.0);
 }
 
 // A split bet's share of the single bet one of its parts covers: that part wins at the single bet's

@@ -180,6 +180,67 @@ TEST_F(SettleBetTest, LosingLayBetLosesItsVigOnlyInChargeAllMode) {
     }
 }
 
+// A Lay or Buy bet whose win is smaller than its vig (the vig is at least one unit) pays the win itself
+// in vig and no more: the decision is a win that comes out even, under either charge mode, and its
+// phantom $1 wager is never booked as a loss either.
+struct SmallWinCase {
+    const char* Name;
+    int32_t Bet;
+    bool ChargeAll;
+    Payoff Ratio;
+    int32_t Die1;
+    int32_t Die2;
+    Money Win;
+};
+
+class SmallWins : public SettleBetTest, public ::testing::WithParamInterface<SmallWinCase> {};
+
+TEST_P(SmallWins, PayNoMoreVigThanTheyWin) {
+    const SmallWinCase& c = GetParam();
+    SetBetPayoff(t.Game, c.Bet, c.Ratio);
+    (IsLayBet(c.Bet) ? SetLayVigAllBets : SetBuyVigAllBets)(t.Game, c.ChargeAll);
+    t.Place(c.Bet, 1_m);
+    ASSERT_EQ(t.Bets().TotalBet, c.ChargeAll ? 2_m : 1_m);
+    const Money before = t.Bankroll();
+    const SettleResult result = t.Settle(Decision::Win, c.Bet, c.Die1, c.Die2, 6);
+    EXPECT_EQ(result.Outcome, SettleOutcome::Won);
+    EXPECT_EQ(result.Exact, Money());
+    EXPECT_EQ(result.Vig, c.Win);
+    EXPECT_EQ(result.Booked, Money());
+    EXPECT_EQ(t.Bankroll(), before);
+    EXPECT_EQ(t.Bets().TotalBet, Money());  // taken down, with the vig held up front
+    EXPECT_EQ(t.State().Stats.BetLostStat[Actual][c.Bet][CountTotal], Money());
+    EXPECT_EQ(t.State().Stats.BetLostStat[Phantom][c.Bet][CountTotal], Money());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettleBet, SmallWins,
+    ::testing::Values(
+        SmallWinCase{"DollarLay4VigOnWins", 1, false, {1_m, true, 2_m}, 3, 4, 0.5_m},
+        SmallWinCase{"DollarLay6VigUpFront", 3, true, {5_m, true, 6_m}, 3, 4, 0.8333_m},
+        // A Buy payoff below the vig rate: the phantom $1 wager wins 0.02 and would pay 0.05.
+        SmallWinCase{"DollarBuy4AtOneToFiftyVigOnWins", 37, false, {1_m, true, 50_m}, 1, 3, 0.02_m},
+        SmallWinCase{"DollarBuy4AtOneToFiftyVigUpFront", 37, true, {1_m, true, 50_m}, 1, 3, 0.02_m}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SettleBetTest, ASmallLayWinShowsTheVigItPaidAndParlaysNothing) {
+    t.State().AutoPlay.WinningBetsHandling = 0;
+    t.Recorder.SettleReplies.push_back({.Choice = 4});  // Parlay - Add All Winnings to Bet
+    t.Place(1, 1_m);
+    ASSERT_EQ(t.Bets().LayVigHeld[0], 1_m);
+    t.Settle(Decision::Win, 1, 3, 4);
+    ASSERT_EQ(t.Recorder.SettleDialogs.size(), 1u);
+    const SettleDialogRequest& dialog = LastDialog();
+    EXPECT_EQ(dialog.Caption, "Push");
+    EXPECT_EQ(dialog.Rows[1].Left, "Payoff at 1 to 2:");
+    EXPECT_EQ(dialog.Rows[1].Right, "$.50");
+    EXPECT_EQ(dialog.Rows[2].Left, "-5% vig:");
+    EXPECT_EQ(dialog.Rows[2].Right, "$-.50");
+    EXPECT_EQ(dialog.Rows[3].Left, "Net payoff: ");
+    EXPECT_EQ(dialog.Rows[3].Right, "$0");
+    EXPECT_EQ(t.Bets().BetAmount[1], 1_m);  // nothing was won to add
+}
+
 TEST_F(SettleBetTest, FlatBetCalledOffIsNotDecided) {
     t.Stake(33, 12_m, WorkingState::CalledOff);
     const Money before = t.Bankroll();

@@ -252,6 +252,19 @@ TEST(OutcomeCells, SplitBetsAndVigAsTheTableShows) {
     EXPECT_EQ(FigureOutcomeCells(37, payoffs, onWins)[OutcomeCellOf(3, 4)], -1.0);
 }
 
+TEST(OutcomeCells, AWinPaysNoMoreVigThanItWins) {
+    PayoffTables payoffs = DefaultPayoffTables();
+    payoffs.BetPayoff[37] = {1_m, true, 50_m};  // Buy 4 pays 0.02, less than its 5% vig
+    GameSettings settings;
+    settings.LayVigRate = 1.5_m;  // Lay 4 wins 0.50 and the vig would be 0.75
+    for (const bool upFront : {false, true}) {
+        settings.LayVigAllBetsOn = settings.BuyVigAllBetsOn = upFront;
+        EXPECT_EQ(FigureOutcomeCells(1, payoffs, settings)[OutcomeCellOf(6, 1)], 0.0) << upFront;
+        EXPECT_EQ(FigureOutcomeCells(1, payoffs, settings)[OutcomeCellOf(2, 2)], -1.0) << upFront;
+        EXPECT_EQ(FigureOutcomeCells(37, payoffs, settings)[OutcomeCellOf(3, 1)], 0.0) << upFront;
+    }
+}
+
 TEST(OutcomeCells, TheBarredTotalPushesADontComeBet) {
     const PayoffTables payoffs = DefaultPayoffTables();
     GameSettings settings;

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "autobet/phrases/action_phrases.h"
 #include "bets/table_bets.h"
+#include "dice/roll_dice.h"
 #include "game/game.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
@@ -258,6 +260,95 @@ TEST_F(PlayFixture, AScriptsResetTableEndsTheGameAtTheTable) {
     EXPECT_EQ(Amount(bet::FirstChipStack), 20_m);
     EXPECT_EQ(Amount(bet::Bankroll), State.Settings.StartingBankroll);
     Shot("table_play_reset_table");
+}
+
+TEST_F(PlayFixture, ADollarLayThatWinsComesOutEven) {
+    ClearTable();
+    State.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;  // else the lay is raised to pay whole
+    RollPad(1, 3);                                                 // the point is 4
+    State.Table.SelectedChip = 1;                                  // the $1 chip
+    Click(bet::FirstLay + 5);  // Lay 10: its win of $0.50 is below the one-unit vig
+    ASSERT_EQ(Amount(bet::FirstLay + 5), 1_m);
+    RollPad(3, 4);  // seven-out: the Lay wins
+    EXPECT_EQ(Amount(bet::Bankroll), 500_m);
+    ASSERT_EQ(Recorder.SettleDialogs.size(), 1u);
+    EXPECT_EQ(Recorder.SettleDialogs[0].Caption, "Push");
+    EXPECT_EQ(Amount(bet::FirstLay + 5), Money());  // taken down, as the dialog's first choice does
+}
+
+// The program as main builds it, with the recorder also standing in for time and the pauses between
+// the rolls of an unattended run, where the player may act.
+struct UnattendedPlay : ::testing::Test {
+    testing::RecordingPorts Recorder;
+    rv::Ports Base = Recorder.Ports();
+    Program App{GamePaths{},
+                {.Dialogs = &Base.Dialogs,
+                 .Sounds = &Base.Sounds,
+                 .Events = &Base.Events,
+                 .Clock = &Base.Clock,
+                 .Printer = &Base.Printer,
+                 .Help = &Base.Help}};
+    GameState& State = App.Game.State;
+    frmCrapTable& Table = App.Table;
+
+    void SetUp() override {
+        dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
+        Table.show();
+    }
+    void RightClick() {
+        QTest::mouseClick(Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
+    }
+    size_t ShortfallNotices() const {
+        return static_cast<size_t>(std::count_if(
+            Recorder.MessageBoxes.begin(), Recorder.MessageBoxes.end(), [](const MessageBoxRequest& box) {
+                return box.Text.starts_with("You don't have enough bankroll remaining");
+            }));
+    }
+};
+
+TEST_F(UnattendedPlay, AnAutoRollRunWhoseScriptOutbetsTheBankrollStopsWithOneNotice) {
+    State.Bets.BetAmount.Set(bet::Bankroll, Money());
+    State.Script.Store.Lines = {{.Kind = LineKind::DoThis},
+                                {.Kind = LineKind::Action,
+                                 .Verb = static_cast<int32_t>(phrases::ActionCode::Bet),
+                                 .Amount = 5_m,
+                                 .Target = bet::Field},
+                                {.Kind = LineKind::Action,
+                                 .Verb = static_cast<int32_t>(phrases::ActionCode::Bet),
+                                 .Amount = 5_m,
+                                 .Target = bet::Seven}};
+    State.Script.AutoBetActive = true;
+    State.AutoPlay.AutoRollOn = true;
+    // The player stops a run that goes on past a few rolls, between its rolls.
+    Recorder.OnEvents = [&] {
+        if (State.Roll.KeepRolling && State.Counters.RollCount[0] >= 5)
+            RightClick();
+    };
+    RightClick();
+    EXPECT_EQ(State.Counters.RollCount[0], 1);
+    EXPECT_EQ(ShortfallNotices(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_FALSE(State.Roll.KeepRolling);
+    EXPECT_FALSE(State.Roll.RollInProgress);
+    // A roll of its own tells each bet the bankroll cannot cover, as ever.
+    State.AutoPlay.AutoRollOn = false;
+    RightClick();
+    EXPECT_EQ(State.Counters.RollCount[0], 2);
+    EXPECT_EQ(ShortfallNotices(), 3u);
+}
+
+// Auto-Play's roll count runs down on every roll, Auto-Roll ticked or not, and what is left of it ends
+// the next Hyper-Drive run.
+TEST_F(UnattendedPlay, TheRollsLeftRunDownOnEveryRollAndEndALaterHyperDriveRun) {
+    State.AutoPlay.AutoRollCount = State.AutoPlay.AutoRollsLeft = 10;
+    for (int roll = 0; roll < 3; ++roll)
+        RightClick();
+    EXPECT_EQ(State.AutoPlay.AutoRollsLeft, 7);
+    CommandHyperDriveActive(App.Game);
+    EXPECT_EQ(State.Counters.RollCount[0], 10);
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Text, "Stopped by roll count on Auto-Play screen.");
+    EXPECT_EQ(State.AutoPlay.AutoRollsLeft, 10);
 }
 
 TEST_F(PlayFixture, TheSoundSetIsBesideTheProgram) {
