@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <ostream>
 
 #include "bets/ui/frmAutoPlay.h"
 #include "common/ui/frmAbout.h"
@@ -13,6 +14,13 @@
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
+
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << point.x() << "," << point.y();
+}
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << "x" << size.height();
+}
 
 namespace rv {
 namespace {
@@ -86,6 +94,22 @@ TEST_F(WindowPlacement, TheTableWindowComesBackWhereItWasLeft) {
     ASSERT_TRUE(Program.App.Start());
     EXPECT_EQ(Program.Table.frameGeometry().topLeft(), place);
     EXPECT_EQ(Program.Table.size(), size);
+}
+
+// A table window left maximised comes back maximised.
+TEST_F(WindowPlacement, AMaximisedTableWindowComesBackMaximised) {
+    {
+        testing::RecordedProgram first;
+        first.Game.Paths = Program.Game.Paths;
+        first.Table.show();
+        first.Table.showMaximized();
+        QApplication::processEvents();
+        first.Recorder.Answer(2);  // "Save Game?": No
+        ASSERT_TRUE(first.Table.close());
+    }
+    testing::WhenModalOpens<frmAbout>([](frmAbout& splash) { splash.accept(); });
+    ASSERT_TRUE(Program.App.Start());
+    EXPECT_TRUE(Program.Table.isMaximized());
 }
 
 }  // namespace
