@@ -11,7 +11,9 @@
 #include <QWindow>
 #include <memory>
 #include <ostream>
+#include <vector>
 
+#include "autobet/editor/ui/frmAutoBet.h"
 #include "bets/ui/frmAutoPlay.h"
 #include "common/ui/frmAbout.h"
 #include "config/window_places.h"
@@ -38,21 +40,27 @@ QRect Available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// The window's frame on the desktop, as its native window tells it.
+QRect Frame(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr ? window.geometry().marginsAdded(handle->frameMargins()) : window.geometry();
+}
+
 // The window manager has mapped the window and drawn its frame around it.
 bool Framed(QWidget& window) {
     return QTest::qWaitFor(
         [&window] {
             const QWindow* handle = window.windowHandle();
             return window.isVisible() && handle != nullptr && handle->isExposed() &&
-                   window.frameGeometry() != window.geometry();
+                   !handle->frameMargins().isNull();
         },
         HangMilliseconds);
 }
 
 // The player drags the window's frame to `corner`; true once the window manager has moved it.
 bool DragFrameTo(QWidget& window, const QPoint& corner) {
-    window.move(corner);
-    return QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }, HangMilliseconds);
+    window.windowHandle()->setFramePosition(corner);
+    return QTest::qWaitFor([&] { return Frame(window).topLeft() == corner; }, HangMilliseconds);
 }
 
 struct ModelessWindow {
@@ -118,9 +126,9 @@ TEST_F(WindowPlacesTest, EveryModelessWindowComesBackWhereItWasLeft) {
         SCOPED_TRACE(each.Name);
         QWidget* window = Table.Open(each.Window);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft());
+        EXPECT_EQ(Frame(*window).topLeft(), area.topLeft());
         const QSize size = window->size();
-        const QSize frame = window->frameGeometry().size();
+        const QSize frame = Frame(*window).size();
         const QPoint places[] = {area.topLeft() + QPoint(120, 90), area.topLeft(),
                                  area.bottomRight() - QPoint(frame.width() - 1, frame.height() - 1)};
         for (const QPoint& place : places) {
@@ -129,7 +137,7 @@ TEST_F(WindowPlacesTest, EveryModelessWindowComesBackWhereItWasLeft) {
                 ASSERT_TRUE(Table.Close(each.Window));
                 window = Table.Open(each.Window);
                 ASSERT_NE(window, nullptr);
-                EXPECT_EQ(window->frameGeometry().topLeft(), place) << "opening " << opening;
+                EXPECT_EQ(Frame(*window).topLeft(), place) << "opening " << opening;
                 EXPECT_EQ(window->size(), size) << "opening " << opening;
             }
         }
@@ -145,9 +153,8 @@ TEST_F(WindowPlacesTest, AWindowSavedPartlyOffTheScreenOpensWhollyOnIt) {
         place.Top = static_cast<float>(corner.y() * 15);
         QWidget* window = Table.Open(SavedWindow::Summary);
         ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return Available().contains(window->frameGeometry()); }, HangMilliseconds))
-            << window->frameGeometry().x() << "," << window->frameGeometry().y();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Available().contains(Frame(*window)); }, HangMilliseconds))
+            << Frame(*window).x() << "," << Frame(*window).y();
         ASSERT_TRUE(Table.Close(SavedWindow::Summary));
     }
 }
@@ -161,9 +168,25 @@ TEST_F(WindowPlacesTest, AutoPlayOpensWhollyOnTheScreenBesideATableAtTheTop) {
     auto* autoPlay = table.findChild<frmAutoPlay*>("frmAutoPlay", Qt::FindDirectChildrenOnly);
     ASSERT_NE(autoPlay, nullptr);
     ASSERT_TRUE(Framed(*autoPlay));
-    EXPECT_TRUE(Available().contains(autoPlay->frameGeometry()))
-        << autoPlay->frameGeometry().x() << "," << autoPlay->frameGeometry().y();
+    EXPECT_TRUE(Available().contains(Frame(*autoPlay)))
+        << Frame(*autoPlay).x() << "," << Frame(*autoPlay).y();
     autoPlay->close();
+}
+
+// The Auto-Bet window is kept while hidden and shown again modally; its native window is made anew
+// each time.
+TEST_F(WindowPlacesTest, TheAutoBetWindowComesBackWhereItWasLeft) {
+    const QPoint place = Available().topLeft() + QPoint(250, 120);
+    std::vector<QPoint> places;
+    for (int opening = 0; opening <= 5; ++opening) {
+        testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& window) {
+            if (Framed(window) && (opening > 0 || DragFrameTo(window, place)))
+                places.push_back(Frame(window).topLeft());
+            window.close();
+        });
+        Table.Program.Table.findChild<QAction*>("mnuAutoBet")->trigger();
+    }
+    EXPECT_EQ(places, std::vector<QPoint>(6, place));
 }
 
 // The table window and the windows open at the end of a run stand where they were after the next
@@ -197,13 +220,13 @@ TEST(WindowPlacesAcrossRuns, TheWindowsComeBackWhereTheyWereAfterARestart) {
     ASSERT_TRUE(second.Program.App.Start());
     frmCrapTable& table = second.Program.Table;
     ASSERT_TRUE(Framed(table));
-    EXPECT_EQ(table.frameGeometry().topLeft(), tablePlace);
+    EXPECT_EQ(Frame(table).topLeft(), tablePlace);
     EXPECT_EQ(table.size(), tableSize);
     for (const auto& [window, place] : open) {
         QWidget* shown = second.Program.Table.Windows().Find(window);
         ASSERT_NE(shown, nullptr);
         ASSERT_TRUE(Framed(*shown));
-        EXPECT_EQ(shown->frameGeometry().topLeft(), place) << static_cast<int>(window);
+        EXPECT_EQ(Frame(*shown).topLeft(), place) << static_cast<int>(window);
     }
 }
 

@@ -329,12 +329,11 @@ void frmFile::paintEvent(QPaintEvent* event) {
 }
 
 void frmFile::RememberPlace() {
-    const QRect frame = frameGeometry();
+    FilePickerState& place = m_game.State.FilePicker;
+    RememberFormPlace(*this, place.FilePickerLeft, place.FilePickerTop);
     // The size is kept as the designed outer size, whatever frame the desktop draws.
-    m_game.State.FilePicker = {static_cast<float>(frame.x() * TwipsPerPixel),
-                               static_cast<float>(frame.y() * TwipsPerPixel),
-                               static_cast<float>((height() + FrameHeight) * TwipsPerPixel),
-                               static_cast<float>((width() + FrameWidth) * TwipsPerPixel)};
+    place.FilePickerHeight = static_cast<float>((height() + FrameHeight) * TwipsPerPixel);
+    place.FilePickerWidth = static_cast<float>((width() + FrameWidth) * TwipsPerPixel);
     m_game.Session.FilePickerFileName = txtFileName->text().toStdString();
     m_game.Session.FilePickerFolder = m_folder;
 }

@@ -15,6 +15,7 @@ namespace rv {
 namespace {
 
 constexpr const char* FrameWatchName = "frameWatch";
+constexpr const char* PlacedBeforeProperty = "placedBefore";
 
 ScreenRect ToScreenRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
@@ -24,30 +25,49 @@ bool Sizable(const QWidget& window) {
     return window.minimumSize() != window.maximumSize();
 }
 
-// The desktop has drawn a frame around the window and told where it is. Until then the frame is
-// taken to be as wide as the inside.
-bool FrameKnown(const QWidget& window) {
-    return window.testAttribute(Qt::WA_WState_Created) && window.frameGeometry() != window.geometry();
+// The frame the desktop has drawn around a shown window, as the native window reports it (the
+// widget's own copy of it can lag behind after its native window was made anew). None while the
+// window is not framed yet, and none where no window manager frames windows.
+QMargins ShownFrameMargins(const QWidget& window) {
+    const QWindow* native = window.windowHandle();
+    if (!window.isVisible() || !window.testAttribute(Qt::WA_WState_Created) || native == nullptr ||
+        native->handle() == nullptr)
+        return {};
+    return native->frameMargins();
 }
 
-QMargins FrameMargins(const QWidget& window) {
+bool FrameKnown(const QWidget& window) {
+    return !ShownFrameMargins(window).isNull();
+}
+
+// The window's frame on the desktop; the inside where it is not framed (yet).
+QRect FrameRect(const QWidget& window) {
+    const QMargins frame = ShownFrameMargins(window);
+    return frame.isNull() ? window.frameGeometry() : window.geometry().marginsAdded(frame);
+}
+
+// The frame a window had when it was last shown, as the widget remembers it while hidden.
+QMargins RememberedFrameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect inside = window.geometry();
     return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
             frame.bottom() - inside.bottom()};
 }
 
-// A window not shown yet gets the frame the desktop drew around the window it belongs to, or around
-// any other window of the program: the desktop frames them alike. None known: no frame.
+// The frame a window will have: its own when known; else the one the desktop drew around the
+// window it belongs to, or around any other window of the program, as the desktop frames them
+// alike. None known: no frame.
 QMargins ExpectedFrameMargins(const QWidget& window) {
     if (FrameKnown(window))
-        return FrameMargins(window);
+        return ShownFrameMargins(window);
+    if (const QMargins remembered = RememberedFrameMargins(window); !remembered.isNull())
+        return remembered;
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-    if (owner && owner->isVisible() && FrameKnown(*owner))
-        return FrameMargins(*owner);
+    if (owner && FrameKnown(*owner))
+        return ShownFrameMargins(*owner);
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other != &window && other->isVisible() && FrameKnown(*other))
-            return FrameMargins(*other);
+        if (other != &window && FrameKnown(*other))
+            return ShownFrameMargins(*other);
     }
     return {};
 }
@@ -63,14 +83,24 @@ ScreenRect AvailableAreaFor(const ScreenRect& frame) {
     return areas[ScreenIndexFor(frame, areas)];
 }
 
-// Moves the frame's top left corner to `corner`. Qt takes a position as the frame's corner while the
-// window has no native window yet and once it knows the frame; in between (shown, but not framed
-// yet) it takes it as the inside's corner, so the expected frame is added.
+// Moves the frame's top left corner to `corner`. A window that was never placed has no native
+// window yet: Qt takes the position as the frame's corner and has the desktop put the frame there.
+// Any other window has its inside placed, at the corner plus the frame; a window whose native
+// window went with its last hiding gets a new one first, as Qt would take the position by a frame
+// it remembers from the old one. (The widget turns a position into the inside's by its own copy of
+// the frame, which is allowed for.)
 void MoveFrameTo(QWidget& window, const QPoint& corner, const QMargins& margins) {
-    if (!window.testAttribute(Qt::WA_WState_Created) || FrameKnown(window))
-        window.move(corner);
-    else
-        window.move(corner + QPoint(margins.left(), margins.top()));
+    const bool placedBefore = window.property(PlacedBeforeProperty).toBool();
+    window.setProperty(PlacedBeforeProperty, true);
+    if (!window.testAttribute(Qt::WA_WState_Created)) {
+        if (!placedBefore) {
+            window.move(corner);
+            return;
+        }
+        window.winId();
+    }
+    const QPoint inside = corner + QPoint(margins.left(), margins.top());
+    window.move(inside - (window.geometry().topLeft() - window.pos()));
 }
 
 // Fits the window with the given frame margins and places it; returns the frame's corner.
@@ -111,7 +141,7 @@ public:
             if (QWindow* native = m_window.windowHandle())
                 native->removeEventFilter(this);
             if (!m_window.isMinimized() && !m_window.isMaximized())
-                FitAndMove(m_window, m_corner, FrameMargins(m_window));
+                FitAndMove(m_window, m_corner, ShownFrameMargins(m_window));
             deleteLater();
         }
         return false;
@@ -157,7 +187,7 @@ void MoveFormOnScreen(QWidget& window, const QPoint& frameTopLeft) {
 
 void CentreFormOn(QWidget& window, const QWidget& over) {
     const QMargins margins = ExpectedFrameMargins(window);
-    const QRect overFrame = over.window()->frameGeometry();
+    const QRect overFrame = FrameRect(*over.window());
     const QSize outer = window.size().grownBy(margins);
     MoveFormOnScreen(window, overFrame.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
@@ -172,7 +202,7 @@ void RestoreFormSize(QWidget& window, float height, float width) {
 void RememberFormPlace(const QWidget& window, float& left, float& top) {
     if (window.isMinimized() || window.isMaximized())
         return;
-    const QPoint corner = window.frameGeometry().topLeft();
+    const QPoint corner = FrameRect(window).topLeft();
     left = static_cast<float>(corner.x() * TwipsPerPixel);
     top = static_cast<float>(corner.y() * TwipsPerPixel);
 }
