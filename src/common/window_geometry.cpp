@@ -1,5 +1,8 @@
 #include "common/window_geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace rv {
 namespace {
 constexpr Rgb White{255, 255, 255};
@@ -34,19 +37,34 @@ void ScaleFormForDpi(FormGeometry& form, std::vector<ControlGeometry>& controls,
     }
 }
 
-bool KeepFormOnScreen(WindowShowState state, double width, double screenWidth, double screenHeight,
-                      double& left, double& top) {
-    if (state != WindowShowState::Normal)
-        return false;
-    if (top < -200)
-        top = 0;
-    if (top > screenHeight - 400)
-        top = screenHeight - 400;
-    if (left < 400 - width)
-        left = 400 - width;
-    if (left > screenWidth - 400)
-        left = screenWidth - 400;
-    return true;
+int TwipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+size_t ScreenIndexFor(const ScreenRect& frame, const std::vector<ScreenRect>& screens) {
+    size_t best = 0;
+    long long bestArea = 0;
+    for (size_t i = 0; i < screens.size(); ++i) {
+        const ScreenRect& screen = screens[i];
+        const long long width = std::min(frame.Right(), screen.Right()) - std::max(frame.Left, screen.Left);
+        const long long height = std::min(frame.Bottom(), screen.Bottom()) - std::max(frame.Top, screen.Top);
+        if (width > 0 && height > 0 && width * height > bestArea) {
+            bestArea = width * height;
+            best = i;
+        }
+    }
+    return best;
+}
+
+ScreenRect FitFrameOnScreen(ScreenRect frame, const ScreenRect& available, bool sizable) {
+    if (sizable) {
+        frame.Width = std::min(frame.Width, available.Width);
+        frame.Height = std::min(frame.Height, available.Height);
+    }
+    // Right and bottom edges first, so that a frame too large for the area ends at its top left.
+    frame.Left = std::max(std::min(frame.Left, available.Right() - frame.Width), available.Left);
+    frame.Top = std::max(std::min(frame.Top, available.Bottom() - frame.Height), available.Top);
+    return frame;
 }
 
 TwipsPoint PlaceAboutBox(double tableLeft, double tableTop, double tableWidth, double tableHeight,

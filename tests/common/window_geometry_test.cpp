@@ -37,20 +37,46 @@ TEST(ScaleFormForDpi, KeepsTheDesignedPixelLayoutAtTwelve) {
     EXPECT_DOUBLE_EQ(form.FontSize, 8);
 }
 
-TEST(KeepFormOnScreen, ClampsTheSavedPosition) {
+TEST(FitFrameOnScreen, BringsTheWholeFrameOntoTheAvailableArea) {
+    // An available area that does not start at the screen's corner, as beside a panel.
+    const ScreenRect area{0, 30, 1400, 970};
     struct Case {
-        double Left, Top, Width, ExpectedLeft, ExpectedTop;
+        ScreenRect Frame;
+        bool Sizable;
+        ScreenRect Expected;
     };
-    for (const Case& c : {Case{100, -300, 3000, 100, 0}, Case{100, -150, 3000, 100, -150},
-                          Case{-2800, 100, 3000, -2600, 100}, Case{20000, 20000, 3000, 14000, 10000}}) {
-        double left = c.Left, top = c.Top;
-        EXPECT_TRUE(KeepFormOnScreen(WindowShowState::Normal, c.Width, 14400, 10400, left, top));
-        EXPECT_EQ(left, c.ExpectedLeft);
-        EXPECT_EQ(top, c.ExpectedTop);
+    for (const Case& c : {
+             Case{{100, 100, 200, 150}, false, {100, 100, 200, 150}},     // on the screen: unchanged
+             Case{{0, 30, 200, 150}, false, {0, 30, 200, 150}},           // at the top left corner
+             Case{{1200, 900, 200, 100}, false, {1200, 900, 200, 100}},   // at the bottom right corner
+             Case{{100, -85, 200, 150}, false, {100, 30, 200, 150}},      // title bar above the top
+             Case{{-150, 100, 200, 150}, false, {0, 100, 200, 150}},      // partly off the left
+             Case{{1300, 950, 200, 150}, false, {1200, 850, 200, 150}},   // partly off the bottom right
+             Case{{5000, -5000, 200, 150}, false, {1200, 30, 200, 150}},  // far away
+             Case{{50, 50, 1600, 1200}, false, {0, 30, 1600, 1200}},      // too large: corner inside
+             Case{{50, 50, 1600, 1200}, true, {0, 30, 1400, 970}},        // sizable: made to fit
+             Case{{50, 50, 1600, 100}, true, {0, 50, 1400, 100}},
+         }) {
+        EXPECT_EQ(FitFrameOnScreen(c.Frame, area, c.Sizable), c.Expected)
+            << c.Frame.Left << "," << c.Frame.Top << " " << c.Frame.Width << "x" << c.Frame.Height;
     }
-    double left = -9000, top = -9000;
-    EXPECT_FALSE(KeepFormOnScreen(WindowShowState::Minimised, 3000, 14400, 10400, left, top));
-    EXPECT_EQ(left, -9000);
+}
+
+TEST(ScreenIndexFor, TakesTheScreenThatHoldsMostOfTheFrame) {
+    const std::vector<ScreenRect> screens{{0, 0, 1000, 800}, {1000, 0, 1280, 1024}};
+    EXPECT_EQ(ScreenIndexFor({100, 100, 200, 100}, screens), 0u);
+    EXPECT_EQ(ScreenIndexFor({1100, 100, 200, 100}, screens), 1u);
+    EXPECT_EQ(ScreenIndexFor({950, 100, 200, 100}, screens), 1u);   // more of it on the second
+    EXPECT_EQ(ScreenIndexFor({-900, 100, 200, 100}, screens), 0u);  // on none: the primary one
+    EXPECT_EQ(ScreenIndexFor({100, 100, 200, 100}, {}), 0u);
+}
+
+TEST(TwipsToPixels, RoundsToTheNearestPixel) {
+    EXPECT_EQ(TwipsToPixels(1500), 100);
+    EXPECT_EQ(TwipsToPixels(1507), 100);
+    EXPECT_EQ(TwipsToPixels(1508), 101);
+    EXPECT_EQ(TwipsToPixels(-300), -20);
+    EXPECT_EQ(TwipsToPixels(0), 0);
 }
 
 TEST(BevelBoxLines, DrawsRingsOutsideTheRectangle) {

@@ -17,6 +17,7 @@
 #include "common/message_box.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
+#include "common/ui/window_placement.h"
 #include "game/game.h"
 
 namespace rv {
@@ -99,8 +100,8 @@ frmHotKeys::frmHotKeys(Game& game, QWidget* table)
     // Centred on the table window.
     if (table) {
         const QRect t = table->frameGeometry();
-        move(t.left() + t.width() / 2 - frameGeometry().width() / 2,
-             t.top() + t.height() / 2 - frameGeometry().height() / 2);
+        MoveFormOnScreen(*this, {t.left() + t.width() / 2 - frameGeometry().width() / 2,
+                                 t.top() + t.height() / 2 - frameGeometry().height() / 2});
     }
     m_autoScroll.setInterval(40);
     connect(&m_autoScroll, &QTimer::timeout, this, [this] { AutoScroll(); });

@@ -11,6 +11,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
+#include "common/ui/window_placement.h"
 #include "game/game.h"
 #include "stats/ui/statistics_controls.h"
 #include "stats/ui/statistics_menu.h"
@@ -118,7 +119,7 @@ void frmSteps::showEvent(QShowEvent* event) {
     if (!m_placed && m_table != nullptr) {
         m_placed = true;
         const QRect table = m_table->frameGeometry();
-        move(table.x() + table.width() / 2 - frameGeometry().width() / 2, table.y());
+        MoveFormOnScreen(*this, {table.x() + table.width() / 2 - frameGeometry().width() / 2, table.y()});
     }
     QDialog::showEvent(event);
 }

@@ -24,6 +24,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
+#include "common/ui/window_placement.h"
 #include "game/game.h"
 
 namespace rv {
@@ -211,11 +212,10 @@ frmAutoPlay::frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table)
 
     setFixedSize(WindowWidth, WindowHeight);
     ScaleFormForDpi(*this);
-    // Centred on the table at every load; the place is not remembered.
-    if (table) {
-        const QRect frame = table->window()->frameGeometry();
-        move(frame.left() + frame.width() / 2 - width() / 2, frame.top() + frame.height() / 2 - height() / 2);
-    }
+    // Centred on the table at every load, wholly on the screen (a table near an edge would otherwise
+    // push the title bar and menu out of reach); the place is not remembered.
+    if (table)
+        CentreFormOn(*this, *table->window());
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { ComeOutFocusChanged(now); });
 }

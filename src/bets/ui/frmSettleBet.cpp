@@ -16,6 +16,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
+#include "common/ui/window_placement.h"
 #include "common/window_geometry.h"
 #include "game/game.h"
 
@@ -115,7 +116,8 @@ frmSettleBet::frmSettleBet(Game& game, QWidget* table)
     // Centred on the table once, when first used; later showings keep the place.
     if (table) {
         const QRect frame = table->window()->frameGeometry();
-        move(frame.center().x() - (InnerWidth + 6) / 2, frame.center().y() - Px(4950) / 2);
+        MoveFormOnScreen(*this,
+                         {frame.center().x() - (InnerWidth + 6) / 2, frame.center().y() - Px(4950) / 2});
     }
 }
 

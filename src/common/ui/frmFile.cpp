@@ -20,6 +20,7 @@
 #include "common/ui/message_box_pictures.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
+#include "common/ui/window_placement.h"
 #include "common/window_geometry.h"
 #include "game/game.h"
 
@@ -127,12 +128,7 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
     const int height =
         place.FilePickerHeight > 0 ? static_cast<int>(place.FilePickerHeight / TwipsPerPixel) : DesignHeight;
     resize(std::max(width - FrameWidth, 320), std::max(height - FrameHeight, 200));
-    if (place.FilePickerLeft != 0 || place.FilePickerTop != 0) {
-        double left = place.FilePickerLeft, top = place.FilePickerTop;
-        KeepFormOnScreen(*this, left, top);
-    } else if (parent) {
-        move(parent->window()->frameGeometry().center() - rect().center());
-    }
+    KeepFormOnScreen(*this, place.FilePickerLeft, place.FilePickerTop);
 
     std::filesystem::path folder = m_game.Session.FilePickerFolder;
     if (folder.empty())
@@ -333,12 +329,11 @@ void frmFile::paintEvent(QPaintEvent* event) {
 }
 
 void frmFile::RememberPlace() {
-    const QRect frame = frameGeometry();
+    FilePickerState& place = m_game.State.FilePicker;
+    RememberFormPlace(*this, place.FilePickerLeft, place.FilePickerTop);
     // The size is kept as the designed outer size, whatever frame the desktop draws.
-    m_game.State.FilePicker = {static_cast<float>(frame.x() * TwipsPerPixel),
-                               static_cast<float>(frame.y() * TwipsPerPixel),
-                               static_cast<float>((height() + FrameHeight) * TwipsPerPixel),
-                               static_cast<float>((width() + FrameWidth) * TwipsPerPixel)};
+    place.FilePickerHeight = static_cast<float>((height() + FrameHeight) * TwipsPerPixel);
+    place.FilePickerWidth = static_cast<float>((width() + FrameWidth) * TwipsPerPixel);
     m_game.Session.FilePickerFileName = txtFileName->text().toStdString();
     m_game.Session.FilePickerFolder = m_folder;
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/fonts.h"
+#include "common/ui/window_placement.h"
 
 namespace rv {
 namespace {
@@ -55,7 +56,7 @@ InputBox::InputBox(const QString& prompt, const QString& title, const QString& d
     txtAnswer->setFocus();
     if (over != nullptr) {
         const QRect window = over->window()->frameGeometry();
-        move(window.center() - QPoint(width() / 2, height() / 2));
+        MoveFormOnScreen(*this, window.center() - QPoint(width() / 2, height() / 2));
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 #include <vector>
@@ -72,19 +71,6 @@ void FillGreyBackground(QWidget& widget) {
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     widget.setPalette(grey);
     widget.setAutoFillBackground(true);
-}
-
-void KeepFormOnScreen(QWidget& window, double& left, double& top) {
-    const WindowShowState state = window.isMinimized()   ? WindowShowState::Minimised
-                                  : window.isMaximized() ? WindowShowState::Maximised
-                                                         : WindowShowState::Normal;
-    const QScreen* screen = window.screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (!KeepFormOnScreen(state, window.frameGeometry().width() * TwipsPerPixel,
-                          available.width() * TwipsPerPixel, available.height() * TwipsPerPixel, left, top))
-        return;
-    window.move(available.x() + static_cast<int>(left / TwipsPerPixel),
-                available.y() + static_cast<int>(top / TwipsPerPixel));
 }
 
 void DrawBevelBox(QPainter& painter, bool raised, int thickness, int left, int width, int top, int height) {

@@ -23,10 +23,6 @@ void ScaleFormForDpi(QWidget& window);
 // The light grey the designed windows show behind their controls, filled in by the widget itself.
 void FillGreyBackground(QWidget& widget);
 
-// Clamps a window's saved position (twips) so it stays on its screen, moves it there and writes
-// the clamped position back into the caller's variables.
-void KeepFormOnScreen(QWidget& window, double& left, double& top);
-
 // Draws n one-pixel rings around a rectangle (pixels): sunken, or raised when `raised` is set.
 void DrawBevelBox(QPainter& painter, bool raised, int thickness, int left, int width, int top, int height);
 

@@ -13,6 +13,7 @@
 
 #include "common/message_box.h"
 #include "common/ui/window_helpers.h"
+#include "common/ui/window_placement.h"
 #include "config/configure_checks.h"
 #include "config/configure_close.h"
 #include "config/ui/colors_page.h"
@@ -154,8 +155,8 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
     if (table) {
         adjustSize();
         const QRect t = table->frameGeometry();
-        move(t.left() + t.width() / 2 - frameGeometry().width() / 2,
-             t.top() + t.height() / 2 - frameGeometry().height() / 2);
+        MoveFormOnScreen(*this, {t.left() + t.width() / 2 - frameGeometry().width() / 2,
+                                 t.top() + t.height() / 2 - frameGeometry().height() / 2});
     }
 }
 

@@ -11,7 +11,7 @@ class Game;
 
 // What every modeless window that follows the game shares: it is its own top-level window, owned
 // by the table window; while it is open its flag in the game says so and the refresh visits it;
-// it comes up where the player left it (kept on the screen) and remembers where it is moved. It
+// it comes up where the player left it (wholly on the screen) and remembers where it is moved. It
 // deletes itself when closed.
 class StatisticsWindow : public QWidget, public FollowsTheGame {
     Q_OBJECT
@@ -22,6 +22,10 @@ public:
 
     Game& TheGame() const { return m_game; }
     StatisticsRefresh& Refresh() const { return m_refresh; }
+
+    // The first showing puts the window at its saved place and size first: placed before the
+    // desktop has a window for it, it lands exactly there.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

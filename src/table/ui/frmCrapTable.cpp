@@ -17,6 +17,7 @@
 #include "common/message_box.h"
 #include "common/ui/fonts.h"
 #include "common/ui/frmAbout.h"
+#include "common/ui/window_placement.h"
 #include "common/window_geometry.h"
 #include "config/ui/frmConfigure.h"
 #include "game/game.h"
@@ -323,15 +324,16 @@ void frmCrapTable::PlaceTablePicture() {
     picLayout->raise();
 }
 
+// The window's state and, while it is normal, its place and size are kept for the game file.
 void frmCrapTable::RememberPlace() {
-    if (isMinimized() || isMaximized())
+    m_game.State.Windows.TableWindowState = isMinimized()   ? TableWindowStateValue::Minimised
+                                            : isMaximized() ? TableWindowStateValue::Maximised
+                                                            : TableWindowStateValue::Normal;
+    if (!isVisible())
         return;
-    const QRect frame = frameGeometry();
     TableState& table = m_game.State.Table;
-    table.TableWindowLeft = static_cast<float>(frame.x() * TwipsPerPixel);
-    table.TableWindowTop = static_cast<float>(frame.y() * TwipsPerPixel);
-    table.TableWindowHeight = static_cast<float>(frame.height() * TwipsPerPixel);
-    table.TableWindowWidth = static_cast<float>(frame.width() * TwipsPerPixel);
+    RememberFormPlace(*this, table.TableWindowLeft, table.TableWindowTop);
+    RememberFormSize(*this, table.TableWindowHeight, table.TableWindowWidth);
 }
 
 void frmCrapTable::resizeEvent(QResizeEvent* event) {
@@ -340,11 +342,18 @@ void frmCrapTable::resizeEvent(QResizeEvent* event) {
     PlaceTablePicture();
 }
 
+void frmCrapTable::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    RememberPlace();
+}
+
 void frmCrapTable::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Minimised or back: the caption follows, and a run that stopped meanwhile tells why.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        RememberPlace();
         TableWindowResized(m_game);
+    }
 }
 
 void frmCrapTable::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include "common/ui/window_placement.h"
 #include "common/window_geometry.h"
 
 #include "bets/bet_numbers.h"
@@ -245,8 +246,8 @@ ScreenSizeTwips TableWindowView::ScreenSize() const {
 void TableWindowView::PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,
                                        float width) {
     if (state == TableWindowStateValue::Normal && width > 0 && height > 0) {
-        m_window.move(static_cast<int>(left / TwipsPerPixel), static_cast<int>(top / TwipsPerPixel));
-        m_window.resize(static_cast<int>(width / TwipsPerPixel), static_cast<int>(height / TwipsPerPixel));
+        RestoreFormSize(m_window, height, width);
+        KeepFormOnScreen(m_window, left, top);
     }
     if (state == TableWindowStateValue::Minimised)
         m_window.showMinimized();

@@ -215,8 +215,11 @@ TEST_F(FlagValuesWindow, KeepsItsPlaceAndSizeAndFitsTheListToIt) {
     QApplication::processEvents();
     const WindowPlace place = State.Windows.FlagValuesWindow;
     EXPECT_FALSE(place.Open);
-    EXPECT_EQ(place.Width, 520 * 15);
-    EXPECT_EQ(place.Height, (menuHeight + 250) * 15);
+    // The saved size is the window's outer size with the designed frame.
+    EXPECT_EQ(place.Width, (520 + 8) * 15);
+    EXPECT_EQ(place.Height, (menuHeight + 250 + 31) * 15);
+    EXPECT_EQ(place.Left, 120 * 15);
+    EXPECT_EQ(place.Top, 90 * 15);
 
     // Opening it again, as a saved game does, brings it back at that size with its list fitted.
     State.Windows.FlagValuesWindow.Open = true;

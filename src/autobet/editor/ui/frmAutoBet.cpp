@@ -22,7 +22,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
-#include "common/window_geometry.h"
+#include "common/ui/window_placement.h"
 #include "config/settings.h"
 #include "game/game.h"
 #include "table/ui/frmCrapTable.h"
@@ -36,9 +36,6 @@ namespace {
 constexpr int SmallestViewHeight = 280;
 constexpr int FirstWidth = 632;
 constexpr int FirstHeight = 432;
-// The outer frame the desktop adds around the inner size, as the saved size counts it.
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 31;
 
 QLabel* StaticLabel(const char* caption, QWidget* parent, int x, int y, int w, int h, double points = 8.25) {
     auto* label = new QLabel(caption, parent);
@@ -420,12 +417,9 @@ bool frmAutoBet::TryToClose() {
         }
         state.Script.TempAutoBetFileOn = false;
     }
-    const QRect frame = frameGeometry();
     WindowPlace& place = state.Windows.AutoBetWindow;
-    place.Top = static_cast<float>(frame.y() * TwipsPerPixel);
-    place.Left = static_cast<float>(frame.x() * TwipsPerPixel);
-    place.Height = static_cast<float>((height() + FrameHeight) * TwipsPerPixel);
-    place.Width = static_cast<float>((width() + FrameWidth) * TwipsPerPixel);
+    RememberFormPlace(*this, place.Left, place.Top);
+    RememberFormSize(*this, place.Height, place.Width);
     return true;
 }
 
@@ -447,14 +441,8 @@ void ShowAutoBetWindow(Game& game, frmCrapTable& table) {
     if (window == nullptr)
         window = new frmAutoBet(game, table);
     WindowPlace& place = game.State.Windows.AutoBetWindow;
-    if (place.Height > 0 && place.Width > 0) {
-        window->resize(static_cast<int>(place.Width / TwipsPerPixel) - FrameWidth,
-                       static_cast<int>(place.Height / TwipsPerPixel) - FrameHeight);
-    }
-    double left = place.Left;
-    double top = place.Top;
-    if (left > 0 || top > 0)
-        KeepFormOnScreen(*window, left, top);
+    RestoreFormSize(*window, place.Height, place.Width);
+    KeepFormOnScreen(*window, place.Left, place.Top);
     window->Activate();
     QApplication::restoreOverrideCursor();
     window->exec();

@@ -1,0 +1,234 @@
+// Where the windows stand on a desktop whose window manager frames them. Run on a display of their
+// own with openbox (scripts/run_under_window_manager); offscreen windows have no frame, so the
+// difference between a frame's corner and a window's inside cannot show there.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "autobet/editor/ui/frmAutoBet.h"
+#include "bets/ui/frmAutoPlay.h"
+#include "common/ui/frmAbout.h"
+#include "config/window_places.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/frmCrapTable.h"
+
+// Places and sizes read as the desktop shows them in failure messages.
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << point.x() << "," << point.y();
+}
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << "x" << size.height();
+}
+
+namespace rv {
+namespace {
+
+// Long enough for a loaded machine; it only ends a wait for something that never comes.
+constexpr int HangMilliseconds = 30000;
+
+QRect Available() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The window's frame on the desktop, as its native window tells it.
+QRect Frame(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr ? window.geometry().marginsAdded(handle->frameMargins()) : window.geometry();
+}
+
+// The window manager has mapped the window and drawn its frame around it.
+bool Framed(QWidget& window) {
+    return QTest::qWaitFor(
+        [&window] {
+            const QWindow* handle = window.windowHandle();
+            return window.isVisible() && handle != nullptr && handle->isExposed() &&
+                   !handle->frameMargins().isNull();
+        },
+        HangMilliseconds);
+}
+
+// The player drags the window's frame to `corner`; true once the window manager has moved it.
+bool DragFrameTo(QWidget& window, const QPoint& corner) {
+    window.windowHandle()->setFramePosition(corner);
+    return QTest::qWaitFor([&] { return Frame(window).topLeft() == corner; }, HangMilliseconds);
+}
+
+struct ModelessWindow {
+    SavedWindow Window;
+    const char* Name;
+};
+
+const ModelessWindow ModelessWindows[] = {
+    {SavedWindow::Bankroll, "Bankroll"},         {SavedWindow::Summary, "Summary"},
+    {SavedWindow::RollTotals, "Roll Totals"},    {SavedWindow::RollFreqs, "Roll Frequencies"},
+    {SavedWindow::BetResults, "Bet Results"},    {SavedWindow::BetTrends, "Bet Trends"},
+    {SavedWindow::ChipStacks, "Chip-Stacks"},    {SavedWindow::FlagValues, "Flag Values"},
+    {SavedWindow::GamesLog, "Games Log"},        {SavedWindow::DiceRollFiles, "Dice Roll Files"},
+    {SavedWindow::RollPad, "roll-your-own pad"}, {SavedWindow::EventsLog, "Events Log"},
+};
+
+// The program as main builds it, its files in a folder of the test's own, its table on the screen.
+struct Desk {
+    explicit Desk(const std::filesystem::path& folder) {
+        Program.Game.Paths.ProgramFolder = folder;
+        Program.Game.Paths.DataFolder = folder;
+    }
+    // Shows the table window as start-up does; false when it never comes up.
+    bool ShowTable() {
+        Program.Table.show();
+        return Framed(Program.Table);
+    }
+    // Opens a window as its menu does; null when it does not come up framed.
+    QWidget* Open(SavedWindow window) {
+        QWidget* shown = Program.Table.Windows().Show(window);
+        return shown != nullptr && Framed(*shown) ? shown : nullptr;
+    }
+    // Closes a window as the player does; true once it is gone.
+    bool Close(SavedWindow window) {
+        if (QWidget* shown = Program.Table.Windows().Find(window))
+            shown->close();
+        return QTest::qWaitFor([&] { return Program.Table.Windows().Find(window) == nullptr; },
+                               HangMilliseconds);
+    }
+    // Ends the program as the player does, declining to save the game under a name.
+    bool Exit() {
+        if (Program.State.Roll.GameModified)
+            Program.Recorder.Answer(2);
+        return Program.Table.close();
+    }
+
+    testing::RecordedProgram Program;
+};
+
+struct WindowPlacesTest : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(Table.ShowTable()); }
+
+    testing::TempFolder Folder{"window-places"};
+    Desk Table{Folder.Path()};
+};
+
+// Every modeless window first opens at the top left corner of the screen, and comes back exactly
+// where the player left it however often it is closed and opened again: in the open, in the top
+// left corner and in the bottom right corner of the screen.
+TEST_F(WindowPlacesTest, EveryModelessWindowComesBackWhereItWasLeft) {
+    const QRect area = Available();
+    for (const ModelessWindow& each : ModelessWindows) {
+        SCOPED_TRACE(each.Name);
+        QWidget* window = Table.Open(each.Window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(Frame(*window).topLeft(), area.topLeft());
+        const QSize size = window->size();
+        const QSize frame = Frame(*window).size();
+        const QPoint places[] = {area.topLeft() + QPoint(120, 90), area.topLeft(),
+                                 area.bottomRight() - QPoint(frame.width() - 1, frame.height() - 1)};
+        for (const QPoint& place : places) {
+            ASSERT_TRUE(DragFrameTo(*window, place));
+            for (int opening = 1; opening <= 5; ++opening) {
+                ASSERT_TRUE(Table.Close(each.Window));
+                window = Table.Open(each.Window);
+                ASSERT_NE(window, nullptr);
+                EXPECT_EQ(Frame(*window).topLeft(), place) << "opening " << opening;
+                EXPECT_EQ(window->size(), size) << "opening " << opening;
+            }
+        }
+        ASSERT_TRUE(Table.Close(each.Window));
+    }
+}
+
+// A window whose place lies partly off the screen opens wholly on it.
+TEST_F(WindowPlacesTest, AWindowSavedPartlyOffTheScreenOpensWhollyOnIt) {
+    WindowPlace& place = Table.Program.State.Windows.SummaryWindow;
+    for (const QPoint& corner : {QPoint(-300, -200), QPoint(1300, 900)}) {
+        place.Left = static_cast<float>(corner.x() * 15);
+        place.Top = static_cast<float>(corner.y() * 15);
+        QWidget* window = Table.Open(SavedWindow::Summary);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Available().contains(Frame(*window)); }, HangMilliseconds))
+            << Frame(*window).x() << "," << Frame(*window).y();
+        ASSERT_TRUE(Table.Close(SavedWindow::Summary));
+    }
+}
+
+// Auto-Play is centred on the table; beside a table at the top of the screen its title bar and
+// menu still open on the screen.
+TEST_F(WindowPlacesTest, AutoPlayOpensWhollyOnTheScreenBesideATableAtTheTop) {
+    frmCrapTable& table = Table.Program.Table;
+    ASSERT_TRUE(DragFrameTo(table, Available().topLeft() + QPoint(200, 0)));
+    table.findChild<QAction*>("mnuAutoPlay")->trigger();
+    auto* autoPlay = table.findChild<frmAutoPlay*>("frmAutoPlay", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(autoPlay, nullptr);
+    ASSERT_TRUE(Framed(*autoPlay));
+    EXPECT_TRUE(Available().contains(Frame(*autoPlay)))
+        << Frame(*autoPlay).x() << "," << Frame(*autoPlay).y();
+    autoPlay->close();
+}
+
+// The Auto-Bet window is kept while hidden and shown again modally; its native window is made anew
+// each time.
+TEST_F(WindowPlacesTest, TheAutoBetWindowComesBackWhereItWasLeft) {
+    const QPoint place = Available().topLeft() + QPoint(250, 120);
+    std::vector<QPoint> places;
+    for (int opening = 0; opening <= 5; ++opening) {
+        testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& window) {
+            if (Framed(window) && (opening > 0 || DragFrameTo(window, place)))
+                places.push_back(Frame(window).topLeft());
+            window.close();
+        });
+        Table.Program.Table.findChild<QAction*>("mnuAutoBet")->trigger();
+    }
+    EXPECT_EQ(places, std::vector<QPoint>(6, place));
+}
+
+// The table window and the windows open at the end of a run stand where they were after the next
+// start.
+TEST(WindowPlacesAcrossRuns, TheWindowsComeBackWhereTheyWereAfterARestart) {
+    const testing::TempFolder folder{"window-places-restart"};
+    const QRect area = Available();
+    const QPoint tablePlace = area.topLeft() + QPoint(400, 300);
+    const std::pair<SavedWindow, QPoint> open[] = {
+        {SavedWindow::Summary, area.topLeft() + QPoint(40, 60)},
+        {SavedWindow::FlagValues, area.topLeft()},
+        {SavedWindow::RollPad, area.topLeft() + QPoint(900, 20)},
+        {SavedWindow::EventsLog, area.topLeft() + QPoint(100, 500)},
+    };
+    QSize tableSize;
+    {
+        Desk first(folder.Path());
+        ASSERT_TRUE(first.ShowTable());
+        ASSERT_TRUE(DragFrameTo(first.Program.Table, tablePlace));
+        tableSize = first.Program.Table.size();
+        for (const auto& [window, place] : open) {
+            QWidget* shown = first.Open(window);
+            ASSERT_NE(shown, nullptr);
+            ASSERT_TRUE(DragFrameTo(*shown, place));
+        }
+        ASSERT_TRUE(first.Exit());
+    }
+
+    Desk second(folder.Path());
+    testing::WhenModalOpens<frmAbout>([](frmAbout& splash) { splash.accept(); });
+    ASSERT_TRUE(second.Program.App.Start());
+    frmCrapTable& table = second.Program.Table;
+    ASSERT_TRUE(Framed(table));
+    EXPECT_EQ(Frame(table).topLeft(), tablePlace);
+    EXPECT_EQ(table.size(), tableSize);
+    for (const auto& [window, place] : open) {
+        QWidget* shown = second.Program.Table.Windows().Find(window);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(Framed(*shown));
+        EXPECT_EQ(Frame(*shown).topLeft(), place) << static_cast<int>(window);
+    }
+}
+
+}  // namespace
+}  // namespace rv
