@@ -4,17 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace rv {
+#include "common/pixel_rect.h"
 
-struct PixelRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    int Right() const { return Left + Width; }
-    int Bottom() const { return Top + Height; }
-    bool operator==(const PixelRect&) const = default;
-};
+namespace rv {
 
 // The message box's design, in pixels (15 twips each).
 namespace msgbox {

@@ -41,11 +41,11 @@ int TwipsToPixels(double twips) {
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
 }
 
-size_t ScreenIndexFor(const ScreenRect& frame, const std::vector<ScreenRect>& screens) {
+size_t ScreenIndexFor(const PixelRect& frame, const std::vector<PixelRect>& screens) {
     size_t best = 0;
     long long bestArea = 0;
     for (size_t i = 0; i < screens.size(); ++i) {
-        const ScreenRect& screen = screens[i];
+        const PixelRect& screen = screens[i];
         const long long width = std::min(frame.Right(), screen.Right()) - std::max(frame.Left, screen.Left);
         const long long height = std::min(frame.Bottom(), screen.Bottom()) - std::max(frame.Top, screen.Top);
         if (width > 0 && height > 0 && width * height > bestArea) {
@@ -56,7 +56,7 @@ size_t ScreenIndexFor(const ScreenRect& frame, const std::vector<ScreenRect>& sc
     return best;
 }
 
-ScreenRect FitFrameOnScreen(ScreenRect frame, const ScreenRect& available, bool sizable) {
+PixelRect FitFrameOnScreen(PixelRect frame, const PixelRect& available, bool sizable) {
     if (sizable) {
         frame.Width = std::min(frame.Width, available.Width);
         frame.Height = std::min(frame.Height, available.Height);

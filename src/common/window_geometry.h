@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/color.h"
+#include "common/pixel_rect.h"
 
 namespace rv {
 
@@ -33,17 +34,6 @@ struct ControlGeometry {
 void ScaleFormForDpi(FormGeometry& form, std::vector<ControlGeometry>& controls, double twipsPerPixelX,
                      double twipsPerPixelY);
 
-// A rectangle on the desktop, in pixels.
-struct ScreenRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    int Right() const { return Left + Width; }
-    int Bottom() const { return Top + Height; }
-    bool operator==(const ScreenRect&) const = default;
-};
-
 // The frame that the windows were designed with around a sizable window's inside (pixels). A saved
 // size is the inside plus this frame, whatever frame the desktop draws, so a window comes back at
 // the size it had and the saved values mean the window's outer size as the game files always have.
@@ -55,12 +45,12 @@ int TwipsToPixels(double twips);
 
 // Of the screens' available areas, the one that holds most of the frame; a frame on none of them
 // goes to the first (the primary screen). Returns the index, 0 when there are no screens.
-size_t ScreenIndexFor(const ScreenRect& frame, const std::vector<ScreenRect>& screens);
+size_t ScreenIndexFor(const PixelRect& frame, const std::vector<PixelRect>& screens);
 
 // Moves a window's frame so that it lies wholly in the available area. A frame larger than the
 // area is first made as small as the area when the window can be sized; one that still does not
 // fit keeps its top left corner in the area, so its title bar can always be reached.
-ScreenRect FitFrameOnScreen(ScreenRect frame, const ScreenRect& available, bool sizable);
+PixelRect FitFrameOnScreen(PixelRect frame, const PixelRect& available, bool sizable);
 
 // The About box's place (twips): centred on the table window, then kept on the screen with 500
 // twips free below it.

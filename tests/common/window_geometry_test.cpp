@@ -39,11 +39,11 @@ TEST(ScaleFormForDpi, KeepsTheDesignedPixelLayoutAtTwelve) {
 
 TEST(FitFrameOnScreen, BringsTheWholeFrameOntoTheAvailableArea) {
     // An available area that does not start at the screen's corner, as beside a panel.
-    const ScreenRect area{0, 30, 1400, 970};
+    const PixelRect area{0, 30, 1400, 970};
     struct Case {
-        ScreenRect Frame;
+        PixelRect Frame;
         bool Sizable;
-        ScreenRect Expected;
+        PixelRect Expected;
     };
     for (const Case& c : {
              Case{{100, 100, 200, 150}, false, {100, 100, 200, 150}},     // on the screen: unchanged
@@ -63,7 +63,7 @@ TEST(FitFrameOnScreen, BringsTheWholeFrameOntoTheAvailableArea) {
 }
 
 TEST(ScreenIndexFor, TakesTheScreenThatHoldsMostOfTheFrame) {
-    const std::vector<ScreenRect> screens{{0, 0, 1000, 800}, {1000, 0, 1280, 1024}};
+    const std::vector<PixelRect> screens{{0, 0, 1000, 800}, {1000, 0, 1280, 1024}};
     EXPECT_EQ(ScreenIndexFor({100, 100, 200, 100}, screens), 0u);
     EXPECT_EQ(ScreenIndexFor({1100, 100, 200, 100}, screens), 1u);
     EXPECT_EQ(ScreenIndexFor({950, 100, 200, 100}, screens), 1u);   // more of it on the second

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* FrameWatchName = "frameWatch";
 constexpr const char* PlacedBeforeProperty = "placedBefore";
 
-ScreenRect ToScreenRect(const QRect& rect) {
+PixelRect ToPixelRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
@@ -73,10 +73,10 @@ QMargins ExpectedFrameMargins(const QWidget& window) {
 }
 
 // The available area of the screen that holds most of the frame.
-ScreenRect AvailableAreaFor(const ScreenRect& frame) {
-    std::vector<ScreenRect> areas;
+PixelRect AvailableAreaFor(const PixelRect& frame) {
+    std::vector<PixelRect> areas;
     for (const QScreen* screen : QGuiApplication::screens())
-        areas.push_back(ToScreenRect(screen->availableGeometry()));
+        areas.push_back(ToPixelRect(screen->availableGeometry()));
     if (areas.empty())
         return frame;
     // The primary screen is the first one Qt lists.
@@ -107,9 +107,8 @@ void MoveFrameTo(QWidget& window, const QPoint& corner, const QMargins& margins)
 QPoint FitAndMove(QWidget& window, const QPoint& corner, const QMargins& margins) {
     const int frameWidth = margins.left() + margins.right();
     const int frameHeight = margins.top() + margins.bottom();
-    const ScreenRect frame{corner.x(), corner.y(), window.width() + frameWidth,
-                           window.height() + frameHeight};
-    const ScreenRect fitted = FitFrameOnScreen(frame, AvailableAreaFor(frame), Sizable(window));
+    const PixelRect frame{corner.x(), corner.y(), window.width() + frameWidth, window.height() + frameHeight};
+    const PixelRect fitted = FitFrameOnScreen(frame, AvailableAreaFor(frame), Sizable(window));
     if (fitted.Width != frame.Width || fitted.Height != frame.Height)
         window.resize(fitted.Width - frameWidth, fitted.Height - frameHeight);
     MoveFrameTo(window, {fitted.Left, fitted.Top}, margins);
