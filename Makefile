@@ -40,7 +40,7 @@ FUZZ_SECONDS ?= 120
 
 fuzz:
 	@scripts/setup clang libclang-rt-dev
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON -DRV_DEBUG_INFO=OFF \
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON \
 		-DRV_BUILD_FUZZ=ON -DRV_BUILD_UI=OFF -DRV_BUILD_BENCH=OFF
 	cmake --build build/fuzz --target fuzz_targets -j $(JOBS)
 	scripts/run_fuzz build/fuzz $(FUZZ_SECONDS)
