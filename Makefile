@@ -12,7 +12,7 @@ run: setup
 	./build/release/rv51c
 
 test: setup
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON -DRV_DEBUG_INFO=OFF
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
 
@@ -24,7 +24,7 @@ dist: setup
 # The same build and tests with Clang, to keep the code building with both compilers.
 test-clang:
 	@scripts/setup clang
-	CC=clang CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON
+	CC=clang CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON -DRV_DEBUG_INFO=OFF
 	cmake --build build/clang -j $(JOBS)
 	cd build/clang && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
 
@@ -47,7 +47,7 @@ fuzz:
 
 # Writes the seeds again with the program's writers; inputs added by hand (found crashes) stay.
 fuzz-seeds: setup
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON -DRV_DEBUG_INFO=OFF
 	cmake --build build/test --target rv_fuzz_seeds -j $(JOBS)
 	./build/test/rv_fuzz_seeds tests/fuzz/corpus
 
