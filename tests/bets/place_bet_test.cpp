@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "bets/bets_test_support.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "config/settlement_inputs.h"
+#include "support/cpu_seconds.h"
 
 namespace rv::testing {
 namespace {
@@ -276,7 +275,7 @@ TEST_F(PlaceBetTest, NegativeBankrollAllowsAnyBet) {
 TEST_F(PlaceBetTest, HugeRequestWithASmallUnitAndBankrollReturnsAtOnce) {
     SetMaximumBet(t.Game, 9'999'999_m);
     t.Bets().BetAmount.Set(0, 100_m);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     EXPECT_EQ(Place(bet::Field, 9'999'999_m).AppliedChange, 100_m);
     // With up-front vig the affordable amount leaves room for the vig: 95 + 5.
     t.Bets().BetAmount.Set(bet::Field, Money());
@@ -284,7 +283,7 @@ TEST_F(PlaceBetTest, HugeRequestWithASmallUnitAndBankrollReturnsAtOnce) {
     EXPECT_EQ(Place(37, 9'999'999_m).AppliedChange, 95_m);
     EXPECT_EQ(t.Bets().BuyVigHeld[0], 5_m);
     EXPECT_EQ(t.Bets().TotalBet, 100_m);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_LT(CpuSeconds() - start, 0.2);
 }
 
 TEST_F(PlaceBetTest, StepDownNeverTakesABetBelowZero) {

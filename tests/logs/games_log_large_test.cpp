@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "games_log_test_support.h"
 #include "logs/games_log_statistics.h"
+#include "support/cpu_seconds.h"
 #include "support/temp_folder.h"
 
 namespace rv {
@@ -31,12 +31,6 @@ bool ResetPeakMemory() {
     clear << "5";
     clear.flush();
     return clear.good();
-}
-
-double ProcessSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // A million games of widely spread distinct values: the figures are exact, found in a few passes over
@@ -70,9 +64,9 @@ TEST(GamesLogLarge, AMillionGamesInBoundedMemoryAndTime) {
     GamesBandBoxes boxes;
     GamesStatisticsRequest request;
     request.ValueIndex = GameNetValue;
-    const double start = ProcessSeconds();
+    const double start = testing::CpuSeconds();
     const GamesStatistics f = FigureGamesStatistics(path, request, boxes);
-    const double seconds = ProcessSeconds() - start;
+    const double seconds = testing::CpuSeconds() - start;
     const int64_t peak = StatusKilobytes("VmHWM");
 
     EXPECT_LT(seconds, 1.0);

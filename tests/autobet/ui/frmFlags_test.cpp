@@ -21,6 +21,7 @@
 #include "stats/ui/statistics_windows.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/table_window_view.h"
@@ -108,7 +109,7 @@ struct FlagValuesWindow : ::testing::Test {
                                        std::filesystem::copy_options::overwrite_existing);
         QProcess process;
         process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
         return process.readAllStandardOutput().toStdString();
     }
 };
@@ -148,12 +149,9 @@ TEST_F(FlagValuesWindow, TheScriptReadsTheFlagsThePlayerSetsAndTheRowsFollowItsO
     // in the same rows.
     RollFive();
     EXPECT_EQ(State.Bets.BetAmount[33], 6_m);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return Rows(window) == QStringList{"Streak - True", "Hit - True"};
-        },
-        2000))
-        << Rows(window).join(", ").toStdString();
+    EXPECT_TRUE(testing::WaitUntil([&] {
+        return Rows(window) == QStringList{"Streak - True", "Hit - True"};
+    })) << Rows(window).join(", ").toStdString();
     EXPECT_EQ(window.lstShowflags->item(1), hitRow);
 
     // Reversed, Streak is false: the script leaves Place 6 alone; reversed again, it adds once more.

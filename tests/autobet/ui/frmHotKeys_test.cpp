@@ -21,6 +21,7 @@
 #include "platform/qt/qt_printer.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 
@@ -218,7 +219,7 @@ TEST(HotKeysPrintoutPdf, PrintsTheBindingsIntoAPdf) {
                                    std::filesystem::copy_options::overwrite_existing);
     QProcess process;
     process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(testing::HangMilliseconds));
     const std::string text = process.readAllStandardOutput().toStdString();
     for (const char* expected : {"Rolvenna Hot-Keys", "Ctrl 5", "/Bets/Press Six.bet", "Press the six"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;

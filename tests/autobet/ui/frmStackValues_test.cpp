@@ -20,6 +20,7 @@
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/table_window_view.h"
@@ -179,7 +180,7 @@ TEST(ChipStacksPrintoutPdf, PrintsEveryStackIntoAPdf) {
                                    std::filesystem::copy_options::overwrite_existing);
     QProcess process;
     process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(testing::HangMilliseconds));
     const std::string text = process.readAllStandardOutput().toStdString();
     for (const char* expected :
          {"Chip-Stack values and names for untitled game at 0 rolls.", "1234.5", "Winnings kept", "99"})

@@ -8,6 +8,7 @@
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 
 namespace rv {
 namespace {
@@ -36,7 +37,7 @@ TEST(ScriptPrintoutPdf, PrintsTheScriptIntoAPdf) {
                                    std::filesystem::copy_options::overwrite_existing);
     QProcess process;
     process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(testing::HangMilliseconds));
     const std::string text = process.readAllStandardOutput().toStdString();
     for (const char* expected :
          {"Rolvenna Auto-Bets", "untitled", "When . . .", "Point is established on 6", "Bet $12 on Place 6"})

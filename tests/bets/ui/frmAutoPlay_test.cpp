@@ -18,6 +18,7 @@
 #include "common/ui/frmMsg.h"
 #include "platform/qt/program.h"
 #include "support/recording_ports.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/table_window_view.h"
@@ -346,8 +347,13 @@ struct AutoPlayAtTheTable : ::testing::Test {
         QApplication::setActiveWindow(window);
         return window;
     }
-    // Lets the window's refresh timer run, as time passes between the rolls of a run.
-    static void LetTimePass() { QTest::qWait(3 * StatisticsRefresh::IntervalMilliseconds); }
+    // Lets the window's refresh timer run, as it does between the rolls of a run, until the window
+    // shows the rolls left as the game has them.
+    void LetTheWindowCatchUp(const QLabel& left) const {
+        EXPECT_TRUE(testing::WaitUntil([&] {
+            return left.text() == QString::number(AutoPlay.AutoRollsLeft);
+        })) << left.text().toStdString();
+    }
 };
 
 TEST_F(AutoPlayAtTheTable, TheRollsLeftCountDownDuringARunAndStartOverAtItsEnd) {
@@ -359,7 +365,7 @@ TEST_F(AutoPlayAtTheTable, TheRollsLeftCountDownDuringARunAndStartOverAtItsEnd) 
     const QLabel* left = window->lblAutoRollsRemaining;
     QStringList shown{left->text()};
     const auto lookAfterAWhile = [&] {
-        LetTimePass();
+        LetTheWindowCatchUp(*left);
         if (shown.back() != left->text())
             shown << left->text();
     };

@@ -11,6 +11,7 @@
 #include "common/last_error.h"
 #include "game/game.h"
 #include "game/null_ports.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/rotating_dice.h"
 
@@ -32,8 +33,8 @@ TEST_F(AboutFixture, ShowsTheProductAndTurnsTheDice) {
     EXPECT_TRUE(about.Timer1->isActive());
     EXPECT_EQ(about.Timer1->interval(), 80);
     EXPECT_LE(about.cmdAboutOK->geometry().bottom(), about.height());
-    QTest::qWait(200);
-    EXPECT_NE(about.AnimationFrame(), 0);
+    // The timer turns the dice on.
+    EXPECT_TRUE(testing::WaitUntil([&] { return about.AnimationFrame() != 0; }));
     testing::SaveScreenshot(about, "frmAbout");
     about.cmdAboutOK->click();
     EXPECT_FALSE(about.Timer1->isActive());

@@ -14,6 +14,7 @@
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 
 namespace rv {
 namespace {
@@ -40,7 +41,7 @@ struct PayoffPrintoutsPdf : ::testing::Test {
                                        std::filesystem::copy_options::overwrite_existing);
         QProcess process;
         process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
         return process.readAllStandardOutput().toStdString();
     }
 };

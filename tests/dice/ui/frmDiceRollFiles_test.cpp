@@ -26,6 +26,7 @@
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/table_window_view.h"
@@ -434,7 +435,7 @@ TEST_F(DiceRollPrintoutTest, SelectedRollsPrintInColumnsRenumbered) {
                                    std::filesystem::copy_options::overwrite_existing);
     QProcess process;
     process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(testing::HangMilliseconds));
     const std::string text = process.readAllStandardOutput().toStdString();
     EXPECT_NE(text.find("Rolvenna Dice Roll File:"), std::string::npos) << text;
     EXPECT_NE(text.find(path), std::string::npos) << text;

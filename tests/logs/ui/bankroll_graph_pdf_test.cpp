@@ -9,6 +9,7 @@
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 
 namespace rv {
 namespace {
@@ -48,7 +49,7 @@ TEST(BankrollGraphPdf, TwoGraphsShareAPage) {
                                    std::filesystem::copy_options::overwrite_existing);
     QProcess process;
     process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(testing::HangMilliseconds));
     const std::string text = process.readAllStandardOutput().toStdString();
     for (const char* expected :
          {"Rolvenna", "Game file:", "untitled", "High:", "Current:", "Low:", "400 rolls @ 120", "ROLLS",

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 
 namespace rv {
 namespace {
@@ -24,14 +25,14 @@ std::string PdfText(const std::string& pdf, int firstPage, int lastPage) {
     QProcess process;
     process.start("pdftotext", {"-layout", "-f", QString::number(firstPage), "-l", QString::number(lastPage),
                                 QString::fromStdString(pdf), "-"});
-    EXPECT_TRUE(process.waitForFinished(20000));
+    EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
     return Collapsed(process.readAllStandardOutput().toStdString());
 }
 
 int PdfPages(const std::string& pdf) {
     QProcess process;
     process.start("pdfinfo", {QString::fromStdString(pdf)});
-    EXPECT_TRUE(process.waitForFinished(20000));
+    EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
     const std::string info = process.readAllStandardOutput().toStdString();
     const size_t at = info.find("Pages:");
     return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include "bets/bet_numbers.h"
 #include "bets/place_bet.h"
@@ -20,6 +19,7 @@
 #include "logs/ui/graph_picture_button.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv {
@@ -160,11 +160,12 @@ TEST_F(BankrollWindow, HyperDriveStartsAndStopsWithItsButtonAndTheGraphFollowsTh
     frmBankroll& window = Open();
     QPushButton* button = window.cmdHyperDriveActive;
     std::string captionWhileRunning;
-    // The player presses the button again a little after the run started.
-    QTimer::singleShot(200, [&] {
-        captionWhileRunning = button->text().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    });
+    // The player presses the button again once the run is well under way.
+    const testing::WhenItHolds pressAgain([&] { return Game.State.Counters.RollCount[0] > 100; },
+                                          [&] {
+                                              captionWhileRunning = button->text().toStdString();
+                                              QTest::mouseClick(button, Qt::LeftButton);
+                                          });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(captionWhileRunning, "Stop Hyper-&Drive");
     EXPECT_EQ(button->text(), "Start Hyper-&Drive");

@@ -16,6 +16,7 @@
 #include "logs/events_log_file.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/table_window_view.h"
 
@@ -271,9 +272,9 @@ TEST_F(EventsLogWindowTest, RollsRecordedThroughItsSwitchesAppearAfterEachRoll) 
     EXPECT_TRUE(Log.RecordEventsOn && Log.RecordRollsOn && Log.ScrollNewRollsToTopOn);
     for (int roll = 1; roll <= 3; ++roll) {
         RollDice(TheGame);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return TopText(window).starts_with(" Roll #" + std::to_string(roll) + ":"); }, 2000))
-            << TopText(window);
+        EXPECT_TRUE(testing::WaitUntil([&] {
+            return TopText(window).starts_with(" Roll #" + std::to_string(roll) + ":");
+        })) << TopText(window);
     }
 }
 

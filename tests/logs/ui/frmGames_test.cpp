@@ -18,6 +18,7 @@
 #include "logs/games_log_test_support.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/file_picker_actions.h"
 
@@ -225,8 +226,9 @@ TEST_F(GamesLogWindowTest, FinishedGamesRefreshTheWindowAndHyperDriveOnlyMarksIt
     NewGame(TheGame, false);
     EXPECT_EQ(Text(window.lblGames[3]), "1,001");
     TheGame.State.Roll.HyperDriveOn = false;
-    QTest::qWait(1100);
-    EXPECT_EQ(Text(window.lblGames[3]), "1,002");
+    // The window's timer figures it again.
+    EXPECT_TRUE(testing::WaitUntil([&] { return Text(window.lblGames[3]) == "1,002"; }))
+        << Text(window.lblGames[3]);
 }
 
 TEST_F(GamesLogWindowTest, DeletingTheCurrentLogInThePickerShowsTheDefaultLog) {

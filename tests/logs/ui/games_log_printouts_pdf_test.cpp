@@ -10,6 +10,7 @@
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 
 namespace rv {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 std::string PdfText(const std::string& pdf) {
     QProcess process;
     process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    EXPECT_TRUE(process.waitForFinished(20000));
+    EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
     std::string text = process.readAllStandardOutput().toStdString();
     text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
                text.end());

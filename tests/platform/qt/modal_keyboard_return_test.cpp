@@ -15,6 +15,7 @@
 #include "platform/qt/program.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv {
@@ -31,7 +32,7 @@ struct KeyboardFixture : ::testing::Test {
     }
     // Activation reaches a window through the window system's events, so it is waited for.
     static bool HasKeyboard(QWidget& window) {
-        return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 5000);
+        return testing::WaitUntil([&window] { return QApplication::activeWindow() == &window; });
     }
     void ShowNotice() {
         ShowMessageBox(App.Game,

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 
 namespace rv {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 std::string PdfText(const std::string& path) {
     QProcess process;
     process.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
-    process.waitForFinished(10000);
+    process.waitForFinished(testing::HangMilliseconds);
     return process.readAllStandardOutput().toStdString();
 }
 

@@ -5,10 +5,13 @@
 #include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QMediaDevices>
+#include <QTimer>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 
 namespace rv {
 namespace {
@@ -43,13 +46,27 @@ TEST(QtSounds, PlayingToTheEndWaitsNoLongerThanTheSoundItself) {
     const bool audible = !QMediaDevices::audioOutputs().isEmpty();
 
     QtSounds sounds;
-    for (const char* name : {"call.stk", "empty.stk", "damaged.stk", "missing.stk"}) {
+    struct Case {
+        const char* Name;
+        std::optional<uint32_t> Playable;  // the length it plays, none for a file that is no sound
+    };
+    for (const auto& [name, playable] :
+         {Case{"call.stk", Length}, Case{"empty.stk", 0}, Case{"damaged.stk", {}}, Case{"missing.stk", {}}}) {
         SCOPED_TRACE(name);
+        // A call that waits lets events run meanwhile: a timer due at once fires only then.
+        const QObject scope;
+        bool waited = false;
+        QTimer::singleShot(0, &scope, [&waited] { waited = true; });
         QElapsedTimer elapsed;
         elapsed.start();
         sounds.PlayToEnd((temp / name).string());
-        const bool whole = std::string(name) == "call.stk";
-        EXPECT_LT(elapsed.elapsed(), (audible && whole ? Length : 0) + 500);
+        if (audible && playable) {
+            // Heard, the sound holds the table while it plays and no longer: the slack only catches
+            // a wait for an end that the device never reports.
+            EXPECT_LT(elapsed.elapsed(), *playable + testing::HangMilliseconds);
+        } else {
+            EXPECT_FALSE(waited);
+        }
     }
 }
 

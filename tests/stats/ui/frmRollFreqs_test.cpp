@@ -13,6 +13,7 @@
 #include "common/color.h"
 #include "dice/roll_dice.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/table_window_view.h"
 
@@ -85,7 +86,7 @@ TEST_F(RollFreqsWindow, TheChosenOutcomesFiguresAndGaps) {
 
     // Rolls go on: the refresh brings the figures up.
     RollPad(2, 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.lblTotalRolls->text() == "10"; }, 2000));
+    EXPECT_TRUE(testing::WaitUntil([&] { return window.lblTotalRolls->text() == "10"; }));
 }
 
 TEST_F(RollFreqsWindow, TrueAndSkewedProbability) {

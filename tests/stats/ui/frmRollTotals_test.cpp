@@ -19,6 +19,7 @@
 #include "dice/seed_rng.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv {
@@ -126,7 +127,7 @@ TEST_F(RollTotalsWindow, EveryDisplayModeAndColourScheme) {
 
     // The figures follow the rolls through the refresh.
     RollOn(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.lblTotalRolls->text() == "301"; }, 2000));
+    EXPECT_TRUE(testing::WaitUntil([&] { return window.lblTotalRolls->text() == "301"; }));
 }
 
 TEST_F(RollTotalsWindow, TheProbabilityChoiceIsOfferedWithTheMatrixOnly) {

@@ -12,6 +12,7 @@
 #include "stats/roll_totals_printout.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 
 namespace rv {
 namespace {
@@ -35,7 +36,7 @@ struct RollPrintoutsPdf : ::testing::Test {
                                        std::filesystem::copy_options::overwrite_existing);
         QProcess process;
         process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
         return process.readAllStandardOutput().toStdString();
     }
 

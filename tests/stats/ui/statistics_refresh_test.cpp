@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdint>
 #include <string>
+
+#include "support/ui/wait_until.h"
 
 namespace rv {
 namespace {
@@ -20,19 +24,44 @@ struct CountingWindow : FollowsTheGame {
     void ReapplySettings() override { Visits += static_cast<char>(Name - 'a' + 'A'); }
 };
 
+// Counts the ticks of the refresh's own timer, which it hands to no one: the application sees every
+// timer event, and the refresh's timer is the one that lies inside the refresh.
+class RefreshTicks : public QObject {
+public:
+    explicit RefreshTicks(const StatisticsRefresh& refresh)
+        : m_begin(reinterpret_cast<uintptr_t>(&refresh)), m_end(m_begin + sizeof refresh) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const auto at = reinterpret_cast<uintptr_t>(receiver);
+        if (event->type() == QEvent::Timer && at >= m_begin && at < m_end && qobject_cast<QTimer*>(receiver))
+            ++Count;
+        return false;
+    }
+
+private:
+    uintptr_t m_begin;
+    uintptr_t m_end;
+};
+
 TEST(StatisticsRefresh, RollsOnlyMarkAndTheTimerUpdatesTheOpenWindowsOncePerInterval) {
     int broughtUpToDate = 0;
     StatisticsRefresh refresh([&] { ++broughtUpToDate; });
+    const RefreshTicks ticks(refresh);
     std::string visits;
     CountingWindow open(visits, 's');
     refresh.Register(RefreshedWindow::Summary, open);
     for (int roll = 0; roll < 10'000; ++roll)
         refresh.MarkStale();
     EXPECT_EQ(open.Updates, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return open.Updates > 0; }, 1000));
+    EXPECT_TRUE(testing::WaitUntil([&] { return open.Updates > 0; }));
     EXPECT_EQ(broughtUpToDate, 1);
-    // Without further rolls nothing is updated again.
-    QTest::qWait(4 * StatisticsRefresh::IntervalMilliseconds);
+    // Without further rolls the timer's next tick updates nothing.
+    const int ticksAtTheUpdate = ticks.Count;
+    EXPECT_TRUE(testing::WaitUntil([&] { return ticks.Count > ticksAtTheUpdate; }));
     EXPECT_EQ(open.Updates, 1);
 
     // The next roll after a pause starts the timer again; a closed window is left alone.
@@ -40,7 +69,7 @@ TEST(StatisticsRefresh, RollsOnlyMarkAndTheTimerUpdatesTheOpenWindowsOncePerInte
     CountingWindow other(visits, 't');
     refresh.Register(RefreshedWindow::RollTotals, other);
     refresh.MarkStale();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return other.Updates == 1; }, 1000));
+    EXPECT_TRUE(testing::WaitUntil([&] { return other.Updates == 1; }));
     EXPECT_EQ(open.Updates, 1);
 }
 

@@ -20,6 +20,7 @@
 #include "stats/ui/frmSummary.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/table_window_view.h"
@@ -74,7 +75,7 @@ struct StatisticsWindowsTest : ::testing::Test {
                                        std::filesystem::copy_options::overwrite_existing);
         QProcess process;
         process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
         return process.readAllStandardOutput().toStdString();
     }
     void Roll(int die1, int die2) {
@@ -102,7 +103,7 @@ TEST_F(StatisticsWindowsTest, SummaryShowsTheHandFollowsTheRollsAndPrintsIt) {
 
     // A roll while the window is open: the refresh shows it.
     Roll(2, 3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(window, "lblTotalRolls") == "6"; }, 2000));
+    EXPECT_TRUE(testing::WaitUntil([&] { return Text(window, "lblTotalRolls") == "6"; }));
 
     const std::string text = PrintedText(window, "summary");
     for (const char* printed : {"Rolvenna Summary", "Game file:", "untitled", "Total rolls:", "Bankroll:",
@@ -194,7 +195,7 @@ TEST_F(StatisticsWindowsTest, RollsLeaveTheWindowsToTheRefreshWhichShowsTheLastR
     EXPECT_EQ(Text(summary, "lblTotalRolls"), "5");
     EXPECT_EQ(Text(results, "lblNumRolls"), "5");
     EXPECT_EQ(trends.Shown()[bet::Field], 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(summary, "lblTotalRolls") == "205"; }, 2000));
+    EXPECT_TRUE(testing::WaitUntil([&] { return Text(summary, "lblTotalRolls") == "205"; }));
     EXPECT_EQ(Text(results, "lblNumRolls"), "205");
     EXPECT_EQ(trends.Shown()[bet::Field], -1);
 }

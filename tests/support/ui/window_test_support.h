@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "support/ui/wait_until.h"
+
 namespace rv::testing {
 
 // Runs `action` on the next modal window as soon as it is up; the test then calls the code that
@@ -30,7 +32,7 @@ void WhenModalOpens(std::function<void(Window&)> action) {
 // system to say so), and the key goes where that window has the focus, through the shortcut keys.
 inline bool PressKeyIn(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     window.activateWindow();
-    if (!QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }))
+    if (!WaitUntil([&window] { return QApplication::activeWindow() == &window; }))
         return false;
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus != nullptr && focus->window() == &window ? focus : &window, key, modifiers);

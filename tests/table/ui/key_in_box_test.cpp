@@ -9,6 +9,7 @@
 #include "bets/table_bets.h"
 #include "game/game.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/key_in_box.h"
 #include "table/ui/table_window_view.h"
@@ -34,7 +35,7 @@ struct KeyInFixture : ::testing::Test {
         dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
         Table.show();
         Table.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Table));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Table, testing::HangMilliseconds));
         QTest::keyClick(Table.picLayout, Qt::Key_F9);
         ASSERT_TRUE(Box.isVisible());
         ASSERT_TRUE(Box.hasFocus());

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
@@ -17,6 +19,7 @@
 #include "common/ui/input_box.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv {
@@ -52,7 +55,7 @@ struct AutoBetEditing : ::testing::Test {
         window->resize(640, 600);
         window->show();
         // The player's first click goes to a window already in front and taking the keys.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window, testing::HangMilliseconds));
         return *window;
     }
     // A press on the view at the row's middle, as the player clicks it.
@@ -253,10 +256,10 @@ TEST_F(AutoBetEditing, APendingLineWaitsWhileAnotherWindowHasTheFocus) {
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, testing::HangMilliseconds));
     EXPECT_EQ(window->cursor().shape(), Qt::UpArrowCursor);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing::HangMilliseconds));
     ClickRow(0);
     EXPECT_EQ(Texts(), std::vector<std::string>{" When . . ."});
 }
@@ -327,10 +330,16 @@ TEST_F(AutoBetEditing, ADragHeldBelowTheViewScrollsItOnATimer) {
     ScriptView* view = window->picLoggedBets;
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 8));
     QTest::mouseMove(view, QPoint(40, view->height() + 20));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->ViewState().TopLine >= 4; }));
+    EXPECT_TRUE(testing::WaitUntil([&] { return window->ViewState().TopLine >= 4; }));
+    // The drag's scroll timer: the one timer of the window that runs while the drag goes on.
+    QList<QTimer*> running = window->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    running.removeIf([](const QTimer* timer) { return !timer->isActive(); });
+    ASSERT_EQ(running.size(), 1);
+    QTimer* scrollTimer = running.front();
     QTest::mouseMove(view, QPoint(40, 40));
     const int32_t top = window->ViewState().TopLine;
-    QTest::qWait(150);
+    const QSignalSpy ticks(scrollTimer, &QTimer::timeout);
+    EXPECT_TRUE(testing::WaitUntil([&] { return ticks.count() >= 3; }));
     EXPECT_EQ(window->ViewState().TopLine, top);  // back over the view: the scrolling stops
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(40, 40));
     // Let go on the third shown row: line 1 moved before that row's line.

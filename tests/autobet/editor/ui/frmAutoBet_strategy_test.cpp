@@ -19,6 +19,7 @@
 #include "dice/seed_rng.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/file_picker_actions.h"
 
@@ -41,7 +42,7 @@ struct StrategyFixture : testing::AutoBetWindowFixture {
         window->Activate();
         window->resize(640, 600);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing::HangMilliseconds));
     }
     QPoint RowPoint(int row) const { return {40, 16 * row + 8}; }
     void ClickRow(int row) { QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, RowPoint(row)); }
