@@ -102,6 +102,12 @@ std::error_code ReplaceFile(const fs::path& from, const fs::path& to) {
 CopyOutcome CopyGameFiles(const fs::path& source, const fs::path& target,
                           const std::function<void(int, int)>& progress) {
     CopyOutcome outcome;
+    // A target that is empty or relative would put the game wherever the installer was started
+    // from; only a folder named from the root is copied to.
+    if (!target.is_absolute()) {
+        outcome.Error = ErrorFromCode(std::make_error_code(std::errc::invalid_argument));
+        return outcome;
+    }
     std::error_code error;
     const std::vector<CopyEntry> entries = GameFilesToCopy(source, error);
     if (error) {

@@ -38,7 +38,8 @@ struct CopyOutcome {
 // Copies the game files into the target folder. Program files, sounds and help pages replace the
 // ones there (each through a temporary file renamed over the old one, so a running game's program
 // is replaced cleanly); a player file already there is kept. `progress` hears (done, total) after
-// each file. The first failure ends the copy; what was copied stays.
+// each file. The first failure ends the copy; what was copied stays. A target that is not an
+// absolute path is refused before anything is copied.
 CopyOutcome CopyGameFiles(const std::filesystem::path& source, const std::filesystem::path& target,
                           const std::function<void(int, int)>& progress);
 

@@ -1,8 +1,12 @@
 #include "installer/desktop_entry.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace rv::installer {
 
@@ -13,6 +17,17 @@ namespace {
 std::string EnvironmentValue(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+// The home folder of the account the installer runs as, from the user database.
+std::string AccountHome() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !entry.pw_dir)
+        return {};
+    return entry.pw_dir;
 }
 
 fs::path ConfigHomeOf(const XdgEnvironment& environment) {
@@ -50,8 +65,19 @@ std::optional<fs::path> DesktopFromUserDirs(const XdgEnvironment& environment) {
 
 }  // namespace
 
+std::string UsableHome(const std::string& variable, const std::string& accountHome) {
+    for (const std::string& candidate : {variable, accountHome}) {
+        std::error_code error;
+        if (!candidate.empty() && candidate.front() == '/' &&
+            candidate.find_first_not_of('/') != std::string::npos && fs::is_directory(candidate, error))
+            return candidate;
+    }
+    return {};
+}
+
 XdgEnvironment XdgEnvironment::FromProcess() {
-    return {EnvironmentValue("HOME"), EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("XDG_DATA_HOME")};
+    return {UsableHome(EnvironmentValue("HOME"), AccountHome()), EnvironmentValue("XDG_CONFIG_HOME"),
+            EnvironmentValue("XDG_DATA_HOME")};
 }
 
 fs::path DesktopFolder(const XdgEnvironment& environment) {
@@ -99,7 +125,10 @@ std::string EscapeDesktopString(std::string_view value) {
 }
 
 std::optional<std::string> DesktopEntryText(const std::string& installFolder) {
-    if (installFolder.find_first_of("\r\n") != std::string::npos)
+    // A folder that is empty or relative would give an entry whose program, working folder and
+    // icon depend on where the launcher happens to start it.
+    if (installFolder.empty() || installFolder.front() != '/' ||
+        installFolder.find_first_of("\r\n") != std::string::npos)
         return std::nullopt;
     const std::string program = installFolder + ProgramFileName;
     // The Exec value is a string too: the backslashes of its quoting are escaped once more.

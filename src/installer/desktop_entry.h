@@ -15,9 +15,13 @@ inline constexpr const char* DesktopEntryFileName = "rolvenna.desktop";
 // The program's icon in the game folder.
 inline constexpr const char* IconFileName = "rolvenna.png";
 
+// The home folder to work with: HOME when it names an existing folder, else the home of the
+// user's account; empty when neither does. The root folder is no home of the user's own.
+std::string UsableHome(const std::string& variable, const std::string& accountHome);
+
 // The folders the shortcuts are written to, from the user's environment.
 struct XdgEnvironment {
-    std::string Home;        // HOME
+    std::string Home;        // UsableHome of HOME and the account's home
     std::string ConfigHome;  // XDG_CONFIG_HOME; empty: ~/.config
     std::string DataHome;    // XDG_DATA_HOME; empty: ~/.local/share
     static XdgEnvironment FromProcess();
@@ -35,8 +39,8 @@ std::string QuoteExecArgument(std::string_view argument);
 // A value of the string type in a desktop entry: backslashes doubled, blanks at the start kept.
 std::string EscapeDesktopString(std::string_view value);
 
-// The desktop entry that starts the game in `installFolder` (ending in "/"); none when the path
-// holds a character a desktop entry cannot carry (a line break).
+// The desktop entry that starts the game in `installFolder` (ending in "/"); none when the folder
+// is not an absolute path or holds a character a desktop entry cannot carry (a line break).
 std::optional<std::string> DesktopEntryText(const std::string& installFolder);
 
 enum class ShortcutResult { Made, Failed, Raised };
@@ -47,8 +51,9 @@ struct ShortcutOutcome {
     InstallerError Error;  // when raised
 };
 
-// Writes the shortcut of one kind. A desktop folder that does not exist, or a file that cannot be
-// written, is a failure; no home folder at all raises the error the caller reports.
+// Writes the shortcut of one kind. A desktop folder that does not exist, a file that cannot be
+// written, or a folder the entry cannot name is a failure, and leaves a shortcut already there as
+// it was; no home folder at all raises the error the caller reports.
 ShortcutOutcome CreateShortcut(ShortcutKind kind, const std::string& installFolder,
                                const XdgEnvironment& environment);
 

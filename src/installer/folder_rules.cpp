@@ -16,11 +16,12 @@ std::string SourceFolderOf(const fs::path& executable) {
 
 std::string DefaultInstallFolder(const std::string& home) {
     std::string folder = home;
-    while (folder.size() > 1 && folder.back() == '/')
+    while (!folder.empty() && folder.back() == '/')
         folder.pop_back();
-    if (folder != "/")
-        folder += '/';
-    return folder + "Rolvenna";
+    // Without a home of the user's own there is nothing to propose: the player chooses.
+    if (folder.empty())
+        return {};
+    return folder + "/Rolvenna";
 }
 
 std::string TrimBlanks(std::string_view text) {

@@ -13,7 +13,8 @@ namespace rv::installer {
 // trailing "/". Its case is kept: the file system tells names apart by case.
 std::string SourceFolderOf(const std::filesystem::path& executable);
 
-// The folder the chooser offers first: "Rolvenna" in the home folder.
+// The folder the chooser offers first: "Rolvenna" in the home folder; empty when there is no home
+// folder (or only the root), so that the player names one.
 std::string DefaultInstallFolder(const std::string& home);
 
 // The target text without blanks before or after it.

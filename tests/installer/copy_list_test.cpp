@@ -113,6 +113,22 @@ TEST(InstallerCopy, InstallingIntoItsOwnFolderLeavesTheFilesInPlace) {
     EXPECT_EQ(ReadFile(source / "rv51c"), "new rv51c");
 }
 
+TEST(InstallerCopy, ATargetThatIsNoAbsolutePathIsRefusedBeforeAnythingIsCopied) {
+    rv::testing::TempFolder source("install-relative-source");
+    rv::testing::TempFolder working("install-relative-working");
+    MakeFakeDistribution(source.Path());
+    const testing::WorkingFolder inWorking(working.Path());
+    for (const char* target : {"", "RelGames", "RelGames/"}) {
+        int calls = 0;
+        const CopyOutcome outcome = CopyGameFiles(source.Path(), target, [&](int, int) { ++calls; });
+        ASSERT_TRUE(outcome.Error) << target;
+        EXPECT_EQ(outcome.Error->Number, 52) << target;
+        EXPECT_EQ(outcome.Copied, 0) << target;
+        EXPECT_EQ(calls, 0) << target;
+    }
+    EXPECT_TRUE(fs::is_empty(working.Path()));
+}
+
 TEST(InstallerCopy, FailuresStopTheCopyWithTheirError) {
     rv::testing::TempFolder source("install-fail");
     MakeFakeDistribution(source.Path());

@@ -1,8 +1,11 @@
 #include "installer/desktop_entry.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include "installer/installer_test_support.h"
 #include "support/temp_folder.h"
@@ -85,6 +88,60 @@ TEST(InstallerDesktopEntry, ShortcutsOnTheDesktopAndInTheMenuStartTheInstalledGa
         EXPECT_EQ(ReadFile(fs::path(installFolder) / "started"), "started\n");
         EXPECT_EQ(EntryValue(entry, "Icon"), installFolder + "rolvenna.png");
     }
+}
+
+TEST(InstallerDesktopEntry, AFolderThatIsNoAbsolutePathLeavesTheEarlierShortcutsAlone) {
+    rv::testing::TempFolder home("install-shortcut-relative");
+    const std::string h = home.Path().string();
+    fs::create_directory(home / "Desktop");
+    const XdgEnvironment environment{h, "", ""};
+    for (const ShortcutKind kind : {ShortcutKind::Desktop, ShortcutKind::ProgramsMenu})
+        ASSERT_EQ(CreateShortcut(kind, h + "/Rolvenna/", environment).Result, ShortcutResult::Made);
+    const fs::path entries[] = {home / "Desktop/rolvenna.desktop",
+                                home / ".local/share/applications/rolvenna.desktop"};
+    const std::string working = ReadFile(entries[0]);
+
+    for (const std::string folder : {"", "RelGames/", "./Rolvenna/"}) {
+        EXPECT_FALSE(DesktopEntryText(folder)) << folder;
+        for (const ShortcutKind kind : {ShortcutKind::Desktop, ShortcutKind::ProgramsMenu})
+            EXPECT_EQ(CreateShortcut(kind, folder, environment).Result, ShortcutResult::Failed) << folder;
+    }
+    for (const fs::path& entry : entries) {
+        EXPECT_EQ(ReadFile(entry), working) << entry;
+        EXPECT_EQ(EntryValue(ReadFile(entry), "Path"), h + "/Rolvenna/");
+    }
+}
+
+TEST(InstallerDesktopEntry, TheHomeIsHomeWhenItIsAFolderElseTheAccountsElseNone) {
+    rv::testing::TempFolder home("install-home-choice");
+    rv::testing::TempFolder account("install-home-account");
+    const std::string h = home.Path().string();
+    const std::string a = account.Path().string();
+    struct Case {
+        std::string Variable, Account, Expected;
+    };
+    const Case cases[] = {
+        {h, a, h},    {"", a, a},     {"relative/home", a, a},  {h + "/missing", a, a}, {"/", a, a},
+        {"", "", ""}, {"/", "/", ""}, {"", h + "/missing", ""}, {"", "relative", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UsableHome(c.Variable, c.Account), c.Expected) << c.Variable << " | " << c.Account;
+}
+
+TEST(InstallerDesktopEntry, WithoutHomeSetTheAccountsHomeIsUsed) {
+    const char* saved = std::getenv("HOME");
+    const std::string previous = saved ? saved : "";
+    unsetenv("HOME");
+    const XdgEnvironment environment = XdgEnvironment::FromProcess();
+    if (saved)
+        setenv("HOME", previous.c_str(), 1);
+    const passwd* account = getpwuid(getuid());
+    const std::string expected =
+        account && account->pw_dir && fs::is_directory(account->pw_dir) && std::string(account->pw_dir) != "/"
+            ? account->pw_dir
+            : "";
+    EXPECT_EQ(environment.Home, expected);
+    EXPECT_FALSE(expected.empty()) << "this machine's account has no home folder to test with";
 }
 
 TEST(InstallerDesktopEntry, EachFailureComesBackAsItsKind) {

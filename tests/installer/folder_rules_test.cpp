@@ -15,7 +15,9 @@ TEST(InstallerFolders, SourceAndDefaultFoldersKeepTheirCase) {
     EXPECT_EQ(SourceFolderOf("/rvinstall"), "/");
     EXPECT_EQ(DefaultInstallFolder("/home/Pat"), "/home/Pat/Rolvenna");
     EXPECT_EQ(DefaultInstallFolder("/home/Pat/"), "/home/Pat/Rolvenna");
-    EXPECT_EQ(DefaultInstallFolder("/"), "/Rolvenna");
+    // No home folder of the user's own: nothing is proposed.
+    EXPECT_EQ(DefaultInstallFolder(""), "");
+    EXPECT_EQ(DefaultInstallFolder("/"), "");
 }
 
 TEST(InstallerFolders, TheChoiceIsTrimmedCheckedAndOnlyItsLastLevelCreated) {

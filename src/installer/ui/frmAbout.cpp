@@ -152,8 +152,10 @@ void frmAbout::InstallClicked() {
     }
     frmFile chooser(m_state, m_backdrop);
     RestoreCursor();
-    chooser.exec();
-    if (m_state.MsgAnswer == 2) {
+    // Only a folder the chooser accepted is copied to; any other way out of it is a cancel and
+    // leaves the welcome as it was.
+    if (chooser.exec() != QDialog::Accepted || m_state.MsgAnswer != 1) {
+        m_state.MsgAnswer = 2;
         RestoreCursor();
         return;
     }

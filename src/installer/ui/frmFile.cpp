@@ -117,10 +117,7 @@ frmFile::frmFile(InstallerState& state, QWidget* backdrop)
             &frmFile::FolderChanged);
     connect(dirDirectory, &QTreeView::clicked, this, &frmFile::FolderChanged);
     connect(cmdOK, &QPushButton::clicked, this, &frmFile::OkClicked);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_state.MsgAnswer = 2;
-        done(QDialog::Rejected);
-    });
+    connect(cmdCancel, &QPushButton::clicked, this, &frmFile::reject);
     txtInstallFolder->installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -238,6 +235,13 @@ void frmFile::done(int result) {
     m_state.FolderChooserHeight = height();
     RestoreCursor();
     QDialog::done(result);
+}
+
+void frmFile::reject() {
+    // The answer of a message box shown while the chooser was up (its OK answers 1) must not
+    // read as an accepted folder.
+    m_state.MsgAnswer = 2;
+    QDialog::reject();
 }
 
 bool frmFile::eventFilter(QObject* watched, QEvent* event) {

@@ -41,6 +41,9 @@ public:
 
 public slots:
     void done(int result) override;
+    // Escape and the window's close box are "&Cancel": whatever box was answered before, the
+    // chooser comes back with MsgAnswer 2.
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <fstream>
 
+#include "installer/installer_test_support.h"
 #include "installer/ui/frmAbout.h"
 #include "installer/ui/frmFile.h"
 #include "installer/ui/frmMsg.h"
@@ -87,6 +88,33 @@ struct InstallerRun : ::testing::Test {
             *lines = Lines(closing);
             EXPECT_FALSE(static_cast<frmAbout&>(closing).cmdInstall->isVisible());
             static_cast<frmAbout&>(closing).cmdExit->click();
+        };
+    }
+    // The welcome: "&Install"; once the chooser is gone, what the welcome shows then (its lines and
+    // buttons, or "closed"), and "E&xit" ends the run.
+    static Step InstallThenExit(QString* welcomeAfter) {
+        return [welcomeAfter](QWidget& welcome) {
+            ASSERT_EQ(welcome.objectName(), "frmAbout");
+            auto& dialog = static_cast<frmAbout&>(welcome);
+            dialog.cmdInstall->click();
+            *welcomeAfter = dialog.isVisible() ? Lines(welcome) + "|" + dialog.cmdInstall->text() + "|" +
+                                                     dialog.cmdExit->text()
+                                               : "closed";
+            if (dialog.isVisible())
+                dialog.cmdExit->click();
+        };
+    }
+    // Any window the run should not have reached fails the test and is answered "&No", "E&xit" or
+    // OK, so that the run still ends.
+    static Step Unexpected() {
+        return [](QWidget& window) {
+            ADD_FAILURE() << "unexpected window " << window.objectName().toStdString();
+            if (auto* dialog = dynamic_cast<frmAbout*>(&window))
+                dialog->cmdExit->click();
+            else if (auto* message = dynamic_cast<frmMsg*>(&window))
+                message->cmdButton[0]->click();
+            else if (auto* other = dynamic_cast<QDialog*>(&window))
+                other->done(QDialog::Rejected);
         };
     }
     static Step SystemBox(const char* name, QString* title, QString* text) {
@@ -204,6 +232,85 @@ TEST_F(InstallerRun, ACopyErrorKeepsTheWelcomeAndAnotherFolderCanBeTried) {
               std::string::npos);
     EXPECT_EQ(ReadFile(fs::path(second) / "rv51c"), "rv51c");
     EXPECT_TRUE(closing.contains(QString::fromStdString(second + "/")));
+}
+
+const std::string WelcomeAsDesigned =
+    "Welcome to Rolvenna|This program will install Rolvenna|on your computer.  All of the game files|will be "
+    "copied to a single location|of your choice.|&Install|E&xit";
+
+enum class Dismissal { Escape, CloseBox };
+
+TEST_F(InstallerRun, EscapeOrTheCloseBoxAfterAFolderErrorIsACancelThatCopiesAndWritesNothing) {
+    // A copy to a relative folder would land in the working folder: the test gives it one to watch.
+    rv::testing::TempFolder working("install-run-working");
+    const testing::WorkingFolder inWorking(working.Path());
+    const std::string earlierShortcut =
+        "[Desktop Entry]\nExec=\"/opt/Rolvenna/rv51c\"\nPath=/opt/Rolvenna/\n";
+    WriteFile(Home / "Desktop/rolvenna.desktop", earlierShortcut);
+    WriteFile(Home / "a file", "x");
+    // Folders the chooser refuses: a relative name, a missing parent, and a parent that is a file
+    // (the tests may run as root, who may write anywhere, so this stands for a folder without
+    // write right).
+    const std::string refused[] = {"RelGames", (Home / "Missing/Games").string(),
+                                   (Home / "a file/Games").string()};
+    for (const std::string& typed : refused) {
+        for (const Dismissal how : {Dismissal::Escape, Dismissal::CloseBox}) {
+            SCOPED_TRACE(typed + (how == Dismissal::Escape ? " Escape" : " close box"));
+            QString welcomeAfter, boxTitle;
+            const Step chooser = [typed, how](QWidget& window) {
+                ASSERT_EQ(window.objectName(), "frmFile");
+                auto& file = static_cast<frmFile&>(window);
+                file.txtInstallFolder->setText(QString::fromStdString(typed));
+                file.cmdOK->click();  // the next step answers the "Folder error" box with OK
+                ASSERT_TRUE(file.isVisible());
+                if (how == Dismissal::CloseBox) {
+                    file.close();
+                } else if (!rv::testing::PressKeyIn(file, Qt::Key_Escape)) {
+                    ADD_FAILURE() << "the chooser did not become the active window";
+                    file.done(QDialog::Rejected);
+                }
+            };
+            const Step folderError = [&boxTitle](QWidget& box) {
+                boxTitle = box.windowTitle();
+                static_cast<frmMsg&>(box).cmdButton[0]->click();
+            };
+            ModalScript script({InstallThenExit(&welcomeAfter), chooser, folderError}, Unexpected());
+            Installer installer(Source.Path().string() + "/", Environment());
+            EXPECT_EQ(installer.Run(), Installer::Ending::Exited);
+            EXPECT_TRUE(script.Finished());
+            EXPECT_EQ(boxTitle.toStdString(), "Folder error");
+            EXPECT_EQ(welcomeAfter.toStdString(), WelcomeAsDesigned);
+            EXPECT_EQ(installer.State().MsgAnswer, 2);
+            EXPECT_EQ(installer.State().InstallFolder, "");
+            EXPECT_TRUE(fs::is_empty(working.Path()));
+            EXPECT_EQ(ReadFile(Home / "Desktop/rolvenna.desktop"), earlierShortcut);
+            EXPECT_FALSE(fs::exists(Home / ".local/share/applications/rolvenna.desktop"));
+            EXPECT_FALSE(fs::exists(Home / "Missing"));
+        }
+    }
+}
+
+TEST_F(InstallerRun, WithoutAHomeFolderNoFolderIsProposedAndThePlayerNamesOne) {
+    QString welcomeAfter, proposed, boxTitle;
+    const Step chooser = [&proposed](QWidget& window) {
+        ASSERT_EQ(window.objectName(), "frmFile");
+        auto& file = static_cast<frmFile&>(window);
+        proposed = file.txtInstallFolder->text();
+        if (proposed.isEmpty())
+            file.cmdOK->click();  // answered by the next step
+        file.cmdCancel->click();
+    };
+    const Step missingName = [&boxTitle](QWidget& box) {
+        boxTitle = box.windowTitle();
+        static_cast<frmMsg&>(box).cmdButton[0]->click();
+    };
+    ModalScript script({InstallThenExit(&welcomeAfter), chooser, missingName}, Unexpected());
+    Installer installer(Source.Path().string() + "/", {"", "", ""});
+    EXPECT_EQ(installer.Run(), Installer::Ending::Exited);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(proposed.toStdString(), "");
+    EXPECT_EQ(boxTitle.toStdString(), "Missing folder name");
+    EXPECT_EQ(welcomeAfter.toStdString(), WelcomeAsDesigned);
 }
 
 TEST_F(InstallerRun, ExitOnTheWelcomeEndsWithNothingCopied) {
