@@ -83,6 +83,7 @@ void BM_GamesLog_StatisticsMillionGames(benchmark::State& state) {
 }
 BENCHMARK(BM_GamesLog_StatisticsMillionGames)->Unit(benchmark::kMillisecond);
 
+// Appends as a Hyper-Drive run makes them, the games reaching the disk once when the run ends.
 void BM_GamesLog_AppendGame(benchmark::State& state) {
     const std::filesystem::path log = Folder().Path() / "append.glg";
     std::error_code ignored;
@@ -92,7 +93,7 @@ void BM_GamesLog_AppendGame(benchmark::State& state) {
     game.Bets.BetAmount.Set(bet::Bankroll, 1234.5_m);
     const std::string path = log.string();
     for (auto _ : state)
-        benchmark::DoNotOptimize(AppendGameToGamesFile(game, path));
+        benchmark::DoNotOptimize(AppendGameToGamesFile(game, path, GamesLogSync::Deferred));
     state.SetItemsProcessed(state.iterations());
     std::filesystem::remove(log, ignored);
 }

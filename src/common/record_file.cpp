@@ -1,15 +1,12 @@
 #include "common/record_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <bit>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
+#include "common/atomic_file_writer.h"
 #include "common/cp1252.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -163,58 +160,10 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
-namespace {
-
-bool WriteAll(int file, std::span<const uint8_t> bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::write(file, bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        done += static_cast<size_t>(count);
-    }
-    return true;
-}
-
-// Makes a rename in the folder durable. Best effort: some file systems cannot flush a folder, and
-// the new file is in place by now whatever this answers.
-void SyncFolder(const std::filesystem::path& folder) {
-    const std::filesystem::path name = folder.empty() ? std::filesystem::path(".") : folder;
-    const int handle = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return;
-    ::fsync(handle);
-    ::close(handle);
-}
-
-}  // namespace
-
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".rv-tmp";
-    // A temporary file left by a save that was cut short goes first, whatever it has become, and a new
-    // one is made in its place, so the bytes never go through a link that stands there.
-    ::unlink(temporary.c_str());
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file < 0)
-        throw TrappedError(ErrorCode::PathFileAccess, path.string());
-    // The bytes reach the disk before the rename makes them the file, so a power cut leaves the old
-    // file or the new one, never an empty one.
-    const bool written = WriteAll(file, bytes) && ::fsync(file) == 0;
-    const bool closed = ::close(file) == 0;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        throw TrappedError(ErrorCode::DiskFull, path.string());
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        ::unlink(temporary.c_str());
-        throw TrappedError(ErrorCode::PathFileAccess, path.string());
-    }
-    SyncFolder(path.parent_path());
+    AtomicFileWriter writer(path, AtomicFileWriter::Temporary::Shared);
+    writer.Write(bytes);
+    writer.Commit();
 }
 
 }  // namespace rv

@@ -103,6 +103,7 @@ void EndHyperDriveRun(Game& game) {
             {.Text = state.Roll.StopReason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = 513});
     // A page of auto-printed graphs is offered to the printer when the run ends.
     FinishGraphPrinting(game);
+    SyncGamesLogAfterRun(game);
     ReportUnrecordedGames(game);
     // The table shows again what the run left on it.
     for (int32_t bet = 1; bet <= bet::LastBet; ++bet)

@@ -1,6 +1,7 @@
 #include "logs/games_log_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/atomic_file_writer.h"
 #include "config/companion_files.h"
 #include "config/file_header.h"
 #include "game/game_state.h"
@@ -56,64 +58,87 @@ int64_t RecordOffset(int64_t recordNumber) {
     return (recordNumber - 1) * static_cast<int64_t>(RecordSize);
 }
 
-// One open file, closed when it goes out of scope. Every Games Log operation opens the file, does
-// its reading and writing and closes it again before it returns.
-class OpenFile {
-public:
-    OpenFile(const std::string& path, int flags) : m_path(path) {
-        m_file = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-        if (m_file < 0)
-            throw TrappedError(errno == ENOENT ? ErrorCode::PathNotFound : ErrorCode::PathFileAccess, path);
-    }
-    ~OpenFile() {
-        if (m_file >= 0)
-            ::close(m_file);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
+// Opens the Games Log at `path`. Every Games Log operation opens the file, does its reading and
+// writing and closes it again before it returns.
+FileDescriptor OpenGamesLogFile(const std::string& path, int flags) {
+    return FileDescriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666));
+}
 
-    int64_t Length() const {
-        struct stat status {};
-        if (::fstat(m_file, &status) != 0)
-            throw TrappedError(ErrorCode::PathFileAccess, m_path);
-        return static_cast<int64_t>(status.st_size);
-    }
-    void Read(int64_t offset, std::span<uint8_t> bytes) const {
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t count = ::pread(m_file, bytes.data() + done, bytes.size() - done,
-                                          static_cast<off_t>(offset + static_cast<int64_t>(done)));
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                throw TrappedError(count == 0 ? ErrorCode::InputPastEnd : ErrorCode::PathFileAccess, m_path);
-            done += static_cast<size_t>(count);
-        }
-    }
-    void Write(int64_t offset, std::span<const uint8_t> bytes) const {
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t count = ::pwrite(m_file, bytes.data() + done, bytes.size() - done,
-                                           static_cast<off_t>(offset + static_cast<int64_t>(done)));
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                throw TrappedError(ErrorCode::DiskFull, m_path);
-            done += static_cast<size_t>(count);
-        }
-    }
-    // Closes the file; a write the system reports only now fails here.
-    void Close() {
-        const int file = m_file;
-        m_file = -1;
-        if (::close(file) != 0)
-            throw TrappedError(ErrorCode::DiskFull, m_path);
-    }
+enum class IfMissing { NoFile, Fail };
 
-private:
-    int m_file = -1;
-    std::string m_path;
-};
+// Opens the Games Log at `path` and takes its lock, shared (LOCK_SH) or exclusive (LOCK_EX). Copies of
+// the program that share a log take turns at it this way, so two appends never take the same count and
+// no reader meets an append half done. Deleting games and starting a new log put a new file in place
+// while they hold the old file's lock; a log replaced while this waited is opened again, so the lock
+// held is always that of the file at the path. A missing file gives a descriptor that is not open, or
+// fails, as asked.
+FileDescriptor OpenLockedGamesLog(const std::string& path, int flags, int lock, IfMissing missing) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        FileDescriptor file = OpenGamesLogFile(path, flags);
+        if (!file.IsOpen()) {
+            if (errno != ENOENT)
+                throw TrappedError(ErrorCode::PathFileAccess, path);
+            if (missing == IfMissing::Fail)
+                throw TrappedError(ErrorCode::PathNotFound, path);
+            return file;
+        }
+        int locked;
+        do
+            locked = ::flock(file.Get(), lock);
+        while (locked != 0 && errno == EINTR);
+        // On a file system that cannot lock, the log goes on as it did before there were locks.
+        if (locked != 0)
+            return file;
+        struct stat opened {};
+        struct stat current {};
+        if (::fstat(file.Get(), &opened) != 0)
+            throw TrappedError(ErrorCode::PathFileAccess, path);
+        if (::stat(path.c_str(), &current) == 0 && opened.st_dev == current.st_dev &&
+            opened.st_ino == current.st_ino)
+            return file;
+    }
+    throw TrappedError(ErrorCode::PathFileAccess, path);
+}
+
+struct stat FileStatusOf(const FileDescriptor& file, const std::string& path) {
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0)
+        throw TrappedError(ErrorCode::PathFileAccess, path);
+    return status;
+}
+
+void ReadAt(const FileDescriptor& file, const std::string& path, int64_t offset, std::span<uint8_t> bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::pread(file.Get(), bytes.data() + done, bytes.size() - done,
+                                      static_cast<off_t>(offset + static_cast<int64_t>(done)));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            throw TrappedError(count == 0 ? ErrorCode::InputPastEnd : ErrorCode::PathFileAccess, path);
+        done += static_cast<size_t>(count);
+    }
+}
+
+void WriteAt(const FileDescriptor& file, const std::string& path, int64_t offset,
+             std::span<const uint8_t> bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::pwrite(file.Get(), bytes.data() + done, bytes.size() - done,
+                                       static_cast<off_t>(offset + static_cast<int64_t>(done)));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            throw TrappedError(ErrorCode::DiskFull, path);
+        done += static_cast<size_t>(count);
+    }
+}
+
+// Closes the file; a write the system reports only now fails here.
+void CloseWritten(FileDescriptor& file, const std::string& path) {
+    if (!file.Close())
+        throw TrappedError(ErrorCode::DiskFull, path);
+}
 
 void PutCount(std::span<uint8_t> header, int32_t count) {
     std::memcpy(header.data() + GamesLogCountOffset, &count, sizeof count);
@@ -194,7 +219,7 @@ int32_t GamesLogHeaderCount(std::span<const uint8_t> header) {
     return count;
 }
 
-GamesLogHeaderCheck CheckGamesLogHeader(std::span<const uint8_t> header, int64_t fileLength) {
+GamesLogHeaderCheck CheckGamesLogHeader(std::span<const uint8_t> header) {
     // The magic is single-byte text; only blanks around it are trimmed, as it is written padded with them.
     std::string_view magic(reinterpret_cast<const char*>(header.data()), HeaderMagicWidth);
     const size_t first = magic.find_first_not_of(' ');
@@ -202,40 +227,36 @@ GamesLogHeaderCheck CheckGamesLogHeader(std::span<const uint8_t> header, int64_t
     magic = magic.substr(0, magic.find_last_not_of(' ') + 1);
     if (magic != GamesLogMagic)
         return GamesLogHeaderCheck::NotAGamesLog;
-    const int64_t count = GamesLogHeaderCount(header);
-    if (count < 0 || (count + 1) * static_cast<int64_t>(RecordSize) > fileLength)
+    if (GamesLogHeaderCount(header) < 0)
         return GamesLogHeaderCheck::Damaged;
     return GamesLogHeaderCheck::Good;
 }
 
+int64_t GamesLogGamesHeld(std::span<const uint8_t> header, int64_t fileLength) {
+    const int64_t wholeRecords = fileLength / static_cast<int64_t>(RecordSize);
+    return std::clamp<int64_t>(GamesLogHeaderCount(header), 0, std::max<int64_t>(wholeRecords - 1, 0));
+}
+
 GamesLogReader::GamesLogReader(const std::filesystem::path& path) : m_path(path.string()) {
-    m_file = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_file < 0) {
-        if (errno == ENOENT)
-            return;  // a Games Log nobody has written to yet holds no games
-        throw TrappedError(ErrorCode::PathFileAccess, m_path);
-    }
-    struct stat status {};
-    if (::fstat(m_file, &status) != 0)
-        throw TrappedError(ErrorCode::PathFileAccess, m_path);
-    const auto length = static_cast<int64_t>(status.st_size);
+    // A Games Log nobody has written to yet holds no games.
+    m_file = OpenLockedGamesLog(m_path, O_RDONLY, LOCK_SH, IfMissing::NoFile);
+    if (!m_file.IsOpen())
+        return;
+    const auto length = static_cast<int64_t>(FileStatusOf(m_file, m_path).st_size);
     if (length < static_cast<int64_t>(RecordSize))
         return;
     std::array<uint8_t, RecordSize> header{};
-    const ssize_t read = ::pread(m_file, header.data(), header.size(), 0);
-    if (read != static_cast<ssize_t>(header.size()))
-        throw TrappedError(ErrorCode::PathFileAccess, m_path);
-    // A count beyond the records present would have the readers read past the end of the file.
-    const int64_t count = GamesLogHeaderCount(header);
-    if (count < 0 || (count + 1) * static_cast<int64_t>(RecordSize) > length)
+    ReadAt(m_file, m_path, 0, header);
+    if (GamesLogHeaderCount(header) < 0)
         throw TrappedError(ErrorCode::BadRecordNumber, m_path);
-    m_count = count;
+    m_count = GamesLogGamesHeld(header, length);
+    // The games the header counts stay as they are while this file is open: an append writes past the
+    // count, and deleting games or a new log puts another file in place. So the lock, which keeps
+    // appends from other copies waiting, is needed only while the count is read.
+    ::flock(m_file.Get(), LOCK_UN);
 }
 
-GamesLogReader::~GamesLogReader() {
-    if (m_file >= 0)
-        ::close(m_file);
-}
+GamesLogReader::~GamesLogReader() = default;
 
 std::span<const uint8_t> GamesLogReader::ReadBlock(int64_t firstGame, int64_t count) {
     if (firstGame < 1 || count < 0 || firstGame + count - 1 > m_count)
@@ -243,17 +264,7 @@ std::span<const uint8_t> GamesLogReader::ReadBlock(int64_t firstGame, int64_t co
     const size_t size = static_cast<size_t>(count) * RecordSize;
     if (m_buffer.size() < size)
         m_buffer.resize(size);
-    size_t done = 0;
-    const int64_t offset = RecordOffset(firstGame + 1);
-    while (done < size) {
-        const ssize_t read = ::pread(m_file, m_buffer.data() + done, size - done,
-                                     static_cast<off_t>(offset + static_cast<int64_t>(done)));
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read <= 0)
-            throw TrappedError(read == 0 ? ErrorCode::InputPastEnd : ErrorCode::PathFileAccess, m_path);
-        done += static_cast<size_t>(read);
-    }
+    ReadAt(m_file, m_path, RecordOffset(firstGame + 1), {m_buffer.data(), size});
     return {m_buffer.data(), size};
 }
 
@@ -269,87 +280,121 @@ int64_t ReadGamesLogCount(const std::filesystem::path& path) {
     return GamesLogReader(path).GameCount();
 }
 
-GamesLogAppend AppendGameToGamesFile(GameState& state, const std::string& path) {
+GamesLogAppend AppendGameToGamesFile(GameState& state, const std::string& path, GamesLogSync sync) {
     if (state.Counters.RollCount[0] == 0)
         return GamesLogAppend::NothingToRecord;
     // The figures come first: a figure that cannot be worked out leaves the file as it was.
     const std::array<uint8_t, RecordSize> record = GameResultRecord(FinishedGameResult(state));
 
-    OpenFile file(path, O_RDWR | O_CREAT);
-    const int64_t length = file.Length();
+    // The lock is held from reading the count to writing it back, so that an append by another copy of
+    // the program takes the count this one leaves.
+    FileDescriptor file = OpenLockedGamesLog(path, O_RDWR | O_CREAT, LOCK_EX, IfMissing::Fail);
+    const auto length = static_cast<int64_t>(FileStatusOf(file, path).st_size);
     std::array<uint8_t, RecordSize> header{};
     int64_t count = 0;
     if (length == 0) {
         // A new log gets its header before its first game, so that a game cut short by a failing
         // write leaves a Games Log that counts no games rather than a file of no kind.
         header = EmptyGamesLogHeader();
-        file.Write(0, header);
+        WriteAt(file, path, 0, header);
     } else {
         if (length < static_cast<int64_t>(RecordSize))
             return GamesLogAppend::NotAGamesLog;
-        file.Read(0, header);
-        if (CheckGamesLogHeader(header, length) != GamesLogHeaderCheck::Good)
+        ReadAt(file, path, 0, header);
+        if (CheckGamesLogHeader(header) != GamesLogHeaderCheck::Good)
             return GamesLogAppend::NotAGamesLog;
-        count = GamesLogHeaderCount(header);
+        // A header that counts games the file does not hold (it reached the disk before they did)
+        // gets the next game after the last whole one.
+        count = GamesLogGamesHeld(header, length);
         if (count >= std::numeric_limits<int32_t>::max())
             return GamesLogAppend::NotAGamesLog;
     }
     // The game is written before the header counts it: a failure between the two leaves the log as
-    // it was, with a left-over record the next game overwrites.
-    file.Write(RecordOffset(count + 2), record);
+    // it was, with a left-over record the next game overwrites. It also reaches the disk first, so
+    // that after a power cut the header never counts a game the disk does not hold.
+    WriteAt(file, path, RecordOffset(count + 2), record);
+    if (sync == GamesLogSync::RecordBeforeHeader && ::fdatasync(file.Get()) != 0)
+        throw TrappedError(ErrorCode::DiskFull, path);
     PutMagic(header);
     PutCount(header, static_cast<int32_t>(count + 1));
-    file.Write(0, header);
-    file.Close();
+    WriteAt(file, path, 0, header);
+    CloseWritten(file, path);
     return GamesLogAppend::Recorded;
+}
+
+void SyncGamesLog(const std::filesystem::path& path) {
+    const FileDescriptor file = OpenLockedGamesLog(path.string(), O_RDONLY, LOCK_SH, IfMissing::NoFile);
+    if (file.IsOpen() && ::fsync(file.Get()) != 0)
+        throw TrappedError(ErrorCode::DiskFull, path.string());
 }
 
 GamesLogHeaderCheck CheckGamesLogFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         throw TrappedError(ErrorCode::FileNotFound, path.string());
-    OpenFile file(path.string(), O_RDONLY);
-    const int64_t length = file.Length();
+    const FileDescriptor file = OpenLockedGamesLog(path.string(), O_RDONLY, LOCK_SH, IfMissing::Fail);
+    const auto length = static_cast<int64_t>(FileStatusOf(file, path.string()).st_size);
     if (length < static_cast<int64_t>(RecordSize))
         return GamesLogHeaderCheck::NotAGamesLog;
     std::array<uint8_t, RecordSize> header{};
-    file.Read(0, header);
-    return CheckGamesLogHeader(header, length);
+    ReadAt(file, path.string(), 0, header);
+    return CheckGamesLogHeader(header);
 }
 
 GamesRemoved DeleteGamesFromFile(const std::filesystem::path& path, int64_t first, int64_t last) {
-    OpenFile file(path.string(), O_RDWR);
-    const int64_t length = file.Length();
+    const std::string name = path.string();
+    const FileDescriptor file = OpenLockedGamesLog(name, O_RDONLY, LOCK_EX, IfMissing::Fail);
+    const struct stat status = FileStatusOf(file, name);
+    const auto length = static_cast<int64_t>(status.st_size);
     std::array<uint8_t, RecordSize> header{};
     if (length >= static_cast<int64_t>(RecordSize))
-        file.Read(0, header);
-    if (length < static_cast<int64_t>(RecordSize) ||
-        CheckGamesLogHeader(header, length) != GamesLogHeaderCheck::Good)
-        throw TrappedError(ErrorCode::BadRecordNumber, path.string());
-    const int64_t count = GamesLogHeaderCount(header);
+        ReadAt(file, name, 0, header);
+    if (length < static_cast<int64_t>(RecordSize) || CheckGamesLogHeader(header) != GamesLogHeaderCheck::Good)
+        throw TrappedError(ErrorCode::BadRecordNumber, name);
+    const int64_t count = GamesLogGamesHeld(header, length);
     if (first < 1 || last < first || last > count)
         return {count, false};
 
-    // The games after the range move down a block at a time, in order: each block is read whole before
-    // it is written lower down, so no game is overwritten before it has moved.
-    constexpr int64_t BlockGames = 4096;
-    std::vector<uint8_t> block;
+    // The log with the games removed is written whole beside the old one and then put in its place,
+    // so that a failure or a crash part way leaves the old log as it was rather than games moved
+    // half way. The new file has the bytes moving the games down in place would leave: the games
+    // before the range, the games after it, then, so that the file keeps its length, what stood past
+    // the new count before.
     const int64_t shift = last - first + 1;
-    for (int64_t game = last + 1; game <= count;) {
-        const int64_t games = std::min(BlockGames, count - game + 1);
-        block.resize(static_cast<size_t>(games) * RecordSize);
-        file.Read(RecordOffset(game + 1), block);
-        file.Write(RecordOffset(game + 1 - shift), block);
-        game += games;
-    }
+    AtomicFileWriter replacement(path, AtomicFileWriter::Temporary::OwnName);
+    replacement.SetPermissions(status.st_mode & 07777);
     PutCount(header, static_cast<int32_t>(count - shift));
-    file.Write(0, header);
-    file.Close();
+    replacement.Write(header);
+    std::vector<uint8_t> block;
+    auto copy = [&](int64_t offset, int64_t size) {
+        constexpr int64_t BlockBytes = 4096 * static_cast<int64_t>(RecordSize);
+        for (int64_t done = 0; done < size;) {
+            const int64_t part = std::min(BlockBytes, size - done);
+            block.resize(static_cast<size_t>(part));
+            ReadAt(file, name, offset + done, block);
+            replacement.Write(block);
+            done += part;
+        }
+    };
+    copy(RecordOffset(2), (first - 1) * static_cast<int64_t>(RecordSize));
+    copy(RecordOffset(last + 2), (count - last) * static_cast<int64_t>(RecordSize));
+    copy(RecordOffset(count - shift + 2), length - RecordOffset(count - shift + 2));
+    // Put in place while the old log's lock is held: an append waiting for it then finds the new log.
+    replacement.Commit();
     return {count - shift, true};
 }
 
 void CreateEmptyGamesLog(const std::filesystem::path& path) {
-    WriteFileAtomically(path, EmptyGamesLogHeader());
+    // An append by another copy of the program to the log being replaced finishes first, and its
+    // next append finds the new log. A file that cannot be opened takes no appends to wait for.
+    FileDescriptor old;
+    try {
+        old = OpenLockedGamesLog(path.string(), O_RDONLY, LOCK_EX, IfMissing::NoFile);
+    } catch (const TrappedError&) {
+    }
+    AtomicFileWriter replacement(path, AtomicFileWriter::Temporary::OwnName);
+    replacement.Write(EmptyGamesLogHeader());
+    replacement.Commit();
 }
 
 }  // namespace rv

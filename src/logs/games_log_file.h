@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_descriptor.h"
 #include "common/money.h"
 #include "common/record_file.h"
 
@@ -52,16 +53,20 @@ std::array<uint8_t, RecordSize> EmptyGamesLogHeader();
 enum class GamesLogHeaderCheck { Good, NotAGamesLog, Damaged };
 
 // Whether a header is a Games Log's: its magic, blanks around it trimmed, is the Games Log's text
-// exactly, and its count is not negative and fits the file's length.
-GamesLogHeaderCheck CheckGamesLogHeader(std::span<const uint8_t> header, int64_t fileLength);
+// exactly, and its count is not negative.
+GamesLogHeaderCheck CheckGamesLogHeader(std::span<const uint8_t> header);
 int32_t GamesLogHeaderCount(std::span<const uint8_t> header);
+// The games a log holds: the header's count, or the whole records the file holds when the count claims
+// more (a header that reached the disk before its games did, when the power failed).
+int64_t GamesLogGamesHeld(std::span<const uint8_t> header, int64_t fileLength);
 
-// A Games Log open for reading. A missing file, or one shorter than a header, holds no games. The
-// games are read in order through a buffer of whole records, so any number of them is read in fixed
-// memory.
+// A Games Log open for reading. A missing file, or one shorter than a header, holds no games; a header
+// counting more games than the file holds gives the games that are there. The games are read in order
+// through a buffer of whole records, so any number of them is read in fixed memory. Copies of the
+// program may append to the log meanwhile: the reader keeps the games it counted when it opened.
 class GamesLogReader {
 public:
-    // Throws TrappedError when the file cannot be read or its count does not fit its length.
+    // Throws TrappedError when the file cannot be read or its count is negative.
     explicit GamesLogReader(const std::filesystem::path& path);
     ~GamesLogReader();
     GamesLogReader(const GamesLogReader&) = delete;
@@ -91,7 +96,7 @@ private:
     static constexpr int64_t BufferRecords = 4096;
     std::span<const uint8_t> ReadBlock(int64_t firstGame, int64_t count);
 
-    int m_file = -1;
+    FileDescriptor m_file;
     int64_t m_count = 0;
     std::string m_path;
     std::vector<uint8_t> m_buffer;
@@ -100,16 +105,25 @@ private:
 // What became of a finished game.
 enum class GamesLogAppend { NothingToRecord, Recorded, NotAGamesLog };
 
+// When an append makes the game reach the disk: before the header counts it, or later, through
+// SyncGamesLog once a Hyper-Drive run that records many games ends.
+enum class GamesLogSync { RecordBeforeHeader, Deferred };
+
 // Records the game that is ending in the Games Log at `path`: nothing when the game had no roll (the
 // file is then not even created); otherwise the game is written after the last one and the header
-// counts it. A file that holds something other than a Games Log, or whose count does not fit its
-// length, is left untouched (NotAGamesLog). Writes two records (three for a new file) and reads only
-// the header. Throws TrappedError when the file cannot be written; the header then still counts only
-// the games whose records are whole.
-GamesLogAppend AppendGameToGamesFile(GameState& state, const std::string& path);
+// counts it. A file that holds something other than a Games Log, or whose count is negative, is left
+// untouched (NotAGamesLog). Writes two records (three for a new file) and reads only the header, under
+// the log's lock, so copies of the program can append to one log side by side. Throws TrappedError
+// when the file cannot be written; the header then still counts only the games whose records are whole.
+GamesLogAppend AppendGameToGamesFile(GameState& state, const std::string& path,
+                                     GamesLogSync sync = GamesLogSync::RecordBeforeHeader);
+
+// Makes the games appended to the log at `path` reach the disk. Throws TrappedError when they cannot.
+void SyncGamesLog(const std::filesystem::path& path);
 
 // Writes a Games Log holding no games over whatever `path` holds, in one replacement: the old file
-// stays whole until the new one is in place. Throws TrappedError on failure.
+// stays whole until the new one is in place, and an append by another copy of the program is not lost
+// with it. Throws TrappedError on failure.
 void CreateEmptyGamesLog(const std::filesystem::path& path);
 
 // Whether the file at `path` is a Games Log, by its header. Throws TrappedError (FileNotFound for a
@@ -117,10 +131,11 @@ void CreateEmptyGamesLog(const std::filesystem::path& path);
 GamesLogHeaderCheck CheckGamesLogFile(const std::filesystem::path& path);
 
 // Removes games first..last (from 1) of the Games Log at `path`: the games after them move down in
-// their order, the header's count falls, and the file keeps its length. Nothing is changed when the
-// range does not lie within the games. Returns the count of games the file holds afterwards, with
-// whether games were removed. Throws TrappedError when the file cannot be read or written or its header
-// is not a Games Log's.
+// their order, the header's count falls, and the file keeps its length. The new log replaces the old
+// one in one step, so a failure or a crash leaves the old log whole. Nothing is changed when the range
+// does not lie within the games. Returns the count of games the file holds afterwards, with whether
+// games were removed. Throws TrappedError when the file cannot be read or written or its header is not
+// a Games Log's.
 struct GamesRemoved {
     int64_t GameCount = 0;
     bool Removed = false;

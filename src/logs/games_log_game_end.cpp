@@ -36,15 +36,36 @@ void NoteUnrecorded(Game& game, const std::string& path, bool refused) {
     run.UnrecordedLogRefused = refused;
 }
 
+// Makes the appends to `path` reach the disk, keeping a failure as the last error: the games are in the
+// file for every reader, and only a power cut could still lose them.
+void SyncAppendedGames(Game& game, const std::string& path) {
+    try {
+        SyncGamesLog(path);
+    } catch (const TrappedError& error) {
+        RecordTrappedError(game.Session, error, AppendPlace);
+    }
+}
+
 }  // namespace
 
 void RecordFinishedGame(Game& game) {
     const std::string path = game.State.GamesLog.GamesLogFilePath;
     if (TrimBlanks(path).empty())
         return;
+    GamesLogSync sync = GamesLogSync::RecordBeforeHeader;
+    if (game.State.Roll.HyperDriveOn) {
+        sync = GamesLogSync::Deferred;
+        // A run that moves on to another log first makes the games of the one it leaves reach the disk.
+        std::string& unsynced = game.Session.GamesLog.UnsyncedGamesLog;
+        if (unsynced != path) {
+            if (!unsynced.empty())
+                SyncAppendedGames(game, unsynced);
+            unsynced = path;
+        }
+    }
     try {
         BringStatisticsUpToDate(game);
-        if (AppendGameToGamesFile(game.State, path) == GamesLogAppend::NotAGamesLog) {
+        if (AppendGameToGamesFile(game.State, path, sync) == GamesLogAppend::NotAGamesLog) {
             RecordTrappedError(game.Session, TrappedError(ErrorCode::BadRecordNumber, path), AppendPlace);
             NoteUnrecorded(game, path, true);
         }
@@ -52,6 +73,14 @@ void RecordFinishedGame(Game& game) {
         RecordTrappedError(game.Session, error, AppendPlace);
         NoteUnrecorded(game, path, false);
     }
+}
+
+void SyncGamesLogAfterRun(Game& game) {
+    std::string& unsynced = game.Session.GamesLog.UnsyncedGamesLog;
+    if (unsynced.empty())
+        return;
+    SyncAppendedGames(game, unsynced);
+    unsynced.clear();
 }
 
 void ReportUnrecordedGames(Game& game) {

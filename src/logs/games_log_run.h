@@ -9,7 +9,8 @@ namespace rv {
 
 // What the program keeps of the Games Log for the rest of the run, never saved: the counts of the
 // last statistics run, the break-points and bar width the player chose, the raw data's top game, and
-// the games a Hyper-Drive run could not record, told when the run ends.
+// the games a Hyper-Drive run could not record, told when the run ends, and the log whose games it has
+// yet to make reach the disk.
 struct GamesLogRun {
     // The number of games in the current Games Log as last read.
     int64_t GamesLogGameCount = 0;
@@ -26,6 +27,9 @@ struct GamesLogRun {
     int64_t UnrecordedGames = 0;
     std::string UnrecordedGamesLog;
     bool UnrecordedLogRefused = false;
+
+    // The log a Hyper-Drive run appended to without making each game reach the disk; empty when none.
+    std::string UnsyncedGamesLog;
 };
 
 }  // namespace rv

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "games_log_test_support.h"
 #include "logs/games_log_commands.h"
+#include "logs/games_log_statistics.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -104,7 +105,7 @@ TEST(GamesLogFile, HouseAdvantageIsRoundedToFourDecimals) {
             << PlainText(c.Net) << "/" << PlainText(c.Handle);
 }
 
-// Files the append must leave as they are: not a Games Log, or a count that does not fit the file.
+// Files the append must leave as they are: not a Games Log, or a negative count.
 TEST(GamesLogFile, AFileThatIsNotAWholeGamesLogIsNeverAppendedTo) {
     TempFolder folder("gl-refuse");
     auto header = [](std::string magic, int32_t count) {
@@ -121,7 +122,6 @@ TEST(GamesLogFile, AFileThatIsNotAWholeGamesLogIsNeverAppendedTo) {
     std::vector<Case> cases = {
         {"a game file", header("Rolvenna Game File, Data Format 5.0", 3)},
         {"other letter case", header("ROLVENNA GAMES FILE, DATA FORMAT 5.0", 0)},
-        {"a count beyond the records", header("Rolvenna Games File, Data Format 5.0", 1'000'000'000)},
         {"a negative count", header("Rolvenna Games File, Data Format 5.0", -2)},
         {"a short file", std::vector<uint8_t>(100, 'x')},
     };
@@ -158,26 +158,103 @@ TEST(GamesLogFile, OpeningAFileThatIsNotAGamesLogIsRefusedWithAMessage) {
     std::vector<uint8_t> bytes = ReadBytes(game);
     bytes[9] = 'g';  // "Rolvenna games File"
     testing::WriteFileBytes(game, bytes);
-    const std::filesystem::path damaged = folder / "damaged.glg";
-    testing::WriteGamesLog(damaged, testing::GamesOfValues({1_m, 2_m}));
-    std::filesystem::resize_file(damaged, 2 * RecordSize);  // the count says 2, one record is there
 
-    for (const std::filesystem::path& path : {game, damaged}) {
-        TestGame t;
-        t.Game.State.GamesLog.GamesLogFilePath = "current.glg";
-        EXPECT_EQ(OpenGamesFile(t.Game, path), FileStatus::Refused);
-        EXPECT_EQ(t.Game.State.GamesLog.GamesLogFilePath, "current.glg");
-        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
-        const MessageBoxRequest& box = t.Recorder.MessageBoxes[0];
-        EXPECT_EQ(box.Text, DoubleAmpersands(path.string()) +
-                                "\ris either from an older version, has been corrupted, or is not a true "
-                                "Rolvenna Games File.");
-        EXPECT_EQ(box.Title, "Unable to Open Rolvenna Games File");
-        EXPECT_EQ(box.HelpId, 105);
-        EXPECT_EQ(box.Flags, 513);
-    }
     TestGame t;
+    t.Game.State.GamesLog.GamesLogFilePath = "current.glg";
+    EXPECT_EQ(OpenGamesFile(t.Game, game), FileStatus::Refused);
+    EXPECT_EQ(t.Game.State.GamesLog.GamesLogFilePath, "current.glg");
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    const MessageBoxRequest& box = t.Recorder.MessageBoxes[0];
+    EXPECT_EQ(box.Text, DoubleAmpersands(game.string()) +
+                            "\ris either from an older version, has been corrupted, or is not a true "
+                            "Rolvenna Games File.");
+    EXPECT_EQ(box.Title, "Unable to Open Rolvenna Games File");
+    EXPECT_EQ(box.HelpId, 105);
+    EXPECT_EQ(box.Flags, 513);
     EXPECT_THROW(OpenGamesFile(t.Game, folder / "missing.glg"), TrappedError);
+}
+
+// After a power cut the header can count games whose records never reached the disk. The log keeps
+// the whole games it holds: it opens, reads, takes the next game after the last whole one and has
+// games deleted.
+TEST(GamesLogFile, AHeaderCountingMoreGamesThanTheFileHoldsKeepsTheWholeGames) {
+    TempFolder folder("gl-short");
+    const std::filesystem::path path = folder / "cut.glg";
+    for (const int64_t claimed : {int64_t{4}, int64_t{1'000'000'000}}) {
+        SCOPED_TRACE(claimed);
+        testing::WriteGamesLog(path, testing::GamesOfValues({1_m, 2_m, 3_m}));
+        std::vector<uint8_t> bytes = ReadBytes(path);
+        const auto count = static_cast<int32_t>(claimed);
+        std::memcpy(bytes.data() + GamesLogCountOffset, &count, sizeof count);
+        bytes.resize(bytes.size() + 100, 0xEE);  // part of a fourth game
+        testing::WriteFileBytes(path, bytes);
+
+        TestGame t;
+        EXPECT_EQ(OpenGamesFile(t.Game, path), FileStatus::Read);
+        EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+        EXPECT_EQ(ReadGamesLogCount(path), 3);
+        GamesStatisticsRequest request;
+        GamesBandBoxes boxes;
+        const GamesStatistics figures = FigureGamesStatistics(path, request, boxes);
+        EXPECT_EQ(figures.GameCount, 3);
+        EXPECT_EQ(figures.Sum, 6_m);
+
+        PlayedGame(t.Game.State);
+        ASSERT_EQ(AppendGameToGamesFile(t.Game.State, path.string()), GamesLogAppend::Recorded);
+        bytes = ReadBytes(path);
+        EXPECT_EQ(bytes.size(), 5 * RecordSize);
+        EXPECT_EQ(HeaderCount(bytes), 4);
+        EXPECT_EQ(RecordValue(bytes, 4, GameRollsValue), 12_m);
+
+        const int32_t more = count + 1;  // more games again than the four held
+        std::memcpy(bytes.data() + GamesLogCountOffset, &more, sizeof more);
+        testing::WriteFileBytes(path, bytes);
+        const GamesRemoved removed = DeleteGamesFromFile(path, 1, 1);
+        EXPECT_TRUE(removed.Removed);
+        EXPECT_EQ(removed.GameCount, 3);
+        GamesLogReader reader(path);
+        ASSERT_EQ(reader.GameCount(), 3);
+        EXPECT_EQ(reader.ReadGame(1)[0], 2_m);
+        EXPECT_EQ(reader.ReadGame(2)[0], 3_m);
+        EXPECT_EQ(reader.ReadGame(3)[0], 12_m);
+    }
+}
+
+// The number of files this process has open.
+size_t OpenFileCount() {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+// Refiguring the Games Log window over a log it refuses, or a damaged one, time after time: no file
+// may stay open, or the program soon could open no file at all.
+TEST(GamesLogFile, ReadingADamagedLogLeavesNoFileOpen) {
+    TempFolder folder("gl-leak");
+    const std::filesystem::path negative = folder / "negative.glg", cut = folder / "cut.glg";
+    testing::WriteGamesLog(negative, testing::GamesOfValues({1_m}));
+    std::vector<uint8_t> bytes = ReadBytes(negative);
+    int32_t count = -3;
+    std::memcpy(bytes.data() + GamesLogCountOffset, &count, sizeof count);
+    testing::WriteFileBytes(negative, bytes);
+    count = 9;
+    std::memcpy(bytes.data() + GamesLogCountOffset, &count, sizeof count);
+    testing::WriteFileBytes(cut, bytes);
+
+    const size_t before = OpenFileCount();
+    for (int run = 0; run < 200; ++run) {
+        for (const std::filesystem::path& path : {negative, cut}) {
+            GamesStatisticsRequest request;
+            GamesBandBoxes boxes;
+            try {
+                FigureGamesStatistics(path, request, boxes);
+            } catch (const TrappedError&) {
+            }
+        }
+    }
+    EXPECT_THROW(GamesLogReader{negative}, TrappedError);
+    EXPECT_EQ(OpenFileCount(), before);
 }
 
 }  // namespace

@@ -257,18 +257,21 @@ TEST(GamesLogStatistics, AFailedRunIsToldAsAGamesLogError) {
         const char* Name;
         std::vector<GameResult> Games;
         int32_t ValueIndex;
-        size_t Length;  // 0: as written
+        int32_t Count;  // 0: as written
     };
     for (const Case& c : {
              Case{"a sum beyond the range of an amount", GamesOfValues({Money::Max(), 1_m}), 0, 0},
-             Case{"a count beyond the records", GamesOfValues({1_m, 2_m, 3_m}), 0, 3 * RecordSize},
+             Case{"a negative count", GamesOfValues({1_m, 2_m, 3_m}), 0, -1},
              Case{"a value index outside the record", GamesOfValues({1_m}), 32, 0},
          }) {
         SCOPED_TRACE(c.Name);
         const std::filesystem::path path = folder / "log.glg";
         WriteGamesLog(path, c.Games);
-        if (c.Length != 0)
-            std::filesystem::resize_file(path, c.Length);
+        if (c.Count != 0) {
+            std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+            file.seekp(static_cast<std::streamoff>(GamesLogCountOffset));
+            file.write(reinterpret_cast<const char*>(&c.Count), sizeof c.Count);
+        }
         testing::TestGame t;
         t.Game.State.GamesLog.GamesLogFilePath = path.string();
         GamesBandBoxes boxes;
