@@ -1,11 +1,14 @@
 #include "common/record_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -189,32 +192,78 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(handle);
 }
 
+constexpr std::string_view TemporaryMark = ".rv-tmp.";
+
+// "<file>.rv-tmp.<process>.<n>": the process number tells whose it is.
+std::filesystem::path TemporaryFileName(const std::filesystem::path& path, int attempt) {
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path name = path;
+    name += std::string(TemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(counter++) +
+            (attempt > 0 ? "-" + std::to_string(attempt) : "");
+    return name;
+}
+
+// A temporary file left by a save that was cut short (its process is gone) is removed; one of a
+// process that still runs is that process's save in progress and stays.
+void RemoveAbandonedTemporaryFiles(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(TemporaryMark);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(path.parent_path().empty() ? "." : path.parent_path(), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const long owner = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (owner > 0 && owner != ::getpid() && ::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH)
+            ::unlink(entries->path().c_str());
+    }
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".rv-tmp";
-    // A temporary file left by a save that was cut short goes first, whatever it has become, and a new
-    // one is made in its place, so the bytes never go through a link that stands there.
-    ::unlink(temporary.c_str());
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    RemoveAbandonedTemporaryFiles(path);
+    // Each save writes a temporary file of its own, so two copies of the program saving the same
+    // file at once never write into, or remove, each other's temporary file. O_EXCL makes a new
+    // file, so the bytes never go through a link that stands there.
+    std::filesystem::path temporary;
+    int file = -1;
+    for (int attempt = 0; file < 0 && attempt < 100; ++attempt) {
+        temporary = TemporaryFileName(path, attempt);
+        file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file < 0 && errno != EEXIST)
+            break;
+    }
     if (file < 0)
-        throw TrappedError(ErrorCode::PathFileAccess, path.string());
+        throw TrappedError(WriteErrorCode(errno), path.string());
     // The bytes reach the disk before the rename makes them the file, so a power cut leaves the old
     // file or the new one, never an empty one.
-    const bool written = WriteAll(file, bytes) && ::fsync(file) == 0;
-    const bool closed = ::close(file) == 0;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        throw TrappedError(ErrorCode::DiskFull, path.string());
+    bool written = WriteAll(file, bytes) && ::fsync(file) == 0;
+    int writeError = written ? 0 : errno;
+    if (::close(file) != 0 && written) {
+        written = false;
+        writeError = errno;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
+    if (!written) {
+        ::unlink(temporary.c_str());
+        throw TrappedError(WriteErrorCode(writeError), path.string());
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         throw TrappedError(ErrorCode::PathFileAccess, path.string());
     }
     SyncFolder(path.parent_path());
+}
+
+ErrorCode WriteErrorCode(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT:
+            return ErrorCode::DiskFull;
+        default:
+            return ErrorCode::PathFileAccess;
+    }
 }
 
 }  // namespace rv

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/file_open.h"
 #include "config/companion_files.h"
 #include "config/file_header.h"
 #include "game/game_state.h"
@@ -61,7 +62,9 @@ int64_t RecordOffset(int64_t recordNumber) {
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags) : m_path(path) {
-        m_file = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        // A log written to is never reached through a link that stands in its place.
+        m_file = (flags & O_ACCMODE) == O_RDONLY ? ::open(path.c_str(), flags | O_CLOEXEC)
+                                                 : OpenForWriting(path, flags, 0666);
         if (m_file < 0)
             throw TrappedError(errno == ENOENT ? ErrorCode::PathNotFound : ErrorCode::PathFileAccess, path);
     }
