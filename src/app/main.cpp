@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMessageBox>
 
 #include "platform/game_paths.h"
 #include "platform/qt/program.h"
@@ -7,7 +8,13 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Rolvenna");
 
-    rv::Program program(rv::ResolveGamePaths(rv::CurrentExecutablePath()));
+    const rv::ResolvedGamePaths resolved = rv::ResolveGamePaths(rv::CurrentExecutablePath());
+    if (!resolved.Problem.empty()) {
+        // No game can start without its data folder; the system's own box, as for an initialization error.
+        QMessageBox::critical(nullptr, "Rolvenna", QString::fromStdString(resolved.Problem));
+        return 1;
+    }
+    rv::Program program(resolved.Paths);
     if (!program.Start())
         return 1;
     return application.exec();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/file_names.h"
+#include "common/file_open.h"
 #include "common/trapped_error.h"
 #include "game/game.h"
 
@@ -28,7 +29,7 @@ bool SameFile(const std::filesystem::path& a, const std::string& b, const std::f
 
 void AutoBetOutputFile::Open(const std::filesystem::path& path, bool append) {
     Close();
-    std::FILE* file = std::fopen(path.c_str(), append ? "ab" : "wb");
+    std::FILE* file = OpenStreamForWriting(path, append);
     if (file == nullptr)
         throw TrappedError(ErrorCode::PathFileAccess, path.string());
     m_file.reset(file);

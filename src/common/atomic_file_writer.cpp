@@ -1,13 +1,17 @@
 #include "common/atomic_file_writer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
+#include "common/record_file.h"
 #include "common/trapped_error.h"
 
 namespace rv {
@@ -24,31 +28,41 @@ void SyncFolder(const std::filesystem::path& folder) {
         ::fsync(handle.Get());
 }
 
+constexpr std::string_view TemporaryMark = ".rv-tmp.";
+
+// A temporary file left by a replacement that was cut short (its process is gone) is removed; one of
+// a process that still runs is that process's work in progress and stays.
+void RemoveAbandonedTemporaryFiles(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + std::string(TemporaryMark);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const long owner = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (owner > 0 && owner != ::getpid() && ::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH)
+            ::unlink(entries->path().c_str());
+    }
+}
+
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target, Temporary temporary)
-    : m_target(target) {
-    if (temporary == Temporary::Shared) {
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : m_target(target) {
+    RemoveAbandonedTemporaryFiles(target);
+    // The process number keeps copies of the program apart; the sequence number keeps this copy's
+    // replacements apart and passes over a name a crashed copy of the same number left. O_EXCL makes a
+    // new file, so the bytes never go through a link that stands there.
+    static std::atomic<uint32_t> sequence{0};
+    for (int attempt = 0; attempt < 1000 && !m_file.IsOpen(); ++attempt) {
         m_temporary = target;
-        m_temporary += ".rv-tmp";
-        // A temporary file left by a save that was cut short goes first, whatever it has become, and a
-        // new one is made in its place, so the bytes never go through a link that stands there.
-        ::unlink(m_temporary.c_str());
+        m_temporary += std::string(TemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(sequence++);
         m_file = FileDescriptor(::open(m_temporary.c_str(), TemporaryFlags, 0666));
-    } else {
-        // The process number keeps copies of the program apart; the sequence number keeps this
-        // copy's replacements apart and passes over a name a crashed copy of the same number left.
-        static uint32_t sequence = 0;
-        for (int attempt = 0; attempt < 1000 && !m_file.IsOpen(); ++attempt) {
-            m_temporary = target;
-            m_temporary += ".rv-tmp." + std::to_string(::getpid()) + "." + std::to_string(sequence++);
-            m_file = FileDescriptor(::open(m_temporary.c_str(), TemporaryFlags, 0666));
-            if (!m_file.IsOpen() && errno != EEXIST)
-                break;
-        }
+        if (!m_file.IsOpen() && errno != EEXIST)
+            break;
     }
     if (!m_file.IsOpen())
-        throw TrappedError(ErrorCode::PathFileAccess, target.string());
+        throw TrappedError(WriteErrorCode(errno), target.string());
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -65,7 +79,7 @@ void AtomicFileWriter::Write(std::span<const uint8_t> bytes) {
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
-            throw TrappedError(ErrorCode::DiskFull, m_target.string());
+            throw TrappedError(count < 0 ? WriteErrorCode(errno) : ErrorCode::DiskFull, m_target.string());
         done += static_cast<size_t>(count);
     }
 }
@@ -80,7 +94,7 @@ void AtomicFileWriter::Commit() {
     // The bytes reach the disk before the rename makes them the file, so a power cut leaves the old
     // file or the new one, never an empty one.
     if (::fsync(m_file.Get()) != 0 || !m_file.Close())
-        throw TrappedError(ErrorCode::DiskFull, m_target.string());
+        throw TrappedError(WriteErrorCode(errno), m_target.string());
     std::error_code error;
     std::filesystem::rename(m_temporary, m_target, error);
     if (error)

@@ -10,23 +10,16 @@
 
 namespace rv {
 
-// A file replaced in one step. The bytes go to a new temporary file beside the target; Commit makes
+// A file replaced in one step. The bytes go to a new temporary file of this writer's own beside the
+// target, "<target>.rv-tmp.<process>.<n>", so copies of the program replacing one file at once never
+// write into, or remove, each other's; those left by ended processes are removed first. Commit makes
 // them reach the disk and only then renames the temporary file over the target and flushes the
 // folder, so a failure, a crash or a power cut at any moment leaves the old file or the whole new
 // one. A writer dropped without Commit removes its temporary file. Failures throw TrappedError:
-// PathFileAccess when the files cannot be made or renamed, DiskFull when the bytes cannot be written.
+// DiskFull when the disk (or the size limit) is full, PathFileAccess for any other failure.
 class AtomicFileWriter {
 public:
-    enum class Temporary {
-        // "<target>.rv-tmp", the name every save of the target uses: one left behind by a save cut
-        // short is removed first.
-        Shared,
-        // A name no other writer uses, for a file that copies of the program replace side by side,
-        // each under the file's lock. It never ends like the target, so it is not taken for one.
-        OwnName,
-    };
-
-    AtomicFileWriter(const std::filesystem::path& target, Temporary temporary);
+    explicit AtomicFileWriter(const std::filesystem::path& target);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;

@@ -42,4 +42,15 @@ std::filesystem::path PathFromStoredText(std::string_view stored, const std::fil
     return path.is_absolute() ? path : base / path;
 }
 
+std::optional<std::filesystem::path> PathInsideFolder(const std::filesystem::path& file,
+                                                      const std::filesystem::path& folder) {
+    if (!file.is_absolute() || folder.empty())
+        return std::nullopt;
+    const std::filesystem::path base = (folder / "x").lexically_normal().parent_path();
+    const std::filesystem::path relative = file.lexically_normal().lexically_relative(base);
+    if (relative.empty() || *relative.begin() == ".." || *relative.begin() == ".")
+        return std::nullopt;
+    return relative;
+}
+
 }  // namespace rv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,10 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // as a separator (files written on Windows use it), the case kept, and a relative path taken from
 // `base` (the data folder) rather than from the current directory.
 std::filesystem::path PathFromStoredText(std::string_view stored, const std::filesystem::path& base);
+
+// The path of `file` relative to `folder` when the file lies inside that folder (or one below it),
+// compared as written; nothing otherwise.
+std::optional<std::filesystem::path> PathInsideFolder(const std::filesystem::path& file,
+                                                      const std::filesystem::path& folder);
 
 }  // namespace rv

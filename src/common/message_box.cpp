@@ -1,5 +1,6 @@
 #include "common/message_box.h"
 
+#include "common/file_names.h"
 #include "common/last_error.h"
 #include "common/money_text.h"
 #include "game/game.h"
@@ -136,6 +137,16 @@ bool ConfirmReadyToPrint(Game& game) {
 
 void ShowFileError(Game& game, const TrappedError& error, std::string_view place) {
     RecordTrappedError(game.Session, error, place);
+    // A full disk is no fault of the path: the player is told the real cause.
+    if (error.Code() == ErrorCode::DiskFull) {
+        ShowMessageBox(game, {.Text = "The disk is full: the file could not be written." +
+                                      (error.Detail().empty() ? std::string()
+                                                              : "\r\r" + DoubleAmpersands(error.Detail())) +
+                                      "\r\rMake room on the disk and try again.",
+                              .Title = "Disk Full",
+                              .Flags = MsgOk | MsgStop});
+        return;
+    }
     ShowMessageBox(
         game, {.Text = "File name error, file not found, or device error.\r\rCheck path and file name.\r\r",
                .Title = "Error",

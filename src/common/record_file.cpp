@@ -1,7 +1,9 @@
 #include "common/record_file.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -161,9 +163,20 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    AtomicFileWriter writer(path, AtomicFileWriter::Temporary::Shared);
+    AtomicFileWriter writer(path);
     writer.Write(bytes);
     writer.Commit();
+}
+
+ErrorCode WriteErrorCode(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT:
+            return ErrorCode::DiskFull;
+        default:
+            return ErrorCode::PathFileAccess;
+    }
 }
 
 }  // namespace rv

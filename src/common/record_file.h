@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/money.h"
+#include "common/trapped_error.h"
 
 namespace rv {
 
@@ -78,9 +79,14 @@ private:
 // Reads a whole file. Throws TrappedError (FileNotFound, PathFileAccess) when it cannot be read.
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
 
-// Writes a file safely: the bytes go to a new temporary file beside the target (one left by an
-// interrupted save is removed first), reach the disk, and the file is then renamed over the target,
-// so a failed write or a power cut leaves the old file or the new one. Throws TrappedError on failure.
+// Writes a file safely: the bytes go to a new temporary file of this save's own beside the target
+// (those left by interrupted saves of ended processes are removed first), reach the disk, and the
+// file is then renamed over the target, so a failed write or a power cut leaves the old file or the
+// new one. Throws TrappedError on failure: DiskFull when the disk (or the size limit) is full.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// The trapped error for a failed write's errno: a full disk, a quota or a file-size limit is
+// DiskFull; anything else PathFileAccess.
+ErrorCode WriteErrorCode(int error);
 
 }  // namespace rv

@@ -37,6 +37,8 @@ public:
 
     ErrorCode Code() const { return m_code; }
     int Number() const { return static_cast<int>(m_code); }
+    // What the error is about, usually the file's path; may be empty.
+    const std::string& Detail() const { return m_detail; }
     // The description shown in LastErrorText, with the detail when there is one.
     std::string Description() const;
     const char* what() const noexcept override { return ErrorDescription(m_code); }

@@ -30,7 +30,7 @@ bool IsRegularFile(const std::string& path) {
 
 // True when the file's current time stamp differs from the one stored with the link.
 bool Changed(const std::string& path, const std::string& storedStamp) {
-    return FileTimeStamp(path).value_or("") != storedStamp;
+    return !SameFileTimeStamp(FileTimeStamp(path).value_or(""), storedStamp);
 }
 
 void TellPlayer(Game& game, std::string_view title, const std::string& text) {

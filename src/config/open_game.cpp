@@ -44,12 +44,29 @@ void KeepWindowPlaces(GameState& opened, const GameState& current) {
     opened.Script.Store.AutoBetWindowLoaded = current.Script.Store.AutoBetWindowLoaded;
 }
 
-// Paths stored in the file are used as the file system knows them.
+// Paths stored in the file are used as the file system knows them; a relative one lies in the data
+// folder.
 GameFileLinks UsableLinks(const Game& game, const GameFileLinks& stored) {
     GameFileLinks links = stored;
     for (FileLink& link : links) {
         if (!link.Path.empty())
-            link.Path = PathFromStoredText(link.Path, game.Paths.DataFolder).string();
+            link.Path = PathFromStoredText(link.Path, LinkedFilesFolder(game.Paths)).string();
+    }
+    // A copy that opened the data folder read-only writes into its own folder, not into the other
+    // copy's: its logs are its own defaults, and the script's output file goes beside them.
+    if (DataFolderIsReadOnly(game.Paths)) {
+        for (const CompanionFile written :
+             {CompanionFile::AutoBetOutput, CompanionFile::GamesLog, CompanionFile::EventsLog}) {
+            FileLink& link = links[static_cast<size_t>(written)];
+            const auto inside =
+                PathInsideFolder(std::filesystem::path(link.Path), game.Paths.SharedDataFolder);
+            if (!inside)
+                continue;
+            if (written == CompanionFile::AutoBetOutput)
+                link.Path = (game.Paths.DataFolder / *inside).string();
+            else
+                link = {};
+        }
     }
     return links;
 }

@@ -4,9 +4,11 @@
 #include <system_error>
 
 #include "autobet/auto_bet_file.h"
+#include "common/cp1252.h"
 #include "common/file_names.h"
 #include "common/message_box.h"
 #include "common/record_file.h"
+#include "config/file_header.h"
 #include "config/file_stamp.h"
 #include "config/game_file_format.h"
 #include "dice/probability_file.h"
@@ -40,6 +42,66 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
+// Whether the header's path field gives back exactly this text: code page 1252 holds every
+// character of it and it fits the field.
+bool FitsPathField(const std::string& text) {
+    const std::string stored = Utf8ToCp1252(text);
+    return stored.size() <= HeaderLinkedPathWidth && Cp1252ToUtf8(stored) == text;
+}
+
+// Each link's path as the game file keeps it: a file inside the data folder relative to it, so that
+// the data folder's own name (however long, whatever its characters) is never stored; a path the
+// field cannot give back exactly is left blank and returned, for the player to be told.
+std::vector<std::string> PathsToStore(const Game& game, GameFileLinks& links) {
+    std::vector<std::string> unstorable;
+    for (FileLink& link : links) {
+        if (link.Path.empty())
+            continue;
+        const std::filesystem::path path(link.Path);
+        if (const auto relative = PathInsideFolder(path, LinkedFilesFolder(game.Paths)))
+            link.Path = relative->string();
+        if (!FitsPathField(link.Path)) {
+            unstorable.push_back(path.string());
+            link = {};
+        }
+    }
+    return unstorable;
+}
+
+void TellUnstorablePaths(Game& game, const std::vector<std::string>& paths) {
+    std::string list;
+    for (const std::string& path : paths)
+        list += "\r" + DoubleAmpersands(path);
+    ShowMessageBox(game, {.Text = "The game was saved, but it cannot keep the link to these files:\r" + list +
+                                  "\r\rA game file holds a file's name only when it has at most 100 "
+                                  "characters of the Western European character set (or lies in the data "
+                                  "folder). Opening this game will not bring these files back; move or "
+                                  "rename them and save again to keep them with the game.",
+                          .Title = "Files Not Linked",
+                          .HelpId = 105,
+                          .Flags = MsgOk | MsgInformation});
+}
+
+// Saving into a data folder opened read-only would overwrite the other copy's files: a file there,
+// or a default game, whose companion files belong to the data folder. The player is told.
+bool RefuseSaveIntoReadOnlyDataFolder(Game& game, const std::string& path) {
+    if (!DataFolderIsReadOnly(game.Paths))
+        return false;
+    const std::filesystem::path target(TrimBlanks(path));
+    if (!IsDefaultGameFile(path) && !PathInsideFolder(target, game.Paths.SharedDataFolder) &&
+        !PathInsideFolder(target, game.Paths.DataFolder))
+        return false;
+    ShowMessageBox(game, {.Text = "This copy of Rolvenna opened its data folder read-only, because another "
+                                  "copy is using it:\r\r" +
+                                  DoubleAmpersands(game.Paths.SharedDataFolder.string()) +
+                                  "\r\rThe game was not saved. Use Save As to save it under another name "
+                                  "than default.crp, in another folder.",
+                          .Title = "Data Folder Read-Only",
+                          .HelpId = 0,
+                          .Flags = MsgOk | MsgInformation});
+    return true;
+}
+
 }  // namespace
 
 bool IsDefaultGameFile(std::string path) {
@@ -54,10 +116,13 @@ std::string GameCaption(std::string path) {
 
 bool SaveGame(Game& game, std::string path) {
     path = TrimBlanks(path);
+    if (RefuseSaveIntoReadOnlyDataFolder(game, path))
+        return false;
     const bool defaultGame = IsDefaultGameFile(path);
     BringStatisticsUpToDate(game);
     GameState& state = game.State;
     GameFileLinks links;
+    std::vector<std::string> unstorable;
     try {
         // The Auto-Bet file: an unsaved script goes to "default.bet" with the default game only.
         ScriptStore& store = state.Script.Store;
@@ -98,11 +163,16 @@ bool SaveGame(Game& game, std::string path) {
         links[static_cast<int32_t>(CompanionFile::EventsLog)] =
             LinkToExistingFile(state.EventsLog.EventsLogFilePath);
 
+        unstorable = PathsToStore(game, links);
+        // The game file goes last, after every companion file it links: a save cut short leaves
+        // the previous game file, whose stamps tell the companions written since as changed.
         WriteFileAtomically(std::filesystem::path(path), GameFileBytes(state, links));
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Save Game");
         return false;
     }
+    if (!unstorable.empty())
+        TellUnstorablePaths(game, unstorable);
 
     game.Ports.Table.SetTableCaption(GameCaption(path));
     state.Roll.GameFilePath = defaultGame ? std::string() : path;

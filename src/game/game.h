@@ -19,6 +19,7 @@
 #include "logs/bankroll_graph_scale.h"
 #include "logs/events_log_file.h"
 #include "logs/games_log_run.h"
+#include "platform/data_folder_lock.h"
 
 namespace rv {
 
@@ -27,7 +28,21 @@ struct GamePaths {
     std::filesystem::path ProgramFolder;  // the executable's folder: sounds, help, generator checks
     std::filesystem::path DataFolder;     // where every fixed writable file lives
     std::filesystem::path HelpFilePath;
+    // Set when another running copy of the program holds the data folder and this copy opened it
+    // read-only: the folder's files are read from here, and DataFolder is then a private folder of
+    // this run that takes every file this copy writes on its own (working copies, logs).
+    std::filesystem::path SharedDataFolder;
 };
+
+// Whether this copy opened the data folder read-only, another copy holding it.
+inline bool DataFolderIsReadOnly(const GamePaths& paths) {
+    return !paths.SharedDataFolder.empty();
+}
+
+// The folder whose files a game file links by relative paths: the data folder the player chose.
+inline const std::filesystem::path& LinkedFilesFolder(const GamePaths& paths) {
+    return paths.SharedDataFolder.empty() ? paths.DataFolder : paths.SharedDataFolder;
+}
 
 // What the program remembers between calls but never saves.
 struct SessionState {
@@ -92,6 +107,8 @@ public:
     SessionState Session;
     rv::Ports Ports;
     GamePaths Paths;
+    // This copy's claim on the data folder, held for the whole run.
+    rv::DataFolderLock FolderLock;
     // The open Events Log and its index, buffered while play runs.
     EventsLogWriter EventsLog;
     // The phantom $1 results figured for the payoffs in force.

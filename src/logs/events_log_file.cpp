@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/cp1252.h"
+#include "common/file_open.h"
 #include "common/trapped_error.h"
 #include "game/game.h"
 
@@ -264,10 +265,10 @@ void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesyst
     // appending goes on appending to the file on disk. An index that cannot be opened for writing is
     // replaced.
     constexpr int IndexFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
-    int opened = ::open(indexPath.c_str(), IndexFlags, 0644);
+    int opened = OpenForWriting(indexPath, IndexFlags, 0644);
     if (opened < 0) {
         ::unlink(indexPath.c_str());
-        opened = ::open(indexPath.c_str(), IndexFlags, 0644);
+        opened = OpenForWriting(indexPath, IndexFlags, 0644);
     }
     FileHandle indexFile(opened);
     if (indexFile.Get() < 0)
@@ -338,10 +339,10 @@ void EventsLogWriter::Open(std::string_view logPath, const std::filesystem::path
     else if (!EventsLogIndexMatches(log, index))
         BuildEventsLogRef(log, index);
 
-    FileHandle logFile(::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    FileHandle logFile(OpenForWriting(log, O_WRONLY | O_CREAT | O_APPEND, 0644));
     if (logFile.Get() < 0)
         ThrowFileError(log);
-    FileHandle indexFile(::open(index.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    FileHandle indexFile(OpenForWriting(index, O_WRONLY | O_CREAT | O_APPEND, 0644));
     if (indexFile.Get() < 0)
         ThrowFileError(index);
     struct stat logInfo {};

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "common/atomic_file_writer.h"
+#include "common/file_open.h"
 #include "config/companion_files.h"
 #include "config/file_header.h"
 #include "game/game_state.h"
@@ -59,9 +60,11 @@ int64_t RecordOffset(int64_t recordNumber) {
 }
 
 // Opens the Games Log at `path`. Every Games Log operation opens the file, does its reading and
-// writing and closes it again before it returns.
+// writing and closes it again before it returns. A log written to is never reached through a link
+// that stands in its place.
 FileDescriptor OpenGamesLogFile(const std::string& path, int flags) {
-    return FileDescriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666));
+    return FileDescriptor((flags & O_ACCMODE) == O_RDONLY ? ::open(path.c_str(), flags | O_CLOEXEC)
+                                                          : OpenForWriting(path, flags, 0666));
 }
 
 enum class IfMissing { NoFile, Fail };
@@ -361,7 +364,7 @@ GamesRemoved DeleteGamesFromFile(const std::filesystem::path& path, int64_t firs
     // before the range, the games after it, then, so that the file keeps its length, what stood past
     // the new count before.
     const int64_t shift = last - first + 1;
-    AtomicFileWriter replacement(path, AtomicFileWriter::Temporary::OwnName);
+    AtomicFileWriter replacement(path);
     replacement.SetPermissions(status.st_mode & 07777);
     PutCount(header, static_cast<int32_t>(count - shift));
     replacement.Write(header);
@@ -392,7 +395,7 @@ void CreateEmptyGamesLog(const std::filesystem::path& path) {
         old = OpenLockedGamesLog(path.string(), O_RDONLY, LOCK_EX, IfMissing::NoFile);
     } catch (const TrappedError&) {
     }
-    AtomicFileWriter replacement(path, AtomicFileWriter::Temporary::OwnName);
+    AtomicFileWriter replacement(path);
     replacement.Write(EmptyGamesLogHeader());
     replacement.Commit();
 }

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "logs/bankroll_history.h"
 #include "logs/events_log_file.h"
+#include "table/data_folder_access.h"
 
 namespace rv {
 namespace {
@@ -96,7 +97,10 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
     StartupTrap trap(game.Session, windows);
     GameState& state = game.State;
 
-    // Step 2: the fixed paths. The program and data folders themselves come with the game.
+    // Step 2: the data folder claimed for this copy (another copy may hold it), then the fixed
+    // paths. The program and data folders themselves come with the game.
+    if (!ClaimDataFolder(game))
+        return false;
     game.Session.FilePickerFolder = game.Paths.ProgramFolder;
     state.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();
     state.EventsLog.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
@@ -133,7 +137,7 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
 
     // Step 11: the previous run's game. A first run has no "default.crp" yet: that is no error.
     trap.Run([&] {
-        const std::filesystem::path defaultGame = game.Paths.DataFolder / "default.crp";
+        const std::filesystem::path defaultGame = LinkedFilesFolder(game.Paths) / "default.crp";
         std::error_code ignored;
         if (std::filesystem::exists(defaultGame, ignored))
             OpenGame(game, defaultGame.string(), OpenGameCaller::Startup);

@@ -20,6 +20,7 @@
 #include "logs/bankroll_graph_print.h"
 #include "logs/events_log_file.h"
 #include "logs/games_log_game_end.h"
+#include "table/data_folder_access.h"
 #include "table/interrupt_question.h"
 
 namespace rv {
@@ -165,14 +166,17 @@ bool ShutDown(Game& game) {
     TableWindowResized(game);
     if (!QuerySaveAll(game))
         return false;
-    // The whole game and every setting always go to the default game file, whatever was answered.
-    SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
+    // The whole game and every setting always go to the default game file, whatever was answered;
+    // a copy that opened the data folder read-only leaves the other copy's file alone.
+    if (!DataFolderIsReadOnly(game.Paths))
+        SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
     FlushEventsLog(game);
     game.EventsLog.Close();
     CloseDiceRollFile(game);
     DeleteTemporaryFile(game.Paths.DataFolder / "copyfile.rll");
     DeleteTemporaryFile(game.Paths.DataFolder / "active.tmp");
     EndGraphPrintingAtClose(game);
+    RemovePrivateDataFolder(game);
     return true;
 }
 

@@ -1,7 +1,12 @@
 #include "common/record_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "common/cp1252.h"
@@ -77,14 +82,24 @@ TEST(RecordFile, AtomicWriteReplacesOrKeepsTheOldFile) {
     EXPECT_THROW(ReadFileBytes(folder / "missing.crp"), TrappedError);
 }
 
-// A save cut short leaves its temporary file behind; the next save replaces it with a new one, even
-// when what stands there is a link, which must not be written through.
+// The number of a process that has ended: a child that exits at once.
+pid_t EndedProcessId() {
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    return ended;
+}
+
+// A save cut short leaves its temporary file behind; the next save removes it, even when what
+// stands there is a link, which must not be written through.
 TEST(RecordFile, AtomicWriteReplacesATemporaryFileLeftBehind) {
     namespace fs = std::filesystem;
     const std::vector<uint8_t> bytes = {7, 8, 9}, other = {1, 2, 3, 4, 5, 6, 7, 8};
     for (const bool link : {false, true}) {
         const testing::TempFolder temp("leftover");
-        const fs::path path = temp / "game.crp", leftover = temp / "game.crp.rv-tmp",
+        const fs::path path = temp / "game.crp",
+                       leftover = temp / ("game.crp.rv-tmp." + std::to_string(EndedProcessId()) + ".0"),
                        elsewhere = temp / "other";
         std::ofstream(elsewhere, std::ios::binary).write(reinterpret_cast<const char*>(other.data()), 8);
         if (link)
@@ -107,6 +122,88 @@ TEST(Cp1252, ConvertsBothWays) {
               "€5 ½ ™");
     EXPECT_EQ(Utf8ToCp1252("漢"), "?");
     EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252("\x81")), "?");  // a stray continuation byte
+}
+
+}  // namespace
+}  // namespace rv
+
+namespace rv {
+namespace {
+
+// Runs `work` in a child process and returns its exit status (255 when it did not exit normally).
+template <typename Work>
+int InChildProcess(Work work) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+TEST(WriteFileAtomically, TwoProcessesSavingOneFileAtOnceBothSucceed) {
+    testing::TempFolder folder("atomic-two-copies");
+    const std::filesystem::path target = folder / "default.crp";
+    // Each copy saves its own bytes over and over; the fixed temporary name of one copy used to be
+    // removed by the other in the middle of its save.
+    auto saves = [&](uint8_t fill) {
+        return [&target, fill] {
+            const std::vector<uint8_t> bytes(4 * RecordSize, fill);
+            int failed = 0;
+            for (int i = 0; i < 300; ++i) {
+                try {
+                    WriteFileAtomically(target, bytes);
+                } catch (const TrappedError&) {
+                    ++failed;
+                }
+            }
+            return failed > 0 ? 1 : 0;
+        };
+    };
+    const pid_t first = ::fork();
+    if (first == 0)
+        ::_exit(saves(1)());
+    EXPECT_EQ(InChildProcess(saves(2)), 0);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const std::vector<uint8_t> bytes = ReadFileBytes(target);
+    ASSERT_EQ(bytes.size(), 4 * RecordSize);
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [&](uint8_t b) { return b == bytes[0]; }));
+    // Nothing is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(WriteFileAtomically, KeepsTheTemporaryFileOfASaveInProgress) {
+    testing::TempFolder folder("atomic-in-progress");
+    const std::filesystem::path target = folder / "game.crp";
+    // A process that still runs (this one's parent) may be in the middle of its save.
+    const std::string runningName = "game.crp.rv-tmp." + std::to_string(::getppid()) + ".0";
+    std::ofstream(folder / runningName) << "half a save";
+    WriteFileAtomically(target, std::vector<uint8_t>(10, 7));
+    EXPECT_TRUE(std::filesystem::exists(folder / runningName));
+    EXPECT_EQ(ReadFileBytes(target), std::vector<uint8_t>(10, 7));
+}
+
+TEST(WriteFileAtomically, AFullDiskIsReportedAsDiskFullAndKeepsTheOldFile) {
+    testing::TempFolder folder("atomic-full");
+    const std::filesystem::path target = folder / "game.crp";
+    WriteFileAtomically(target, std::vector<uint8_t>(10, 1));
+    // A file-size limit stands in for the full disk.
+    const int outcome = InChildProcess([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = 1024, .rlim_max = RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            WriteFileAtomically(target, std::vector<uint8_t>(8 * RecordSize, 2));
+        } catch (const TrappedError& error) {
+            return error.Code() == ErrorCode::DiskFull ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(ReadFileBytes(target), std::vector<uint8_t>(10, 1));
 }
 
 }  // namespace

@@ -101,12 +101,14 @@ TEST(SaveOpenGame, PlayedGameWithChipsAndFlagsRoundTrips) {
     ASSERT_TRUE(SaveGame(g.t.Game, path));
     const std::vector<uint8_t> first = FileBytes(path);
     EXPECT_EQ(first.size(), (574 + 2 + 2) * RecordSize);
-    EXPECT_EQ(LinkedPathAt(first, 1), g.PathOf("mine.bet"));
+    EXPECT_EQ(LinkedPathAt(first, 1), "mine.bet");  // inside the data folder: relative
 
+    // A fresh game of the same data folder, where the link to the script points.
     GameInFolder other("roundtrip-played-other");
+    other.t.Game.Paths = g.t.Game.Paths;
     ASSERT_EQ(OpenGame(other.t.Game, path, OpenGameCaller::Startup), FileStatus::Read);
     const GameState& s = other.t.Game.State;
-    EXPECT_EQ(s.Script.Store.FlagTable.size(), 65u);
+    ASSERT_EQ(s.Script.Store.FlagTable.size(), 65u);
     EXPECT_TRUE(s.Script.Store.FlagTable[64].Value);
     EXPECT_TRUE(s.Script.Store.FlagTable[3].PreviousValue);
     EXPECT_FALSE(s.Script.Store.FlagTable[3].Value);
@@ -173,7 +175,7 @@ TEST(SaveOpenGame, UnsavedScriptGoesToDefaultBetOnlyWithTheDefaultGame) {
     EXPECT_FALSE(std::filesystem::exists(g.Folder / "default.bet"));
 
     ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("default.crp")));
-    EXPECT_EQ(LinkedPathAt(FileBytes(g.PathOf("default.crp")), 1), g.PathOf("default.bet"));
+    EXPECT_EQ(LinkedPathAt(FileBytes(g.PathOf("default.crp")), 1), "default.bet");
     EXPECT_TRUE(std::filesystem::exists(g.Folder / "default.bet"));
 
     // An unsaved empty script links nothing and writes nothing.
@@ -189,7 +191,7 @@ TEST(SaveOpenGame, ChangedMatrixGoesToDefaultPrb) {
     g.t.Game.State.Dice.ProbabilityModified = true;
     ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("default.crp")));
     EXPECT_FALSE(g.t.Game.State.Dice.ProbabilityModified);
-    EXPECT_EQ(LinkedPathAt(FileBytes(g.PathOf("default.crp")), 3), g.PathOf("default.prb"));
+    EXPECT_EQ(LinkedPathAt(FileBytes(g.PathOf("default.crp")), 3), "default.prb");
 }
 
 TEST(SaveOpenGame, LogLinksFollowTheFiles) {
@@ -199,8 +201,8 @@ TEST(SaveOpenGame, LogLinksFollowTheFiles) {
     ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("game.crp")));
     const std::vector<uint8_t> bytes = FileBytes(g.PathOf("game.crp"));
     EXPECT_EQ(LinkedPathAt(bytes, 6), "");
-    EXPECT_EQ(LinkedPathAt(bytes, 4), g.PathOf("out.txt"));
-    EXPECT_EQ(LinkedPathAt(bytes, 5), g.PathOf("default.glg"));
+    EXPECT_EQ(LinkedPathAt(bytes, 4), "out.txt");
+    EXPECT_EQ(LinkedPathAt(bytes, 5), "default.glg");
 }
 
 TEST(SaveOpenGame, FailedSaveKeepsTheUnsavedMarkAndSaysSo) {

@@ -1,0 +1,149 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "autobet/auto_bet_file.h"
+#include "config/file_stamp.h"
+#include "config/open_game.h"
+#include "config/save_game.h"
+#include "config_test_support.h"
+#include "dice/dice_roll.h"
+
+namespace rv {
+namespace {
+
+using testing::FileBytes;
+using testing::GameInFolder;
+using testing::WriteBytes;
+using testing::WriteText;
+
+// A game whose every companion file lies in the data folder: an unsaved script and a changed
+// matrix (the default game writes them), a dice roll file, an output file and both logs.
+void UseEveryCompanionFile(GameInFolder& g) {
+    GameState& s = g.t.Game.State;
+    s.Script.Store.Lines.push_back({.Kind = LineKind::Comment, .Name = "kept"});
+    s.Script.Store.AutoBetsUnsaved = true;
+    s.Dice.ProbabilityModified = true;
+    WriteBytes(g.PathOf("rolls.rol"), {EncodeDiceRoll({3, 4}), EncodeDiceRoll({6, 6})});
+    s.Dice.DiceRollFilePath = g.PathOf("rolls.rol");
+    s.Script.Store.AutoBetOutputFileName = g.PathOf("out.txt");
+    WriteText(g.PathOf("Events Log.txt"), "a line\r\n");
+    s.EventsLog.EventsLogFilePath = g.PathOf("Events Log.txt");
+}
+
+// Code page 1252 holds no Greek letters; a byte that is no UTF-8; a name longer than the path field.
+const std::string UnusualFolderNames[] = {
+    "Ελληνικός-φάκελος-με-πολύ-μακρύ-όνομα-παιχνιδιών",
+    "byte-\xff-not-utf8",
+    std::string(110, 'n'),
+};
+
+TEST(DataFolderLinks, AnyDataFolderNameKeepsEveryLinkOfTheDefaultGame) {
+    for (const std::string& name : UnusualFolderNames) {
+        GameInFolder g(name);
+        UseEveryCompanionFile(g);
+        ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("default.crp"))) << name;
+        EXPECT_TRUE(g.t.Recorder.MessageBoxes.empty()) << name;
+
+        // The next start, in a game of its own.
+        testing::TestGame next;
+        next.Game.Paths = g.t.Game.Paths;
+        ASSERT_EQ(OpenGame(next.Game, g.PathOf("default.crp"), OpenGameCaller::Startup), FileStatus::Read);
+        for (const MessageBoxRequest& box : next.Recorder.MessageBoxes)
+            ADD_FAILURE() << name << ": " << box.Title;
+        const GameState& s = next.Game.State;
+        ASSERT_EQ(s.Script.Store.Lines.size(), 1u) << name;
+        EXPECT_EQ(s.Script.Store.Lines[0].Name, "kept");
+        EXPECT_EQ(s.Dice.DiceRollFilePath, g.PathOf("rolls.rol"));
+        EXPECT_EQ(s.Dice.ProbabilityFilePath, g.PathOf("default.prb"));
+        EXPECT_EQ(s.Script.Store.AutoBetOutputFileName, g.PathOf("out.txt"));
+        EXPECT_EQ(s.GamesLog.GamesLogFilePath, g.PathOf("default.glg"));
+        EXPECT_EQ(s.EventsLog.EventsLogFilePath, g.PathOf("Events Log.txt"));
+    }
+}
+
+TEST(DataFolderLinks, ALinkTheFileCannotHoldIsToldWhenSaving) {
+    GameInFolder g("unstorable-link");
+    testing::TempFolder elsewhere("Ελληνικά-έξω");
+    ScriptStore& store = g.t.Game.State.Script.Store;
+    store.Lines.push_back({.Kind = LineKind::Comment, .Name = "mine"});
+    const std::string script = (elsewhere / "σενάριο.bet").string();
+    SaveAutoBetFile(store, script, AutoBetFileMode::Replace);
+    store.AutoBetsUnsaved = false;
+
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("game.crp")));
+    ASSERT_EQ(g.t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(g.t.Recorder.MessageBoxes[0].Title, "Files Not Linked");
+    EXPECT_NE(g.t.Recorder.MessageBoxes[0].Text.find(script), std::string::npos);
+
+    // Opening it later says nothing more: the link was left out, not stored mangled.
+    g.t.Recorder.MessageBoxes.clear();
+    ASSERT_EQ(OpenGame(g.t.Game, g.PathOf("game.crp"), OpenGameCaller::Startup), FileStatus::Read);
+    EXPECT_TRUE(g.t.Recorder.MessageBoxes.empty());
+}
+
+// A default-game save writes "default.bet" and "default.prb" before "default.crp". A save cut
+// short after its companion files leaves the previous "default.crp", which must tell them as
+// changed even when both saves fall within one second.
+TEST(DataFolderLinks, ACompanionOfAnUnfinishedSaveCountsAsChanged) {
+    GameInFolder g("unfinished-save");
+    ScriptStore& store = g.t.Game.State.Script.Store;
+    store.Lines.push_back({.Kind = LineKind::Comment, .Name = "first"});
+    store.AutoBetsUnsaved = true;
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("default.crp")));
+    const std::vector<uint8_t> firstGame = FileBytes(g.PathOf("default.crp"));
+    struct stat first {};
+    ::stat(g.PathOf("default.bet").c_str(), &first);
+
+    store.Lines[0].Name = "second";
+    store.AutoBetsUnsaved = true;
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("default.crp")));
+    // Cut short before the game file: the first game file stays. Both saves in the same second.
+    WriteBytes(g.PathOf("default.crp"), firstGame);
+    const timespec times[2] = {
+        first.st_atim, {.tv_sec = first.st_mtim.tv_sec, .tv_nsec = (first.st_mtim.tv_nsec + 1) % 1000000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, g.PathOf("default.bet").c_str(), times, 0), 0);
+
+    testing::TestGame next;
+    next.Game.Paths = g.t.Game.Paths;
+    ASSERT_EQ(OpenGame(next.Game, g.PathOf("default.crp"), OpenGameCaller::Startup), FileStatus::Read);
+    ASSERT_EQ(next.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(next.Recorder.MessageBoxes[0].Title, "Altered Auto-Bet File");
+}
+
+TEST(DataFolderLinks, StampsOfOlderGameFilesStillMatch) {
+    EXPECT_TRUE(SameFileTimeStamp("2024-05-06 07:08:09.123456789", "2024-05-06 07:08:09"));
+    EXPECT_FALSE(SameFileTimeStamp("2024-05-06 07:08:10.000000000", "2024-05-06 07:08:09"));
+    EXPECT_FALSE(SameFileTimeStamp("2024-05-06 07:08:09.123456789", "2024-05-06 07:08:09.123456788"));
+}
+
+TEST(DataFolderLinks, AFullDiskIsNamedWhenSaving) {
+    GameInFolder g("full-disk");
+    const std::string path = g.PathOf("game.crp");
+    // A file-size limit stands in for the full disk, in a child process of its own.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = 4096, .rlim_max = RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = SaveGame(g.t.Game, path);
+        const auto& boxes = g.t.Recorder.MessageBoxes;
+        const bool named = boxes.size() == 1 && boxes[0].Title == "Disk Full" &&
+                           boxes[0].Text.find("The disk is full") != std::string::npos &&
+                           boxes[0].Text.find(path) != std::string::npos;
+        ::_exit(!saved && named ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace rv

@@ -1,0 +1,131 @@
+#include "table/data_folder_access.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "config/save_game.h"
+#include "config/settlement_inputs.h"
+#include "game/game.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+#include "table/startup.h"
+#include "table/table_commands.h"
+
+namespace rv {
+namespace {
+
+std::vector<uint8_t> Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Another copy of the program on the folder: a child process that starts up on it and stays until
+// it is killed, as `kill -9` would end a copy.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::filesystem::path& folder) {
+        int ready[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        m_process = ::fork();
+        if (m_process == 0) {
+            ::close(ready[0]);
+            testing::TestGame copy;
+            copy.Game.Paths.DataFolder = folder;
+            copy.Game.Paths.ProgramFolder = folder;
+            copy.Recorder.OnClockRead = [&] { copy.Recorder.NowMilliseconds += 1; };
+            const char started = RunStartup(copy.Game, Windows()) ? 'y' : 'n';
+            (void)!::write(ready[1], &started, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char started = 0;
+        EXPECT_EQ(::read(ready[0], &started, 1), 1);
+        EXPECT_EQ(started, 'y');
+        ::close(ready[0]);
+    }
+    ~OtherCopy() { Kill(); }
+    void Kill() {
+        if (m_process <= 0)
+            return;
+        ::kill(m_process, SIGKILL);
+        ::waitpid(m_process, nullptr, 0);
+        m_process = 0;
+    }
+    static StartupWindows Windows() {
+        return {.ShowTableWindow = [] {}, .ShowSplash = [] {}, .GiveUp = [](const std::string&) {}};
+    }
+
+private:
+    pid_t m_process = 0;
+};
+
+struct SecondCopy : ::testing::Test {
+    // This copy, started on the folder the other copy holds, answering the question with `button`.
+    bool Start(testing::TestGame& copy, int button) {
+        copy.Game.Paths.DataFolder = folder.Path();
+        copy.Game.Paths.ProgramFolder = folder.Path();
+        copy.Recorder.OnClockRead = [&] { copy.Recorder.NowMilliseconds += 1; };
+        copy.Recorder.Replies.push_back({.Button = button});
+        return RunStartup(copy.Game, OtherCopy::Windows());
+    }
+    testing::TempFolder folder{"second-copy"};
+};
+
+TEST_F(SecondCopy, IsToldAndMayCloseAtOnce) {
+    OtherCopy other(folder.Path());
+    testing::TestGame copy;
+    EXPECT_FALSE(Start(copy, 2));  // No: close this copy
+    ASSERT_EQ(copy.Recorder.MessageBoxes.size(), 1u);
+    const MessageBoxRequest& box = copy.Recorder.MessageBoxes[0];
+    EXPECT_EQ(box.Title, "Data Folder in Use");
+    EXPECT_EQ(box.Text, DataFolderInUseText(folder.Path().string()));
+    EXPECT_EQ(box.Flags, MsgYes | MsgNo | MsgQuestion | MsgDefaultNo);
+}
+
+TEST_F(SecondCopy, ReadOnlyReadsTheGameButWritesNothingIntoTheFolder) {
+    // The first copy's game, saved in the folder before this copy starts.
+    {
+        testing::TestGame earlier;
+        earlier.Game.Paths.DataFolder = folder.Path();
+        SetMaximumBet(earlier.Game, 2500_m);
+        ASSERT_TRUE(SaveGame(earlier.Game, (folder / "default.crp").string()));
+    }
+    const std::vector<uint8_t> sharedGame = Bytes(folder / "default.crp");
+    OtherCopy other(folder.Path());
+    const auto before = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+
+    testing::TestGame copy;
+    ASSERT_TRUE(Start(copy, 1));  // Yes: read-only
+    EXPECT_TRUE(DataFolderIsReadOnly(copy.Game.Paths));
+    EXPECT_EQ(copy.Game.State.Settings.MaximumBet, 2500_m);
+    const std::filesystem::path own = copy.Game.Paths.DataFolder;
+    EXPECT_NE(own, folder.Path());
+    EXPECT_TRUE(std::filesystem::exists(own / "active.tmp"));
+
+    // Saving into the folder is refused and said; closing keeps nothing there.
+    copy.Recorder.MessageBoxes.clear();
+    EXPECT_FALSE(SaveGame(copy.Game, (folder / "mine.crp").string()));
+    ASSERT_EQ(copy.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(copy.Recorder.MessageBoxes[0].Title, "Data Folder Read-Only");
+    EXPECT_TRUE(ShutDown(copy.Game));
+    EXPECT_EQ(Bytes(folder / "default.crp"), sharedGame);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), before);
+    EXPECT_FALSE(std::filesystem::exists(own));
+}
+
+TEST_F(SecondCopy, AKilledCopyLeavesNoLockBehind) {
+    OtherCopy other(folder.Path());
+    other.Kill();
+    testing::TestGame copy;
+    EXPECT_TRUE(Start(copy, 2));
+    EXPECT_TRUE(copy.Recorder.MessageBoxes.empty());
+    EXPECT_FALSE(DataFolderIsReadOnly(copy.Game.Paths));
+}
+
+}  // namespace
+}  // namespace rv
