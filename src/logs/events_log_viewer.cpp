@@ -53,6 +53,7 @@ int64_t CountCurrentEventsLogLines(Game& game, WorkProgress* progress) {
 }
 
 void ReadEventsLogScreen(Game& game, int32_t rows, EventsLogScreen& screen, WorkProgress* progress) {
+    // A rebuild that fails or is cancelled leaves the screen empty.
     screen.Lines.clear();
     screen.LineCount = 0;
     screen.LineCount = CountCurrentEventsLogLines(game, progress);
@@ -86,11 +87,6 @@ void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
     }
     ShowMessageBox(game,
                    {.Text = "Text not found.", .Title = "Search Results", .HelpId = 302, .Flags = MsgOk});
-}
-
-void StopRecordingEvents(Game& game, const TrappedError& error, std::string_view place) {
-    HoldEventsLogFailure(game, error);
-    ReportEventsLogFailure(game, place);
 }
 
 bool ReportEventsLogFailure(Game& game, std::string_view place) {

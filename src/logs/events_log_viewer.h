@@ -11,7 +11,6 @@
 namespace rv {
 
 class Game;
-class TrappedError;
 
 // What the Events Log window reads of the current log. It reads only the lines it shows, straight
 // through the index, so a log of any length opens and scrolls at once.
@@ -50,13 +49,10 @@ void ReadEventsLogScreen(Game& game, int32_t rows, EventsLogScreen& screen, Work
 void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
                      EventsLogSearchDirection direction, WorkProgress* progress = nullptr);
 
-// The writer could not write the log: recording stops, so that play goes on without it, and the player
-// is told (at the end of a Hyper-Drive run, as its stop reason).
-void StopRecordingEvents(Game& game, const TrappedError& error, std::string_view place);
-
-// Tells the player of a failure of the log held since a line could not be written, records it as the
-// last error at `place`, and ends a run of rolls: in Hyper-Drive the failure becomes the run's stop
-// reason, otherwise a message box tells it. False when no failure was held.
+// Tells the player of a failure of the log held since a line could not be written: recording stays
+// off, so that play goes on without the log; the failure is recorded as the last error at `place`; a
+// run of rolls ends, in Hyper-Drive with the failure as its stop reason, otherwise a message box tells
+// it. False when no failure was held.
 bool ReportEventsLogFailure(Game& game, std::string_view place);
 
 }  // namespace rv
