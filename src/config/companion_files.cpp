@@ -162,14 +162,16 @@ bool IsEventsLogFile(const std::string& path) {
     const std::filesystem::path file(path);
     if (!IsRegularFile(path) || !SameNameIgnoringCase(file.extension().string(), ".txt"))
         return false;
-    // The log is lines of text; a file holding other bytes is not one.
+    // The log is lines of text; a file holding other control bytes is not one. Zero bytes are let
+    // through: a crash can leave blocks of them in a log that was being written, and the log is still
+    // the player's.
     std::ifstream in(file, std::ios::binary);
     std::array<char, 65536> buffer;
     in.read(buffer.data(), buffer.size());
     const std::streamsize read = in.gcount();
     for (std::streamsize i = 0; i < read; ++i) {
         const auto byte = static_cast<unsigned char>(buffer[static_cast<size_t>(i)]);
-        if (byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t')
+        if (byte < 0x20 && byte != 0 && byte != '\r' && byte != '\n' && byte != '\t')
             return false;
     }
     return true;

@@ -14,12 +14,15 @@
 #include "game/game.h"
 #include "logs/bankroll_graph_print.h"
 #include "logs/events_log_file.h"
+#include "logs/events_log_viewer.h"
 #include "logs/games_log_game_end.h"
 #include "stats/roll_counters.h"
 #include "stats/statistics_up_to_date.h"
 
 namespace rv {
 namespace {
+
+constexpr std::string_view RollDicePlace = "Roll Dice";
 
 // One roll: steps 1 to 32.
 void RollOnce(Game& game) {
@@ -93,8 +96,9 @@ private:
 void EndHyperDriveRun(Game& game) {
     GameState& state = game.State;
     BringStatisticsUpToDate(game);
+    // While the run is still on, a log that cannot be written becomes its stop reason.
+    WriteOutEventsLog(game, RollDicePlace);
     state.Roll.HyperDriveOn = false;
-    FlushEventsLog(game);
     UpdateDiceRollFile(game);
     game.Ports.Table.HyperDriveRunChanged(false);
     if (!state.Roll.StopReason.empty())
@@ -155,7 +159,7 @@ void EndRollDice(Game& game) {
 
 // A failure in the middle of a roll: the run ends, the flags are cleared, and the player is told.
 void EndRunAfterError(Game& game, const TrappedError& error) {
-    RecordTrappedError(game.Session, error, "Roll Dice");
+    RecordTrappedError(game.Session, error, RollDicePlace);
     GameState& state = game.State;
     const std::string reason = "Rolling stopped: " + error.Description() + ".";
     state.Roll.KeepRolling = false;
@@ -199,12 +203,16 @@ void RollDice(Game& game) {
             // A run the player starts again goes on as a new run.
             game.Session.BankrollShortfallEndedRun = false;
             RollOnce(game);
+            // A line of the log that could not be written let the roll finish; the run ends with it.
+            if (game.EventsLog.HeldFailure() != nullptr)
+                state.Roll.KeepRolling = false;
         } while (LoopTail(game, events));
         EndRollDice(game);
     } catch (const TrappedError& error) {
         BringStatisticsUpToDate(game);
         EndRunAfterError(game, error);
     }
+    ReportEventsLogFailure(game, RollDicePlace);
 }
 
 void CommandHyperDriveActive(Game& game) {

@@ -32,6 +32,9 @@ ErrorCode ErrorOf(int error) {
         case EROFS:
             return ErrorCode::PermissionDenied;
         case ENOSPC:
+        case EFBIG:
+        case EDQUOT:
+            // A file grown to the limit it may reach is as full as its disk.
             return ErrorCode::DiskFull;
         default:
             return ErrorCode::PathFileAccess;
@@ -257,9 +260,13 @@ bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::file
     return logFile.Get() >= 0 && StartsLastLine(logFile.Get(), log.st_size, last, logPath);
 }
 
-void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath) {
+void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
+                       WorkProgress* progress) {
     FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
     if (logFile.Get() < 0)
+        ThrowFileError(logPath);
+    struct stat log {};
+    if (::fstat(logFile.Get(), &log) != 0)
         ThrowFileError(logPath);
     // The index is rewritten in place rather than replaced, so that a writer holding it open for
     // appending goes on appending to the file on disk. An index that cannot be opened for writing is
@@ -280,6 +287,14 @@ void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesyst
     int64_t offset = 0;
     bool lineStarts = true;
     for (;;) {
+        try {
+            AdvanceWork(progress, offset, log.st_size);
+        } catch (const WorkCancelled&) {
+            // Half an index would pass for the whole one of a shorter log.
+            if (::ftruncate(indexFile.Get(), 0) != 0)
+                ThrowFileError(indexPath);
+            throw;
+        }
         const size_t got = ReadAt(logFile.Get(), block.data(), block.size(), offset, logPath);
         if (got == 0)
             break;
@@ -310,13 +325,13 @@ int64_t CountEventsLogLines(const std::filesystem::path& indexPath) {
 
 std::vector<std::string> ReadEventsLogLines(const std::filesystem::path& logPath,
                                             const std::filesystem::path& indexPath, int64_t first,
-                                            int64_t count) {
+                                            int64_t count, WorkProgress* progress) {
     std::vector<std::string> lines;
     if (ReadCheckedLines(logPath, indexPath, first, count, lines))
         return lines;
     // A record that does not fit the log proves the index wrong; it is rebuilt from the log and read
     // again. Should that fail too, the log changed while it was read, and the lines that fit are shown.
-    BuildEventsLogRef(logPath, indexPath);
+    BuildEventsLogRef(logPath, indexPath, progress);
     lines.clear();
     ReadCheckedLines(logPath, indexPath, first, count, lines);
     return lines;
@@ -441,14 +456,31 @@ void EventsLogWriter::Close() {
 
 void AppendEventsLog(Game& game, std::string_view line) {
     EventsLogState& log = game.State.EventsLog;
+    // After a failure nothing more is written until the player has been told.
+    if (game.EventsLog.HeldFailure() != nullptr)
+        return;
     if (log.EventsLogFilePath.empty())
         log.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
-    const int64_t number = game.EventsLog.Append(log.EventsLogFilePath, game.Paths.DataFolder, line);
+    int64_t number = 0;
+    try {
+        number = game.EventsLog.Append(log.EventsLogFilePath, game.Paths.DataFolder, line);
+    } catch (const TrappedError& error) {
+        // The line may come from the middle of a roll's settlement, which must be finished whatever
+        // happens to its log: the failure waits for the end of the roll to be told.
+        HoldEventsLogFailure(game, error);
+        return;
+    }
     if (log.ScrollNewRollsToTopOn) {
         const size_t start = line.find_first_not_of(' ');
         if (start != std::string_view::npos && line.substr(start).starts_with("Roll"))
             log.EventsLogTopLine = static_cast<int32_t>(std::min<int64_t>(number, INT32_MAX));
     }
+}
+
+void HoldEventsLogFailure(Game& game, const TrappedError& error) {
+    game.EventsLog.HoldFailure(error);
+    game.State.EventsLog.RecordEventsOn = false;
+    game.State.Roll.GameModified = true;
 }
 
 void FlushEventsLog(Game& game) {

@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "common/trapped_error.h"
+#include "common/work_progress.h"
 
 namespace rv {
 
@@ -27,8 +32,10 @@ bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::file
 
 // Rewrites the index in place from the log, one record per line (a last line without a line end too), and
 // gives the index the log's modification time. The log is read once and never changed. Throws TrappedError
-// when a file cannot be read or written.
-void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath);
+// when a file cannot be read or written. With `progress`, the work reports the bytes read; cancelled, it
+// leaves the index empty, which describes no log but an empty one, and throws WorkCancelled.
+void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
+                       WorkProgress* progress = nullptr);
 
 // The number of lines the index holds.
 int64_t CountEventsLogLines(const std::filesystem::path& indexPath);
@@ -41,10 +48,10 @@ inline constexpr int64_t EventsLogLongestLineRead = 1 << 16;
 // Lines first.. (from 1) of the log, at most `count`, read through the index, without their line ends;
 // of a longer line only its first EventsLogLongestLineRead bytes, the rest skipped unread. Every record
 // used is checked against the log (positions rise, lie in the log and start lines); an index that fails
-// is rebuilt and read again. Callers flush the writer first.
+// is rebuilt (reporting to `progress`) and read again. Callers flush the writer first.
 std::vector<std::string> ReadEventsLogLines(const std::filesystem::path& logPath,
                                             const std::filesystem::path& indexPath, int64_t first,
-                                            int64_t count);
+                                            int64_t count, WorkProgress* progress = nullptr);
 
 // Keeps the current log and its index open with their own buffers while play runs, so that a line
 // costs a copy into memory. Everything written is in the files after Flush, which also gives the
@@ -68,6 +75,11 @@ public:
     // A buffer for building a line, kept so that its memory is reused from line to line.
     std::string& Line() { return m_line; }
 
+    // The failure met by a line of the game that the player has not been told of yet, if any.
+    const TrappedError* HeldFailure() const { return m_heldFailure ? &*m_heldFailure : nullptr; }
+    void HoldFailure(const TrappedError& error) { m_heldFailure = error; }
+    std::optional<TrappedError> TakeHeldFailure() { return std::exchange(m_heldFailure, std::nullopt); }
+
 private:
     void Open(std::string_view logPath, const std::filesystem::path& indexFolder);
     void WriteOut(int file, std::vector<char>& buffer);
@@ -82,12 +94,17 @@ private:
     std::vector<char> m_logBuffer;
     std::vector<char> m_indexBuffer;
     std::string m_line;
+    std::optional<TrappedError> m_heldFailure;
 };
 
 // Appends one line to the current Events Log (start-up's default "Events Log.txt" in the data folder
 // when none is set); a line that starts a roll becomes the viewer's top line while new rolls scroll to
-// the top. Callers test the record switches first.
+// the top. Callers test the record switches first. It never throws: a line that cannot be written
+// switches recording off and is held (below) until the caller's work is done and the player is told.
 void AppendEventsLog(Game& game, std::string_view line);
+
+// Switches recording off after a failure of the log and keeps the failure until it is reported.
+void HoldEventsLogFailure(Game& game, const TrappedError& error);
 
 // Writes out what the game's Events Log writer holds.
 void FlushEventsLog(Game& game);

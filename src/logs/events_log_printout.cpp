@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "common/cp1252.h"
 #include "common/last_error.h"
 #include "common/message_box.h"
+#include "common/money_text.h"
 #include "common/printout.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
@@ -74,6 +76,33 @@ void ForEachLine(const std::filesystem::path& path, Visit visit) {
         visit(line);
 }
 
+// The lines before the log's own: the title in 15 points, then in 10 points the date and time, an
+// empty line, the log's path and another empty line.
+constexpr int HeadingLinesAfterTitle = 4;
+
+// Asks before a printout of more than a few pages, telling how many it takes. True to print.
+bool ConfirmPageCount(Game& game, int64_t lines) {
+    Printer& printer = game.Ports.Printer;
+    PrintFont font;
+    font.Name = "Arial";
+    font.Size = 15;
+    printer.SetFont(font);
+    const double titleHeight = printer.TextHeight();
+    font.Size = 10;
+    printer.SetFont(font);
+    const int64_t pages = EventsLogPageCount(lines, printer.PageHeight(), titleHeight, printer.TextHeight());
+    if (pages <= EventsLogPagesPrintedWithoutAsking)
+        return true;
+    const MessageBoxResult answer = ShowMessageBox(
+        game, {.Text = "The Events Log holds " + FormatNumberWithCommas(Money::Whole(lines)) +
+                       " lines, which take about " + FormatNumberWithCommas(Money::Whole(pages)) +
+                       " printed pages.\r\rDo you want to print them all?",
+               .Title = "Print Events Log",
+               .HelpId = 210,
+               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
+    return answer.Answer == MessageBoxAnswer::Yes;
+}
+
 void PrintLog(Game& game) {
     Printer& printer = game.Ports.Printer;
     if (!printer.BeginDocument(PrintoutTitle))
@@ -100,6 +129,20 @@ void PrintLog(Game& game) {
 
 }  // namespace
 
+int64_t EventsLogPageCount(int64_t lines, double pageHeight, double titleHeight, double lineHeight) {
+    if (lineHeight <= 0 || pageHeight <= 0)
+        return 1;
+    // Lines go down a page as the print cursor moves them: a line that would cross the bottom starts
+    // the next page, and the first line of a page is printed whatever its height.
+    const auto linesPerPage = std::max<int64_t>(1, static_cast<int64_t>(pageHeight / lineHeight));
+    const double headingHeight = titleHeight + HeadingLinesAfterTitle * lineHeight;
+    const int64_t firstPageRoom =
+        headingHeight >= pageHeight ? 0 : static_cast<int64_t>((pageHeight - headingHeight) / lineHeight);
+    if (lines <= firstPageRoom)
+        return 1;
+    return 1 + (lines - firstPageRoom + linesPerPage - 1) / linesPerPage;
+}
+
 void PrintEventsLog(Game& game) {
     if (!WriteOutEventsLog(game, ErrorPlace))
         return;
@@ -116,7 +159,7 @@ void PrintEventsLog(Game& game) {
                               .Flags = MsgOk | MsgStop});
         return;
     }
-    if (!ConfirmReadyToPrint(game))
+    if (!ConfirmPageCount(game, lines) || !ConfirmReadyToPrint(game))
         return;
     try {
         PrintLog(game);

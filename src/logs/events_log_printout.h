@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace rv {
 
 class Game;
@@ -9,5 +11,13 @@ class Game;
 // read a block at a time, never whole. An empty or missing log is told instead; a failure while printing
 // stops the printout and is told.
 void PrintEventsLog(Game& game);
+
+// A printout of more pages than this is printed only after the player has been told how many it takes
+// and has agreed.
+inline constexpr int64_t EventsLogPagesPrintedWithoutAsking = 10;
+
+// The pages that a log of `lines` lines takes under its heading (a title line of `titleHeight`, four
+// lines of `lineHeight`), on pages of `pageHeight` (twips).
+int64_t EventsLogPageCount(int64_t lines, double pageHeight, double titleHeight, double lineHeight);
 
 }  // namespace rv

@@ -155,8 +155,8 @@ struct Stretch {
 class LogSearch {
 public:
     LogSearch(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
-              std::string_view key)
-        : m_log(logPath), m_index(indexPath), m_matcher(key) {
+              std::string_view key, WorkProgress* progress)
+        : m_log(logPath), m_index(indexPath), m_matcher(key), m_progress(progress) {
         m_block.reserve(BlockSize + key.size());
     }
 
@@ -186,6 +186,34 @@ private:
         return byte == '\n';
     }
 
+    // The byte offset of the start of the line that holds the byte at `offset`.
+    int64_t LineStartOf(int64_t offset) {
+        std::array<char, 4096> bytes{};
+        while (offset > 0) {
+            const int64_t from = std::max<int64_t>(0, offset - static_cast<int64_t>(bytes.size()));
+            const auto size = static_cast<size_t>(offset - from);
+            m_log.Read(bytes.data(), size, from);
+            for (size_t i = size; i > 0; --i) {
+                if (bytes[i - 1] == '\n')
+                    return from + static_cast<int64_t>(i);
+            }
+            offset = from;
+        }
+        return 0;
+    }
+
+    // The line numbers of a search are counted from one end of a stretch, so an index whose records
+    // between the ends are wrong (repeated, missing) would answer a line where the log holds another,
+    // or one it does not have. The answer stands only when the index places exactly the line that
+    // holds the match at that number, after its neighbour and before the next.
+    int64_t Checked(int64_t line, int64_t matchOffset) {
+        const int64_t start = Record(line) - 1;
+        if (start != LineStartOf(matchOffset) || (line > 1 && Record(line - 1) - 1 >= start) ||
+            (line < LineCount() && Record(line + 1) - 1 <= matchOffset))
+            throw IndexMismatch{};
+        return line;
+    }
+
     // Where the index places the lines; the places must start lines of the log.
     Stretch Locate(int64_t first, int64_t last) const {
         const int64_t size = m_log.Size();
@@ -200,6 +228,9 @@ private:
     // Reads bytes [offset, offset + size) of the log, lower-cased, behind the `kept` bytes already at
     // the front of the block.
     void ReadBlock(int64_t offset, size_t size, size_t kept) {
+        // A search reads the log once at most, so the bytes read tell how far it has come.
+        AdvanceWork(m_progress, m_bytesRead, m_log.Size());
+        m_bytesRead = std::min(m_bytesRead + static_cast<int64_t>(size), m_log.Size());
         m_block.resize(kept + size);
         m_log.Read(m_block.data() + kept, size, offset);
         LowerInPlace(m_block.data() + kept, size);
@@ -216,6 +247,7 @@ private:
         char lastByte = '\n';
         for (int64_t offset = stretch.Begin; offset < stretch.End;) {
             const auto size = static_cast<size_t>(std::min<int64_t>(BlockSize, stretch.End - offset));
+            const int64_t blockStart = offset - static_cast<int64_t>(kept);
             ReadBlock(offset, size, kept);
             offset += static_cast<int64_t>(size);
             lastByte = m_block.back();
@@ -224,7 +256,7 @@ private:
                 const int64_t matched = line + static_cast<int64_t>(CountLineEnds(m_block.data(), found));
                 if (matched > stretch.Last)
                     throw IndexMismatch{};
-                return matched;
+                return Checked(matched, blockStart + static_cast<int64_t>(found));
             }
             // The block's last bytes may begin a match that the next block completes.
             kept = std::min(m_matcher.Overlap(), m_block.size());
@@ -257,7 +289,7 @@ private:
                 const int64_t matched = stretch.Last - (after - (endsWithLineEnd ? 1 : 0));
                 if (matched < stretch.First)
                     throw IndexMismatch{};
-                return matched;
+                return Checked(matched, offset + static_cast<int64_t>(found));
             }
             lineEndsAfter += static_cast<int64_t>(CountLineEnds(m_block.data(), size));
             carry.assign(m_block.begin(), m_block.begin() + static_cast<std::ptrdiff_t>(std::min(
@@ -272,12 +304,15 @@ private:
     ReadOnlyFile m_log;
     ReadOnlyFile m_index;
     Matcher m_matcher;
+    WorkProgress* m_progress;
+    int64_t m_bytesRead = 0;
     std::vector<char> m_block;
 };
 
 int64_t SearchOnce(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
-                   int64_t topLine, std::string_view key, EventsLogSearchDirection direction) {
-    LogSearch search(logPath, indexPath, key);
+                   int64_t topLine, std::string_view key, EventsLogSearchDirection direction,
+                   WorkProgress* progress) {
+    LogSearch search(logPath, indexPath, key, progress);
     const int64_t count = search.LineCount();
     if (count == 0)
         return 0;
@@ -304,15 +339,16 @@ std::string EventsLogSearchKey(std::string_view text) {
 }
 
 int64_t FindEventsLogLine(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
-                          int64_t topLine, std::string_view key, EventsLogSearchDirection direction) {
+                          int64_t topLine, std::string_view key, EventsLogSearchDirection direction,
+                          WorkProgress* progress) {
     try {
-        return SearchOnce(logPath, indexPath, topLine, key, direction);
+        return SearchOnce(logPath, indexPath, topLine, key, direction, progress);
     } catch (const IndexMismatch&) {
         // The index belongs to another log, or to this one as it was: it is built afresh.
     }
-    BuildEventsLogRef(logPath, indexPath);
+    BuildEventsLogRef(logPath, indexPath, progress);
     try {
-        return SearchOnce(logPath, indexPath, topLine, key, direction);
+        return SearchOnce(logPath, indexPath, topLine, key, direction, progress);
     } catch (const IndexMismatch&) {
         // The log changed while it was read.
         return 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/work_progress.h"
+
 namespace rv {
 
 // The search of the Events Log window. It reads the log straight through, a block at a time, from the
@@ -20,8 +22,10 @@ std::string EventsLogSearchKey(std::string_view text);
 
 // The number (from 1) of the line found, or 0 when no line of the log matches. `lineCount` is the
 // index's count and `topLine` lies within it. An index that proves not to describe the log is rebuilt
-// and the search made again. Throws TrappedError when a file cannot be read.
+// and the search made again. Throws TrappedError when a file cannot be read. With `progress`, the search
+// reports the bytes it has read and throws WorkCancelled when the player cancels it.
 int64_t FindEventsLogLine(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
-                          int64_t topLine, std::string_view key, EventsLogSearchDirection direction);
+                          int64_t topLine, std::string_view key, EventsLogSearchDirection direction,
+                          WorkProgress* progress = nullptr);
 
 }  // namespace rv

@@ -11,7 +11,6 @@
 namespace rv {
 
 class Game;
-class TrappedError;
 
 // What the Events Log window reads of the current log. It reads only the lines it shows, straight
 // through the index, so a log of any length opens and scrolls at once.
@@ -29,27 +28,31 @@ struct EventsLogScreen {
     std::vector<std::string> Lines;
 };
 
-// Writes out what the writer holds before the log is read or moved. A log that cannot be written stops
-// recording (below); false then.
+// Writes out what the writer holds before the log is read or moved. A log that cannot be written, now or
+// by a line since the last report, stops recording and is told (below); false then.
 bool WriteOutEventsLog(Game& game, std::string_view place);
 
 // The current log's lines, as its index counts them; an index that does not describe the log is
-// rebuilt first. 0 when the log is missing. Throws TrappedError when the log cannot be read.
-int64_t CountCurrentEventsLogLines(Game& game);
+// rebuilt first, reporting to `progress`. 0 when the log is missing. Throws TrappedError when the log
+// cannot be read, WorkCancelled when the player cancels the rebuild.
+int64_t CountCurrentEventsLogLines(Game& game, WorkProgress* progress = nullptr);
 
 // Rebuilds an index that does not describe the log, keeps the top line within the log and reads up to
 // `rows` lines from it. Callers write out the writer first. Throws TrappedError when the log cannot
-// be read.
-void ReadEventsLogScreen(Game& game, int32_t rows, EventsLogScreen& screen);
+// be read, WorkCancelled when the player cancels a rebuild.
+void ReadEventsLogScreen(Game& game, int32_t rows, EventsLogScreen& screen, WorkProgress* progress = nullptr);
 
 // Searches the current log for the text from the top line on; a line found becomes the top line,
-// and "Text not found." tells the player when none is. Nothing happens while the view counts no
-// lines. Callers write out the writer first. Throws TrappedError when the log cannot be read.
+// and "Text not found." tells the player when none is. A search the player cancels ends without a
+// word and leaves the top line. Nothing happens while the view counts no lines. Callers write out the
+// writer first. Throws TrappedError when the log cannot be read.
 void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
-                     EventsLogSearchDirection direction);
+                     EventsLogSearchDirection direction, WorkProgress* progress = nullptr);
 
-// The writer could not write the log: recording stops, so that play goes on without it, and the player
-// is told (at the end of a Hyper-Drive run, as its stop reason).
-void StopRecordingEvents(Game& game, const TrappedError& error, std::string_view place);
+// Tells the player of a failure of the log held since a line could not be written: recording stays
+// off, so that play goes on without the log; the failure is recorded as the last error at `place`; a
+// run of rolls ends, in Hyper-Drive with the failure as its stop reason, otherwise a message box tells
+// it. False when no failure was held.
+bool ReportEventsLogFailure(Game& game, std::string_view place);
 
 }  // namespace rv

@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "logs/bankroll_graph_print.h"
 #include "logs/events_log_file.h"
+#include "logs/events_log_viewer.h"
 #include "logs/games_log_game_end.h"
 #include "table/data_folder_access.h"
 #include "table/interrupt_question.h"
@@ -190,6 +191,8 @@ void NewGameCommand(Game& game) {
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Crap Table menu New");
     }
+    // The new game was set up in full even when its first lines could not be logged.
+    ReportEventsLogFailure(game, "Crap Table menu New");
     GameState& state = game.State;
     game.Ports.Table.MarkRedrawNeeded();
     game.Ports.Table.RedrawTable();

@@ -217,6 +217,17 @@ TEST(CompanionFiles, EventsLogLinks) {
     ASSERT_EQ(o.Boxes().size(), 1u);
     EXPECT_EQ(o.Boxes()[0].Title, "Missing Events Log");
     EXPECT_EQ(o.g.t.Game.State.EventsLog.EventsLogFilePath, log);
+
+    // A log that a crash left with blocks of zero bytes at its start is still the log.
+    const std::string crashed = o.g.PathOf("crashed.txt");
+    std::vector<uint8_t> zeros(1 << 17, 0);
+    for (char c : std::string(" Roll #1:  7 (3.4) from RNG #1\r\n"))
+        zeros.push_back(static_cast<uint8_t>(c));
+    WriteBytes(crashed, zeros);
+    o.g.t.Game.State.EventsLog.EventsLogFilePath = crashed;
+    EXPECT_EQ(o.SaveChangeAndOpen([](const std::string&) {}), FileStatus::Read);
+    EXPECT_TRUE(o.Boxes().empty());
+    EXPECT_EQ(o.g.t.Game.State.EventsLog.EventsLogFilePath, crashed);
 }
 
 TEST(CompanionFiles, OutputFileIsNamedButNotCreated) {

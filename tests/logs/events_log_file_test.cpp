@@ -314,5 +314,43 @@ TEST_F(EventsLogTest, TextIsWrittenInCodePage1252) {
     EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 1), (std::vector<std::string>{"caf\xc3\xa9"}));
 }
 
+// Records how far long work came, and cancels it at the given report.
+class CancellingProgress final : public WorkProgress {
+public:
+    explicit CancellingProgress(int cancelAt) : m_cancelAt(cancelAt) {}
+    std::vector<std::pair<int64_t, int64_t>> Reports;
+    bool Advance(int64_t done, int64_t total) override {
+        Reports.emplace_back(done, total);
+        return static_cast<int>(Reports.size()) != m_cancelAt;
+    }
+
+private:
+    int m_cancelAt;
+};
+
+TEST_F(EventsLogTest, ARebuildReportsItsProgressAndCancelledLeavesNoIndexThatCouldPass) {
+    // Five megabytes of zero bytes, then lines: a rebuild reads it a megabyte at a time.
+    WriteSparseLog(Log(), "", 5 << 20, "\r\nlast\r\n");
+    CancellingProgress all(0);
+    BuildEventsLogRef(Log(), Index(), &all);
+    ASSERT_GE(all.Reports.size(), 5u);
+    for (size_t i = 0; i < all.Reports.size(); ++i) {
+        EXPECT_EQ(all.Reports[i].second, int64_t{5} << 20);
+        if (i > 0) {
+            EXPECT_GT(all.Reports[i].first, all.Reports[i - 1].first);
+        }
+    }
+    EXPECT_EQ(all.Reports.back().first, int64_t{5} << 20);
+    EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
+
+    // The log grows, so the index no longer describes it; a rebuild cancelled half-way leaves it empty.
+    WriteSparseLog(Log(), "", 6 << 20, "\r\nlast\r\n");
+    CancellingProgress cancelled(3);
+    EXPECT_THROW(BuildEventsLogRef(Log(), Index(), &cancelled), WorkCancelled);
+    EXPECT_EQ(cancelled.Reports.size(), 3u);
+    EXPECT_TRUE(Records(Index()).empty());
+    EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
+}
+
 }  // namespace
 }  // namespace rv::testing

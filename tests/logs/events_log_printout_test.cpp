@@ -98,5 +98,30 @@ TEST_F(EventsLogPrintoutTest, NoAnswerToTheConfirmationPrintsNothing) {
     EXPECT_TRUE(recorder.Documents.empty());
 }
 
+TEST_F(EventsLogPrintoutTest, ALongPrintoutTellsItsPagesFirstAndMayBeDeclined) {
+    // 65 lines a page, 60 under the heading of the first: 1,000 lines take 16 pages.
+    for (int i = 1; i <= 1000; ++i)
+        AppendEventsLog(game, " Roll #" + std::to_string(i) + ":  7 (3.4)");
+    recorder.Answer(2);  // No
+    PrintEventsLog(game);
+    ASSERT_EQ(recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(recorder.MessageBoxes[0].Text,
+              "The Events Log holds 1,000 lines, which take about 16 printed pages.\r\rDo you want to print "
+              "them all?");
+    EXPECT_EQ(recorder.MessageBoxes[0].Title, "Print Events Log");
+    EXPECT_TRUE(recorder.Documents.empty());
+
+    recorder.Answer(1);  // Yes
+    recorder.Answer(1);  // ready to print
+    PrintEventsLog(game);
+    EXPECT_EQ(recorder.MessageBoxes.size(), 3u);
+    EXPECT_EQ(recorder.Pages, 16);
+    EXPECT_EQ(recorder.Printed.back().Text, " Roll #1000:  7 (3.4)");
+
+    // The count follows the pages as they fill, at every length.
+    for (const int64_t lines : {1, 60, 61, 125, 126, 1000})
+        EXPECT_EQ(EventsLogPageCount(lines, 15120, 345, 230), lines <= 60 ? 1 : 1 + (lines - 60 + 64) / 65);
+}
+
 }  // namespace
 }  // namespace rv::testing

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <fstream>
+#include <vector>
 
 #include "logs/events_log_file.h"
 #include "support/temp_folder.h"
@@ -108,6 +109,61 @@ TEST_F(EventsLogSearchTest, AnIndexOfAnotherLogIsRebuiltBeforeItsLinesAreTrusted
     ::utimensat(AT_FDCWD, Log().c_str(), times.data(), 0);
     EXPECT_EQ(Find(1, "wanted", Forward), 6);
     EXPECT_EQ(CountEventsLogLines(Index()), 6);
+}
+
+TEST_F(EventsLogSearchTest, AnIndexWithWrongRecordsBetweenItsEndsNeverPlacesTheAnswerElsewhere) {
+    // Records of a 3-line log, each list with the right first and last records and the log's time.
+    struct Case {
+        std::vector<int64_t> Records;
+        int64_t Top;
+        EventsLogSearchDirection Direction;
+    };
+    const Case cases[] = {
+        {{1, 4, 7, 7, 7}, 1, Backward},  // repeated at the end: counted back from a line 5
+        {{1, 4, 4, 7}, 1, Forward},      // repeated inside: line 3 would read "b"
+        {{1, 4, 4, 7}, 4, Backward},
+        {{1, 7}, 2, Backward},  // one missing
+    };
+    for (const Case& c : cases) {
+        WriteLog("a\r\nb\r\nc\r\n");
+        struct stat log {};
+        ::stat(Log().c_str(), &log);
+        {
+            std::ofstream index(Index(), std::ios::binary | std::ios::trunc);
+            for (int64_t record : c.Records)
+                index.write(reinterpret_cast<const char*>(&record), sizeof record);
+        }
+        const std::array<timespec, 2> times = {log.st_mtim, log.st_mtim};
+        ::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0);
+        const std::string key = c.Records.size() == 2 ? "b" : "c";
+        const int64_t found = Find(c.Top, key, c.Direction);
+        EXPECT_EQ(found, key == "b" ? 2 : 3) << c.Records.size() << " records, top " << c.Top;
+        const std::vector<std::string> shown = ReadEventsLogLines(Log(), Index(), found, 1);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], key);
+    }
+}
+
+TEST_F(EventsLogSearchTest, ASearchReportsItsProgressAndTheNonCancelledGoesOn) {
+    std::string log;
+    for (int line = 1; line <= 200000; ++line)
+        log += "line " + std::to_string(line) + "\r\n";
+    WriteLog(log);
+    struct Progress final : WorkProgress {
+        int Reports = 0;
+        int CancelAt = 0;
+        bool Advance(int64_t done, int64_t total) override {
+            EXPECT_LE(done, total);
+            return ++Reports != CancelAt;
+        }
+    } progress;
+    EXPECT_EQ(FindEventsLogLine(Log(), Index(), 1, EventsLogSearchKey("line 199999"), Forward, &progress),
+              199999);
+    EXPECT_GE(progress.Reports, 2);
+    progress.Reports = 0;
+    progress.CancelAt = 2;
+    EXPECT_THROW(FindEventsLogLine(Log(), Index(), 1, EventsLogSearchKey("not there"), Forward, &progress),
+                 WorkCancelled);
 }
 
 }  // namespace

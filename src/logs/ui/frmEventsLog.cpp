@@ -12,6 +12,7 @@
 #include "common/message_box.h"
 #include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
+#include "common/ui/work_progress_dialog.h"
 #include "game/game.h"
 #include "logs/events_log_printout.h"
 #include "logs/events_log_view.h"
@@ -27,6 +28,25 @@ constexpr int ClientHeight = 396;
 constexpr int ViewLeft = 24;
 constexpr int ViewTop = 24;
 constexpr int BarThickness = 17;
+
+// Marks long work on the log for as long as it runs.
+class LongWork {
+public:
+    explicit LongWork(bool& running) : m_running(running) { m_running = true; }
+    ~LongWork() { m_running = false; }
+    LongWork(const LongWork&) = delete;
+    LongWork& operator=(const LongWork&) = delete;
+
+private:
+    bool& m_running;
+};
+
+// The player does not want long work now: work over a long file is cancelled before it starts, while
+// short work goes on.
+class DeclinedLongWork final : public WorkProgress {
+public:
+    bool Advance(int64_t, int64_t total) override { return total < LongWorkProgress::ShownAfterBytes; }
+};
 
 }  // namespace
 
@@ -274,15 +294,27 @@ void frmEventsLog::SetVerticalBar(int32_t maximum, int32_t value) {
 }
 
 void frmEventsLog::Repaint() {
+    // The view stays as it is while long work on the log lets events run, the refresh after rolls too.
+    if (m_longWork)
+        return;
     Game& game = TheGame();
     if (!WriteOutEventsLog(game, PaintPlace))
         SyncSwitches();
     const int rows = picEventsLog->height() / std::max(1, m_lineHeight) + 1;
     try {
-        ReadEventsLogScreen(game, rows, m_screen);
+        const LongWork work(m_longWork);
+        // After the player cancelled the index of a long log, the view stays empty until the window opens
+        // again or another log is chosen, rather than starting the same long work at every refresh.
+        DeclinedLongWork declined;
+        LongWorkProgress progress("Building the index of the Events Log ...", "Events Log", this);
+        ReadEventsLogScreen(game, rows, m_screen,
+                            m_indexCancelled ? static_cast<WorkProgress*>(&declined) : &progress);
     } catch (const TrappedError& error) {
         // A log that cannot be read shows an empty view; the error is kept for the About box.
         RecordTrappedError(game.Session, error, PaintPlace);
+        m_screen = {};
+    } catch (const WorkCancelled&) {
+        m_indexCancelled = true;
         m_screen = {};
     }
     if (m_screen.LineCount > 0) {
@@ -326,11 +358,15 @@ void frmEventsLog::AskFind() {
 }
 
 void frmEventsLog::Find(EventsLogSearchDirection direction) {
+    if (m_longWork)
+        return;
     Game& game = TheGame();
     if (!WriteOutEventsLog(game, "frmEventsLog Find"))
         SyncSwitches();
     try {
-        FindInEventsLog(game, LineCount(), m_searchText, direction);
+        const LongWork work(m_longWork);
+        LongWorkProgress progress("Searching the Events Log ...", "Find", this);
+        FindInEventsLog(game, LineCount(), m_searchText, direction, &progress);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "frmEventsLog Find");
     }
@@ -338,6 +374,7 @@ void frmEventsLog::Find(EventsLogSearchDirection direction) {
 }
 
 void frmEventsLog::AfterFileCommand() {
+    m_indexCancelled = false;
     ApplyCaption();
     TheGame().State.EventsLog.EventsLogTopLine = 1;
     m_screen = {};

@@ -125,6 +125,10 @@ private:
     bool m_scrollBusy = false;
     // The bar's value as the view last set or saw it.
     int m_scrollTag = 1;
+    // Set while long work on the log (an index rebuilt, a search) runs and lets events run.
+    bool m_longWork = false;
+    // Set when the player cancelled the building of the index.
+    bool m_indexCancelled = false;
 };
 
 }  // namespace rv

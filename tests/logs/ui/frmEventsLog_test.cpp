@@ -305,5 +305,76 @@ TEST_F(EventsLogWindowTest, ALogThatCannotBeWrittenStopsRecordingInsteadOfEnding
     EXPECT_EQ(TopText(window), "written before the disk filled");
 }
 
+// Counts the progress boxes shown and, when asked, presses Esc in each as soon as it shows.
+class ProgressBoxWatch : public QObject {
+public:
+    explicit ProgressBoxWatch(bool pressEscape) : m_pressEscape(pressEscape) {
+        qApp->installEventFilter(this);
+    }
+    ~ProgressBoxWatch() override { qApp->removeEventFilter(this); }
+    int Shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == "WorkProgress") {
+            ++Shown;
+            if (m_pressEscape)
+                QCoreApplication::postEvent(watched,
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+        return false;
+    }
+
+private:
+    bool m_pressEscape;
+};
+
+TEST_F(EventsLogWindowTest, ALongIndexBuildShowsItsProgressAndEscapeCancelsIt) {
+    // A log whose first 40 MB are zero bytes (a sparse file: nothing is written for them), then text.
+    std::ofstream(DefaultLog(), std::ios::binary).close();
+    std::filesystem::resize_file(DefaultLog(), 40 << 20);
+    {
+        std::ofstream file(DefaultLog(), std::ios::binary | std::ios::app);
+        file << "\r\n";
+        for (int64_t line = 1; line <= 30; ++line)
+            file << LineText(line) << "\r\n";
+    }
+    const std::filesystem::path index = Folder / "Events Log.ref";
+    {
+        ProgressBoxWatch watch(true);
+        frmEventsLog& window = Open();
+        EXPECT_EQ(watch.Shown, 1);
+        EXPECT_EQ(window.LineCount(), 0);
+        EXPECT_FALSE(EventsLogIndexMatches(DefaultLog(), index));
+        // The refresh after rolls does not start the cancelled work again.
+        window.UpdateAfterRolls();
+        EXPECT_EQ(watch.Shown, 1);
+        EXPECT_TRUE(Recorder.MessageBoxes.empty());
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ProgressBoxWatch watch(false);
+    frmEventsLog& window = Open();
+    EXPECT_EQ(watch.Shown, 1);
+    EXPECT_EQ(window.LineCount(), 31);
+    EXPECT_TRUE(EventsLogIndexMatches(DefaultLog(), index));
+
+    // A search that reads the long line shows its progress too; Esc ends it without a word and the
+    // top line stays. Let to run, it tells what it found.
+    Log.EventsLogTopLine = 2;
+    for (const bool pressEscape : {true, false}) {
+        ProgressBoxWatch searching(pressEscape);
+        testing::WhenModalOpens<QInputDialog>([](QInputDialog& box) {
+            box.setTextValue("not in the log");
+            box.accept();
+        });
+        window.mnuFind->trigger();
+        EXPECT_EQ(searching.Shown, 1);
+        EXPECT_EQ(Recorder.MessageBoxes.size(), pressEscape ? 0u : 1u);
+        EXPECT_EQ(Log.EventsLogTopLine, 2);
+    }
+    EXPECT_EQ(Recorder.MessageBoxes.back().Text, "Text not found.");
+}
+
 }  // namespace
 }  // namespace rv

@@ -1,0 +1,86 @@
+#include "common/ui/work_progress_dialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "common/ui/fonts.h"
+#include "common/ui/window_placement.h"
+
+namespace rv {
+namespace {
+
+constexpr int BarWidth = 300;
+constexpr int ButtonWidth = 75;
+constexpr int BarSteps = 1000;
+
+}  // namespace
+
+WorkProgressDialog::WorkProgressDialog(const QString& text, const QString& title, QWidget* over)
+    : QDialog(over, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName("WorkProgress");
+    setWindowTitle(title);
+    setFont(ArialFont(8.25, false));
+    // Nothing else may be done while the work reads the files it works on.
+    setWindowModality(Qt::ApplicationModal);
+    lblWork = new QLabel(text, this);
+    lblWork->setObjectName("lblWork");
+    barWork = new QProgressBar(this);
+    barWork->setObjectName("barWork");
+    barWork->setRange(0, BarSteps);
+    barWork->setFixedWidth(BarWidth);
+    cmdCancel = new QPushButton("Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setFixedWidth(ButtonWidth);
+    connect(cmdCancel, &QPushButton::clicked, this, &WorkProgressDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(10);
+    column->addWidget(lblWork);
+    column->addWidget(barWork);
+    column->addLayout(buttons);
+    setFixedSize(sizeHint());
+    if (over != nullptr) {
+        const QRect window = over->window()->frameGeometry();
+        MoveFormOnScreen(*this, window.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+bool WorkProgressDialog::Step(int64_t done, int64_t total) {
+    if (m_cancelled)
+        return false;
+    barWork->setValue(total > 0 ? static_cast<int>(done * BarSteps / total) : 0);
+    QApplication::processEvents();
+    return !m_cancelled;
+}
+
+void WorkProgressDialog::reject() {
+    m_cancelled = true;
+    hide();
+}
+
+LongWorkProgress::LongWorkProgress(QString text, QString title, QWidget* over)
+    : m_text(std::move(text)), m_title(std::move(title)), m_over(over) {}
+
+LongWorkProgress::~LongWorkProgress() = default;
+
+bool LongWorkProgress::Advance(int64_t done, int64_t total) {
+    if (m_dialog == nullptr) {
+        if (done < ShownAfterBytes)
+            return true;
+        m_dialog = std::make_unique<WorkProgressDialog>(m_text, m_title, m_over);
+        m_dialog->show();
+        m_dialog->cmdCancel->setFocus();
+    }
+    return m_dialog->Step(done, total);
+}
+
+}  // namespace rv

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "bets/bet_numbers.h"
+#include "dice/dice_roll.h"
+#include "dice/dice_roll_recorder.h"
+#include "dice/roll_dice.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+
+namespace rv {
+namespace {
+
+using testing::TestGame;
+
+// Files may grow to `bytes` and no further while it lives: a write beyond fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+enum class RunKind { SingleRoll, AutoRoll, HyperDrive };
+
+// A game with a Pass Line and a Field bet whose dice come from a played-back file: a 5 (the Field
+// loses, the point is 5), then a 7 and a 12.
+struct FieldAndPassLine {
+    testing::TempFolder Folder;
+    TestGame T;
+    explicit FieldAndPassLine(const std::string& name) : Folder("full-disk-" + name) {
+        T.Game.Paths.DataFolder = Folder.Path();
+        const auto rolls = Folder / "rolls.rol";
+        const uint8_t bytes[] = {EncodeDiceRoll({4, 1}), EncodeDiceRoll({3, 4}), EncodeDiceRoll({6, 6})};
+        std::ofstream(rolls, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+        EXPECT_EQ(OpenDiceRollFile(T.Game, rolls.string()), FileStatus::Read);
+        GameState& state = T.Game.State;
+        state.Dice.RecorderMode = RecorderModeValue::Playback;
+        state.Settings.NoticeFlags = 0;
+        state.Bets.BetAmount.Set(bet::Bankroll, 1000_m);
+        state.Bets.BetAmount.Set(bet::PassLine, 10_m);
+        state.Bets.BetAmount.Set(bet::Field, 5_m);
+    }
+    void Run(RunKind kind) {
+        GameState& state = T.Game.State;
+        switch (kind) {
+            case RunKind::SingleRoll:
+                RollDice(T.Game);
+                break;
+            case RunKind::AutoRoll:
+                state.AutoPlay.AutoRollOn = true;
+                state.AutoPlay.AutoRollDelay = 0;
+                state.Roll.KeepRolling = true;
+                RollDice(T.Game);
+                break;
+            case RunKind::HyperDrive:
+                CommandHyperDriveActive(T.Game);
+                break;
+        }
+    }
+};
+
+class EventsLogOnAFullDisk : public ::testing::TestWithParam<RunKind> {};
+
+TEST_P(EventsLogOnAFullDisk, TheRollIsFinishedThenTheRunStopsAndRecordingIsSwitchedOff) {
+    const RunKind kind = GetParam();
+    // The same roll with the log off, for what a finished roll leaves.
+    FieldAndPassLine unlogged("unlogged");
+    unlogged.Run(RunKind::SingleRoll);
+    const GameState& expected = unlogged.T.Game.State;
+    ASSERT_EQ(expected.Counters.RollCount[0], 1);
+    ASSERT_TRUE(expected.Bets.BetAmount[bet::Field].IsZero());
+
+    FieldAndPassLine logged("logged");
+    GameState& state = logged.T.Game.State;
+    EventsLogState& log = state.EventsLog;
+    log.RecordEventsOn = log.RecordBetsWonOn = log.RecordBetsLostOn = true;
+    log.EventsLogFilePath = (logged.Folder / "Events Log.txt").string();
+    // A log without its index: the first line the roll settles opens the log and builds the index,
+    // which has no room.
+    {
+        std::ofstream file(log.EventsLogFilePath, std::ios::binary);
+        for (int line = 1; line <= 100; ++line)
+            file << "      Field bet lost $5\r\n";
+    }
+    {
+        FileSizeLimit full(64);
+        logged.Run(kind);
+    }
+
+    EXPECT_EQ(state.Counters.RollCount[0], 1);
+    EXPECT_EQ(state.Roll.Point, expected.Roll.Point);
+    for (int32_t slot = bet::Bankroll; slot <= bet::LastChipStack; ++slot)
+        EXPECT_EQ(state.Bets.BetAmount[slot], expected.Bets.BetAmount[slot]) << "slot " << slot;
+    EXPECT_FALSE(state.Roll.HyperDriveOn);
+    EXPECT_FALSE(state.Roll.KeepRolling);
+    EXPECT_FALSE(state.Roll.RollInProgress);
+    EXPECT_FALSE(log.RecordEventsOn);
+    const auto& boxes = logged.T.Recorder.MessageBoxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Title, kind == RunKind::HyperDrive ? "Hyper-Drive Stopped" : "Events Log");
+    EXPECT_NE(boxes[0].Text.find("Disk full"), std::string::npos) << boxes[0].Text;
+    EXPECT_NE(boxes[0].Text.find("recording events has been switched off"), std::string::npos);
+    EXPECT_NE(logged.T.Game.Session.LastErrorText.find("Roll Dice"), std::string::npos);
+
+    // With room again and recording switched back on, the log goes on where it stopped.
+    log.RecordEventsOn = true;
+    RollDice(logged.T.Game);
+    EXPECT_EQ(state.Counters.RollCount[0], 2);
+    EXPECT_EQ(logged.T.Recorder.MessageBoxes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EventsLogOnAFullDisk,
+                         ::testing::Values(RunKind::SingleRoll, RunKind::AutoRoll, RunKind::HyperDrive));
+
+}  // namespace
+}  // namespace rv
