@@ -185,6 +185,20 @@ bool SaveHotKeys(Game& game) {
     }
 }
 
+bool SaveHotKeysOnClose(Game& game, const std::vector<HotKeyBinding>& atOpening) {
+    const auto sameBinding = [](const HotKeyBinding& a, const HotKeyBinding& b) {
+        return a.Key == b.Key && a.AutoBetPath == b.AutoBetPath && a.Description == b.Description;
+    };
+    const std::vector<HotKeyBinding>& table = game.Session.HotKeyTable;
+    if (game.Session.HotKeyFileKept &&
+        std::equal(table.begin(), table.end(), atOpening.begin(), atOpening.end(), sameBinding))
+        return false;
+    if (!SaveHotKeys(game))
+        return false;
+    game.Session.HotKeyFileKept = false;
+    return true;
+}
+
 void PrintHotKeys(Game& game) {
     if (!ConfirmReadyToPrint(game))
         return;

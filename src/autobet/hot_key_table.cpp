@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/file_names.h"
 #include "common/money_text.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
@@ -12,11 +13,34 @@
 namespace rv {
 namespace {
 
+constexpr size_t PathOffset = 1;
 constexpr size_t PathWidth = 100;
 constexpr size_t DescriptionWidth = 100;
 constexpr size_t DescriptionOffset = 101;
-// The record's fields end here; the rest of each 256-byte record is never read.
+// The record's fields end here; the writer fills the rest of each 256-byte record with zeros.
 constexpr size_t UsedRecordBytes = 201;
+constexpr std::string_view HotKeyFileMagic = "Rolvenna Hot-Key File";
+
+// The bytes after the fields of record n (from 1), as far as the file holds them, are all zero.
+bool UnusedBytesAreZero(std::span<const uint8_t> bytes, size_t record) {
+    const size_t start = (record - 1) * RecordSize;
+    const size_t end = std::min(bytes.size(), record * RecordSize);
+    return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(start + UsedRecordBytes),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(end), [](uint8_t b) { return b == 0; });
+}
+
+// A binding as a Hot-Keys window writes it: a key that is a visible ASCII character (the window
+// offers digits and capital letters; any other one is read and never matches), texts without a
+// zero byte, and zeros after the fields.
+bool IsBindingRecord(std::span<const uint8_t> bytes, size_t record) {
+    const size_t start = (record - 1) * RecordSize;
+    const uint8_t key = bytes[start];
+    if (key <= ' ' || key > '~')
+        return false;
+    const auto texts = bytes.subspan(start + PathOffset, PathWidth + DescriptionWidth);
+    return std::find(texts.begin(), texts.end(), uint8_t{0}) == texts.end() &&
+           UnusedBytesAreZero(bytes, record);
+}
 
 }  // namespace
 
@@ -25,26 +49,32 @@ std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes) {
         return {};
     if (bytes.size() < UsedRecordBytes)
         throw TrappedError(ErrorCode::InputPastEnd, std::string(HotKeyFileName));
+    const auto damaged = [] { return TrappedError(ErrorCode::BadRecordNumber, std::string(HotKeyFileName)); };
     RecordReader reader(bytes);
-    reader.Seek(DescriptionOffset);
+    reader.Seek(PathOffset);
+    if (TrimBlanks(reader.FixedText(PathWidth)) != HotKeyFileMagic || !UnusedBytesAreZero(bytes, 1))
+        throw damaged();
     // The count is written as text: a blank, then the digits.
-    double count = std::nearbyint(LeadingNumber(reader.FixedText(DescriptionWidth)));
-    // A damaged count is held to the records the file has: a negative one reads no binding, a larger
-    // one reads the bindings present, so whatever the file holds is kept.
-    const size_t recordsInFile = (bytes.size() - UsedRecordBytes) / RecordSize;
-    const double present = static_cast<double>(std::min<size_t>(recordsInFile, MaxHotKeyBindings));
-    if (!(count >= 0))
-        count = 0;
-    if (count > present)
-        count = present;
+    const std::string countText = TrimBlanks(reader.FixedText(DescriptionWidth));
+    if (countText.empty() || countText.size() > 9 ||
+        !std::all_of(countText.begin(), countText.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        throw damaged();
+    const size_t count = std::stoul(countText);
+    // The file holds at least the records its count names; records after them may remain from a
+    // longer list, written in place by an earlier version.
+    if (count > static_cast<size_t>(MaxHotKeyBindings) ||
+        count > (bytes.size() - UsedRecordBytes) / RecordSize)
+        throw damaged();
 
-    std::vector<HotKeyBinding> table(static_cast<size_t>(count));
+    std::vector<HotKeyBinding> table(count);
     for (size_t row = 1; row <= table.size(); ++row) {
         reader.SeekRecord(row + 1);
         HotKeyBinding& binding = table[row - 1];
         binding.Key = reader.FixedText(1);
         binding.AutoBetPath = reader.FixedText(PathWidth);
         binding.Description = reader.FixedText(DescriptionWidth);
+        if (!IsBindingRecord(bytes, row + 1) || TrimBlanks(binding.AutoBetPath).empty())
+            throw damaged();
     }
     if (!reader.Ok())
         throw TrappedError(ErrorCode::InputPastEnd, std::string(HotKeyFileName));
@@ -53,7 +83,14 @@ std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes) {
 
 void LoadHotKeys(Game& game) {
     const std::filesystem::path path = game.Paths.DataFolder / std::string(HotKeyFileName);
-    game.Session.HotKeyTable = ParseHotKeyFile(ReadFileBytes(path));
+    try {
+        game.Session.HotKeyTable = ParseHotKeyFile(ReadFileBytes(path));
+    } catch (const TrappedError& error) {
+        // The file stays as it is until the player saves a list of his own over it.
+        if (error.Code() == ErrorCode::BadRecordNumber || error.Code() == ErrorCode::InputPastEnd)
+            game.Session.HotKeyFileKept = true;
+        throw;
+    }
 }
 
 const HotKeyBinding* FindHotKey(const std::vector<HotKeyBinding>& table, char key) {

@@ -25,14 +25,16 @@ inline constexpr std::string_view HotKeyFileName = "HotKeys.dta";
 // More bindings than this mark a damaged file (only 36 keys exist, but keys may repeat).
 inline constexpr int32_t MaxHotKeyBindings = 32767;
 
-// The bindings a hot-keys file holds, in its order. A count in its header below 0 reads none, one
-// beyond the file's records (or the sane maximum) reads the records present; an empty file holds
-// none. Throws TrappedError only for a file too short to hold its header.
+// The bindings a hot-keys file holds, in its order; an empty file holds none. A file the Hot-Keys
+// window cannot have written is damaged and throws TrappedError(BadRecordNumber): another header
+// text, a count that is not plain digits or names more records than the file has, a key that is no
+// visible character, a blank path, a zero byte in a text, or anything but zeros after a record's fields.
+// A file too short to hold its header throws InputPastEnd.
 std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes);
 
 // Start-up's reading of "HotKeys.dta" in the data folder, once it has found the file. The table is
-// replaced only when the file could be read; a read error throws TrappedError and leaves the table
-// as it was.
+// replaced only when the file could be read; an error throws TrappedError and leaves the table as
+// it was, and a damaged file is kept (Session.HotKeyFileKept).
 void LoadHotKeys(Game& game);
 
 // The first binding, in table order, whose key is exactly the pressed character; null when none.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bets/chip_values.h"
+#include "dice/roll_dice.h"
 #include "game/game_state.h"
 #include "logs/bankroll_graph_scale.h"
 #include "payoffs/payoff_check.h"
@@ -119,6 +120,53 @@ void CheckBets(DamageList& d, const GameState& s) {
     d.Check(RepairPayoffTables(payoffs) == 0, "payoff table");
 }
 
+// Every count of the roll counters counts rolls of this game, so none can lie above the game's roll
+// count, which stops at the roll limit, or below 0; a gap's count cannot pass its code's count, nor
+// the sum of the long gaps the rolls made. So no count of a game read can overflow later.
+void CheckCounters(DamageList& d, const RollCounters& c) {
+    const int32_t rolls = c.RollCount[0];
+    d.Check(rolls >= 0 && rolls <= RollLimit, "roll count");
+    const auto reachable = [rolls](int32_t count) { return count >= 0 && count <= rolls; };
+    for (int32_t code = 1; code < RollEventCount; ++code) {
+        const auto k = static_cast<size_t>(code);
+        d.Check(reachable(c.RollCount[k]) && reachable(RollsSince(c, code)), "roll counter");
+        d.Check(reachable(c.AutoBetRollCount[k]) && reachable(AutoBetRollsSince(c, code)) &&
+                    reachable(AutoBetRollCountBefore(c, code)) && reachable(AutoBetRollsSinceBefore(c, code)),
+                "Auto-Bet roll counter");
+        d.Check(reachable(c.GapCount(code, 0)), "roll gap sum");
+        for (int32_t gap = 1; gap <= LongestGap; ++gap) {
+            const int32_t count = c.GapCount(code, gap);
+            d.Check(count >= 0 && count <= c.RollCount[k], "roll gap count");
+        }
+    }
+    d.Check(reachable(c.AutoBetRollCount[0]) && reachable(AutoBetRollCountBefore(c, 0)),
+            "Auto-Bet roll count");
+    for (int32_t count : c.ShooterCounter)
+        d.Check(reachable(count), "shooter statistics");
+}
+
+// Every point of the graph is the bankroll after a roll, so it lies within the game's highest and
+// lowest bankroll, and the sum of the bankrolls over the game's rolls within as many of either.
+// Without these an amount no game reaches (the largest Money) overflows the figures made of it.
+void CheckBankrollAmounts(DamageList& d, const GameState& s) {
+    const BankrollHistory& b = s.Bankroll;
+    const int32_t rolls = s.Counters.RollCount[0];
+    d.Check(b.LowBankroll <= b.HighBankroll, "highest and lowest bankroll");
+    const auto withinGame = [&](Money point) { return point >= b.LowBankroll && point <= b.HighBankroll; };
+    for (int32_t i = 1; i <= b.BankrollPointCount; ++i)
+        d.Check(withinGame(b.BankrollPoint[static_cast<size_t>(i)]), "bankroll graph point");
+    // The previous graph is read once the game has filled one.
+    if (rolls > GraphPoints) {
+        for (int32_t i = GraphPoints + 1; i <= 2 * GraphPoints; ++i)
+            d.Check(withinGame(b.BankrollPoint[static_cast<size_t>(i)]), "bankroll graph point");
+    }
+    const Money first = b.BankrollPoint[0];
+    d.Check(first.IsWhole() && first >= 1_m && first <= Money::Whole(std::max(rolls, 1)), "first graph roll");
+    const auto magnitude = [](Int128 units) { return units < 0 ? -units : units; };
+    const Int128 extreme = std::max(magnitude(b.HighBankroll.Units()), magnitude(b.LowBankroll.Units()));
+    d.Check(magnitude(b.BankrollSum) <= extreme * std::max(rolls, 0), "bankroll sum");
+}
+
 void CheckChipDrops(DamageList& d, const TableState& table) {
     d.Check(Within(table.Chips.ChipDropCount, 0, ChipDropCapacity), "chips on the layout");
     for (int32_t e = 1; e <= table.Chips.ChipDropCount && e <= ChipDropCapacity; ++e) {
@@ -185,6 +233,8 @@ std::string FindGameFileDamage(const GameState& state) {
     CheckPlay(damage, state);
     CheckBets(damage, state);
     CheckChipDrops(damage, state.Table);
+    CheckCounters(damage, state.Counters);
+    CheckBankrollAmounts(damage, state);
     return damage.First();
 }
 

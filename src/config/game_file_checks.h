@@ -13,7 +13,9 @@ struct GameState;
 void CorrectGameFileValues(GameState& state, const GameState& current);
 
 // What is out of range in a game read from a file, or empty when every count, index and value can
-// be used: enumerations, indexes, the dice and points, chip values, payoffs, the chips on the layout.
+// be used: enumerations, indexes, the dice and points, chip values, payoffs, the chips on the layout,
+// roll counters above the game's roll count, and bankroll-graph amounts outside the game's highest
+// and lowest bankroll.
 std::string FindGameFileDamage(const GameState& state);
 
 }  // namespace rv

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "stats/saturating_count.h"
+
 namespace rv {
 
 std::string_view PointLineText(PointLine line) {
@@ -33,7 +35,7 @@ PointLine ApplyPointLogic(int32_t& point, int32_t previousPoint, int32_t total,
         return PointLine::MissCrapsNatural;
     if (total >= 4 && total <= 10 && point == 0) {
         point = total;
-        ++shooter[PointsEstablished];
+        CountUp(shooter[PointsEstablished]);
         return PointLine::PointEstablished;
     }
     if (total == point) {
@@ -44,25 +46,25 @@ PointLine ApplyPointLogic(int32_t& point, int32_t previousPoint, int32_t total,
 }
 
 void CountShooterPass(std::array<int32_t, ShooterCounterSlots>& shooter, int32_t previousPoint) {
-    ++shooter[ShooterPasses];
-    ++shooter[Passes];
-    ++shooter[previousPoint > 0 ? PointPasses : ComeOutPasses];
+    CountUp(shooter[ShooterPasses]);
+    CountUp(shooter[Passes]);
+    CountUp(shooter[previousPoint > 0 ? PointPasses : ComeOutPasses]);
 }
 
 void CountShooterMiss(std::array<int32_t, ShooterCounterSlots>& shooter, int32_t previousPoint) {
-    ++shooter[ShooterMisses];
-    ++shooter[Misses];
+    CountUp(shooter[ShooterMisses]);
+    CountUp(shooter[Misses]);
     if (previousPoint == 0) {
-        ++shooter[ComeOutMisses];
+        CountUp(shooter[ComeOutMisses]);
         return;
     }
     // A seven-out: the hand is complete.
-    ++shooter[SevenOuts];
-    ++shooter[HandsCompleted];
+    CountUp(shooter[SevenOuts]);
+    CountUp(shooter[HandsCompleted]);
     shooter[MostRollsInHand] = std::max(shooter[MostRollsInHand], shooter[ShooterRolls]);
     shooter[MostPassesInHand] = std::max(shooter[MostPassesInHand], shooter[ShooterPasses]);
-    shooter[RollsOfCompletedHands] += shooter[ShooterRolls];
-    shooter[PassesOfCompletedHands] += shooter[ShooterPasses];
+    shooter[RollsOfCompletedHands] = SaturatingSum(shooter[RollsOfCompletedHands], shooter[ShooterRolls]);
+    shooter[PassesOfCompletedHands] = SaturatingSum(shooter[PassesOfCompletedHands], shooter[ShooterPasses]);
     shooter[MostMissesInHand] = std::max(shooter[MostMissesInHand], shooter[ShooterMisses]);
     shooter[LastShooterRolls] = std::exchange(shooter[ShooterRolls], 0);
     shooter[LastShooterPasses] = std::exchange(shooter[ShooterPasses], 0);
@@ -70,9 +72,9 @@ void CountShooterMiss(std::array<int32_t, ShooterCounterSlots>& shooter, int32_t
 }
 
 void CountShooterBarredMiss(std::array<int32_t, ShooterCounterSlots>& shooter) {
-    ++shooter[ShooterMisses];
-    ++shooter[Misses];
-    ++shooter[ComeOutMisses];
+    CountUp(shooter[ShooterMisses]);
+    CountUp(shooter[Misses]);
+    CountUp(shooter[ComeOutMisses]);
 }
 
 }  // namespace rv

@@ -4,6 +4,7 @@
 #include "common/last_error.h"
 #include "common/message_box.h"
 #include "common/record_file.h"
+#include "dice/probability_matrix_checks.h"
 #include "game/game.h"
 
 namespace rv {
@@ -43,8 +44,9 @@ FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityO
     reader.SeekRecord(2);
     for (int32_t& value : matrix.Values)
         value = reader.Int32();
-    // A table whose combinations add up to nothing could never give a roll.
-    if (!reader.Ok() || CombinationTotal(matrix) <= 0) {
+    // A table whose combinations add up to nothing could never give a roll; a value no editing can
+    // give (a cell out of its range, an unknown flag) marks a damaged file.
+    if (!reader.Ok() || CombinationTotal(matrix) <= 0 || !FindProbabilityMatrixDamage(matrix).empty()) {
         RefuseFile(game, path, caller);
         return FileStatus::Refused;
     }

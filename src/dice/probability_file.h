@@ -14,8 +14,9 @@ inline constexpr const char* ProbabilityFileMagic = "Rolvenna Probability File, 
 enum class ProbabilityOpenCaller { FilePicker, Other };
 
 // Reads a probability file into DiceProbability and makes it the current file. The file is read
-// whole and checked before anything changes: a file with another magic, a short one, or one whose
-// combinations leave nothing to roll is refused (Refused), with the message when the picker asked;
+// whole and checked before anything changes: a file with another magic, a short one, one whose
+// combinations leave nothing to roll, or one holding values no editing gives (see
+// FindProbabilityMatrixDamage) is refused (Refused), with the message when the picker asked;
 // a file that cannot be read gives Error with LastErrorText. Either way the matrix, the path and
 // the modified flag stay as they were.
 FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityOpenCaller caller);

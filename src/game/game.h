@@ -64,6 +64,9 @@ struct SessionState {
     // The Ctrl-key bindings to Auto-Bet files, read from "HotKeys.dta" at start-up. They belong to
     // the data folder rather than to a game, so opening or starting a game leaves them alone.
     std::vector<HotKeyBinding> HotKeyTable;
+    // Set when start-up refused a damaged "HotKeys.dta": closing the Hot-Keys window leaves the file
+    // as it is until the player has changed the (empty) list, so nothing of it is lost unasked.
+    bool HotKeyFileKept = false;
     // The Hot-Keys window's cursor row, kept between its openings.
     int32_t HotKeyCursorRow = 1;
     // The open dice roll file; DiceState holds its path and roll numbers.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/money.h"
+#include "stats/saturating_count.h"
 #include "stats/stats_bookkeeping.h"
 #include "stats/stats_state.h"
 
@@ -145,11 +146,12 @@ inline void UpdateBetTrend(StatsState& stats, StatsBookkeeping& bookkeeping, int
     // Listed so that the next roll brings only this row's previous streak up to date.
     if constexpr (!Listed)
         bookkeeping.LastRoll.Add(LastRollRows::Trend, 1, bet);
+    // A streak holds at the end of the count's range rather than turning round.
     int32_t& trend = stats.BetTrend[1][bet];
     if (net > Money())
-        trend = trend < 0 ? 1 : trend + 1;
+        trend = trend < 0 ? 1 : trend + (trend < LargestCount);
     else if (net < Money())
-        trend = trend > 0 ? -1 : trend - 1;
+        trend = trend > 0 ? -1 : trend - (trend > -LargestCount);
 }
 
 // Before each roll's dice: the streaks as they stand become the previous streaks, and the last-roll

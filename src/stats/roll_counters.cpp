@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cstddef>
 
+#include "stats/saturating_count.h"
+
 namespace rv {
 namespace {
 
@@ -161,17 +163,16 @@ void CountCode(RollCounters& counters, size_t c, uint32_t rollNumber) {
         counters.AutoBetRollCountCopy[c] = autoBetCount;
         counters.AutoBetRolledAtCopy[c] = counters.AutoBetRolledAt[c];
     }
-    ++counters.RollCount[c];
-    counters.AutoBetRollCount[c] = autoBetCount + 1;
+    CountUp(counters.RollCount[c]);
+    counters.AutoBetRollCount[c] = autoBetCount < LargestCount ? autoBetCount + 1 : autoBetCount;
     // Compared unsigned, a gap a damaged game file made negative counts as a long one instead of
     // indexing outside the table; every gap a game can make compares as before.
     const uint32_t gap = rollNumber - rolledAt;
     if (gap < static_cast<uint32_t>(LongestGap)) {
-        ++counters.RollGapCount[c + RollEventCount * gap];
+        CountUp(counters.RollGapCount[c + RollEventCount * gap]);
     } else {
-        ++counters.RollGapCount[c + RollEventCount * LongestGap];
-        counters.RollGapCount[c] =
-            static_cast<int32_t>(static_cast<uint32_t>(counters.RollGapCount[c]) + gap);
+        CountUp(counters.RollGapCount[c + RollEventCount * LongestGap]);
+        counters.RollGapCount[c] = SaturatingSum(counters.RollGapCount[c], gap);
     }
     counters.RolledAt[c] = rollNumber;
     counters.AutoBetRolledAt[c] = rollNumber;
@@ -250,10 +251,10 @@ void TakeAutoBetCounterSnapshots(RollCounters& counters) {
 
 void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previousPoint) {
     const RollEventCodes& codes = RollEventCodesOf(die1, die2);
-    ++counters.RollCount[0];
-    ++counters.ShooterCounter[ShooterRolls];
+    CountUp(counters.RollCount[0]);
+    CountUp(counters.ShooterCounter[ShooterRolls]);
     if (previousPoint == 0)
-        ++counters.ShooterCounter[ComeOutRolls];
+        CountUp(counters.ShooterCounter[ComeOutRolls]);
     // One more roll for every code's rolls-since; the codes the dice belong to go back to 0 below.
     const uint32_t rollNumber = ++counters.RollNumber;
     // The roll's own Auto-Bet counters keep their values before it as their copies, unless a second
@@ -271,8 +272,8 @@ void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previ
         for (int32_t i = 0; i < codes.Count; ++i)
             CountCode<false>(counters, static_cast<size_t>(codes.Codes[static_cast<size_t>(i)]), rollNumber);
     }
-    ++counters.AutoBetRollCount[0];
-    ++counters.AutoBetRollCount[1];
+    CountUp(counters.AutoBetRollCount[0]);
+    CountUp(counters.AutoBetRollCount[1]);
 }
 
 }  // namespace rv

@@ -58,6 +58,7 @@ void PlayALittle(GameState& s) {
     s.Dice.Die2 = 4;
     s.Counters.RollCount[0] = 17;
     SetRollsSince(s.Counters, 0, 17);
+    s.Counters.RollCount[5] = 3;
     s.Counters.RollGapCount[5 + RollEventCount * 200] = 3;
     s.Counters.ShooterCounter[19] = 4;
     s.Stats.BetWonStat[1][43][2] = 30_m;
@@ -67,7 +68,10 @@ void PlayALittle(GameState& s) {
     s.Bankroll.BankrollPointCount = 2;
     s.Bankroll.GraphHighBankroll = 640_m;
     s.Bankroll.GraphLowBankroll = 600_m;
-    s.Bankroll.BankrollSum = Int128(12345) * 10000;
+    // The game's extremes hold every point (those past the two set are 0), and its 17 rolls the sum.
+    s.Bankroll.HighBankroll = 640_m;
+    s.Bankroll.LowBankroll = 0_m;
+    s.Bankroll.BankrollSum = Int128(10345) * 10000;
     s.Script.ChipStackName[7] = "Reserve";
     s.Script.AutoBetActive = true;
     s.Settings.CompBetMask[0] = 0x80000000u;

@@ -77,10 +77,27 @@ TEST_F(ProbabilityFile, MagicWithBlanksAroundIsAccepted) {
 }
 
 TEST_F(ProbabilityFile, DamagedAndForeignFilesAreRefusedAndChangeNothing) {
+    // Files the program writes, a fair percentage table and an edited free-form one, then damaged.
     TestGame source;
     const std::string good = PathOf("good.prb");
     ASSERT_TRUE(SaveProbabilityFile(source.Game, good));
     const std::vector<uint8_t> bytes = ReadFileBytes(good);
+    SetProbabilityCell(source.Game.State.Dice, 3, 3, 5000, ProbabilityValueSource::Typed);
+    ASSERT_TRUE(SaveProbabilityFile(source.Game, good));
+    const std::vector<uint8_t> freeForm = ReadFileBytes(good);
+    const auto withValue = [](std::vector<uint8_t> file, int plane, int column, int row, int32_t value) {
+        const size_t offset = 256 + 4 * ProbabilityMatrix::Index(plane, column, row);
+        for (size_t i = 0; i < 4; ++i)
+            file[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+        return file;
+    };
+    // Bytes turned over as a faulty disk or copy turns them.
+    const auto flipped = [](std::vector<uint8_t> file, size_t from, size_t count) {
+        for (size_t i = from; i < from + count; ++i)
+            file[i] ^= 0xFF;
+        return file;
+    };
+    const size_t planeOne = 256 + 4 * ProbabilityMatrix::Index(1, 0, 0);
 
     std::vector<uint8_t> lowerCase = bytes;
     lowerCase[0] = 'r';
@@ -96,6 +113,19 @@ TEST_F(ProbabilityFile, DamagedAndForeignFilesAreRefusedAndChangeNothing) {
         {"empty.prb", noCombinations},
         {"one.prb", {1}},
         {"text.prb", std::vector<uint8_t>(1280, 'x')},
+        {"negative.prb", withValue(freeForm, 1, 2, 1, -16764000)},
+        {"huge.prb", withValue(freeForm, 1, 2, 6, 16714000)},
+        {"huge total.prb", withValue(freeForm, 1, 1, 3, 3600001)},
+        {"huge negative.prb", withValue(freeForm, 1, 1, 3, -3600001)},
+        {"flag.prb", withValue(freeForm, 0, 2, 3, 5)},
+        {"flag off the cells.prb", withValue(freeForm, 0, 7, 1, 128)},
+        {"value off the cells.prb", withValue(freeForm, 1, 0, 5, 2778)},
+        {"kind.prb", withValue(bytes, 0, 0, 0, 1)},
+        {"selection.prb", withValue(freeForm, 0, 0, 1, 8)},
+        {"combination.prb", withValue(bytes, 1, 3, 3, 2900)},
+        {"total.prb", withValue(bytes, 1, 1, 3, 9000)},
+        {"forty flipped.prb", flipped(freeForm, planeOne + 4 * 28 + 3, 40)},
+        {"forty flipped fair.prb", flipped(bytes, planeOne + 200, 40)},
     };
     for (const auto& [name, content] : cases) {
         SCOPED_TRACE(name);

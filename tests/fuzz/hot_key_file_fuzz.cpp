@@ -3,14 +3,15 @@
 //
 // Properties checked:
 //  - Reading any file never crashes; a damaged file throws TrappedError.
-//  - A refused file leaves the table of bindings as it was.
+//  - A refused file leaves the table of bindings as it was, and is kept until the player saves.
 //  - A file that is read gives no more bindings than it has records after its header, and every
 //    key found by FindHotKey is a binding of the table with exactly that key.
-// The program writes no hot-keys file, so there is no round trip to check.
+//  - The bindings read, written as the Hot-Keys window writes them, read back the same (round trip).
 
 #include <cstdint>
 #include <string>
 
+#include "autobet/hot_key_list.h"
 #include "autobet/hot_key_table.h"
 #include "fuzz_support.h"
 
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadHotKeys(*game);
     } catch (const TrappedError&) {
         RV_FUZZ_CHECK(table == before);
+        RV_FUZZ_CHECK(game->Session.HotKeyFileKept || size == 0);
         return 0;
     }
     // A binding's record need only hold its fields: 201 bytes.
@@ -36,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RV_FUZZ_CHECK(found == nullptr || (found >= table.data() && found < table.data() + table.size() &&
                                            found->Key == std::string(1, key)));
     }
+    RV_FUZZ_CHECK(ParseHotKeyFile(HotKeyFileBytes(table)) == table);
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "autobet/item_values.h"
 #include "config/game_file_format.h"
+#include "dice/roll_dice.h"
 #include "game/game_state.h"
 #include "stats/roll_counters.h"
 
@@ -114,9 +115,8 @@ std::string GapDifference(const RollCounters& counters, const ReferenceCounters&
 }
 
 // A long run of random rolls, with the Auto-Bet counters reset and the game saved and opened at
-// random points, starting near the end of the roll numbers' range and with rolls-since values that
-// pass the 32-bit limit on the way: every value a reader sees matches the plain counters at every
-// point a reader could look.
+// random points, starting near the end of the roll numbers' range and near the game's roll limit:
+// every value a reader sees matches the plain counters at every point a reader could look.
 TEST(RollCountersDifferential, ALongRandomRunMatchesCountingUpEveryRoll) {
     std::mt19937 random(20261215);
     const auto below = [&](int32_t n) { return static_cast<int32_t>(random() % static_cast<uint32_t>(n)); };
@@ -125,15 +125,17 @@ TEST(RollCountersDifferential, ALongRandomRunMatchesCountingUpEveryRoll) {
     ReferenceCounters reference;
     counters.RollNumber = std::numeric_limits<uint32_t>::max() - 40'000;
     counters.RollNumberBefore = counters.RollNumber - 3;
-    // Values as a game file can hold them: codes 1 and 90 never come, so they only grow.
+    // Values as a game file can hold them, none above the game's roll count, which stays within the
+    // roll limit: codes 1 and 90 never come, so they only grow.
+    const int32_t rolled = RollLimit - 100'000 - below(50'000);
     for (int32_t code = 0; code < RollEventCount; ++code) {
         const auto c = static_cast<size_t>(code);
         const bool neverComes = code == 1 || code == 90;
-        const int32_t since = neverComes ? std::numeric_limits<int32_t>::max() - below(100'000) : below(300);
+        const int32_t since = neverComes ? rolled - below(100'000) : below(300);
         reference.RollsSince[c] = since;
         reference.AutoBetRollsSince[c] = neverComes ? since - below(50) : below(300);
         reference.AutoBetRollsSinceBefore[c] = below(300);
-        reference.RollCount[c] = reference.AutoBetRollCount[c] = below(1000);
+        reference.RollCount[c] = reference.AutoBetRollCount[c] = code == 0 ? rolled : below(1000);
         SetRollsSince(counters, code, reference.RollsSince[c]);
         SetAutoBetRollsSince(counters, code, reference.AutoBetRollsSince[c]);
         SetAutoBetRollsSinceBefore(counters, code, reference.AutoBetRollsSinceBefore[c]);
@@ -200,9 +202,8 @@ TEST(RollCountersDifferential, ALongRandomRunMatchesCountingUpEveryRoll) {
         }
     }
     EXPECT_GT(opened, 20);
-    // The run passed the end of the roll numbers' range and the 32-bit limit of codes 1 and 90.
+    // The run passed the end of the roll numbers' range.
     EXPECT_LT(counters.RollNumber, static_cast<uint32_t>(Rolls));
-    EXPECT_LT(RollsSince(counters, 90), 0);
 }
 
 }  // namespace

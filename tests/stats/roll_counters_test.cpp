@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <set>
 #include <vector>
 
@@ -90,8 +92,8 @@ TEST(RollCounters, LongGapsAreSummed) {
     EXPECT_EQ(counters.GapCount(13, 199), 1);
 }
 
-// A damaged game file may hold a negative rolls-since: the code's next occurrence counts as a long
-// gap and touches nothing outside its own entries.
+// A negative rolls-since (which the game file's reader refuses) makes the code's next occurrence a
+// long gap that touches nothing outside its own entries; their sum holds at the top of its range.
 TEST(RollCounters, ANegativeRollsSinceCountsAsALongGap) {
     RollCounters counters;
     SetRollsSince(counters, 13, -5);
@@ -99,7 +101,7 @@ TEST(RollCounters, ANegativeRollsSinceCountsAsALongGap) {
     CountRoll(counters, 2, 2, 0);
     CountRoll(expected, 2, 2, 0);
     EXPECT_EQ(counters.GapCount(13, 200), 1);
-    EXPECT_EQ(counters.GapCount(13, 0), -4);
+    EXPECT_EQ(counters.GapCount(13, 0), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(counters.AutoBetRollCount[13], 1);
     // Everything else as the same roll of a new game.
     expected.RollGapCount = counters.RollGapCount;

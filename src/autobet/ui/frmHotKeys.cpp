@@ -87,7 +87,10 @@ void HotKeysSurface::focusOutEvent(QFocusEvent* event) {
 }
 
 frmHotKeys::frmHotKeys(Game& game, QWidget* table)
-    : QDialog(table), m_game(game), m_list(game.Session.HotKeyTable, game.Session.HotKeyCursorRow) {
+    : QDialog(table),
+      m_game(game),
+      m_list(game.Session.HotKeyTable, game.Session.HotKeyCursorRow),
+      m_atOpening(game.Session.HotKeyTable) {
     setObjectName("frmHotKeys");
     setWindowTitle("Hot-Keys");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -312,11 +315,12 @@ bool frmHotKeys::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// Closing writes the whole table to "HotKeys.dta", whatever was changed; a failure has been told and
-// the table stays in memory.
+// Closing writes the whole table to "HotKeys.dta", whatever was changed, but leaves a damaged file
+// that start-up kept until the player has changed the list; a failure has been told and the table
+// stays in memory.
 void frmHotKeys::done(int result) {
     m_autoScroll.stop();
-    SaveHotKeys(m_game);
+    SaveHotKeysOnClose(m_game, m_atOpening);
     QDialog::done(result);
 }
 

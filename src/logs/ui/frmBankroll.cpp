@@ -119,21 +119,25 @@ void frmBankroll::BuildControls() {
     GameState& state = TheGame().State;
     const auto bankroll = [&state] { return state.Bets.BetAmount[bet::Bankroll]; };
     picLargerUp->OnAction = [this, bankroll] {
-        LargerScale(TheGame().State.Bankroll, TheGame().Session.BankrollGraph, bankroll());
+        Trapped("Form Bankroll Larger Scale",
+                [&] { LargerScale(TheGame().State.Bankroll, TheGame().Session.BankrollGraph, bankroll()); });
         ResetBankrollGraph(false);
     };
     picSmallerUp->OnAction = [this, bankroll] {
-        SmallerScale(TheGame().State.Bankroll, TheGame().Session.BankrollGraph, bankroll());
+        Trapped("Form Bankroll Smaller Scale",
+                [&] { SmallerScale(TheGame().State.Bankroll, TheGame().Session.BankrollGraph, bankroll()); });
         ResetBankrollGraph(false);
     };
     picUpScaleUp->OnAction = [this] {
         BankrollHistory& history = TheGame().State.Bankroll;
-        history.GraphTop += history.GraphScale * int64_t{GraphGridStep};
+        Trapped("Form Bankroll Move Up",
+                [&] { history.GraphTop += history.GraphScale * int64_t{GraphGridStep}; });
         ResetBankrollGraph(false);
     };
     picDownScaleUp->OnAction = [this] {
         BankrollHistory& history = TheGame().State.Bankroll;
-        history.GraphTop -= history.GraphScale * int64_t{GraphGridStep};
+        Trapped("Form Bankroll Move Down",
+                [&] { history.GraphTop -= history.GraphScale * int64_t{GraphGridStep}; });
         ResetBankrollGraph(false);
     };
     MakeLabel(area, "Label1", "Larger scale", {48, 11, 90, 17});
@@ -232,12 +236,10 @@ void frmBankroll::SyncBankrollWindow() {
     }
     mnuDisplayGridLines->setChecked(history.GraphGridLinesOn);
     mnuDisplayAverage->setChecked(history.GraphAverageOn);
-    const Money bankroll = state.Bets.BetAmount[bet::Bankroll];
     if (history.GraphAverageOn)
-        lblMovingAverage->setText(
-            QString::fromStdString(BuildMovingAverageSeries(history, state.Counters.RollCount[0], bankroll)));
+        lblMovingAverage->setText(MovingAverageCaption());
     else
-        ComputeBankrollHighLow(history, bankroll);
+        ComputeBankrollHighLow(history, state.Bets.BetAmount[bet::Bankroll]);
     lblMovingAverage->setVisible(history.GraphAverageOn);
     HyperDriveRunChanged(state.Roll.HyperDriveOn);
     {
@@ -274,14 +276,29 @@ void frmBankroll::ApplyColorScheme() {
         mnuSetColor[static_cast<size_t>(k)]->setChecked(k == history.GraphColorScheme);
 }
 
+QString frmBankroll::MovingAverageCaption() {
+    GameState& state = TheGame().State;
+    // A series cut short by a trapped error keeps the caption of the length asked for.
+    QString caption = state.Bankroll.GraphAverageRolls == 0
+                          ? QString("All rolls average")
+                          : QString::number(state.Bankroll.GraphAverageRolls) + " roll moving average";
+    Trapped("Form Bankroll Moving Average", [&] {
+        caption = QString::fromStdString(BuildMovingAverageSeries(state.Bankroll, state.Counters.RollCount[0],
+                                                                  state.Bets.BetAmount[bet::Bankroll]));
+    });
+    return caption;
+}
+
 void frmBankroll::ResetBankrollGraph(bool recentre) {
-    Game& game = TheGame();
-    FitBankrollGraph(game.State.Bankroll, game.Session.BankrollGraph,
-                     game.State.Bets.BetAmount[bet::Bankroll], recentre, false);
     m_fullRedrawPending = false;
+    Trapped("Form Bankroll Reset Graph", [&] {
+        Game& game = TheGame();
+        FitBankrollGraph(game.State.Bankroll, game.Session.BankrollGraph,
+                         game.State.Bets.BetAmount[bet::Bankroll], recentre, false);
+    });
     ShowScaleLabels();
     ShowBankrollInfo();
-    pictureBankrollGraph->Redraw();
+    Trapped("Form Bankroll Draw Graph", [&] { pictureBankrollGraph->Redraw(); });
     ShowRefLines();
 }
 
@@ -294,9 +311,12 @@ void frmBankroll::HyperDriveRunChanged(bool running) {
 }
 
 void frmBankroll::UpdateAfterRolls() {
+    bool scaleChanged = false;
     if (m_fullRedrawPending)
         ResetBankrollGraph(false);
-    else if (pictureBankrollGraph->PlotNewPoints())
+    else
+        Trapped("Form Bankroll Plot Points", [&] { scaleChanged = pictureBankrollGraph->PlotNewPoints(); });
+    if (scaleChanged)
         ShowScaleLabels();
     ShowBankrollInfo();
     // A new point may land under a reference line and change what it marks.
@@ -322,8 +342,11 @@ void frmBankroll::ShowScaleLabels() {
     const GameState& state = TheGame().State;
     const BankrollHistory& history = state.Bankroll;
     for (int j = 0; j < 7; ++j) {
-        const Money value = history.GraphTop - history.GraphScale * int64_t{50 * j};
-        lblScale[static_cast<size_t>(j)]->setText(QString::fromStdString(WholeNumberText(value.ToDouble())));
+        Trapped("Form Bankroll Scale", [&] {
+            const Money value = history.GraphTop - history.GraphScale * int64_t{50 * j};
+            lblScale[static_cast<size_t>(j)]->setText(
+                QString::fromStdString(WholeNumberText(value.ToDouble())));
+        });
     }
     const int64_t first = history.BankrollPoint[0].FloorWhole();
     lblRollsLeft->setText(QString::fromStdString(WholeNumberText(static_cast<double>(first))));
@@ -347,7 +370,10 @@ void frmBankroll::ShowBankrollInfo() {
         QPalette colors = label->palette();
         colors.setColor(QPalette::WindowText, Palette(amount < Money() ? 12 : 9));
         label->setPalette(colors);
-        label->setText(QString::fromStdString(PanelAmountText(amount, whole)));
+        QLabel* shown = label;
+        const Money figure = amount;
+        Trapped("Form Bankroll Info",
+                [&] { shown->setText(QString::fromStdString(PanelAmountText(figure, whole))); });
     }
 }
 

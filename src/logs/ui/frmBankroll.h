@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+#include "common/last_error.h"
+#include "common/trapped_error.h"
+#include "game/game.h"
 #include "stats/ui/statistics_window.h"
 
 class QAction;
@@ -117,6 +120,19 @@ private:
     void SetAverageLength();
     void ApplyColorScheme();
     void ShowStatisticsWindow(int window);
+    // The level line's caption after the moving average is built afresh.
+    QString MovingAverageCaption();
+    // Runs one step of a handler. A figure that does not fit its amount (a game holding amounts no
+    // play reaches) is a trapped error: it is recorded with the step's place and ends that step
+    // alone, as in the other statistics windows, and the window stays.
+    template <typename Step>
+    void Trapped(const char* place, Step step) {
+        try {
+            step();
+        } catch (const TrappedError& error) {
+            RecordTrappedError(TheGame().Session, error, place);
+        }
+    }
 
     StatisticsWindows& m_windows;
     bool m_linkingRefLines = false;

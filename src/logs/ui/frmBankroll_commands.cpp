@@ -138,12 +138,10 @@ void frmBankroll::BuildMenus() {
         GameState& state = TheGame().State;
         state.Bankroll.GraphAverageOn = on;
         lblMovingAverage->setVisible(on);
-        const Money bankroll = state.Bets.BetAmount[bet::Bankroll];
         if (on)
-            lblMovingAverage->setText(QString::fromStdString(
-                BuildMovingAverageSeries(state.Bankroll, state.Counters.RollCount[0], bankroll)));
+            lblMovingAverage->setText(MovingAverageCaption());
         else
-            ComputeBankrollHighLow(state.Bankroll, bankroll);
+            ComputeBankrollHighLow(state.Bankroll, state.Bets.BetAmount[bet::Bankroll]);
         ResetBankrollGraph(false);
         QApplication::restoreOverrideCursor();
     });
@@ -203,8 +201,7 @@ void frmBankroll::SetAverageLength() {
     const double typed = std::clamp(answer.InputAmount.ToDouble(), 0.0, static_cast<double>(GraphPoints));
     state.Bankroll.GraphAverageRolls = static_cast<int32_t>(std::nearbyint(typed));
     if (state.Bankroll.GraphAverageOn)
-        lblMovingAverage->setText(QString::fromStdString(BuildMovingAverageSeries(
-            state.Bankroll, state.Counters.RollCount[0], state.Bets.BetAmount[bet::Bankroll])));
+        lblMovingAverage->setText(MovingAverageCaption());
     ResetBankrollGraph(false);
     QApplication::restoreOverrideCursor();
 }
@@ -300,20 +297,23 @@ void frmBankroll::ShowRefLines() {
         marks[k].X = session.RefLineX[k];
         marks[k].Color = k == 0 ? colors.RefLine1 : colors.RefLine2;
         Money value;
-        if (RefLineValue(history, session, static_cast<int>(k), state.Bets.InvestedBankroll, value)) {
-            marks[k].Y = GraphRow(history.GraphTop, history.GraphScale, value);
-            RefLineValueText[k] = QString::fromStdString(WholeNumberText(value.ToDouble()));
-        } else {
-            marks[k].Y = -1;
-            RefLineValueText[k].clear();
-        }
+        marks[k].Y = -1;
+        RefLineValueText[k].clear();
+        Trapped("Form Bankroll Reference Line", [&] {
+            if (RefLineValue(history, session, static_cast<int>(k), state.Bets.InvestedBankroll, value)) {
+                marks[k].Y = GraphRow(history.GraphTop, history.GraphScale, value);
+                RefLineValueText[k] = QString::fromStdString(WholeNumberText(value.ToDouble()));
+            }
+        });
         const int64_t roll = history.BankrollPoint[0].FloorWhole() + session.RefLineX[k];
         (k == 0 ? Picture1 : Picture2)
             ->setText(QString::fromStdString(WholeNumberText(static_cast<double>(roll))));
     }
     pictureBankrollGraph->SetRefLines(marks[0], marks[1]);
-    const auto lines = RefLineDeltaLines(history, session, state.Bets.InvestedBankroll);
-    Picture3->setText(QString::fromStdString(lines[0] + "\n" + lines[1]));
+    Trapped("Form Bankroll Reference Line", [&] {
+        const auto lines = RefLineDeltaLines(history, session, state.Bets.InvestedBankroll);
+        Picture3->setText(QString::fromStdString(lines[0] + "\n" + lines[1]));
+    });
     clientArea->update(QRect(16, 171, 66, 171));
 }
 

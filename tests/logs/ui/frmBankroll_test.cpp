@@ -336,5 +336,39 @@ TEST_F(BankrollWindow, PrintNowAddsTheGraphToThePageAndOffersToFinishIt) {
               "Bankroll Graph Auto-Print Active");
 }
 
+// Amounts at the end of Money's range, which a game file holds but no play reaches, overflow the
+// averages and the graph's figures: the window records the trapped error and stays open, as the
+// other statistics windows do, instead of ending the program.
+TEST_F(BankrollWindow, AmountsBeyondTheFiguresAreTrappedAndTheWindowStays) {
+    GameState& state = Game.State;
+    BankrollHistory& history = state.Bankroll;
+    state.Counters.RollCount[0] = 10;
+    history.BankrollPointCount = 10;
+    history.BankrollPoint.fill(Money::Max());
+    history.BankrollPoint[0] = 1_m;
+    history.HighBankroll = history.LowBankroll = Money::Max();
+    history.BankrollSum = Money::Max().Units();
+    history.GraphAverageOn = true;
+    history.GraphTop = Money::Max() - 1_m;
+
+    frmBankroll& window = Open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_NE(Game.Session.LastErrorText.find("Overflow, Error #6"), std::string::npos)
+        << Game.Session.LastErrorText;
+    EXPECT_NE(Game.Session.LastErrorText.find("occurred, at: Form Bankroll"), std::string::npos);
+
+    // The window's own commands and refreshes trap the same way: the all-rolls average, moving the
+    // graph up, the refresh after rolls and after a game is opened.
+    Game.Session.LastErrorText.clear();
+    history.GraphAverageRolls = 0;
+    window.findChild<QAction*>("mnuDisplayAverage")->trigger();
+    window.findChild<QAction*>("mnuDisplayAverage")->trigger();
+    QTest::mouseClick(window.picUpScaleUp, Qt::LeftButton, {}, QPoint(10, 10));
+    window.UpdateAfterRolls();
+    window.ReapplySettings();
+    EXPECT_NE(Game.Session.LastErrorText.find("occurred, at: Form Bankroll"), std::string::npos);
+    EXPECT_TRUE(window.isVisible());
+}
+
 }  // namespace
 }  // namespace rv
