@@ -93,9 +93,10 @@ private:
 void EndHyperDriveRun(Game& game) {
     GameState& state = game.State;
     BringStatisticsUpToDate(game);
+    // Rolls that cannot be written still count as the run's: their failure joins its stop reason.
+    UpdateDiceRollFile(game);
     state.Roll.HyperDriveOn = false;
     FlushEventsLog(game);
-    UpdateDiceRollFile(game);
     game.Ports.Table.HyperDriveRunChanged(false);
     if (!state.Roll.StopReason.empty())
         ShowMessageBox(
