@@ -361,6 +361,31 @@ TEST_F(DiceRollFilesTest, DamagedBytesAreListedWithAMarker) {
     EXPECT_FALSE(window.picDiceRolls->grab().isNull());
 }
 
+// The counters and the next-roll box hold the largest numbers a file gives them, all ten digits.
+TEST_F(DiceRollFilesTest, TheMostRollsAFileHoldsShowWhole) {
+    std::ofstream(Path, std::ios::binary).close();
+    std::filesystem::resize_file(Path, static_cast<uintmax_t>(MaxDiceRolls));  // sparse: no disk used
+    ASSERT_EQ(OpenDiceRollFile(Program.Game, Path), FileStatus::Read);
+    State.Dice.NextRollNumber = MaxDiceRolls + 1;
+    State.Dice.RollSelectionAnchor = 1;
+    State.Dice.LastRollNumber = MaxDiceRolls;
+    frmDiceRollFiles& window = Open();
+    window.UpdateAfterRolls();
+    EXPECT_EQ(window.lblTotalNumRolls->text(), "2147483646");
+    EXPECT_EQ(window.lblNumRollsSelected->text(), "2147483646");
+    EXPECT_EQ(window.txtNextRollNum->text(), "2147483647");
+    for (QLabel* figure : {window.lblTotalNumRolls, window.lblNumRollsSelected, window.lblLastRollNum}) {
+        EXPECT_LE(figure->fontMetrics().horizontalAdvance(figure->text()), figure->contentsRect().width())
+            << figure->objectName().toStdString();
+        EXPECT_LE(figure->geometry().right(), figure->parentWidget()->contentsRect().right());
+    }
+    QLineEdit* box = window.txtNextRollNum;
+    // A line edit keeps a frame and a margin of a few pixels on each side of its text.
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 8, box->width());
+    EXPECT_LE(box->geometry().right(), box->parentWidget()->contentsRect().right());
+    testing::SaveScreenshot(window, "dice-roll-files-most-rolls");
+}
+
 TEST_F(DiceRollFilesTest, TenMillionRollsListAndScrollAtOnce) {
     {
         std::ofstream out(Path, std::ios::binary);
