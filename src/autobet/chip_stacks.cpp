@@ -176,7 +176,11 @@ void PrintChipStacks(Game& game) {
         return;
     }
     PrintList(game);
-    printer.EndDocument();
+    if (!printer.EndDocument())
+        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
+                              .Title = "Error",
+                              .HelpId = 330,
+                              .Flags = MsgOk | MsgStop});
 }
 
 }  // namespace rv

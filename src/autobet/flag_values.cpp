@@ -62,7 +62,11 @@ void PrintFlagValues(Game& game) {
     // Every flag of the table, whether or not the list on screen shows it yet.
     for (const AutoBetFlag& flag : state.Script.Store.FlagTable)
         cursor.PrintLine(FlagRowText(flag));
-    printer.EndDocument();
+    if (!printer.EndDocument())
+        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
+                              .Title = "Error",
+                              .HelpId = FlagValuesHelpId,
+                              .Flags = MsgOk | MsgStop});
 }
 
 }  // namespace rv

@@ -222,7 +222,11 @@ void PrintHotKeys(Game& game) {
         cursor.MoveToX(fileColumn);
         cursor.PrintLine(TrimBlanks(binding.AutoBetPath) + "  -  " + TrimBlanks(binding.Description));
     }
-    printer.EndDocument();
+    if (!printer.EndDocument())
+        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
+                              .Title = "Error",
+                              .HelpId = HotKeysHelpId,
+                              .Flags = MsgOk | MsgStop});
 }
 
 }  // namespace rv

@@ -11,6 +11,7 @@
 #include "config/file_header.h"
 #include "config/file_stamp.h"
 #include "config/game_file_format.h"
+#include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
@@ -137,8 +138,10 @@ bool SaveGame(Game& game, std::string path) {
         }
 
         // The dice roll file, with its buffered rolls written first so that its time stamp is final.
+        // Rolls that cannot be written are reported there and the roll numbers saved are the ones
+        // the file holds.
         if (!state.Dice.DiceRollFilePath.empty()) {
-            game.Session.DiceRollFile.Flush();
+            UpdateDiceRollFile(game);
             links[static_cast<int32_t>(CompanionFile::DiceRoll)] = {
                 state.Dice.DiceRollFilePath, FileTimeStamp(state.Dice.DiceRollFilePath).value_or("")};
         }

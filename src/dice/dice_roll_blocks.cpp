@@ -95,7 +95,7 @@ template <typename Body>
 bool RunBlockOperation(Game& game, std::string_view place, Body body) {
     DiceState& dice = game.State.Dice;
     DiceRollFileHandle& handle = game.Session.DiceRollFile;
-    if (!handle.IsOpen())
+    if (!handle.IsOpen() || !UpdateDiceRollFile(game))
         return false;
     bool succeeded = true;
     try {

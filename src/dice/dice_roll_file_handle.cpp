@@ -1,95 +1,156 @@
 #include "dice/dice_roll_file_handle.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace rv {
 
-DiceRollFileHandle::DiceRollFileHandle(DiceRollFileHandle&& other) noexcept
-    : m_file(std::exchange(other.m_file, nullptr)),
-      m_position(other.m_position),
-      m_direction(other.m_direction) {}
+DiceRollFileHandle::DiceRollFileHandle(DiceRollFileHandle&& other) noexcept {
+    *this = std::move(other);
+}
 
 DiceRollFileHandle& DiceRollFileHandle::operator=(DiceRollFileHandle&& other) noexcept {
     if (this != &other) {
         Close();
-        m_file = std::exchange(other.m_file, nullptr);
-        m_position = other.m_position;
-        m_direction = other.m_direction;
+        m_fd = std::exchange(other.m_fd, -1);
+        m_readBlock = other.m_readBlock;
+        m_readStart = other.m_readStart;
+        m_readCount = std::exchange(other.m_readCount, 0);
+        m_writeBlock = other.m_writeBlock;
+        m_writeStart = other.m_writeStart;
+        m_writeCount = std::exchange(other.m_writeCount, 0);
+        m_writeRoom = other.m_writeRoom;
+        m_reservedEnd = other.m_reservedEnd;
+        m_roomError = other.m_roomError;
+        m_failure = std::exchange(other.m_failure, std::nullopt);
     }
     return *this;
 }
 
 bool DiceRollFileHandle::Open(const std::filesystem::path& path) {
     Close();
-    m_file = std::fopen(path.c_str(), "r+b");
-    if (m_file == nullptr)
-        m_file = std::fopen(path.c_str(), "w+b");
-    m_position = -1;
-    m_direction = Direction::None;
-    return m_file != nullptr;
+    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    m_readCount = 0;
+    m_writeCount = 0;
+    m_reservedEnd = 0;
+    m_failure.reset();
+    return m_fd >= 0;
 }
 
 bool DiceRollFileHandle::Close() {
-    if (m_file == nullptr)
+    if (m_fd < 0)
         return true;
-    const bool closed = std::fclose(m_file) == 0;
-    m_file = nullptr;
-    return closed;
-}
-
-// A stream must be repositioned between reading and writing; a seek also flushes buffered
-// writes, so it is made only when the direction or the place changes.
-bool DiceRollFileHandle::MoveTo(int64_t offset, Direction direction) {
-    if (m_direction == direction && m_position == offset)
-        return true;
-    if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) {
-        m_position = -1;
-        return false;
-    }
-    m_position = offset;
-    m_direction = direction;
-    return true;
+    const bool flushed = Flush();
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    m_readCount = 0;
+    return flushed && closed;
 }
 
 std::optional<uint8_t> DiceRollFileHandle::Read(int32_t rollNumber) {
-    if (m_file == nullptr || rollNumber < 1 || !MoveTo(rollNumber - 1, Direction::Reading))
+    if (m_fd < 0 || rollNumber < 1 || !Flush())
         return std::nullopt;
-    const int value = std::fgetc(m_file);
-    if (value == EOF) {
-        std::clearerr(m_file);
-        m_position = -1;
-        return std::nullopt;
+    const int64_t offset = rollNumber - 1;
+    if (offset < m_readStart || offset >= m_readStart + m_readCount) {
+        ssize_t count = 0;
+        do {
+            count = ::pread(m_fd, m_readBlock.data(), m_readBlock.size(), static_cast<off_t>(offset));
+        } while (count < 0 && errno == EINTR);
+        m_readStart = offset;
+        m_readCount = static_cast<int32_t>(std::max<ssize_t>(count, 0));
+        if (m_readCount == 0)
+            return std::nullopt;
     }
-    ++m_position;
-    return static_cast<uint8_t>(value);
+    return m_readBlock[static_cast<size_t>(offset - m_readStart)];
 }
 
 bool DiceRollFileHandle::Write(int32_t rollNumber, uint8_t byte) {
-    if (m_file == nullptr || rollNumber < 1 || !MoveTo(rollNumber - 1, Direction::Writing))
+    // A failure not yet reported lets no roll through, so the rolls after it cannot hide it.
+    if (m_fd < 0 || rollNumber < 1 || m_failure)
         return false;
-    if (std::fputc(byte, m_file) == EOF) {
-        m_position = -1;
-        return false;
+    const int64_t offset = rollNumber - 1;
+    if (m_writeCount == m_writeRoom || (m_writeCount > 0 && offset != m_writeStart + m_writeCount)) {
+        if (!Flush())
+            return false;
     }
-    ++m_position;
+    if (m_writeCount == 0) {
+        m_writeStart = offset;
+        m_writeRoom = RoomAt(offset);
+        if (m_writeRoom == 0) {
+            m_failure = Failure{.FirstLostRoll = rollNumber, .Errno = m_roomError};
+            return false;
+        }
+    }
+    m_writeBlock[static_cast<size_t>(m_writeCount++)] = byte;
+    // The block read ahead may hold the old byte.
+    if (offset >= m_readStart && offset < m_readStart + m_readCount)
+        m_readCount = 0;
     return true;
 }
 
+// The room for a block is found before its rolls are taken, so a full disk stops recording at the
+// roll that cannot be stored instead of after a block of rolls already made: the block is kept
+// within the process's file-size limit, and its disk space is reserved without changing the file's
+// length. A file system that cannot reserve leaves the write to find out.
+int32_t DiceRollFileHandle::RoomAt(int64_t offset) {
+    // Blocks end on multiples of their size, as disk space is given out, so a reservation that fails
+    // leaves no room a smaller one could still have used.
+    int64_t room = BlockSize - offset % BlockSize;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        room = std::min<int64_t>(room, static_cast<int64_t>(limit.rlim_cur) - offset);
+    if (room <= 0) {
+        m_roomError = EFBIG;
+        return 0;
+    }
+    if (offset + room > m_reservedEnd) {
+        if (::fallocate(m_fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset), static_cast<off_t>(room)) ==
+            0) {
+            m_reservedEnd = offset + room;
+        } else if (errno == ENOSPC || errno == EDQUOT) {
+            m_roomError = errno;
+            return 0;
+        }
+    }
+    return static_cast<int32_t>(room);
+}
+
 bool DiceRollFileHandle::Flush() {
-    if (m_file == nullptr)
-        return true;
-    // The next read or write repositions the stream explicitly.
-    m_direction = Direction::None;
-    return std::fflush(m_file) == 0;
+    if (m_failure)
+        return false;
+    int32_t written = 0;
+    while (written < m_writeCount) {
+        const ssize_t count =
+            ::pwrite(m_fd, m_writeBlock.data() + written, static_cast<size_t>(m_writeCount - written),
+                     static_cast<off_t>(m_writeStart + written));
+        if (count > 0) {
+            written += static_cast<int32_t>(count);
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // A write of nothing is a full disk that reports no error.
+            m_failure = Failure{.FirstLostRoll = static_cast<int32_t>(m_writeStart + written + 1),
+                                .Errno = count < 0 ? errno : ENOSPC};
+            m_writeCount = 0;
+            return false;
+        }
+    }
+    m_writeCount = 0;
+    return true;
 }
 
 std::optional<int64_t> DiceRollFileHandle::Length() {
-    if (m_file == nullptr || !Flush())
+    if (m_fd < 0 || !Flush())
         return std::nullopt;
     struct stat status {};
-    if (fstat(fileno(m_file), &status) != 0)
+    if (::fstat(m_fd, &status) != 0)
         return std::nullopt;
     return static_cast<int64_t>(status.st_size);
 }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace rv {
 
-// The open dice roll file: one byte per roll, read and written through one buffered handle that
-// stays open while the file is the dice roll file. Playback and recording touch one byte per roll;
-// the handle seeks only when the position changes, so a run of rolls is sequential buffered I/O
-// with no system call per roll. Flush() must run before anything else reads the file.
+// The open dice roll file: one byte per roll, read and written through one handle that stays open
+// while the file is the dice roll file. Playback and recording touch one byte per roll; reads come
+// from a block read ahead and writes gather in a block written behind, so a run of rolls makes one
+// system call per block. The handle keeps its own write block rather than a stdio buffer, so that
+// after a failed write it knows exactly which rolls reached the file. Flush() must run before
+// anything else reads the file.
 class DiceRollFileHandle {
 public:
     DiceRollFileHandle() = default;
@@ -22,25 +25,49 @@ public:
 
     // Opens the file for reading and writing, creating it empty when it does not exist.
     bool Open(const std::filesystem::path& path);
-    // Flushes and closes; false when buffered rolls could not be written.
+    // Flushes and closes; false when written rolls could not be stored.
     bool Close();
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const { return m_fd >= 0; }
 
     // Roll n (1-based); nullopt past the end of the file or when it cannot be read.
     std::optional<uint8_t> Read(int32_t rollNumber);
-    // Writes roll n, overwriting it or, at the end, appending it.
+    // Writes roll n, overwriting it or, at the end, appending it. False when the rolls written
+    // before it could not be stored; the roll itself is then not taken. Until the failure is
+    // taken, every write and flush answers false.
     bool Write(int32_t rollNumber, uint8_t byte);
+    // Stores every written roll in the file. On failure the rolls that did not reach the file are
+    // dropped and WriteFailure() tells which they were.
     bool Flush();
     // The number of rolls in the file, after a flush.
     std::optional<int64_t> Length();
 
-private:
-    enum class Direction { None, Reading, Writing };
-    bool MoveTo(int64_t offset, Direction direction);
+    // The last write that failed: the first roll it could not store and the system's error number.
+    struct Failure {
+        int32_t FirstLostRoll = 0;
+        int Errno = 0;
+    };
+    // The failure since the last call, and forgets it.
+    std::optional<Failure> TakeWriteFailure() { return std::exchange(m_failure, std::nullopt); }
 
-    std::FILE* m_file = nullptr;
-    int64_t m_position = -1;
-    Direction m_direction = Direction::None;
+private:
+    static constexpr int32_t BlockSize = 4096;
+    // How many rolls a block starting at the offset may gather; 0 when there is no room at all.
+    int32_t RoomAt(int64_t offset);
+
+    int m_fd = -1;
+    // Bytes [m_readStart, m_readStart + m_readCount) of the file.
+    std::array<uint8_t, BlockSize> m_readBlock{};
+    int64_t m_readStart = 0;
+    int32_t m_readCount = 0;
+    // Bytes [m_writeStart, m_writeStart + m_writeCount) still to be written.
+    std::array<uint8_t, BlockSize> m_writeBlock{};
+    int64_t m_writeStart = 0;
+    int32_t m_writeCount = 0;
+    // How many bytes the block being gathered may hold; the file's reserved space ends at m_reservedEnd.
+    int32_t m_writeRoom = 0;
+    int64_t m_reservedEnd = 0;
+    int m_roomError = 0;
+    std::optional<Failure> m_failure;
 };
 
 }  // namespace rv

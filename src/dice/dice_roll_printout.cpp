@@ -180,7 +180,8 @@ void PrintDiceRolls(Game& game) {
         cursor.PrintLine(DiceRollTextLine(0, rolled, text));
         printer.SetColor(0);
     }
-    printer.EndDocument();
+    if (!printer.EndDocument())
+        Failed(game, TrappedError(ErrorCode::PathFileAccess, "printer"));
 }
 
 }  // namespace rv

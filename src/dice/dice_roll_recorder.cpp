@@ -1,11 +1,13 @@
 #include "dice/dice_roll_recorder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
 #include "common/last_error.h"
 #include "common/message_box.h"
+#include "common/money_text.h"
 #include "dice/dice_roll_blocks.h"
 #include "game/game.h"
 
@@ -39,6 +41,58 @@ void MoveRollNumbersOn(DiceState& dice) {
     dice.LastRollNumber = dice.NextRollNumber;
     ++dice.NextRollNumber;
     dice.RollSelectionAnchor = dice.NextRollNumber;
+}
+
+// A file-size limit stops a file growing just as a full disk does.
+ErrorCode WriteErrorCode(int error) {
+    return error == ENOSPC || error == EFBIG || error == EDQUOT ? ErrorCode::DiskFull
+                                                                : ErrorCode::PathFileAccess;
+}
+
+// Rolls that could not be written: the recorder goes Off, the roll numbers and the roll total come
+// back onto the rolls the file really holds, a running loop stops after this roll so that no roll is
+// made unrecorded, and the player is told once: at the end of a Hyper-Drive run through its stop
+// reason, otherwise at once.
+void StopRecordingAfterWriteFailure(Game& game) {
+    DiceState& dice = game.State.Dice;
+    DiceRollFileHandle& file = game.Session.DiceRollFile;
+    const std::optional<DiceRollFileHandle::Failure> failure = file.TakeWriteFailure();
+    const TrappedError error(failure ? WriteErrorCode(failure->Errno) : ErrorCode::PathFileAccess,
+                             dice.DiceRollFilePath);
+    RecordTrappedError(game.Session, error, "Record Dice Roll");
+    if (failure) {
+        if (dice.NextRollNumber > failure->FirstLostRoll) {
+            dice.NextRollNumber = failure->FirstLostRoll;
+            dice.RollSelectionAnchor = dice.NextRollNumber;
+        }
+        dice.LastRollNumber = std::min(dice.LastRollNumber, failure->FirstLostRoll - 1);
+    }
+    if (const std::optional<int64_t> length = file.Length())
+        dice.RollTotal = RollTotalOfLength(*length);
+    dice.NextRollNumber = std::min(dice.NextRollNumber, dice.RollTotal + 1);
+    dice.RollSelectionAnchor = std::min(dice.RollSelectionAnchor, dice.RollTotal + 1);
+    dice.LastRollNumber = std::min(dice.LastRollNumber, dice.RollTotal);
+    dice.RecorderMode = RecorderModeValue::Off;
+    game.Ports.Table.RecorderChanged();
+
+    RollState& roll = game.State.Roll;
+    roll.KeepRolling = false;
+    const std::string cause =
+        std::string("Dice Roll File write error (") + ErrorDescription(error.Code()) + ").";
+    const std::string detail =
+        (dice.LastRollNumber > 0 ? "Roll #" + FormatNumberWithCommas(Money::Whole(dice.LastRollNumber)) +
+                                       " is the last roll recorded"
+                                 : std::string("No roll has been recorded")) +
+        "; recording has been switched Off.";
+    if (roll.HyperDriveOn) {
+        const std::string reason = "Stopped due to " + cause + "\r\r" + detail;
+        roll.StopReason = roll.StopReason.empty() ? reason : roll.StopReason + "\r\r" + reason;
+        return;
+    }
+    ShowMessageBox(game, {.Text = cause + "\r\r" + detail,
+                          .Title = "Dice Roll File Error",
+                          .HelpId = DiceRollHelpId,
+                          .Flags = MsgOk | MsgStop});
 }
 
 }  // namespace
@@ -96,6 +150,7 @@ FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     }
     if (!CheckDiceRollFile(game, path))
         return FileStatus::Refused;
+    UpdateDiceRollFile(game);
     game.Session.DiceRollFile.Close();
     game.Session.DiceRollFile = std::move(candidate);
     DiceState& dice = game.State.Dice;
@@ -109,6 +164,7 @@ FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
 }
 
 void CloseDiceRollFile(Game& game) {
+    UpdateDiceRollFile(game);
     game.Session.DiceRollFile.Close();
     DiceState& dice = game.State.Dice;
     dice.DiceRollFilePath.clear();
@@ -151,9 +207,15 @@ PlaybackResult PlayBackDiceRoll(Game& game) {
 bool RecordDiceRoll(Game& game, DiceRoll roll) {
     DiceState& dice = game.State.Dice;
     // A full file takes no more rolls: the roll numbers would run past what they can count.
-    if (dice.NextRollNumber > MaxDiceRolls ||
-        !game.Session.DiceRollFile.Write(dice.NextRollNumber, EncodeDiceRoll(roll)))
+    DiceRollFileHandle& file = game.Session.DiceRollFile;
+    if (dice.NextRollNumber > MaxDiceRolls || !file.IsOpen())
         return false;
+    // Outside Hyper-Drive each roll is stored at once, so a failure names the roll that met it.
+    if (!file.Write(dice.NextRollNumber, EncodeDiceRoll(roll)) ||
+        (!game.State.Roll.HyperDriveOn && !file.Flush())) {
+        StopRecordingAfterWriteFailure(game);
+        return false;
+    }
     if (dice.RollTotal < dice.NextRollNumber)
         dice.RollTotal = dice.NextRollNumber;
     MoveRollNumbersOn(dice);
@@ -181,7 +243,10 @@ void AskRewindDiceRollFile(Game& game) {
 }
 
 bool UpdateDiceRollFile(Game& game) {
-    return game.Session.DiceRollFile.Flush();
+    if (game.Session.DiceRollFile.Flush())
+        return true;
+    StopRecordingAfterWriteFailure(game);
+    return false;
 }
 
 bool EnterDiceRoll(Game& game, DiceRoll roll, RollEntryMode mode) {
@@ -192,8 +257,12 @@ bool EnterDiceRoll(Game& game, DiceRoll roll, RollEntryMode mode) {
         return false;
     if (dice.NextRollNumber > dice.RollTotal && !RoomForDiceRolls(game, dice.RollTotal, 1))
         return false;
-    if (!game.Session.DiceRollFile.Write(dice.NextRollNumber, EncodeDiceRoll(roll)))
+    // A roll entered by hand is stored at once, so a failure is told while the player looks on.
+    DiceRollFileHandle& file = game.Session.DiceRollFile;
+    if (!file.Write(dice.NextRollNumber, EncodeDiceRoll(roll)) || !file.Flush()) {
+        StopRecordingAfterWriteFailure(game);
         return false;
+    }
     if (dice.RollTotal < dice.NextRollNumber)
         dice.RollTotal = dice.NextRollNumber;
     ++dice.NextRollNumber;

@@ -49,13 +49,17 @@ struct PlaybackResult {
 // on a bad byte nothing moves.
 PlaybackResult PlayBackDiceRoll(Game& game);
 // Writes the roll as roll NextRollNumber (overwriting or appending) and moves the roll numbers on.
+// When rolls cannot be written the recorder goes Off, the roll numbers and the roll total come back
+// onto the rolls the file holds, a running loop stops and the player is told (in Hyper-Drive by the
+// stop reason); the answer is then false.
 bool RecordDiceRoll(Game& game, DiceRoll dice);
 
 // "Playback stopped." / "Recording stopped." with "Rewind for playback?": Yes rewinds to roll 1 for
 // playback, No switches the recorder Off, Cancel changes nothing.
 void AskRewindDiceRollFile(Game& game);
 
-// Writes every buffered roll to the file, so that its length and contents are current.
+// Writes every buffered roll to the file, so that its length and contents are current. A failure is
+// handled as in RecordDiceRoll and answers false.
 bool UpdateDiceRollFile(Game& game);
 
 // A roll entered in the Dice Roll Files window at NextRollNumber: in Insert mode on an existing

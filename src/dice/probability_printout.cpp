@@ -104,8 +104,7 @@ bool PrintProbabilities(Game& game, const std::string& rollsOutOfText) {
             page.Cell(face + 1, 12 + die);
         }
     }
-    printer.EndDocument();
-    return true;
+    return printer.EndDocument();
 }
 
 }  // namespace rv

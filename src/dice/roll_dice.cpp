@@ -96,10 +96,11 @@ private:
 void EndHyperDriveRun(Game& game) {
     GameState& state = game.State;
     BringStatisticsUpToDate(game);
-    // While the run is still on, a log that cannot be written becomes its stop reason.
+    // While the run is still on, a log or dice roll file that cannot be written becomes its stop
+    // reason; the rolls stay the run's.
     WriteOutEventsLog(game, RollDicePlace);
-    state.Roll.HyperDriveOn = false;
     UpdateDiceRollFile(game);
+    state.Roll.HyperDriveOn = false;
     game.Ports.Table.HyperDriveRunChanged(false);
     if (!state.Roll.StopReason.empty())
         ShowMessageBox(

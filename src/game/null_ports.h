@@ -75,7 +75,7 @@ private:
     void SetPen(double, bool) override {}
     bool HasOpenDocument() const override { return false; }
     void NewPage() override {}
-    void EndDocument() override {}
+    bool EndDocument() override { return true; }
     std::string DocumentDestination() const override { return {}; }
     void ShowTopic(int32_t) override {}
     void ShowContents() override {}

@@ -203,7 +203,9 @@ public:
     // been ended by another printout meanwhile.
     virtual bool HasOpenDocument() const = 0;
     virtual void NewPage() = 0;
-    virtual void EndDocument() = 0;
+    // Finishes the document. False when it could not be finished: nothing usable was made and any
+    // partial output (a PDF file) has been removed.
+    virtual bool EndDocument() = 0;
     // Where the finished document went ("the printer", or the PDF file made when there is none).
     virtual std::string DocumentDestination() const = 0;
 };

@@ -169,8 +169,7 @@ bool PrintPayoffsOrAdvantage(Game& game, int32_t configureTab) {
         PrintPayoffTables(cursor, state, colours);
     else
         PrintAdvantageTable(cursor, game, colours);
-    printer.EndDocument();
-    return true;
+    return printer.EndDocument();
 }
 
 }  // namespace rv

@@ -237,10 +237,11 @@ private:
     }
     bool HasOpenDocument() const override { return DocumentOpen; }
     void NewPage() override { ++Pages; }
-    void EndDocument() override {
+    bool EndDocument() override {
         if (DocumentOpen)
             ++DocumentsEnded;
         DocumentOpen = false;
+        return true;
     }
     std::string DocumentDestination() const override { return "the printer"; }
 

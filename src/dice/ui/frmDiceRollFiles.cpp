@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -231,7 +232,11 @@ void frmDiceRollFiles::BuildControls() {
 
     // The roll counters and the next-roll box.
     auto* rolls = MakeFrame(m_surface, "Rolls");
-    rolls->setGeometry(FramesLeft, 2, 180, 92);
+    // The figures hold up to ten digits (a file's most rolls, and the roll after them): their boxes,
+    // and the frame with them, are as wide as the widest such number in the window's font.
+    const int figureWidth =
+        std::max(58, QFontMetrics(font()).horizontalAdvance(QString::number(MaxDiceRolls + 1)) + 4);
+    rolls->setGeometry(FramesLeft, 2, 130 + figureWidth, 92);
     const auto caption = [](QWidget* parent, const QString& text, int x, int y) {
         auto* label = new QLabel(text, parent);
         label->move(x, y);
@@ -244,12 +249,13 @@ void frmDiceRollFiles::BuildControls() {
     lblTotalNumRolls = BlueFigure(rolls, "lblTotalNumRolls");
     lblNumRollsSelected = BlueFigure(rolls, "lblNumRollsSelected");
     lblLastRollNum = BlueFigure(rolls, "lblLastRollNum");
-    lblTotalNumRolls->setGeometry(120, 18, 58, 16);
-    lblNumRollsSelected->setGeometry(120, 36, 58, 16);
-    lblLastRollNum->setGeometry(120, 54, 58, 16);
+    lblTotalNumRolls->setGeometry(120, 18, figureWidth, 16);
+    lblNumRollsSelected->setGeometry(120, 36, figureWidth, 16);
+    lblLastRollNum->setGeometry(120, 54, figureWidth, 16);
     txtNextRollNum = new QLineEdit("0", rolls);
     txtNextRollNum->setObjectName("txtNextRollNum");
-    txtNextRollNum->setGeometry(118, 70, 58, 19);
+    // The box's frame and margins take a few pixels more than a label.
+    txtNextRollNum->setGeometry(118, 70, figureWidth + 8, 19);
     txtNextRollNum->setValidator(nullptr);
     QPalette blue = txtNextRollNum->palette();
     blue.setColor(QPalette::Text, Qt::blue);

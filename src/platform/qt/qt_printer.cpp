@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <fstream>
 
 #include "common/color.h"
 #include "common/ui/message_text.h"
@@ -21,6 +23,19 @@ QString SafeFileName(std::string_view title) {
             c = '_';
     }
     return name.trimmed().isEmpty() ? QString("Printout") : name.trimmed();
+}
+
+// True when the file ends with the "%%EOF" marker that closes a whole PDF.
+bool PdfIsComplete(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+    if (size <= 0)
+        return false;
+    const std::streamoff tail = std::min<std::streamoff>(size, 32);
+    std::string end(static_cast<size_t>(tail), '\0');
+    file.seekg(size - tail);
+    file.read(end.data(), tail);
+    return file && end.find("%%EOF") != std::string::npos;
 }
 
 }  // namespace
@@ -167,10 +182,22 @@ void QtPrinter::NewPage() {
         m_printer->newPage();
 }
 
-void QtPrinter::EndDocument() {
-    if (m_painter.isActive())
-        m_painter.end();
+bool QtPrinter::EndDocument() {
+    bool finished = true;
+    if (m_painter.isActive()) {
+        finished = m_painter.end();
+        // The PDF writer does not report a failed write (a full disk leaves an empty or cut-off
+        // file): a finished PDF ends with its end-of-file marker. A file without one is no printout.
+        if (m_printer && m_printer->outputFormat() == QPrinter::PdfFormat &&
+            (!finished || !PdfIsComplete(m_destination))) {
+            std::error_code ignored;
+            std::filesystem::remove(m_destination, ignored);
+            m_destination.clear();
+            finished = false;
+        }
+    }
     m_printer.reset();
+    return finished;
 }
 
 }  // namespace rv

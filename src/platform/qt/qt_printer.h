@@ -33,7 +33,7 @@ public:
     void SetPen(double width, bool dotted) override;
     bool HasOpenDocument() const override { return m_painter.isActive(); }
     void NewPage() override;
-    void EndDocument() override;
+    bool EndDocument() override;
     std::string DocumentDestination() const override { return m_destination; }
 
 private:

@@ -23,6 +23,7 @@
 #include "dice/roll_dice.h"
 #include "platform/qt/program.h"
 #include "platform/qt/qt_printer.h"
+#include "support/file_size_limit.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
@@ -361,6 +362,31 @@ TEST_F(DiceRollFilesTest, DamagedBytesAreListedWithAMarker) {
     EXPECT_FALSE(window.picDiceRolls->grab().isNull());
 }
 
+// The counters and the next-roll box hold the largest numbers a file gives them, all ten digits.
+TEST_F(DiceRollFilesTest, TheMostRollsAFileHoldsShowWhole) {
+    std::ofstream(Path, std::ios::binary).close();
+    std::filesystem::resize_file(Path, static_cast<uintmax_t>(MaxDiceRolls));  // sparse: no disk used
+    ASSERT_EQ(OpenDiceRollFile(Program.Game, Path), FileStatus::Read);
+    State.Dice.NextRollNumber = MaxDiceRolls + 1;
+    State.Dice.RollSelectionAnchor = 1;
+    State.Dice.LastRollNumber = MaxDiceRolls;
+    frmDiceRollFiles& window = Open();
+    window.UpdateAfterRolls();
+    EXPECT_EQ(window.lblTotalNumRolls->text(), "2147483646");
+    EXPECT_EQ(window.lblNumRollsSelected->text(), "2147483646");
+    EXPECT_EQ(window.txtNextRollNum->text(), "2147483647");
+    for (QLabel* figure : {window.lblTotalNumRolls, window.lblNumRollsSelected, window.lblLastRollNum}) {
+        EXPECT_LE(figure->fontMetrics().horizontalAdvance(figure->text()), figure->contentsRect().width())
+            << figure->objectName().toStdString();
+        EXPECT_LE(figure->geometry().right(), figure->parentWidget()->contentsRect().right());
+    }
+    QLineEdit* box = window.txtNextRollNum;
+    // A line edit keeps a frame and a margin of a few pixels on each side of its text.
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 8, box->width());
+    EXPECT_LE(box->geometry().right(), box->parentWidget()->contentsRect().right());
+    testing::SaveScreenshot(window, "dice-roll-files-most-rolls");
+}
+
 TEST_F(DiceRollFilesTest, TenMillionRollsListAndScrollAtOnce) {
     {
         std::ofstream out(Path, std::ios::binary);
@@ -442,6 +468,28 @@ TEST_F(DiceRollPrintoutTest, SelectedRollsPrintInColumnsRenumbered) {
     EXPECT_NE(text.find("1 (5-1) 6"), std::string::npos) << text;
     EXPECT_NE(text.find("3 (1-2) 3"), std::string::npos) << text;
     EXPECT_EQ(text.find("(4-1)"), std::string::npos) << text;
+}
+
+// A disk that fills while the PDF is written: the Part's error, and no empty or cut-off file is left.
+TEST_F(DiceRollPrintoutTest, APrintoutThatCannotBeWrittenIsReportedAndLeavesNoFile) {
+    const std::string path = (Folder.Path() / "print.rol").string();
+    std::ofstream(path, std::ios::binary) << std::string(40, static_cast<char>(EncodeDiceRoll({3, 4})));
+    ASSERT_EQ(OpenDiceRollFile(App.Game, path), FileStatus::Read);
+    App.Table.Windows().Show(SavedWindow::DiceRollFiles);
+    auto* window = qobject_cast<frmDiceRollFiles*>(App.Table.Windows().Find(SavedWindow::DiceRollFiles));
+    ASSERT_NE(window, nullptr);
+    Recorder.Answer(1);  // Yes: ready to print
+    {
+        testing::FileSizeLimit limit(300);
+        window->cmdPrint->click();
+    }
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(Recorder.MessageBoxes[1].Title, "Error");
+    EXPECT_EQ(Recorder.MessageBoxes[1].Text, "An error has occurred which prevents printing.");
+    EXPECT_NE(App.Game.Session.LastErrorText.find(" occurred, at: Dice Roll File Print"), std::string::npos)
+        << App.Game.Session.LastErrorText;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();
 }
 
 TEST_F(DiceRollPrintoutTest, NothingToPrintIsRefused) {

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <filesystem>
 
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "support/ui/wait_until.h"
 
@@ -33,7 +34,7 @@ TEST(QtPrinter, MakesAPdfWithoutAPrinterAndTheTextReadsBack) {
     printer.PrintText(0, 720, "Page one line");
     printer.NewPage();
     printer.PrintText(0, 0, "Page two line");
-    printer.EndDocument();
+    EXPECT_TRUE(printer.EndDocument());
 
     const std::string destination = printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(destination));
@@ -42,6 +43,19 @@ TEST(QtPrinter, MakesAPdfWithoutAPrinterAndTheTextReadsBack) {
     EXPECT_NE(text.find("Rolvenna"), std::string::npos);
     EXPECT_NE(text.find("Page one line"), std::string::npos);
     EXPECT_NE(text.find("\f"), std::string::npos);  // two pages
+}
+
+TEST(QtPrinter, APdfThatCannotBeWrittenWholeIsRemovedAndReported) {
+    const testing::TempFolder temp("printer-full");
+    QtPrinter printer(temp.Path(), true);
+    ASSERT_TRUE(printer.BeginDocument("Dice Rolls"));
+    printer.PrintText(0, 0, "A line the disk has no room for");
+    {
+        testing::FileSizeLimit limit(200);
+        EXPECT_FALSE(printer.EndDocument());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
+    EXPECT_EQ(printer.DocumentDestination(), "");
 }
 
 }  // namespace
