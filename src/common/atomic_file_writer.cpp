@@ -35,7 +35,8 @@ constexpr std::string_view TemporaryMark = ".rv-tmp.";
 void RemoveAbandonedTemporaryFiles(const std::filesystem::path& target) {
     const std::string prefix = target.filename().string() + std::string(TemporaryMark);
     std::error_code error;
-    std::filesystem::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(), error);
+    std::filesystem::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(),
+                                                error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
         if (name.compare(0, prefix.size(), prefix) != 0)
@@ -56,7 +57,8 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : m_targ
     static std::atomic<uint32_t> sequence{0};
     for (int attempt = 0; attempt < 1000 && !m_file.IsOpen(); ++attempt) {
         m_temporary = target;
-        m_temporary += std::string(TemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(sequence++);
+        m_temporary +=
+            std::string(TemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(sequence++);
         m_file = FileDescriptor(::open(m_temporary.c_str(), TemporaryFlags, 0666));
         if (!m_file.IsOpen() && errno != EEXIST)
             break;

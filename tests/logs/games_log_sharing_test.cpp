@@ -162,11 +162,11 @@ TEST(GamesLogSharing, ADeletionCutShortLeavesTheLogWhole) {
         rest.erase(rest.begin() + 1);
         EXPECT_EQ(InvestedBankrolls(path), rest);
     }
-    // Only the killed deletion leaves its unfinished copy behind, under a name of its own.
+    // The killed deletion's unfinished copy, under a name of its own, is removed by the next one.
     size_t others = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         others += entry.path() != path;
-    EXPECT_EQ(others, 1u);
+    EXPECT_EQ(others, 0u);
 }
 
 }  // namespace

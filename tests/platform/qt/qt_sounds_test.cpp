@@ -76,8 +76,9 @@ TEST(QtSounds, TheOutputVolumeIsTheProgramsOwn) {
     const bool audible = !QMediaDevices::audioOutputs().isEmpty();
     EXPECT_EQ(sounds.OutputVolume().has_value(), audible);
     sounds.SetOutputVolume(0x80808080u);
-    if (audible)
+    if (audible) {
         EXPECT_EQ(sounds.OutputVolume(), 0x80808080u);
+    }
 }
 
 }  // namespace
