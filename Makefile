@@ -28,10 +28,18 @@ test-clang:
 	cmake --build build/clang -j $(JOBS)
 	cd build/clang && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
 
+# Every test, the windows' too (offscreen, and the window-manager test on its own virtual display), with
+# AddressSanitizer and UBSan. A finding fails the test that ran into it: undefined behaviour halts the
+# program, and every leak is reported but those inside system libraries that
+# tests/sanitizers/leaks.supp lists, each with its reason.
+SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp:print_suppressions=0
+
 test-asan: setup
-	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_BUILD_UI=OFF -DRV_BUILD_BENCH=OFF
+	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_BUILD_UI=ON -DRV_BUILD_BENCH=OFF
 	cmake --build build/asan -j $(JOBS)
-	cd build/asan && ctest -j $(JOBS) --output-on-failure --timeout 1200
+	cd build/asan && $(SANITIZER_OPTIONS) QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 1200
 
 # The file readers' fuzz targets, built with clang and libFuzzer, each run for FUZZ_SECONDS against
 # a copy of its seed corpus in build/fuzz/corpus. `make test` replays the checked-in seeds.

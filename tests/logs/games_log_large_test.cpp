@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
 #include "games_log_test_support.h"
 #include "logs/games_log_statistics.h"
-#include "support/cpu_seconds.h"
 #include "support/temp_folder.h"
 
 namespace rv {
@@ -25,6 +25,17 @@ int64_t StatusKilobytes(const std::string& field) {
     return -1;
 }
 
+// A counter of /proc/self/io: "rchar" the bytes this process has read, "syscr" its read calls; -1 when
+// it cannot be read.
+int64_t ReadCounter(const std::string& field) {
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stoll(line.substr(field.size() + 1));
+    }
+    return -1;
+}
+
 // Starts the peak of the resident memory afresh from what the process holds now.
 bool ResetPeakMemory() {
     std::ofstream clear("/proc/self/clear_refs");
@@ -34,8 +45,9 @@ bool ResetPeakMemory() {
 }
 
 // A million games of widely spread distinct values: the figures are exact, found in a few passes over
-// the file, in fixed memory (the file is 256 MB) and well within a second.
-TEST(GamesLogLarge, AMillionGamesInBoundedMemoryAndTime) {
+// the file read in large blocks, in fixed memory (the file is 256 MB). How fast that is, is measured
+// by the Games Log benchmark.
+TEST(GamesLogLarge, AMillionGamesInAFewPassesAndBoundedMemory) {
     constexpr int32_t Games = 1'000'000;
     testing::TempFolder folder("gl-large");
     const std::filesystem::path path = folder / "million.glg";
@@ -64,12 +76,21 @@ TEST(GamesLogLarge, AMillionGamesInBoundedMemoryAndTime) {
     GamesBandBoxes boxes;
     GamesStatisticsRequest request;
     request.ValueIndex = GameNetValue;
-    const double start = testing::CpuSeconds();
+    const int64_t bytesBefore = ReadCounter("rchar");
+    const int64_t callsBefore = ReadCounter("syscr");
     const GamesStatistics f = FigureGamesStatistics(path, request, boxes);
-    const double seconds = testing::CpuSeconds() - start;
+    const int64_t bytesRead = ReadCounter("rchar") - bytesBefore;
+    const int64_t readCalls = ReadCounter("syscr") - callsBefore;
     const int64_t peak = StatusKilobytes("VmHWM");
 
-    EXPECT_LT(seconds, 1.0);
+    // The sums; the spread; the band with the median's first refinement; and a further level of the
+    // median at most: four passes, each in blocks of thousands of games rather than a read per game.
+    if (bytesBefore >= 0 && callsBefore >= 0) {
+        constexpr int64_t Passes = 4;
+        const auto fileBytes = static_cast<int64_t>(std::filesystem::file_size(path));
+        EXPECT_LE(bytesRead, Passes * fileBytes) << "bytes read from a file of " << fileBytes;
+        EXPECT_LE(readCalls, Passes * (Games / 1000)) << "read calls";
+    }
     if (peakReset && residentBefore > 0 && peak > 0) {
         EXPECT_LT(peak - residentBefore, 16 * 1024) << "kilobytes more than before the run";
     }

@@ -35,8 +35,11 @@ void frmStackValues::BuildMenus() {
     // is stored, as for typing.
     const auto onEditor = [this](void (QLineEdit::*command)()) {
         return [this, command] {
-            if (txtChipStackInput->hasFocus())
-                (txtChipStackInput->*command)();
+            // Through a local: GCC 12's UBSan check of `member->*command` in a lambda takes the
+            // closure for the window and reads past its end.
+            QLineEdit* box = txtChipStackInput;
+            if (box->hasFocus())
+                (box->*command)();
         };
     };
     mnuEdit = menuBar->addMenu("&Edit");

@@ -216,8 +216,8 @@ frmAutoPlay::frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table)
     // push the title bar and menu out of reach); the place is not remembered.
     if (table)
         CentreFormOn(*this, *table->window());
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { ComeOutFocusChanged(now); });
+    m_focusChanged = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { ComeOutFocusChanged(now); });
 }
 
 void frmAutoPlay::BuildAdjustControls() {
@@ -661,6 +661,10 @@ void frmAutoPlay::Activate() {
 }
 
 frmAutoPlay::~frmAutoPlay() {
+    // The base class hides a window still shown, moving the focus out of its controls: that must not
+    // reach this window any more (the connection to `this` itself would end only after that).
+    disconnect(m_focusChanged);
+    DisconnectControls(*this);
     m_refresh.Unregister(RefreshedWindow::AutoPlay, *this);
 }
 

@@ -81,6 +81,11 @@ void DrawFormBorder3D(QPainter& painter, const QWidget& window) {
     DrawLines(painter, FormBorder3DLines(window.width(), window.height()));
 }
 
+void DisconnectControls(QWidget& window) {
+    for (QObject* control : window.findChildren<QObject*>())
+        QObject::disconnect(control, nullptr, &window, nullptr);
+}
+
 QAction* AddMenuEntry(QMenu& menu, const char* name, const QString& caption, const QKeySequence& key,
                       QObject* context, std::function<void()> run) {
     QAction* action = menu.addAction(caption);

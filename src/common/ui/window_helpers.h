@@ -34,4 +34,9 @@ void DrawFormBorder3D(QPainter& painter, const QWidget& window);
 QAction* AddMenuEntry(QMenu& menu, const char* name, const QString& caption, const QKeySequence& key,
                       QObject* context, std::function<void()> run);
 
+// For a window's destructor: ends every connection from its controls to the window. The base class
+// then hides a window still shown, and the focus leaving a control (editingFinished and the like)
+// must not call into a window that is no longer whole.
+void DisconnectControls(QWidget& window);
+
 }  // namespace rv

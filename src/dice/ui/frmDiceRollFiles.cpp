@@ -135,6 +135,12 @@ frmDiceRollFiles::frmDiceRollFiles(Game& game, StatisticsRefresh& refresh, QWidg
     ReapplySettings();
 }
 
+frmDiceRollFiles::~frmDiceRollFiles() {
+    // The base class hides a window still shown: the font-size box then finishes its editing, which
+    // must not reach this window, no longer whole by then.
+    DisconnectControls(*this);
+}
+
 void frmDiceRollFiles::BuildOutputOptions(int top) {
     auto* output = MakeFrame(m_surface, "Output Options");
     output->setGeometry(FramesLeft, top, 360, 78);

@@ -41,6 +41,7 @@ class frmDiceRollFiles : public StatisticsWindow {
     Q_OBJECT
 public:
     frmDiceRollFiles(Game& game, StatisticsRefresh& refresh, QWidget* table);
+    ~frmDiceRollFiles() override;
 
     QMenuBar* menuBar;
     QMenu* mnuFile;

@@ -91,6 +91,19 @@ frmAutoBet::frmAutoBet(Game& game, frmCrapTable& table)
     resize(FirstWidth, FirstHeight + menuBar->sizeHint().height());
 }
 
+frmAutoBet::~frmAutoBet() {
+    // The base class hides a window still shown, moving the focus out of its controls: what they do
+    // on losing it (closing a list, ending a drag, taking a box's text) must not reach this window,
+    // which is no longer whole by then.
+    DisconnectControls(*this);
+    picLoggedBets->FocusTaken = nullptr;
+    picLoggedBets->FocusLost = nullptr;
+    for (PhraseListBox* list : findChildren<PhraseListBox*>())
+        list->Left = nullptr;
+    for (BoxEvents* events : findChildren<BoxEvents*>())
+        events->Left = nullptr;
+}
+
 void frmAutoBet::BuildFrame() {
     chkAutoBetsActivated = new QCheckBox("Acti&ve", surface);
     chkAutoBetsActivated->setObjectName("chkAutoBetsActivated");

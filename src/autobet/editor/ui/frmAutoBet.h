@@ -55,6 +55,7 @@ class frmAutoBet : public QDialog {
     Q_OBJECT
 public:
     frmAutoBet(Game& game, frmCrapTable& table);
+    ~frmAutoBet() override;
 
     // Brings the window up to date with the script and the settings, as every activation does.
     void Activate();
