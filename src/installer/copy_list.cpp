@@ -102,39 +102,38 @@ std::error_code ReplaceFile(const fs::path& from, const fs::path& to) {
 CopyOutcome CopyGameFiles(const fs::path& source, const fs::path& target,
                           const std::function<void(int, int)>& progress) {
     CopyOutcome outcome;
+    // The player is told which file or folder failed and the system's reason.
+    const auto fail = [&outcome](const std::error_code& error, std::string_view label, const fs::path& path) {
+        outcome.Error = ErrorFromCode(error);
+        outcome.Problem = ProblemText(label, path.string(), SystemErrorText(error) + ".");
+        return outcome;
+    };
     // A target that is empty or relative would put the game wherever the installer was started
     // from; only a folder named from the root is copied to.
-    if (!target.is_absolute()) {
-        outcome.Error = ErrorFromCode(std::make_error_code(std::errc::invalid_argument));
-        return outcome;
-    }
+    if (!target.is_absolute())
+        return fail(std::make_error_code(std::errc::invalid_argument), "Folder", target);
     std::error_code error;
     const std::vector<CopyEntry> entries = GameFilesToCopy(source, error);
-    if (error) {
-        outcome.Error = ErrorFromCode(error);
-        return outcome;
-    }
+    if (error)
+        return fail(error, "Folder", source);
     const int total = static_cast<int>(entries.size());
     int done = 0;
     for (const CopyEntry& entry : entries) {
         const fs::path from = source / entry.Relative;
         const fs::path to = target / entry.Relative;
-        if (entry.Relative.has_parent_path())
-            fs::create_directories(to.parent_path(), error);
+        if (entry.Relative.has_parent_path() && !fs::create_directories(to.parent_path(), error) && error)
+            return fail(error, "Folder", to.parent_path());
         std::error_code ignored;
         const bool exists = fs::exists(to, ignored);
-        if (!error && exists && entry.PlayerFile) {
+        if (exists && entry.PlayerFile) {
             ++outcome.Kept;
-        } else if (!error && exists && fs::equivalent(from, to, ignored)) {
+        } else if (exists && fs::equivalent(from, to, ignored)) {
             // Installing into the folder it runs from: the file is already in place.
-        } else if (!error) {
+        } else {
             error = ReplaceFile(from, to);
-            if (!error)
-                ++outcome.Copied;
-        }
-        if (error) {
-            outcome.Error = ErrorFromCode(error);
-            return outcome;
+            if (error)
+                return fail(error, "File", to);
+            ++outcome.Copied;
         }
         ++done;
         if (progress)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct CopyOutcome {
     int Copied = 0;
     int Kept = 0;  // player files already in the target, left as they were
     std::optional<InstallerError> Error;
+    // For an error, what the player is told after the fixed text: the file or folder and the cause.
+    std::string Problem;
 };
 
 // Copies the game files into the target folder. Program files, sounds and help pages replace the

@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -36,31 +38,48 @@ fs::path ConfigHomeOf(const XdgEnvironment& environment) {
     return fs::path(environment.Home) / ".config";
 }
 
-// The desktop line of user-dirs.dirs: XDG_DESKTOP_DIR="$HOME/Desktop", where "$HOME" may start the
-// value and a backslash escapes the next character.
+// The desktop line of user-dirs.dirs, read as the freedesktop reference lookup reads it: blanks
+// may lead the line and surround "="; the value is in double quotes and starts with "$HOME" or
+// "/"; a backslash takes the next character as it is; lines of any other form are passed over, and
+// of several settings the last one counts.
 std::optional<fs::path> DesktopFromUserDirs(const XdgEnvironment& environment) {
     std::ifstream file(ConfigHomeOf(environment) / "user-dirs.dirs");
+    std::optional<fs::path> desktop;
     std::string line;
+    const auto skipBlanks = [](std::string_view& text) {
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+            text.remove_prefix(1);
+    };
     while (std::getline(file, line)) {
-        const std::string key = "XDG_DESKTOP_DIR=\"";
-        if (!line.starts_with(key))
+        std::string_view rest = line;
+        skipBlanks(rest);
+        constexpr std::string_view Key = "XDG_DESKTOP_DIR";
+        if (!rest.starts_with(Key))
             continue;
-        const auto end = line.rfind('"');
-        if (end < key.size())
+        rest.remove_prefix(Key.size());
+        skipBlanks(rest);
+        if (!rest.starts_with('='))
             continue;
-        std::string raw = line.substr(key.size(), end - key.size());
+        rest.remove_prefix(1);
+        skipBlanks(rest);
+        if (!rest.starts_with('"'))
+            continue;
+        rest.remove_prefix(1);
         std::string value;
-        for (size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] == '\\' && i + 1 < raw.size())
-                ++i;
-            value += raw[i];
+        if (rest.starts_with("$HOME")) {
+            rest.remove_prefix(5);
+            value = environment.Home;
+        } else if (!rest.starts_with('/')) {
+            continue;
         }
-        if (value.starts_with("$HOME"))
-            value = environment.Home + value.substr(5);
-        if (!value.empty() && value.front() == '/')
-            return fs::path(value);
+        for (size_t i = 0; i < rest.size() && rest[i] != '"'; ++i) {
+            if (rest[i] == '\\' && i + 1 < rest.size())
+                ++i;
+            value += rest[i];
+        }
+        desktop = fs::path(value);
     }
-    return std::nullopt;
+    return desktop;
 }
 
 }  // namespace
@@ -139,6 +158,23 @@ std::optional<std::string> DesktopEntryText(const std::string& installFolder) {
            "Categories=Game;\n";
 }
 
+namespace {
+
+// Writes the whole text to a new file; the system's error when that fails.
+std::error_code WriteWholeFile(const fs::path& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return {errno, std::generic_category()};
+    std::error_code error;
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size())
+        error.assign(errno ? errno : EIO, std::generic_category());
+    if (std::fclose(file) != 0 && !error)
+        error.assign(errno ? errno : EIO, std::generic_category());
+    return error;
+}
+
+}  // namespace
+
 ShortcutOutcome CreateShortcut(ShortcutKind kind, const std::string& installFolder,
                                const XdgEnvironment& environment) {
     ShortcutOutcome outcome;
@@ -147,47 +183,47 @@ ShortcutOutcome CreateShortcut(ShortcutKind kind, const std::string& installFold
         outcome.Error = {"No home folder is set (HOME)", 76};
         return outcome;
     }
+    const auto failed = [&outcome](std::string_view label, const fs::path& where, std::string_view cause) {
+        outcome.Problem = ProblemText(label, where.string(), cause);
+        return outcome;
+    };
     const std::optional<std::string> text = DesktopEntryText(installFolder);
     if (!text)
-        return outcome;
+        return failed("Folder", installFolder, "A shortcut cannot name this game folder.");
 
     std::error_code error;
     fs::path folder;
     if (kind == ShortcutKind::Desktop) {
         // The desktop is the user's own; a missing one is not made here.
         folder = DesktopFolder(environment);
-        if (!fs::is_directory(folder, error))
-            return outcome;
+        const fs::file_status status = fs::status(folder, error);
+        if (!fs::exists(status))
+            return failed("Desktop folder", folder,
+                          "It does not exist (a new account has none until its desktop makes one).");
+        if (!fs::is_directory(status))
+            return failed("Desktop folder", folder, "It is a file, not a folder.");
     } else {
         folder = ApplicationsFolder(environment);
-        fs::create_directories(folder, error);
-        if (error)
-            return outcome;
+        if (!fs::create_directories(folder, error) && error)
+            return failed("Programs menu folder", folder, SystemErrorText(error) + ".");
     }
 
     const fs::path path = folder / DesktopEntryFileName;
     fs::path temporary = path;
     temporary += ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << *text;
-        file.close();
-        if (!file) {
-            fs::remove(temporary, error);
-            return outcome;
-        }
-    }
+    error = WriteWholeFile(temporary, *text);
     // Desktops start only launchers that may be executed.
-    fs::permissions(temporary,
-                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec,
-                    error);
+    if (!error)
+        fs::permissions(temporary,
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec,
+                        error);
     if (!error)
         fs::rename(temporary, path, error);
     if (error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        return outcome;
+        return failed("File", path, SystemErrorText(error) + ".");
     }
     outcome.Result = ShortcutResult::Made;
     outcome.Written = path;

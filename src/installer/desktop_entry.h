@@ -27,8 +27,9 @@ struct XdgEnvironment {
     static XdgEnvironment FromProcess();
 };
 
-// The desktop folder: XDG_DESKTOP_DIR of the user's folder settings, else ~/Desktop. Empty when
-// there is no home folder.
+// The desktop folder: XDG_DESKTOP_DIR of the user's folder settings (user-dirs.dirs in the
+// configuration folder, read as the freedesktop lookup reads it: the last setting counts, and its
+// value is "$HOME/..." or an absolute path), else ~/Desktop. Empty when there is no home folder.
 std::filesystem::path DesktopFolder(const XdgEnvironment& environment);
 // The programs menu: the "applications" folder of the user's data folder.
 std::filesystem::path ApplicationsFolder(const XdgEnvironment& environment);
@@ -49,6 +50,8 @@ struct ShortcutOutcome {
     ShortcutResult Result = ShortcutResult::Failed;
     std::filesystem::path Written;
     InstallerError Error;  // when raised
+    // When failed: where the shortcut was to go and why it is not there, for the player.
+    std::string Problem;
 };
 
 // Writes the shortcut of one kind. A desktop folder that does not exist, a file that cannot be

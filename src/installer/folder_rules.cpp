@@ -1,6 +1,5 @@
 #include "installer/folder_rules.h"
 
-#include <cerrno>
 #include <system_error>
 
 namespace rv::installer {
@@ -34,49 +33,105 @@ std::string TrimBlanks(std::string_view text) {
 
 namespace {
 
-FolderAcceptance FolderErrorOf(std::errc code) {
+FolderAcceptance Refused(std::errc code, std::string_view folder, std::string_view cause) {
     FolderAcceptance refused;
     refused.Result = FolderCheck::FolderError;
     refused.Error = ErrorFromCode(std::make_error_code(code));
+    refused.Problem = ProblemText("Folder", folder, cause);
     return refused;
+}
+
+// Why a folder could not be made in a way the player can act on: which folder above it is
+// missing or is a file, or the system's own words.
+std::string CreationCause(const fs::path& folder, const std::error_code& error) {
+    const fs::path parent = folder.parent_path();
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        // The nearest level above that is there tells which it is.
+        fs::path above = parent;
+        std::error_code ignored;
+        while (!above.empty() && above != above.root_path() && !fs::exists(above, ignored))
+            above = above.parent_path();
+        const fs::file_status status = fs::status(above, ignored);
+        if (fs::exists(status) && !fs::is_directory(status))
+            return above.string() + " is a file, not a folder.";
+        return parent.string() + " does not exist (only the last level of a folder is created).";
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return SystemErrorText(error) + ": no right to write in " + parent.string() + ".";
+    return SystemErrorText(error) + ".";
 }
 
 }  // namespace
 
 FolderAcceptance AcceptInstallFolder(std::string_view typed, const std::string& home) {
-    std::string folder = TrimBlanks(typed);
+    const std::string trimmed = TrimBlanks(typed);
+    std::string folder = trimmed;
     if (folder.empty())
         return {};
     if (folder == "~" || folder.starts_with("~/")) {
         if (home.empty())
-            return FolderErrorOf(std::errc::no_such_file_or_directory);
+            return Refused(std::errc::no_such_file_or_directory, trimmed,
+                           "There is no home folder for \"~\" to stand for.");
         folder = home + folder.substr(1);
     }
-    // A relative text would land wherever the installer was started from; a line break cannot
-    // be written into the shortcuts that point at the folder.
-    if (folder.front() != '/' || folder.find_first_of("\r\n") != std::string::npos)
-        return FolderErrorOf(std::errc::invalid_argument);
+    // A line break cannot be written into the shortcuts that point at the folder.
+    if (folder.find_first_of("\r\n") != std::string::npos)
+        return Refused(std::errc::invalid_argument, trimmed, "A folder name cannot hold a line break.");
+    // A relative text would land wherever the installer was started from, a place the player
+    // does not see: it is refused rather than guessed.
+    if (folder.front() != '/')
+        return Refused(std::errc::invalid_argument, trimmed,
+                       "The name is not a whole path. Start it with \"/\", or with \"~/\" for the home "
+                       "folder.");
     if (folder.back() != '/')
         folder += '/';
 
     FolderAcceptance accepted;
     accepted.Result = FolderCheck::Accepted;
     accepted.InstallFolder = folder;
+    const fs::path path = fs::path(folder).parent_path();
     std::error_code error;
-    const fs::file_status status = fs::status(fs::path(folder).parent_path(), error);
+    const fs::file_status status = fs::status(path, error);
     if (fs::is_directory(status))
         return accepted;
     if (fs::exists(status))
-        return FolderErrorOf(std::errc::not_a_directory);
+        return Refused(std::errc::not_a_directory, path.string(), "It is a file, not a folder.");
     // One level only: create_directory fails when the parent is missing.
-    if (!fs::create_directory(fs::path(folder).parent_path(), error)) {
+    if (!fs::create_directory(path, error)) {
+        if (!error)
+            error = std::make_error_code(std::errc::file_exists);
         FolderAcceptance refused;
         refused.Result = FolderCheck::FolderError;
-        refused.Error = ErrorFromCode(error ? error : std::make_error_code(std::errc::file_exists));
+        refused.Error = ErrorFromCode(error);
+        refused.Problem = ProblemText("Folder", path.string(), CreationCause(path, error));
         return refused;
     }
     accepted.Created = true;
     return accepted;
+}
+
+std::string StartingFolder(std::string_view typed, const std::string& home) {
+    std::string folder = TrimBlanks(typed);
+    if ((folder == "~" || folder.starts_with("~/")) && !home.empty())
+        folder = home + folder.substr(1);
+    std::error_code ignored;
+    if (!folder.empty() && folder.front() == '/') {
+        for (fs::path path = fs::path(folder).lexically_normal();; path = path.parent_path()) {
+            std::string text = path.string();
+            while (text.size() > 1 && text.back() == '/')
+                text.pop_back();
+            // The root is where the list starts anyway: the home folder is the better place.
+            if (text == "/")
+                break;
+            if (fs::is_directory(text, ignored))
+                return text;
+            if (path == path.parent_path())
+                break;
+        }
+    }
+    if (!home.empty() && fs::is_directory(home, ignored))
+        return home;
+    return "/";
 }
 
 }  // namespace rv::installer

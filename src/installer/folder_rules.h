@@ -26,6 +26,8 @@ struct FolderAcceptance {
     FolderCheck Result = FolderCheck::MissingName;
     std::string InstallFolder;  // always ending in "/" when accepted
     std::optional<InstallerError> Error;
+    // For a folder error, what the player is told after the fixed text: the folder and the cause.
+    std::string Problem;
     bool Created = false;
 };
 
@@ -33,5 +35,9 @@ struct FolderAcceptance {
 // last level is created: a missing parent is a folder error, as is a text that is no absolute path
 // ("~" stands for the home folder) or names something that is not a folder.
 FolderAcceptance AcceptInstallFolder(std::string_view typed, const std::string& home);
+
+// Where the folder list opens for a target text: the folder it names, or the nearest folder above
+// it that exists; else the home folder; else the root.
+std::string StartingFolder(std::string_view typed, const std::string& home);
 
 }  // namespace rv::installer

@@ -70,6 +70,11 @@ ChooserLayout DesignChooserLayout() {
             .picInstructions = {312, 112, 161, 177}};
 }
 
+PixelSize ChooserOpeningSize() {
+    const PixelRect text = DesignChooserLayout().txtInstallFolder;
+    return {ChooserWidth - 6, text.Top + text.Height + 15};
+}
+
 ChooserLayout ResizeChooser(ChooserLayout layout, int innerWidth, int innerHeight) {
     if (innerWidth > 490) {
         layout.cmdOK.Left = innerWidth - layout.cmdOK.Width - 15;

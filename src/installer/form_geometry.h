@@ -65,6 +65,15 @@ ChooserLayout DesignChooserLayout();
 // The chooser's design size, outer, in pixels.
 inline constexpr int ChooserWidth = 489;
 inline constexpr int ChooserHeight = 363;
+// The chooser's inner size when it opens, and the least it may be made (pixels): the design's width
+// inside its frame, and the height that leaves below the target text the 15 pixels the resize rule
+// keeps there. The design's own height inside its frame would cut the target text off.
+struct PixelSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+PixelSize ChooserOpeningSize();
 // Beyond 490 pixels across the buttons and the instructions keep to the right edge and the lists
 // and the target text widen; beyond 360 down the target text keeps to the bottom.
 ChooserLayout ResizeChooser(ChooserLayout layout, int innerWidth, int innerHeight);

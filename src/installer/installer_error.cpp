@@ -1,5 +1,6 @@
 #include "installer/installer_error.h"
 
+#include <cctype>
 #include <cerrno>
 
 namespace rv::installer {
@@ -35,6 +36,17 @@ std::string ReplacingErrorText(const InstallerError& error, std::string_view pla
 void AppendErrorText(std::string& lastErrorText, const InstallerError& error, std::string_view place) {
     lastErrorText += error.Description + ", Error #" + std::to_string(error.Number) +
                      " occurred, at: " + std::string(place) + "\r";
+}
+
+std::string ProblemText(std::string_view label, std::string_view path, std::string_view cause) {
+    return std::string(label) + ": " + std::string(path) + "\rCause: " + std::string(cause);
+}
+
+std::string SystemErrorText(const std::error_code& error) {
+    std::string text = error.message();
+    if (!text.empty())
+        text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text;
 }
 
 }  // namespace rv::installer

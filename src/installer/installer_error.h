@@ -24,4 +24,11 @@ std::string ReplacingErrorText(const InstallerError& error, std::string_view pla
 // description, ", Error #", number, " occurred, at: ", the place and a carriage return.
 void AppendErrorText(std::string& lastErrorText, const InstallerError& error, std::string_view place);
 
+// The lines that tell the player where a failure happened and why: the label and the path ("Folder:
+// /a/b"), a carriage return, and "Cause: " with the cause.
+std::string ProblemText(std::string_view label, std::string_view path, std::string_view cause);
+
+// The system's own text for an error ("Permission denied"), as the cause shown to the player.
+std::string SystemErrorText(const std::error_code& error);
+
 }  // namespace rv::installer

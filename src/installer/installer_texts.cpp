@@ -36,10 +36,20 @@ std::string FatalErrorText() {
            ProgramFileName + " to play Rolvenna.";
 }
 
-std::string ShortcutFailedText(ShortcutKind kind) {
-    return kind == ShortcutKind::Desktop
-               ? "Unfortunately, the attempt to create a desktop shortcut failed."
-               : "Unfortunately, the attempt to create a shortcut in the programs menu failed.";
+std::string WithProblem(const std::string& text, const std::string& problem) {
+    if (problem.empty())
+        return text;
+    // The copy error's text ends in two line breaks already.
+    if (text.ends_with("\r\r"))
+        return text + problem;
+    return text + "\r\r" + problem;
+}
+
+std::string ShortcutFailedText(ShortcutKind kind, const std::string& problem) {
+    return WithProblem(kind == ShortcutKind::Desktop
+                           ? "Unfortunately, the attempt to create a desktop shortcut failed."
+                           : "Unfortunately, the attempt to create a shortcut in the programs menu failed.",
+                       problem);
 }
 
 }  // namespace rv::installer

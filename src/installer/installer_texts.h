@@ -38,6 +38,9 @@ inline constexpr const char* DriveErrorText = "Drive not ready or not available.
 inline constexpr const char* ShortcutRaisedErrorText =
     "Unfortunately, the attempt to create a shortcut failed.\rHowever, you should be able to create one "
     "yourself.";
-std::string ShortcutFailedText(ShortcutKind kind);
+// The shortcut that could not be made, then (after a blank line) where it was to go and why.
+std::string ShortcutFailedText(ShortcutKind kind, const std::string& problem = {});
+// A fixed text of a box followed by the lines that say where and why (none when `problem` is empty).
+std::string WithProblem(const std::string& text, const std::string& problem);
 
 }  // namespace rv::installer

@@ -137,15 +137,21 @@ TEST(InstallerCopy, FailuresStopTheCopyWithTheirError) {
     ASSERT_TRUE(gone.Error);
     EXPECT_EQ(gone.Error->Number, 76);
     EXPECT_EQ(gone.Error->Description, "Path not found");
+    // The player is told which file and why.
+    EXPECT_EQ(gone.Problem, "File: " + (source / "no such folder/AUTORUN.INF").string() +
+                                "\rCause: No such file or directory.");
 
     const CopyOutcome noSource = CopyGameFiles(source / "missing", source.Path(), {});
     ASSERT_TRUE(noSource.Error);
     EXPECT_EQ(noSource.Error->Number, 76);
+    EXPECT_EQ(noSource.Problem,
+              "Folder: " + (source / "missing").string() + "\rCause: No such file or directory.");
 
     rv::testing::TempFolder target("install-fail-target");
     WriteFile(target / "help", "a file where the help folder goes");
     const CopyOutcome blocked = CopyGameFiles(source.Path(), target.Path(), {});
     ASSERT_TRUE(blocked.Error);
+    EXPECT_EQ(blocked.Problem, "Folder: " + (target / "help").string() + "\rCause: Not a directory.");
     EXPECT_TRUE(fs::exists(target / "Dice.dce"));  // what was copied before stays
 }
 

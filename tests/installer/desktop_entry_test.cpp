@@ -46,6 +46,31 @@ TEST(InstallerDesktopEntry, FoldersComeFromTheUsersEnvironment) {
     EXPECT_EQ(DesktopFolder({"", "", ""}), fs::path());
 }
 
+TEST(InstallerDesktopEntry, TheDesktopFolderIsReadFromTheUserDirsAsTheFreedesktopLookupReadsIt) {
+    rv::testing::TempFolder home("install-user-dirs");
+    const std::string h = home.Path().string();
+    const XdgEnvironment environment{h, "", ""};
+    const std::pair<std::string, fs::path> cases[] = {
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", home / "Desktop"},
+        {"XDG_DESKTOP_DIR=\"/srv/desk top\"\n", "/srv/desk top"},
+        // Blanks before the name and around "=".
+        {"  \tXDG_DESKTOP_DIR = \"$HOME/Bureau\"\n", home / "Bureau"},
+        // The last setting counts.
+        {"XDG_DESKTOP_DIR=\"$HOME/Old\"\nXDG_DESKTOP_DIR=\"$HOME/New\"\n", home / "New"},
+        // A backslash takes the next character as it is.
+        {"XDG_DESKTOP_DIR=\"$HOME/say \\\"hi\\\"\"\n", home / "say \"hi\""},
+        // Lines of another form are passed over: the default stands, or an earlier valid setting.
+        {"# XDG_DESKTOP_DIR=\"$HOME/Commented\"\nXDG_DESKTOP_DIR=relative\n", home / "Desktop"},
+        {"XDG_DESKTOP_DIR=\"$HOME/Kept\"\nXDG_DESKTOP_DIR=\"relative\"\nXDG_DESKTOP_DIRS=\"/x\"\n",
+         home / "Kept"},
+        {"XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n", home / "Desktop"},
+    };
+    for (const auto& [settings, expected] : cases) {
+        WriteFile(home / ".config/user-dirs.dirs", settings);
+        EXPECT_EQ(DesktopFolder(environment), expected) << settings;
+    }
+}
+
 // Starts the program of an Exec line as a launcher would, in the entry's Path, and waits for it.
 int RunExecLine(const std::string& entry) {
     const std::vector<std::string> arguments = ExecArguments(entry);
@@ -144,21 +169,33 @@ TEST(InstallerDesktopEntry, WithoutHomeSetTheAccountsHomeIsUsed) {
     EXPECT_FALSE(expected.empty()) << "this machine's account has no home folder to test with";
 }
 
-TEST(InstallerDesktopEntry, EachFailureComesBackAsItsKind) {
+TEST(InstallerDesktopEntry, EachFailureComesBackAsItsKindWithWhereAndWhy) {
     rv::testing::TempFolder home("install-shortcut-fail");
     const std::string h = home.Path().string();
+    const auto failure = [](const ShortcutOutcome& outcome) {
+        EXPECT_EQ(outcome.Result, ShortcutResult::Failed);
+        return outcome.Problem;
+    };
     // No desktop folder: it is not made for the player.
-    EXPECT_EQ(CreateShortcut(ShortcutKind::Desktop, h + "/Rolvenna/", {h, "", ""}).Result,
-              ShortcutResult::Failed);
+    EXPECT_EQ(failure(CreateShortcut(ShortcutKind::Desktop, h + "/Rolvenna/", {h, "", ""})),
+              "Desktop folder: " + h +
+                  "/Desktop\rCause: It does not exist (a new account has none until its desktop makes one).");
     EXPECT_FALSE(fs::exists(home / "Desktop"));
+    WriteFile(home / "Desktop", "a file");
+    EXPECT_EQ(failure(CreateShortcut(ShortcutKind::Desktop, h + "/Rolvenna/", {h, "", ""})),
+              "Desktop folder: " + h + "/Desktop\rCause: It is a file, not a folder.");
+    fs::remove(home / "Desktop");
     // The menu's folder cannot be made where a file is in the way.
     WriteFile(home / "data", "not a folder");
-    EXPECT_EQ(CreateShortcut(ShortcutKind::ProgramsMenu, h + "/Rolvenna/", {h, "", h + "/data"}).Result,
-              ShortcutResult::Failed);
+    EXPECT_EQ(failure(CreateShortcut(ShortcutKind::ProgramsMenu, h + "/Rolvenna/", {h, "", h + "/data"})),
+              "Programs menu folder: " + h + "/data/applications\rCause: Not a directory.");
+    // The entry cannot be written where a folder of its name is in the way.
+    fs::create_directories(home / "Desktop/rolvenna.desktop.part/x");
+    EXPECT_EQ(failure(CreateShortcut(ShortcutKind::Desktop, h + "/Rolvenna/", {h, "", ""})),
+              "File: " + h + "/Desktop/rolvenna.desktop\rCause: Is a directory.");
     // A folder name a desktop entry cannot carry.
-    fs::create_directory(home / "Desktop");
-    EXPECT_EQ(CreateShortcut(ShortcutKind::Desktop, h + "/two\nlines/", {h, "", ""}).Result,
-              ShortcutResult::Failed);
+    EXPECT_EQ(failure(CreateShortcut(ShortcutKind::Desktop, h + "/two\nlines/", {h, "", ""})),
+              "Folder: " + h + "/two\nlines/\rCause: A shortcut cannot name this game folder.");
     // No home folder at all.
     const ShortcutOutcome raised = CreateShortcut(ShortcutKind::ProgramsMenu, "/opt/Rolvenna/", {"", "", ""});
     EXPECT_EQ(raised.Result, ShortcutResult::Raised);

@@ -31,22 +31,33 @@ TEST(InstallerFolders, TheChoiceIsTrimmedCheckedAndOnlyItsLastLevelCreated) {
         std::string Folder;  // accepted folder, or what must not exist afterwards
         bool Created;
         int ErrorNumber;
+        std::string Problem;  // told to the player after the fixed text of a folder error
     };
+    const std::string notWhole =
+        "The name is not a whole path. Start it with \"/\", or with \"~/\" for the home folder.";
     const Case cases[] = {
-        {"", FolderCheck::MissingName, "", false, 0},
-        {"   ", FolderCheck::MissingName, "", false, 0},
-        {"  " + h + "/Rolvenna  ", FolderCheck::Accepted, h + "/Rolvenna/", true, 0},
-        {h + "/Existing/", FolderCheck::Accepted, h + "/Existing/", false, 0},
-        {"~/Games", FolderCheck::Accepted, h + "/Games/", true, 0},
-        {h + "/Missing/Rolvenna", FolderCheck::FolderError, h + "/Missing", false, 76},
-        {h + "/a file", FolderCheck::FolderError, "", false, 76},
-        {"Rolvenna", FolderCheck::FolderError, "", false, 52},
-        {h + "/two\nlines", FolderCheck::FolderError, h + "/two\nlines", false, 52},
+        {"", FolderCheck::MissingName, "", false, 0, ""},
+        {"   ", FolderCheck::MissingName, "", false, 0, ""},
+        {"  " + h + "/Rolvenna  ", FolderCheck::Accepted, h + "/Rolvenna/", true, 0, ""},
+        {h + "/Existing/", FolderCheck::Accepted, h + "/Existing/", false, 0, ""},
+        {"~/Games", FolderCheck::Accepted, h + "/Games/", true, 0, ""},
+        {h + "/Missing/Rolvenna", FolderCheck::FolderError, h + "/Missing", false, 76,
+         "Folder: " + h + "/Missing/Rolvenna\rCause: " + h +
+             "/Missing does not exist (only the last level of a folder is created)."},
+        {h + "/a file", FolderCheck::FolderError, "", false, 76,
+         "Folder: " + h + "/a file\rCause: It is a file, not a folder."},
+        {h + "/a file/Games", FolderCheck::FolderError, "", false, 76,
+         "Folder: " + h + "/a file/Games\rCause: " + h + "/a file is a file, not a folder."},
+        {"Rolvenna", FolderCheck::FolderError, "", false, 52, "Folder: Rolvenna\rCause: " + notWhole},
+        {" ./Games ", FolderCheck::FolderError, "", false, 52, "Folder: ./Games\rCause: " + notWhole},
+        {h + "/two\nlines", FolderCheck::FolderError, h + "/two\nlines", false, 52,
+         "Folder: " + h + "/two\nlines\rCause: A folder name cannot hold a line break."},
     };
     for (const Case& c : cases) {
         const FolderAcceptance result = AcceptInstallFolder(c.Typed, h);
         EXPECT_EQ(result.Result, c.Result) << c.Typed;
         EXPECT_EQ(result.Created, c.Created) << c.Typed;
+        EXPECT_EQ(result.Problem, c.Problem) << c.Typed;
         if (c.Result == FolderCheck::Accepted) {
             EXPECT_EQ(result.InstallFolder, c.Folder);
             EXPECT_TRUE(fs::is_directory(c.Folder)) << c.Typed;
@@ -58,6 +69,29 @@ TEST(InstallerFolders, TheChoiceIsTrimmedCheckedAndOnlyItsLastLevelCreated) {
             }
         }
     }
+    EXPECT_EQ(AcceptInstallFolder("~/Games", "").Problem,
+              "Folder: ~/Games\rCause: There is no home folder for \"~\" to stand for.");
+}
+
+TEST(InstallerFolders, TheFolderListStartsOnTheTargetOrTheNearestFolderAboveIt) {
+    rv::testing::TempFolder home("install-start");
+    const std::string h = home.Path().string();
+    fs::create_directories(home / "Rolvenna");
+    testing::WriteFile(home / "a file", "x");
+    const std::pair<std::string, std::string> cases[] = {
+        {h + "/Rolvenna", h + "/Rolvenna"},
+        {"  " + h + "/Rolvenna/  ", h + "/Rolvenna"},
+        {"~/Rolvenna", h + "/Rolvenna"},
+        {h + "/Missing/Deeper", h},
+        {h + "/a file/Games", h},
+        {"Relative", h},
+        {"", h},
+        {"/", h},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(StartingFolder(typed, h), expected) << typed;
+    EXPECT_EQ(StartingFolder("", ""), "/");
+    EXPECT_EQ(StartingFolder(h + "/Missing", ""), h);
 }
 
 }  // namespace

@@ -104,6 +104,18 @@ TEST(InstallerWindowsPlacement, TheChooserStretchesOnlyBeyondItsDesignSize) {
     EXPECT_EQ(wide.dirDirectory.Height, wide.Label1.Top - 80 - 10);
 }
 
+TEST(InstallerWindowsPlacement, TheChooserOpensWithRoomForEveryControl) {
+    const PixelSize opening = ChooserOpeningSize();
+    EXPECT_EQ(opening, (PixelSize{483, 320 + 24 + 15}));
+    const ChooserLayout layout = ResizeChooser(DesignChooserLayout(), opening.Width, opening.Height);
+    for (const PixelRect& control :
+         {layout.Label3, layout.drvDrive, layout.Label4, layout.dirDirectory, layout.Label1,
+          layout.txtInstallFolder, layout.cmdOK, layout.cmdCancel, layout.Picture2, layout.picInstructions}) {
+        EXPECT_LE(control.Left + control.Width, opening.Width);
+        EXPECT_LE(control.Top + control.Height, opening.Height);
+    }
+}
+
 TEST(InstallerMoney, NumberBoxTextsConvertOrGiveZero) {
     std::string last;
     EXPECT_EQ(CurrencyConversionFunction("1,234.5", last), 12345000);

@@ -25,9 +25,8 @@ constexpr int DialogHeight = 353;
 constexpr QRect PanelRect(16, 128, 281, 145);
 constexpr std::array<int, 5> LineTops = {16, 48, 64, 80, 96};
 
-QLabel* CentredLabel(QWidget* parent, const QString& name, const QRect& rect, double points,
+QLabel* CentredLabel(QLabel* label, const QString& name, const QRect& rect, double points,
                      const QColor& color) {
-    auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignCenter);
@@ -58,25 +57,25 @@ frmAbout::frmAbout(InstallerState& state, frmCrapTable* backdrop)
     Image1->setObjectName("Image1");
     Image1->setGeometry(48, 16, 32, 32);
     Image1->setPixmap(QPixmap::fromImage(ProgramIcon(32)));
-    Label1 = CentredLabel(this, "Label1", {104, 16, 161, 33}, 22.5, Qt::blue);
+    Label1 = CentredLabel(new QLabel(this), "Label1", {104, 16, 161, 33}, 22.5, Qt::blue);
     Label1->setText("Rolvenna");
-    lblVersion = CentredLabel(this, "lblVersion", {104, 48, 161, 25}, 12, Qt::blue);
+    lblVersion = CentredLabel(new QLabel(this), "lblVersion", {104, 48, 161, 25}, 12, Qt::blue);
     // The maker's lines: what the game is, and that installing again keeps the player's files.
     const std::array<const char*, 4> notices = {"A craps table simulator", "for the desktop",
                                                 "Saved games, scripts and logs",
                                                 "are kept when you install again."};
     const std::array<int, 4> noticeTops = {80, 104, 280, 296};
     for (size_t i = 0; i < 4; ++i) {
-        lblNotice[i] =
-            CentredLabel(this, QString("lblNotice(%1)").arg(i), {16, noticeTops[i], 281, 17}, 9, Qt::black);
+        lblNotice[i] = CentredLabel(new QLabel(this), QString("lblNotice(%1)").arg(i),
+                                    {16, noticeTops[i], 281, 17}, 9, Qt::black);
         lblNotice[i]->setText(notices[i]);
     }
 
     picInstallPanel = new InstallPanel(this);
     picInstallPanel->setGeometry(PanelRect);
     for (size_t i = 0; i < 5; ++i) {
-        Label5[i] = CentredLabel(picInstallPanel, QString("Label5(%1)").arg(i), {0, LineTops[i], 281, 25},
-                                 i == 0 ? 12 : 9.75, Qt::white);
+        Label5[i] = CentredLabel(new InstallPanelLine(picInstallPanel), QString("Label5(%1)").arg(i),
+                                 {0, LineTops[i], 281, 25}, i == 0 ? 12 : 9.75, Qt::white);
     }
     SetLines(WelcomeLines());
 
@@ -169,7 +168,7 @@ void frmAbout::CopyGameFilesWithProgress() {
                       [this](int done, int total) { picInstallPanel->ShowProgress(done, total); });
     if (outcome.Error) {
         m_state.LastErrorText = ReplacingErrorText(*outcome.Error, "Form File Command OK");
-        m_state.MsgText = CopyErrorText;
+        m_state.MsgText = WithProblem(CopyErrorText, outcome.Problem);
         m_state.MsgTitle = "Error";
         m_state.MsgFlags = MsgOk | MsgStop;
         ShowMessageBox(m_state, m_backdrop, true);

@@ -24,9 +24,6 @@
 namespace rv::installer {
 namespace {
 
-constexpr int InnerWidth = ChooserWidth - 6;
-constexpr int InnerHeight = ChooserHeight - 25;
-
 QRect ToQRect(const PixelRect& rect) {
     return {rect.Left, rect.Top, rect.Width, rect.Height};
 }
@@ -45,7 +42,10 @@ frmFile::frmFile(InstallerState& state, QWidget* backdrop)
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grey);
-    resize(InnerWidth, InnerHeight);
+    const PixelSize opening = ChooserOpeningSize();
+    resize(opening.Width, opening.Height);
+    // Smaller, the resize rules would cut the lists and the target text off.
+    setMinimumSize(opening.Width, opening.Height);
 
     Label3 = new QLabel("Dri&ve:", this);
     Label3->setObjectName("Label3");
@@ -79,8 +79,9 @@ frmFile::frmFile(InstallerState& state, QWidget* backdrop)
     picInstructions->setPalette(blue);
     Label7 = new QLabel("Please choose a folder in which to install Rolvenna.", picInstructions);
     Label7->setObjectName("Label7");
+    // A word joiner keeps "~/Rolvenna" on one line: a line may otherwise break after the slash.
     lblDefaultFolderEntered =
-        new QLabel(QString("The default folder ~/") + DefaultFolderName +
+        new QLabel(QString("The default folder ~/") + QChar(0x2060) + DefaultFolderName +
                        " may already be entered below but you may choose another or enter "
                        "a new one if you like.",
                    picInstructions);
@@ -112,6 +113,11 @@ frmFile::frmFile(InstallerState& state, QWidget* backdrop)
         dirDirectory->hideColumn(column);
     dirDirectory->header()->hide();
 
+    // The folders of a folder come in from the file system after it is shown, and push the rows
+    // below them down: the list keeps the folder it opened on in view until the player takes over.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, &frmFile::KeepFollowedFolderInView);
+    connect(m_folders, &QAbstractItemModel::rowsInserted, this, &frmFile::KeepFollowedFolderInView);
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, &frmFile::KeepFollowedFolderInView);
     connect(drvDrive, &QComboBox::currentIndexChanged, this, &frmFile::DriveChanged);
     connect(dirDirectory->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &frmFile::FolderChanged);
@@ -131,9 +137,10 @@ frmFile::frmFile(InstallerState& state, QWidget* backdrop)
     if (state.FolderChooserWidth > 0)
         resize(state.FolderChooserWidth, height());
     txtInstallFolder->setText(QString::fromStdString(DefaultInstallFolder(state.Home)));
-    // The folder list opens on the default folder when it exists, else on the home folder.
-    const QString folder = QString::fromStdString(DefaultInstallFolder(state.Home));
-    SetFolderListPath(QFileInfo(folder).isDir() ? folder : (home.isEmpty() ? "/" : home));
+    // The folder list opens on the folder of the target text when it exists, else on the nearest
+    // one above it, the home folder or the root.
+    SetFolderListPath(
+        QString::fromStdString(StartingFolder(txtInstallFolder->text().toStdString(), state.Home)));
     drvDrive->setCurrentIndex(DriveIndexOf(FolderListPath()));
     m_state.MsgAnswer = 2;
     const QWidget* over = backdrop ? backdrop->window() : nullptr;
@@ -153,10 +160,27 @@ QString frmFile::FolderListPath() const {
 }
 
 void frmFile::SetFolderListPath(const QString& path) {
-    const QModelIndex index = m_folders->index(path);
-    dirDirectory->setCurrentIndex(index);
-    dirDirectory->scrollTo(index);
+    m_followedFolder = path;
+    dirDirectory->setCurrentIndex(m_folders->index(path));
+    ShowFollowedFolder();
+}
+
+void frmFile::ShowFollowedFolder() {
+    m_scrollPending = false;
+    const QModelIndex index = m_folders->index(m_followedFolder);
+    if (m_followedFolder.isEmpty() || !index.isValid())
+        return;
+    // Its folders open below it, and it comes to the top of the list as far as the list scrolls.
     dirDirectory->expand(index);
+    dirDirectory->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void frmFile::KeepFollowedFolderInView() {
+    if (m_followedFolder.isEmpty() || m_scrollPending)
+        return;
+    // Once, after the model has finished what it is doing.
+    m_scrollPending = true;
+    QMetaObject::invokeMethod(this, &frmFile::ShowFollowedFolder, Qt::QueuedConnection);
 }
 
 int frmFile::DriveIndexOf(const QString& path) const {
@@ -213,7 +237,7 @@ void frmFile::OkClicked() {
             break;
         case FolderCheck::FolderError:
             AppendErrorText(m_state.LastErrorText, *acceptance.Error, "cmdOK frmFile");
-            m_state.MsgText = FolderErrorText;
+            m_state.MsgText = WithProblem(FolderErrorText, acceptance.Problem);
             m_state.MsgTitle = "Folder error";
             m_state.MsgFlags = MsgOk | MsgStop;
             ShowMessageBox(m_state, this, true);
@@ -245,6 +269,12 @@ void frmFile::reject() {
 }
 
 bool frmFile::eventFilter(QObject* watched, QEvent* event) {
+    // The player's own moves in the folder list end the following of the folder it opened on.
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && (widget == dirDirectory || dirDirectory->isAncestorOf(widget)) &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel ||
+         event->type() == QEvent::KeyPress))
+        m_followedFolder.clear();
     if (watched == txtInstallFolder && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(txtInstallFolder, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (event->type() == QEvent::KeyPress) {

@@ -51,7 +51,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes the path the folder list's folder, and keeps it in view while its folders load.
     void SetFolderListPath(const QString& path);
+    void ShowFollowedFolder();
+    void KeepFollowedFolderInView();
     void DriveChanged(int index);
     void FolderChanged();
     void OkClicked();
@@ -63,6 +66,9 @@ private:
     ChooserLayout m_layout;
     bool m_folderChooserLoading = true;
     QString m_enteredFolder;
+    // The folder the list opened on or the drive list chose; empty once the player moves in the list.
+    QString m_followedFolder;
+    bool m_scrollPending = false;
 };
 
 }  // namespace rv::installer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 namespace rv::installer {
@@ -21,6 +22,21 @@ protected:
 
 private:
     int m_filled = 0;
+};
+
+// One line of text on the panel, white on its blue. Where the copy has filled the panel with its
+// light cyan, the line is drawn in the panel's blue instead, so that it stays readable while the
+// bar grows and after a copy that failed part way.
+class InstallPanelLine : public QLabel {
+    Q_OBJECT
+public:
+    explicit InstallPanelLine(InstallPanel* panel);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    InstallPanel* m_panel;
 };
 
 }  // namespace rv::installer

@@ -84,8 +84,8 @@ void Installer::CreateShortcut(ShortcutKind kind) {
             ++m_state.ShortcutCount;
             return;
         case ShortcutResult::Failed: {
-            QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, ToQString(ShortcutFailedText(kind)),
-                            QMessageBox::Ok, parent);
+            QMessageBox box(QMessageBox::NoIcon, ApplicationTitle,
+                            ToQString(ShortcutFailedText(kind, outcome.Problem)), QMessageBox::Ok, parent);
             box.setObjectName("ShortcutFailedBox");
             RestoreCursor();
             box.exec();

@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTextLayout>
+#include <QTreeView>
+#include <cmath>
 #include <fstream>
 
 #include "installer/installer_test_support.h"
 #include "installer/ui/frmAbout.h"
 #include "installer/ui/frmFile.h"
 #include "installer/ui/frmMsg.h"
+#include "installer/ui/install_panel.h"
+#include "installer/ui/installer_window_helpers.h"
 #include "installer/ui/modal_script.h"
 #include "support/temp_folder.h"
 #include "support/ui/window_test_support.h"
@@ -32,6 +40,42 @@ void WriteFile(const fs::path& path, const std::string& text) {
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The contrast of two colours as the web's accessibility guidelines count it: 1 (none) to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How well the panel's lines read where the copy's light cyan bar lies under them: for each line,
+// the pixels over the bar that are not the bar's colour are its text, and the strongest of them
+// against the bar counts; the result is the weakest line's.
+double ContrastOfLinesOverTheBar(frmAbout& dialog) {
+    const QImage panel = dialog.picInstallPanel->grab().toImage();
+    const QColor bar = PaletteColor(11);
+    double weakest = 21;
+    for (const QLabel* line : dialog.Label5) {
+        double strongest = 0;
+        const QRect over =
+            line->geometry().intersected(QRect(0, 0, dialog.picInstallPanel->FilledWidth(), panel.height()));
+        for (int y = over.top(); y <= over.bottom(); ++y) {
+            for (int x = over.left(); x <= over.right(); ++x) {
+                if (panel.pixelColor(x, y) != bar)
+                    strongest = std::max(strongest, Contrast(panel.pixelColor(x, y), bar));
+            }
+        }
+        if (strongest > 0)
+            weakest = std::min(weakest, strongest);
+    }
+    return weakest;
 }
 
 QString Lines(QWidget& dialog) {
@@ -157,18 +201,34 @@ TEST_F(InstallerRun, NoToBothTellsWhereTheGameIs) {
     EXPECT_FALSE(fs::exists(Home / "Desktop/rolvenna.desktop"));
 }
 
-TEST_F(InstallerRun, AFailedDesktopShortcutIsReportedAndTheMenuQuestionStillFollows) {
+TEST_F(InstallerRun, AFailedDesktopShortcutIsReportedWithWhereAndWhyAndTheMenuQuestionStillFollows) {
+    // A fresh home has no desktop folder; the user's folder settings may name another one.
     fs::remove(Home / "Desktop");
-    QString title, text, closing;
-    ModalScript script({Welcome(), Chooser(Target), Question("to your desktop?", true),
-                        SystemBox("ShortcutFailedBox", &title, &text),
-                        Question("to your programs menu?", true), Closing(&closing)});
-    Installer installer(Source.Path().string() + "/", Environment());
-    installer.Run();
-    EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(title, "Rolvenna");
-    EXPECT_EQ(text, "Unfortunately, the attempt to create a desktop shortcut failed.");
-    EXPECT_EQ(closing, "Installation complete||Enjoy!||");
+    const std::pair<std::string, fs::path> cases[] = {
+        {"", Home / "Desktop"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n",
+         Home / "Schreibtisch"},
+    };
+    for (const auto& [settings, desktop] : cases) {
+        SCOPED_TRACE(desktop);
+        fs::remove(Home / ".config/user-dirs.dirs");
+        if (!settings.empty())
+            WriteFile(Home / ".config/user-dirs.dirs", settings);
+        QString title, text, closing;
+        ModalScript script({Welcome(), Chooser(Target), Question("to your desktop?", true),
+                            SystemBox("ShortcutFailedBox", &title, &text),
+                            Question("to your programs menu?", true), Closing(&closing)});
+        Installer installer(Source.Path().string() + "/", Environment());
+        installer.Run();
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(title, "Rolvenna");
+        EXPECT_EQ(text.toStdString(),
+                  "Unfortunately, the attempt to create a desktop shortcut failed.\n\nDesktop folder: " +
+                      desktop.string() +
+                      "\nCause: It does not exist (a new account has none until its desktop makes one).");
+        EXPECT_EQ(closing, "Installation complete||Enjoy!||");
+        EXPECT_FALSE(fs::exists(desktop));
+    }
 }
 
 TEST_F(InstallerRun, WithoutAHomeFolderEachYesGivesTheCriticalBoxAndTheClosingTellsWhereTheGameIs) {
@@ -192,15 +252,22 @@ TEST_F(InstallerRun, WithoutAHomeFolderEachYesGivesTheCriticalBoxAndTheClosingTe
 
 TEST_F(InstallerRun, ACopyErrorKeepsTheWelcomeAndAnotherFolderCanBeTried) {
     WriteFile(fs::path(Target) / "help", "a file where the help folder goes");
+    // Three files come before the help folder, three after it: the bar stops half way.
+    for (const char* name : {"Chips.wav", "Craps01.stk"})
+        WriteFile(Source / name, name);
     const std::string second = (Home / "Second").string();
-    std::string errorText;
     QString closing;
+    int filled = 0;
+    double contrast = 0;
     ModalScript script(
         {Welcome(), Chooser(Target),
          [&](QWidget& box) {
              auto& message = static_cast<frmMsg&>(box);
              EXPECT_EQ(message.windowTitle(), "Error");
-             EXPECT_EQ(message.lblMsg->text(), "File, folder, or device error.\n\nCheck drive and path.\n\n");
+             // The fixed text, then the folder and the system's reason.
+             EXPECT_EQ(message.lblMsg->text().toStdString(),
+                       "File, folder, or device error.\n\nCheck drive and path.\n\nFolder: " + Target +
+                           "/help\nCause: Not a directory.");
              EXPECT_TRUE(message.picDisplay->isVisible());
              rv::testing::SaveScreenshot(message, "installer_run_copy_error");
              message.cmdButton[0]->click();
@@ -222,6 +289,9 @@ TEST_F(InstallerRun, ACopyErrorKeepsTheWelcomeAndAnotherFolderCanBeTried) {
         if (welcome && welcome->cmdInstall->text() == "&Install" && installer.State().MsgFlags == 513 &&
             !fs::exists(second)) {
             again.stop();
+            // The bar stays where the copy stopped, and the welcome's lines can still be read.
+            filled = welcome->picInstallPanel->FilledWidth();
+            contrast = ContrastOfLinesOverTheBar(*welcome);
             welcome->cmdInstall->click();
         }
     });
@@ -232,6 +302,130 @@ TEST_F(InstallerRun, ACopyErrorKeepsTheWelcomeAndAnotherFolderCanBeTried) {
               std::string::npos);
     EXPECT_EQ(ReadFile(fs::path(second) / "rv51c"), "rv51c");
     EXPECT_TRUE(closing.contains(QString::fromStdString(second + "/")));
+    EXPECT_EQ(filled, 281 * 3 / 6);
+    EXPECT_GE(contrast, 4.5);
+}
+
+// True when the two parts of the label's text, the second following the first, come on one line
+// as the label lays its text out.
+bool OnOneLine(const QLabel& label, const QString& first, const QString& second) {
+    const QString text = label.text();
+    const qsizetype start = text.indexOf(first);
+    const qsizetype end = text.indexOf(second, start) + second.size();
+    QTextLayout layout(text, label.font());
+    QTextOption option(label.alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    bool together = false;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        if (line.textStart() <= start && start < line.textStart() + line.textLength())
+            together = end <= line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    return start >= 0 && together;
+}
+
+TEST_F(InstallerRun, TheChooserOpensWholeOnTheStartingFolderAndKeepsItInView) {
+    // Sixty folders come before the home folder in the list: once they are loaded, the starting
+    // folder is far down unless the list follows it.
+    rv::testing::TempFolder places("install-run-places");
+    for (int i = 0; i < 60; ++i)
+        fs::create_directories(places / QString("aa%1").arg(i, 2, 10, QChar('0')).toStdString());
+    const fs::path home = places / "zz-home";
+    fs::create_directories(home);
+    for (const bool defaultExists : {false, true}) {
+        SCOPED_TRACE(defaultExists ? "~/Rolvenna exists" : "no ~/Rolvenna");
+        if (defaultExists)
+            fs::create_directories(home / "Rolvenna");
+        const QString start = QString::fromStdString((defaultExists ? home / "Rolvenna" : home).string());
+        QString welcomeAfter;
+        const Step chooser = [&](QWidget& window) {
+            ASSERT_EQ(window.objectName(), "frmFile");
+            auto& file = static_cast<frmFile&>(window);
+            rv::testing::SaveScreenshot(file, "installer_run_chooser");
+            // Every control lies inside the window, at its opening size and at the least size.
+            for (const QSize size : {file.size(), QSize(200, 150)}) {
+                file.resize(size);
+                QApplication::processEvents();
+                for (const QWidget* control :
+                     {static_cast<QWidget*>(file.Label3), static_cast<QWidget*>(file.drvDrive),
+                      static_cast<QWidget*>(file.Label4), static_cast<QWidget*>(file.dirDirectory),
+                      static_cast<QWidget*>(file.Label1), static_cast<QWidget*>(file.txtInstallFolder),
+                      static_cast<QWidget*>(file.cmdOK), static_cast<QWidget*>(file.cmdCancel),
+                      static_cast<QWidget*>(file.Picture2), static_cast<QWidget*>(file.picInstructions)})
+                    EXPECT_TRUE(file.rect().contains(control->geometry()))
+                        << control->objectName().toStdString() << " in " << file.width() << "x"
+                        << file.height();
+            }
+            EXPECT_TRUE(OnOneLine(*file.lblDefaultFolderEntered, "~/", "Rolvenna"));
+            // The list opens on the starting folder and shows it once the folders around it are in.
+            auto* model = static_cast<QFileSystemModel*>(file.dirDirectory->model());
+            EXPECT_EQ(file.FolderListPath(), start);
+            const auto inView = [&] {
+                const QRect row = file.dirDirectory->visualRect(model->index(start));
+                return row.isValid() && row.top() >= 0 &&
+                       row.bottom() < file.dirDirectory->viewport()->height();
+            };
+            EXPECT_TRUE(rv::testing::WaitUntil([&] {
+                return model->rowCount(model->index(QString::fromStdString(places.Path().string()))) == 61 &&
+                       inView();
+            }));
+            EXPECT_EQ(file.FolderListPath(), start);
+            EXPECT_EQ(file.txtInstallFolder->text().toStdString(), (home / "Rolvenna").string());
+            file.cmdCancel->click();
+        };
+        ModalScript script({InstallThenExit(&welcomeAfter), chooser}, Unexpected());
+        Installer installer(Source.Path().string() + "/", {home.string(), "", ""});
+        EXPECT_EQ(installer.Run(), Installer::Ending::Exited);
+        EXPECT_TRUE(script.Finished());
+    }
+}
+
+TEST_F(InstallerRun, AFolderErrorNamesTheFolderAndItsCause) {
+    // The tests may run as root, who may write anywhere: a parent that is a file stands for a
+    // folder without write right.
+    WriteFile(Home / "a file", "x");
+    const std::string h = Home.Path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"RelGames",
+         "Folder: RelGames\nCause: The name is not a whole path. Start it with \"/\", or with \"~/\" for the "
+         "home folder."},
+        {h + "/Missing/Games", "Folder: " + h + "/Missing/Games\nCause: " + h +
+                                   "/Missing does not exist (only the last level of a folder is created)."},
+        {h + "/a file/Games",
+         "Folder: " + h + "/a file/Games\nCause: " + h + "/a file is a file, not a folder."},
+    };
+    for (const auto& [typed, problem] : cases) {
+        SCOPED_TRACE(typed);
+        QString welcomeAfter, boxText;
+        const Step chooser = [typed](QWidget& window) {
+            ASSERT_EQ(window.objectName(), "frmFile");
+            auto& file = static_cast<frmFile&>(window);
+            // The player types the folder over the proposed one and presses Enter.
+            ASSERT_TRUE(rv::testing::PressKeyIn(file, Qt::Key_N, Qt::AltModifier));
+            QTest::keyClick(file.txtInstallFolder, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(file.txtInstallFolder, QString::fromStdString(typed));
+            ASSERT_TRUE(rv::testing::PressKeyIn(file, Qt::Key_Return));  // the next step answers the box
+            EXPECT_TRUE(file.isVisible());
+            EXPECT_EQ(file.txtInstallFolder->text().toStdString(), typed);
+            file.cmdCancel->click();
+        };
+        const Step folderError = [&boxText](QWidget& box) {
+            EXPECT_EQ(box.windowTitle(), "Folder error");
+            boxText = static_cast<frmMsg&>(box).lblMsg->text();
+            static_cast<frmMsg&>(box).cmdButton[0]->click();
+        };
+        ModalScript script({InstallThenExit(&welcomeAfter), chooser, folderError}, Unexpected());
+        Installer installer(Source.Path().string() + "/", Environment());
+        EXPECT_EQ(installer.Run(), Installer::Ending::Exited);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(boxText.toStdString(),
+                  "Unable to create the folder entered.\nPlease choose another.\n\n" + problem);
+        EXPECT_EQ(installer.State().InstallFolder, "");
+        EXPECT_FALSE(fs::exists(Home / "Missing"));
+    }
 }
 
 const std::string WelcomeAsDesigned =

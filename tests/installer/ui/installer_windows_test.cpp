@@ -181,7 +181,9 @@ TEST_F(ChooserTest, OpensOnTheDefaultFolderAndChecksWhatIsTyped) {
     const Case refusals[] = {
         {"   ", "Missing folder name", "Please select or enter a folder name."},
         {Home.Path().string() + "/Missing/Rolvenna", "Folder error",
-         "Unable to create the folder entered.\nPlease choose another."},
+         "Unable to create the folder entered.\nPlease choose another.\n\nFolder: " + Home.Path().string() +
+             "/Missing/Rolvenna\nCause: " + Home.Path().string() +
+             "/Missing does not exist (only the last level of a folder is created)."},
     };
     for (const Case& c : refusals) {
         chooser.txtInstallFolder->setText(QString::fromStdString(c.Typed));
