@@ -467,11 +467,15 @@ bool ProbabilityPage::EditorKey(QKeyEvent* event) {
     if (!HasSelection())
         return true;
     const ProbabilityGridCell cell = Selected();
-    // A locked cell takes nothing in until it is unlocked; its text may still be copied.
+    // A locked cell takes nothing in until it is unlocked; its text may still be copied, and Tab and
+    // Esc still reach the window.
     if (m_game.State.Dice.DiceProbability.Flag(cell.Column, cell.Row) > 0 &&
-        !event->matches(QKeySequence::Copy))
-        return !plain || event->key() == Qt::Key_Backspace || !event->text().isEmpty() ||
-               event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut);
+        !event->matches(QKeySequence::Copy)) {
+        const QString typed = event->text();
+        return !plain || event->key() == Qt::Key_Backspace ||
+               (!typed.isEmpty() && typed.at(0).unicode() >= 0x20) || event->matches(QKeySequence::Paste) ||
+               event->matches(QKeySequence::Cut);
+    }
     return TakeAmountBoxKey(*txtPercent, *event,
                             {.MaxLength = 0, .DecimalsAllowed = 3, .MinusAllowed = true});
 }

@@ -241,5 +241,21 @@ TEST_F(ConfigureNumberKeys, TheCellEditorsPasteThroughTheKeyFilterAndCopy) {
     EXPECT_EQ(edit->text(), locked);
 }
 
+TEST_F(ConfigureNumberKeys, EscInACellEditorClosesTheWindow) {
+    std::vector<NumberBox> boxes = Boxes();
+    for (const auto& [name, lock] :
+         {std::pair{"Field 2 (1-1) Win", false}, std::pair{"probability 1-1", false},
+          std::pair{"probability 1-1", true}}) {
+        SCOPED_TRACE(std::string(name) + (lock ? " locked" : ""));
+        window.show();
+        QLineEdit* edit =
+            Focus(*std::find_if(boxes.begin(), boxes.end(), [&](auto& b) { return b.Name == name; }));
+        if (lock)
+            QTest::keyClick(edit, Qt::Key_L);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
 }  // namespace
 }  // namespace rv
