@@ -1,12 +1,10 @@
 #include "config/ui/configure_amount_box.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QTimer>
 
 #include "common/amount_box.h"
-#include "config/pasted_amount.h"
+#include "config/ui/amount_box_keys.h"
 
 namespace rv {
 
@@ -45,39 +43,12 @@ void ConfigureAmountBox::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    // A rate too small to show reads "<.0001": the first key typed replaces it.
-    if (text().startsWith('<') && !event->text().isEmpty() && !(event->modifiers() & Qt::ControlModifier))
+    // A rate too small to show reads "<.0001": the first character typed replaces it.
+    if (text().startsWith('<') && !event->text().isEmpty() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         clear();
-    const AmountBoxState state{text().toStdString(), hasSelectedText() ? selectionStart() : cursorPosition(),
-                               hasSelectedText() ? static_cast<int>(selectedText().size()) : 0, m_maxLength};
-    if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_V) {
-        const auto pasted = PasteIntoAmountBox(state, QApplication::clipboard()->text().toStdString(),
-                                               m_decimalsAllowed, m_minusAllowed);
-        if (pasted) {
-            setText(QString::fromStdString(*pasted));
-            Recolour();
-            emit Edited(text());
-        }
+    if (TakeAmountBoxKey(*this, *event, {m_maxLength, m_decimalsAllowed, m_minusAllowed}))
         return;
-    }
-    if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_C) {
-        QApplication::clipboard()->setText(selectedText());
-        return;
-    }
-    if (event->key() == Qt::Key_Backspace) {
-        if (FilterNumericKeyPress(state, BackspaceKey, m_decimalsAllowed, m_minusAllowed) == 0)
-            return;
-    } else if (!event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-               event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        const QChar typed = event->text().at(0);
-        const int code = typed.unicode() < 256 ? typed.unicode() : '?';
-        if (FilterNumericKeyPress(state, code, m_decimalsAllowed, m_minusAllowed) == 0)
-            return;
-    } else if (event->modifiers() & Qt::ControlModifier) {
-        // Other shortcuts of the line edit (cut, undo, select all) are not the box's to offer.
-        if (event->key() != Qt::Key_A)
-            return;
-    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -16,6 +16,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "config/settlement_inputs.h"
+#include "config/ui/amount_box_keys.h"
 #include "game/game.h"
 #include "payoffs/field_presets.h"
 
@@ -287,39 +288,26 @@ void PayoffsPage::keyPressEvent(QKeyEvent* event) {
 }
 
 bool PayoffsPage::HandleEditorKey(QKeyEvent* event) {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return event->modifiers().testFlag(
-            Qt::ControlModifier);  // Alt keys choose tabs; Ctrl keys do nothing here
-    if (HandleNavigationKey(event->key()))
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && HandleNavigationKey(event->key()))
         return true;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         CommitPendingEdit();
         txtPayoffs->selectAll();
         return true;
     }
     if (Model.IsToForColumn()) {
-        // Every key of a to/for cell is taken; only t, f and the blank change it.
-        if (!event->text().isEmpty() && event->text().at(0).unicode() < 128)
+        // Every key of a to/for cell is taken; only t, f and the blank, typed as such, change it.
+        if (plain && !event->text().isEmpty() && event->text().at(0).unicode() < 128)
             Model.TypeToFor(static_cast<char>(event->text().at(0).unicode()));
         ShowEditor();
         return true;
     }
     const bool win = Model.IsWinColumn();
-    const int decimals = win ? 2 : 0;
-    const bool minus = win && !Model.InList();
-    const AmountBoxState box{
-        txtPayoffs->text().toStdString(),
-        txtPayoffs->hasSelectedText() ? txtPayoffs->selectionStart() : txtPayoffs->cursorPosition(),
-        txtPayoffs->hasSelectedText() ? static_cast<int>(txtPayoffs->selectedText().size()) : 0,
-        MaxEditorLength};
-    if (event->key() == Qt::Key_Backspace)
-        return FilterNumericKeyPress(box, BackspaceKey, decimals, minus) == 0;
-    if (!event->text().isEmpty()) {
-        const QChar typed = event->text().at(0);
-        const int code = typed.unicode() < 256 ? typed.unicode() : '?';
-        return FilterNumericKeyPress(box, code, decimals, minus) == 0;
-    }
-    return false;
+    return TakeAmountBoxKey(*txtPayoffs, *event,
+                            {.MaxLength = MaxEditorLength,
+                             .DecimalsAllowed = win ? 2 : 0,
+                             .MinusAllowed = win && !Model.InList()});
 }
 
 bool PayoffsPage::eventFilter(QObject* watched, QEvent* event) {

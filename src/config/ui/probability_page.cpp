@@ -1,6 +1,7 @@
 #include "config/ui/probability_page.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include "common/money_text.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
+#include "config/ui/amount_box_keys.h"
 #include "config/ui/configure_amount_box.h"
 #include "dice/dice_state.h"
 #include "dice/probability_file_commands.h"
@@ -429,52 +431,53 @@ void ProbabilityPage::mousePressEvent(QMouseEvent* event) {
 }
 
 bool ProbabilityPage::EditorKey(QKeyEvent* event) {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return event->modifiers().testFlag(Qt::ControlModifier);
-    GridKey key;
-    switch (event->key()) {
-        case Qt::Key_Left:
-            key = GridKey::Left;
-            break;
-        case Qt::Key_Right:
-            key = GridKey::Right;
-            break;
-        case Qt::Key_Up:
-            key = GridKey::Up;
-            break;
-        case Qt::Key_Down:
-            key = GridKey::Down;
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            CommitCellEditor();
-            txtPercent->selectAll();
-            return true;
-        case Qt::Key_L:
-            ToggleSelectedLock();
-            return true;
-        default: {
-            if (!HasSelection())
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    std::optional<GridKey> move;
+    if (plain) {
+        switch (event->key()) {
+            case Qt::Key_Left:
+                move = GridKey::Left;
+                break;
+            case Qt::Key_Right:
+                move = GridKey::Right;
+                break;
+            case Qt::Key_Up:
+                move = GridKey::Up;
+                break;
+            case Qt::Key_Down:
+                move = GridKey::Down;
+                break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                CommitCellEditor();
+                txtPercent->selectAll();
                 return true;
-            const ProbabilityGridCell cell = Selected();
-            // A locked cell takes no typing until it is unlocked.
-            if (m_game.State.Dice.DiceProbability.Flag(cell.Column, cell.Row) > 0)
-                return event->key() == Qt::Key_Backspace || !event->text().isEmpty();
-            const AmountBoxState box{
-                txtPercent->text().toStdString(),
-                txtPercent->hasSelectedText() ? txtPercent->selectionStart() : txtPercent->cursorPosition(),
-                txtPercent->hasSelectedText() ? static_cast<int>(txtPercent->selectedText().size()) : 0, 0};
-            if (event->key() == Qt::Key_Backspace)
-                return FilterNumericKeyPress(box, BackspaceKey, 3, true) == 0;
-            if (event->text().isEmpty())
-                return false;
-            const QChar typed = event->text().at(0);
-            return FilterNumericKeyPress(box, typed.unicode() < 256 ? typed.unicode() : '?', 3, true) == 0;
+            case Qt::Key_L:
+                ToggleSelectedLock();
+                return true;
+            default:
+                break;
         }
     }
-    const ProbabilityGridCell next = ProbabilityCellAfterKey(Selected(), key);
-    SelectProbabilityCell(false, ProbabilityCellX(next.Column), ProbabilityCellY(next.Row));
-    return true;
+    if (move) {
+        const ProbabilityGridCell next = ProbabilityCellAfterKey(Selected(), *move);
+        SelectProbabilityCell(false, ProbabilityCellX(next.Column), ProbabilityCellY(next.Row));
+        return true;
+    }
+    if (!HasSelection())
+        return true;
+    const ProbabilityGridCell cell = Selected();
+    // A locked cell takes nothing in until it is unlocked; its text may still be copied, and Tab and
+    // Esc still reach the window.
+    if (m_game.State.Dice.DiceProbability.Flag(cell.Column, cell.Row) > 0 &&
+        !event->matches(QKeySequence::Copy)) {
+        const QString typed = event->text();
+        return !plain || event->key() == Qt::Key_Backspace ||
+               (!typed.isEmpty() && typed.at(0).unicode() >= 0x20) || event->matches(QKeySequence::Paste) ||
+               event->matches(QKeySequence::Cut);
+    }
+    return TakeAmountBoxKey(*txtPercent, *event,
+                            {.MaxLength = 0, .DecimalsAllowed = 3, .MinusAllowed = true});
 }
 
 bool ProbabilityPage::eventFilter(QObject* watched, QEvent* event) {
