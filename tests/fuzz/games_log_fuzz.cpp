@@ -51,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (f.IncludedGameCount > 0) {
             RV_FUZZ_CHECK(f.Low <= f.Median && f.Median <= f.High);
             for (size_t i = 0; i < 2; ++i) {
-                const double value = LeadingNumber(boxes.ValueCount[i]);
-                RV_FUZZ_CHECK(value >= f.Low.ToDouble() && value <= f.High.ToDouble());
+                // Read as the window reads a box: its leading number as an amount, compared in Money.
+                const Money value = Money::FromDouble(LeadingNumber(boxes.ValueCount[i]));
+                RV_FUZZ_CHECK(value >= f.Low && value <= f.High);
                 RV_FUZZ_CHECK((*f.HistogramSliderX)[i] >= 0 &&
                               (*f.HistogramSliderX)[i] <= HistogramLastColumn);
             }
