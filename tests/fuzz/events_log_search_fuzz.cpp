@@ -3,17 +3,19 @@
 //
 // An input holds the search text and both files: byte 0 the options (bit 0: the index has the log's
 // modification time, as a matching index has; bit 1: search backward; bits 2-7: the top line), byte 1
-// the search text's length, bytes 2-3 the index's length (little-endian), then the search text, the
-// index and the log, each cut to what the input holds.
+// the search text's length (bits 0-6) and whether the search is made on the index as it is (bit 7)
+// rather than as the window makes it, after checking that the index matches the log and rebuilding it
+// otherwise; bytes 2-3 the index's length (little-endian), then the search text, the index and the
+// log, each cut to what the input holds.
 //
 // Properties checked:
-//  - The search never crashes and never fails, whatever the two files hold.
-//  - A line found is a line of the log; when the index's records are the starts of the log's lines,
-//    the line found holds the search text.
-//  - Through an index built from the log, the search finds the line that a walk over every line in
-//    the search's order finds: after the top line to the end and round from the start to the top line
-//    itself (backward: before it to the start, then from the end down to it), the first line that,
-//    lower-cased, holds the text (any text, for an empty search).
+//  - The search never crashes and never fails, whatever the two files hold, and a line found is a
+//    line of the log.
+//  - Searched as the window searches, through an index whose records are the starts of the log's
+//    lines, and again through an index built from the log, the search finds the line that a walk over
+//    every line in the search's order finds: after the top line to the end and round from the start to
+//    the top line itself (backward: before it to the start, then from the end down to it), the first
+//    line that, lower-cased, holds the text (any text, for an empty search).
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,8 +86,10 @@ int64_t WalkedSearch(const std::vector<std::string>& lines, int64_t topLine, std
     return 0;
 }
 
-// Whether every whole record of the index is the start of the log's line of its number.
+// Whether the index is whole records, each the start of the log's line of its number.
 bool RecordsStartTheirLines(const std::vector<uint8_t>& index, const LogLines& lines) {
+    if (index.size() % EventsLogIndexRecordSize != 0)
+        return false;
     for (size_t at = 0; at + EventsLogIndexRecordSize <= index.size(); at += EventsLogIndexRecordSize) {
         uint64_t value = 0;
         for (size_t byte = EventsLogIndexRecordSize; byte > 0; --byte)
@@ -109,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         backward ? EventsLogSearchDirection::Backward : EventsLogSearchDirection::Forward;
     const int64_t topLine = options >> 2;
     size_t at = 4;
-    const size_t textLength = std::min<size_t>(data[1], size - at);
+    const size_t textLength = std::min<size_t>(data[1] & 0x7F, size - at);
+    const bool asTheWindowSearches = (data[1] & 0x80) == 0;
     const std::string key =
         EventsLogSearchKey(std::string_view(reinterpret_cast<const char*>(data + at), textLength));
     at += textLength;
@@ -131,16 +136,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const LogLines lines = LinesOf(logText);
     const auto lineCount = static_cast<int64_t>(lines.Text.size());
+    const int64_t walked = WalkedSearch(lines.Text, topLine, key, backward);
     try {
+        if (asTheWindowSearches && !EventsLogIndexMatches(log, index))
+            BuildEventsLogRef(log, index);
+        const std::vector<uint8_t> searched = fuzz::FileBytesOrEmpty(index);
         const int64_t found = FindEventsLogLine(log, index, topLine, key, direction);
         RV_FUZZ_CHECK(found >= 0 && found <= lineCount);
-        if (found > 0 && RecordsStartTheirLines(indexBytes, lines))
-            RV_FUZZ_CHECK(Holds(lines.Text[static_cast<size_t>(found - 1)], key));
+        if (asTheWindowSearches && RecordsStartTheirLines(searched, lines))
+            RV_FUZZ_CHECK(found == walked);
 
         BuildEventsLogRef(log, index);
         RV_FUZZ_CHECK(CountEventsLogLines(index) == lineCount);
-        RV_FUZZ_CHECK(FindEventsLogLine(log, index, topLine, key, direction) ==
-                      WalkedSearch(lines.Text, topLine, key, backward));
+        RV_FUZZ_CHECK(FindEventsLogLine(log, index, topLine, key, direction) == walked);
     } catch (const TrappedError&) {
         RV_FUZZ_CHECK(false);  // both files can be read and written
     }

@@ -275,10 +275,12 @@ void WriteGamesLogRawDataSeeds(const fs::path& corpus) {
     Put(corpus, "games_log_raw_data", "empty.bin", RawDataInput(8, 7, 1, "0", ReadFileBytes(log)));
 }
 
-// A search input: the options, the search text, the index and the log.
+// A search input: the options, the search text (searched through the index as it is, or as the window
+// searches), the index and the log.
 std::vector<uint8_t> EventsSearchInput(uint8_t options, const std::string& text,
-                                       const std::vector<uint8_t>& index, const std::vector<uint8_t>& log) {
-    std::vector<uint8_t> input = {options, static_cast<uint8_t>(text.size()),
+                                       const std::vector<uint8_t>& index, const std::vector<uint8_t>& log,
+                                       bool indexAsItIs = false) {
+    std::vector<uint8_t> input = {options, static_cast<uint8_t>(text.size() | (indexAsItIs ? 0x80 : 0)),
                                   static_cast<uint8_t>(index.size() & 0xFF),
                                   static_cast<uint8_t>(index.size() >> 8)};
     input.insert(input.end(), text.begin(), text.end());
@@ -311,6 +313,8 @@ void WriteEventsLogSearchSeeds(const fs::path& corpus) {
     Put(corpus, "events_log_search", "older_index.bin",
         EventsSearchInput(1 | (2 << 2), "won", olderIndex, log));
     Put(corpus, "events_log_search", "stale_time.bin", EventsSearchInput(2 | (5 << 2), "bet", index, log));
+    Put(corpus, "events_log_search", "older_index_as_it_is.bin",
+        EventsSearchInput(1 | 2 | (8 << 2), "won", olderIndex, log, true));
 }
 
 // A PCM wave file as sound tools write one: the RIFF header, a "fmt " chunk, chunks before the sound
