@@ -4,7 +4,9 @@
 // An input is a list of entries, each a kind byte, a name's length, the name, a content's length and
 // the content. Kind (low two bits): 0 a file of the source folder, 1 a file of its help folder (bit 2:
 // in a subfolder of it, numbered by bits 3-7, the last being hidden), 2 a subfolder of the source folder, 3 a
-// file already in the target folder. Names lose "/" and zero bytes; "." and ".." become other names.
+// file already in the target folder. Names lose "/" and zero bytes and are cut to 200 bytes (a game file's
+// name stays well within the file system's 255 with the copy's temporary ending); "." and ".." become other
+// names.
 //
 // Properties checked:
 //  - Listing and copying never crash and never fail on folders that can be read and written.
@@ -13,7 +15,7 @@
 //    name; a file is a player file by its name alone, and no help page is one.
 //  - After the copy every listed file is in the target with the source's bytes, except a player
 //    file that was there already, which keeps its own; the counts add up, progress reaches the
-//    total, and no temporary file is left.
+//    total, and the target holds nothing besides what it held and the files listed (no temporary file).
 
 #include <algorithm>
 #include <cstdint>
@@ -70,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             at < size ? std::string(reinterpret_cast<const char*>(data + at + 1), contentLength) : "";
         at += 1 + contentLength;
         std::erase_if(name, [](char c) { return c == '/' || c == '\0'; });
+        name.resize(std::min<size_t>(name.size(), 200));
         if (name.empty() || name == "." || name == "..")
             name += "_";
         fs::path relative = name;
@@ -136,7 +139,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       (keeps ? there->second : sourceFiles.at(entry.Relative)));
     }
     RV_FUZZ_CHECK(outcome.Kept == kept && outcome.Copied == static_cast<int>(entries.size()) - kept);
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(target))
-        RV_FUZZ_CHECK(!file.path().string().ends_with(".rvinstall-part"));
+    // The target holds what it held and the files listed, and nothing else (no temporary file).
+    std::vector<fs::path> inTarget;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(target)) {
+        if (!file.is_directory())
+            inTarget.push_back(fs::relative(file.path(), target));
+    }
+    std::vector<fs::path> expectedInTarget = expected;
+    for (const auto& [relative, content] : targetFiles)
+        expectedInTarget.push_back(relative);
+    std::sort(inTarget.begin(), inTarget.end());
+    std::sort(expectedInTarget.begin(), expectedInTarget.end());
+    expectedInTarget.erase(std::unique(expectedInTarget.begin(), expectedInTarget.end()),
+                           expectedInTarget.end());
+    RV_FUZZ_CHECK(inTarget == expectedInTarget);
     return 0;
 }
