@@ -8,6 +8,7 @@
 //
 // Properties checked:
 //  - Nothing crashes; a file or value that cannot be read is a TrappedError, and only then.
+//  - No file is left open, however the reading ends.
 //  - The rows are the first 16 included games from the top game on, with their values, as the file
 //    read game by game holds them.
 //  - The search finds the game that a walk over every game in its order finds: after the top game to
@@ -88,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path path =
         folder.Write("log.glg", {data + 5 + textLength, size - 5 - textLength});
 
+    const size_t openFiles = fuzz::OpenFileCount();
     // The games as the file holds them, read one by one.
     std::optional<std::vector<Record>> games;
     try {
@@ -129,5 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (games && !games->empty())
         CheckScrollBar(topGame, static_cast<int64_t>(games->size()));
+    RV_FUZZ_CHECK(fuzz::OpenFileCount() == openFiles);
     return 0;
 }
