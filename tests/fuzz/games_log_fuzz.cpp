@@ -19,6 +19,7 @@
 
 #include "common/money_text.h"
 #include "fuzz_support.h"
+#include "game/game.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_statistics.h"
 
@@ -51,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (f.IncludedGameCount > 0) {
             RV_FUZZ_CHECK(f.Low <= f.Median && f.Median <= f.High);
             for (size_t i = 0; i < 2; ++i) {
-                // Read as the window reads a box: its leading number as an amount, compared in Money.
-                const Money value = Money::FromDouble(LeadingNumber(boxes.ValueCount[i]));
+                // The box holds an amount, read exactly as a typed amount is and compared in Money; read
+                // through a double it may miss by a ten-thousandth once amounts pass a billion.
+                SessionState session;
+                const Money value = CurrencyConversionFunction(session, boxes.ValueCount[i]);
                 RV_FUZZ_CHECK(value >= f.Low && value <= f.High);
                 RV_FUZZ_CHECK((*f.HistogramSliderX)[i] >= 0 &&
                               (*f.HistogramSliderX)[i] <= HistogramLastColumn);
