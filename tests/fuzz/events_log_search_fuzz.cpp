@@ -10,7 +10,8 @@
 //
 // Properties checked:
 //  - The search never crashes and never fails, whatever the two files hold, and a line found is a
-//    line of the log.
+//    line of the log, or of the index searched: the search numbers lines by the index's records, and
+//    of the records between the first and the last it checks only those that start its stretches.
 //  - Searched as the window searches, through an index whose records are the starts of the log's
 //    lines, and again through an index built from the log, the search finds the line that a walk over
 //    every line in the search's order finds: after the top line to the end and round from the start to
@@ -142,7 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             BuildEventsLogRef(log, index);
         const std::vector<uint8_t> searched = fuzz::FileBytesOrEmpty(index);
         const int64_t found = FindEventsLogLine(log, index, topLine, key, direction);
-        RV_FUZZ_CHECK(found >= 0 && found <= lineCount);
+        const auto indexLines = static_cast<int64_t>(searched.size()) / EventsLogIndexRecordSize;
+        RV_FUZZ_CHECK(found >= 0 && found <= std::max(lineCount, indexLines));
         if (asTheWindowSearches && RecordsStartTheirLines(searched, lines))
             RV_FUZZ_CHECK(found == walked);
 
