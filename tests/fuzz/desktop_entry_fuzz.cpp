@@ -5,7 +5,8 @@
 // chooser gives it).
 //
 // Properties checked:
-//  - Writing never crashes; a path with a line end gives no entry, any other path one.
+//  - Writing never crashes; a path that is not absolute or holds a line end gives no entry, any
+//    other path one.
 //  - The entry is nine lines, each key once, and a desktop reading it gets the folder back: the Exec
 //    line (a string value, then one quoted argument with its field codes) starts the game in the
 //    folder, Path is the folder and Icon the icon in it.
@@ -109,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     const std::optional<std::string> text = DesktopEntryText(folder);
-    RV_FUZZ_CHECK(text.has_value() == (folder.find_first_of("\r\n") == std::string::npos));
+    RV_FUZZ_CHECK(text.has_value() ==
+                  (folder.front() == '/' && folder.find_first_of("\r\n") == std::string::npos));
     if (!text)
         return 0;
 

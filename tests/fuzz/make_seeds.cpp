@@ -388,7 +388,8 @@ void WriteDesktopEntrySeeds(const fs::path& corpus) {
     put("blanks_and_percent.txt", installer::DefaultInstallFolder("/home/the player/My Games 100%"));
     put("quotes_and_escapes.txt",
         installer::DefaultInstallFolder("/opt/\"dice\" $HOME `x` back\\slash\ttab"));
-    put("leading_blank.txt", " leading/Rolvenna/");
+    put("leading_blank.txt", installer::DefaultInstallFolder("/ leading/ blank"));
+    put("relative.txt", " leading/Rolvenna/");
 }
 
 // A copy-list input entry: the kind, the name and the content.
