@@ -1,5 +1,6 @@
 # The fuzz targets of tests/fuzz/: each <reader>_fuzz.cpp defines LLVMFuzzerTestOneInput for one file
-# reader, and tests/fuzz/corpus/<reader>/ holds its seeds.
+# reader (of the game or of the installer, whose core rvinstallcore is linked too), and
+# tests/fuzz/corpus/<reader>/ holds its seeds.
 #
 # Every build links each target with a small driver that replays its corpus, and CTest runs the replay
 # as a regression test (fuzz_replay_<reader>). A build with RV_BUILD_FUZZ also links each target with
@@ -10,7 +11,7 @@ set(RV_FUZZ_CORPUS ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus)
 
 # The program that writes the seeds with the program's own writers (`make fuzz-seeds`).
 add_executable(rv_fuzz_seeds ${PROJECT_SOURCE_DIR}/tests/fuzz/make_seeds.cpp)
-target_link_libraries(rv_fuzz_seeds PRIVATE rvtestsupport)
+target_link_libraries(rv_fuzz_seeds PRIVATE rvtestsupport rvinstallcore)
 target_include_directories(rv_fuzz_seeds PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 
 if(RV_BUILD_FUZZ)
@@ -22,12 +23,12 @@ foreach(source ${RV_FUZZ_SOURCES})
   string(REGEX REPLACE "_fuzz$" "" reader ${target})
 
   add_executable(${target}_replay ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
-  target_link_libraries(${target}_replay PRIVATE rvtestsupport)
+  target_link_libraries(${target}_replay PRIVATE rvtestsupport rvinstallcore)
   add_test(NAME fuzz_replay_${reader} COMMAND ${target}_replay ${RV_FUZZ_CORPUS}/${reader})
 
   if(RV_BUILD_FUZZ)
     add_executable(${target} ${source})
-    target_link_libraries(${target} PRIVATE rvtestsupport)
+    target_link_libraries(${target} PRIVATE rvtestsupport rvinstallcore)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
     add_dependencies(fuzz_targets ${target})
   endif()

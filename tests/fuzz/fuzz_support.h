@@ -92,6 +92,16 @@ struct FuzzGame {
     testing::TestGame t;
 };
 
+// The number of files the process holds open. A reader that leaves one open on any path is found by
+// comparing the counts before and after an input: a long run would otherwise fail later, unable to open
+// anything.
+inline size_t OpenFileCount() {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
 // A file's bytes; empty when it cannot be read.
 inline std::vector<uint8_t> FileBytesOrEmpty(const std::filesystem::path& path) {
     try {

@@ -2,7 +2,9 @@
 // writers: `rv_fuzz_seeds tests/fuzz/corpus` (or `make fuzz-seeds`). Every seed is a small file the
 // program writes in play, so that fuzzing starts from files as they really are. The hot-keys file
 // and the other program's Auto-Bet file have no writer here: their seeds are made with the record
-// helper every file format uses, in the layout their readers read.
+// helper every file format uses, in the layout their readers read. The sound files, the user's folder
+// settings and the installer's source folder are made by other tools; their seeds are laid out as
+// those tools lay them out.
 
 #include <unistd.h>
 
@@ -20,6 +22,8 @@
 #include "dice/dice_roll_text.h"
 #include "dice/probability_file.h"
 #include "dice/set_probability_cell.h"
+#include "installer/copy_list.h"
+#include "installer/folder_rules.h"
 #include "logs/games_log_file.h"
 #include "seed_files.h"
 #include "support/temp_folder.h"
@@ -241,6 +245,186 @@ void WriteGamesLogSeeds(const fs::path& corpus) {
     Put(corpus, "games_log", "count_past_the_end.bin", GamesLogInput(8, 7, damaged));
 }
 
+// A data view input: the viewed value, the options, the top game, the search text's length (or the game
+// whose value is searched for), the search text and the file.
+std::vector<uint8_t> RawDataInput(uint8_t value, uint8_t options, int16_t top, const std::string& text,
+                                  const std::vector<uint8_t>& log, uint8_t game = 0) {
+    std::vector<uint8_t> input = {value, options, static_cast<uint8_t>(top & 0xFF),
+                                  static_cast<uint8_t>((top >> 8) & 0xFF),
+                                  game > 0 ? game : static_cast<uint8_t>(text.size())};
+    input.insert(input.end(), text.begin(), text.end());
+    input.insert(input.end(), log.begin(), log.end());
+    return input;
+}
+
+void WriteGamesLogRawDataSeeds(const fs::path& corpus) {
+    const fs::path log = fs::current_path() / "raw_data.glg";
+    auto bench = bench::MakeBenchGame(bench::Layout::PlaceAndField, 11);
+    GameState& state = bench->Game.State;
+    for (int32_t game = 0; game < 20; ++game) {
+        bench::PlayHyperDrive(bench->Game, 5 + 3 * game);
+        AppendGameToGamesFile(state, log.string());
+    }
+    const std::vector<uint8_t> played = ReadFileBytes(log);
+    // Nets from game 3, searching forward for game 7's net; rolls of the winning games searching
+    // backward from game 15 for a typed number; the handle of every game from before the first.
+    Put(corpus, "games_log_raw_data", "net_find_game_7.bin", RawDataInput(8, 7 | 16, 3, "", played, 7));
+    Put(corpus, "games_log_raw_data", "rolls_back_typed.bin", RawDataInput(0, 4 | 8, 15, "23", played));
+    Put(corpus, "games_log_raw_data", "handle_from_zero.bin", RawDataInput(5, 7, 0, "1,250.50", played));
+    CreateEmptyGamesLog(log);
+    Put(corpus, "games_log_raw_data", "empty.bin", RawDataInput(8, 7, 1, "0", ReadFileBytes(log)));
+}
+
+// A search input: the options, the search text (searched through the index as it is, or as the window
+// searches), the index and the log.
+std::vector<uint8_t> EventsSearchInput(uint8_t options, const std::string& text,
+                                       const std::vector<uint8_t>& index, const std::vector<uint8_t>& log,
+                                       bool indexAsItIs = false) {
+    std::vector<uint8_t> input = {options, static_cast<uint8_t>(text.size() | (indexAsItIs ? 0x80 : 0)),
+                                  static_cast<uint8_t>(index.size() & 0xFF),
+                                  static_cast<uint8_t>(index.size() >> 8)};
+    input.insert(input.end(), text.begin(), text.end());
+    input.insert(input.end(), index.begin(), index.end());
+    input.insert(input.end(), log.begin(), log.end());
+    return input;
+}
+
+void WriteEventsLogSearchSeeds(const fs::path& corpus) {
+    const fs::path folder = fs::current_path() / "search";
+    fs::create_directories(folder);
+    auto bench = bench::MakeBenchGame(bench::Layout::PassLineWithOdds, 13);
+    Game& game = bench->Game;
+    bench::RecordEverything(game, folder);
+    bench::PlayHyperDrive(game, 6);
+    FlushEventsLog(game);
+    const std::vector<uint8_t> olderIndex = ReadFileBytes(folder / EventsLogIndexFileName);
+    bench::PlayHyperDrive(game, 6);
+    FlushEventsLog(game);
+    game.EventsLog.Close();
+    const std::vector<uint8_t> index = ReadFileBytes(folder / EventsLogIndexFileName);
+    const std::vector<uint8_t> log = ReadFileBytes(folder / EventsLogFileName);
+    // Forward from line 1 and backward from line 9 through the log's own index, a search for any
+    // text, and searches through an index of the log before its last rolls and of another time.
+    Put(corpus, "events_log_search", "roll_forward.bin",
+        EventsSearchInput(1 | (1 << 2), "Roll #", index, log));
+    Put(corpus, "events_log_search", "seven_backward.bin",
+        EventsSearchInput(1 | 2 | (9 << 2), "SEVEN", index, log));
+    Put(corpus, "events_log_search", "any_text.bin", EventsSearchInput(1 | (4 << 2), "", index, log));
+    Put(corpus, "events_log_search", "older_index.bin",
+        EventsSearchInput(1 | (2 << 2), "won", olderIndex, log));
+    Put(corpus, "events_log_search", "stale_time.bin", EventsSearchInput(2 | (5 << 2), "bet", index, log));
+    Put(corpus, "events_log_search", "older_index_as_it_is.bin",
+        EventsSearchInput(1 | 2 | (8 << 2), "won", olderIndex, log, true));
+}
+
+// A PCM wave file as sound tools write one: the RIFF header, a "fmt " chunk, chunks before the sound
+// ("LIST" with the tool's name), and the "data" chunk, whose size a streaming tool leaves open.
+std::vector<uint8_t> WaveFile(uint32_t samplesPerSecond, int16_t channels, uint32_t sampleBytes,
+                              bool withList, bool openSize) {
+    const auto bytesPerFrame = static_cast<int16_t>(channels * 2);
+    RecordWriter writer;
+    writer.FixedText("RIFF", 4);
+    writer.Int32(static_cast<int32_t>(36 + sampleBytes + (withList ? 26 : 0)));
+    writer.FixedText("WAVEfmt ", 8);
+    writer.Int32(16);
+    writer.Int16(1);  // PCM
+    writer.Int16(channels);
+    writer.Int32(static_cast<int32_t>(samplesPerSecond));
+    writer.Int32(static_cast<int32_t>(samplesPerSecond * static_cast<uint32_t>(bytesPerFrame)));
+    writer.Int16(bytesPerFrame);
+    writer.Int16(16);
+    if (withList) {
+        writer.FixedText("LIST", 4);
+        writer.Int32(17);  // odd: padded to 18
+        writer.FixedText("INFOISFT", 8);
+        writer.Int32(5);
+        writer.FixedText("sox1", 5);
+        writer.Bytes(std::vector<uint8_t>{0});
+    }
+    writer.FixedText("data", 4);
+    writer.Int32(openSize ? -1 : static_cast<int32_t>(sampleBytes));
+    std::vector<uint8_t> bytes = writer.Data();
+    for (uint32_t i = 0; i < sampleBytes; ++i)
+        bytes.push_back(static_cast<uint8_t>(i * 37));
+    return bytes;
+}
+
+void WriteWaveSeeds(const fs::path& corpus) {
+    Put(corpus, "wave_length", "stick_call.stk", WaveFile(22050, 1, 882, true, false));
+    Put(corpus, "wave_length", "stereo.wav", WaveFile(44100, 2, 1764, false, false));
+    Put(corpus, "wave_length", "streamed.dce", WaveFile(8000, 1, 320, false, true));
+}
+
+// A user-dirs input: the options, the desktop line's folder and the rest of the file.
+std::vector<uint8_t> UserDirsInput(uint8_t options, const std::string& desktop, const std::string& rest) {
+    std::vector<uint8_t> input = {options, static_cast<uint8_t>(desktop.size())};
+    input.insert(input.end(), desktop.begin(), desktop.end());
+    input.insert(input.end(), rest.begin(), rest.end());
+    return input;
+}
+
+void WriteUserDirsSeeds(const fs::path& corpus) {
+    // As the folder settings' tool writes the file, with the desktop line first or among the others.
+    const std::string comment =
+        "# This file is written by xdg-user-dirs-update\n# If you want to change or add directories, just "
+        "edit "
+        "the line you're\n# interested in. All local changes will be retained on the next run.\n";
+    std::string others =
+        "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\nXDG_TEMPLATES_DIR=\"$HOME/Templates\"\n"
+        "XDG_MUSIC_DIR=\"$HOME/Music\"\n";
+    Put(corpus, "user_dirs", "desktop_below_home.bin", UserDirsInput(1 | 2, "Desktop", comment + others));
+    Put(corpus, "user_dirs", "desktop_elsewhere.bin",
+        UserDirsInput(1 | 4, "media/Mein \"Schreib`tisch\" $1", others));
+    Put(corpus, "user_dirs", "among_others.bin",
+        UserDirsInput(0, "", comment + others + "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"));
+    Put(corpus, "user_dirs", "no_desktop_line.bin", UserDirsInput(4, "", comment + others));
+}
+
+void WriteDesktopEntrySeeds(const fs::path& corpus) {
+    const auto put = [&corpus](const char* name, const std::string& folder) {
+        Put(corpus, "desktop_entry", name, std::vector<uint8_t>(folder.begin(), folder.end()));
+    };
+    put("default.txt", installer::DefaultInstallFolder("/home/player"));
+    put("blanks_and_percent.txt", installer::DefaultInstallFolder("/home/the player/My Games 100%"));
+    put("quotes_and_escapes.txt",
+        installer::DefaultInstallFolder("/opt/\"dice\" $HOME `x` back\\slash\ttab"));
+    put("leading_blank.txt", installer::DefaultInstallFolder("/ leading/ blank"));
+    put("relative.txt", " leading/Rolvenna/");
+}
+
+// A copy-list input entry: the kind, the name and the content.
+void AddCopyEntry(std::vector<uint8_t>& input, uint8_t kind, const std::string& name,
+                  const std::string& content) {
+    input.push_back(kind);
+    input.push_back(static_cast<uint8_t>(name.size()));
+    input.insert(input.end(), name.begin(), name.end());
+    input.push_back(static_cast<uint8_t>(content.size()));
+    input.insert(input.end(), content.begin(), content.end());
+}
+
+void WriteCopyListSeeds(const fs::path& corpus) {
+    // The distribution folder: the programs, the sounds, the help pages with their pictures, a game
+    // shipped with it, and what a disc or an archive adds.
+    std::vector<uint8_t> fresh;
+    for (const char* name : {"rv51c", "rvinstall", "rolvenna.png", "Stickman01.stk", "Dice.dce", "Chips.wav"})
+        AddCopyEntry(fresh, 0, name, std::string("bytes of ") + name);
+    AddCopyEntry(fresh, 0, "default.crp", "a shipped game");
+    AddCopyEntry(fresh, 0, "autorun.inf", "[autorun]");
+    AddCopyEntry(fresh, 0, ".DS_Store", "x");
+    AddCopyEntry(fresh, 2, ".git", "");
+    AddCopyEntry(fresh, 2, "extras", "");
+    AddCopyEntry(fresh, 1, "index.html", "<html>");
+    AddCopyEntry(fresh, 1 | 4 | (1 << 3), "table.png", "picture");
+    AddCopyEntry(fresh, 1 | 4 | (31 << 3), "notes.html", "hidden");
+    Put(corpus, "copy_list", "fresh_install.bin", fresh);
+    // Installing again over a folder the player used: their game and log stay, the program is replaced.
+    std::vector<uint8_t> again = fresh;
+    AddCopyEntry(again, 3, "default.crp", "the player's game");
+    AddCopyEntry(again, 3, "DEFAULT.GLG", "the player's log");
+    AddCopyEntry(again, 3, "rv51c", "the old program");
+    Put(corpus, "copy_list", "install_again.bin", again);
+}
+
 }  // namespace
 }  // namespace rv::fuzz
 
@@ -264,6 +448,12 @@ int main(int argc, char** argv) {
         rv::fuzz::WriteDiceRollSeeds(corpus);
         rv::fuzz::WriteEventsLogSeeds(corpus);
         rv::fuzz::WriteGamesLogSeeds(corpus);
+        rv::fuzz::WriteGamesLogRawDataSeeds(corpus);
+        rv::fuzz::WriteEventsLogSearchSeeds(corpus);
+        rv::fuzz::WriteWaveSeeds(corpus);
+        rv::fuzz::WriteUserDirsSeeds(corpus);
+        rv::fuzz::WriteDesktopEntrySeeds(corpus);
+        rv::fuzz::WriteCopyListSeeds(corpus);
     } catch (const rv::TrappedError& error) {
         std::fprintf(stderr, "%s\n", error.Description().c_str());
         fs::current_path(corpus);
