@@ -255,6 +255,21 @@ void frmMsg::mousePressEvent(QMouseEvent* event) {
     QDialog::mousePressEvent(event);
 }
 
+QPushButton* frmMsg::ButtonOfLetter(const QKeyEvent& key) const {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
+        key.text().size() != 1)
+        return nullptr;
+    const QChar letter = key.text().front().toLower();
+    for (QPushButton* button : cmdButton) {
+        const QString caption = button->text();
+        const qsizetype mark = caption.indexOf('&');
+        if (button->isVisible() && button->isEnabled() && mark >= 0 && mark + 1 < caption.size() &&
+            caption[mark + 1].toLower() == letter)
+            return button;
+    }
+    return nullptr;
+}
+
 bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -262,6 +277,13 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
             MessageBoxRightClick(m_game);
         if (watched == Picture1 && mouse->button() == Qt::LeftButton)
             PictureClicked();
+    } else if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
+        // With a button in focus a button's underlined letter answers the box without Alt, as a
+        // player expects of a question box; in a number box the letter stays the box's.
+        if (QPushButton* answer = ButtonOfLetter(*static_cast<QKeyEvent*>(event))) {
+            answer->click();
+            return true;
+        }
     } else if (event->type() == QEvent::FocusIn) {
         if (auto* button = qobject_cast<QPushButton*>(watched))
             SnapPointerTo(button);

@@ -48,6 +48,8 @@ private:
     void ApplyDefaultButton();
     void SnapPointerTo(QPushButton* button);
     void PictureClicked();
+    // The shown button whose underlined letter the key types, without Ctrl, Alt or Meta.
+    QPushButton* ButtonOfLetter(const QKeyEvent& key) const;
 
     Game& m_game;
     MessageBoxRequest m_request;

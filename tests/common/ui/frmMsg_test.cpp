@@ -179,6 +179,18 @@ TEST(frmMsg, ClosingWithoutAButtonCommitsToNothing) {
     EXPECT_EQ(result.Answer, MessageBoxAnswer::Cancel);
 }
 
+// With a button in focus, the underlined letter alone answers, in either case.
+TEST(frmMsg, AButtonsLetterAnswersWithoutAlt) {
+    WindowGame t;
+    const std::pair<char, MessageBoxAnswer> cases[] = {
+        {'n', MessageBoxAnswer::No}, {'Y', MessageBoxAnswer::Yes}, {'c', MessageBoxAnswer::Cancel}};
+    for (const auto& [letter, answer] : cases) {
+        WhenModalOpens<frmMsg>([letter](frmMsg& box) { QTest::keyClick(box.focusWidget(), letter); });
+        const MessageBoxResult result = ShowMessageBox(*t.Game, {.Text = "Save?", .Flags = 5134});
+        EXPECT_EQ(result.Answer, answer) << letter;
+    }
+}
+
 TEST(frmMsg, DefaultButtonGetsTheFocus) {
     WindowGame t;
     bool noFocused = false;
