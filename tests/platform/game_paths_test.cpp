@@ -21,12 +21,16 @@ TEST(GamePaths, WithoutAHomeTheDataFolderIsNotASharedTemporaryOne) {
     testing::TempFolder temporary("shared-temp");
     const char* home = std::getenv("HOME");
     const std::string savedHome = home ? home : "";
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string savedDataHome = dataHome ? dataHome : "";
     ::unsetenv("HOME");
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("TMPDIR", temporary.Path().c_str(), 1);
     const ResolvedGamePaths resolved = ResolveGamePaths(ProgramNowhere);
     if (home)
         ::setenv("HOME", savedHome.c_str(), 1);
+    if (dataHome)
+        ::setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
     ::unsetenv("TMPDIR");
 
     EXPECT_TRUE(resolved.Problem.empty()) << resolved.Problem;
