@@ -12,6 +12,7 @@
 
 #include "common/cp1252.h"
 #include "common/file_open.h"
+#include "common/record_file.h"
 #include "common/trapped_error.h"
 #include "game/game.h"
 
@@ -31,13 +32,9 @@ ErrorCode ErrorOf(int error) {
         case EPERM:
         case EROFS:
             return ErrorCode::PermissionDenied;
-        case ENOSPC:
-        case EFBIG:
-        case EDQUOT:
-            // A file grown to the limit it may reach is as full as its disk.
-            return ErrorCode::DiskFull;
         default:
-            return ErrorCode::PathFileAccess;
+            // A full disk, or a file grown to the limit it may reach, is DiskFull.
+            return WriteErrorCode(error);
     }
 }
 

@@ -1,43 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 
 #include "bets/bet_numbers.h"
 #include "dice/dice_roll.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/roll_dice.h"
+#include "support/file_size_limit.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
 namespace rv {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::TestGame;
-
-// Files may grow to `bytes` and no further while it lives: a write beyond fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_before{};
-    void (*m_signal)(int) = nullptr;
-};
 
 enum class RunKind { SingleRoll, AutoRoll, HyperDrive };
 
