@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -446,6 +447,14 @@ void frmAutoBet::closeEvent(QCloseEvent* event) {
 void frmAutoBet::reject() {
     if (TryToClose())
         QDialog::reject();
+}
+
+void frmAutoBet::keyPressEvent(QKeyEvent* event) {
+    // Escape closes nothing: a key no control took (in a box, on a button, on the Active box) ends
+    // here instead of closing the whole window. Only the close box closes it.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 void ShowAutoBetWindow(Game& game, frmCrapTable& table) {

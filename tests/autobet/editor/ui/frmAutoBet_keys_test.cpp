@@ -1,0 +1,97 @@
+// The Auto-Bet window under the player's keys and clicks: what Escape, a click on a panel's blank
+// part and a newly logged flag do, and how far the drop-down lists open.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "autobet/editor/ui/frmAutoBet.h"
+#include "autobet/editor/ui/panel_controls.h"
+#include "autobet/editor/ui/script_view.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
+
+namespace rv {
+namespace {
+
+struct AutoBetWindowKeys : ::testing::Test {
+    testing::TempFolder folder{"auto-bet-window-keys"};
+    testing::RecordedProgram t{GamePaths{folder.Path(), folder.Path(), {}}};
+    frmAutoBet* window = nullptr;
+
+    ~AutoBetWindowKeys() override { delete window; }
+
+    frmAutoBet& Open() {
+        window = new frmAutoBet(t.Game, t.Table);
+        window->Activate();
+        window->show();
+        // Keys reach the focused control only in the active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window, testing::HangMilliseconds));
+        return *window;
+    }
+    // A pick as the player makes it: a press on the label opens the list, Enter takes the entry.
+    void Pick(PieceLabel* label, PhraseListBox* list, int32_t code) {
+        QTest::mouseClick(label, Qt::LeftButton);
+        ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toInt() == code &&
+                !list->item(row)->data(Qt::UserRole + 1).toBool()) {
+                list->setCurrentRow(row);
+                QTest::keyClick(list, Qt::Key_Return);
+                return;
+            }
+        }
+        FAIL() << "no entry " << code;
+    }
+    bool LinePending() const { return window->cursor().shape() == Qt::UpArrowCursor; }
+};
+
+TEST_F(AutoBetWindowKeys, EscapeNeitherClosesTheWindowNorAnOpenList) {
+    Open();
+    // An open list: Escape picks nothing and the list stays open.
+    QTest::mouseClick(window->lblCondition, Qt::LeftButton);
+    ASSERT_TRUE(window->listCondition->hasFocus());
+    const std::string condition = window->lblCondition->Tag;
+    window->listCondition->setCurrentRow(5);
+    QTest::keyClick(window->listCondition, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->listCondition->isVisible());
+    EXPECT_EQ(window->lblCondition->Tag, condition);
+
+    // A text box keeps its text, a Log button and the Active box stay as they were.
+    window->txtLabel->setText("Start");
+    QWidget* const focused[] = {window->txtLabel, window->txtActionAmount, window->cmdLogAction,
+                                window->chkAutoBetsActivated};
+    for (QWidget* control : focused) {
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible()) << control->objectName().toStdString();
+        EXPECT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+    }
+    // Nor does Enter in a box open the panel's list.
+    window->txtActionAmount->setFocus();
+    QTest::keyClick(window->txtActionAmount, Qt::Key_Return);
+    EXPECT_TRUE(window->txtActionAmount->hasFocus());
+    EXPECT_EQ(window->txtLabel->text(), "Start");
+    EXPECT_EQ(window->txtActionAmount->text(), "0");
+    EXPECT_FALSE(window->chkAutoBetsActivated->isChecked());
+    EXPECT_FALSE(window->listAction->isVisible());
+    EXPECT_FALSE(LinePending());
+    EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
+}
+
+}  // namespace
+}  // namespace rv
