@@ -70,7 +70,8 @@ void frmAutoBet::BuildActionPanel() {
     listLabels->setGeometry(192, 0, 427, 16);
 
     lblAction->Pressed = [this] { OpenMainList(listAction, picAction); };
-    picAction->Pressed = lblAction->Pressed;
+    // As on the condition panel, a press on the blank part opens no list.
+    picAction->Pressed = [this] { CloseAutoBetDropDowns(); };
     lblOperator->Pressed = lblAction->Pressed;
     lblOf->Pressed = [this] { OpenSecondaryList(listOf, lblOf, picAction, cmdlblOf); };
     lblTo->Pressed = [this] { OpenSecondaryList(listTo, lblTo, picAction, cmdlblTo); };

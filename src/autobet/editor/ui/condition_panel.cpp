@@ -48,7 +48,9 @@ void frmAutoBet::BuildConditionPanel() {
     listCompare->setGeometry(448, 0, 177, 16);
 
     lblCondition->Pressed = [this] { OpenMainList(listCondition, picCondition); };
-    picCondition->Pressed = lblCondition->Pressed;
+    // A press on the panel's blank part only closes the lists and gives up a pending line; keys
+    // typed in the panel open the condition list through its lead label.
+    picCondition->Pressed = [this] { CloseAutoBetDropDowns(); };
     lblWhat->Pressed = [this] { OpenSecondaryList(listWhat, lblWhat, picCondition, cmdlblWhat); };
     lblCompare->Pressed = [this] { OpenSecondaryList(listCompare, lblCompare, picCondition, cmdlblCompare); };
     lblConditionTF->Pressed = [this] {

@@ -93,5 +93,32 @@ TEST_F(AutoBetWindowKeys, EscapeNeitherClosesTheWindowNorAnOpenList) {
     EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
 }
 
+TEST_F(AutoBetWindowKeys, AClickOnAPanelsBlankPartClosesTheListsAndGivesUpThePendingLine) {
+    Open();
+    for (LinePanel* panel : {window->picCondition, window->picAction}) {
+        const QPoint blank(panel->width() - 4, panel->height() / 2);
+        ASSERT_EQ(panel->childAt(blank), nullptr);
+        // An open list closes, and no other opens.
+        QTest::mouseClick(window->lblWhat, Qt::LeftButton);
+        ASSERT_TRUE(window->listWhat->isVisible());
+        QTest::mouseClick(panel, Qt::LeftButton, {}, blank);
+        EXPECT_FALSE(window->listWhat->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->listCondition->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->listAction->isVisible()) << panel->objectName().toStdString();
+        // A pending line is given up.
+        QTest::mouseClick(window->cmdLogCondition, Qt::LeftButton);
+        ASSERT_TRUE(LinePending());
+        QTest::mouseClick(panel, Qt::LeftButton, {}, blank);
+        EXPECT_FALSE(LinePending()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->listCondition->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->listAction->isVisible()) << panel->objectName().toStdString();
+    }
+    // A typed key still opens the panel's list.
+    window->picAction->setFocus();
+    QTest::keyClick(window->picAction, Qt::Key_B);
+    EXPECT_TRUE(window->listAction->isVisible());
+    EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
+}
+
 }  // namespace
 }  // namespace rv
