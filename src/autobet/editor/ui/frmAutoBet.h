@@ -234,6 +234,8 @@ private:
     void EditCopyToTextFile();
     void EditPasteFrom();
     void ShowPastedNames(size_t flagsBefore);
+    // A flag registered since the flag list held `flagsBefore` names is chosen and fills both boxes.
+    void ShowNewFlag(size_t flagsBefore);
     void EditFind();
     void EditFindNext();
     void EditFindPrevious();

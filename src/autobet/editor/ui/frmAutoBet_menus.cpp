@@ -375,9 +375,16 @@ void frmAutoBet::EditPasteFrom() {
 // label follow the script's, and the last new flag is chosen and put in both flag boxes.
 void frmAutoBet::ShowPastedNames(size_t flagsBefore) {
     Activate();
+    ShowNewFlag(flagsBefore);
+}
+
+void frmAutoBet::ShowNewFlag(size_t flagsBefore) {
     const size_t flags = m_game.State.Script.Store.FlagTable.size();
-    if (flags > flagsBefore && listFlags->Picked)
-        listFlags->Picked(static_cast<int32_t>(flags) - 1);
+    if (flags <= flagsBefore || static_cast<int>(flags) != listFlags->count() || !listFlags->Picked)
+        return;
+    const auto row = static_cast<int32_t>(flags) - 1;
+    listFlags->setCurrentRow(row);
+    listFlags->Picked(row);
 }
 
 void frmAutoBet::EditFind() {

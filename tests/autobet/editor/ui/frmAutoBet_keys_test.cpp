@@ -120,5 +120,28 @@ TEST_F(AutoBetWindowKeys, AClickOnAPanelsBlankPartClosesTheListsAndGivesUpThePen
     EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
 }
 
+TEST_F(AutoBetWindowKeys, ANewlyLoggedFlagFillsBothFlagBoxes) {
+    Open();
+    Pick(window->lblAction, window->listAction, 77);  // Set flag
+    ASSERT_TRUE(window->txtActionFlag->isVisible());
+    QTest::mouseClick(window->txtActionFlag, Qt::LeftButton);
+    QTest::keyClicks(window->txtActionFlag, "F1");
+    QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 8));
+    ASSERT_EQ(t.State.Script.Store.ScriptLineCount(), 1);
+    EXPECT_EQ(window->listFlags->count(), 1);
+    EXPECT_EQ(window->listFlags->currentRow(), 0);
+
+    Pick(window->lblCondition, window->listCondition, 1500);  // Flag
+    ASSERT_TRUE(window->txtConditionFlag->isVisible());
+    EXPECT_EQ(window->txtConditionFlag->text(), "F1");
+    EXPECT_EQ(window->txtActionFlag->text(), "F1");
+    // The condition logs with the flag as it shows.
+    QTest::mouseClick(window->cmdLogCondition, Qt::LeftButton);
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 24));
+    ASSERT_EQ(t.State.Script.Store.ScriptLineCount(), 2);
+    EXPECT_EQ(t.State.Script.Store.Line(2).Name, "F1");
+}
+
 }  // namespace
 }  // namespace rv
