@@ -250,7 +250,7 @@ void frmAutoBet::OpenLabelList() {
     }
     listLabels->FillNames(m_action.Labels, m_action.LabelRow);
     const int rows = static_cast<int>(m_action.Labels.size());
-    const int height = std::min(rows * listLabels->fontMetrics().height() + 2, picAction->y());
+    const int height = std::min(rows * listLabels->RowHeight() + listLabels->Border(), picAction->y());
     listLabels->setGeometry(picAction->x() + lblLabel->x(), picAction->y() - height, listLabels->width(),
                             height);
     listLabels->show();

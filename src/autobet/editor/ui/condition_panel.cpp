@@ -310,7 +310,7 @@ void frmAutoBet::OpenFlagList(QLineEdit* box, LinePanel* panel) {
     if (listFlags->count() == 0)
         return;
     const editor::DropDownPlace place =
-        editor::PlaceAbovePanel(listFlags->count(), listFlags->fontMetrics().height(), panel->y());
+        editor::PlaceAbovePanel(listFlags->count(), listFlags->RowHeight(), panel->y(), listFlags->Border());
     listFlags->setGeometry(panel->x() + box->x(), place.Top - 1, listFlags->width(), place.Height);
     setTabOrder(box, listFlags);
     listFlags->show();

@@ -342,8 +342,8 @@ void frmAutoBet::LayOut() {
 }
 
 void frmAutoBet::SizeList(PhraseListBox* list, const LinePanel* panel) {
-    const int textHeight = list->fontMetrics().height();
-    const editor::DropDownPlace place = editor::PlaceAbovePanel(list->count(), textHeight, panel->y());
+    const editor::DropDownPlace place =
+        editor::PlaceAbovePanel(list->count(), list->RowHeight(), panel->y(), list->Border());
     list->setGeometry(list->x(), place.Top, list->width(), place.Height);
 }
 

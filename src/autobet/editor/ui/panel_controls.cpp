@@ -56,6 +56,11 @@ void PhraseListBox::FillNames(const std::vector<std::string>& names, int32_t cho
         setCurrentRow(chosenRow);
 }
 
+int PhraseListBox::RowHeight() const {
+    const int row = count() > 0 ? sizeHintForRow(0) : -1;
+    return row > 0 ? row : fontMetrics().height();
+}
+
 void PhraseListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());

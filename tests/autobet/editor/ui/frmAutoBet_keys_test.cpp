@@ -143,5 +143,21 @@ TEST_F(AutoBetWindowKeys, ANewlyLoggedFlagFillsBothFlagBoxes) {
     EXPECT_EQ(t.State.Script.Store.Line(2).Name, "F1");
 }
 
+TEST_F(AutoBetWindowKeys, AnOpenListShowsEveryRowWithoutAScrollBar) {
+    Open();
+    Pick(window->lblCondition, window->listCondition, 1400);  // Bankroll
+    ASSERT_EQ(window->lblWhat->text(), "is equal to $");
+    QTest::mouseClick(window->lblWhat, Qt::LeftButton);
+    PhraseListBox* list = window->listWhat;
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GT(list->count(), 2);
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    EXPECT_TRUE(list->viewport()->rect().contains(last))
+        << last.bottom() << " " << list->viewport()->height();
+    // It opens upward and ends one pixel into the panel.
+    EXPECT_EQ(list->geometry().bottom(), window->picCondition->y());
+}
+
 }  // namespace
 }  // namespace rv
