@@ -101,10 +101,13 @@ void frmAutoBet::ConnectConditionBoxes() {
     };
     amount->Pressed = [this] { CloseAutoBetDropDowns(); };
     connect(txtConditionAmount, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (m_syncing)
-            return;
-        editor::SetConditionAmountText(m_condition, text.toStdString());
-        ShowConditionPanel();
+        if (!m_syncing) {
+            editor::SetConditionAmountText(m_condition, text.toStdString());
+            ShowConditionPanel();
+        }
+        // Typed or set by a pick, a new text takes its sign's colour unless the box counts rolls.
+        if (editor::ConditionAmountColoredOnChange(m_condition))
+            SetAmountColor(txtConditionAmount);
     });
     const auto numberBox = [this](QLineEdit* box, void (*set)(editor::ConditionPanel&, std::string),
                                   void (*leave)(editor::ConditionPanel&)) {
@@ -205,7 +208,6 @@ void frmAutoBet::ShowConditionPanel() {
     SetBoxText(txtCompareStackNum, model.CompareStackNumberText);
     SetBoxText(txtConditionFlag, model.FlagText);
     SetBoxText(txtConditionName, model.NameText);
-    SetAmountColor(txtConditionAmount);
     txtConditionStackNum->setMaxLength(model.StackNumberDigits);
     txtConditionStackNum->resize(DigitsWidth(*txtConditionStackNum, model.StackNumberDigits), 14);
     txtCompareStackNum->setMaxLength(model.CompareStackNumberDigits);

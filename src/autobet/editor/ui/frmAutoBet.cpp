@@ -396,7 +396,6 @@ void frmAutoBet::HideDropDownLists() {
 void frmAutoBet::CloseAutoBetDropDowns() {
     HideDropDownLists();
     GiveUpPendingLine();
-    ResetPieceColors();
 }
 
 bool frmAutoBet::TryToClose() {

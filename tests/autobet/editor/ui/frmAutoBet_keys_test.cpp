@@ -159,5 +159,45 @@ TEST_F(AutoBetWindowKeys, AnOpenListShowsEveryRowWithoutAScrollBar) {
     EXPECT_EQ(list->geometry().bottom(), window->picCondition->y());
 }
 
+// Whether the box shows text in a colour: red (255, 0, 0) or blue (0, 0, 255).
+bool ShowsInk(QLineEdit* box, QColor ink) {
+    const QImage image = box->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - ink.red()) < 40 && std::abs(pixel.green() - ink.green()) < 40 &&
+                std::abs(pixel.blue() - ink.blue()) < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(AutoBetWindowKeys, TheAmountBoxKeepsItsColourWhileItCountsRolls) {
+    Open();
+    Pick(window->lblCondition, window->listCondition, 2002);  // Number 2 (1-1)
+    Pick(window->lblWhat, window->listWhat, 9);               // has rolled in the last
+    QLineEdit* amount = window->txtConditionAmount;
+    QTest::mouseClick(amount, Qt::LeftButton);
+    amount->selectAll();
+    QTest::keyClicks(amount, "-3");
+    EXPECT_EQ(amount->text(), "-3");
+    EXPECT_EQ(window->lblDescribeTxtNumTimes->text(), "rolls");
+    EXPECT_FALSE(ShowsInk(amount, Qt::red));
+    amount->selectAll();
+    QTest::keyClicks(amount, "5");
+    EXPECT_FALSE(ShowsInk(amount, Qt::blue));
+    EXPECT_FALSE(ShowsInk(amount, Qt::red));
+    // A click elsewhere in the window gives no pending line up, and recolours nothing.
+    QTest::mouseClick(window->picCondition, Qt::LeftButton, {}, QPoint(window->picCondition->width() - 4, 8));
+    EXPECT_FALSE(ShowsInk(amount, Qt::blue));
+    // Counting times again, the box follows the sign.
+    Pick(window->lblWhat, window->listWhat, 6);  // has rolled more than
+    QTest::mouseClick(amount, Qt::LeftButton);
+    amount->selectAll();
+    QTest::keyClicks(amount, "-2");
+    EXPECT_TRUE(ShowsInk(amount, Qt::red));
+}
+
 }  // namespace
 }  // namespace rv
