@@ -199,5 +199,44 @@ TEST_F(AutoBetWindowKeys, TheAmountBoxKeepsItsColourWhileItCountsRolls) {
     EXPECT_TRUE(ShowsInk(amount, Qt::red));
 }
 
+TEST_F(AutoBetWindowKeys, CopyCutAndDeleteShowTheHourglassWhileTheyWork) {
+    for (const char* text : {"'one", "'two", "'three", "'four", "'five"}) {
+        ScriptLine line;
+        line.Kind = LineKind::Comment;
+        line.Name = line.DisplayText = text;
+        t.State.Script.Store.Lines.push_back(line);
+    }
+    Open();
+    // The pointer as the commands' work reaches the system clipboard and the scroll bar.
+    std::vector<Qt::CursorShape> pointers;
+    const auto record = [&pointers] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        pointers.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
+    };
+    const QMetaObject::Connection clipboard =
+        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, window, record);
+    QObject::connect(window->VScroll1, &QScrollBar::rangeChanged, window, record);
+    // Each command's work is seen at least once, and only under the hourglass.
+    const auto run = [&](QAction* command) {
+        pointers.clear();
+        emit window->mnuEdit->aboutToShow();
+        ASSERT_TRUE(command->isEnabled()) << command->text().toStdString();
+        command->trigger();
+        EXPECT_FALSE(pointers.empty()) << command->text().toStdString();
+        for (Qt::CursorShape shape : pointers)
+            EXPECT_EQ(shape, Qt::WaitCursor) << command->text().toStdString();
+    };
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 8));
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, Qt::ShiftModifier, QPoint(40, 24));
+    run(window->mnuCopy);
+    run(window->mnuCut);
+    EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 3);
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 8));
+    run(window->mnuDelete);
+    EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 2);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QObject::disconnect(clipboard);
+}
+
 }  // namespace
 }  // namespace rv
