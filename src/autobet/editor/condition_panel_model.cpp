@@ -247,6 +247,11 @@ void LeaveConditionAmount(ConditionPanel& panel) {
     panel.DescribeTimes = left.Word;
 }
 
+bool ConditionAmountColoredOnChange(const ConditionPanel& panel) {
+    return panel.CurrentConditionCode != FlagCondition &&
+           panel.DescribeTimes.find("roll") == std::string::npos;
+}
+
 void SetConditionStackNumberText(ConditionPanel& panel, std::string text) {
     panel.StackNumberText =
         panel.Condition.Tag == std::to_string(AverageBankroll) ? RollCountChanged(text) : text;

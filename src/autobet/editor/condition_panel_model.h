@@ -78,6 +78,9 @@ void ToggleConditionTrueFalse(ConditionPanel& panel);
 // The boxes' change and leave handling.
 void SetConditionAmountText(ConditionPanel& panel, std::string text);
 void LeaveConditionAmount(ConditionPanel& panel);
+// Whether a change of the amount box's text colours it by sign: not for the flag condition, whose
+// box is not in use, nor while the word after it counts rolls.
+bool ConditionAmountColoredOnChange(const ConditionPanel& panel);
 void SetConditionStackNumberText(ConditionPanel& panel, std::string text);
 void SetCompareStackNumberText(ConditionPanel& panel, std::string text);
 void LeaveConditionStackNumber(ConditionPanel& panel);

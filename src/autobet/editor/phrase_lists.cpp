@@ -94,8 +94,8 @@ std::optional<int32_t> RowWithCode(const ListRows& rows, int32_t code) {
     return std::nullopt;
 }
 
-DropDownPlace PlaceAbovePanel(int32_t rowCount, int32_t textHeight, int32_t panelTop) {
-    const int32_t height = std::min(rowCount * textHeight + 2, std::max(panelTop, 0));
+DropDownPlace PlaceAbovePanel(int32_t rowCount, int32_t rowHeight, int32_t panelTop, int32_t border) {
+    const int32_t height = std::min(rowCount * rowHeight + border, std::max(panelTop, 0));
     return {panelTop - height + 1, height};
 }
 

@@ -40,12 +40,13 @@ ListRows TargetRows(int32_t actionCode, BetNames names);
 // The first row that is no separator and holds `code`; nothing when the list has none.
 std::optional<int32_t> RowWithCode(const ListRows& rows, int32_t code);
 
-// The pixel height of a list that opens upward from a panel: one text height per row plus 2, cut
-// to the room above the panel; its top then lies so that its last pixel row is the panel's top row.
+// The pixel height of a list that opens upward from a panel: one row height per row plus its
+// border (2 pixels unless the list's frame is thicker), cut to the room above the panel; its top
+// then lies so that its last pixel row is the panel's top row.
 struct DropDownPlace {
     int32_t Top = 0;
     int32_t Height = 0;
 };
-DropDownPlace PlaceAbovePanel(int32_t rowCount, int32_t textHeight, int32_t panelTop);
+DropDownPlace PlaceAbovePanel(int32_t rowCount, int32_t rowHeight, int32_t panelTop, int32_t border = 2);
 
 }  // namespace rv::editor

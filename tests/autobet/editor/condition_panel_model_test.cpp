@@ -214,6 +214,9 @@ TEST(DropDownPlace, ListsOpenUpwardFromTheirPanel) {
     EXPECT_EQ(PlaceAbovePanel(0, 14, 335).Top, 334);
     // Six rows of 14 pixels: 86 pixels, overlapping the panel by one.
     EXPECT_EQ(PlaceAbovePanel(6, 14, 335).Top, 250);
+    // Rows of 18 pixels inside a frame 2 pixels thick: 108 pixels and the frame's 4.
+    EXPECT_EQ(PlaceAbovePanel(6, 18, 335, 4).Height, 112);
+    EXPECT_EQ(PlaceAbovePanel(6, 18, 335, 4).Top, 224);
     // The condition list is cut to the room above the panel and starts at y = 1.
     EXPECT_EQ(PlaceAbovePanel(256, 14, 335).Height, 335);
     EXPECT_EQ(PlaceAbovePanel(256, 14, 335).Top, 1);

@@ -70,7 +70,8 @@ void frmAutoBet::BuildActionPanel() {
     listLabels->setGeometry(192, 0, 427, 16);
 
     lblAction->Pressed = [this] { OpenMainList(listAction, picAction); };
-    picAction->Pressed = lblAction->Pressed;
+    // As on the condition panel, a press on the blank part opens no list.
+    picAction->Pressed = [this] { CloseAutoBetDropDowns(); };
     lblOperator->Pressed = lblAction->Pressed;
     lblOf->Pressed = [this] { OpenSecondaryList(listOf, lblOf, picAction, cmdlblOf); };
     lblTo->Pressed = [this] { OpenSecondaryList(listTo, lblTo, picAction, cmdlblTo); };
@@ -249,7 +250,7 @@ void frmAutoBet::OpenLabelList() {
     }
     listLabels->FillNames(m_action.Labels, m_action.LabelRow);
     const int rows = static_cast<int>(m_action.Labels.size());
-    const int height = std::min(rows * listLabels->fontMetrics().height() + 2, picAction->y());
+    const int height = std::min(rows * listLabels->RowHeight() + listLabels->Border(), picAction->y());
     listLabels->setGeometry(picAction->x() + lblLabel->x(), picAction->y() - height, listLabels->width(),
                             height);
     listLabels->show();

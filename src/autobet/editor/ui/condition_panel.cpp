@@ -48,7 +48,9 @@ void frmAutoBet::BuildConditionPanel() {
     listCompare->setGeometry(448, 0, 177, 16);
 
     lblCondition->Pressed = [this] { OpenMainList(listCondition, picCondition); };
-    picCondition->Pressed = lblCondition->Pressed;
+    // A press on the panel's blank part only closes the lists and gives up a pending line; keys
+    // typed in the panel open the condition list through its lead label.
+    picCondition->Pressed = [this] { CloseAutoBetDropDowns(); };
     lblWhat->Pressed = [this] { OpenSecondaryList(listWhat, lblWhat, picCondition, cmdlblWhat); };
     lblCompare->Pressed = [this] { OpenSecondaryList(listCompare, lblCompare, picCondition, cmdlblCompare); };
     lblConditionTF->Pressed = [this] {
@@ -99,10 +101,13 @@ void frmAutoBet::ConnectConditionBoxes() {
     };
     amount->Pressed = [this] { CloseAutoBetDropDowns(); };
     connect(txtConditionAmount, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (m_syncing)
-            return;
-        editor::SetConditionAmountText(m_condition, text.toStdString());
-        ShowConditionPanel();
+        if (!m_syncing) {
+            editor::SetConditionAmountText(m_condition, text.toStdString());
+            ShowConditionPanel();
+        }
+        // Typed or set by a pick, a new text takes its sign's colour unless the box counts rolls.
+        if (editor::ConditionAmountColoredOnChange(m_condition))
+            SetAmountColor(txtConditionAmount);
     });
     const auto numberBox = [this](QLineEdit* box, void (*set)(editor::ConditionPanel&, std::string),
                                   void (*leave)(editor::ConditionPanel&)) {
@@ -203,7 +208,6 @@ void frmAutoBet::ShowConditionPanel() {
     SetBoxText(txtCompareStackNum, model.CompareStackNumberText);
     SetBoxText(txtConditionFlag, model.FlagText);
     SetBoxText(txtConditionName, model.NameText);
-    SetAmountColor(txtConditionAmount);
     txtConditionStackNum->setMaxLength(model.StackNumberDigits);
     txtConditionStackNum->resize(DigitsWidth(*txtConditionStackNum, model.StackNumberDigits), 14);
     txtCompareStackNum->setMaxLength(model.CompareStackNumberDigits);
@@ -308,7 +312,7 @@ void frmAutoBet::OpenFlagList(QLineEdit* box, LinePanel* panel) {
     if (listFlags->count() == 0)
         return;
     const editor::DropDownPlace place =
-        editor::PlaceAbovePanel(listFlags->count(), listFlags->fontMetrics().height(), panel->y());
+        editor::PlaceAbovePanel(listFlags->count(), listFlags->RowHeight(), panel->y(), listFlags->Border());
     listFlags->setGeometry(panel->x() + box->x(), place.Top - 1, listFlags->width(), place.Height);
     setTabOrder(box, listFlags);
     listFlags->show();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -341,8 +342,8 @@ void frmAutoBet::LayOut() {
 }
 
 void frmAutoBet::SizeList(PhraseListBox* list, const LinePanel* panel) {
-    const int textHeight = list->fontMetrics().height();
-    const editor::DropDownPlace place = editor::PlaceAbovePanel(list->count(), textHeight, panel->y());
+    const editor::DropDownPlace place =
+        editor::PlaceAbovePanel(list->count(), list->RowHeight(), panel->y(), list->Border());
     list->setGeometry(list->x(), place.Top, list->width(), place.Height);
 }
 
@@ -395,7 +396,6 @@ void frmAutoBet::HideDropDownLists() {
 void frmAutoBet::CloseAutoBetDropDowns() {
     HideDropDownLists();
     GiveUpPendingLine();
-    ResetPieceColors();
 }
 
 bool frmAutoBet::TryToClose() {
@@ -446,6 +446,14 @@ void frmAutoBet::closeEvent(QCloseEvent* event) {
 void frmAutoBet::reject() {
     if (TryToClose())
         QDialog::reject();
+}
+
+void frmAutoBet::keyPressEvent(QKeyEvent* event) {
+    // Escape closes nothing: a key no control took (in a box, on a button, on the Active box) ends
+    // here instead of closing the whole window. Only the close box closes it.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 void ShowAutoBetWindow(Game& game, frmCrapTable& table) {

@@ -184,6 +184,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -233,6 +234,8 @@ private:
     void EditCopyToTextFile();
     void EditPasteFrom();
     void ShowPastedNames(size_t flagsBefore);
+    // A flag registered since the flag list held `flagsBefore` names is chosen and fills both boxes.
+    void ShowNewFlag(size_t flagsBefore);
     void EditFind();
     void EditFindNext();
     void EditFindPrevious();

@@ -155,6 +155,14 @@ void frmAutoBet::BuildMenus() {
 
 namespace {
 
+// The hourglass while a command works through the script's lines; the pointer it had comes back.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 // Every way of pasting into a number box pastes a number, as the Edit menu's Paste does: its
 // paste keys and the Paste of its own context menu. Text dragged or middle-clicked into it, which
 // would skip the box's rules, is not taken.
@@ -256,6 +264,7 @@ void frmAutoBet::EditCut() {
         return;
     ScriptStore& store = m_game.State.Script.Store;
     if (CurrentEditTarget() == EditTarget::Lines) {
+        const BusyPointer busy;
         ApplicationClipboard system;
         CutLines(store, m_view, m_clip, system);
         editor::ComputeLineBands(store);
@@ -271,6 +280,7 @@ void frmAutoBet::EditCopy() {
     if (!EditCommandOffered(&EditMenuState::Copy))
         return;
     if (CurrentEditTarget() == EditTarget::Lines) {
+        const BusyPointer busy;
         ApplicationClipboard system;
         CopyLines(m_game.State.Script.Store, m_clip, system);
     } else if (QLineEdit* box = FocusedTextBox()) {
@@ -327,6 +337,7 @@ void frmAutoBet::EditDelete() {
         return;
     ScriptStore& store = m_game.State.Script.Store;
     if (CurrentEditTarget() == EditTarget::Lines) {
+        const BusyPointer busy;
         DeleteLines(store, m_view);
         editor::ComputeLineBands(store);
         VScroll1->setMaximum(ScrollMaximumAfterDelete(store));
@@ -375,9 +386,16 @@ void frmAutoBet::EditPasteFrom() {
 // label follow the script's, and the last new flag is chosen and put in both flag boxes.
 void frmAutoBet::ShowPastedNames(size_t flagsBefore) {
     Activate();
+    ShowNewFlag(flagsBefore);
+}
+
+void frmAutoBet::ShowNewFlag(size_t flagsBefore) {
     const size_t flags = m_game.State.Script.Store.FlagTable.size();
-    if (flags > flagsBefore && listFlags->Picked)
-        listFlags->Picked(static_cast<int32_t>(flags) - 1);
+    if (flags <= flagsBefore || static_cast<int>(flags) != listFlags->count() || !listFlags->Picked)
+        return;
+    const auto row = static_cast<int32_t>(flags) - 1;
+    listFlags->setCurrentRow(row);
+    listFlags->Picked(row);
 }
 
 void frmAutoBet::EditFind() {

@@ -191,7 +191,9 @@ void frmAutoBet::RestorePieces(const std::vector<std::string>& names) {
 void frmAutoBet::GiveUpPendingLine() {
     const std::vector<std::string> restored = DiscardPendingLine(m_pending);
     if (!restored.empty()) {
+        // Only a line given up or placed brings every piece back to its normal colours.
         RestorePieces(restored);
+        ResetPieceColors();
         unsetCursor();
     }
 }

@@ -56,6 +56,11 @@ void PhraseListBox::FillNames(const std::vector<std::string>& names, int32_t cho
         setCurrentRow(chosenRow);
 }
 
+int PhraseListBox::RowHeight() const {
+    const int row = count() > 0 ? sizeHintForRow(0) : -1;
+    return row > 0 ? row : fontMetrics().height();
+}
+
 void PhraseListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -64,6 +69,9 @@ void PhraseListBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PhraseListBox::keyPressEvent(QKeyEvent* event) {
+    // Escape is no key of an open list: it neither picks nor closes, and never reaches the window.
+    if (event->key() == Qt::Key_Escape)
+        return;
     if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         Picked) {
         Picked(currentRow());
@@ -163,8 +171,10 @@ void LinePanel::focusOutEvent(QFocusEvent* event) {
 }
 
 void LinePanel::keyPressEvent(QKeyEvent* event) {
-    if (event->text().isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab || !Lead ||
-        !Lead->Pressed) {
+    // Only a key typed in the panel itself opens its list: one that a box of the panel left alone
+    // (Escape, Enter) goes on to the window, which does nothing with it.
+    if (!hasFocus() || event->text().isEmpty() || event->key() == Qt::Key_Tab ||
+        event->key() == Qt::Key_Backtab || !Lead || !Lead->Pressed) {
         QWidget::keyPressEvent(event);
         return;
     }

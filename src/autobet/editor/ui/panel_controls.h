@@ -26,6 +26,11 @@ public:
     std::function<void(int32_t row)> Picked;
     std::function<void()> Left;
 
+    // The height of one row as the list draws it (taller than its font's line), and of its border
+    // above and below: a list of n rows shows them all, without a scroll bar, in n rows and a border.
+    int RowHeight() const;
+    int Border() const { return 2 * frameWidth(); }
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

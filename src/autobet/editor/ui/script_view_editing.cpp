@@ -94,8 +94,11 @@ void frmAutoBet::ViewClicked(ViewClickOutcome outcome) {
         GiveUpPendingLine();
         picLoggedBets->setFocus(Qt::OtherFocusReason);
         editor::ComputeLineBands(m_game.State.Script.Store);
-        // A new label becomes the one to go to, and a new flag joins the flag list.
+        // A new label becomes the one to go to; a new flag joins the flag list, is chosen there and
+        // fills both flag boxes.
+        const auto flagsBefore = static_cast<size_t>(listFlags->count());
         ShowScriptLabelsAndFlags();
+        ShowNewFlag(flagsBefore);
     }
     ShowView();
     if (outcome == ViewClickOutcome::ShowEditMenu)

@@ -1,0 +1,242 @@
+// The Auto-Bet window under the player's keys and clicks: what Escape, a click on a panel's blank
+// part and a newly logged flag do, and how far the drop-down lists open.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "autobet/editor/ui/frmAutoBet.h"
+#include "autobet/editor/ui/panel_controls.h"
+#include "autobet/editor/ui/script_view.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
+
+namespace rv {
+namespace {
+
+struct AutoBetWindowKeys : ::testing::Test {
+    testing::TempFolder folder{"auto-bet-window-keys"};
+    testing::RecordedProgram t{GamePaths{folder.Path(), folder.Path(), {}}};
+    frmAutoBet* window = nullptr;
+
+    ~AutoBetWindowKeys() override { delete window; }
+
+    frmAutoBet& Open() {
+        window = new frmAutoBet(t.Game, t.Table);
+        window->Activate();
+        window->show();
+        // Keys reach the focused control only in the active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window, testing::HangMilliseconds));
+        return *window;
+    }
+    // A pick as the player makes it: a press on the label opens the list, Enter takes the entry.
+    void Pick(PieceLabel* label, PhraseListBox* list, int32_t code) {
+        QTest::mouseClick(label, Qt::LeftButton);
+        ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toInt() == code &&
+                !list->item(row)->data(Qt::UserRole + 1).toBool()) {
+                list->setCurrentRow(row);
+                QTest::keyClick(list, Qt::Key_Return);
+                return;
+            }
+        }
+        FAIL() << "no entry " << code;
+    }
+    bool LinePending() const { return window->cursor().shape() == Qt::UpArrowCursor; }
+};
+
+TEST_F(AutoBetWindowKeys, EscapeNeitherClosesTheWindowNorAnOpenList) {
+    Open();
+    // An open list: Escape picks nothing and the list stays open.
+    QTest::mouseClick(window->lblCondition, Qt::LeftButton);
+    ASSERT_TRUE(window->listCondition->hasFocus());
+    const std::string condition = window->lblCondition->Tag;
+    window->listCondition->setCurrentRow(5);
+    QTest::keyClick(window->listCondition, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->listCondition->isVisible());
+    EXPECT_EQ(window->lblCondition->Tag, condition);
+
+    // A text box keeps its text, a Log button and the Active box stay as they were.
+    window->txtLabel->setText("Start");
+    QWidget* const focused[] = {window->txtLabel, window->txtActionAmount, window->cmdLogAction,
+                                window->chkAutoBetsActivated};
+    for (QWidget* control : focused) {
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible()) << control->objectName().toStdString();
+        EXPECT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+    }
+    // Nor does Enter in a box open the panel's list.
+    window->txtActionAmount->setFocus();
+    QTest::keyClick(window->txtActionAmount, Qt::Key_Return);
+    EXPECT_TRUE(window->txtActionAmount->hasFocus());
+    EXPECT_EQ(window->txtLabel->text(), "Start");
+    EXPECT_EQ(window->txtActionAmount->text(), "0");
+    EXPECT_FALSE(window->chkAutoBetsActivated->isChecked());
+    EXPECT_FALSE(window->listAction->isVisible());
+    EXPECT_FALSE(LinePending());
+    EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
+}
+
+TEST_F(AutoBetWindowKeys, AClickOnAPanelsBlankPartClosesTheListsAndGivesUpThePendingLine) {
+    Open();
+    for (LinePanel* panel : {window->picCondition, window->picAction}) {
+        const QPoint blank(panel->width() - 4, panel->height() / 2);
+        ASSERT_EQ(panel->childAt(blank), nullptr);
+        // An open list closes, and no other opens.
+        QTest::mouseClick(window->lblWhat, Qt::LeftButton);
+        ASSERT_TRUE(window->listWhat->isVisible());
+        QTest::mouseClick(panel, Qt::LeftButton, {}, blank);
+        EXPECT_FALSE(window->listWhat->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->listCondition->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->listAction->isVisible()) << panel->objectName().toStdString();
+        // A pending line is given up.
+        QTest::mouseClick(window->cmdLogCondition, Qt::LeftButton);
+        ASSERT_TRUE(LinePending());
+        QTest::mouseClick(panel, Qt::LeftButton, {}, blank);
+        EXPECT_FALSE(LinePending()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->listCondition->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->listAction->isVisible()) << panel->objectName().toStdString();
+    }
+    // A typed key still opens the panel's list.
+    window->picAction->setFocus();
+    QTest::keyClick(window->picAction, Qt::Key_B);
+    EXPECT_TRUE(window->listAction->isVisible());
+    EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
+}
+
+TEST_F(AutoBetWindowKeys, ANewlyLoggedFlagFillsBothFlagBoxes) {
+    Open();
+    Pick(window->lblAction, window->listAction, 77);  // Set flag
+    ASSERT_TRUE(window->txtActionFlag->isVisible());
+    QTest::mouseClick(window->txtActionFlag, Qt::LeftButton);
+    QTest::keyClicks(window->txtActionFlag, "F1");
+    QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 8));
+    ASSERT_EQ(t.State.Script.Store.ScriptLineCount(), 1);
+    EXPECT_EQ(window->listFlags->count(), 1);
+    EXPECT_EQ(window->listFlags->currentRow(), 0);
+
+    Pick(window->lblCondition, window->listCondition, 1500);  // Flag
+    ASSERT_TRUE(window->txtConditionFlag->isVisible());
+    EXPECT_EQ(window->txtConditionFlag->text(), "F1");
+    EXPECT_EQ(window->txtActionFlag->text(), "F1");
+    // The condition logs with the flag as it shows.
+    QTest::mouseClick(window->cmdLogCondition, Qt::LeftButton);
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 24));
+    ASSERT_EQ(t.State.Script.Store.ScriptLineCount(), 2);
+    EXPECT_EQ(t.State.Script.Store.Line(2).Name, "F1");
+}
+
+TEST_F(AutoBetWindowKeys, AnOpenListShowsEveryRowWithoutAScrollBar) {
+    Open();
+    Pick(window->lblCondition, window->listCondition, 1400);  // Bankroll
+    ASSERT_EQ(window->lblWhat->text(), "is equal to $");
+    QTest::mouseClick(window->lblWhat, Qt::LeftButton);
+    PhraseListBox* list = window->listWhat;
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GT(list->count(), 2);
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    EXPECT_TRUE(list->viewport()->rect().contains(last))
+        << last.bottom() << " " << list->viewport()->height();
+    // It opens upward and ends one pixel into the panel.
+    EXPECT_EQ(list->geometry().bottom(), window->picCondition->y());
+}
+
+// Whether the box shows text in a colour: red (255, 0, 0) or blue (0, 0, 255).
+bool ShowsInk(QLineEdit* box, QColor ink) {
+    const QImage image = box->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - ink.red()) < 40 && std::abs(pixel.green() - ink.green()) < 40 &&
+                std::abs(pixel.blue() - ink.blue()) < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(AutoBetWindowKeys, TheAmountBoxKeepsItsColourWhileItCountsRolls) {
+    Open();
+    Pick(window->lblCondition, window->listCondition, 2002);  // Number 2 (1-1)
+    Pick(window->lblWhat, window->listWhat, 9);               // has rolled in the last
+    QLineEdit* amount = window->txtConditionAmount;
+    QTest::mouseClick(amount, Qt::LeftButton);
+    amount->selectAll();
+    QTest::keyClicks(amount, "-3");
+    EXPECT_EQ(amount->text(), "-3");
+    EXPECT_EQ(window->lblDescribeTxtNumTimes->text(), "rolls");
+    EXPECT_FALSE(ShowsInk(amount, Qt::red));
+    amount->selectAll();
+    QTest::keyClicks(amount, "5");
+    EXPECT_FALSE(ShowsInk(amount, Qt::blue));
+    EXPECT_FALSE(ShowsInk(amount, Qt::red));
+    // A click elsewhere in the window gives no pending line up, and recolours nothing.
+    QTest::mouseClick(window->picCondition, Qt::LeftButton, {}, QPoint(window->picCondition->width() - 4, 8));
+    EXPECT_FALSE(ShowsInk(amount, Qt::blue));
+    // Counting times again, the box follows the sign.
+    Pick(window->lblWhat, window->listWhat, 6);  // has rolled more than
+    QTest::mouseClick(amount, Qt::LeftButton);
+    amount->selectAll();
+    QTest::keyClicks(amount, "-2");
+    EXPECT_TRUE(ShowsInk(amount, Qt::red));
+}
+
+TEST_F(AutoBetWindowKeys, CopyCutAndDeleteShowTheHourglassWhileTheyWork) {
+    for (const char* text : {"'one", "'two", "'three", "'four", "'five"}) {
+        ScriptLine line;
+        line.Kind = LineKind::Comment;
+        line.Name = line.DisplayText = text;
+        t.State.Script.Store.Lines.push_back(line);
+    }
+    Open();
+    // The pointer as the commands' work reaches the system clipboard and the scroll bar.
+    std::vector<Qt::CursorShape> pointers;
+    const auto record = [&pointers] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        pointers.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
+    };
+    const QMetaObject::Connection clipboard =
+        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, window, record);
+    QObject::connect(window->VScroll1, &QScrollBar::rangeChanged, window, record);
+    // Each command's work is seen at least once, and only under the hourglass.
+    const auto run = [&](QAction* command) {
+        pointers.clear();
+        emit window->mnuEdit->aboutToShow();
+        ASSERT_TRUE(command->isEnabled()) << command->text().toStdString();
+        command->trigger();
+        EXPECT_FALSE(pointers.empty()) << command->text().toStdString();
+        for (Qt::CursorShape shape : pointers)
+            EXPECT_EQ(shape, Qt::WaitCursor) << command->text().toStdString();
+    };
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 8));
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, Qt::ShiftModifier, QPoint(40, 24));
+    run(window->mnuCopy);
+    run(window->mnuCut);
+    EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 3);
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 8));
+    run(window->mnuDelete);
+    EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 2);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QObject::disconnect(clipboard);
+}
+
+}  // namespace
+}  // namespace rv
