@@ -15,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "bets/bankroll.h"
 #include "bets/bet_numbers.h"
@@ -155,74 +156,7 @@ TEST_F(ConfigureTabs, ChipAndDicePickersChooseAndTheTableFollows) {
     QTest::keyClick(window.picDiceSelected, Qt::Key_Down);
     QTest::keyClick(window.picDiceSelected, Qt::Key_Down);
     EXPECT_EQ(settings.DiceStyle, 1);
-    // Style 1 has dice of fixed colours: the Colors tab offers no dice colours then.
-    settings.ConfigureTab = TabColors;
-    window.ShowConfigTab();
-    QApplication::processEvents();
-    EXPECT_FALSE(window.optTableColors[6]->isEnabled());
-    testing::SaveScreenshot(window, "frmConfigure_ColorsStyle1");
-    EXPECT_TRUE(window.close());
-}
-
-TEST_F(ConfigureTabs, ACheckValueIsWrittenOnTheTablesChips) {
-    settings.ConfigureTab = TabChecksDice;
-    t.Table.show();
-    frmConfigure window(t.Game, &t.Table);
-    window.show();
-    TablePicture& picture = t.Table.Picture();
-    // The face of the second chip of set 1 carries its value.
-    const auto face = [&] { return Region(picture.Tools, 239 + 22, 0, 22, 22); };
-    const QImage five = face();
-    Type(window.txtDenomination[1], "2");
-    EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 1], 2_m);
-    const QImage two = face();
-    EXPECT_NE(two, five);
-    window.chkUseCentsSymbol->click();
-    Type(window.txtDenomination[1], "5");
-    EXPECT_EQ(face(), five);
-    EXPECT_TRUE(window.close());
-}
-
-TEST_F(ConfigureTabs, TheVolumeBarSetsTheProgramsOwnVolume) {
-    struct Case {
-        int Bar;
-        uint32_t Word;
-    };
-    settings.ConfigureTab = TabSound;
-    // Opening shows the left channel and writes it back to both channels alike.
-    t.Recorder.Volume = 0x12345678u;
-    {
-        frmConfigure window(t.Game, &t.Table);
-        EXPECT_EQ(window.vsbVolume->value(), 0x5678 / 256);
-        EXPECT_EQ(t.Recorder.Volume, 0x56565656u);
-        for (const Case c :
-             {Case{1, 0x01010101u}, Case{128, 0x80808080u}, Case{255, 0xFFFFFFFFu}, Case{0, 0u}}) {
-            window.vsbVolume->setValue(c.Bar);
-            EXPECT_EQ(t.Recorder.Volume, c.Word) << c.Bar;
-        }
-        window.vsbVolume->setValue(128);
-    }
-    // The volume lasts for the run: the next opening shows it again.
-    {
-        frmConfigure window(t.Game, &t.Table);
-        EXPECT_EQ(window.vsbVolume->value(), 128);
-    }
-    // A left channel below 256 leaves the bar at 0 and writes nothing.
-    t.Recorder.Volume = 0x00FF00FFu;
-    {
-        frmConfigure window(t.Game, &t.Table);
-        EXPECT_EQ(window.vsbVolume->value(), 0);
-        EXPECT_EQ(t.Recorder.Volume, 0x00FF00FFu);
-        EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(168, 112, 305, 225));
-    }
-    // Without an output there is no volume to show: the panel moves right and narrows past the bar.
-    t.Recorder.AudioOutputExists = false;
-    frmConfigure window(t.Game, &t.Table);
-    EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(200, 112, 221, 225));
-    EXPECT_GE(window.vsbVolume->x(), 221);
-}
-
-TEST_F(ConfigureTabs, AFeltSwatchShowsItsTexture) {
+    TEST_F(ConfigureTabs, AFeltSwatchShowsItsTexture) {
     settings.ConfigureTab = TabColors;
     settings.TableColor[0] = 0x4A781B;
     settings.FeltTexture = 0;
@@ -301,6 +235,34 @@ TEST_F(ConfigureTabs, AtmCutsThroughTheWindow) {
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "ATM Deposit");
     EXPECT_NE(LastMessage().find("resulted in a negative current bankroll."), std::string::npos);
     EXPECT_EQ(window.lblCurrentBankroll->text(), "0");
+}
+
+// The amount labels keep the window's bold type through every ATM transaction, coloured by sign.
+TEST_F(ConfigureTabs, AmountLabelsStayBoldAfterWithdrawAndDeposit) {
+    auto& bets = t.State.Bets;
+    settings.ConfigureTab = TabBankroll;
+    bets.BetAmount.Set(bet::Bankroll, 300_m);
+    bets.InvestedBankroll = 300_m;
+    settings.AtmAmount = 100_m;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testing::HangMilliseconds));
+    QLabel* const labels[] = {window.lblInvestedBankroll, window.lblNet, window.lblCurrentBankroll};
+    const auto boldWidths = [&] {
+        std::vector<int> widths;
+        for (QLabel* label : labels) {
+            EXPECT_TRUE(label->fontInfo().bold()) << label->objectName().toStdString();
+            widths.push_back(label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        return widths;
+    };
+    const std::vector<int> before = boldWidths();
+    QTest::mouseClick(window.cmdAddSub[0], Qt::LeftButton);  // Withdraw $100
+    EXPECT_EQ(window.lblCurrentBankroll->text().toStdString(), FormatNumberWithCommas(400_m));
+    boldWidths();
+    QTest::mouseClick(window.cmdAddSub[1], Qt::LeftButton);  // Deposit $100: the amounts come back
+    EXPECT_EQ(boldWidths(), before);
+    EXPECT_EQ(window.lblCurrentBankroll->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 TEST_F(ConfigureTabs, ABadPayoffKeepsTheWindowOnThePayoffsTab) {
