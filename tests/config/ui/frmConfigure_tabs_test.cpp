@@ -156,7 +156,100 @@ TEST_F(ConfigureTabs, ChipAndDicePickersChooseAndTheTableFollows) {
     QTest::keyClick(window.picDiceSelected, Qt::Key_Down);
     QTest::keyClick(window.picDiceSelected, Qt::Key_Down);
     EXPECT_EQ(settings.DiceStyle, 1);
-    TEST_F(ConfigureTabs, AFeltSwatchShowsItsTexture) {
+    // Style 1 has dice of fixed colours: the Colors tab offers no dice colours then.
+    settings.ConfigureTab = TabColors;
+    window.ShowConfigTab();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.optTableColors[6]->isEnabled());
+    testing::SaveScreenshot(window, "frmConfigure_ColorsStyle1");
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(ConfigureTabs, ACheckValueIsWrittenOnTheTablesChips) {
+    settings.ConfigureTab = TabChecksDice;
+    t.Table.show();
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    TablePicture& picture = t.Table.Picture();
+    // The face of the second chip of set 1 carries its value.
+    const auto face = [&] { return Region(picture.Tools, 239 + 22, 0, 22, 22); };
+    const QImage five = face();
+    Type(window.txtDenomination[1], "2");
+    EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 1], 2_m);
+    const QImage two = face();
+    EXPECT_NE(two, five);
+    window.chkUseCentsSymbol->click();
+    Type(window.txtDenomination[1], "5");
+    EXPECT_EQ(face(), five);
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(ConfigureTabs, TheVolumeBarSetsTheProgramsOwnVolume) {
+    struct Case {
+        int Bar;
+        uint32_t Word;
+    };
+    settings.ConfigureTab = TabSound;
+    // Opening shows the left channel and writes it back to both channels alike.
+    t.Recorder.Volume = 0x12345678u;
+    {
+        frmConfigure window(t.Game, &t.Table);
+        EXPECT_EQ(window.vsbVolume->value(), 0x5678 / 256);
+        EXPECT_EQ(t.Recorder.Volume, 0x56565656u);
+        for (const Case c :
+             {Case{1, 0x01010101u}, Case{128, 0x80808080u}, Case{255, 0xFFFFFFFFu}, Case{0, 0u}}) {
+            window.vsbVolume->setValue(c.Bar);
+            EXPECT_EQ(t.Recorder.Volume, c.Word) << c.Bar;
+        }
+        window.vsbVolume->setValue(128);
+    }
+    // The volume lasts for the run: the next opening shows it again.
+    {
+        frmConfigure window(t.Game, &t.Table);
+        EXPECT_EQ(window.vsbVolume->value(), 128);
+    }
+    // A left channel below 256 leaves the bar at 0 and writes nothing.
+    t.Recorder.Volume = 0x00FF00FFu;
+    {
+        frmConfigure window(t.Game, &t.Table);
+        EXPECT_EQ(window.vsbVolume->value(), 0);
+        EXPECT_EQ(t.Recorder.Volume, 0x00FF00FFu);
+        EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(168, 112, 305, 225));
+    }
+    // Without an output there is no volume to show: the panel moves right and narrows past the bar.
+    t.Recorder.AudioOutputExists = false;
+    frmConfigure window(t.Game, &t.Table);
+    EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(200, 112, 221, 225));
+    EXPECT_GE(window.vsbVolume->x(), 221);
+}
+
+// Style 1 has dice of fixed colours: " Dice" and " Dice pips" cannot be chosen then, and their
+// greyed captions still read against the page.
+TEST_F(ConfigureTabs, GreyedDiceOptionsKeepTheirCaptions) {
+    settings.ConfigureTab = TabColors;
+    settings.DiceStyle = 1;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testing::HangMilliseconds));
+    const QColor page = window.Client->palette().color(QPalette::Window);
+    for (int i : {6, 7}) {
+        QRadioButton* option = window.optTableColors[i];
+        SCOPED_TRACE(option->text().toStdString());
+        QTest::mouseClick(option, Qt::LeftButton);
+        EXPECT_FALSE(option->isEnabled());
+        EXPECT_FALSE(option->isChecked());
+        // The caption's darkest pixels stand clearly apart from the page's grey.
+        const QImage shown = option->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 20; x < shown.width(); ++x)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        EXPECT_LT(darkest, qGray(page.rgb()) - 48);
+    }
+    EXPECT_TRUE(window.optTableColors[0]->isChecked());
+}
+
+TEST_F(ConfigureTabs, AFeltSwatchShowsItsTexture) {
     settings.ConfigureTab = TabColors;
     settings.TableColor[0] = 0x4A781B;
     settings.FeltTexture = 0;
