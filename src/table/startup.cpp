@@ -160,6 +160,9 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
     game.Ports.Events.ProcessPendingEvents();
     trap.Run([&] { windows.ShowSplash(); });
     game.Ports.Events.ProcessPendingEvents();
+    // The game is as it was opened or started: drawing it on the table records its chips, which is
+    // no change of the player's to save.
+    state.Roll.GameModified = false;
 
     // Step 20: the missing-library notice; play goes on with the remaining generators.
     if (state.Dice.MissingSupportFiles > 0)

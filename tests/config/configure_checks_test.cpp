@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "bets/bet_numbers.h"
+#include "common/pasted_amount.h"
 #include "config/comp_bet_mask.h"
 #include "config/configure_close.h"
 #include "config/negative_bankroll.h"
-#include "config/pasted_amount.h"
 #include "config/settlement_inputs.h"
 #include "config/sound_volume.h"
 #include "config/table_themes.h"

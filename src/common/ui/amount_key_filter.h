@@ -6,9 +6,10 @@ class QLineEdit;
 
 namespace rv {
 
-// Applies the amount-box key rules to a line edit: every typed character goes through
-// FilterNumericKeyPress before it is inserted. Editing keys (arrows, Delete, Home, End), Enter and
-// the control keys (Tab, Esc) pass untouched, as they never reach a key-press filter.
+// Applies the amount-box key rules (TakeAmountBoxKey) to a line edit: every typed character goes
+// through FilterNumericKeyPress before it is inserted, a paste only when typing it would have been
+// let in, and no Ctrl, Alt or Meta key types past the filter. Editing keys (arrows, Delete, Home,
+// End), Enter and the control keys (Tab, Esc) pass untouched, as they never reach a key-press filter.
 class AmountKeyFilter : public QObject {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "common/amount_box.h"
-#include "config/ui/amount_box_keys.h"
+#include "common/ui/amount_box_keys.h"
 
 namespace rv {
 

@@ -111,6 +111,10 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
     Client->setAutoFillBackground(true);
     QPalette background = Client->palette();
     background.setColor(QPalette::Window, LightGrey);
+    // The style's greyed text is about as light as this grey: a disabled control's caption is set in
+    // dark grey instead, so it stays readable while it cannot be chosen.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        background.setColor(QPalette::Disabled, role, DarkGrey);
     Client->setPalette(background);
     Client->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);

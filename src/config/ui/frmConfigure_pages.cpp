@@ -178,7 +178,10 @@ void frmConfigure::ShowBankrollFigures() {
         const QColor colour = amount < Money()   ? QColor(255, 0, 0)
                               : amount > Money() ? QColor(0, 0, 255)
                                                  : QColor(0, 0, 0);
-        label->setStyleSheet(QString("color: %1").arg(colour.name()));
+        // The palette, not a style sheet: a style sheet set on a shown label drops the window's bold font.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
     };
     show(lblInvestedBankroll, bets.InvestedBankroll);
     show(lblCurrentBankroll, bankroll);

@@ -13,10 +13,10 @@
 #include "common/color.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
+#include "common/ui/amount_box_keys.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "config/settlement_inputs.h"
-#include "config/ui/amount_box_keys.h"
 #include "game/game.h"
 #include "payoffs/field_presets.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "platform/kept_volume.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_help.h"
@@ -13,7 +14,15 @@ namespace rv {
 
 // Every port of the windowed program, owned together.
 struct QtPorts {
-    explicit QtPorts(const GamePaths& paths) : Printer(paths.DataFolder), Help(paths.HelpFilePath) {}
+    explicit QtPorts(const GamePaths& paths)
+        : Sounds(KeptVolumePath(LinkedFilesFolder(paths)), KeptVolumePath(paths.DataFolder)),
+          Printer(paths.DataFolder),
+          Help(paths.HelpFilePath) {}
+
+    // The kept volume's file in a folder; none where there is no folder.
+    static std::filesystem::path KeptVolumePath(const std::filesystem::path& folder) {
+        return folder.empty() ? folder : folder / KeptVolumeFileName;
+    }
 
     rv::Ports Ports() { return {Dialogs, Table, Sounds, Events, Clock, Printer, Help}; }
 

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/wave_length.h"
+#include "platform/kept_volume.h"
 
 namespace rv {
 
@@ -24,7 +26,9 @@ float ChannelVolume(uint32_t word) {
 
 }  // namespace
 
-QtSounds::QtSounds() = default;
+QtSounds::QtSounds(const std::filesystem::path& keptVolume, std::filesystem::path keepVolumeIn)
+    : m_keepVolumeIn(std::move(keepVolumeIn)),
+      m_volumeWord(ReadKeptVolume(keptVolume).value_or(0xFFFFFFFFu)) {}
 QtSounds::~QtSounds() = default;
 
 bool QtSounds::CanBeHeard() {
@@ -45,6 +49,8 @@ std::optional<uint32_t> QtSounds::OutputVolume() const {
 }
 
 void QtSounds::SetOutputVolume(uint32_t word) {
+    if (word != m_volumeWord && !m_keepVolumeIn.empty())
+        KeepVolume(m_keepVolumeIn, word);
     m_volumeWord = word;
     if (m_effect)
         m_effect->setVolume(ChannelVolume(word));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,10 @@ namespace rv {
 // the file the program is silent, says nothing and waits for nothing.
 class QtSounds final : public Sounds {
 public:
-    QtSounds();
+    // The volume the player last set is read from `keptVolume` and kept in `keepVolumeIn` (the same
+    // file unless another copy of the program holds the data folder); full volume when none is kept,
+    // and an empty path keeps nothing.
+    QtSounds(const std::filesystem::path& keptVolume, std::filesystem::path keepVolumeIn);
     ~QtSounds() override;
 
     void Stop() override;
@@ -24,7 +28,7 @@ public:
     // Stops the current sound and plays the call from the paths the session keeps; an empty or
     // missing path plays nothing.
     void PlayStickCall(int32_t call) override;
-    // The program's own volume, kept here for the run and applied to every sound it plays; there is
+    // The program's own volume, applied to every sound it plays and kept for the next run; there is
     // none to show without an audio output.
     std::optional<uint32_t> OutputVolume() const override;
     void SetOutputVolume(uint32_t word) override;
@@ -38,6 +42,7 @@ private:
     bool Start(const std::string& path);
     std::unique_ptr<QSoundEffect> m_effect;
     const std::array<std::string, 21>* m_stickCallPath = nullptr;
+    std::filesystem::path m_keepVolumeIn;
     uint32_t m_volumeWord = 0xFFFFFFFFu;
 };
 

@@ -5,14 +5,13 @@
 #include <QTimer>
 
 #include "common/amount_box.h"
-#include "common/ui/amount_key_filter.h"
 #include "common/ui/fonts.h"
 #include "table/table_input.h"
 #include "table/ui/table_key_codes.h"
 
 namespace rv {
 
-KeyInBox::KeyInBox(QWidget* parent) : QLineEdit(parent), m_filter(new AmountKeyFilter(this, 2, false)) {
+KeyInBox::KeyInBox(QWidget* parent) : QLineEdit(parent) {
     setObjectName("txtEnterBet");
     setFixedSize(50, 22);
     setFrame(true);
@@ -23,7 +22,8 @@ KeyInBox::KeyInBox(QWidget* parent) : QLineEdit(parent), m_filter(new AmountKeyF
 }
 
 void KeyInBox::SetSpotRules(bool chipStack) {
-    m_filter->SetRules(chipStack ? 4 : 2, chipStack);
+    m_rules.DecimalsAllowed = chipStack ? 4 : 2;
+    m_rules.MinusAllowed = chipStack;
 }
 
 void KeyInBox::ShowAmount(const QString& amount) {
@@ -73,6 +73,10 @@ void KeyInBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (OnEnter)
             OnEnter();
+        event->accept();
+        return;
+    }
+    if (TakeAmountBoxKey(*this, *event, m_rules)) {
         event->accept();
         return;
     }

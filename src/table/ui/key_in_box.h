@@ -3,12 +3,13 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "common/ui/amount_box_keys.h"
+
 namespace rv {
 
-class AmountKeyFilter;
-
 // The key-in box `txtEnterBet`: a small amount box lying on one spot of the table picture. Its keys
-// go to the table's handlers, Del and Shift+Del to the table's menu; the digits it takes follow its
+// go to the table's handlers, Del and Shift+Del to the table's menu, the others through the amount
+// box rules (TakeAmountBoxKey), after the table's own hot-keys; the digits it takes follow its
 // spot (a chip stack may go below 0 and keep four decimals, a bet two). Its font shrinks to fit a long
 // amount and its colour follows the amount's sign.
 class KeyInBox : public QLineEdit {
@@ -41,7 +42,7 @@ protected:
 
 private:
     void FitText();
-    AmountKeyFilter* m_filter;
+    AmountBoxRules m_rules{.DecimalsAllowed = 2};
     int m_fontSize = 9;
 };
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "bets/bankroll.h"
 #include "bets/bet_numbers.h"
@@ -222,6 +223,32 @@ TEST_F(ConfigureTabs, TheVolumeBarSetsTheProgramsOwnVolume) {
     EXPECT_GE(window.vsbVolume->x(), 221);
 }
 
+// Style 1 has dice of fixed colours: " Dice" and " Dice pips" cannot be chosen then, and their
+// greyed captions still read against the page.
+TEST_F(ConfigureTabs, GreyedDiceOptionsKeepTheirCaptions) {
+    settings.ConfigureTab = TabColors;
+    settings.DiceStyle = 1;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testing::HangMilliseconds));
+    const QColor page = window.Client->palette().color(QPalette::Window);
+    for (int i : {6, 7}) {
+        QRadioButton* option = window.optTableColors[i];
+        SCOPED_TRACE(option->text().toStdString());
+        QTest::mouseClick(option, Qt::LeftButton);
+        EXPECT_FALSE(option->isEnabled());
+        EXPECT_FALSE(option->isChecked());
+        // The caption's darkest pixels stand clearly apart from the page's grey.
+        const QImage shown = option->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 20; x < shown.width(); ++x)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        EXPECT_LT(darkest, qGray(page.rgb()) - 48);
+    }
+    EXPECT_TRUE(window.optTableColors[0]->isChecked());
+}
+
 TEST_F(ConfigureTabs, AFeltSwatchShowsItsTexture) {
     settings.ConfigureTab = TabColors;
     settings.TableColor[0] = 0x4A781B;
@@ -301,6 +328,34 @@ TEST_F(ConfigureTabs, AtmCutsThroughTheWindow) {
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "ATM Deposit");
     EXPECT_NE(LastMessage().find("resulted in a negative current bankroll."), std::string::npos);
     EXPECT_EQ(window.lblCurrentBankroll->text(), "0");
+}
+
+// The amount labels keep the window's bold type through every ATM transaction, coloured by sign.
+TEST_F(ConfigureTabs, AmountLabelsStayBoldAfterWithdrawAndDeposit) {
+    auto& bets = t.State.Bets;
+    settings.ConfigureTab = TabBankroll;
+    bets.BetAmount.Set(bet::Bankroll, 300_m);
+    bets.InvestedBankroll = 300_m;
+    settings.AtmAmount = 100_m;
+    frmConfigure window(t.Game, &t.Table);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testing::HangMilliseconds));
+    QLabel* const labels[] = {window.lblInvestedBankroll, window.lblNet, window.lblCurrentBankroll};
+    const auto boldWidths = [&] {
+        std::vector<int> widths;
+        for (QLabel* label : labels) {
+            EXPECT_TRUE(label->fontInfo().bold()) << label->objectName().toStdString();
+            widths.push_back(label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        return widths;
+    };
+    const std::vector<int> before = boldWidths();
+    QTest::mouseClick(window.cmdAddSub[0], Qt::LeftButton);  // Withdraw $100
+    EXPECT_EQ(window.lblCurrentBankroll->text().toStdString(), FormatNumberWithCommas(400_m));
+    boldWidths();
+    QTest::mouseClick(window.cmdAddSub[1], Qt::LeftButton);  // Deposit $100: the amounts come back
+    EXPECT_EQ(boldWidths(), before);
+    EXPECT_EQ(window.lblCurrentBankroll->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 TEST_F(ConfigureTabs, ABadPayoffKeepsTheWindowOnThePayoffsTab) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/kept_volume.h"
 #include "support/temp_folder.h"
 #include "support/ui/wait_until.h"
 
@@ -45,7 +46,7 @@ TEST(QtSounds, PlayingToTheEndWaitsNoLongerThanTheSoundItself) {
     std::ofstream(temp / "damaged.stk") << "not a wave file";
     const bool audible = !QMediaDevices::audioOutputs().isEmpty();
 
-    QtSounds sounds;
+    QtSounds sounds({}, {});
     struct Case {
         const char* Name;
         std::optional<uint32_t> Playable;  // the length it plays, none for a file that is no sound
@@ -70,15 +71,52 @@ TEST(QtSounds, PlayingToTheEndWaitsNoLongerThanTheSoundItself) {
     }
 }
 
-// The volume is the program's own, kept for the run; there is none to show where nothing can be heard.
-TEST(QtSounds, TheOutputVolumeIsTheProgramsOwn) {
-    QtSounds sounds;
+// The volume is the program's own and outlives the run: the next run starts at the volume the player
+// last set, and at full volume before one was ever set. There is none to show where nothing can be heard.
+TEST(QtSounds, TheOutputVolumeIsTheProgramsOwnAndOutlivesTheRun) {
+    const testing::TempFolder temp("volume");
+    const std::filesystem::path kept = temp / KeptVolumeFileName;
     const bool audible = !QMediaDevices::audioOutputs().isEmpty();
-    EXPECT_EQ(sounds.OutputVolume().has_value(), audible);
-    sounds.SetOutputVolume(0x80808080u);
-    if (audible) {
-        EXPECT_EQ(sounds.OutputVolume(), 0x80808080u);
+    {
+        QtSounds firstRun(kept, kept);
+        EXPECT_EQ(firstRun.OutputVolume(), audible ? std::optional<uint32_t>(0xFFFFFFFFu) : std::nullopt);
+        firstRun.SetOutputVolume(0x80808080u);
+        if (audible) {
+            EXPECT_EQ(firstRun.OutputVolume(), 0x80808080u);
+        }
     }
+    EXPECT_EQ(ReadKeptVolume(kept), 0x80808080u);
+    QtSounds nextRun(kept, kept);
+    if (audible) {
+        EXPECT_EQ(nextRun.OutputVolume(), 0x80808080u);
+    }
+    // A second copy of the program reads the held folder's volume and keeps its own change apart.
+    const std::filesystem::path own = temp / "own.dat";
+    QtSounds secondCopy(kept, own);
+    secondCopy.SetOutputVolume(0x01010101u);
+    EXPECT_EQ(ReadKeptVolume(kept), 0x80808080u);
+    EXPECT_EQ(ReadKeptVolume(own), 0x01010101u);
+}
+
+// Only a whole volume word is a kept volume: anything else in the file leaves the volume at full.
+TEST(KeptVolume, OnlyAWholeVolumeWordIsRead) {
+    const testing::TempFolder temp("volume");
+    const std::filesystem::path file = temp / KeptVolumeFileName;
+    EXPECT_EQ(ReadKeptVolume(file), std::nullopt);
+    struct Case {
+        const char* Text;
+        std::optional<uint32_t> Read;
+    };
+    for (const Case& c :
+         {Case{"0\n", 0u}, Case{"4294967295\r\n", 0xFFFFFFFFu}, Case{"2155905152", 0x80808080u},
+          Case{"", std::nullopt}, Case{"4294967296\n", std::nullopt}, Case{"-1\n", std::nullopt},
+          Case{"12 loud\n", std::nullopt}}) {
+        SCOPED_TRACE(c.Text);
+        std::ofstream(file, std::ios::binary) << c.Text;
+        EXPECT_EQ(ReadKeptVolume(file), c.Read);
+    }
+    KeepVolume(file, 257u);
+    EXPECT_EQ(ReadKeptVolume(file), 257u);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <algorithm>
 #include <fstream>
 
 #include "common/ui/frmAbout.h"
@@ -43,6 +45,32 @@ TEST_F(TableFixture, OpensTitledWithTheWholeTableShown) {
     // The game is kept for the next run whatever was answered.
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "default.crp"));
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Save Game?");
+}
+
+// Start-up opens the game: drawing it on the table changes nothing, so closing right after asks
+// nothing, and a change the player makes afterwards is asked about.
+TEST_F(TableFixture, ClosingRightAfterTheStartAsksNothingToSave) {
+    const auto start = [](testing::RecordedProgram& program) {
+        testing::WhenModalOpens<frmAbout>(
+            [](frmAbout& splash) { QTest::mouseClick(splash.cmdAboutOK, Qt::LeftButton); });
+        return program.App.Start();
+    };
+    const auto asked = [](const testing::RecordedProgram& program) {
+        return std::any_of(program.Recorder.MessageBoxes.begin(), program.Recorder.MessageBoxes.end(),
+                           [](const auto& box) { return box.Title == "Save Game?"; });
+    };
+    ASSERT_TRUE(start(t));
+    EXPECT_TRUE(table.close());
+    EXPECT_FALSE(asked(t));
+
+    // The next run opens the game just kept; the player's F9 (key-in bet amounts) is a change.
+    testing::RecordedProgram next;
+    next.Game.Paths = t.Game.Paths;
+    ASSERT_TRUE(start(next));
+    QTest::keyClick(next.Table.picLayout, Qt::Key_F9);
+    next.Recorder.Answer(2);  // "Save Game?": No
+    EXPECT_TRUE(next.Table.close());
+    EXPECT_TRUE(asked(next));
 }
 
 TEST_F(TableFixture, MenusCarryEveryCommandWithItsKey) {

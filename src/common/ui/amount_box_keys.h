@@ -12,7 +12,7 @@ struct AmountBoxRules {
     bool MinusAllowed = false;
 };
 
-// What a key does in a Configure amount box or cell editor. A typed character goes in only when the
+// What a key does in an amount box or cell editor. A typed character goes in only when the
 // amount key filter lets it; the copy key puts the selection on the clipboard and the paste key puts
 // the clipboard in only when typing it would have been let in; every other key held with Ctrl, Alt
 // or Meta is used up, so that no modifier gets a character past the filter (the window's Alt keys

@@ -1,4 +1,4 @@
-#include "config/pasted_amount.h"
+#include "common/pasted_amount.h"
 
 namespace rv {
 

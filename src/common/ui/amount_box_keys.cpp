@@ -1,4 +1,4 @@
-#include "config/ui/amount_box_keys.h"
+#include "common/ui/amount_box_keys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "common/amount_box.h"
-#include "config/pasted_amount.h"
+#include "common/pasted_amount.h"
 
 namespace rv {
 
