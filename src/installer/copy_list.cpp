@@ -29,8 +29,8 @@ bool IsSkippedName(const std::string& name) {
     return name == "autorun.inf" || name == "rvinstall" || name == "rvinstall.exe";
 }
 
-void ListHelpFolder(const fs::path& source, const fs::path& folder, std::vector<CopyEntry>& entries,
-                    std::error_code& error) {
+void ListBundledFolder(const fs::path& source, const fs::path& folder, std::vector<CopyEntry>& entries,
+                       std::error_code& error) {
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (IsHidden(it->path())) {
             if (it->is_directory())
@@ -58,21 +58,25 @@ bool IsPlayerFile(std::string_view name) {
 std::vector<CopyEntry> GameFilesToCopy(const fs::path& source, std::error_code& error) {
     std::vector<CopyEntry> entries;
     error.clear();
-    bool hasHelp = false;
+    std::vector<fs::path> bundled;
     for (fs::directory_iterator it(source, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (IsHidden(it->path()))
             continue;
         std::error_code ignored;
         if (it->is_directory(ignored)) {
-            hasHelp = hasHelp || name == HelpFolderName;
+            if (std::find_if(BundledFolderNames.begin(), BundledFolderNames.end(),
+                             [&name](const char* folder) { return name == folder; }) !=
+                BundledFolderNames.end())
+                bundled.push_back(it->path());
             continue;
         }
         if (it->is_regular_file(ignored) && !IsSkippedName(name))
             entries.push_back({name, IsPlayerFile(name)});
     }
-    if (!error && hasHelp)
-        ListHelpFolder(source, source / HelpFolderName, entries, error);
+    for (const fs::path& folder : bundled)
+        if (!error)
+            ListBundledFolder(source, folder, entries, error);
     if (error)
         return {};
     std::sort(entries.begin(), entries.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,8 +12,10 @@
 
 namespace rv::installer {
 
-// The folder of help pages beside the program; it is copied whole, unlike any other subfolder.
-inline constexpr const char* HelpFolderName = "help";
+// The folders beside the programs that are copied whole, unlike any other subfolder: the help
+// pages, and the Qt libraries and plugins the distribution carries so that the installed game runs
+// where Qt is not installed.
+inline constexpr std::array<const char*, 3> BundledFolderNames = {"help", "lib", "plugins"};
 
 struct CopyEntry {
     std::filesystem::path Relative;  // below the source folder
@@ -27,7 +30,7 @@ bool IsPlayerFile(std::string_view name);
 
 // The files to copy, in name order: every plain file of the source folder that is not hidden
 // (its name starts with "."), except the installer itself and "autorun.inf" (names compared
-// exactly), and every plain file of the help folder. Other subfolders are left out.
+// exactly), and every plain file of the bundled folders. Other subfolders are left out.
 std::vector<CopyEntry> GameFilesToCopy(const std::filesystem::path& source, std::error_code& error);
 
 struct CopyOutcome {

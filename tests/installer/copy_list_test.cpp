@@ -19,7 +19,8 @@ void MakeFakeDistribution(const fs::path& source) {
     for (const char* name :
          {"rv51c", "rvinstall", "Dice.dce", "Stickman01.stk", "rolvenna.png", "autorun.inf", "AUTORUN.INF",
           "rvinstall.exe", ".hidden", "default.bet", "extra/notes.html", "help/index.html", "help/105.html",
-          "help/pictures/table.png", "help/.cache"})
+          "help/pictures/table.png", "help/.cache", "qt.conf", "lib/libQt6Core.so.6",
+          "plugins/platforms/libqxcb.so"})
         WriteFile(source / name, std::string("new ") + name);
     fs::permissions(source / "rv51c", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
 }
@@ -31,14 +32,22 @@ std::vector<std::string> Names(const std::vector<CopyEntry>& entries) {
     return names;
 }
 
-TEST(InstallerCopy, ListsPlainFilesAndTheHelpFolderOnly) {
+TEST(InstallerCopy, ListsPlainFilesAndTheBundledFoldersOnly) {
     rv::testing::TempFolder folder("install-list");
     MakeFakeDistribution(folder.Path());
     std::error_code error;
-    const std::vector<std::string> expected = {
-        "AUTORUN.INF",   "Dice.dce",        "Stickman01.stk",          "default.bet (player)",
-        "help/105.html", "help/index.html", "help/pictures/table.png", "rolvenna.png",
-        "rv51c"};
+    const std::vector<std::string> expected = {"AUTORUN.INF",
+                                               "Dice.dce",
+                                               "Stickman01.stk",
+                                               "default.bet (player)",
+                                               "help/105.html",
+                                               "help/index.html",
+                                               "help/pictures/table.png",
+                                               "lib/libQt6Core.so.6",
+                                               "plugins/platforms/libqxcb.so",
+                                               "qt.conf",
+                                               "rolvenna.png",
+                                               "rv51c"};
     EXPECT_EQ(Names(GameFilesToCopy(folder.Path(), error)), expected);
     EXPECT_FALSE(error);
 
@@ -71,7 +80,7 @@ TEST(InstallerCopy, CopiesGameFilesReplacesProgramFilesAndKeepsThePlayersFiles) 
                                               [&](int done, int total) { steps.emplace_back(done, total); });
 
     ASSERT_FALSE(outcome.Error);
-    EXPECT_EQ(outcome.Copied, 9);
+    EXPECT_EQ(outcome.Copied, 12);
     EXPECT_EQ(outcome.Kept, 1);
     EXPECT_EQ(ReadFile(target / "default.crp"), "the player's game");
     EXPECT_EQ(ReadFile(target / "HotKeys.dta"), "the player's hot-keys");
@@ -80,6 +89,9 @@ TEST(InstallerCopy, CopiesGameFilesReplacesProgramFilesAndKeepsThePlayersFiles) 
     EXPECT_EQ(ReadFile(target / "help/index.html"), "new help/index.html");
     EXPECT_EQ(ReadFile(target / "help/pictures/table.png"), "new help/pictures/table.png");
     EXPECT_EQ(ReadFile(target / "AUTORUN.INF"), "new AUTORUN.INF");
+    // The installed program finds its Qt libraries and plugins beside itself.
+    for (const char* bundled : {"qt.conf", "lib/libQt6Core.so.6", "plugins/platforms/libqxcb.so"})
+        EXPECT_EQ(ReadFile(target / bundled), std::string("new ") + bundled);
     for (const char* skipped :
          {"rvinstall", "autorun.inf", "rvinstall.exe", ".hidden", "extra", "help/.cache"})
         EXPECT_FALSE(fs::exists(target / skipped)) << skipped;
@@ -89,9 +101,9 @@ TEST(InstallerCopy, CopiesGameFilesReplacesProgramFilesAndKeepsThePlayersFiles) 
         EXPECT_EQ(entry.path().string().find(".rvinstall-part"), std::string::npos);
 
     // The bar grows with every file and is full with the last one.
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 13u);
     for (size_t i = 0; i < steps.size(); ++i)
-        EXPECT_EQ(steps[i], std::make_pair(static_cast<int>(i) + 1, 10));
+        EXPECT_EQ(steps[i], std::make_pair(static_cast<int>(i) + 1, 13));
 }
 
 TEST(InstallerCopy, AnEmptySourceCopiesNothingAndDrawsNothing) {
