@@ -11,8 +11,8 @@
 // Properties checked:
 //  - Listing and copying never crash and never fail on folders that can be read and written.
 //  - The list is in name order and is exactly the plain files of the source folder that are not
-//    hidden and not the installer or "autorun.inf", and the files of the help folder below no hidden
-//    name; a file is a player file by its name alone, and no help page is one.
+//    hidden and not the installer, "autorun.inf" or a running game's "rolvenna.lock", and the files of the
+//    help folder below no hidden name; a file is a player file by its name alone, and no help page is one.
 //  - After the copy every listed file is in the target with the source's bytes, except a player
 //    file that was there already, which keeps its own; the counts add up, progress reaches the
 //    total, and the target holds nothing besides what it held and the files listed (no temporary file).
@@ -42,6 +42,9 @@ void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
+
+// The bundled folder the input's help files go into.
+constexpr const char* HelpFolderName = BundledFolderNames[0];
 
 bool IsHiddenName(const std::string& name) {
     return !name.empty() && name.front() == '.';
@@ -106,8 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool hidden = false;
         for (const fs::path& part : relative)
             hidden = hidden || IsHiddenName(part.string());
-        const bool skipped = relative.parent_path().empty() &&
-                             (name == "autorun.inf" || name == "rvinstall" || name == "rvinstall.exe");
+        const bool skipped =
+            relative.parent_path().empty() && (name == "autorun.inf" || name == "rvinstall" ||
+                                               name == "rvinstall.exe" || name == "rolvenna.lock");
         if (!hidden && !skipped)
             expected.push_back(relative);
     }
