@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "dice/dice_state.h"
 
@@ -44,6 +45,9 @@ std::vector<RollListRow> RollListRows(const DiceState& dice,
     const int32_t low = std::min(dice.RollSelectionAnchor, dice.NextRollNumber);
     const int32_t high = std::max(dice.RollSelectionAnchor, dice.NextRollNumber);
     for (int32_t i = 0; i <= pageSize + 1; ++i) {
+        // The rows of the largest file end at the last roll number there can be.
+        if (firstVisible > std::numeric_limits<int32_t>::max() - i)
+            break;
         RollListRow& row = rows.emplace_back();
         row.Roll = firstVisible + i;
         row.Cursor = row.Roll == dice.NextRollNumber;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "dice/dice_state.h"
@@ -60,6 +61,14 @@ TEST(RollList, RowsReadOnlyWhatTheyShowAndMarkDamagedBytes) {
     });
     EXPECT_EQ(read, (std::vector<int32_t>{2, 3}));
     EXPECT_FALSE(tail[2].HasRoll);
+    // The rows of the largest file stop at the last roll number there can be.
+    constexpr int32_t Last = std::numeric_limits<int32_t>::max();
+    dice.RollTotal = Last - 1;
+    const auto end = RollListRows(dice, highlight, Last - 1, 4, [](int32_t) -> std::optional<uint8_t> {
+        return EncodeDiceRoll({1, 1});
+    });
+    ASSERT_EQ(end.size(), 2u);
+    EXPECT_EQ(end[1].Roll, Last);
 }
 
 TEST(RollList, KeysMoveTheCursorAndScroll) {
