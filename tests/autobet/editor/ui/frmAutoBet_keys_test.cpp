@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "auto_bet_window_fixture.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
@@ -41,19 +42,8 @@ struct AutoBetWindowKeys : ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowActive(window, testing::HangMilliseconds));
         return *window;
     }
-    // A pick as the player makes it: a press on the label opens the list, Enter takes the entry.
     void Pick(PieceLabel* label, PhraseListBox* list, int32_t code) {
-        QTest::mouseClick(label, Qt::LeftButton);
-        ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->data(Qt::UserRole).toInt() == code &&
-                !list->item(row)->data(Qt::UserRole + 1).toBool()) {
-                list->setCurrentRow(row);
-                QTest::keyClick(list, Qt::Key_Return);
-                return;
-            }
-        }
-        FAIL() << "no entry " << code;
+        testing::PickPhrase(label, list, code);
     }
     bool LinePending() const { return window->cursor().shape() == Qt::UpArrowCursor; }
 };

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "auto_bet_window_fixture.h"
 #include "autobet/auto_bet_file.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
@@ -85,20 +86,11 @@ struct AutoBetWindow : ::testing::Test {
             texts << piece.second;
         return texts;
     }
-    // A pick as the player makes it: a press on the label opens the list, Enter takes the entry.
+    // A pick closes its list.
     void Pick(PieceLabel* label, PhraseListBox* list, int32_t code) {
-        QTest::mouseClick(label, Qt::LeftButton);
-        ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->data(Qt::UserRole).toInt() == code &&
-                !list->item(row)->data(Qt::UserRole + 1).toBool()) {
-                list->setCurrentRow(row);
-                QTest::keyClick(list, Qt::Key_Return);
-                EXPECT_FALSE(list->isVisible());
-                return;
-            }
-        }
-        FAIL() << "no entry " << code;
+        testing::PickPhrase(label, list, code);
+        if (!::testing::Test::HasFatalFailure())
+            EXPECT_FALSE(list->isVisible());
     }
 };
 
