@@ -8,7 +8,13 @@
 #include <string>
 
 #include "bets/bet_numbers.h"
+#include "game/game.h"
 #include "game/help_topics.h"
+#include "payoffs/advantage.h"
+#include "payoffs/advantage_columns.h"
+#include "payoffs/advantage_table.h"
+#include "stats/figure_inputs.h"
+#include "support/recording_ports.h"
 
 namespace rv {
 namespace {
@@ -118,6 +124,40 @@ TEST(HelpPages, BetPagesShowThePayoffsAndTheHouseAdvantage) {
     for (const auto& c : cases) {
         const std::string page = ReadFile(folder / FindHelpTopic(c.Bet)->Page);
         EXPECT_NE(page.find(c.Expected), std::string::npos) << "bet " << c.Bet << " lacks " << c.Expected;
+    }
+}
+
+// The Configure page explains the Don't Pass figures of the Advantage tab: its EV/Dec per resolved bet,
+// and per bet made once zero outcomes count as decisions. The page quotes what the tab shows.
+TEST(HelpPages, ConfigurePageQuotesTheAdvantageTabsLineBetFigures) {
+    const std::string page = ReadFile(fs::path(RV_HELP_DIR) / HelpPageOf(130));
+    ASSERT_FALSE(page.empty());
+    testing::TestGame t;
+    GameState& state = t.Game.State;
+    // The tab's EV/Dec column for a bet, as it is figured for the table in force.
+    const auto evPerDecision = [&](int32_t bet) {
+        const AdvantageFigures figures =
+            FigureAdvantage(t.Game.Session, bet, state.Payoffs, state.Settings, DiceOddsInForce(state.Dice))
+                .Figures;
+        return AdvantageDefaultCells(figures, state.Settings.RollsPerHour)[2].Text;
+    };
+    ASSERT_FALSE(state.Settings.ZeroOutcomesAsDecisionsOn);
+    const std::string perResolvedBet = evPerDecision(bet::DontPass);
+    const std::string passLine = evPerDecision(bet::PassLine);
+    state.Settings.ZeroOutcomesAsDecisionsOn = true;
+    const std::string perBetMade = evPerDecision(bet::DontPass);
+    EXPECT_EQ(evPerDecision(bet::PassLine), passLine);  // the Pass Line never pushes
+    EXPECT_EQ(perResolvedBet, "-1.40");
+    EXPECT_EQ(perBetMade, "-1.36");
+    const std::string why = "Why Don't Pass shows " + perResolvedBet + " % and not " + perBetMade + " %.";
+    EXPECT_NE(page.find(why), std::string::npos) << why;
+    EXPECT_NE(page.find("it gives " + perResolvedBet + " % per resolved bet"), std::string::npos);
+    EXPECT_NE(page.find("Don't Pass then shows " + perBetMade + " %"), std::string::npos);
+    EXPECT_NE(page.find("figure (" + passLine + " %)"), std::string::npos);
+    // The come-out rows the page explains are the tab's own labels.
+    for (const int32_t bet : {bet::Come, bet::DontCome, bet::PassLine, bet::FirstDontComePoint}) {
+        const std::string row = AdvantageBetLabel(bet, state.Bets.BetName[static_cast<size_t>(bet)]);
+        EXPECT_NE(page.find("\"" + row + "\""), std::string::npos) << row;
     }
 }
 

@@ -71,7 +71,9 @@ std::string ContentsBody() {
     std::string body =
         "<p>Rolvenna is a craps table on your screen: you place chips on the layout, roll the dice and "
         "watch the statistics of every bet. Choose a topic below, or press F1 in any window, or over a "
-        "place on the table, to open the page about it.</p>";
+        "place on the table, to open the page about it.</p>"
+        "<p>New to Rolvenna? Begin with <a href=\"getting-started.html\"><b>Getting started</b></a>: "
+        "how to bet, roll the dice, let the game play itself and read the statistics.</p>";
     for (std::string_view group : Groups) {
         body += "<h3>" + std::string(group) + "</h3><ul>";
         for (const rv::HelpTopic& topic : rv::HelpTopics()) {

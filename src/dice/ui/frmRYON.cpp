@@ -25,6 +25,8 @@ constexpr int DesignWidth = 132;
 constexpr int DesignHeight = 90;
 constexpr int CounterWidth = 99;
 constexpr int CounterHeight = 14;
+// The pad's own help page, which F1 opens.
+constexpr int32_t RollPadHelpId = 206;
 
 }  // namespace
 
@@ -241,6 +243,10 @@ void frmRYON::mousePressEvent(QMouseEvent* event) {
 void frmRYON::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F12) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        TheGame().Ports.Help.ShowTopic(RollPadHelpId);
         return;
     }
     StatisticsWindow::keyPressEvent(event);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "game/help_topics.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
@@ -79,6 +80,16 @@ TEST_F(RollPadTest, F12InThePadHidesItAndOnTheTableShowsIt) {
         Pad()->close();
         QApplication::processEvents();
     }
+}
+
+// F1 in the pad opens the pad's own help page, and rolls nothing.
+TEST_F(RollPadTest, F1InThePadOpensItsHelpPage) {
+    frmRYON& pad = Open(4);
+    ASSERT_TRUE(testing::PressKeyIn(pad, Qt::Key_F1));
+    ASSERT_FALSE(Program.Recorder.HelpTopics.empty());
+    EXPECT_EQ(HelpPageOf(Program.Recorder.HelpTopics.back()), "roll-pad.html");
+    EXPECT_EQ(Rolls(), 0);
+    EXPECT_NE(Pad(), nullptr);
 }
 
 TEST_F(RollPadTest, EveryDisplayRollsThePickedDice) {
