@@ -33,6 +33,10 @@ void QtHelp::ShowPage(const QString& fileName, const QString& missingText) {
         m_window->setWindowFlag(Qt::Window);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->setObjectName("frmHelp");
+        // Reading help never keeps the program running: when the player closes the table window, the
+        // game has shut down, and a help window left open must not hold the program (and the windows
+        // that still show the game) alive.
+        m_window->setAttribute(Qt::WA_QuitOnClose, false);
         m_window->setWindowTitle("Rolvenna Help");
         m_window->resize(560, 480);
         // The caption follows the page, so the player sees which topic is open.

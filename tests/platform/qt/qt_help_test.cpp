@@ -95,5 +95,14 @@ TEST_F(HelpViewerTest, F1OverTheTableOpensThePageOfThePlaceUnderThePointer) {
     EXPECT_EQ(ShownPage(), "bet-33.html");
 }
 
+// Closing the table window ends the program even while the help window is open: Qt ends a program
+// when its last window that may keep it running closes, and the help window is none of those.
+TEST_F(HelpViewerTest, AnOpenHelpWindowDoesNotKeepTheProgramRunning) {
+    App.Table.findChild<QAction*>("mnuContents")->trigger();
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_FALSE(HelpWindow()->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_TRUE(App.Table.testAttribute(Qt::WA_QuitOnClose));
+}
+
 }  // namespace
 }  // namespace rv
