@@ -111,7 +111,8 @@ void MoveBetToNumber(Game& game, int32_t from, int32_t to) {
     }
 
     if (IsComePoint(to) && state.AutoPlay.AutoRemovePlaceBetsOn) {
-        for (int32_t number : {to + 12, to + 18})
+        const int32_t placeBet = PlaceBetOnComePoint(to);
+        for (int32_t number : {placeBet, BuyBetOf(placeBet)})
             PlaceBetAndDraw(game, number, -bets.BetAmount[number], 0, 0);
     }
     state.Settings.AllSoundsOff = soundsOff;

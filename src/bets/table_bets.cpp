@@ -21,9 +21,9 @@ bool FindOddsOfFlatBet(const GameState& state, int32_t bet, OddsOfFlatBet& odds)
     else if (bet == bet::DontPass && pointOn)
         odds = {bet::DontPassOdds, state.AutoPlay.AutoLayFullOddsOn};
     else if (IsComePoint(bet))
-        odds = {bet + 6, state.AutoPlay.AutoTakeFullOddsOn};
+        odds = {OddsBetOf(bet), state.AutoPlay.AutoTakeFullOddsOn};
     else if (IsDontComePoint(bet))
-        odds = {bet + 6, state.AutoPlay.AutoLayFullOddsOn};
+        odds = {OddsBetOf(bet), state.AutoPlay.AutoLayFullOddsOn};
     else
         return false;
     return true;
