@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "bets/settle_test_support.h"
+#include "common/trapped_error.h"
 #include "config/settlement_inputs.h"
 #include "stats/bet_statistics.h"
 #include "support/temp_folder.h"
@@ -375,11 +379,15 @@ TEST_F(SettleBetTest, MovesAComeBetToItsNumber) {
     EventsLogState& log = t.State().EventsLog;
     log.RecordEventsOn = log.RecordBetChangesOn = true;
     t.State().AutoPlay.AutoRemovePlaceBetsOn = true;
+    t.State().Settings.ChipSound = 1;
     t.State().Roll.Point = 8;
     t.Stake(bet::Come, 10_m);
     t.Stake(33, 12_m);
     t.Place(39, 30_m);
     MoveBetToNumber(t.Game, bet::Come, 21);
+    // The bet moved and the bets taken off its number make no chip sound.
+    const std::vector<std::string>& calls = t.Recorder.TableCalls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ChipSound"), 0);
     EXPECT_EQ(t.Bets().BetAmount[bet::Come], Money());
     EXPECT_EQ(t.Bets().BetAmount[21], 10_m);
     EXPECT_EQ(t.Bets().EstablishedAmount[21], 10_m);
@@ -392,6 +400,20 @@ TEST_F(SettleBetTest, MovesAComeBetToItsNumber) {
     std::stringstream bytes;
     bytes << file.rdbuf();
     EXPECT_EQ(bytes.str(), "      $10 Come bet moved to Come 6\r\n");
+}
+
+// An error trapped in the middle of a move, here a total bet at the foot of its range that the bet
+// taken out of the box would carry past it, leaves the player's sound setting as it was.
+TEST_F(SettleBetTest, AnErrorTrappedInAMoveLeavesTheSoundSettingAlone) {
+    for (const bool soundsOff : {false, true}) {
+        SettleTestGame game;
+        game.State().Settings.AllSoundsOff = soundsOff;
+        game.State().Roll.Point = 8;
+        game.Stake(bet::Come, 10_m);
+        game.Bets().TotalBet = Money::Min() + 1_m;
+        EXPECT_THROW(MoveBetToNumber(game.Game, bet::Come, 21), TrappedError);
+        EXPECT_EQ(game.State().Settings.AllSoundsOff, soundsOff);
+    }
 }
 
 TEST_F(SettleBetTest, MovesADontComeBetWithoutTouchingPlaceBets) {
