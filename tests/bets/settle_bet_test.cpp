@@ -304,6 +304,29 @@ TEST_F(SettleBetTest, DecidedContractAndOddsBetsMustComeDown) {
     }
 }
 
+// Come odds whose Come bet was taken down before them must come down too: the winner dialog offers
+// nothing else. Behind a Come bet that stays up (Put bets allowed) they may stay.
+TEST_F(SettleBetTest, ComeOddsMustComeDownWithTheirComeBet) {
+    constexpr int32_t Come6 = bet::FirstComePoint + 2;
+    for (const bool putBets : {false, true}) {
+        SettleTestGame game;
+        game.State().AutoPlay.WinningBetsHandling = 0;
+        game.State().Settings.PutBetsOn = putBets;
+        game.Stake(Come6, 10_m);
+        game.Stake(OddsBetOf(Come6), 20_m);
+        // The player asks to keep each bet as it was.
+        game.Recorder.SettleReplies = {{.Choice = 1}, {.Choice = 1}};
+        game.Settle(Decision::Win, Come6, 2, 4, 8);
+        game.Settle(Decision::OddsWin, OddsBetOf(Come6), 2, 4, 8);
+        const auto& dialogs = game.Recorder.SettleDialogs;
+        ASSERT_EQ(dialogs.size(), 2u);
+        EXPECT_EQ(dialogs[0].MustTakeDown, !putBets) << putBets;
+        EXPECT_EQ(dialogs[1].MustTakeDown, !putBets) << putBets;
+        EXPECT_EQ(game.Bets().BetAmount[Come6], putBets ? 10_m : Money()) << putBets;
+        EXPECT_EQ(game.Bets().BetAmount[OddsBetOf(Come6)], putBets ? 20_m : Money()) << putBets;
+    }
+}
+
 TEST_F(SettleBetTest, ComeBetSettledOnASevenMustComeDown) {
     t.State().AutoPlay.WinningBetsHandling = 2;
     t.Stake(bet::Come, 10_m);
