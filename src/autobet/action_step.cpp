@@ -69,7 +69,7 @@ bool AutoRemovedPlaceBet(const GameState& state, int32_t c) {
         return false;
     constexpr std::array<int32_t, 6> Numbers = {4, 5, 6, 8, 9, 10};
     const int32_t index = c - bet::FirstPlace;
-    return state.Bets.BetAmount[static_cast<size_t>(bet::FirstComePoint + index)] > Money() ||
+    return state.Bets.BetAmount[static_cast<size_t>(ComePointOnPlaceBet(c))] > Money() ||
            Numbers[static_cast<size_t>(index)] == state.Roll.Point;
 }
 

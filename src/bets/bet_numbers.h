@@ -25,6 +25,10 @@ inline constexpr int32_t Field = 49;
 inline constexpr int32_t Big6 = 50;
 inline constexpr int32_t Big8 = 51;
 inline constexpr int32_t FirstHardWay = 52;  // Hard 4, 6, 8, 10: 52..55
+inline constexpr int32_t Hard4 = FirstHardWay;
+inline constexpr int32_t Hard6 = FirstHardWay + 1;
+inline constexpr int32_t Hard8 = FirstHardWay + 2;
+inline constexpr int32_t Hard10 = FirstHardWay + 3;
 inline constexpr int32_t Two = 56;
 inline constexpr int32_t Three = 57;
 inline constexpr int32_t Seven = 58;
@@ -84,14 +88,60 @@ constexpr bool IsDontOdds(int32_t number) {
 constexpr bool IsOddsBet(int32_t number) {
     return IsDoOdds(number) || IsDontOdds(number);
 }
-// The flat bet an odds bet stands behind: the line bet, or the Come or Don't Come point six below it.
+// The groups of six run over the same numbers in the same order, so a bet on a number is found in
+// another group by the distance between the groups.
+static_assert(bet::FirstComeOdds - bet::FirstComePoint == bet::FirstDontComeOdds - bet::FirstDontComePoint);
+
+// The flat bet an odds bet stands behind: the line bet, or the Come or Don't Come point on its number.
 constexpr int32_t FlatBetOf(int32_t oddsBet) {
     if (oddsBet == bet::PassLineOdds)
         return bet::PassLine;
     if (oddsBet == bet::DontPassOdds)
         return bet::DontPass;
-    return oddsBet - 6;
+    return oddsBet - (bet::FirstComeOdds - bet::FirstComePoint);
 }
+// The odds bet behind a flat bet: the line bet's odds, or the odds on a Come or Don't Come point's number.
+constexpr int32_t OddsBetOf(int32_t flatBet) {
+    if (flatBet == bet::PassLine)
+        return bet::PassLineOdds;
+    if (flatBet == bet::DontPass)
+        return bet::DontPassOdds;
+    return flatBet + (bet::FirstComeOdds - bet::FirstComePoint);
+}
+// The Buy bet on a Place bet's number, and the Place bet on a Buy bet's number.
+constexpr int32_t BuyBetOf(int32_t placeBet) {
+    return placeBet + (bet::FirstBuy - bet::FirstPlace);
+}
+constexpr int32_t PlaceBetOf(int32_t buyBet) {
+    return buyBet - (bet::FirstBuy - bet::FirstPlace);
+}
+// The Place bet on a Come point's number, and the Come point on a Place bet's number.
+constexpr int32_t PlaceBetOnComePoint(int32_t comePoint) {
+    return comePoint + (bet::FirstPlace - bet::FirstComePoint);
+}
+constexpr int32_t ComePointOnPlaceBet(int32_t placeBet) {
+    return placeBet - (bet::FirstPlace - bet::FirstComePoint);
+}
+
+// The Hop bet on two faces, in either order. The hops run over the pairs of faces, the lower face
+// first, leaving out the pairs that one-roll bets of their own cover: 1-1 (Two), 1-2 (Three), 5-6
+// (Eleven) and 6-6 (Twelve). 0 for those four.
+constexpr int32_t HopBetOf(int32_t face1, int32_t face2) {
+    const int32_t low = face1 < face2 ? face1 : face2;
+    const int32_t high = face1 < face2 ? face2 : face1;
+    int32_t hop = bet::FirstHop;
+    for (int32_t first = 1; first <= 6; ++first) {
+        for (int32_t second = first; second <= 6; ++second) {
+            if ((first == 1 && second <= 2) || (first >= 5 && second == 6))
+                continue;
+            if (first == low && second == high)
+                return hop;
+            ++hop;
+        }
+    }
+    return 0;
+}
+static_assert(HopBetOf(1, 3) == bet::FirstHop && HopBetOf(5, 5) == bet::LastBet && HopBetOf(6, 5) == 0);
 
 // Index 0..5 of a point number 4, 5, 6, 8, 9, 10 within a group of six bets.
 constexpr int32_t PointIndex(int32_t point) {

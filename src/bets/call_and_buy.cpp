@@ -102,7 +102,7 @@ void BuyBet(Game& game, int32_t& bet) {
             ShowBetNotice(game, "You may not buy this bet.", BetTitle(bets, bet), 225, ActionNoticeFlags);
         return;
     }
-    const int32_t buyBet = bet + 6;
+    const int32_t buyBet = BuyBetOf(bet);
     const WorkingState call = bets.BetWorkingState[bet];
     if (call == WorkingState::CalledOn || call == WorkingState::CalledOff)
         bets.BetWorkingState[buyBet] = call;

@@ -86,16 +86,15 @@ void MoveBetToNumber(Game& game, int32_t from, int32_t to) {
     if (amount <= Money())
         return;
 
-    // The move makes no chip sound.
-    const bool soundsOff = state.Settings.AllSoundsOff;
-    state.Settings.AllSoundsOff = true;
+    // The move makes no chip sound; the player's sound setting is left alone.
     TakeDownWholeBet(game, from);
     DrawBetChips(game, from);
     // A moved bet is drawn as an arranged pile, so where it lands on the layout does not matter.
     if (PutMovedBetDirectly(game, to, amount))
         FollowBetChange(game, to);
     else
-        PlaceBetAndDraw(game, to, amount, 0, 0, ChipSource::Other, BetMove::ComeBetToNumber);
+        PlaceBetAndDraw(game, to, amount, 0, 0, ChipSource::Other, BetMove::ComeBetToNumber,
+                        ChipSoundChoice::Silent);
     SetEstablishedAmount(bets, to, amount);
 
     const EventsLogState& log = state.EventsLog;
@@ -111,10 +110,11 @@ void MoveBetToNumber(Game& game, int32_t from, int32_t to) {
     }
 
     if (IsComePoint(to) && state.AutoPlay.AutoRemovePlaceBetsOn) {
-        for (int32_t number : {to + 12, to + 18})
-            PlaceBetAndDraw(game, number, -bets.BetAmount[number], 0, 0);
+        const int32_t placeBet = PlaceBetOnComePoint(to);
+        for (int32_t number : {placeBet, BuyBetOf(placeBet)})
+            PlaceBetAndDraw(game, number, -bets.BetAmount[number], 0, 0, ChipSource::Other, BetMove::None,
+                            ChipSoundChoice::Silent);
     }
-    state.Settings.AllSoundsOff = soundsOff;
 }
 
 }  // namespace rv

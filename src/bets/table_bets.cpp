@@ -21,9 +21,9 @@ bool FindOddsOfFlatBet(const GameState& state, int32_t bet, OddsOfFlatBet& odds)
     else if (bet == bet::DontPass && pointOn)
         odds = {bet::DontPassOdds, state.AutoPlay.AutoLayFullOddsOn};
     else if (IsComePoint(bet))
-        odds = {bet + 6, state.AutoPlay.AutoTakeFullOddsOn};
+        odds = {OddsBetOf(bet), state.AutoPlay.AutoTakeFullOddsOn};
     else if (IsDontComePoint(bet))
-        odds = {bet + 6, state.AutoPlay.AutoLayFullOddsOn};
+        odds = {OddsBetOf(bet), state.AutoPlay.AutoLayFullOddsOn};
     else
         return false;
     return true;
@@ -39,7 +39,7 @@ void DrawBetChips(Game& game, int32_t bet) {
 }
 
 PlaceBetResult PlaceBetAndDraw(Game& game, int32_t bet, Money inputAmount, int32_t x, int32_t y,
-                               ChipSource source, BetMove move) {
+                               ChipSource source, BetMove move, ChipSoundChoice sound) {
     GameState& state = game.State;
     const PlaceBetResult placed = PlaceBet(game, bet, inputAmount, move);
     const Money applied = placed.AppliedChange;
@@ -47,8 +47,8 @@ PlaceBetResult PlaceBetAndDraw(Game& game, int32_t bet, Money inputAmount, int32
     if (!state.Roll.HyperDriveOn) {
         TableView& table = game.Ports.Table;
         const bool autoBetRunning = state.Script.AutoBetRunning;
-        if (!applied.IsZero() && !state.Settings.AllSoundsOff && state.Settings.ChipSound > 0 &&
-            !autoBetRunning)
+        if (!applied.IsZero() && sound == ChipSoundChoice::AsSet && !state.Settings.AllSoundsOff &&
+            state.Settings.ChipSound > 0 && !autoBetRunning)
             table.PlayChipSound();
         if (state.Table.DisplayBetAmountsOn)
             table.MarkRedrawNeeded();

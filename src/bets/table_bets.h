@@ -17,6 +17,10 @@ struct GameSettings;
 // redraws the bet's pile arranged.
 enum class ChipSource { DroppedChip, Other };
 
+// Whether a visible bet change plays the chip sound the settings choose, or none: a bet the roll moves
+// makes no sound, whatever the settings.
+enum class ChipSoundChoice { AsSet, Silent };
+
 // Redraws a bet's pile, arranged when a one-shot request is pending, and ends that request; nothing
 // in Hyper-Drive.
 void DrawBetChips(Game& game, int32_t bet);
@@ -25,7 +29,8 @@ void DrawBetChips(Game& game, int32_t bet);
 // pile drawn, then the odds of a changed line or Come point bet filled or cut back to their maximum,
 // and any pending table tool ended. (x, y) is where the chip lands on the layout.
 PlaceBetResult PlaceBetAndDraw(Game& game, int32_t bet, Money inputAmount, int32_t x, int32_t y,
-                               ChipSource source = ChipSource::Other, BetMove move = BetMove::None);
+                               ChipSource source = ChipSource::Other, BetMove move = BetMove::None,
+                               ChipSoundChoice sound = ChipSoundChoice::AsSet);
 
 // What PlaceBetAndDraw does after the drawing, for a caller that has changed the bet itself in
 // Hyper-Drive, where nothing is drawn: the odds of a line or Come point bet filled or cut back, and any

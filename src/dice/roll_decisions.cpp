@@ -2,13 +2,21 @@
 
 #include <cassert>
 
+#include "bets/bet_numbers.h"
+#include "bets/bet_payoff.h"
+
 namespace rv {
 namespace {
+
+constexpr Decision Win = Decision::Win;
+constexpr Decision Lose = Decision::Lose;
+constexpr Decision OddsWin = Decision::OddsWin;
+constexpr Decision OddsLose = Decision::OddsLose;
 
 class StepList {
 public:
     explicit StepList(RollSteps& steps) : m_steps(steps) {}
-    void Settle(int decision, int bet) {
+    void Settle(Decision decision, int bet) {
         Add({RollStepKind::Settle, static_cast<int8_t>(decision), Byte(bet), 0});
     }
     void Move(int from, int to) { Add({RollStepKind::Move, 0, Byte(from), Byte(to)}); }
@@ -23,20 +31,22 @@ private:
     RollSteps& m_steps;
 };
 
-// The row of a point number: n = 1..6 for 4, 5, 6, 8, 9, 10.
-void PointNumberRow(StepList& s, int n) {
-    s.Settle(-1, n);
-    s.Settle(-1, 6 + n);
-    s.Settle(-2, 12 + n);
-    s.Settle(1, 18 + n);
-    s.Settle(2, 24 + n);
-    s.Settle(1, 30 + n);
-    s.Settle(1, 36 + n);
+// The row of a point number rolled: the bets on that number.
+void PointNumberRow(StepList& s, int point) {
+    const int index = PointIndex(point);
+    s.Settle(Lose, bet::FirstLay + index);
+    s.Settle(Lose, bet::FirstDontComePoint + index);
+    s.Settle(OddsLose, bet::FirstDontComeOdds + index);
+    s.Settle(Win, bet::FirstComePoint + index);
+    s.Settle(OddsWin, bet::FirstComeOdds + index);
+    s.Settle(Win, bet::FirstPlace + index);
+    s.Settle(Win, bet::FirstBuy + index);
 }
 
-void MovesTo(StepList& s, int n) {
-    s.Move(48, 6 + n);
-    s.Move(45, 18 + n);
+void MovesTo(StepList& s, int point) {
+    const int index = PointIndex(point);
+    s.Move(bet::DontCome, bet::FirstDontComePoint + index);
+    s.Move(bet::Come, bet::FirstComePoint + index);
 }
 
 RollSteps Decide(int die1, int die2, int previousPoint, int barNumber) {
@@ -49,207 +59,194 @@ RollSteps Decide(int die1, int die2, int previousPoint, int barNumber) {
 
     if (previousPoint == total) {
         s.Event(RollStepKind::PassEvent);
-        s.Settle(1, 43);
-        s.Settle(2, 44);
-        s.Settle(-1, 46);
-        s.Settle(-2, 47);
+        s.Settle(Win, bet::PassLine);
+        s.Settle(OddsWin, bet::PassLineOdds);
+        s.Settle(Lose, bet::DontPass);
+        s.Settle(OddsLose, bet::DontPassOdds);
     }
     switch (total) {
         case 2:
-            s.Settle(-1, 45);
+            s.Settle(Lose, bet::Come);
             if (comeOut) {
-                s.Settle(-1, 43);
+                s.Settle(Lose, bet::PassLine);
                 if (barNumber == 12) {
                     s.Event(RollStepKind::MissEvent);
-                    s.Settle(1, 46);
+                    s.Settle(Win, bet::DontPass);
                 } else {
                     s.Event(RollStepKind::BarredMissEvent);
                 }
             }
-            for (int bet : {56, 61, 62, 63, 64})
-                s.Settle(1, bet);
+            for (int bet : {bet::Two, bet::Craps, bet::CAndE, bet::Horn, bet::World})
+                s.Settle(Win, bet);
             if (barNumber == 12)
-                s.Settle(1, 48);
+                s.Settle(Win, bet::DontCome);
             break;
         case 3:
-            s.Settle(-1, 45);
+            s.Settle(Lose, bet::Come);
             if (comeOut) {
                 s.Event(RollStepKind::MissEvent);
-                s.Settle(-1, 43);
-                s.Settle(1, 46);
+                s.Settle(Lose, bet::PassLine);
+                s.Settle(Win, bet::DontPass);
             }
-            for (int bet : {57, 61, 62, 48, 63, 64})
-                s.Settle(1, bet);
+            for (int bet : {bet::Three, bet::Craps, bet::CAndE, bet::DontCome, bet::Horn, bet::World})
+                s.Settle(Win, bet);
             break;
         case 4:
-            PointNumberRow(s, 1);
+            PointNumberRow(s, 4);
             if (pair) {
-                s.Settle(1, 52);
-                s.Settle(1, 71);
+                s.Settle(Win, bet::Hard4);
+                s.Settle(Win, HopBetOf(2, 2));
             } else {
-                s.Settle(-1, 52);
-                s.Settle(1, 67);
+                s.Settle(Lose, bet::Hard4);
+                s.Settle(Win, HopBetOf(1, 3));
             }
-            MovesTo(s, 1);
+            MovesTo(s, 4);
             break;
         case 5:
-            PointNumberRow(s, 2);
-            s.Settle(1, shows(1) ? 68 : 72);
-            MovesTo(s, 2);
+            PointNumberRow(s, 5);
+            s.Settle(Win, shows(1) ? HopBetOf(1, 4) : HopBetOf(2, 3));
+            MovesTo(s, 5);
             break;
         case 6:
-            PointNumberRow(s, 3);
-            s.Settle(1, 50);
+            PointNumberRow(s, 6);
+            s.Settle(Win, bet::Big6);
             if (pair) {
-                s.Settle(1, 53);
-                s.Settle(1, 76);
+                s.Settle(Win, bet::Hard6);
+                s.Settle(Win, HopBetOf(3, 3));
             } else {
-                s.Settle(-1, 53);
+                s.Settle(Lose, bet::Hard6);
             }
             if (shows(1))
-                s.Settle(1, 69);
+                s.Settle(Win, HopBetOf(1, 5));
             if (shows(2))
-                s.Settle(1, 73);
-            MovesTo(s, 3);
+                s.Settle(Win, HopBetOf(2, 4));
+            MovesTo(s, 6);
             break;
         case 7:
             s.Event(comeOut ? RollStepKind::PassEvent : RollStepKind::MissEvent);
-            for (int bet : {48, 50, 51, 52, 53, 54, 55})
-                s.Settle(-1, bet);
-            for (int bet = 31; bet <= 42; ++bet)
-                s.Settle(-1, bet);
-            for (int n = 1; n <= 6; ++n) {
-                s.Settle(-1, 18 + n);
-                s.Settle(-2, 24 + n);
+            for (int bet :
+                 {bet::DontCome, bet::Big6, bet::Big8, bet::Hard4, bet::Hard6, bet::Hard8, bet::Hard10})
+                s.Settle(Lose, bet);
+            for (int bet = bet::FirstPlace; bet < bet::FirstBuy + 6; ++bet)
+                s.Settle(Lose, bet);
+            for (int index = 0; index < 6; ++index) {
+                s.Settle(Lose, bet::FirstComePoint + index);
+                s.Settle(OddsLose, bet::FirstComeOdds + index);
             }
             if (comeOut) {
-                s.Settle(-1, 46);
-                s.Settle(1, 43);
+                s.Settle(Lose, bet::DontPass);
+                s.Settle(Win, bet::PassLine);
             } else {
-                s.Settle(-1, 43);
-                s.Settle(-2, 44);
-                s.Settle(1, 46);
-                s.Settle(2, 47);
+                s.Settle(Lose, bet::PassLine);
+                s.Settle(OddsLose, bet::PassLineOdds);
+                s.Settle(Win, bet::DontPass);
+                s.Settle(OddsWin, bet::DontPassOdds);
             }
-            for (int bet = 1; bet <= 6; ++bet)
-                s.Settle(1, bet);
-            for (int n = 1; n <= 6; ++n) {
-                s.Settle(1, 6 + n);
-                s.Settle(2, 12 + n);
+            for (int bet = bet::FirstLay; bet < bet::FirstLay + 6; ++bet)
+                s.Settle(Win, bet);
+            for (int index = 0; index < 6; ++index) {
+                s.Settle(Win, bet::FirstDontComePoint + index);
+                s.Settle(OddsWin, bet::FirstDontComeOdds + index);
             }
-            for (int bet : {45, 58, 64})
-                s.Settle(1, bet);
+            for (int bet : {bet::Come, bet::Seven, bet::World})
+                s.Settle(Win, bet);
             if (shows(1))
-                s.Settle(1, 70);
+                s.Settle(Win, HopBetOf(1, 6));
             if (shows(2))
-                s.Settle(1, 74);
+                s.Settle(Win, HopBetOf(2, 5));
             if (shows(3))
-                s.Settle(1, 77);
+                s.Settle(Win, HopBetOf(3, 4));
             break;
         case 8:
-            PointNumberRow(s, 4);
-            s.Settle(1, 51);
+            PointNumberRow(s, 8);
+            s.Settle(Win, bet::Big8);
             if (pair) {
-                s.Settle(1, 54);
-                s.Settle(1, 80);
+                s.Settle(Win, bet::Hard8);
+                s.Settle(Win, HopBetOf(4, 4));
             } else {
-                s.Settle(-1, 54);
+                s.Settle(Lose, bet::Hard8);
             }
             if (shows(2))
-                s.Settle(1, 75);
+                s.Settle(Win, HopBetOf(2, 6));
             if (shows(3))
-                s.Settle(1, 78);
-            MovesTo(s, 4);
+                s.Settle(Win, HopBetOf(3, 5));
+            MovesTo(s, 8);
             break;
         case 9:
-            PointNumberRow(s, 5);
-            s.Settle(1, shows(3) ? 79 : 81);
-            MovesTo(s, 5);
+            PointNumberRow(s, 9);
+            s.Settle(Win, shows(3) ? HopBetOf(3, 6) : HopBetOf(4, 5));
+            MovesTo(s, 9);
             break;
         case 10:
-            PointNumberRow(s, 6);
+            PointNumberRow(s, 10);
             if (pair) {
-                s.Settle(1, 55);
-                s.Settle(1, 83);
+                s.Settle(Win, bet::Hard10);
+                s.Settle(Win, HopBetOf(5, 5));
             } else {
-                s.Settle(-1, 55);
-                s.Settle(1, 82);
+                s.Settle(Lose, bet::Hard10);
+                s.Settle(Win, HopBetOf(4, 6));
             }
-            MovesTo(s, 6);
+            MovesTo(s, 10);
             break;
         case 11:
-            s.Settle(-1, 48);
+            s.Settle(Lose, bet::DontCome);
             if (comeOut) {
                 s.Event(RollStepKind::PassEvent);
                 s.Event(RollStepKind::NaturalLine);
-                s.Settle(1, 43);
-                s.Settle(-1, 46);
+                s.Settle(Win, bet::PassLine);
+                s.Settle(Lose, bet::DontPass);
             }
-            for (int bet : {59, 62, 45, 63, 64})
-                s.Settle(1, bet);
+            for (int bet : {bet::Eleven, bet::CAndE, bet::Come, bet::Horn, bet::World})
+                s.Settle(Win, bet);
             break;
         case 12:
-            s.Settle(-1, 45);
+            s.Settle(Lose, bet::Come);
             if (comeOut) {
-                s.Settle(-1, 43);
+                s.Settle(Lose, bet::PassLine);
                 if (barNumber == 2) {
                     s.Event(RollStepKind::MissEvent);
-                    s.Settle(1, 46);
+                    s.Settle(Win, bet::DontPass);
                 } else {
                     s.Event(RollStepKind::BarredMissEvent);
                 }
             }
-            for (int bet : {60, 61, 62, 63, 64})
-                s.Settle(1, bet);
+            for (int bet : {bet::Twelve, bet::Craps, bet::CAndE, bet::Horn, bet::World})
+                s.Settle(Win, bet);
             if (barNumber == 2)
-                s.Settle(1, 48);
+                s.Settle(Win, bet::DontCome);
             break;
         default:
             assert(false);
     }
 
     // On every roll: the Field, the one-roll bets that did not win, Over 7 and Under 7.
-    s.Settle(1, 49);
+    s.Settle(Win, bet::Field);
     if (total != 2)
-        s.Settle(-1, 56);
+        s.Settle(Lose, bet::Two);
     if (total != 3)
-        s.Settle(-1, 57);
+        s.Settle(Lose, bet::Three);
     if (total != 7)
-        s.Settle(-1, 58);
+        s.Settle(Lose, bet::Seven);
     if (total != 11)
-        s.Settle(-1, 59);
+        s.Settle(Lose, bet::Eleven);
     if (total != 12)
-        s.Settle(-1, 60);
+        s.Settle(Lose, bet::Twelve);
     if (total >= 4 && total <= 11)
-        s.Settle(-1, 61);
+        s.Settle(Lose, bet::Craps);
     if (total >= 4 && total <= 10)
-        s.Settle(-1, 62);
+        s.Settle(Lose, bet::CAndE);
     if (total >= 4 && total <= 10)
-        s.Settle(-1, 63);
+        s.Settle(Lose, bet::Horn);
     if (total >= 4 && total <= 10 && total != 7)
-        s.Settle(-1, 64);
-    s.Settle(total > 7 ? 1 : -1, 65);
-    s.Settle(total < 7 ? 1 : -1, 66);
+        s.Settle(Lose, bet::World);
+    s.Settle(total > 7 ? Win : Lose, bet::Over7);
+    s.Settle(total < 7 ? Win : Lose, bet::Under7);
     return steps;
 }
 
-int PointIndex(int point) {
-    switch (point) {
-        case 4:
-            return 1;
-        case 5:
-            return 2;
-        case 6:
-            return 3;
-        case 8:
-            return 4;
-        case 9:
-            return 5;
-        case 10:
-            return 6;
-        default:
-            return 0;
-    }
+// The slot of the point that was on in the decision table: 0 for none, 1..6 for 4, 5, 6, 8, 9, 10.
+int PreviousPointSlot(int point) {
+    return IsPointNumber(point) ? PointIndex(point) + 1 : 0;
 }
 
 struct DecisionTable {
@@ -270,7 +267,7 @@ struct DecisionTable {
 const RollSteps& RollDecisions(int32_t die1, int32_t die2, int32_t previousPoint, int32_t barNumber) {
     static const DecisionTable table;
     assert(die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6);
-    return table.Steps[die1 - 1][die2 - 1][PointIndex(previousPoint)][barNumber == 2 ? 0 : 1];
+    return table.Steps[die1 - 1][die2 - 1][PreviousPointSlot(previousPoint)][barNumber == 2 ? 0 : 1];
 }
 
 }  // namespace rv

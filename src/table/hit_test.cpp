@@ -131,8 +131,8 @@ HitTestResult HitTestLayout(const GameState& state, const std::array<uint32_t, 1
     }
 
     // A click on a Place number with a Buy bet on it addresses the Buy bet.
-    if (IsPlaceBet(spot) && state.Bets.BetAmount[spot + 6] > Money())
-        spot += 6;
+    if (IsPlaceBet(spot) && state.Bets.BetAmount[BuyBetOf(spot)] > Money())
+        spot = BuyBetOf(spot);
 
     int32_t help = spot == 88 ? 210 : spot;
     if (IsChipStack(spot))

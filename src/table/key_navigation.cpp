@@ -193,7 +193,7 @@ int32_t MoveKeyInSpot(const GameState& state, KeyNavigation& navigation, int32_t
     if (keyCode < LeftKey || keyCode > DownKey)
         return spot;
     // A Buy bet lies on its Place bet's spot and moves from there.
-    const int32_t from = IsBuyBet(spot) ? spot - 6 : spot;
+    const int32_t from = IsBuyBet(spot) ? PlaceBetOf(spot) : spot;
     int32_t to = from;
     if (from >= 1 && from <= 36) {
         to = NumberGridMove(state, navigation, from, keyCode);
@@ -215,8 +215,8 @@ int32_t MoveKeyInSpot(const GameState& state, KeyNavigation& navigation, int32_t
     }
     if (to == from)
         return spot;
-    if (IsPlaceBet(to) && state.Bets.BetAmount[to + 6] > Money())
-        to += 6;
+    if (IsPlaceBet(to) && state.Bets.BetAmount[BuyBetOf(to)] > Money())
+        to = BuyBetOf(to);
     return to;
 }
 

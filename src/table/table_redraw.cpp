@@ -54,7 +54,7 @@ void TablePicture::RedrawTable(const GameState& state, int32_t subject) {
                 (hopGrid && IsHiddenByHopGrid(entry.Bet)))
                 continue;
             // A Place bet gives way to the Buy bet on its number.
-            if (IsPlaceBet(entry.Bet) && amounts[entry.Bet + 6] > Money())
+            if (IsPlaceBet(entry.Bet) && amounts[BuyBetOf(entry.Bet)] > Money())
                 continue;
             DrawChip(Picture, entry.X, entry.Y, entry.Chip, state.Settings.ChipSet);
         }
@@ -103,7 +103,7 @@ void TablePicture::DrawBetAmountsAsNumbers(const GameState& state) {
     };
     each(bet::FirstLay, bet::FirstLay + 5, -6);
     for (int32_t bet = bet::FirstPlace; bet <= bet::FirstBuy + 5; ++bet) {
-        if (amounts[bet] > Money() && !(IsPlaceBet(bet) && amounts[bet + 6] > Money()))
+        if (amounts[bet] > Money() && !(IsPlaceBet(bet) && amounts[BuyBetOf(bet)] > Money()))
             label(bet, -6);
     }
     each(bet::DontCome, bet::DontCome, -6);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "bets/settle_test_support.h"
+#include "common/trapped_error.h"
 #include "config/settlement_inputs.h"
 #include "stats/bet_statistics.h"
 #include "support/temp_folder.h"
@@ -300,6 +304,29 @@ TEST_F(SettleBetTest, DecidedContractAndOddsBetsMustComeDown) {
     }
 }
 
+// Come odds whose Come bet was taken down before them must come down too: the winner dialog offers
+// nothing else. Behind a Come bet that stays up (Put bets allowed) they may stay.
+TEST_F(SettleBetTest, ComeOddsMustComeDownWithTheirComeBet) {
+    constexpr int32_t Come6 = bet::FirstComePoint + 2;
+    for (const bool putBets : {false, true}) {
+        SettleTestGame game;
+        game.State().AutoPlay.WinningBetsHandling = 0;
+        game.State().Settings.PutBetsOn = putBets;
+        game.Stake(Come6, 10_m);
+        game.Stake(OddsBetOf(Come6), 20_m);
+        // The player asks to keep each bet as it was.
+        game.Recorder.SettleReplies = {{.Choice = 1}, {.Choice = 1}};
+        game.Settle(Decision::Win, Come6, 2, 4, 8);
+        game.Settle(Decision::OddsWin, OddsBetOf(Come6), 2, 4, 8);
+        const auto& dialogs = game.Recorder.SettleDialogs;
+        ASSERT_EQ(dialogs.size(), 2u);
+        EXPECT_EQ(dialogs[0].MustTakeDown, !putBets) << putBets;
+        EXPECT_EQ(dialogs[1].MustTakeDown, !putBets) << putBets;
+        EXPECT_EQ(game.Bets().BetAmount[Come6], putBets ? 10_m : Money()) << putBets;
+        EXPECT_EQ(game.Bets().BetAmount[OddsBetOf(Come6)], putBets ? 20_m : Money()) << putBets;
+    }
+}
+
 TEST_F(SettleBetTest, ComeBetSettledOnASevenMustComeDown) {
     t.State().AutoPlay.WinningBetsHandling = 2;
     t.Stake(bet::Come, 10_m);
@@ -375,11 +402,15 @@ TEST_F(SettleBetTest, MovesAComeBetToItsNumber) {
     EventsLogState& log = t.State().EventsLog;
     log.RecordEventsOn = log.RecordBetChangesOn = true;
     t.State().AutoPlay.AutoRemovePlaceBetsOn = true;
+    t.State().Settings.ChipSound = 1;
     t.State().Roll.Point = 8;
     t.Stake(bet::Come, 10_m);
     t.Stake(33, 12_m);
     t.Place(39, 30_m);
     MoveBetToNumber(t.Game, bet::Come, 21);
+    // The bet moved and the bets taken off its number make no chip sound.
+    const std::vector<std::string>& calls = t.Recorder.TableCalls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ChipSound"), 0);
     EXPECT_EQ(t.Bets().BetAmount[bet::Come], Money());
     EXPECT_EQ(t.Bets().BetAmount[21], 10_m);
     EXPECT_EQ(t.Bets().EstablishedAmount[21], 10_m);
@@ -392,6 +423,20 @@ TEST_F(SettleBetTest, MovesAComeBetToItsNumber) {
     std::stringstream bytes;
     bytes << file.rdbuf();
     EXPECT_EQ(bytes.str(), "      $10 Come bet moved to Come 6\r\n");
+}
+
+// An error trapped in the middle of a move, here a total bet at the foot of its range that the bet
+// taken out of the box would carry past it, leaves the player's sound setting as it was.
+TEST_F(SettleBetTest, AnErrorTrappedInAMoveLeavesTheSoundSettingAlone) {
+    for (const bool soundsOff : {false, true}) {
+        SettleTestGame game;
+        game.State().Settings.AllSoundsOff = soundsOff;
+        game.State().Roll.Point = 8;
+        game.Stake(bet::Come, 10_m);
+        game.Bets().TotalBet = Money::Min() + 1_m;
+        EXPECT_THROW(MoveBetToNumber(game.Game, bet::Come, 21), TrappedError);
+        EXPECT_EQ(game.State().Settings.AllSoundsOff, soundsOff);
+    }
 }
 
 TEST_F(SettleBetTest, MovesADontComeBetWithoutTouchingPlaceBets) {

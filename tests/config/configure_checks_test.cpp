@@ -59,6 +59,8 @@ TEST(ConfigureLimits, ChipValuesAreCheckedInOrder) {
     const ChipCase cases[] = {
         {{1_m, 5_m, 5_m, 25_m, 100_m}, std::nullopt, ""},
         {{5_m, 1_m, 25_m, 100_m, 500_m}, 1, order},
+        // Below the check before it, though above the smallest.
+        {{1_m, 25_m, 5_m, 100_m, 500_m}, 2, order},
         {{5_m, 10_m, 12_m, 25_m, 100_m}, 2, divisible},
         {{0.25_m, 0.5_m, 1_m, 5_m, 25_m}, std::nullopt, ""},
         {{1_m, 5_m, 25_m, 0_m, 1_m}, 3, zero},

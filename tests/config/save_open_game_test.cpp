@@ -295,8 +295,11 @@ TEST(SaveOpenGame, DamagedFilesAreRefusedAndChangeNothing) {
         {"payoff wager 0", [](auto& b) { PutCurrency(b, 48 + 200 / 32, 200 % 32, 0); }},
         {"chip values out of order", [](auto& b) { PutCurrency(b, 19 + 3, 20, 20000000); }},
         {"chip value 0", [](auto& b) { PutCurrency(b, 19 + 3, 20, 0); }},
+        // 3 after 5: above the smallest chip, below the one before it.
+        {"chip value below the one before it", [](auto& b) { PutCurrency(b, 19 + 3, 22, 30000); }},
         {"negative bet", [](auto& b) { PutCurrency(b, 19 + 1, 18, -10000); }},
         {"chip set 8", [](auto& b) { PutCurrency(b, 10, 2, 80000); }},
+        {"dice style 6", [](auto& b) { PutCurrency(b, 10, 3, 60000); }},
         {"working state 3", [](auto& b) { b[Record(47) + 2 * 43] = 3; }},
         // 257 would read as 1, working, were it cut to the byte the state is kept in.
         {"working state 257", [](auto& b) { b[Record(47) + 2 * 43] = 1, b[Record(47) + 2 * 43 + 1] = 1; }},

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -128,6 +129,35 @@ TEST_F(RollTotalsWindow, EveryDisplayModeAndColourScheme) {
     // The figures follow the rolls through the refresh.
     RollOn(1);
     EXPECT_TRUE(testing::WaitUntil([&] { return window.lblTotalRolls->text() == "301"; }));
+}
+
+// Notes the number of rolls the chart showed when it was last painted over the given point.
+class ChartPaints : public QObject {
+public:
+    ChartPaints(frmRollTotals& window, QPoint point) : m_window(window), m_point(point) {
+        window.picChart->installEventFilter(this);
+    }
+    int32_t PaintedRolls = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->region().contains(m_point))
+            PaintedRolls = m_window.Figures().TotalRolls;
+        return false;
+    }
+
+private:
+    frmRollTotals& m_window;
+    QPoint m_point;
+};
+
+// Rolls repaint the bars of the chart, not only the count of rolls beside them.
+TEST_F(RollTotalsWindow, RollsRepaintTheChart) {
+    frmRollTotals& window = Open();
+    const RollTotalsGeometry& shape = RollTotalsRowsOf(0).Geometry;
+    ChartPaints paints(window, QPoint(80, shape.RowTop + shape.Pitch + 1));
+    PlayRolls(30);
+    EXPECT_TRUE(testing::WaitUntil([&] { return paints.PaintedRolls == 30; }));
 }
 
 TEST_F(RollTotalsWindow, TheProbabilityChoiceIsOfferedWithTheMatrixOnly) {

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -198,6 +200,30 @@ TEST_F(StatisticsWindowsTest, RollsLeaveTheWindowsToTheRefreshWhichShowsTheLastR
     EXPECT_TRUE(testing::WaitUntil([&] { return Text(summary, "lblTotalRolls") == "205"; }));
     EXPECT_EQ(Text(results, "lblNumRolls"), "205");
     EXPECT_EQ(trends.Shown()[bet::Field], -1);
+}
+
+// A window the player moved, and made larger where it may be, opens again where it was left.
+TEST_F(StatisticsWindowsTest, WindowsReopenWhereThePlayerLeftThem) {
+    const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    int shift = 0;
+    for (const SavedWindow saved : {SavedWindow::Summary, SavedWindow::BetResults, SavedWindow::BetTrends,
+                                    SavedWindow::RollTotals, SavedWindow::RollFreqs}) {
+        SCOPED_TRACE(static_cast<int>(saved));
+        QWidget* window = App.Table.Windows().Show(saved);
+        ASSERT_NE(window, nullptr);
+        shift += 20;
+        window->move(corner + QPoint(shift + 7, shift / 2 + 3));
+        window->resize(window->size() + QSize(11, 7));
+        QApplication::processEvents();
+        const QRect left = window->frameGeometry();
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(App.Table.Windows().Find(saved), nullptr);
+        QWidget* reopened = App.Table.Windows().Show(saved);
+        ASSERT_NE(reopened, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(reopened->frameGeometry(), left);
+    }
 }
 
 TEST_F(StatisticsWindowsTest, ASavedGameReopensTheWindowsThatWereOpen) {
