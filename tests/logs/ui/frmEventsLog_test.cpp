@@ -7,12 +7,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
+#include "common/ui/work_progress_dialog.h"
+#include "config/new_game.h"
 #include "dice/roll_dice.h"
 #include "logs/events_log_file.h"
 #include "logs/events_log_view.h"
@@ -415,7 +419,8 @@ TEST_F(EventsLogWindowTest, ALogThatCannotBeWrittenStopsRecordingInsteadOfEnding
     EXPECT_EQ(TopText(window), "written before the disk filled");
 }
 
-// Counts the progress boxes shown and, when asked, presses Esc in each as soon as it shows.
+// Counts the progress boxes shown and, when asked, presses Esc in each as soon as it shows; `OnShow`
+// then runs from the event loop that the work lets run, with the box shown.
 class ProgressBoxWatch : public QObject {
 public:
     explicit ProgressBoxWatch(bool pressEscape) : m_pressEscape(pressEscape) {
@@ -423,6 +428,7 @@ public:
     }
     ~ProgressBoxWatch() override { qApp->removeEventFilter(this); }
     int Shown = 0;
+    std::function<void(QDialog&)> OnShow;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -431,6 +437,11 @@ protected:
             if (m_pressEscape)
                 QCoreApplication::postEvent(watched,
                                             new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            if (OnShow) {
+                auto* box = qobject_cast<QDialog*>(watched);
+                QMetaObject::invokeMethod(
+                    box, [this, box] { OnShow(*box); }, Qt::QueuedConnection);
+            }
         }
         return false;
     }
@@ -438,6 +449,88 @@ protected:
 private:
     bool m_pressEscape;
 };
+
+// A log of 600,000 lines (some 22 MB), long enough that a search through it shows its progress.
+constexpr int64_t LongLogLines = 600'000;
+
+void WriteLongLog(const std::filesystem::path& path, const std::filesystem::path& index) {
+    std::string text;
+    text.reserve(40 * LongLogLines);
+    for (int64_t line = 1; line <= LongLogLines; ++line)
+        text += LineText(line) + "\r\n";
+    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    ASSERT_GT(static_cast<int64_t>(text.size()), LongWorkProgress::ShownAfterBytes);
+    BuildEventsLogRef(path, index);
+}
+
+void FindText(frmEventsLog& window, const std::string& text) {
+    testing::WhenModalOpens<QInputDialog>([text](QInputDialog& box) {
+        box.setTextValue(QString::fromStdString(text));
+        box.accept();
+    });
+    window.mnuFind->trigger();
+}
+
+// A search through a long log leaves the table free: the game rolls on meanwhile, its lines go in
+// behind the lines searched, and the log and its index still agree afterwards.
+TEST_F(EventsLogWindowTest, FindOverALongLogLetsTheGameRollOnMeanwhile) {
+    const std::filesystem::path index = Folder / "Events Log.ref";
+    WriteLongLog(DefaultLog(), index);
+    Log.RecordEventsOn = Log.RecordRollsOn = true;
+    frmEventsLog& window = Open();
+    Log.EventsLogTopLine = 2;
+    ProgressBoxWatch watch(false);
+    int rolled = 0;
+    watch.OnShow = [&](QDialog& box) {
+        // Only the search's own window waits for it.
+        EXPECT_EQ(box.windowModality(), Qt::NonModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(window.menuBar->isEnabled());
+        for (; rolled < 2; ++rolled)
+            RollDice(TheGame);
+    };
+    FindText(window, "not in the log");
+    EXPECT_EQ(watch.Shown, 1);
+    EXPECT_EQ(rolled, 2);
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Text, "Text not found.");
+    EXPECT_EQ(Log.EventsLogTopLine, 2);
+    EXPECT_TRUE(window.menuBar->isEnabled());
+    // The rolls' lines follow the log's own, and the index counts them all.
+    EXPECT_EQ(window.LineCount(), LongLogLines + 2);
+    EXPECT_TRUE(EventsLogIndexMatches(DefaultLog(), index));
+    const std::vector<std::string> last = ReadEventsLogLines(DefaultLog(), index, LongLogLines, 3);
+    ASSERT_EQ(last.size(), 3u);
+    EXPECT_EQ(last[0], LineText(LongLogLines));
+    EXPECT_TRUE(last[1].starts_with(" Roll #1:")) << last[1];
+    EXPECT_TRUE(last[2].starts_with(" Roll #2:")) << last[2];
+}
+
+// A log cleared by a new game while the search read it is not the log searched: the answer is
+// dropped without a word. Closing the window cancels its search and closes it once the search stops.
+TEST_F(EventsLogWindowTest, FindDropsItsAnswerWhenTheLogIsReplacedMeanwhile) {
+    WriteLongLog(DefaultLog(), Folder / "Events Log.ref");
+    Log.RecordEventsOn = Log.ClearLogOnNewGameOn = true;
+    frmEventsLog& window = Open();
+    ProgressBoxWatch watch(false);
+    watch.OnShow = [&](QDialog&) { NewGame(TheGame, false); };
+    FindText(window, "roll #599999:");
+    EXPECT_EQ(watch.Shown, 1);
+    EXPECT_TRUE(Recorder.MessageBoxes.empty());
+    EXPECT_EQ(Log.EventsLogTopLine, 1);
+    EXPECT_EQ(TopText(window), " New game started");
+
+    WriteLongLog(DefaultLog(), Folder / "Events Log.ref");
+    window.UpdateAfterRolls();
+    QPointer<frmEventsLog> closing(&window);
+    watch.OnShow = [&](QDialog&) { window.close(); };
+    FindText(window, "not in the log");
+    EXPECT_EQ(watch.Shown, 2);
+    EXPECT_TRUE(Recorder.MessageBoxes.empty());
+    EXPECT_FALSE(Program.State.Windows.EventsLogWindow.Open);
+    ASSERT_FALSE(closing.isNull());
+    EXPECT_FALSE(closing->isVisible());
+}
 
 TEST_F(EventsLogWindowTest, ALongIndexBuildShowsItsProgressAndEscapeCancelsIt) {
     // A log whose first 40 MB are zero bytes (a sparse file: nothing is written for them), then text.
