@@ -59,8 +59,11 @@ WorkProgressDialog::WorkProgressDialog(const QString& text, const QString& title
 bool WorkProgressDialog::Step(int64_t done, int64_t total) {
     if (m_cancelled)
         return false;
+    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < EventsEveryMs)
+        return true;
     barWork->setValue(total > 0 ? static_cast<int>(done * BarSteps / total) : 0);
     QApplication::processEvents();
+    m_sinceEvents.start();
     return !m_cancelled;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,9 @@ protected:
 
 private:
     bool m_cancelled = false;
+    // Events run at most this often: often enough for the player, rarely enough to cost the work little.
+    static constexpr int EventsEveryMs = 10;
+    QElapsedTimer m_sinceEvents;
 };
 
 // The progress of long work that reads a large file through. The box appears once the work has read
