@@ -378,6 +378,34 @@ TEST_F(EventsLogWindowTest, ShowsLinesStillInTheWritersBufferAfterRolls) {
     EXPECT_EQ(TopText(window), LineText(40));
 }
 
+// The view follows new rolls only while they scroll to the top; otherwise it stays on its top line,
+// open or closed, and opens there.
+TEST_F(EventsLogWindowTest, TheViewFollowsNewRollsOnlyWhileTheyScrollToTheTop) {
+    WriteLog(100, DefaultLog());
+    Log.EventsLogTopLine = 5;
+    frmEventsLog* window = &Open();
+    for (int64_t line = 101; line <= 140; ++line)
+        AppendEventsLog(TheGame, LineText(line));
+    Refresh().UpdateNow();
+    EXPECT_EQ(window->LineCount(), 140);
+    EXPECT_EQ(TopText(*window), LineText(5));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppendEventsLog(TheGame, LineText(141));
+    window = &Open();
+    EXPECT_EQ(TopText(*window), LineText(5));
+
+    window->mnuKeepLatestRollOnTop->trigger();
+    AppendEventsLog(TheGame, LineText(142));
+    Refresh().UpdateNow();
+    EXPECT_EQ(TopText(*window), LineText(142));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppendEventsLog(TheGame, LineText(143));
+    window = &Open();
+    EXPECT_EQ(TopText(*window), LineText(143));
+}
+
 TEST_F(EventsLogWindowTest, RollsRecordedThroughItsSwitchesAppearAfterEachRoll) {
     frmEventsLog& window = Open();
     window.mnuRecordEventsActive->trigger();
