@@ -17,6 +17,9 @@ namespace {
 constexpr int BarWidth = 300;
 constexpr int ButtonWidth = 75;
 constexpr int BarSteps = 1000;
+// Events run at most this often during long work: often enough for the player, rarely enough to cost
+// the work little.
+constexpr int EventsEveryMs = 10;
 
 }  // namespace
 
@@ -81,8 +84,16 @@ bool LongWorkProgress::Advance(int64_t done, int64_t total) {
     if (m_cancelled)
         return false;
     if (m_dialog == nullptr) {
-        if (done < ShownAfterBytes)
-            return true;
+        if (done < ShownAfterBytes) {
+            // Work that leaves the program free lets its events run before its box shows too; work that
+            // holds the program may not, as nothing holds the player off yet.
+            if (m_modality == Qt::NonModal &&
+                (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= EventsEveryMs)) {
+                QApplication::processEvents();
+                m_sinceEvents.start();
+            }
+            return !m_cancelled;
+        }
         m_dialog = std::make_unique<WorkProgressDialog>(m_text, m_title, m_over, m_modality);
         m_dialog->show();
         m_dialog->cmdCancel->setFocus();

@@ -35,8 +35,6 @@ protected:
 
 private:
     bool m_cancelled = false;
-    // Events run at most this often: often enough for the player, rarely enough to cost the work little.
-    static constexpr int EventsEveryMs = 10;
     QElapsedTimer m_sinceEvents;
 };
 
@@ -66,6 +64,7 @@ private:
     QWidget* m_over;
     Qt::WindowModality m_modality;
     bool m_cancelled = false;
+    QElapsedTimer m_sinceEvents;
     std::unique_ptr<WorkProgressDialog> m_dialog;
 };
 
