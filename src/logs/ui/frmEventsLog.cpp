@@ -468,11 +468,6 @@ void frmEventsLog::Find(EventsLogSearchDirection direction) {
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "frmEventsLog Find");
     }
-    if (m_closeAfterSearch) {
-        m_closeAfterSearch = false;
-        close();
-        return;
-    }
     Repaint();
 }
 
@@ -490,14 +485,11 @@ frmEventsLog::SearchRunning::~SearchRunning() {
 }
 
 void frmEventsLog::closeEvent(QCloseEvent* event) {
-    // The search runs on this window's files and box: closing waits until the cancelled search has
-    // stopped.
-    if (m_runningSearch != nullptr) {
+    // Closed while it searches (by the player, or by the program as it ends), the window ends its search
+    // and closes at once: a close refused here would stop the program from ending. The window itself
+    // is deleted only once the search has returned to the event loop.
+    if (m_runningSearch != nullptr)
         m_runningSearch->Cancel();
-        m_closeAfterSearch = true;
-        event->ignore();
-        return;
-    }
     StatisticsWindow::closeEvent(event);
 }
 

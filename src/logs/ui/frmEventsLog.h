@@ -159,8 +159,6 @@ private:
         frmEventsLog& m_window;
     };
     LongWorkProgress* m_runningSearch = nullptr;
-    // Set when the window was closed during a search, which it cancelled.
-    bool m_closeAfterSearch = false;
     // Set when the player cancelled the building of the index.
     bool m_indexCancelled = false;
 };

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -535,7 +534,7 @@ TEST_F(EventsLogWindowTest, FindOverALongLogLetsTheGameRollOnMeanwhile) {
 }
 
 // A log cleared by a new game while the search read it is not the log searched: the answer is
-// dropped without a word. Closing the window cancels its search and closes it once the search stops.
+// dropped without a word. Closing the window ends its search.
 TEST_F(EventsLogWindowTest, FindDropsItsAnswerWhenTheLogIsReplacedMeanwhile) {
     WriteLongLog(DefaultLog(), Folder / "Events Log.ref");
     Log.RecordEventsOn = Log.ClearLogOnNewGameOn = true;
@@ -550,14 +549,14 @@ TEST_F(EventsLogWindowTest, FindDropsItsAnswerWhenTheLogIsReplacedMeanwhile) {
 
     WriteLongLog(DefaultLog(), Folder / "Events Log.ref");
     window.UpdateAfterRolls();
-    QPointer<frmEventsLog> closing(&window);
-    watch.OnShow = [&](QDialog&) { window.close(); };
+    // The program's end closes every window and ends only if each one agrees.
+    watch.OnShow = [&](QDialog&) { EXPECT_TRUE(window.close()); };
     FindText(window, "not in the log");
     EXPECT_EQ(watch.Shown, 2);
     EXPECT_TRUE(Recorder.MessageBoxes.empty());
     EXPECT_FALSE(Program.State.Windows.EventsLogWindow.Open);
-    ASSERT_FALSE(closing.isNull());
-    EXPECT_FALSE(closing->isVisible());
+    EXPECT_FALSE(window.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(EventsLogWindowTest, ALongIndexBuildShowsItsProgressAndEscapeCancelsIt) {
