@@ -1,8 +1,12 @@
 // The Events Log window on a log of ten million lines: opening it on its last screen, jumping to any
-// line and searching the whole log; and Hyper-Drive while the window follows a log being written.
+// line and searching the whole log, directly and through the window; and Hyper-Drive while the window follows
+// a log being written.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -122,6 +126,48 @@ void BM_EventsLogWindow_FindThroughLog(benchmark::State& run) {
     run.SetBytesProcessed(static_cast<int64_t>(run.iterations()) * log.Bytes);
 }
 BENCHMARK(BM_EventsLogWindow_FindThroughLog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Find through the window for a text the log does not hold, as the player runs it: the search reads the
+// whole log with its progress box up while the program's event loop keeps turning. Reports the longest
+// time the event loop waited between two turns while the search ran.
+void BM_EventsLogWindow_FindMissingText(benchmark::State& run) {
+    auto program = ProgramOnLongLog(1);
+    LongLog& log = TheLongLog();
+    frmEventsLog& window = OpenWindow(*program);
+    QTimer turns;
+    turns.setInterval(0);
+    auto lastTurn = std::chrono::steady_clock::now();
+    double longestWait = 0;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longestWait =
+            std::max(longestWait, std::chrono::duration<double, std::milli>(now - lastTurn).count());
+        lastTurn = now;
+    });
+    for (auto _ : run) {
+        program->Recorder.MessageBoxes.clear();
+        // The player types the text into the Find box as soon as it is up.
+        QTimer answer;
+        answer.setInterval(1);
+        QObject::connect(&answer, &QTimer::timeout, [&answer] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                box->setTextValue("Roll #99999999:");
+                box->accept();
+            }
+        });
+        answer.start();
+        lastTurn = std::chrono::steady_clock::now();
+        turns.start();
+        window.mnuFind->trigger();
+        turns.stop();
+        if (program->Recorder.MessageBoxes.size() != 1)
+            run.SkipWithError("the search found what is not there");
+    }
+    run.SetBytesProcessed(static_cast<int64_t>(run.iterations()) * log.Bytes);
+    run.counters["longest_wait_ms"] = longestWait;
+}
+BENCHMARK(BM_EventsLogWindow_FindMissingText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // S1 in Hyper-Drive recording every event, with the Events Log window closed or following the log.
 void HyperDriveS1Recorded(benchmark::State& run, bool windowOpen) {

@@ -338,21 +338,27 @@ std::string EventsLogSearchKey(std::string_view text) {
     return key;
 }
 
+std::optional<int64_t> SearchEventsLogLine(const std::filesystem::path& logPath,
+                                           const std::filesystem::path& indexPath, int64_t topLine,
+                                           std::string_view key, EventsLogSearchDirection direction,
+                                           WorkProgress* progress) {
+    try {
+        return SearchOnce(logPath, indexPath, topLine, key, direction, progress);
+    } catch (const IndexMismatch&) {
+        return std::nullopt;
+    }
+}
+
 int64_t FindEventsLogLine(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
                           int64_t topLine, std::string_view key, EventsLogSearchDirection direction,
                           WorkProgress* progress) {
-    try {
-        return SearchOnce(logPath, indexPath, topLine, key, direction, progress);
-    } catch (const IndexMismatch&) {
-        // The index belongs to another log, or to this one as it was: it is built afresh.
-    }
+    if (const std::optional<int64_t> found =
+            SearchEventsLogLine(logPath, indexPath, topLine, key, direction, progress))
+        return *found;
+    // The index belongs to another log, or to this one as it was: it is built afresh.
     BuildEventsLogRef(logPath, indexPath, progress);
-    try {
-        return SearchOnce(logPath, indexPath, topLine, key, direction, progress);
-    } catch (const IndexMismatch&) {
-        // The log changed while it was read.
-        return 0;
-    }
+    // Not found again: the log changed while it was read.
+    return SearchEventsLogLine(logPath, indexPath, topLine, key, direction, progress).value_or(0);
 }
 
 }  // namespace rv

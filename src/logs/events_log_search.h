@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ std::string EventsLogSearchKey(std::string_view text);
 // index's count and `topLine` lies within it. An index that proves not to describe the log is rebuilt
 // and the search made again. Throws TrappedError when a file cannot be read. With `progress`, the search
 // reports the bytes it has read and throws WorkCancelled when the player cancels it.
+// As FindEventsLogLine, without rebuilding the index: nullopt when the index proves not to describe the
+// log, so that the caller can write out what is still to be written to the log before it rebuilds.
+std::optional<int64_t> SearchEventsLogLine(const std::filesystem::path& logPath,
+                                           const std::filesystem::path& indexPath, int64_t topLine,
+                                           std::string_view key, EventsLogSearchDirection direction,
+                                           WorkProgress* progress = nullptr);
+
 int64_t FindEventsLogLine(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
                           int64_t topLine, std::string_view key, EventsLogSearchDirection direction,
                           WorkProgress* progress = nullptr);

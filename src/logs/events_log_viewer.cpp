@@ -1,5 +1,7 @@
 #include "logs/events_log_viewer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -20,6 +22,28 @@ int32_t ToTopLine(int64_t line) {
 bool LogExists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
+}
+
+// Which file a path names: a file deleted and made anew, or renamed, is another file. While a search
+// holds the log open, a new file cannot take its inode.
+struct LogIdentity {
+    std::filesystem::path Path;
+    bool Exists = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    bool operator==(const LogIdentity&) const = default;
+};
+
+LogIdentity IdentityOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {.Path = path};
+    return {.Path = path, .Exists = true, .Device = info.st_dev, .Inode = info.st_ino};
+}
+
+void ShowTextNotFound(Game& game) {
+    ShowMessageBox(game,
+                   {.Text = "Text not found.", .Title = "Search Results", .HelpId = 302, .Flags = MsgOk});
 }
 
 }  // namespace
@@ -69,15 +93,35 @@ void ReadEventsLogScreen(Game& game, int32_t rows, EventsLogScreen& screen, Work
 }
 
 void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
-                     EventsLogSearchDirection direction, WorkProgress* progress) {
+                     EventsLogSearchDirection direction, WorkProgress* progress,
+                     WorkProgress* indexProgress) {
     if (lineCount <= 0)
         return;
+    if (indexProgress == nullptr)
+        indexProgress = progress;
     int64_t found = 0;
     try {
-        if (CountCurrentEventsLogLines(game, progress) > 0)
-            found = FindEventsLogLine(CurrentEventsLogPath(game), EventsLogIndexPath(game),
-                                      game.State.EventsLog.EventsLogTopLine, EventsLogSearchKey(searchText),
-                                      direction, progress);
+        if (CountCurrentEventsLogLines(game, indexProgress) == 0)
+            return ShowTextNotFound(game);
+        const LogIdentity searched = IdentityOf(CurrentEventsLogPath(game));
+        const std::string key = EventsLogSearchKey(searchText);
+        const auto search = [&] {
+            return SearchEventsLogLine(searched.Path, EventsLogIndexPath(game),
+                                       game.State.EventsLog.EventsLogTopLine, key, direction, progress);
+        };
+        std::optional<int64_t> line = search();
+        if (!line && searched == IdentityOf(CurrentEventsLogPath(game))) {
+            // The index proved not to describe the log. Lines that rolls added meanwhile are written out
+            // first, so that the rebuilt index and the writer's next records agree.
+            WriteOutEventsLog(game, "frmEventsLog Find");
+            BuildEventsLogRef(searched.Path, EventsLogIndexPath(game), indexProgress);
+            line = search();
+        }
+        // A log deleted, replaced or renamed meanwhile is not the one searched: its line numbers mean
+        // nothing now.
+        if (!(searched == IdentityOf(CurrentEventsLogPath(game))))
+            return;
+        found = line.value_or(0);
     } catch (const WorkCancelled&) {
         return;
     }
@@ -85,8 +129,7 @@ void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
         game.State.EventsLog.EventsLogTopLine = ToTopLine(found);
         return;
     }
-    ShowMessageBox(game,
-                   {.Text = "Text not found.", .Title = "Search Results", .HelpId = 302, .Flags = MsgOk});
+    ShowTextNotFound(game);
 }
 
 bool ReportEventsLogFailure(Game& game, std::string_view place) {

@@ -46,8 +46,14 @@ void ReadEventsLogScreen(Game& game, int32_t rows, EventsLogScreen& screen, Work
 // and "Text not found." tells the player when none is. A search the player cancels ends without a
 // word and leaves the top line. Nothing happens while the view counts no lines. Callers write out the
 // writer first. Throws TrappedError when the log cannot be read.
+// The search reads only the lines the log held when it began, so `progress` may let the game go on
+// meanwhile: rolls append lines behind them. When the log is deleted, replaced or becomes another file
+// meanwhile (a new game that clears it, another game opened), the search ends without a word, as a
+// cancelled one does. An index rebuilt before or during the search reports to `indexProgress` (to
+// `progress` when there is none), which must not let the game write to the log meanwhile.
 void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
-                     EventsLogSearchDirection direction, WorkProgress* progress = nullptr);
+                     EventsLogSearchDirection direction, WorkProgress* progress = nullptr,
+                     WorkProgress* indexProgress = nullptr);
 
 // Tells the player of a failure of the log held since a line could not be written: recording stays
 // off, so that play goes on without the log; the failure is recorded as the last error at `place`; a

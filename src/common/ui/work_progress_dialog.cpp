@@ -17,16 +17,21 @@ namespace {
 constexpr int BarWidth = 300;
 constexpr int ButtonWidth = 75;
 constexpr int BarSteps = 1000;
+// Events run at most this often during long work: often enough for the player, rarely enough to cost
+// the work little.
+constexpr int EventsEveryMs = 10;
 
 }  // namespace
 
-WorkProgressDialog::WorkProgressDialog(const QString& text, const QString& title, QWidget* over)
+WorkProgressDialog::WorkProgressDialog(const QString& text, const QString& title, QWidget* over,
+                                       Qt::WindowModality modality)
     : QDialog(over, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("WorkProgress");
     setWindowTitle(title);
     setFont(ArialFont(8.25, false));
-    // Nothing else may be done while the work reads the files it works on.
-    setWindowModality(Qt::ApplicationModal);
+    // Nothing else may be done while the work changes the files it works on; work that only reads them
+    // holds its own window alone.
+    setWindowModality(modality);
     lblWork = new QLabel(text, this);
     lblWork->setObjectName("lblWork");
     barWork = new QProgressBar(this);
@@ -57,8 +62,11 @@ WorkProgressDialog::WorkProgressDialog(const QString& text, const QString& title
 bool WorkProgressDialog::Step(int64_t done, int64_t total) {
     if (m_cancelled)
         return false;
+    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < EventsEveryMs)
+        return true;
     barWork->setValue(total > 0 ? static_cast<int>(done * BarSteps / total) : 0);
     QApplication::processEvents();
+    m_sinceEvents.start();
     return !m_cancelled;
 }
 
@@ -67,20 +75,30 @@ void WorkProgressDialog::reject() {
     hide();
 }
 
-LongWorkProgress::LongWorkProgress(QString text, QString title, QWidget* over)
-    : m_text(std::move(text)), m_title(std::move(title)), m_over(over) {}
+LongWorkProgress::LongWorkProgress(QString text, QString title, QWidget* over, Qt::WindowModality modality)
+    : m_text(std::move(text)), m_title(std::move(title)), m_over(over), m_modality(modality) {}
 
 LongWorkProgress::~LongWorkProgress() = default;
 
 bool LongWorkProgress::Advance(int64_t done, int64_t total) {
+    if (m_cancelled)
+        return false;
     if (m_dialog == nullptr) {
-        if (done < ShownAfterBytes)
-            return true;
-        m_dialog = std::make_unique<WorkProgressDialog>(m_text, m_title, m_over);
+        if (done < ShownAfterBytes) {
+            // Work that leaves the program free lets its events run before its box shows too; work that
+            // holds the program may not, as nothing holds the player off yet.
+            if (m_modality == Qt::NonModal &&
+                (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= EventsEveryMs)) {
+                QApplication::processEvents();
+                m_sinceEvents.start();
+            }
+            return !m_cancelled;
+        }
+        m_dialog = std::make_unique<WorkProgressDialog>(m_text, m_title, m_over, m_modality);
         m_dialog->show();
         m_dialog->cmdCancel->setFocus();
     }
-    return m_dialog->Step(done, total);
+    return m_dialog->Step(done, total) && !m_cancelled;
 }
 
 }  // namespace rv

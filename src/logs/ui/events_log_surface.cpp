@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "common/color.h"
@@ -58,6 +59,10 @@ void EventsLogSurface::paintEvent(QPaintEvent*) {
         if (y >= height())
             break;
     }
+}
+
+void EventsLogSurface::wheelEvent(QWheelEvent* event) {
+    m_window.TurnWheel(event);
 }
 
 EventsLogClient::EventsLogClient(QWidget* parent) : QWidget(parent) {

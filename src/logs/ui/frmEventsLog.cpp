@@ -1,11 +1,15 @@
 #include "logs/ui/frmEventsLog.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "common/last_error.h"
@@ -75,15 +79,13 @@ frmEventsLog::frmEventsLog(Game& game, StatisticsRefresh& refresh, QWidget* tabl
         else
             VerticalChanged(value);
     });
-    // Home and End reach the first and the last line, which a difference of steps would not on a long log.
+    // Home and End reach the first line and the last screen, which a difference of steps would not on a
+    // long log.
     connect(vscrEventsLog, &QScrollBar::actionTriggered, this, [this](int action) {
-        if (action != QAbstractSlider::SliderToMinimum && action != QAbstractSlider::SliderToMaximum)
-            return;
-        TheGame().State.EventsLog.EventsLogTopLine =
-            action == QAbstractSlider::SliderToMinimum
-                ? 1
-                : static_cast<int32_t>(std::min<int64_t>(LineCount(), INT32_MAX));
-        Repaint();
+        if (action == QAbstractSlider::SliderToMinimum)
+            SetTopLine(1);
+        else if (action == QAbstractSlider::SliderToMaximum)
+            ShowLastScreen();
     });
     // Letting go of the thumb leaves the top line where the drag put it.
     connect(vscrEventsLog, &QScrollBar::sliderReleased, this,
@@ -319,7 +321,7 @@ void frmEventsLog::Repaint() {
     }
     if (m_screen.LineCount > 0) {
         const EventsLogScrollBar bar =
-            EventsLogScrollBarFor(m_screen.LineCount, game.State.EventsLog.EventsLogTopLine);
+            EventsLogScrollBarFor(ScrollableLines(), game.State.EventsLog.EventsLogTopLine);
         SetVerticalBar(bar.Maximum, bar.Value);
     } else {
         SetVerticalBar(1, 1);
@@ -330,21 +332,112 @@ void frmEventsLog::Repaint() {
 void frmEventsLog::VerticalChanged(int value) {
     m_scrollBusy = true;
     int32_t& top = TheGame().State.EventsLog.EventsLogTopLine;
-    top = static_cast<int32_t>(
-        std::min<int64_t>(EventsLogTopLineAfterChange(LineCount(), top, value, m_scrollTag), INT32_MAX));
+    top = static_cast<int32_t>(std::min<int64_t>(
+        EventsLogTopLineAfterChange(ScrollableLines(), top, value, m_scrollTag), INT32_MAX));
     m_scrollTag = value;
     Repaint();
     m_scrollBusy = false;
 }
 
 void frmEventsLog::VerticalDragged(int value) {
-    TheGame().State.EventsLog.EventsLogTopLine =
-        static_cast<int32_t>(std::min<int64_t>(EventsLogTopLineWhileDragging(LineCount(), value), INT32_MAX));
+    TheGame().State.EventsLog.EventsLogTopLine = static_cast<int32_t>(
+        std::min<int64_t>(EventsLogTopLineWhileDragging(ScrollableLines(), value), INT32_MAX));
     m_scrollTag = value;
     Repaint();
 }
 
+int32_t frmEventsLog::FullRows() const {
+    // The lines stop above the horizontal bar.
+    const int textHeight = picEventsLog->height() - hscrEventslog->height() - 1;
+    return std::max(1, textHeight / std::max(1, m_lineHeight));
+}
+
+int64_t frmEventsLog::ScrollableLines() const {
+    return EventsLogScrollableLines(LineCount(), FullRows(), TheGame().State.EventsLog.EventsLogTopLine);
+}
+
+void frmEventsLog::SetTopLine(int64_t line) {
+    TheGame().State.EventsLog.EventsLogTopLine =
+        static_cast<int32_t>(std::clamp<int64_t>(line, 1, INT32_MAX));
+    Repaint();
+}
+
+void frmEventsLog::ScrollBy(int64_t lines) {
+    if (LineCount() > 0)
+        SetTopLine(EventsLogTopLineScrolledBy(LineCount(), FullRows(),
+                                              TheGame().State.EventsLog.EventsLogTopLine, lines));
+}
+
+void frmEventsLog::ShowLastScreen() {
+    SetTopLine(EventsLogLastScreenTop(LineCount(), FullRows()));
+}
+
+void frmEventsLog::keyPressEvent(QKeyEvent* event) {
+    // The view stays where it is while long work on the log runs.
+    if (m_longWork) {
+        event->accept();
+        return;
+    }
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    switch (event->key()) {
+        case Qt::Key_Up:
+            ScrollBy(-1);
+            break;
+        case Qt::Key_Down:
+            ScrollBy(1);
+            break;
+        case Qt::Key_PageUp:
+            ScrollBy(-vscrEventsLog->pageStep());
+            break;
+        case Qt::Key_PageDown:
+            ScrollBy(vscrEventsLog->pageStep());
+            break;
+        case Qt::Key_Left:
+            hscrEventslog->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+            hscrEventslog->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (!control) {
+                StatisticsWindow::keyPressEvent(event);
+                return;
+            }
+            if (event->key() == Qt::Key_Home)
+                SetTopLine(1);
+            else
+                ShowLastScreen();
+            break;
+        default:
+            StatisticsWindow::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void frmEventsLog::TurnWheel(QWheelEvent* event) {
+    // A notch is 120; finer wheels send parts of it, which add up to whole notches.
+    constexpr int Notch = 120;
+    event->accept();
+    if (m_longWork)
+        return;
+    const QPoint turned = event->angleDelta();
+    if (turned.x() != 0 && turned.y() == 0) {
+        hscrEventslog->setValue(hscrEventslog->value() - turned.x() / Notch);
+        return;
+    }
+    m_wheelRemainder += turned.y();
+    const int notches = m_wheelRemainder / Notch;
+    m_wheelRemainder -= notches * Notch;
+    // Turned away from the player (a positive angle), the wheel scrolls towards the start of the log.
+    if (notches != 0)
+        ScrollBy(-static_cast<int64_t>(notches) * QApplication::wheelScrollLines());
+}
+
 void frmEventsLog::AskFind() {
+    if (m_longWork)
+        return;
     bool accepted = false;
     const QString answer = QInputDialog::getText(
         this, "Find",
@@ -365,12 +458,39 @@ void frmEventsLog::Find(EventsLogSearchDirection direction) {
         SyncSwitches();
     try {
         const LongWork work(m_longWork);
-        LongWorkProgress progress("Searching the Events Log ...", "Find", this);
-        FindInEventsLog(game, LineCount(), m_searchText, direction, &progress);
+        // Rebuilding the index writes it, so nothing else may run meanwhile; the search only reads, so
+        // the table and the other windows stay free while it runs, and only this window's own commands
+        // wait for it.
+        LongWorkProgress index("Building the index of the Events Log ...", "Events Log", this);
+        LongWorkProgress search("Searching the Events Log ...", "Find", this, Qt::NonModal);
+        const SearchRunning running(*this, search);
+        FindInEventsLog(game, LineCount(), m_searchText, direction, &search, &index);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "frmEventsLog Find");
     }
     Repaint();
+}
+
+frmEventsLog::SearchRunning::SearchRunning(frmEventsLog& window, LongWorkProgress& search)
+    : m_window(window) {
+    m_window.m_runningSearch = &search;
+    m_window.menuBar->setEnabled(false);
+    m_window.client->setEnabled(false);
+}
+
+frmEventsLog::SearchRunning::~SearchRunning() {
+    m_window.m_runningSearch = nullptr;
+    m_window.menuBar->setEnabled(true);
+    m_window.client->setEnabled(true);
+}
+
+void frmEventsLog::closeEvent(QCloseEvent* event) {
+    // Closed while it searches (by the player, or by the program as it ends), the window ends its search
+    // and closes at once: a close refused here would stop the program from ending. The window itself
+    // is deleted only once the search has returned to the event loop.
+    if (m_runningSearch != nullptr)
+        m_runningSearch->Cancel();
+    StatisticsWindow::closeEvent(event);
 }
 
 void frmEventsLog::AfterFileCommand() {

@@ -13,12 +13,15 @@
 #include "stats/ui/statistics_window.h"
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 class QMenuBar;
 class QScrollBar;
+class QWheelEvent;
 
 namespace rv {
 
+class LongWorkProgress;
 class frmEventsLog;
 
 // The view: one screenful of the log, as the window last read it. It reads no file itself.
@@ -28,6 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     frmEventsLog& m_window;
@@ -58,6 +62,9 @@ public:
     // Searches from the top line towards the end (Forward) or the start of the log for the last search
     // text; a line found becomes the top line.
     void Find(EventsLogSearchDirection direction);
+
+    // The wheel turned over the window or its view scrolls the view by the desktop's lines per notch.
+    void TurnWheel(QWheelEvent* event);
 
     // What the view draws.
     const EventsLogScreen& Screen() const { return m_screen; }
@@ -99,6 +106,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Up, Down, PageUp, PageDown, Ctrl+Home and Ctrl+End scroll the view; Left and Right shift it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override { TurnWheel(event); }
 
 private:
     void BuildMenus();
@@ -111,6 +122,13 @@ private:
     void SetVerticalBar(int32_t maximum, int32_t value);
     void VerticalChanged(int value);
     void VerticalDragged(int value);
+    // The whole text lines the view shows at once.
+    int32_t FullRows() const;
+    // The top lines the vertical bar counts.
+    int64_t ScrollableLines() const;
+    void SetTopLine(int64_t line);
+    void ScrollBy(int64_t lines);
+    void ShowLastScreen();
     void ApplyFont();
     void FontSizeCommand(EventsLogFontCommand command);
     void AskFind();
@@ -125,8 +143,22 @@ private:
     bool m_scrollBusy = false;
     // The bar's value as the view last set or saw it.
     int m_scrollTag = 1;
+    // The part of a wheel notch turned but not yet scrolled (fine-grained wheels and touch pads).
+    int m_wheelRemainder = 0;
     // Set while long work on the log (an index rebuilt, a search) runs and lets events run.
     bool m_longWork = false;
+    // While a search runs, which lets the rest of the program go on, the window's own commands wait.
+    class SearchRunning {
+    public:
+        SearchRunning(frmEventsLog& window, LongWorkProgress& search);
+        ~SearchRunning();
+        SearchRunning(const SearchRunning&) = delete;
+        SearchRunning& operator=(const SearchRunning&) = delete;
+
+    private:
+        frmEventsLog& m_window;
+    };
+    LongWorkProgress* m_runningSearch = nullptr;
     // Set when the player cancelled the building of the index.
     bool m_indexCancelled = false;
 };

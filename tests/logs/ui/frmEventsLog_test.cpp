@@ -9,11 +9,16 @@
 #include <QInputDialog>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
+#include "common/ui/work_progress_dialog.h"
+#include "config/new_game.h"
 #include "dice/roll_dice.h"
 #include "logs/events_log_file.h"
+#include "logs/events_log_view.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
@@ -55,6 +60,16 @@ struct EventsLogWindowTest : ::testing::Test {
     std::string TopText(const frmEventsLog& window) const {
         return window.Screen().Lines.empty() ? std::string() : window.Screen().Lines.front();
     }
+    // The whole lines the view shows at once, above its horizontal bar.
+    static int64_t Rows(const frmEventsLog& window) {
+        return (window.picEventsLog->height() - window.hscrEventslog->height() - 1) / window.LineHeight();
+    }
+    // The view shows the log's last line on its last whole row.
+    void ExpectFullLastScreen(const frmEventsLog& window, int64_t lines) {
+        EXPECT_EQ(Log.EventsLogTopLine, lines - Rows(window) + 1);
+        ASSERT_GE(window.Screen().Lines.size(), static_cast<size_t>(Rows(window)));
+        EXPECT_EQ(window.Screen().Lines[static_cast<size_t>(Rows(window) - 1)], LineText(lines));
+    }
     void Shot(frmEventsLog& window, const std::string& name) {
         window.repaint();
         testing::SaveScreenshot(window, name);
@@ -71,13 +86,16 @@ TEST_F(EventsLogWindowTest, OpensFromTheStatisticsMenuAndShowsTheLogFromTheTopLi
     EXPECT_EQ(window.LineCount(), 50);
     EXPECT_EQ(TopText(window), LineText(7));
     EXPECT_GT(window.Screen().Lines.size(), 10u);
-    EXPECT_EQ(window.vscrEventsLog->maximum(), 50);
+    // The bar ends where the view shows the last whole screen.
+    EXPECT_EQ(window.vscrEventsLog->maximum(), 50 - Rows(window) + 1);
     EXPECT_EQ(window.vscrEventsLog->value(), 7);
-    // A top line past the end shows the last line at the top.
+    // A top line past the end shows the last line at the top, and the bar reaches it.
     Log.EventsLogTopLine = 400;
     window.UpdateAfterRolls();
     EXPECT_EQ(TopText(window), LineText(50));
     EXPECT_EQ(Log.EventsLogTopLine, 50);
+    EXPECT_EQ(window.vscrEventsLog->maximum(), 50);
+    EXPECT_EQ(window.vscrEventsLog->value(), 50);
     window.close();
     EXPECT_FALSE(Program.State.Windows.EventsLogWindow.Open);
 }
@@ -89,9 +107,11 @@ TEST_F(EventsLogWindowTest, ScrollsALongLogByExactLinesThroughAProportionalBar) 
     QScrollBar& bar = *window.vscrEventsLog;
     EXPECT_EQ(bar.maximum(), 30000);
     EXPECT_EQ(bar.value(), 2);
+    // The bar counts the top lines down to the last whole screen.
+    const int64_t scrollable = 100000 - Rows(window) + 1;
     Log.EventsLogTopLine = 50000;
     window.UpdateAfterRolls();
-    EXPECT_EQ(bar.value(), 15000);
+    EXPECT_EQ(bar.value(), EventsLogScrollBarFor(scrollable, 50000).Value);
     bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(Log.EventsLogTopLine, 50001);
     EXPECT_EQ(TopText(window), LineText(50001));
@@ -105,13 +125,15 @@ TEST_F(EventsLogWindowTest, ScrollsALongLogByExactLinesThroughAProportionalBar) 
     // Dragging the thumb goes to its share of the log; letting go leaves the line there.
     bar.setSliderDown(true);
     bar.setValue(20000);
-    EXPECT_EQ(Log.EventsLogTopLine, 66667);
+    const int64_t dragged = EventsLogTopLineWhileDragging(scrollable, 20000);
+    EXPECT_EQ(Log.EventsLogTopLine, dragged);
     bar.setSliderDown(false);
-    EXPECT_EQ(Log.EventsLogTopLine, 66667);
+    EXPECT_EQ(Log.EventsLogTopLine, dragged);
     bar.triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(TopText(window), LineText(100000));
+    ExpectFullLastScreen(window, 100000);
+    EXPECT_EQ(bar.value(), 30000);
     bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(Log.EventsLogTopLine, 99999);
+    EXPECT_EQ(Log.EventsLogTopLine, scrollable - 1);
     EXPECT_EQ(bar.value(), 29999);
     // The horizontal bar shifts the text by whole characters.
     window.hscrEventslog->setValue(10);
@@ -122,11 +144,102 @@ TEST_F(EventsLogWindowTest, UpTo30000LinesTheBarCountsLines) {
     WriteLog(30000, DefaultLog());
     Log.EventsLogTopLine = 29000;
     frmEventsLog& window = Open();
-    EXPECT_EQ(window.vscrEventsLog->maximum(), 30000);
+    EXPECT_EQ(window.vscrEventsLog->maximum(), 30000 - Rows(window) + 1);
     EXPECT_EQ(window.vscrEventsLog->value(), 29000);
     window.vscrEventsLog->setValue(12345);
     EXPECT_EQ(Log.EventsLogTopLine, 12345);
     EXPECT_EQ(TopText(window), LineText(12345));
+}
+
+// Keys and the wheel on the view, as the player presses and turns them.
+TEST_F(EventsLogWindowTest, KeysAndTheWheelScrollTheView) {
+    constexpr int64_t Lines = 100000;
+    WriteLog(Lines, DefaultLog());
+    frmEventsLog& window = Open();
+    window.picEventsLog->setFocus();
+    const int64_t rows = Rows(window);
+    const int64_t page = window.vscrEventsLog->pageStep();
+    const int64_t lastScreen = Lines - rows + 1;
+    const int64_t wheelLines = QApplication::wheelScrollLines();
+    ASSERT_GT(rows, 10);
+    ASSERT_EQ(page, rows - 1);
+    // From the top line before to the top line after; a wheel turn of 0 means a key.
+    struct Case {
+        int64_t Before;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Wheel;
+        int64_t After;
+    };
+    const Case cases[] = {
+        {500, Qt::Key_Down, Qt::NoModifier, 0, 501},
+        {500, Qt::Key_Up, Qt::NoModifier, 0, 499},
+        {1, Qt::Key_Up, Qt::NoModifier, 0, 1},
+        {500, Qt::Key_PageDown, Qt::NoModifier, 0, 500 + page},
+        {500, Qt::Key_PageUp, Qt::NoModifier, 0, 500 - page},
+        {5, Qt::Key_PageUp, Qt::NoModifier, 0, 1},
+        {500, Qt::Key_Home, Qt::ControlModifier, 0, 1},
+        {500, Qt::Key_End, Qt::ControlModifier, 0, lastScreen},
+        {lastScreen, Qt::Key_Down, Qt::NoModifier, 0, lastScreen},
+        {lastScreen - 3, Qt::Key_PageDown, Qt::NoModifier, 0, lastScreen},
+        // A roll put further down stays put going down and goes up from where it is.
+        {Lines, Qt::Key_Down, Qt::NoModifier, 0, Lines},
+        {Lines, Qt::Key_Up, Qt::NoModifier, 0, Lines - 1},
+        {500, Qt::Key_unknown, Qt::NoModifier, -120, 500 + wheelLines},
+        {500, Qt::Key_unknown, Qt::NoModifier, 120, 500 - wheelLines},
+        {500, Qt::Key_unknown, Qt::NoModifier, -240, 500 + 2 * wheelLines},
+    };
+    for (const Case& c : cases) {
+        Log.EventsLogTopLine = static_cast<int32_t>(c.Before);
+        window.UpdateAfterRolls();
+        if (c.Wheel == 0) {
+            QTest::keyClick(window.picEventsLog, c.Key, c.Modifiers);
+        } else {
+            const QPointF at = window.picEventsLog->rect().center();
+            QWheelEvent wheel(at, window.picEventsLog->mapToGlobal(at), QPoint(), QPoint(0, c.Wheel),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window.picEventsLog, &wheel);
+        }
+        EXPECT_EQ(Log.EventsLogTopLine, c.After)
+            << "from " << c.Before << ", key " << c.Key << ", wheel " << c.Wheel;
+        EXPECT_EQ(TopText(window), LineText(c.After));
+    }
+    // A fine wheel scrolls once its parts add up to a notch.
+    Log.EventsLogTopLine = 500;
+    window.UpdateAfterRolls();
+    for (int part = 0; part < 4; ++part) {
+        const QPointF at = window.picEventsLog->rect().center();
+        QWheelEvent wheel(at, window.picEventsLog->mapToGlobal(at), QPoint(), QPoint(0, -30), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.picEventsLog, &wheel);
+        EXPECT_EQ(Log.EventsLogTopLine, part < 3 ? 500 : 500 + wheelLines);
+    }
+    Log.EventsLogTopLine = 500;
+    window.UpdateAfterRolls();
+    QTest::keyClick(window.picEventsLog, Qt::Key_End, Qt::ControlModifier);
+    ExpectFullLastScreen(window, Lines);
+    Shot(window, "events_log_last_screen");
+}
+
+// The end of the bar, reached by dragging the thumb or by its End, shows the last whole screen.
+TEST_F(EventsLogWindowTest, TheBottomOfTheBarShowsAFullLastScreen) {
+    for (const int64_t lines : {int64_t{50}, int64_t{30000}, int64_t{100000}}) {
+        WriteLog(lines, DefaultLog());
+        Log.EventsLogTopLine = 1;
+        frmEventsLog& window = Open();
+        QScrollBar& bar = *window.vscrEventsLog;
+        bar.setSliderDown(true);
+        bar.setValue(bar.maximum());
+        bar.setSliderDown(false);
+        ExpectFullLastScreen(window, lines);
+        EXPECT_EQ(bar.value(), bar.maximum());
+        bar.triggerAction(QAbstractSlider::SliderToMinimum);
+        EXPECT_EQ(Log.EventsLogTopLine, 1);
+        bar.triggerAction(QAbstractSlider::SliderToMaximum);
+        ExpectFullLastScreen(window, lines);
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(EventsLogWindowTest, FindAsksForTheTextAndWrapsAroundTheLog) {
@@ -264,6 +377,34 @@ TEST_F(EventsLogWindowTest, ShowsLinesStillInTheWritersBufferAfterRolls) {
     EXPECT_EQ(TopText(window), LineText(40));
 }
 
+// The view follows new rolls only while they scroll to the top; otherwise it stays on its top line,
+// open or closed, and opens there.
+TEST_F(EventsLogWindowTest, TheViewFollowsNewRollsOnlyWhileTheyScrollToTheTop) {
+    WriteLog(100, DefaultLog());
+    Log.EventsLogTopLine = 5;
+    frmEventsLog* window = &Open();
+    for (int64_t line = 101; line <= 140; ++line)
+        AppendEventsLog(TheGame, LineText(line));
+    Refresh().UpdateNow();
+    EXPECT_EQ(window->LineCount(), 140);
+    EXPECT_EQ(TopText(*window), LineText(5));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppendEventsLog(TheGame, LineText(141));
+    window = &Open();
+    EXPECT_EQ(TopText(*window), LineText(5));
+
+    window->mnuKeepLatestRollOnTop->trigger();
+    AppendEventsLog(TheGame, LineText(142));
+    Refresh().UpdateNow();
+    EXPECT_EQ(TopText(*window), LineText(142));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppendEventsLog(TheGame, LineText(143));
+    window = &Open();
+    EXPECT_EQ(TopText(*window), LineText(143));
+}
+
 TEST_F(EventsLogWindowTest, RollsRecordedThroughItsSwitchesAppearAfterEachRoll) {
     frmEventsLog& window = Open();
     window.mnuRecordEventsActive->trigger();
@@ -305,7 +446,8 @@ TEST_F(EventsLogWindowTest, ALogThatCannotBeWrittenStopsRecordingInsteadOfEnding
     EXPECT_EQ(TopText(window), "written before the disk filled");
 }
 
-// Counts the progress boxes shown and, when asked, presses Esc in each as soon as it shows.
+// Counts the progress boxes shown and, when asked, presses Esc in each as soon as it shows; `OnShow`
+// then runs from the event loop that the work lets run, with the box shown.
 class ProgressBoxWatch : public QObject {
 public:
     explicit ProgressBoxWatch(bool pressEscape) : m_pressEscape(pressEscape) {
@@ -313,6 +455,7 @@ public:
     }
     ~ProgressBoxWatch() override { qApp->removeEventFilter(this); }
     int Shown = 0;
+    std::function<void(QDialog&)> OnShow;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -321,6 +464,11 @@ protected:
             if (m_pressEscape)
                 QCoreApplication::postEvent(watched,
                                             new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            if (OnShow) {
+                auto* box = qobject_cast<QDialog*>(watched);
+                QMetaObject::invokeMethod(
+                    box, [this, box] { OnShow(*box); }, Qt::QueuedConnection);
+            }
         }
         return false;
     }
@@ -328,6 +476,88 @@ protected:
 private:
     bool m_pressEscape;
 };
+
+// A log of 600,000 lines (some 22 MB), long enough that a search through it shows its progress.
+constexpr int64_t LongLogLines = 600'000;
+
+void WriteLongLog(const std::filesystem::path& path, const std::filesystem::path& index) {
+    std::string text;
+    text.reserve(40 * LongLogLines);
+    for (int64_t line = 1; line <= LongLogLines; ++line)
+        text += LineText(line) + "\r\n";
+    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    ASSERT_GT(static_cast<int64_t>(text.size()), LongWorkProgress::ShownAfterBytes);
+    BuildEventsLogRef(path, index);
+}
+
+void FindText(frmEventsLog& window, const std::string& text) {
+    testing::WhenModalOpens<QInputDialog>([text](QInputDialog& box) {
+        box.setTextValue(QString::fromStdString(text));
+        box.accept();
+    });
+    window.mnuFind->trigger();
+}
+
+// A search through a long log leaves the table free: the game rolls on meanwhile, its lines go in
+// behind the lines searched, and the log and its index still agree afterwards.
+TEST_F(EventsLogWindowTest, FindOverALongLogLetsTheGameRollOnMeanwhile) {
+    const std::filesystem::path index = Folder / "Events Log.ref";
+    WriteLongLog(DefaultLog(), index);
+    Log.RecordEventsOn = Log.RecordRollsOn = true;
+    frmEventsLog& window = Open();
+    Log.EventsLogTopLine = 2;
+    ProgressBoxWatch watch(false);
+    int rolled = 0;
+    watch.OnShow = [&](QDialog& box) {
+        // Only the search's own window waits for it.
+        EXPECT_EQ(box.windowModality(), Qt::NonModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(window.menuBar->isEnabled());
+        for (; rolled < 2; ++rolled)
+            RollDice(TheGame);
+    };
+    FindText(window, "not in the log");
+    EXPECT_EQ(watch.Shown, 1);
+    EXPECT_EQ(rolled, 2);
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Text, "Text not found.");
+    EXPECT_EQ(Log.EventsLogTopLine, 2);
+    EXPECT_TRUE(window.menuBar->isEnabled());
+    // The rolls' lines follow the log's own, and the index counts them all.
+    EXPECT_EQ(window.LineCount(), LongLogLines + 2);
+    EXPECT_TRUE(EventsLogIndexMatches(DefaultLog(), index));
+    const std::vector<std::string> last = ReadEventsLogLines(DefaultLog(), index, LongLogLines, 3);
+    ASSERT_EQ(last.size(), 3u);
+    EXPECT_EQ(last[0], LineText(LongLogLines));
+    EXPECT_TRUE(last[1].starts_with(" Roll #1:")) << last[1];
+    EXPECT_TRUE(last[2].starts_with(" Roll #2:")) << last[2];
+}
+
+// A log cleared by a new game while the search read it is not the log searched: the answer is
+// dropped without a word. Closing the window ends its search.
+TEST_F(EventsLogWindowTest, FindDropsItsAnswerWhenTheLogIsReplacedMeanwhile) {
+    WriteLongLog(DefaultLog(), Folder / "Events Log.ref");
+    Log.RecordEventsOn = Log.ClearLogOnNewGameOn = true;
+    frmEventsLog& window = Open();
+    ProgressBoxWatch watch(false);
+    watch.OnShow = [&](QDialog&) { NewGame(TheGame, false); };
+    FindText(window, "roll #599999:");
+    EXPECT_EQ(watch.Shown, 1);
+    EXPECT_TRUE(Recorder.MessageBoxes.empty());
+    EXPECT_EQ(Log.EventsLogTopLine, 1);
+    EXPECT_EQ(TopText(window), " New game started");
+
+    WriteLongLog(DefaultLog(), Folder / "Events Log.ref");
+    window.UpdateAfterRolls();
+    // The program's end closes every window and ends only if each one agrees.
+    watch.OnShow = [&](QDialog&) { EXPECT_TRUE(window.close()); };
+    FindText(window, "not in the log");
+    EXPECT_EQ(watch.Shown, 2);
+    EXPECT_TRUE(Recorder.MessageBoxes.empty());
+    EXPECT_FALSE(Program.State.Windows.EventsLogWindow.Open);
+    EXPECT_FALSE(window.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST_F(EventsLogWindowTest, ALongIndexBuildShowsItsProgressAndEscapeCancelsIt) {
     // A log whose first 40 MB are zero bytes (a sparse file: nothing is written for them), then text.
