@@ -308,6 +308,41 @@ TEST_F(BankrollWindow, SettingsComeBackWhenTheWindowOpens) {
     EXPECT_EQ(Game.State.Roll.HyperDriveThrottle, 3);
 }
 
+// The speed bar runs from "slow" at the left to "fast" at the right: each arrow, the track on each side
+// of the handle and the arrow keys move the handle, and the speed, the way they point.
+TEST_F(BankrollWindow, TheSpeedBarGoesTheWayItsArrowsPoint) {
+    Game.State.Roll.HyperDriveThrottle = 5;
+    frmBankroll& window = Open();
+    QScrollBar* bar = window.hscrThrottle;
+    ASSERT_EQ(bar->value(), 5);
+    const int middle = bar->height() / 2;
+    const auto click = [bar](int x) { QTest::mouseClick(bar, Qt::LeftButton, {}, {x, bar->height() / 2}); };
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+        int32_t Throttle;
+    };
+    const Case cases[] = {
+        {"the arrow beside fast", [&] { click(bar->width() - 3); }, 4},
+        {"the arrow beside slow", [&] { click(2); }, 5},
+        {"the track towards fast", [&] { click(bar->width() - 22); }, 3},
+        {"the track towards slow", [&] { click(21); }, 5},
+        {"the right arrow key", [&] { QTest::keyClick(bar, Qt::Key_Right); }, 4},
+        {"the left arrow key", [&] { QTest::keyClick(bar, Qt::Key_Left); }, 5},
+    };
+    for (const Case& c : cases) {
+        c.Act();
+        EXPECT_EQ(Game.State.Roll.HyperDriveThrottle, c.Throttle) << c.Name;
+    }
+
+    // The handle, in the middle at 5, stands out from the track beside it.
+    const QImage image = bar->grab().toImage();
+    const int handle = qGray(image.pixel(bar->width() / 2, middle));
+    const int track = qGray(image.pixel(21, middle));
+    EXPECT_GE(std::abs(handle - track), 48) << "handle " << handle << ", track " << track;
+    testing::SaveScreenshot(window, "bankroll_speed_bar");
+}
+
 TEST_F(BankrollWindow, PrintNowAddsTheGraphToThePageAndOffersToFinishIt) {
     frmBankroll& window = Open();
     Play(window, 50);
