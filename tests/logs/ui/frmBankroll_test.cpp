@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "autobet/editor/ui/frmAutoBet.h"
 #include "bets/bet_numbers.h"
 #include "bets/place_bet.h"
 #include "common/color.h"
@@ -341,6 +342,43 @@ TEST_F(BankrollWindow, TheSpeedBarGoesTheWayItsArrowsPoint) {
     const int track = qGray(image.pixel(21, middle));
     EXPECT_GE(std::abs(handle - track), 48) << "handle " << handle << ", track " << track;
     testing::SaveScreenshot(window, "bankroll_speed_bar");
+}
+
+// Shown modal from the Auto-Bet editor (F4, Statistics, Bankroll), the Bankroll window opens the windows
+// of its Statistics menu so that they take the player's input over it: a click on the Summary window's
+// Help gets there.
+TEST_F(BankrollWindow, WindowsItOpensWhileModalTakeInput) {
+    std::optional<bool> helpOpened;
+    std::optional<testing::WhenItHolds> summaryShown;
+    const auto clickSummaryHelp = [&] {
+        QWidget* summary = Program.Table.Windows().Find(SavedWindow::Summary);
+        auto* bar = summary->findChild<QMenuBar*>("menuBar");
+        QAction* help = summary->findChild<QAction*>("mnuHelp");
+        const size_t topics = Recorder.HelpTopics.size();
+        // Through the window system, which keeps input from a window that a modal one blocks.
+        QTest::mouseClick(summary->windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(summary, bar->actionGeometry(help).center()));
+        helpOpened = Recorder.HelpTopics.size() > topics;
+        summary->close();
+    };
+    testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& editor) {
+        testing::WhenModalOpens<frmBankroll>([&](frmBankroll& bankroll) {
+            summaryShown.emplace(
+                [&] {
+                    QWidget* summary = Program.Table.Windows().Find(SavedWindow::Summary);
+                    return summary != nullptr && summary->isVisible();
+                },
+                clickSummaryHelp);
+            bankroll.mnuStatistics->findChild<QAction*>("mnuSummary")->trigger();
+            EXPECT_TRUE(testing::WaitUntil([&] { return helpOpened.has_value(); }));
+            bankroll.close();
+        });
+        editor.mnuStatistics->findChild<QAction*>("mnuBankroll")->trigger();
+        editor.close();
+    });
+    Program.Table.findChild<QAction*>("mnuAutoBet")->trigger();
+    ASSERT_TRUE(helpOpened.has_value());
+    EXPECT_TRUE(*helpOpened);
 }
 
 TEST_F(BankrollWindow, PrintNowAddsTheGraphToThePageAndOffersToFinishIt) {
