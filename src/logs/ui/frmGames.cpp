@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include "common/message_box.h"
@@ -341,7 +342,8 @@ void frmGames::BuildLoadingHint() {
     };
     // Centred over the histogram's middle column, 112 pixels down its picture (which starts one pixel in).
     lblLoadingHistogram = notice(picHistogram, "lblLoadingHistogram", 10);
-    lblLoadingHistogram->move(1 + HistogramLastColumn / 2 + 1 - lblLoadingHistogram->width() / 2, 1 + 112);
+    const int middleColumn = HistogramLastColumn / 2;
+    lblLoadingHistogram->move(1 + middleColumn - lblLoadingHistogram->width() / 2, 1 + 112);
     // In the middle of the window's background, below every control.
     lblLoadingWindow = notice(client, "lblLoadingWindow", 9);
     lblLoadingWindow->move(ClientWidth / 2 - lblLoadingWindow->width() / 2 - 5, ClientHeight / 2);
@@ -449,20 +451,14 @@ void frmGames::UpdateGamesPlayed() {
     GamesBandBoxes boxes = BoxTexts();
     const GamesStatisticsRequest request{
         .ValueIndex = ViewedValue(), .Filter = Filter(), .BarWidth = game.Session.GamesLog.HistogramBarWidth};
-    std::optional<GamesStatistics> figures;
-    {
-        struct LoadingHint {
-            frmGames& Window;
-            bool Shown;
-            ~LoadingHint() {
-                if (Shown)
-                    Window.ShowLoadingHint(false);
-            }
-        } hint{*this, GamesInLog(game.State.GamesLog.GamesLogFilePath) > LoadingHintGames};
-        if (hint.Shown)
-            ShowLoadingHint(true);
-        figures = rv::UpdateGamesPlayed(game, request, boxes);
-    }
+    const bool longLog = GamesInLog(game.State.GamesLog.GamesLogFilePath) > LoadingHintGames;
+    if (longLog)
+        ShowLoadingHint(true);
+    const auto hintDown = qScopeGuard([&] {
+        if (longLog)
+            ShowLoadingHint(false);
+    });
+    std::optional<GamesStatistics> figures = rv::UpdateGamesPlayed(game, request, boxes);
     m_lastRun = game.Ports.Clock.Milliseconds();
     ShowFigures(std::move(figures), boxes);
 }
