@@ -123,6 +123,27 @@ double LeadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+Money LeadingAmount(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    // A minus sign stays with the digits, so that the most negative amount reads too.
+    size_t begin = i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '+')
+            begin = i + 1;
+        ++i;
+    }
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.' && !point)
+            point = true;
+        else if (!IsDigit(text[i]))
+            break;
+    }
+    return ParseCurrency(text.substr(begin, i - begin)).value_or(Money());
+}
+
 Money CurrencyConversionFunction(SessionState& session, std::string_view text) {
     if (LeadingNumber(text) == 0)
         return Money();

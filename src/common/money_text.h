@@ -14,6 +14,11 @@ struct SessionState;
 // without a number gives 0.
 double LeadingNumber(std::string_view text);
 
+// The same leading number as an amount, read exactly (a double holds only about 15 digits, fewer than
+// an amount's 19): decimals beyond the fourth are rounded half to even, and a number beyond the range
+// of Money throws TrappedError (Overflow).
+Money LeadingAmount(std::string_view text);
+
 // Typed text to Money. A text whose leading number is 0 gives 0 at once. Otherwise the whole text
 // must be an amount (blanks around it, an optional leading minus, digits with grouping commas and
 // one decimal point); it is rounded to four decimals. A text that is not an amount, or one outside

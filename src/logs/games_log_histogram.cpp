@@ -44,7 +44,7 @@ std::string ValueAtColumn(int c, int marker, const GamesStatistics& f, const Ban
 std::string DeviationsAt(const std::string& valueText, const BandScale& scale) {
     if (scale.StdDev <= Money())
         return "0";
-    const Money value = Money::FromDouble(LeadingNumber(valueText));
+    const Money value = LeadingAmount(valueText);
     return FormatDecimal(Ratio(value - scale.Mean, scale.StdDev), 0, 8, false);
 }
 

@@ -53,8 +53,10 @@ void AddToColumn(HistogramColumn& column, Money x) {
     ++column.Games;
 }
 
+// A value box's amount, read exactly: through a double, amounts of a trillion and more would come out
+// a few ten-thousandths off, enough to leave a game at Low or High outside the band.
 Money BoxAmount(const std::string& text) {
-    return Money::FromDouble(LeadingNumber(text));
+    return LeadingAmount(text);
 }
 
 // A standard-deviation box from its value box.

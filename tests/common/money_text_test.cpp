@@ -84,5 +84,31 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
     EXPECT_EQ(LeadingNumber("1.2.3"), 1.2);
 }
 
+TEST(LeadingAmount, ReadsTheNumberAtTheStartExactly) {
+    struct Case {
+        const char* Text;
+        Money Amount;
+    };
+    for (const Case& c : {
+             Case{"  -12.5xyz", -(12.5_m)},
+             Case{"1,250", 1_m},
+             Case{"x1", Money()},
+             Case{"-", Money()},
+             Case{"+7", 7_m},
+             Case{"1.2.3", 1.2_m},
+             // Digits a double cannot hold.
+             Case{"1234567890123.4567", Money::FromUnits(12345678901234567)},
+             Case{"-922337203685477.5808", Money::Min()},
+             Case{"922337203685477.5807", Money::Max()},
+             // Past the fourth decimal: halves to even.
+             Case{"0.00005", Money()},
+             Case{"0.00015", 0.0002_m},
+             Case{"0.000051", 0.0001_m},
+         }) {
+        EXPECT_EQ(LeadingAmount(c.Text), c.Amount) << c.Text;
+    }
+    EXPECT_THROW(LeadingAmount("922337203685477.5808"), TrappedError);
+}
+
 }  // namespace
 }  // namespace rv

@@ -94,6 +94,14 @@ TEST(GamesHistogramMarkers, BoxesTakeTheColumnsValueOrTheGamesInItAndCountTheBan
     ASSERT_TRUE(MoveBandMarkers({1, 0, 50}, flat, 5, active, band));
     EXPECT_EQ(band.Boxes.SDCount[0], "0");
     EXPECT_EQ(band.CountText, "10 games");
+    // An amount with more digits than a double holds is read back from its box exactly.
+    GamesStatistics large = f;
+    large.Histogram[450].Low = Money::FromUnits(12'345'678'901'234'567);
+    large.Mean = large.Histogram[450].Low + 0.0002_m;
+    large.StdDev = 0.0001_m;
+    ASSERT_TRUE(MoveBandMarkers({1, 0, 450}, large, 5, active, band));
+    EXPECT_EQ(band.Boxes.ValueCount[0], "1234567890123.4567");
+    EXPECT_EQ(band.Boxes.SDCount[0], "-2");
 }
 
 TEST(GamesHistogramMarkers, ArrowKeysMoveTheActiveMarkerByAColumnOrABar) {

@@ -214,6 +214,21 @@ TEST(GamesLogStatistics, TheBandBoxes) {
     }
 }
 
+// Amounts of a trillion and more have more digits than a double holds: the boxes are read exactly, so
+// the game at Low lies in the band that starts at Low.
+TEST(GamesLogStatistics, TheBandReadsLargeAmountsExactly) {
+    const Money low = Money::FromUnits(12'345'678'901'234'567);  // 1,234,567,890,123.4567
+    const std::vector<GameResult> games = GamesOfValues({low, low + 1_m, low + 2_m});
+    StatisticsRun run;
+    GamesStatistics f = run.Figure(games);
+    EXPECT_EQ(run.Boxes.ValueCount[0], "1234567890123.4567");
+    EXPECT_EQ(f.BandCount, 3);
+    run.Boxes = {{"1234567890123.4567", "1234567890123.4567"}, {"", ""}};
+    f = run.Figure(games);
+    EXPECT_EQ(f.BandCount, 1);
+    EXPECT_EQ(f.HistogramSliderX, (std::array<float, 2>{0, 0}));
+}
+
 TEST(GamesLogStatistics, BandCountTextsAndShares) {
     GamesStatistics f;
     f.IncludedGameCount = 40'000'000;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -67,6 +68,29 @@ void FitFigure(QLabel& label, const QString& text) {
     label.setFont(ArialFont(size));
     label.setText(text);
 }
+
+// The style of the speed bar: the usual scroll bar with a grey handle in a dark outline, plainly seen
+// on its light track.
+class SpeedBarStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ScrollBar)
+            return;
+        const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (handle.isEmpty())
+            return;
+        painter->save();
+        painter->fillRect(handle, QColor(160, 160, 160));
+        painter->setPen(QColor(64, 64, 64));
+        painter->drawRect(handle.adjusted(0, 0, -1, -1));
+        painter->setPen(Qt::white);
+        painter->drawLine(handle.left() + 1, handle.top() + 1, handle.right() - 1, handle.top() + 1);
+        painter->drawLine(handle.left() + 1, handle.top() + 1, handle.left() + 1, handle.bottom() - 1);
+        painter->restore();
+    }
+};
 
 }  // namespace
 
@@ -207,9 +231,15 @@ void frmBankroll::BuildHyperDriveControls() {
     hscrThrottle->setGeometry(337, 53, 113, 17);
     hscrThrottle->setRange(0, 10);
     hscrThrottle->setPageStep(2);
-    // 10, the slowest, at the left; 0 at the right.
-    hscrThrottle->setInvertedAppearance(true);
-    hscrThrottle->setInvertedControls(true);
+    // 10, the slowest, at the left and 0 at the right: the bar runs from right to left as a whole, so
+    // its arrows, the track and the arrow keys all move the handle the way they point. (A scroll bar
+    // inverts its keys by default, for Page Up to go up.)
+    hscrThrottle->setLayoutDirection(Qt::RightToLeft);
+    hscrThrottle->setInvertedControls(false);
+    // The usual style draws the handle nearly white on a light track, hard to find on the window.
+    auto* style = new SpeedBarStyle;
+    style->setParent(this);
+    hscrThrottle->setStyle(style);
     connect(hscrThrottle, &QScrollBar::valueChanged, this,
             [this](int value) { TheGame().State.Roll.HyperDriveThrottle = value; });
     QLabel* slow = MakeLabel(area, "Label10", "slow", {336, 68, 40, 14});

@@ -175,7 +175,17 @@ void frmBankroll::BuildMenus() {
             mnuStatistics->addSeparator();
         QAction* item = AddItem(mnuStatistics, entry.Name, entry.Caption);
         const SavedWindow window = entry.Window;
-        connect(item, &QAction::triggered, this, [this, window] { m_windows.Show(window); });
+        connect(item, &QAction::triggered, this, [this, window] {
+            // Shown modal itself (from the Steps window or the Auto-Bet editor), this window keeps the
+            // player from every modeless one: the chosen window then comes up modal over it, as from
+            // the menus of those modal windows.
+            if (!isModal()) {
+                m_windows.Show(window);
+                return;
+            }
+            m_windows.ShowModal(window);
+            activateWindow();
+        });
     }
 
     mnuHelp = menuBar->addAction("&Help");

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include "common/message_box.h"
@@ -35,6 +36,12 @@ constexpr int ClientWidth = 636;
 constexpr int ClientHeight = 440;
 // While Hyper-Drive ends games one after another, the statistics are figured at most this often.
 constexpr int StaleMilliseconds = 1000;
+// Logs of more games than this take long enough to read that the window says it is loading.
+constexpr int64_t LoadingHintGames = 1000;
+// The statistics' boxes take the largest font, from 9 points down to 5, at which their figure fits.
+constexpr int LargestFigurePoints = 9;
+constexpr int SmallestFigurePoints = 5;
+constexpr size_t FigureCount = 15;
 
 const QColor BoxBlue{0, 0, 255};
 const QColor BoxCyan{0, 255, 255};
@@ -92,6 +99,25 @@ std::string BreakPointCaption(Money amount) {
     return PlainText(amount);
 }
 
+// A large figure, such as a mode of trillions "to" trillions, is shrunk until it fits its box whole.
+void FitFigureFont(QLabel* label) {
+    const QString text = label->text();
+    int points = LargestFigurePoints;
+    while (points > SmallestFigurePoints &&
+           QFontMetrics(ArialFont(points)).horizontalAdvance(text) >= label->contentsRect().width())
+        --points;
+    label->setFont(ArialFont(points));
+}
+
+// The games a log holds, by its header; 0 when it cannot be read (the statistics run says why).
+int64_t GamesInLog(const std::string& path) {
+    try {
+        return ReadGamesLogCount(path);
+    } catch (const TrappedError&) {
+        return 0;
+    }
+}
+
 }  // namespace
 
 frmGames::frmGames(Game& game, StatisticsRefresh& refresh, QWidget* table)
@@ -105,6 +131,7 @@ frmGames::frmGames(Game& game, StatisticsRefresh& refresh, QWidget* table)
     client = new GamesClient(*this, this);
     client->setGeometry(0, menuBar->sizeHint().height(), ClientWidth, ClientHeight);
     BuildControls();
+    BuildLoadingHint();
     setFixedSize(ClientWidth, menuBar->sizeHint().height() + ClientHeight);
     m_staleTimer.setSingleShot(true);
     connect(&m_staleTimer, &QTimer::timeout, this, [this] {
@@ -304,6 +331,25 @@ void frmGames::BuildControls() {
     }
 }
 
+void frmGames::BuildLoadingHint() {
+    const auto notice = [](QWidget* parent, const char* name, int colour) {
+        auto* label = new QLabel("Loading data ...", parent);
+        label->setObjectName(name);
+        SetLabelColors(label, PaletteQColor(colour));
+        label->adjustSize();
+        label->hide();
+        return label;
+    };
+    // Centred over the histogram's middle column, 112 pixels down its picture (which starts one pixel in).
+    lblLoadingHistogram = notice(picHistogram, "lblLoadingHistogram", 10);
+    const int middleColumn = HistogramLastColumn / 2;
+    lblLoadingHistogram->move(1 + middleColumn - lblLoadingHistogram->width() / 2, 1 + 112);
+    // In the middle of the window's background, below every control.
+    lblLoadingWindow = notice(client, "lblLoadingWindow", 9);
+    lblLoadingWindow->move(ClientWidth / 2 - lblLoadingWindow->width() / 2 - 5, ClientHeight / 2);
+    lblLoadingWindow->lower();
+}
+
 bool frmGames::eventFilter(QObject* watched, QEvent* event) {
     for (size_t i = 0; i < 2; ++i) {
         QLineEdit* paired = nullptr;
@@ -395,14 +441,34 @@ void frmGames::UpdateGamesPlayed() {
     Game& game = TheGame();
     m_stale = false;
     m_staleTimer.stop();
+    // The run starts from a clear window: no figures, raw data, histogram or mean pointer are left of
+    // the last one, which may have been of another log.
+    m_figures.reset();
+    m_rows.clear();
+    m_histogram = QImage();
+    for (size_t i = 0; i < FigureCount; ++i)
+        lblCurrent[i]->clear();
     GamesBandBoxes boxes = BoxTexts();
     const GamesStatisticsRequest request{
         .ValueIndex = ViewedValue(), .Filter = Filter(), .BarWidth = game.Session.GamesLog.HistogramBarWidth};
+    const bool longLog = GamesInLog(game.State.GamesLog.GamesLogFilePath) > LoadingHintGames;
+    if (longLog)
+        ShowLoadingHint(true);
+    const auto hintDown = qScopeGuard([&] {
+        if (longLog)
+            ShowLoadingHint(false);
+    });
     std::optional<GamesStatistics> figures = rv::UpdateGamesPlayed(game, request, boxes);
     m_lastRun = game.Ports.Clock.Milliseconds();
+    ShowFigures(std::move(figures), boxes);
+}
+
+void frmGames::ShowFigures(std::optional<GamesStatistics> figures, const GamesBandBoxes& boxes) {
     SetBoxTexts(boxes);
     if (!figures) {
-        update();
+        // A failed run draws neither the histogram nor the raw data.
+        picHistogram->update();
+        client->update();
         return;
     }
     m_figures = std::move(figures);
@@ -413,6 +479,8 @@ void frmGames::UpdateGamesPlayed() {
     }
     for (size_t i = 0; i < texts.Current.size(); ++i)
         ShowLabel(lblCurrent[i], texts.Current[i]);
+    for (size_t i = 0; i < FigureCount; ++i)
+        FitFigureFont(lblCurrent[i]);
     lblHighGames->setText(ToQString(texts.HighGames));
     if (texts.MedianCaption)
         Label8[2]->setText(ToQString(*texts.MedianCaption));
@@ -425,6 +493,19 @@ void frmGames::UpdateGamesPlayed() {
     if (m_dataView)
         ShowRawData();
     client->update();
+}
+
+void frmGames::ShowLoadingHint(bool shown) {
+    lblLoadingHistogram->setVisible(shown);
+    lblLoadingWindow->setVisible(shown);
+    if (!shown) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The histogram paints itself over the window, so it is painted on its own.
+    client->repaint();
+    picHistogram->repaint();
 }
 
 void frmGames::SetCaption(const std::string& caption) {

@@ -125,6 +125,10 @@ public:
     std::array<QLabel*, 17> lblCurrent{};
     std::array<QLineEdit*, 2> txtValueCount{};
     std::array<QLineEdit*, 2> txtSDCount{};
+    // "Loading data ..." while a long log is read: over the histogram, and on the window's background
+    // (under its controls, so it shows in the data view).
+    QLabel* lblLoadingHistogram;
+    QLabel* lblLoadingWindow;
 
 protected:
     void Activated() override;
@@ -137,6 +141,7 @@ private:
 
     void BuildControls();
     void BuildMenus();
+    void BuildLoadingHint();
     void ShowView(bool data);
     void ViewChosen();
     void SetBreakPoints();
@@ -149,6 +154,11 @@ private:
     // box is empty.
     bool ReadyForGamesPrintout();
     GamesLogShown ShownForPrintout() const;
+    // Shows the statistics of a run, or, for a failed one, none.
+    void ShowFigures(std::optional<GamesStatistics> figures, const GamesBandBoxes& boxes);
+    // The hourglass and "Loading data ..." while a log of many games is read; painted at once, since no
+    // events run until the reading is done.
+    void ShowLoadingHint(bool shown);
     void ShowBand(const GamesBand& band);
     void ShowRawData();
     void ComposeHistogram();

@@ -73,6 +73,9 @@ bool QtDialogs::ShowFilePicker(std::string_view caption, std::string_view patter
 }
 
 void QtDialogs::ShowSystemMessage(std::string_view text, std::string_view title) {
+    // The box waits for the player with the normal pointer, whatever work set the hourglass.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
     QMessageBox::information(CentreOn(), ToQString(title), ToQString(text));
 }
 

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "autobet/editor/ui/frmAutoBet.h"
 #include "bets/bet_numbers.h"
 #include "bets/place_bet.h"
 #include "common/color.h"
@@ -306,6 +307,78 @@ TEST_F(BankrollWindow, SettingsComeBackWhenTheWindowOpens) {
     EXPECT_EQ(Game.State.Settings.NoticeFlags, 5);
     window.hscrThrottle->setValue(3);
     EXPECT_EQ(Game.State.Roll.HyperDriveThrottle, 3);
+}
+
+// The speed bar runs from "slow" at the left to "fast" at the right: each arrow, the track on each side
+// of the handle and the arrow keys move the handle, and the speed, the way they point.
+TEST_F(BankrollWindow, TheSpeedBarGoesTheWayItsArrowsPoint) {
+    Game.State.Roll.HyperDriveThrottle = 5;
+    frmBankroll& window = Open();
+    QScrollBar* bar = window.hscrThrottle;
+    ASSERT_EQ(bar->value(), 5);
+    const int middle = bar->height() / 2;
+    const auto click = [bar](int x) { QTest::mouseClick(bar, Qt::LeftButton, {}, {x, bar->height() / 2}); };
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+        int32_t Throttle;
+    };
+    const Case cases[] = {
+        {"the arrow beside fast", [&] { click(bar->width() - 3); }, 4},
+        {"the arrow beside slow", [&] { click(2); }, 5},
+        {"the track towards fast", [&] { click(bar->width() - 22); }, 3},
+        {"the track towards slow", [&] { click(21); }, 5},
+        {"the right arrow key", [&] { QTest::keyClick(bar, Qt::Key_Right); }, 4},
+        {"the left arrow key", [&] { QTest::keyClick(bar, Qt::Key_Left); }, 5},
+    };
+    for (const Case& c : cases) {
+        c.Act();
+        EXPECT_EQ(Game.State.Roll.HyperDriveThrottle, c.Throttle) << c.Name;
+    }
+
+    // The handle, in the middle at 5, stands out from the track beside it.
+    const QImage image = bar->grab().toImage();
+    const int handle = qGray(image.pixel(bar->width() / 2, middle));
+    const int track = qGray(image.pixel(21, middle));
+    EXPECT_GE(std::abs(handle - track), 48) << "handle " << handle << ", track " << track;
+    testing::SaveScreenshot(window, "bankroll_speed_bar");
+}
+
+// Shown modal from the Auto-Bet editor (F4, Statistics, Bankroll), the Bankroll window opens the windows
+// of its Statistics menu so that they take the player's input over it: a click on the Summary window's
+// Help gets there.
+TEST_F(BankrollWindow, WindowsItOpensWhileModalTakeInput) {
+    std::optional<bool> helpOpened;
+    std::optional<testing::WhenItHolds> summaryShown;
+    const auto clickSummaryHelp = [&] {
+        QWidget* summary = Program.Table.Windows().Find(SavedWindow::Summary);
+        auto* bar = summary->findChild<QMenuBar*>("menuBar");
+        QAction* help = summary->findChild<QAction*>("mnuHelp");
+        const size_t topics = Recorder.HelpTopics.size();
+        // Through the window system, which keeps input from a window that a modal one blocks.
+        QTest::mouseClick(summary->windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(summary, bar->actionGeometry(help).center()));
+        helpOpened = Recorder.HelpTopics.size() > topics;
+        summary->close();
+    };
+    testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& editor) {
+        testing::WhenModalOpens<frmBankroll>([&](frmBankroll& bankroll) {
+            summaryShown.emplace(
+                [&] {
+                    QWidget* summary = Program.Table.Windows().Find(SavedWindow::Summary);
+                    return summary != nullptr && summary->isVisible();
+                },
+                clickSummaryHelp);
+            bankroll.mnuStatistics->findChild<QAction*>("mnuSummary")->trigger();
+            EXPECT_TRUE(testing::WaitUntil([&] { return helpOpened.has_value(); }));
+            bankroll.close();
+        });
+        editor.mnuStatistics->findChild<QAction*>("mnuBankroll")->trigger();
+        editor.close();
+    });
+    Program.Table.findChild<QAction*>("mnuAutoBet")->trigger();
+    ASSERT_TRUE(helpOpened.has_value());
+    EXPECT_TRUE(*helpOpened);
 }
 
 TEST_F(BankrollWindow, PrintNowAddsTheGraphToThePageAndOffersToFinishIt) {

@@ -9,13 +9,16 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
 #include "common/file_picker.h"
 #include "config/new_game.h"
+#include "logs/games_log_commands.h"
 #include "logs/games_log_test_support.h"
+#include "stats/ui/statistics_controls.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
@@ -38,6 +41,21 @@ std::vector<GameResult> ManyGames(int count) {
     }
     return games;
 }
+
+// What the player sees of the "Loading data ..." notices: each time one is painted, its name and the
+// shape of the pointer then.
+struct NoticePaints : QObject {
+    std::vector<std::pair<std::string, Qt::CursorShape>> Painted;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const QCursor* cursor = QApplication::overrideCursor();
+            Painted.emplace_back(watched->objectName().toStdString(),
+                                 cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
+        }
+        return false;
+    }
+};
 
 struct GamesLogWindowTest : ::testing::Test {
     testing::TempFolder Folder{"games-log-window"};
@@ -243,6 +261,125 @@ TEST_F(GamesLogWindowTest, DeletingTheCurrentLogInThePickerShowsTheDefaultLog) {
     EXPECT_EQ(TheGame.State.GamesLog.GamesLogFilePath, (Folder / "default.glg").string());
     EXPECT_EQ(window.windowTitle(), "Games Log");
     EXPECT_EQ(Text(window.lblGames[3]), "7");
+}
+
+// A log whose values are too large to figure: the window names it, says so, and shows nothing of the
+// log it showed before, neither figures nor raw data nor histogram; " Display Data" then shows its games.
+TEST_F(GamesLogWindowTest, AFailedRunLeavesNothingOfTheLogBefore) {
+    frmGames& window = Open();
+    window.optDisplay[1]->click();
+    ASSERT_EQ(Text(window.lblCurrent[4]), "1,000.0");
+    ASSERT_FALSE(window.Rows().empty());
+    const std::filesystem::path huge = Folder / "Huge.glg";
+    testing::WriteGamesLog(huge, testing::GamesOfValues({Money::Max(), 1_m, 2_m}));
+    Recorder.OnFilePicker = [&](std::string_view) {
+        return OpenGamesFile(TheGame, huge) == FileStatus::Read;
+    };
+    window.mnuOpen->trigger();
+    EXPECT_EQ(window.windowTitle(), "Games Log (huge.glg)");
+    ASSERT_EQ(Recorder.SystemMessages.size(), 1u);
+    for (size_t i = 0; i < 15; ++i)
+        EXPECT_EQ(Text(window.lblCurrent[i]), "") << "lblCurrent " << i;
+    EXPECT_EQ(Text(window.lblGames[3]), "");
+    EXPECT_TRUE(window.Rows().empty());
+    Shot(window, "games_log_failed_data");
+
+    // The histogram view: a black picture, and no mean pointer or markers around it.
+    window.optDisplay[0]->click();
+    const QImage histogram = window.picHistogram->grab().toImage();
+    for (int y = 0; y < histogram.height(); ++y) {
+        for (int x = 0; x < histogram.width(); ++x)
+            ASSERT_EQ(histogram.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
+    }
+    const QImage client = window.client->grab().toImage();
+    const QRect mean(window.picHistogram->x(), window.picHistogram->y() - 45, window.picHistogram->width(),
+                     43);
+    const QRect markers(window.picHistogram->x(), window.picHistogram->geometry().bottom() + 3,
+                        window.picHistogram->width(), 20);
+    for (const QRect& strip : {mean, markers}) {
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            for (int x = strip.left(); x <= strip.right(); ++x)
+                ASSERT_EQ(client.pixelColor(x, y), LightGrey) << x << "," << y;
+        }
+    }
+    Shot(window, "games_log_failed_histogram");
+    window.optDisplay[1]->click();
+    EXPECT_EQ(RowGames(window), (std::vector<int64_t>{1, 2, 3}));
+}
+
+// A figure too wide for its box at 9 points is shrunk until it fits; a later narrow one is 9 points again.
+TEST_F(GamesLogWindowTest, WideFiguresAreShrunkToFitTheirBoxes) {
+    const Money trillions = Money::FromUnits(2'000'000'000'000 * Money::Scale);
+    testing::WriteGamesLog(Log, testing::GamesOfValues({trillions, trillions + 1_m, trillions,
+                                                        trillions + 1_m, trillions + 1000_m}));
+    frmGames& window = Open();
+    window.optDisplay[1]->click();
+    EXPECT_EQ(Text(window.lblCurrent[3]), "2,000,000,000,000.0 to 2,000,000,000,001.0");
+    for (size_t i = 0; i < 15; ++i) {
+        const QLabel* label = window.lblCurrent[i];
+        EXPECT_LT(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+            << "lblCurrent " << i << ": " << Text(label);
+    }
+    EXPECT_LT(window.lblCurrent[3]->font().pointSizeF(), 9);
+    EXPECT_EQ(window.lblCurrent[10]->font().pointSizeF(), 9);  // the skew, 1.5
+    Shot(window, "games_log_wide_figures");
+    window.cmbView->setCurrentIndex(12);  // "Chip-Stack #0": every game 0
+    EXPECT_EQ(Text(window.lblCurrent[3]), "0");
+    EXPECT_EQ(window.lblCurrent[3]->font().pointSizeF(), 9);
+}
+
+// Reading more than a thousand games shows the hourglass and "Loading data ..." while it lasts: over the
+// histogram, or on the window in the data view.
+TEST_F(GamesLogWindowTest, ALogOfMoreThanAThousandGamesLoadsUnderTheHourglass) {
+    frmGames& window = Open();
+    QLabel* overHistogram = window.findChild<QLabel*>("lblLoadingHistogram");
+    QLabel* onWindow = window.findChild<QLabel*>("lblLoadingWindow");
+    ASSERT_NE(overHistogram, nullptr);
+    ASSERT_NE(onWindow, nullptr);
+    EXPECT_EQ(overHistogram->text(), "Loading data ...");
+    NoticePaints notices;
+    overHistogram->installEventFilter(&notices);
+    onWindow->installEventFilter(&notices);
+    window.chkInclude[0]->click();  // a thousand games: no notice
+    EXPECT_TRUE(notices.Painted.empty());
+
+    testing::WriteGamesLog(Log, ManyGames(1001));
+    using Painted = std::pair<std::string, Qt::CursorShape>;
+    for (const bool data : {false, true}) {
+        SCOPED_TRACE(data ? "data view" : "histogram view");
+        window.optDisplay[data ? 1 : 0]->click();
+        notices.Painted.clear();
+        window.chkInclude[0]->click();
+        const Painted expected{data ? "lblLoadingWindow" : "lblLoadingHistogram", Qt::WaitCursor};
+        EXPECT_NE(std::find(notices.Painted.begin(), notices.Painted.end(), expected), notices.Painted.end());
+        EXPECT_EQ(Text(window.lblGames[3]), "1,001");
+        EXPECT_TRUE(overHistogram->isHidden());
+        EXPECT_TRUE(onWindow->isHidden());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A long run that fails takes the hourglass down before the program's own message box tells why.
+TEST(GamesLogWindowMessage, AFailedLongRunIsToldWithTheNormalPointer) {
+    testing::TempFolder folder{"games-log-failed-long"};
+    testing::RecordingPorts recorder;
+    const Ports recorded = recorder.Ports();
+    Program program(GamePaths{.DataFolder = folder.Path()},
+                    {.Sounds = &recorded.Sounds, .Printer = &recorded.Printer, .Help = &recorded.Help});
+    std::vector<GameResult> games = ManyGames(1001);
+    games[500][0] = Money::Max();
+    testing::WriteGamesLog(folder / "Huge.glg", games);
+    program.Game.State.GamesLog.GamesLogFilePath = (folder / "Huge.glg").string();
+    std::optional<bool> hourglass;
+    testing::WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Games Log Error");
+        hourglass = QApplication::overrideCursor() != nullptr;
+        box.accept();
+    });
+    program.Table.Windows().Show(SavedWindow::GamesLog);
+    ASSERT_TRUE(testing::WaitUntil([&] { return hourglass.has_value(); }));
+    EXPECT_FALSE(*hourglass);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(GamesLogWindowTest, PrintsWithNothingIncludedOnlyTellSo) {
