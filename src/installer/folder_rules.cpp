@@ -136,7 +136,8 @@ std::string NotAProgramFolderCause(const std::string& folder, const std::string&
     const auto isOneOf = [&forms](const std::array<std::string, 2>& others) {
         return std::find_first_of(forms.begin(), forms.end(), others.begin(), others.end()) != forms.end();
     };
-    const std::string example = home.empty() ? "." : ", such as ~/Rolvenna.";
+    // A word joiner keeps "~/Rolvenna" on one line where the message box wraps the text.
+    const std::string example = home.empty() ? "." : ", such as ~/\u2060Rolvenna.";
     if (!home.empty() && FolderForms(home)[0] != "/" && isOneOf(FolderForms(home)))
         return "It is the home folder itself, not a folder of the game's own. Enter a new folder inside "
                "it" +

@@ -37,10 +37,10 @@ TEST(InstallerFolders, TheChoiceIsTrimmedCheckedAndOnlyItsLastLevelCreated) {
         "The name is not a whole path. Start it with \"/\", or with \"~/\" for the home folder.";
     const std::string system =
         "It is a folder of the system, not a folder of the game's own. Enter a new folder for the game, "
-        "such as ~/Rolvenna.";
+        "such as ~/\u2060Rolvenna.";
     const std::string homeItself =
         "It is the home folder itself, not a folder of the game's own. Enter a new folder inside it, such "
-        "as ~/Rolvenna.";
+        "as ~/\u2060Rolvenna.";
     const Case cases[] = {
         {"", FolderCheck::MissingName, "", false, 0, ""},
         {"   ", FolderCheck::MissingName, "", false, 0, ""},

@@ -520,7 +520,7 @@ TEST_F(InstallerRun, AStrayKeyInTheFolderListCannotInstallIntoTheRoot) {
         boxText.toStdString(),
         "Unable to create the folder entered.\nPlease choose another.\n\nFolder: /\nCause: It is a folder "
         "of the system, not a folder of the game's own. Enter a new folder for the game, such as "
-        "~/Rolvenna.");
+        "~/\u2060Rolvenna.");
     EXPECT_EQ(welcomeAfter.toStdString(), WelcomeAsDesigned);
     EXPECT_EQ(installer.State().InstallFolder, "");
     EXPECT_FALSE(fs::exists(Home / "Desktop/rolvenna.desktop"));

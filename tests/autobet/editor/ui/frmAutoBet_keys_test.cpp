@@ -99,7 +99,7 @@ TEST_F(AutoBetWindowKeys, EscapeInTheLabelBoxDropsTheBlanksItsTextBeginsWith) {
         window->txtLabel->setText(before);
         window->txtLabel->end(false);
         QTest::keyClick(window->txtLabel, Qt::Key_Escape);
-        EXPECT_EQ(window->txtLabel->text(), after);
+        EXPECT_EQ(window->txtLabel->text().toStdString(), after.toStdString());
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->txtLabel->hasFocus());
     }
