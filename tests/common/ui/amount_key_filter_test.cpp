@@ -5,11 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -101,19 +99,6 @@ void PasteThroughContextMenu(QLineEdit& box) {
     menu->close();
 }
 
-// Drops text on the box after its last character, as dragging it there from another program does.
-void DropAtTheEnd(QLineEdit& box, const QString& text) {
-    QMimeData data;
-    data.setText(text);
-    const QPoint end(box.width() - 3, box.height() / 2);
-    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &enter);
-    QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &move);
-    QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &drop);
-}
-
 // Text that reaches a box by its context menu, a drop or an input method goes through the same rule
 // as the paste key: in when typing it would have been let in, else the box stays as it was.
 TEST(AmountKeyFilterTest, TheContextMenuADropAndAnInputMethodPasteOnlyWhatTypingWouldLetIn) {
@@ -169,7 +154,7 @@ TEST(AmountKeyFilterTest, TheContextMenuADropAndAnInputMethodPasteOnlyWhatTyping
                     PasteThroughContextMenu(*box);
                     break;
                 case Path::Drop:
-                    DropAtTheEnd(*box, c.Text);
+                    testing::DropTextAtTheEnd(*box, c.Text);
                     break;
                 case Path::InputMethod: {
                     QInputMethodEvent commit;

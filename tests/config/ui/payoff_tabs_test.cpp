@@ -96,6 +96,26 @@ TEST_F(PayoffTabs, APayoffTypedInTheTabPaysTheNextRollAndMovesTheAdvantage) {
     EXPECT_EQ(state.Bets.BetAmount[bet::Bankroll] - bankroll, 9_m);
 }
 
+// Text dropped on the cell editor goes in only where typing it would have: digits in a Win cell,
+// nothing in a to/for cell.
+TEST_F(PayoffTabs, TextDroppedOnTheEditorGoesInOnlyWhereTypingItWould) {
+    auto window = Open(TabPayoffs);
+    PayoffsPage& payoffs = *window->PayoffsTab;
+    ASSERT_EQ(payoffs.Model.Left(), ListWinX);
+    payoffs.txtPayoffs->setFocus();
+    payoffs.txtPayoffs->end(false);
+    const QString win = payoffs.txtPayoffs->text();
+    testing::DropTextAtTheEnd(*payoffs.txtPayoffs, "2abc");
+    EXPECT_EQ(payoffs.txtPayoffs->text().toStdString(), win.toStdString());
+    testing::DropTextAtTheEnd(*payoffs.txtPayoffs, "5");
+    EXPECT_EQ(payoffs.txtPayoffs->text().toStdString(), win.toStdString() + "5");
+    QTest::keyClick(payoffs.txtPayoffs, Qt::Key_Right);
+    ASSERT_EQ(payoffs.Model.Left(), ListToForX);
+    const QString toFor = payoffs.txtPayoffs->text();
+    testing::DropTextAtTheEnd(*payoffs.txtPayoffs, "5");
+    EXPECT_EQ(payoffs.txtPayoffs->text().toStdString(), toFor.toStdString());
+}
+
 TEST_F(PayoffTabs, KeysToForAndTheRefusedWager) {
     auto window = Open(TabPayoffs);
     PayoffsPage& payoffs = *window->PayoffsTab;
