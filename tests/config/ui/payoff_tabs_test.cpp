@@ -211,6 +211,22 @@ TEST_F(PayoffTabs, AdvantageMenusAndScrolling) {
     EXPECT_EQ(advantage.TopBet(), 63);
 }
 
+TEST_F(PayoffTabs, TextDroppedOnAProbabilityCellGoesInOnlyWhereTypingItWould) {
+    auto window = Open(TabProbability);
+    ProbabilityPage& grid = *window->ProbabilityTab;
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(80, 21 * 6 + 20));  // the total 7
+    ASSERT_EQ(grid.txtPercent->text(), "16.667");
+    grid.txtPercent->setFocus();
+    grid.txtPercent->selectAll();
+    QTest::keyClicks(grid.txtPercent, "2.5");
+    const std::pair<QString, std::string> drops[] = {
+        {"x1", "2.5"}, {"1.5", "2.5"}, {"25", "2.525"}, {"1", "2.525"}};
+    for (const auto& [dropped, expected] : drops) {
+        testing::DropTextAtTheEnd(*grid.txtPercent, dropped);
+        EXPECT_EQ(grid.txtPercent->text().toStdString(), expected) << dropped.toStdString();
+    }
+}
+
 TEST_F(PayoffTabs, ProbabilityGridEditsSavesAndReopensByteForByte) {
     auto window = Open(TabProbability);
     ProbabilityPage& grid = *window->ProbabilityTab;
