@@ -14,9 +14,11 @@ const std::array<TableTheme, TableThemeCount> TableThemes = {{
      "mnuSetNightLightsTable",
      {0x000000, 0x11FFFF, 0xFFFF55, 0xFF1111, 0x0000FF, 0x00FF00, 0x0000FF, 0xFFFFFF},
      0},
+    // On the light wood every lettering colour is dark enough to read: the place numbers and
+    // propositions in a dark olive, the Field in a dark orange (both shades of the colour chart).
     {"Set &woodgrain table",
      "mnuSetWoodgrainTable",
-     {0x66B3FF, 0x001A33, 0x000077, 0x000000, 0x11FFFF, 0x0055AA, 0x000000, 0xFFFFFF},
+     {0x66B3FF, 0x001A33, 0x000077, 0x000000, 0x004444, 0x003366, 0x000000, 0xFFFFFF},
      6},
     {"Set &orange fizz table",
      "mnuSetOrangeFizzTable",

@@ -1,5 +1,7 @@
 #include "installer/folder_rules.h"
 
+#include <algorithm>
+#include <array>
 #include <system_error>
 
 namespace rv::installer {
@@ -61,7 +63,93 @@ std::string CreationCause(const fs::path& folder, const std::error_code& error) 
     return SystemErrorText(error) + ".";
 }
 
+// The folders of the system and of all users: the top level of the file system and the shared
+// folders below "/usr", "/usr/local" and "/var".
+constexpr std::string_view SystemFolders[] = {
+    "/",
+    "/bin",
+    "/boot",
+    "/dev",
+    "/etc",
+    "/home",
+    "/lib",
+    "/lib32",
+    "/lib64",
+    "/libx32",
+    "/lost+found",
+    "/media",
+    "/mnt",
+    "/opt",
+    "/proc",
+    "/run",
+    "/sbin",
+    "/srv",
+    "/sys",
+    "/tmp",
+    "/usr",
+    "/usr/bin",
+    "/usr/games",
+    "/usr/include",
+    "/usr/lib",
+    "/usr/lib32",
+    "/usr/lib64",
+    "/usr/libexec",
+    "/usr/libx32",
+    "/usr/sbin",
+    "/usr/share",
+    "/usr/src",
+    "/usr/local",
+    "/usr/local/bin",
+    "/usr/local/etc",
+    "/usr/local/games",
+    "/usr/local/include",
+    "/usr/local/lib",
+    "/usr/local/sbin",
+    "/usr/local/share",
+    "/usr/local/src",
+    "/var",
+    "/var/cache",
+    "/var/lib",
+    "/var/local",
+    "/var/opt",
+    "/var/tmp",
+};
+
+// A folder without "." and "..", links and a trailing "/": as written and with its links followed
+// (the missing part of a folder that does not exist yet stays as written).
+std::array<std::string, 2> FolderForms(const std::string& folder) {
+    const auto tidy = [](const fs::path& path) {
+        std::string text = path.lexically_normal().string();
+        while (text.size() > 1 && text.back() == '/')
+            text.pop_back();
+        return text;
+    };
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(folder, error);
+    return {tidy(folder), tidy(error ? fs::path(folder) : resolved)};
+}
+
 }  // namespace
+
+std::string NotAProgramFolderCause(const std::string& folder, const std::string& home) {
+    const std::array<std::string, 2> forms = FolderForms(folder);
+    const auto isOneOf = [&forms](const std::array<std::string, 2>& others) {
+        return std::find_first_of(forms.begin(), forms.end(), others.begin(), others.end()) != forms.end();
+    };
+    // A word joiner keeps "~/Rolvenna" on one line where the message box wraps the text.
+    const std::string example = home.empty() ? "." : ", such as ~/\u2060Rolvenna.";
+    if (!home.empty() && FolderForms(home)[0] != "/" && isOneOf(FolderForms(home)))
+        return "It is the home folder itself, not a folder of the game's own. Enter a new folder inside "
+               "it" +
+               example;
+    for (const std::string_view system : SystemFolders) {
+        if (forms[0] == system || forms[1] == system)
+            return "It is a folder of the system, not a folder of the game's own. Enter a new folder for "
+                   "the game" +
+                   example;
+    }
+    return {};
+}
 
 FolderAcceptance AcceptInstallFolder(std::string_view typed, const std::string& home) {
     const std::string trimmed = TrimBlanks(typed);
@@ -85,6 +173,10 @@ FolderAcceptance AcceptInstallFolder(std::string_view typed, const std::string& 
                        "folder.");
     if (folder.back() != '/')
         folder += '/';
+    // Checked before anything is created or copied: a stray key in the folder list must not
+    // scatter the game over the root or a system folder.
+    if (const std::string cause = NotAProgramFolderCause(folder, home); !cause.empty())
+        return Refused(std::errc::permission_denied, trimmed, cause);
 
     FolderAcceptance accepted;
     accepted.Result = FolderCheck::Accepted;

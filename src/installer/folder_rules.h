@@ -31,9 +31,16 @@ struct FolderAcceptance {
     bool Created = false;
 };
 
+// Why a folder is no place for the game's files, or empty when it may take them: the root, the
+// system's own folders ("/usr", "/bin", "/etc" and the like) and the home folder itself hold other
+// files than one program's, and copying the game and its bundled libraries into them would mix the
+// two beyond taking apart. `folder` is absolute; "." and ".." and links are followed.
+std::string NotAProgramFolderCause(const std::string& folder, const std::string& home);
+
 // Checks the folder typed or chosen in the chooser and creates it when it is missing. Only the
 // last level is created: a missing parent is a folder error, as is a text that is no absolute path
-// ("~" stands for the home folder) or names something that is not a folder.
+// ("~" stands for the home folder), names something that is not a folder, or names a folder that
+// is no place for the game (NotAProgramFolderCause).
 FolderAcceptance AcceptInstallFolder(std::string_view typed, const std::string& home);
 
 // Where the folder list opens for a target text: the folder it names, or the nearest folder above

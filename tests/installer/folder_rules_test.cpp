@@ -35,6 +35,12 @@ TEST(InstallerFolders, TheChoiceIsTrimmedCheckedAndOnlyItsLastLevelCreated) {
     };
     const std::string notWhole =
         "The name is not a whole path. Start it with \"/\", or with \"~/\" for the home folder.";
+    const std::string system =
+        "It is a folder of the system, not a folder of the game's own. Enter a new folder for the game, "
+        "such as ~/\u2060Rolvenna.";
+    const std::string homeItself =
+        "It is the home folder itself, not a folder of the game's own. Enter a new folder inside it, such "
+        "as ~/\u2060Rolvenna.";
     const Case cases[] = {
         {"", FolderCheck::MissingName, "", false, 0, ""},
         {"   ", FolderCheck::MissingName, "", false, 0, ""},
@@ -52,6 +58,22 @@ TEST(InstallerFolders, TheChoiceIsTrimmedCheckedAndOnlyItsLastLevelCreated) {
         {" ./Games ", FolderCheck::FolderError, "", false, 52, "Folder: ./Games\rCause: " + notWhole},
         {h + "/two\nlines", FolderCheck::FolderError, h + "/two\nlines", false, 52,
          "Folder: " + h + "/two\nlines\rCause: A folder name cannot hold a line break."},
+        // The root, the system's folders and the home folder itself are no place for the game,
+        // however they are written.
+        {"/", FolderCheck::FolderError, "", false, 70, "Folder: /\rCause: " + system},
+        {" /usr/ ", FolderCheck::FolderError, "", false, 70, "Folder: /usr/\rCause: " + system},
+        {"/usr/../bin", FolderCheck::FolderError, "", false, 70, "Folder: /usr/../bin\rCause: " + system},
+        {"//usr/local/./share", FolderCheck::FolderError, "", false, 70,
+         "Folder: //usr/local/./share\rCause: " + system},
+        {"/etc", FolderCheck::FolderError, "", false, 70, "Folder: /etc\rCause: " + system},
+        {"~", FolderCheck::FolderError, "", false, 70, "Folder: ~\rCause: " + homeItself},
+        {h + "/", FolderCheck::FolderError, "", false, 70, "Folder: " + h + "/\rCause: " + homeItself},
+        {h + "/Existing/..", FolderCheck::FolderError, "", false, 70,
+         "Folder: " + h + "/Existing/..\rCause: " + homeItself},
+        {"/usr/local/games/Rolvenna-test-folder-that-is-not-there/x", FolderCheck::FolderError, "", false, 76,
+         "Folder: /usr/local/games/Rolvenna-test-folder-that-is-not-there/x\rCause: "
+         "/usr/local/games/Rolvenna-test-folder-that-is-not-there does not exist (only the last level of a "
+         "folder is created)."},
     };
     for (const Case& c : cases) {
         const FolderAcceptance result = AcceptInstallFolder(c.Typed, h);
@@ -71,6 +93,13 @@ TEST(InstallerFolders, TheChoiceIsTrimmedCheckedAndOnlyItsLastLevelCreated) {
     }
     EXPECT_EQ(AcceptInstallFolder("~/Games", "").Problem,
               "Folder: ~/Games\rCause: There is no home folder for \"~\" to stand for.");
+    // Without a home folder no example is offered; a folder of its own below a system folder is
+    // the game's.
+    EXPECT_EQ(AcceptInstallFolder("/", "").Problem,
+              "Folder: /\rCause: It is a folder of the system, not a folder of the game's own. Enter a new "
+              "folder for the game.");
+    EXPECT_EQ(NotAProgramFolderCause("/opt/Rolvenna/", h), "");
+    EXPECT_EQ(NotAProgramFolderCause(h + "/Rolvenna/", h), "");
 }
 
 TEST(InstallerFolders, TheFolderListStartsOnTheTargetOrTheNearestFolderAboveIt) {

@@ -14,6 +14,7 @@ namespace rv::editor {
 
 inline constexpr int SpaceKey = 32;
 inline constexpr int EnterKey = 13;
+inline constexpr int EscapeKey = 27;
 // Every box of the editors holds at most this many characters.
 inline constexpr int MaxBoxLength = 80;
 
@@ -77,7 +78,8 @@ int FilterWidthKey(const BoxKey& box, int key, int widthLimit, const TextWidth& 
 
 // The label box: no leading blank, a label name at most 397 pixels wide, a comment (it begins
 // with an apostrophe) at most the script view's width less 26 pixels, 80 characters. The box's
-// leading blanks are dropped first (`box.Text` comes back without them).
+// leading blanks are dropped first (`box.Text` comes back without them), for every key but
+// Backspace and a blank at the start, Escape included.
 inline constexpr int LabelWidthLimit = 397;
 inline constexpr int CommentWidthMargin = 26;
 int FilterLabelKey(BoxKey& box, int key, int viewWidth, const TextWidth& width);

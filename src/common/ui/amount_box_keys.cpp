@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "common/amount_box.h"
-#include "common/pasted_amount.h"
+#include "common/ui/amount_box_paste.h"
 
 namespace rv {
 
@@ -16,8 +16,7 @@ bool TakeAmountBoxKey(QLineEdit& box, const QKeyEvent& event, const AmountBoxRul
         box.hasSelectedText() ? static_cast<int>(box.selectedText().size()) : 0, rules.MaxLength};
     if (event.matches(QKeySequence::Paste)) {
         // The line edit's own paste reports the change as the player's edit, as typing does.
-        if (PasteIntoAmountBox(state, QApplication::clipboard()->text().toStdString(), rules.DecimalsAllowed,
-                               rules.MinusAllowed))
+        if (AmountPasteAllowed(box, QApplication::clipboard()->text(), rules))
             box.paste();
         return true;
     }

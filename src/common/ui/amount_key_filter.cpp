@@ -4,12 +4,19 @@
 #include <QLineEdit>
 
 #include "common/ui/amount_box_keys.h"
+#include "common/ui/amount_box_paste.h"
 
 namespace rv {
 
 AmountKeyFilter::AmountKeyFilter(QLineEdit* box, int decimalsAllowed, bool minusAllowed)
     : QObject(box), m_box(box), m_decimalsAllowed(decimalsAllowed), m_minusAllowed(minusAllowed) {
     box->installEventFilter(this);
+    new AmountPasteGuard(
+        box, [this] { return std::optional(Rules()); }, this);
+}
+
+AmountBoxRules AmountKeyFilter::Rules() const {
+    return {m_box->maxLength() >= 32767 ? 0 : m_box->maxLength(), m_decimalsAllowed, m_minusAllowed};
 }
 
 void AmountKeyFilter::SetRules(int decimalsAllowed, bool minusAllowed) {
@@ -21,9 +28,7 @@ bool AmountKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_box || event->type() != QEvent::KeyPress)
         return false;
     // The same rule as every other amount box: no modifier types or pastes what the filter refuses.
-    const AmountBoxRules rules{m_box->maxLength() >= 32767 ? 0 : m_box->maxLength(), m_decimalsAllowed,
-                               m_minusAllowed};
-    return TakeAmountBoxKey(*m_box, *static_cast<QKeyEvent*>(event), rules);
+    return TakeAmountBoxKey(*m_box, *static_cast<QKeyEvent*>(event), Rules());
 }
 
 }  // namespace rv

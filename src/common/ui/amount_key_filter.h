@@ -2,13 +2,16 @@
 
 #include <QObject>
 
+#include "common/ui/amount_box_keys.h"
+
 class QLineEdit;
 
 namespace rv {
 
 // Applies the amount-box key rules (TakeAmountBoxKey) to a line edit: every typed character goes
-// through FilterNumericKeyPress before it is inserted, a paste only when typing it would have been
-// let in, and no Ctrl, Alt or Meta key types past the filter. Editing keys (arrows, Delete, Home,
+// through FilterNumericKeyPress before it is inserted, a paste (by key, context menu, middle button
+// or drop: AmountPasteGuard) only when typing it would have been let in, and no Ctrl, Alt or Meta
+// key types past the filter. Editing keys (arrows, Delete, Home,
 // End), Enter and the control keys (Tab, Esc) pass untouched, as they never reach a key-press filter.
 class AmountKeyFilter : public QObject {
     Q_OBJECT
@@ -21,6 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    AmountBoxRules Rules() const;
+
     QLineEdit* m_box;
     int m_decimalsAllowed;
     bool m_minusAllowed;

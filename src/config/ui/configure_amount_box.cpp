@@ -5,6 +5,7 @@
 
 #include "common/amount_box.h"
 #include "common/ui/amount_box_keys.h"
+#include "common/ui/amount_box_paste.h"
 
 namespace rv {
 
@@ -14,10 +15,15 @@ ConfigureAmountBox::ConfigureAmountBox(QWidget* parent, int maxLength, int decim
       m_decimalsAllowed(decimalsAllowed),
       m_minusAllowed(minusAllowed) {
     setContextMenuPolicy(Qt::NoContextMenu);
+    new AmountPasteGuard(this, [this] { return std::optional(Rules()); });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         Recolour();
         emit Edited(text);
     });
+}
+
+AmountBoxRules ConfigureAmountBox::Rules() const {
+    return {m_maxLength, m_decimalsAllowed, m_minusAllowed};
 }
 
 void ConfigureAmountBox::Fill(const QString& text) {
@@ -47,7 +53,7 @@ void ConfigureAmountBox::keyPressEvent(QKeyEvent* event) {
     if (text().startsWith('<') && !event->text().isEmpty() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         clear();
-    if (TakeAmountBoxKey(*this, *event, {m_maxLength, m_decimalsAllowed, m_minusAllowed}))
+    if (TakeAmountBoxKey(*this, *event, Rules()))
         return;
     QLineEdit::keyPressEvent(event);
 }

@@ -2,11 +2,13 @@
 
 #include <QLineEdit>
 
+#include "common/ui/amount_box_keys.h"
+
 namespace rv {
 
 // A Configure amount box: what is typed goes through the amount key filter, at most `maxLength`
-// characters, and a pasted text only when typing it would have been let in. The length limits typing
-// only, so a longer amount filled in from the settings shows whole and is not cut.
+// characters, and a pasted or dropped text only when typing it would have been let in. The length limits
+// typing only, so a longer amount filled in from the settings shows whole and is not cut.
 class ConfigureAmountBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -23,6 +25,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    AmountBoxRules Rules() const;
     void Recolour();
     int m_maxLength;
     int m_decimalsAllowed;

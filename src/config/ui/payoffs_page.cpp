@@ -14,6 +14,7 @@
 #include "common/message_box.h"
 #include "common/money_text.h"
 #include "common/ui/amount_box_keys.h"
+#include "common/ui/amount_box_paste.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "config/settlement_inputs.h"
@@ -100,6 +101,7 @@ PayoffsPage::PayoffsPage(QWidget* page, Game& game) : QWidget(page), Model(game)
     txtPayoffs->setPalette(white);
     txtPayoffs->hide();
     txtPayoffs->installEventFilter(this);
+    new AmountPasteGuard(txtPayoffs, [this] { return EditorRules(); });
     connect(txtPayoffs, &QLineEdit::textEdited, this, [this](const QString& text) {
         Model.SetText(text.toStdString());
         ShowEditor();
@@ -303,11 +305,16 @@ bool PayoffsPage::HandleEditorKey(QKeyEvent* event) {
         ShowEditor();
         return true;
     }
+    return TakeAmountBoxKey(*txtPayoffs, *event, *EditorRules());
+}
+
+std::optional<AmountBoxRules> PayoffsPage::EditorRules() const {
+    // A to/for cell takes only "t", "f" and the blank, as typed keys: nothing is pasted into it.
+    if (Model.IsToForColumn())
+        return std::nullopt;
     const bool win = Model.IsWinColumn();
-    return TakeAmountBoxKey(*txtPayoffs, *event,
-                            {.MaxLength = MaxEditorLength,
-                             .DecimalsAllowed = win ? 2 : 0,
-                             .MinusAllowed = win && !Model.InList()});
+    return AmountBoxRules{
+        .MaxLength = MaxEditorLength, .DecimalsAllowed = win ? 2 : 0, .MinusAllowed = win && !Model.InList()};
 }
 
 bool PayoffsPage::eventFilter(QObject* watched, QEvent* event) {

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
+#include "common/ui/amount_box_keys.h"
 #include "config/payoff_list_model.h"
 
 class QLabel;
@@ -51,6 +53,8 @@ protected:
 private:
     bool HandleNavigationKey(int key);
     bool HandleEditorKey(QKeyEvent* event);
+    // The typing rules of the cell editor for the cell it edits; none for a to/for cell.
+    std::optional<AmountBoxRules> EditorRules() const;
     // Shows the model's editor: place, width, text, colour, visibility and focus.
     void ShowEditor();
     void TablesChanged();

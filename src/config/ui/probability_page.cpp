@@ -23,6 +23,7 @@
 #include "common/font_fit.h"
 #include "common/money_text.h"
 #include "common/ui/amount_box_keys.h"
+#include "common/ui/amount_box_paste.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "config/ui/configure_amount_box.h"
@@ -124,6 +125,7 @@ ProbabilityPage::ProbabilityPage(QWidget* page, Game& game) : QWidget(page), m_g
     txtPercent->setContextMenuPolicy(Qt::NoContextMenu);
     txtPercent->hide();
     txtPercent->installEventFilter(this);
+    new AmountPasteGuard(txtPercent, [this] { return EditorRules(); });
     connect(txtPercent, &QLineEdit::textEdited, this, [this](const QString& text) {
         const Rgb colour = ColorBySign(text.toStdString());
         QPalette p = txtPercent->palette();
@@ -466,18 +468,24 @@ bool ProbabilityPage::EditorKey(QKeyEvent* event) {
     }
     if (!HasSelection())
         return true;
-    const ProbabilityGridCell cell = Selected();
     // A locked cell takes nothing in until it is unlocked; its text may still be copied, and Tab and
     // Esc still reach the window.
-    if (m_game.State.Dice.DiceProbability.Flag(cell.Column, cell.Row) > 0 &&
-        !event->matches(QKeySequence::Copy)) {
+    if (!EditorRules() && !event->matches(QKeySequence::Copy)) {
         const QString typed = event->text();
         return !plain || event->key() == Qt::Key_Backspace ||
                (!typed.isEmpty() && typed.at(0).unicode() >= 0x20) || event->matches(QKeySequence::Paste) ||
                event->matches(QKeySequence::Cut);
     }
-    return TakeAmountBoxKey(*txtPercent, *event,
-                            {.MaxLength = 0, .DecimalsAllowed = 3, .MinusAllowed = true});
+    return TakeAmountBoxKey(*txtPercent, *event, *EditorRules());
+}
+
+std::optional<AmountBoxRules> ProbabilityPage::EditorRules() const {
+    if (!HasSelection())
+        return std::nullopt;
+    const ProbabilityGridCell cell = Selected();
+    if (m_game.State.Dice.DiceProbability.Flag(cell.Column, cell.Row) > 0)
+        return std::nullopt;
+    return AmountBoxRules{.MaxLength = 0, .DecimalsAllowed = 3, .MinusAllowed = true};
 }
 
 bool ProbabilityPage::eventFilter(QObject* watched, QEvent* event) {

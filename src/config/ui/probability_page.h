@@ -2,7 +2,9 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
+#include "common/ui/amount_box_keys.h"
 #include "dice/probability_grid_model.h"
 
 class QAction;
@@ -87,6 +89,8 @@ private:
     QFrame* BuildAxisPanel(int die, ConfigureAmountBox*& box, std::array<QRadioButton*, 3>& axes);
     void LoadProbabilityEditor();
     bool EditorKey(QKeyEvent* event);
+    // The typing rules of the cell editor; none while no cell is chosen or the cell is locked.
+    std::optional<AmountBoxRules> EditorRules() const;
     bool HasSelection() const;
     ProbabilityGridCell Selected() const;
     void ApplyRollsOutOf();

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "common/amount_box.h"
+#include "common/ui/amount_box_paste.h"
 #include "common/ui/fonts.h"
 #include "table/table_input.h"
 #include "table/ui/table_key_codes.h"
@@ -18,6 +19,7 @@ KeyInBox::KeyInBox(QWidget* parent) : QLineEdit(parent) {
     setTextMargins(0, 0, 0, 0);
     setMouseTracking(true);
     connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
+    new AmountPasteGuard(this, [this] { return std::optional(m_rules); });
     FitText();
 }
 

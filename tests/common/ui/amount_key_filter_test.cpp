@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "config/ui/configure_amount_box.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
@@ -77,6 +81,88 @@ TEST(AmountKeyFilterTest, NoModifierTypesOrPastesWhatTheFilterRefuses) {
             QTest::keyClicks(box, "12");
             QApplication::clipboard()->setText(c.Clipboard);
             QTest::keyClick(box, c.Key, c.Modifiers);
+            EXPECT_EQ(box->text().toStdString(), c.Expected);
+        }
+    }
+}
+
+// Pastes through the box's own context menu, as a right-click and its Paste item do.
+void PasteThroughContextMenu(QLineEdit& box) {
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4), box.mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(&box, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* item : menu->actions()) {
+        if (item->text().section('\t', 0, 0) == QLineEdit::tr("&Paste"))
+            item->trigger();
+    }
+    menu->close();
+}
+
+// Text that reaches a box by its context menu, a drop or an input method goes through the same rule
+// as the paste key: in when typing it would have been let in, else the box stays as it was.
+TEST(AmountKeyFilterTest, TheContextMenuADropAndAnInputMethodPasteOnlyWhatTypingWouldLetIn) {
+    enum class Path { ContextMenu, Drop, InputMethod };
+    struct Case {
+        const char* Name;
+        Path How;
+        QString Text;
+        const char* Expected;  // after "12" was typed
+    };
+    const Case cases[] = {
+        {"menu: letters", Path::ContextMenu, "12abc", "12"},
+        {"menu: a minus", Path::ContextMenu, "-3", "12"},
+        {"menu: digits", Path::ContextMenu, "34", "1234"},
+        {"drop: letters", Path::Drop, "12abc", "12"},
+        {"drop: a second point", Path::Drop, ".5.5", "12"},
+        {"drop: digits", Path::Drop, "34", "1234"},
+        {"input method: a letter", Path::InputMethod, "x", "12"},
+        {"input method: a digit", Path::InputMethod, "5", "125"},
+    };
+
+    // A box of a dialog, a Configure box (which has no context menu) and the table's key-in box,
+    // in the program as main builds it.
+    QWidget dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* dialogBox = new QLineEdit(&dialog);
+    dialogBox->setObjectName("dialog box");
+    new AmountKeyFilter(dialogBox, 2, false);
+    auto* configureBox = new ConfigureAmountBox(&dialog, 7, 2, false);
+    configureBox->setObjectName("Configure box");
+    layout->addWidget(dialogBox);
+    layout->addWidget(configureBox);
+    dialog.show();
+    testing::RecordedProgram program;
+    program.Table.show();
+    program.Table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Table, testing::HangMilliseconds));
+    QTest::keyClick(program.Table.picLayout, Qt::Key_F9);
+    ASSERT_TRUE(program.Table.txtEnterBet->isVisible());
+    QLineEdit* const boxes[] = {dialogBox, configureBox, program.Table.txtEnterBet};
+
+    for (QLineEdit* box : boxes) {
+        for (const Case& c : cases) {
+            if (c.How == Path::ContextMenu && box->contextMenuPolicy() != Qt::DefaultContextMenu)
+                continue;
+            SCOPED_TRACE(::testing::Message() << box->objectName().toStdString() << ": " << c.Name);
+            box->setText("");
+            box->setFocus();
+            QTest::keyClicks(box, "12");
+            switch (c.How) {
+                case Path::ContextMenu:
+                    QApplication::clipboard()->setText(c.Text);
+                    PasteThroughContextMenu(*box);
+                    break;
+                case Path::Drop:
+                    testing::DropTextAtTheEnd(*box, c.Text);
+                    break;
+                case Path::InputMethod: {
+                    QInputMethodEvent commit;
+                    commit.setCommitString(c.Text);
+                    QApplication::sendEvent(box, &commit);
+                    break;
+                }
+            }
             EXPECT_EQ(box->text().toStdString(), c.Expected);
         }
     }

@@ -96,6 +96,26 @@ TEST_F(PayoffTabs, APayoffTypedInTheTabPaysTheNextRollAndMovesTheAdvantage) {
     EXPECT_EQ(state.Bets.BetAmount[bet::Bankroll] - bankroll, 9_m);
 }
 
+// Text dropped on the cell editor goes in only where typing it would have: digits in a Win cell,
+// nothing in a to/for cell.
+TEST_F(PayoffTabs, TextDroppedOnTheEditorGoesInOnlyWhereTypingItWould) {
+    auto window = Open(TabPayoffs);
+    PayoffsPage& payoffs = *window->PayoffsTab;
+    ASSERT_EQ(payoffs.Model.Left(), ListWinX);
+    payoffs.txtPayoffs->setFocus();
+    payoffs.txtPayoffs->end(false);
+    const QString win = payoffs.txtPayoffs->text();
+    testing::DropTextAtTheEnd(*payoffs.txtPayoffs, "2abc");
+    EXPECT_EQ(payoffs.txtPayoffs->text().toStdString(), win.toStdString());
+    testing::DropTextAtTheEnd(*payoffs.txtPayoffs, "5");
+    EXPECT_EQ(payoffs.txtPayoffs->text().toStdString(), win.toStdString() + "5");
+    QTest::keyClick(payoffs.txtPayoffs, Qt::Key_Right);
+    ASSERT_EQ(payoffs.Model.Left(), ListToForX);
+    const QString toFor = payoffs.txtPayoffs->text();
+    testing::DropTextAtTheEnd(*payoffs.txtPayoffs, "5");
+    EXPECT_EQ(payoffs.txtPayoffs->text().toStdString(), toFor.toStdString());
+}
+
 TEST_F(PayoffTabs, KeysToForAndTheRefusedWager) {
     auto window = Open(TabPayoffs);
     PayoffsPage& payoffs = *window->PayoffsTab;
@@ -189,6 +209,22 @@ TEST_F(PayoffTabs, AdvantageMenusAndScrolling) {
     advantage.vsbAdvantage->setValue(63);
     EXPECT_EQ(state.Settings.AdvantageListTopRow, 63);
     EXPECT_EQ(advantage.TopBet(), 63);
+}
+
+TEST_F(PayoffTabs, TextDroppedOnAProbabilityCellGoesInOnlyWhereTypingItWould) {
+    auto window = Open(TabProbability);
+    ProbabilityPage& grid = *window->ProbabilityTab;
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(80, 21 * 6 + 20));  // the total 7
+    ASSERT_EQ(grid.txtPercent->text(), "16.667");
+    grid.txtPercent->setFocus();
+    grid.txtPercent->selectAll();
+    QTest::keyClicks(grid.txtPercent, "2.5");
+    const std::pair<QString, std::string> drops[] = {
+        {"x1", "2.5"}, {"1.5", "2.5"}, {"25", "2.525"}, {"1", "2.525"}};
+    for (const auto& [dropped, expected] : drops) {
+        testing::DropTextAtTheEnd(*grid.txtPercent, dropped);
+        EXPECT_EQ(grid.txtPercent->text().toStdString(), expected) << dropped.toStdString();
+    }
 }
 
 TEST_F(PayoffTabs, ProbabilityGridEditsSavesAndReopensByteForByte) {

@@ -484,6 +484,48 @@ TEST_F(InstallerRun, EscapeOrTheCloseBoxAfterAFolderErrorIsACancelThatCopiesAndW
     }
 }
 
+TEST_F(InstallerRun, AStrayKeyInTheFolderListCannotInstallIntoTheRoot) {
+    // A distribution with nothing to copy, so that a run that took the root would write nothing.
+    rv::testing::TempFolder nothing("install-run-nothing");
+    WriteFile(nothing / "rvinstall", "rvinstall");
+    QString welcomeAfter, picked, boxTitle, boxText;
+    const Step chooser = [&picked](QWidget& window) {
+        ASSERT_EQ(window.objectName(), "frmFile");
+        auto& file = static_cast<frmFile&>(window);
+        // The player is in the folder list; "/" picks the root there and Enter presses "&Install".
+        ASSERT_TRUE(rv::testing::PressKeyIn(file, Qt::Key_D, Qt::AltModifier));
+        ASSERT_EQ(QApplication::focusWidget(), file.dirDirectory);
+        ASSERT_TRUE(rv::testing::PressKeyIn(file, Qt::Key_Slash));
+        picked = file.txtInstallFolder->text();
+        ASSERT_TRUE(rv::testing::PressKeyIn(file, Qt::Key_Return));  // the next step answers the box
+        EXPECT_TRUE(file.isVisible());
+        file.cmdCancel->click();
+    };
+    const Step refusal = [&boxTitle, &boxText](QWidget& box) {
+        boxTitle = box.windowTitle();
+        if (auto* message = dynamic_cast<frmMsg*>(&box)) {
+            boxText = message->lblMsg->text();
+            message->cmdButton[0]->click();
+        } else {
+            Unexpected()(box);
+        }
+    };
+    ModalScript script({InstallThenExit(&welcomeAfter), chooser, refusal}, Unexpected());
+    Installer installer(nothing.Path().string() + "/", Environment());
+    EXPECT_EQ(installer.Run(), Installer::Ending::Exited);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(picked, "/");
+    EXPECT_EQ(boxTitle, "Folder error");
+    EXPECT_EQ(
+        boxText.toStdString(),
+        "Unable to create the folder entered.\nPlease choose another.\n\nFolder: /\nCause: It is a folder "
+        "of the system, not a folder of the game's own. Enter a new folder for the game, such as "
+        "~/\u2060Rolvenna.");
+    EXPECT_EQ(welcomeAfter.toStdString(), WelcomeAsDesigned);
+    EXPECT_EQ(installer.State().InstallFolder, "");
+    EXPECT_FALSE(fs::exists(Home / "Desktop/rolvenna.desktop"));
+}
+
 TEST_F(InstallerRun, WithoutAHomeFolderNoFolderIsProposedAndThePlayerNamesOne) {
     QString welcomeAfter, proposed, boxTitle;
     const Step chooser = [&proposed](QWidget& window) {

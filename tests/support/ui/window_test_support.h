@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +40,20 @@ inline bool PressKeyIn(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modif
     QTest::keyClick(focus != nullptr && focus->window() == &window ? focus : &window, key, modifiers);
     QApplication::processEvents();
     return true;
+}
+
+// Drops text on a control near its right edge (after the text of a line edit), as dragging it there
+// from another program does.
+inline void DropTextAtTheEnd(QWidget& control, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint end(control.width() - 3, control.height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&control, &enter);
+    QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&control, &move);
+    QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&control, &drop);
 }
 
 // Saves a picture of the window when RV_SCREENSHOT_DIR names a folder, so each window can be looked at.

@@ -201,6 +201,8 @@ void frmAutoBet::ConnectActionBoxes() {
             [this](const QString& text) { m_action.NameText = text.toStdString(); });
 
     auto* label = new BoxEvents(txtLabel);
+    // Escape, like any key but Backspace, first drops the label's leading blanks.
+    label->EscapeIsTyped = true;
     label->Key = [this, width](editor::BoxKey& box, int key) {
         return editor::FilterLabelKey(box, key, picLoggedBets->width(), width);
     };

@@ -192,14 +192,17 @@ bool BoxEvents::eventFilter(QObject*, QEvent* event) {
             if (KeyDown && KeyDown(key->key()))
                 return true;
             const bool backspace = key->key() == Qt::Key_Backspace;
+            const bool escape = EscapeIsTyped && key->key() == Qt::Key_Escape;
             const QString text = key->text();
-            if (!Key || (!backspace && (text.size() != 1 || !text[0].isPrint())))
+            if (!Key || (!backspace && !escape && (text.size() != 1 || !text[0].isPrint())))
                 return false;
             editor::BoxKey box{m_box->text().toStdString(),
                                m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition(),
                                static_cast<int>(m_box->selectedText().size()), m_box->maxLength()};
             const std::string before = box.Text;
-            const int accepted = Key(box, backspace ? BackspaceKey : text[0].unicode());
+            const int accepted = Key(box, backspace ? BackspaceKey
+                                          : escape  ? editor::EscapeKey
+                                                    : text[0].unicode());
             if (box.Text != before) {
                 m_box->setText(QString::fromStdString(box.Text));
                 m_box->setCursorPosition(box.SelectionStart);

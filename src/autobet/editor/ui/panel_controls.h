@@ -100,6 +100,9 @@ public:
     explicit BoxEvents(QLineEdit* box);
 
     std::function<int(editor::BoxKey& box, int key)> Key;
+    // Escape reaches `Key` as a typed key (code 27) too, for a box whose rule tidies its text on
+    // any key; it still goes on to the window afterwards unless `Key` refuses it.
+    bool EscapeIsTyped = false;
     std::function<bool(int qtKey)> KeyDown;
     std::function<void()> Left;
     std::function<void()> Pressed;

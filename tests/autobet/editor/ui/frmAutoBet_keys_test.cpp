@@ -83,6 +83,28 @@ TEST_F(AutoBetWindowKeys, EscapeNeitherClosesTheWindowNorAnOpenList) {
     EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
 }
 
+// Escape in the label box is a key like any other there: the blanks the box's text begins with go
+// (a text pasted or set with them keeps them until a key is typed); the rest stays as it is.
+TEST_F(AutoBetWindowKeys, EscapeInTheLabelBoxDropsTheBlanksItsTextBeginsWith) {
+    Open();
+    const std::pair<QString, QString> cases[] = {
+        {"   Start  ", "Start  "},
+        {"  'a note", "'a note"},
+        {"Start", "Start"},
+        {"   ", ""},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before.toStdString());
+        window->txtLabel->setFocus();
+        window->txtLabel->setText(before);
+        window->txtLabel->end(false);
+        QTest::keyClick(window->txtLabel, Qt::Key_Escape);
+        EXPECT_EQ(window->txtLabel->text().toStdString(), after.toStdString());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->txtLabel->hasFocus());
+    }
+}
+
 TEST_F(AutoBetWindowKeys, AClickOnAPanelsBlankPartClosesTheListsAndGivesUpThePendingLine) {
     Open();
     for (LinePanel* panel : {window->picCondition, window->picAction}) {
