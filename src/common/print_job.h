@@ -37,7 +37,7 @@ bool FinishPrintDocument(Game& game, int32_t helpId);
 // One printout, from its first page to telling the player how it ended. A document still open on the
 // printer (a page of graphs kept for more) is finished first; then the pointer shows busy while the
 // pages are built. A printout stopped by an error ends its document when the job goes, so what was
-// printed goes out; it does not tell, as the error is told by the printout itself.
+// printed goes out; the job tells nothing then, as the printout handles its own errors.
 class PrintJob {
 public:
     // Begins the document; when it cannot begin the player is told and Begun() is false.

@@ -118,7 +118,9 @@ TEST(PrintJob, APrintoutSavedAsAFileTellsWhereItWentOnceThePointerIsBack) {
         EXPECT_GT(run.TextsPrinted, 0u);
         EXPECT_EQ(run.PrintedWithoutBusyPointer, 0);  // the pages were built under the busy pointer
         EXPECT_EQ(run.BusyDepthAfter, 0);
-        ASSERT_EQ(run.Boxes.size(), 1u);
+        EXPECT_EQ(run.Boxes.size(), 1u);
+        if (run.Boxes.size() != 1)
+            continue;
         EXPECT_EQ(
             run.Boxes[0].Text,
             "There is no printer, so the printout was saved as a PDF file:\r\r/data/Rolvenna Printout.pdf");
@@ -145,7 +147,9 @@ TEST(PrintJob, APrintoutThatCannotBeginOrBeFinishedIsToldAsAFailure) {
             SCOPED_TRACE(std::string(command.Name) +
                          (printer == PrintJobPrinterCase::CannotBegin ? " cannot begin" : " cannot finish"));
             const PrintJobRun run = RunPrintCommand(command, printer);
-            ASSERT_EQ(run.Boxes.size(), 1u);
+            EXPECT_EQ(run.Boxes.size(), 1u);
+            if (run.Boxes.size() != 1)
+                continue;
             EXPECT_EQ(run.Boxes[0].Text, PrintingFailureText);
             EXPECT_EQ(run.Boxes[0].Title, "Error");
             EXPECT_EQ(run.Boxes[0].Flags, MsgOk | MsgStop);

@@ -86,9 +86,11 @@ TEST(PrintJobInTheProgram, APrintoutWithoutAPrinterTellsThePlayerWhichFileItBeca
         const std::vector<MessageBoxRequest> boxes =
             program.Print(printout.MenuEntry, printout.Window, busyAtABox);
         const std::vector<std::filesystem::path> files = FilesInPdfFolder(folder.Path());
-        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files.size(), 1u);
+        EXPECT_EQ(boxes.size(), 1u);
+        if (files.size() != 1 || boxes.size() != 1)
+            continue;
         EXPECT_EQ(files[0].extension(), ".pdf");
-        ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].Text,
                   "There is no printer, so the printout was saved as a PDF file:\r\r" + files[0].string());
         EXPECT_EQ(boxes[0].Title, "Printout Saved");
@@ -115,7 +117,9 @@ TEST(PrintJobInTheProgram, APdfThatCannotBeWrittenIsToldAsAFailure) {
             const std::vector<MessageBoxRequest> boxes =
                 program.Print(printout.MenuEntry, printout.Window, busyAtABox);
             limit.reset();
-            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes.size(), 1u);
+            if (boxes.size() != 1)
+                continue;
             EXPECT_EQ(boxes[0].Text, "An error has occurred which prevents printing.");
             EXPECT_EQ(boxes[0].Title, "Error");
             EXPECT_EQ(boxes[0].Flags, MsgOk | MsgStop);
