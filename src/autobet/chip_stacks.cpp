@@ -5,6 +5,7 @@
 #include "bets/bet_numbers.h"
 #include "bets/table_bets.h"
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "game/game.h"
 #include "stats/statistics_up_to_date.h"
@@ -166,21 +167,11 @@ void PrintChipStacks(Game& game) {
     if (!ConfirmReadyToPrint(game))
         return;
     BringStatisticsUpToDate(game);
-    Printer& printer = game.Ports.Printer;
-    // A printout that cannot begin is told, not silently dropped.
-    if (!printer.BeginDocument("Chip-Stacks")) {
-        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
-                              .Title = "Error",
-                              .HelpId = 330,
-                              .Flags = MsgOk | MsgStop});
+    PrintJob job(game, "Chip-Stacks", 330);
+    if (!job.Begun())
         return;
-    }
     PrintList(game);
-    if (!printer.EndDocument())
-        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
-                              .Title = "Error",
-                              .HelpId = 330,
-                              .Flags = MsgOk | MsgStop});
+    job.Finish();
 }
 
 }  // namespace rv

@@ -2,6 +2,7 @@
 
 #include "autobet/text_view.h"
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "game/game.h"
 
@@ -41,13 +42,9 @@ void PrintFlagValues(Game& game) {
         return;
     const GameState& state = game.State;
     Printer& printer = game.Ports.Printer;
-    if (!printer.BeginDocument(PrintoutTitle)) {
-        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
-                              .Title = "Error",
-                              .HelpId = FlagValuesHelpId,
-                              .Flags = MsgOk | MsgStop});
+    PrintJob job(game, PrintoutTitle, FlagValuesHelpId);
+    if (!job.Begun())
         return;
-    }
     PrintCursor cursor(printer);
     cursor.SetFontSize(10);
     const std::string& gameFile = state.Roll.GameFilePath;
@@ -62,11 +59,7 @@ void PrintFlagValues(Game& game) {
     // Every flag of the table, whether or not the list on screen shows it yet.
     for (const AutoBetFlag& flag : state.Script.Store.FlagTable)
         cursor.PrintLine(FlagRowText(flag));
-    if (!printer.EndDocument())
-        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
-                              .Title = "Error",
-                              .HelpId = FlagValuesHelpId,
-                              .Flags = MsgOk | MsgStop});
+    job.Finish();
 }
 
 }  // namespace rv

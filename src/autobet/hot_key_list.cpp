@@ -5,6 +5,7 @@
 
 #include "common/file_names.h"
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
@@ -203,14 +204,9 @@ void PrintHotKeys(Game& game) {
     if (!ConfirmReadyToPrint(game))
         return;
     Printer& printer = game.Ports.Printer;
-    // A printout that cannot be made is told, so the player does not wait for paper that never comes.
-    if (!printer.BeginDocument("Hot-Keys")) {
-        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
-                              .Title = "Error",
-                              .HelpId = HotKeysHelpId,
-                              .Flags = MsgOk | MsgStop});
+    PrintJob job(game, "Hot-Keys", HotKeysHelpId);
+    if (!job.Begun())
         return;
-    }
     PrintCursor cursor(printer);
     cursor.SetFontSize(10);
     cursor.PrintLine();
@@ -222,11 +218,7 @@ void PrintHotKeys(Game& game) {
         cursor.MoveToX(fileColumn);
         cursor.PrintLine(TrimBlanks(binding.AutoBetPath) + "  -  " + TrimBlanks(binding.Description));
     }
-    if (!printer.EndDocument())
-        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
-                              .Title = "Error",
-                              .HelpId = HotKeysHelpId,
-                              .Flags = MsgOk | MsgStop});
+    job.Finish();
 }
 
 }  // namespace rv

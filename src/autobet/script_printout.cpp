@@ -7,6 +7,7 @@
 #include "common/cp1252.h"
 #include "common/last_error.h"
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "common/record_file.h"
 #include "game/game.h"
@@ -21,7 +22,8 @@ void PrintListing(Game& game) {
     const ScriptState& script = game.State.Script;
     const ScriptStore& store = script.Store;
     Printer& printer = game.Ports.Printer;
-    if (!printer.BeginDocument(ListingTitle))
+    PrintJob job(game, ListingTitle, PrintingHelpId);
+    if (!job.Begun())
         return;
     PrintCursor cursor(printer);
     PrintTitleBlock(cursor, ListingTitle, game.Ports.Clock.LocalTime());
@@ -45,7 +47,7 @@ void PrintListing(Game& game) {
         cursor.MoveToX(textLeft);
         cursor.PrintLine(line.DisplayText);
     }
-    printer.EndDocument();
+    job.Finish();
 }
 
 }  // namespace

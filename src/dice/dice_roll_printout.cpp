@@ -7,6 +7,7 @@
 
 #include "common/last_error.h"
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
@@ -22,14 +23,17 @@ void Refuse(Game& game, std::string text, int32_t helpId = 210) {
         game, {.Text = std::move(text), .Title = PrintTitle, .HelpId = helpId, .Flags = MsgOk | MsgStop});
 }
 
-// The printout traps its errors: the last error text tells what went wrong, the player is told that
-// nothing more is printed.
-void Failed(Game& game, const TrappedError& error) {
+constexpr int32_t FailureHelpId = 210;
+
+// The printout traps its errors: the last error text tells what went wrong.
+void RecordFailure(Game& game, const TrappedError& error) {
     RecordTrappedError(game.Session, error, "Dice Roll File Print");
-    ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
-                          .Title = "Error",
-                          .HelpId = 210,
-                          .Flags = MsgOk | MsgStop});
+}
+
+// ... and the player is told that nothing more is printed.
+void Failed(Game& game, const TrappedError& error) {
+    RecordFailure(game, error);
+    TellPrintingFailed(game, FailureHelpId);
 }
 
 }  // namespace
@@ -72,8 +76,8 @@ void PrintDiceRolls(Game& game) {
     }
 
     Printer& printer = game.Ports.Printer;
-    if (printer.HasOpenDocument())
-        printer.EndDocument();
+    // The page is measured on the printer that will print it, so a document still open goes first.
+    FinishPrintDocument(game, PrintingHelpId);
     const double fontSize = std::clamp(options.RollPrintFontSize, 3, 20);
     // Measuring: the column width from sample texts, the header height at 10 points.
     PrintFont font;
@@ -110,12 +114,13 @@ void PrintDiceRolls(Game& game) {
     if (ready.Answer != MessageBoxAnswer::Yes)
         return;
     UpdateDiceRollFile(game);
-    if (!printer.BeginDocument("Dice Rolls"))
-        return Failed(game, TrappedError(ErrorCode::PathFileAccess, "printer"));
+    PrintJob job(game, "Dice Rolls", FailureHelpId);
+    if (!job.Begun())
+        return RecordFailure(game, TrappedError(ErrorCode::PathFileAccess, "printer"));
     pageWidth = printer.PageWidth();
     pageHeight = printer.PageHeight();
     if (pageWidth - 100 < columnWidth || pageHeight - headerHeight < lineHeight) {
-        printer.EndDocument();
+        job.Stop();
         return Failed(game, TrappedError(ErrorCode::DivisionByZero));
     }
     PrintCursor cursor(printer);
@@ -161,7 +166,7 @@ void PrintDiceRolls(Game& game) {
         }
         const std::optional<uint8_t> byte = handle.Read(roll);
         if (!byte) {
-            printer.EndDocument();
+            job.Stop();
             return Failed(game, TrappedError(ErrorCode::PathFileAccess, dice.DiceRollFilePath));
         }
         ++counted;
@@ -180,8 +185,8 @@ void PrintDiceRolls(Game& game) {
         cursor.PrintLine(DiceRollTextLine(0, rolled, text));
         printer.SetColor(0);
     }
-    if (!printer.EndDocument())
-        Failed(game, TrappedError(ErrorCode::PathFileAccess, "printer"));
+    if (!job.Finish())
+        RecordFailure(game, TrappedError(ErrorCode::PathFileAccess, "printer"));
 }
 
 }  // namespace rv

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "dice/probability_grid_model.h"
 #include "game/game.h"
@@ -50,9 +51,8 @@ bool PrintProbabilities(Game& game, const std::string& rollsOutOfText) {
     if (!ConfirmReadyToPrint(game))
         return false;
     Printer& printer = game.Ports.Printer;
-    if (printer.HasOpenDocument())
-        printer.EndDocument();
-    if (!printer.BeginDocument("Rolvenna Probabilities"))
+    PrintJob job(game, "Rolvenna Probabilities", PrintingHelpId);
+    if (!job.Begun())
         return false;
     const GameState& state = game.State;
     PrintCursor cursor(printer);
@@ -104,7 +104,7 @@ bool PrintProbabilities(Game& game, const std::string& rollsOutOfText) {
             page.Cell(face + 1, 12 + die);
         }
     }
-    return printer.EndDocument();
+    return job.Finish();
 }
 
 }  // namespace rv

@@ -123,6 +123,9 @@ public:
     // after every "Reset table" of a Hyper-Drive run: the window then only marks itself stale and
     // figures them on its refresh timer and when the run stops, never once per game.
     virtual void UpdateGamesPlayed() = 0;
+    // The busy pointer over the program's windows while it works without the player, such as while a
+    // printout builds its pages. Calls nest: each true is matched by a false.
+    virtual void ShowBusyPointer(bool busy) { (void)busy; }
 };
 
 class Sounds {
@@ -206,7 +209,8 @@ public:
     // Finishes the document. False when it could not be finished: nothing usable was made and any
     // partial output (a PDF file) has been removed.
     virtual bool EndDocument() = 0;
-    // Where the finished document went ("the printer", or the PDF file made when there is none).
+    // The PDF file that the last finished document became when there is no printer; empty when it
+    // went to a printer or could not be finished.
     virtual std::string DocumentDestination() const = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "bets/bet_numbers.h"
 #include "common/last_error.h"
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "game/game.h"
 #include "logs/bankroll_graph_text.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* GraphTitle = "Bankroll Graph";
 constexpr int32_t GraphHelpId = 310;
+constexpr std::string_view GraphErrorPlace = "Print Bankroll Graph";
 // A graph is budgeted 4700 twips of the page; its box is 18 twips a point and 10 twips a row.
 constexpr double GraphBudget = 4700;
 constexpr double PointWidth = 18;
@@ -250,11 +252,22 @@ double PrintRefLines(const GameState& state, const BankrollGraphSession& session
     return nextTop;
 }
 
+// The page of graphs goes out. The player is told where it went, or that it failed, once the notice
+// is down; not in the middle of a Hyper-Drive run, which no box may hold up.
 void SendPage(Game& game, const char* notice) {
     ShowWaitNotice(game, {.Text = notice, .Title = GraphTitle, .Flags = 0});
     game.Ports.Events.ProcessPendingEvents();
-    game.Ports.Printer.EndDocument();
+    Printer& printer = game.Ports.Printer;
+    const bool open = printer.HasOpenDocument();
+    bool sent = true;
+    {
+        const ScopedBusyPointer busy(game);
+        sent = printer.EndDocument();
+    }
     game.Session.BankrollGraph.GraphsOnPage = 0;
+    CloseWaitNotice(game);
+    if (open && !game.State.Roll.HyperDriveOn)
+        TellHowPrintoutEnded(game, sent, GraphHelpId);
 }
 
 }  // namespace
@@ -274,31 +287,43 @@ void PrintBankrollGraph(Game& game) {
             session.GraphsOnPage = 0;
         const bool newPage = session.GraphsOnPage == 0;
         if (newPage) {
-            if (!printer.BeginDocument(GraphTitle))
-                throw TrappedError(ErrorCode::PathFileAccess, "no printer");
+            if (!printer.BeginDocument(GraphTitle)) {
+                RecordTrappedError(game.Session, TrappedError(ErrorCode::PathFileAccess, "no printer"),
+                                   GraphErrorPlace);
+                CloseWaitNotice(game);
+                // A page that cannot begin is told, except in the middle of a Hyper-Drive run.
+                if (!state.Roll.HyperDriveOn)
+                    TellPrintingFailed(game, GraphHelpId);
+                return;
+            }
             // The page actually printed on says how many graphs fit, and at least one does.
             const auto usable = static_cast<int64_t>(std::nearbyint(printer.PageHeight() - 660));
             session.GraphsPerPage =
                 std::max<int32_t>(1, static_cast<int32_t>(usable / static_cast<int64_t>(GraphBudget)));
             session.NextGraphTop = 0;
         }
-        GraphPage page(printer, session.NextGraphTop);
-        page.SetFontSize(9);
-        const double left = std::nearbyint(page.Width("B -10,000,000  "));
-        PrintHeading(game, page, left, newPage);
-        const double top = page.Y() + page.HalfLetterHeight();
-        double nextTop = PrintFrame(state.Bankroll, page, left, top);
-        PrintPoints(state, page, left, top);
-        if (state.Bankroll.GraphRefLinesOn)
-            nextTop = PrintRefLines(state, session, page, left, top, nextTop);
-        printer.SetColor(0);
+        double nextTop = 0;
+        {
+            const ScopedBusyPointer busy(game);
+            GraphPage page(printer, session.NextGraphTop);
+            page.SetFontSize(9);
+            const double left = std::nearbyint(page.Width("B -10,000,000  "));
+            PrintHeading(game, page, left, newPage);
+            const double top = page.Y() + page.HalfLetterHeight();
+            nextTop = PrintFrame(state.Bankroll, page, left, top);
+            PrintPoints(state, page, left, top);
+            if (state.Bankroll.GraphRefLinesOn)
+                nextTop = PrintRefLines(state, session, page, left, top, nextTop);
+            printer.SetColor(0);
+        }
         session.NextGraphTop = nextTop;
         if (++session.GraphsOnPage >= session.GraphsPerPage)
             SendPage(game, "Sending output to printer.\r\rStandby . . .");
-        CloseWaitNotice(game);
+        else
+            CloseWaitNotice(game);
         session.GraphLastPrintedRoll = state.Counters.RollCount[0];
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Print Bankroll Graph");
+        RecordTrappedError(game.Session, error, GraphErrorPlace);
         printer.SetPen(ThinPen, false);
         CloseWaitNotice(game);
     }
@@ -317,7 +342,6 @@ void AskToFinishGraphPage(Game& game) {
     if (answer.Answer != MessageBoxAnswer::Yes)
         return;
     SendPage(game, "Sending output to printer.");
-    CloseWaitNotice(game);
 }
 
 void PrintBankrollGraphNow(Game& game) {
@@ -345,7 +369,7 @@ void EndGraphPrintingAtClose(Game& game) {
     if (session.GraphsOnPage > 0 && game.State.Bankroll.GraphAutoPrintOn &&
         game.Ports.Printer.HasOpenDocument())
         PrintBankrollGraph(game);
-    game.Ports.Printer.EndDocument();
+    FinishPrintDocument(game, GraphHelpId);
     session.GraphsOnPage = 0;
 }
 

@@ -13,6 +13,7 @@
 #include "common/last_error.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr std::string_view PrintoutTitle = "Rolvenna Events Log";
 constexpr std::string_view ErrorPlace = "frmEventsLog mnuPrint";
+constexpr int32_t EventsLogPrintHelpId = 210;
 constexpr size_t BlockSize = 1 << 20;
 
 [[noreturn]] void ThrowReadError(const std::filesystem::path& path) {
@@ -105,8 +107,11 @@ bool ConfirmPageCount(Game& game, int64_t lines) {
 
 void PrintLog(Game& game) {
     Printer& printer = game.Ports.Printer;
-    if (!printer.BeginDocument(PrintoutTitle))
-        throw TrappedError(ErrorCode::PathFileAccess, "printer");
+    PrintJob job(game, PrintoutTitle, EventsLogPrintHelpId);
+    if (!job.Begun()) {
+        RecordTrappedError(game.Session, TrappedError(ErrorCode::PathFileAccess, "printer"), ErrorPlace);
+        return;
+    }
     PrintCursor cursor(printer);
     PrintTitleBlock(cursor, PrintoutTitle, game.Ports.Clock.LocalTime());
     cursor.PrintLine();
@@ -124,7 +129,7 @@ void PrintLog(Game& game) {
         cursor.PrintLine(Cp1252ToUtf8(line));
     });
     printer.SetColor(0);
-    printer.EndDocument();
+    job.Finish();
 }
 
 }  // namespace
@@ -164,13 +169,9 @@ void PrintEventsLog(Game& game) {
     try {
         PrintLog(game);
     } catch (const TrappedError& error) {
+        // What was printed before the error has gone out with the job; the printout stops there.
         RecordTrappedError(game.Session, error, ErrorPlace);
-        // What was printed before the error goes out; the printout stops there.
-        game.Ports.Printer.EndDocument();
-        ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
-                              .Title = "Error",
-                              .HelpId = 210,
-                              .Flags = MsgOk | MsgStop});
+        TellPrintingFailed(game, EventsLogPrintHelpId);
     }
 }
 

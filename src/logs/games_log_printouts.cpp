@@ -6,6 +6,7 @@
 #include "common/last_error.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "game/game.h"
 #include "logs/games_log_file.h"
@@ -62,7 +63,8 @@ void PrintHistogramPage(Game& game, const GamesLogShown& shown) {
     const GamesStatistics& f = *shown.Figures;
     const Colours colours{game.State.Settings.PrintPositiveColor, game.State.Settings.PrintNegativeColor};
     const bool colourPrinting = colours.Positive != 0;
-    if (!printer.BeginDocument(Title))
+    PrintJob job(game, Title, HelpId);
+    if (!job.Begun())
         return;
     PrintCursor cursor(printer);
     double x0 = 0;
@@ -197,7 +199,7 @@ void PrintHistogramPage(Game& game, const GamesLogShown& shown) {
         cursor.EndLine();
     }
     printer.SetColor(0);
-    printer.EndDocument();
+    job.Finish();
 }
 
 std::string PlainCount(int64_t n) {
@@ -207,7 +209,8 @@ std::string PlainCount(int64_t n) {
 void PrintRawDataDocument(Game& game, const GamesLogShown& shown) {
     Printer& printer = game.Ports.Printer;
     const Colours colours{game.State.Settings.PrintPositiveColor, game.State.Settings.PrintNegativeColor};
-    if (!printer.BeginDocument(Title))
+    PrintJob job(game, Title, HelpId);
+    if (!job.Begun())
         return;
     PrintCursor cursor(printer);
     cursor.SetFontSize(9);
@@ -267,7 +270,7 @@ void PrintRawDataDocument(Game& game, const GamesLogShown& shown) {
         cursor.EndLine();
     });
     closeColumn();
-    printer.EndDocument();
+    job.Finish();
 }
 
 }  // namespace
@@ -283,8 +286,8 @@ void PrintGamesHistogram(Game& game, const GamesLogShown& shown) {
     try {
         PrintHistogramPage(game, shown);
     } catch (const TrappedError& error) {
+        // What was printed before the error has gone out with the job.
         RecordTrappedError(game.Session, error, "Print Histogram");
-        game.Ports.Printer.EndDocument();
     }
 }
 
@@ -326,7 +329,6 @@ void PrintGamesRawData(Game& game, const GamesLogShown& shown, const std::functi
         PrintRawDataDocument(game, shown);
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session, error, "Print RawData");
-        printer.EndDocument();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/message_box.h"
 #include "common/money_text.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "config/configure_checks.h"
 #include "config/payoff_list_model.h"
@@ -155,10 +156,9 @@ bool PrintPayoffsOrAdvantage(Game& game, int32_t configureTab) {
     if (!ConfirmReadyToPrint(game))
         return false;
     Printer& printer = game.Ports.Printer;
-    if (printer.HasOpenDocument())
-        printer.EndDocument();
     const bool payoffs = configureTab == TabPayoffs;
-    if (!printer.BeginDocument(payoffs ? "Rolvenna Payoffs" : "Rolvenna House Advantage"))
+    PrintJob job(game, payoffs ? "Rolvenna Payoffs" : "Rolvenna House Advantage", PrintingHelpId);
+    if (!job.Begun())
         return false;
     const GameState& state = game.State;
     const PrintColours colours{state.Settings.PrintPositiveColor, state.Settings.PrintNegativeColor,
@@ -169,7 +169,7 @@ bool PrintPayoffsOrAdvantage(Game& game, int32_t configureTab) {
         PrintPayoffTables(cursor, state, colours);
     else
         PrintAdvantageTable(cursor, game, colours);
-    return printer.EndDocument();
+    return job.Finish();
 }
 
 }  // namespace rv

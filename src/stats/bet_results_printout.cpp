@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "game/game.h"
 #include "stats/statistics_printing.h"
 
@@ -29,7 +30,8 @@ void PrintPage(Game& game, const BetResultsPrintRequest& request) {
     const BetResultsFigures& shown = request.Shown;
     Printer& printer = game.Ports.Printer;
     constexpr std::string_view Title = "Rolvenna Bet Results";
-    if (!printer.BeginDocument(Title))
+    PrintJob job(game, Title, PrintingHelpId);
+    if (!job.Begun())
         return;
     const int positive = state.Settings.PrintPositiveColor;
     PrintCursor cursor(printer);
@@ -103,7 +105,7 @@ void PrintPage(Game& game, const BetResultsPrintRequest& request) {
     for (const double column : {0.0, 1.0, 2.0, 3.0, 4.0, 6.0})
         printer.DrawLine(column * w, tableTop, column * w, tableBottom);
     printer.DrawLine(5 * w, tableTop + printer.TextHeight(), 5 * w, tableBottom);
-    printer.EndDocument();
+    job.Finish();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "game/game.h"
 #include "stats/bet_trends_figures.h"
 #include "stats/picture_format.h"
@@ -17,7 +18,8 @@ bool PrintBetTrends(Game& game) {
     const GameState& state = game.State;
     Printer& printer = game.Ports.Printer;
     constexpr std::string_view Title = "Rolvenna Bet Trends";
-    if (!printer.BeginDocument(Title))
+    PrintJob job(game, Title, PrintingHelpId);
+    if (!job.Begun())
         return true;
     PrintCursor cursor(printer);
     PrintTitleBlock(cursor, Title, game.Ports.Clock.LocalTime());
@@ -57,7 +59,7 @@ bool PrintBetTrends(Game& game) {
         printer.SetColor(0);
     }
     DrawBox(printer, 0, top, pageWidth - 50, bottom);
-    printer.EndDocument();
+    job.Finish();
     return true;
 }
 

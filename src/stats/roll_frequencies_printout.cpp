@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "dice/probability_matrix.h"
 #include "game/game.h"
@@ -32,7 +33,8 @@ void PrintFigures(Game& game, bool skewedShown) {
     const float probable = GetRollEventProbability(state.Dice.DiceProbability, entry.Code, skewed);
 
     Printer& printer = game.Ports.Printer;
-    if (!printer.BeginDocument(Title))
+    PrintJob job(game, Title, PrintingHelpId);
+    if (!job.Begun())
         return;
     PrintCursor cursor(printer);
     PrintTitleBlock(cursor, Title, game.Ports.Clock.LocalTime());
@@ -90,7 +92,7 @@ void PrintFigures(Game& game, bool skewedShown) {
             y = top;
         }
     }
-    printer.EndDocument();
+    job.Finish();
 }
 
 }  // namespace

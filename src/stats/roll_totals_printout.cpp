@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/message_box.h"
+#include "common/print_job.h"
 #include "common/printout.h"
 #include "game/game.h"
 #include "stats/roll_figure_text.h"
@@ -52,7 +53,8 @@ private:
 
 void PrintChart(Game& game, const RollTotalsFigures& figures) {
     Printer& printer = game.Ports.Printer;
-    if (!printer.BeginDocument(Title))
+    PrintJob job(game, Title, PrintingHelpId);
+    if (!job.Begun())
         return;
     PrintCursor cursor(printer);
     PrintTitleBlock(cursor, Title, game.Ports.Clock.LocalTime());
@@ -134,7 +136,7 @@ void PrintChart(Game& game, const RollTotalsFigures& figures) {
     page.Centred(left + CountColumn, y, "Total rolls");
     printer.FillBox(left + 420, y + 100, left + 1260, y, 8);
     printer.FillBox(left + 2100, y + 100, left + 2940, y, positiveColor);
-    printer.EndDocument();
+    job.Finish();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "common/message_box.h"
 #include "common/money_text.h"
+#include "common/print_job.h"
 #include "game/game.h"
 #include "stats/statistics_printing.h"
 
@@ -69,7 +70,8 @@ void PrintPage(Game& game, const SummaryFigures& shown) {
     const GameState& state = game.State;
     Printer& printer = game.Ports.Printer;
     constexpr std::string_view Title = "Rolvenna Summary";
-    if (!printer.BeginDocument(Title))
+    PrintJob job(game, Title, PrintingHelpId);
+    if (!job.Begun())
         return;
     const Colours colours{state.Settings.PrintPositiveColor, state.Settings.PrintNegativeColor};
     PrintCursor cursor(printer);
@@ -186,7 +188,7 @@ void PrintPage(Game& game, const SummaryFigures& shown) {
     cursor.EndLine();
     printer.SetColor(0);
     DrawBox(printer, m, top, pageWidth - 1000, cursor.Y());
-    printer.EndDocument();
+    job.Finish();
 }
 
 }  // namespace

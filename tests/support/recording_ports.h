@@ -116,6 +116,13 @@ public:
     bool DocumentOpen = false;
     // A printer that cannot begin a document, as when the printer or the PDF folder fails.
     bool PrinterFails = false;
+    // A document that cannot be finished, as a PDF on a full disk.
+    bool EndFails = false;
+    // The PDF file a finished document becomes, as without a printer; empty for a printer.
+    std::string PdfFile;
+    // How deep the busy pointer is shown now, and the texts printed while it was not.
+    int BusyPointerDepth = 0;
+    int PrintedWithoutBusyPointer = 0;
     std::tm Now{};
 
     void Answer(int button, bool hide = false, std::string first = {}, std::string second = {}) {
@@ -190,6 +197,7 @@ private:
         TableCalls.push_back(recentre ? "ResetBankrollGraph recentre" : "ResetBankrollGraph");
     }
     void UpdateGamesPlayed() override { TableCalls.push_back("UpdateGamesPlayed"); }
+    void ShowBusyPointer(bool busy) override { BusyPointerDepth += busy ? 1 : -1; }
     void Stop() override { SoundsPlayed.push_back("<stop>"); }
     void PlayToEnd(const std::string& path) override { SoundsPlayed.push_back(path); }
     void PlayInBackground(const std::string& path) override { SoundsPlayed.push_back(path); }
@@ -223,6 +231,8 @@ private:
     double TextWidth(std::string_view text) const override { return text.size() * m_font.Size * 10; }
     double TextHeight() const override { return m_font.Size * 20 * 1.15; }
     void PrintText(double x, double y, std::string_view text) override {
+        if (BusyPointerDepth <= 0)
+            ++PrintedWithoutBusyPointer;
         Printed.push_back({Pages, x, y, std::string(text), m_font, m_color, Documents.size()});
     }
     void FillBox(double x1, double y1, double x2, double y2, int paletteIndex) override {
@@ -238,14 +248,17 @@ private:
     bool HasOpenDocument() const override { return DocumentOpen; }
     void NewPage() override { ++Pages; }
     bool EndDocument() override {
+        const bool ended = DocumentOpen;
         if (DocumentOpen)
             ++DocumentsEnded;
         DocumentOpen = false;
-        return true;
+        m_destination = ended && !EndFails ? PdfFile : std::string();
+        return !(ended && EndFails);
     }
-    std::string DocumentDestination() const override { return "the printer"; }
+    std::string DocumentDestination() const override { return m_destination; }
 
     PrintFont m_font;
+    std::string m_destination;
     int m_color = 0;
     double m_penWidth = 1;
     bool m_penDotted = false;

@@ -80,11 +80,7 @@ frmFlags::frmFlags(Game& game, StatisticsRefresh& refresh, QWidget* table)
     // A double-click reverses every selected row, not only the one clicked.
     connect(lstShowflags, &QListWidget::itemDoubleClicked, this, [this] { SetTruth(2); });
     connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(FlagValuesHelpId); });
-    connect(mnuPrint, &QAction::triggered, this, [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        PrintFlagValues(TheGame());
-        QApplication::restoreOverrideCursor();
-    });
+    connect(mnuPrint, &QAction::triggered, this, [this] { PrintFlagValues(TheGame()); });
 
     resize(ClientWidth, menuBar->sizeHint().height() + ClientHeight);
     FillFlagList();

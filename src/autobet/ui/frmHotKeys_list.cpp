@@ -36,11 +36,7 @@ void frmHotKeys::BuildMenus() {
     mnuSelectAll = entry(mnuEdit, "mnuSelectAll", "&Select All", {}, EditCommand::SelectAll);
     mnuPrint = menuBar->addAction("&Print");
     mnuPrint->setObjectName("mnuPrint");
-    connect(mnuPrint, &QAction::triggered, this, [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        PrintHotKeys(m_game);
-        QApplication::restoreOverrideCursor();
-    });
+    connect(mnuPrint, &QAction::triggered, this, [this] { PrintHotKeys(m_game); });
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     mnuHelp->setObjectName("mnuHelp");

@@ -80,11 +80,7 @@ void frmStackValues::BuildMenus() {
 
     mnuPrint = menuBar->addAction("&Print");
     mnuPrint->setObjectName("mnuPrint");
-    connect(mnuPrint, &QAction::triggered, this, [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        PrintChipStacks(TheGame());
-        QApplication::restoreOverrideCursor();
-    });
+    connect(mnuPrint, &QAction::triggered, this, [this] { PrintChipStacks(TheGame()); });
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     mnuHelp->setObjectName("mnuHelp");

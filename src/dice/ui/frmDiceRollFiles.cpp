@@ -176,9 +176,7 @@ void frmDiceRollFiles::BuildOutputOptions(int top) {
     cmdPrint->setGeometry(280, 52, 70, 22);
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         TakeFontSize();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         PrintDiceRolls(TheGame());
-        QApplication::restoreOverrideCursor();
     });
 }
 

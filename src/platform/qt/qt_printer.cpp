@@ -54,19 +54,25 @@ bool QtPrinter::BeginDocument(std::string_view title) {
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setDocName(ToQString(title));
     if (m_alwaysPdf || QPrinterInfo::availablePrinters().isEmpty()) {
+        // A folder that is not there (or is a file) cannot take the PDF: no document is begun.
+        std::error_code error;
+        if (!std::filesystem::is_directory(m_pdfFolder, error)) {
+            m_printer.reset();
+            m_destination.clear();
+            return false;
+        }
         const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
         // Two printouts within one second would share a name: the later one takes a number, so that
         // neither replaces the other.
         const QString base = SafeFileName(title) + " " + stamp;
         std::filesystem::path path = m_pdfFolder / (base + ".pdf").toStdString();
-        std::error_code error;
         for (int n = 2; std::filesystem::exists(path, error); ++n)
             path = m_pdfFolder / (base + " (" + QString::number(n) + ").pdf").toStdString();
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(QString::fromStdString(path.string()));
         m_destination = path.string();
     } else {
-        m_destination = "the printer";
+        m_destination.clear();
     }
     if (!m_painter.begin(m_printer.get())) {
         m_printer.reset();

@@ -24,4 +24,13 @@ ScreenSizeTwips QtTableView::ScreenSize() const {
             static_cast<float>(area.height() * TwipsPerPixel)};
 }
 
+void QtTableView::ShowBusyPointer(bool busy) {
+    // A message box shown meanwhile takes every override away so the player can answer it; the
+    // restore that follows then has nothing left to restore, which Qt allows.
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 }  // namespace rv

@@ -102,6 +102,8 @@ public:
     void UpdateGamesPlayed() override {
         Forward([](TableView& v) { v.UpdateGamesPlayed(); });
     }
+    // The pointer is the application's, so it shows busy with or without a table window.
+    void ShowBusyPointer(bool busy) override;
 
 private:
     template <typename Call>

@@ -448,7 +448,7 @@ TEST_F(DiceRollPrintoutTest, SelectedRollsPrintInColumnsRenumbered) {
     Recorder.Answer(1);  // Yes: renumber from 1
     Recorder.Answer(1);  // Yes: ready to print
     window->cmdPrint->click();
-    ASSERT_EQ(Recorder.MessageBoxes.size(), 2u);
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 3u);
     EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Print Dice Rolls");
     EXPECT_EQ(Recorder.MessageBoxes[1].Text,
               "Number of rolls to be printed:  3\r\rBased on the options you've "
@@ -456,6 +456,8 @@ TEST_F(DiceRollPrintoutTest, SelectedRollsPrintInColumnsRenumbered) {
               "printing?");
     const std::string pdf = Printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(Recorder.MessageBoxes[2].Text,
+              "There is no printer, so the printout was saved as a PDF file:\r\r" + pdf);
     if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
         std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "dice-rolls.pdf",
                                    std::filesystem::copy_options::overwrite_existing);

@@ -54,11 +54,7 @@ void frmAutoBet::BuildMenus() {
     connect(mnuOpen, &QAction::triggered, this, [this] { OpenScript(); });
     connect(mnuSave, &QAction::triggered, this, [this] { SaveScript(); });
     connect(mnuSaveAs, &QAction::triggered, this, [this] { SaveScriptAs(); });
-    connect(mnuPrint, &QAction::triggered, this, [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        PrintAutoBetScript(m_game);
-        QApplication::restoreOverrideCursor();
-    });
+    connect(mnuPrint, &QAction::triggered, this, [this] { PrintAutoBetScript(m_game); });
 
     // The Edit menu's items are enabled when the window is made; each opening of the menu enables
     // them by the focused control, and its closing enables them again, so that their shortcut keys
