@@ -6,11 +6,11 @@
 #include <system_error>
 
 #include "autobet/auto_bet_file.h"
+#include "common/file_header.h"
 #include "common/file_names.h"
 #include "common/last_error.h"
 #include "common/message_box.h"
 #include "common/record_file.h"
-#include "config/file_header.h"
 #include "config/file_stamp.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"

@@ -6,8 +6,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "common/file_header.h"
 #include "common/record_file.h"
-#include "config/file_header.h"
 #include "config/game_file_checks.h"
 #include "config/game_file_records.h"
 

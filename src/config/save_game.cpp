@@ -5,10 +5,10 @@
 
 #include "autobet/auto_bet_file.h"
 #include "common/cp1252.h"
+#include "common/file_header.h"
 #include "common/file_names.h"
 #include "common/message_box.h"
 #include "common/record_file.h"
-#include "config/file_header.h"
 #include "config/file_stamp.h"
 #include "config/game_file_format.h"
 #include "dice/dice_roll_recorder.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "common/money_text.h"
+#include "common/picture_format.h"
 #include "dice/dice_state.h"
-#include "stats/picture_format.h"
 
 namespace rv {
 namespace {

@@ -12,6 +12,7 @@
 #include "bets/max_bet_cache.h"
 #include "bets/phantom_payoffs.h"
 #include "bets/whole_payoff.h"
+#include "common/data_folder_lock.h"
 #include "dice/dice_roll_file_handle.h"
 #include "game/game_state.h"
 #include "game/ports.h"
@@ -19,7 +20,6 @@
 #include "logs/bankroll_graph_scale.h"
 #include "logs/events_log_file.h"
 #include "logs/games_log_run.h"
-#include "platform/data_folder_lock.h"
 
 namespace rv {
 

@@ -11,9 +11,9 @@
 #include <limits>
 
 #include "common/atomic_file_writer.h"
+#include "common/file_header.h"
 #include "common/file_open.h"
 #include "config/companion_files.h"
-#include "config/file_header.h"
 #include "game/game_state.h"
 #include "stats/bet_statistics.h"
 

@@ -1,7 +1,7 @@
 #include "payoffs/advantage_columns.h"
 
+#include "common/picture_format.h"
 #include "payoffs/advantage_table.h"
-#include "stats/picture_format.h"
 
 namespace rv {
 namespace {

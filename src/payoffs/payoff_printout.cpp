@@ -5,6 +5,7 @@
 
 #include "common/message_box.h"
 #include "common/money_text.h"
+#include "common/picture_format.h"
 #include "common/print_job.h"
 #include "common/printout.h"
 #include "config/configure_checks.h"
@@ -13,7 +14,6 @@
 #include "payoffs/advantage_columns.h"
 #include "payoffs/advantage_table.h"
 #include "stats/figure_inputs.h"
-#include "stats/picture_format.h"
 #include "stats/statistics_printing.h"
 
 namespace rv {

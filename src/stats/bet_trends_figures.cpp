@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "bets/bet_numbers.h"
-#include "stats/picture_format.h"
+#include "common/picture_format.h"
 
 namespace rv {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "common/message_box.h"
+#include "common/picture_format.h"
 #include "common/print_job.h"
 #include "game/game.h"
 #include "stats/bet_trends_figures.h"
-#include "stats/picture_format.h"
 #include "stats/statistics_printing.h"
 
 namespace rv {

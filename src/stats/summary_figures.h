@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stats/picture_format.h"
+#include "common/picture_format.h"
 
 namespace rv {
 

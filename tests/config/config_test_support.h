@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/file_header.h"
 #include "common/record_file.h"
-#include "config/file_header.h"
 #include "game/game_state.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"

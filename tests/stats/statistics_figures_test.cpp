@@ -3,12 +3,12 @@
 #include <string>
 
 #include "common/last_error.h"
+#include "common/picture_format.h"
 #include "payoffs/advantage.h"
 #include "played_session.h"
 #include "stats/bet_results_figures.h"
 #include "stats/bet_trends_figures.h"
 #include "stats/figure_inputs.h"
-#include "stats/picture_format.h"
 #include "stats/summary_figures.h"
 #include "support/recording_ports.h"
 

@@ -1,4 +1,4 @@
-#include "config/file_header.h"
+#include "common/file_header.h"
 
 #include "common/file_names.h"
 #include "common/record_file.h"

@@ -1,4 +1,4 @@
-#include "platform/data_folder_lock.h"
+#include "common/data_folder_lock.h"
 
 #include <fcntl.h>
 #include <unistd.h>

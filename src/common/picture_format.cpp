@@ -1,4 +1,4 @@
-#include "stats/picture_format.h"
+#include "common/picture_format.h"
 
 #include <cmath>
 #include <cstdio>
