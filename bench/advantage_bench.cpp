@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "bets/bet_numbers.h"
 #include "game/game.h"
 #include "payoffs/advantage.h"
+#include "vocab/bet_numbers.h"
 
 namespace {
 

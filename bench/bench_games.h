@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "bets/bet_numbers.h"
 #include "bets/place_bet.h"
 #include "config/settlement_inputs.h"
 #include "consistent_bets.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
-#include "game/null_ports.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/null_ports.h"
 
 namespace rv::bench {
 

@@ -10,7 +10,7 @@
 
 #include "bets/table_bets.h"
 #include "common/money.h"
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv::bench {
 

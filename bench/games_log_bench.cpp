@@ -12,9 +12,9 @@
 #include <string>
 #include <system_error>
 
-#include "game/game_state.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_statistics.h"
+#include "vocab/game_state.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "bets/settle_bet.h"
 #include "consistent_bets.h"
 #include "game/game.h"
-#include "game/null_ports.h"
 #include "stats/bet_statistics.h"
+#include "vocab/null_ports.h"
 
 namespace {
 

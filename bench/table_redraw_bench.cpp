@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "consistent_bets.h"
-#include "game/game_state.h"
-#include "table/chip_display_list.h"
 #include "table/table_picture.h"
+#include "vocab/chip_display_list.h"
+#include "vocab/game_state.h"
 
 namespace {
 

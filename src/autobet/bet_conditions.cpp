@@ -6,8 +6,8 @@
 #include "autobet/item_values.h"
 #include "autobet/phrases/phrases.h"
 #include "autobet/text_view.h"
-#include "bets/bet_numbers.h"
-#include "game/game_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "bets/bet_numbers.h"
 #include "bets/table_bets.h"
 #include "common/message_box.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "game/game.h"
 #include "stats/statistics_up_to_date.h"
-#include "table/table_spots.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/printout.h"
+#include "vocab/table_spots.h"
 
 namespace rv {
 namespace {

@@ -5,7 +5,7 @@
 #include "autobet/phrases/phrases.h"
 #include "autobet/text_view.h"
 #include "common/message_box_request.h"
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

@@ -3,8 +3,8 @@
 #include "autobet/text_view.h"
 #include "common/message_box.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "game/game.h"
+#include "vocab/printout.h"
 
 namespace rv {
 namespace {

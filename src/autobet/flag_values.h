@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "autobet/script_store.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 

@@ -6,10 +6,10 @@
 #include "common/file_names.h"
 #include "common/message_box.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
 #include "game/game.h"
+#include "vocab/printout.h"
 
 namespace rv {
 namespace {

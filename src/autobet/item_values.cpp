@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "autobet/phrases/phrases.h"
-#include "bets/bet_numbers.h"
-#include "game/game_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

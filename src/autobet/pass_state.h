@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "bets/bet_numbers.h"
 #include "common/money.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 

@@ -8,11 +8,11 @@
 #include <system_error>
 
 #include "autobet/auto_bet_file.h"
-#include "autobet/script_store.h"
 #include "common/file_names.h"
 #include "common/message_box.h"
 #include "common/record_file.h"
 #include "game/game.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 namespace {

@@ -8,9 +8,9 @@
 #include "common/last_error.h"
 #include "common/message_box.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "common/record_file.h"
 #include "game/game.h"
+#include "vocab/printout.h"
 
 namespace rv {
 namespace {

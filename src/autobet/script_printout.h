@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "autobet/script_store.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 

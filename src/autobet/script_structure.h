@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "autobet/script_store.h"
 #include "common/message_box_request.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 

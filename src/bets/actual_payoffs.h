@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdint>
 
-#include "bets/bet_numbers.h"
 #include "bets/bet_payoff.h"
 #include "common/money.h"
 #include "config/settlement_inputs.h"
-#include "game/game_state.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/game_state.h"
+#include "vocab/payoff_tables.h"
 
 namespace rv {
 

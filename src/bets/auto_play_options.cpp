@@ -2,14 +2,14 @@
 
 #include <cassert>
 
-#include "bets/bet_numbers.h"
-#include "bets/bets_state.h"
 #include "bets/full_odds.h"
 #include "bets/table_bets.h"
-#include "bets/working_state.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/bets_state.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "bets/auto_play_state.h"
 #include "common/color.h"
+#include "vocab/auto_play_state.h"
 
 namespace rv {
 

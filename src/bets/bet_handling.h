@@ -4,11 +4,11 @@
 #include <cassert>
 #include <cstdint>
 
-#include "bets/bet_numbers.h"
-#include "bets/settle_dialog.h"
 #include "bets/settle_result.h"
 #include "bets/take_down.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/settle_dialog.h"
 
 namespace rv {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "bets/bet_numbers.h"
 #include "common/int128.h"
-#include "game/game_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "bets/bet_numbers.h"
 #include "common/money.h"
-#include "game/game_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 

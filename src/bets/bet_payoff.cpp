@@ -4,8 +4,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "bets/bet_numbers.h"
-#include "game/game_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

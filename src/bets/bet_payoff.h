@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "bets/bet_numbers.h"
 #include "common/money.h"
-#include "payoffs/payoff_tables.h"
-#include "stats/stats_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/payoff_tables.h"
+#include "vocab/stats_state.h"
 
 namespace rv {
 

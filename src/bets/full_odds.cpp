@@ -3,8 +3,8 @@
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
-#include "bets/working_state.h"
 #include "game/game.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 namespace {

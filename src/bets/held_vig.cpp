@@ -2,10 +2,10 @@
 
 #include "bets/bet_limits.h"
 #include "bets/bet_notice.h"
-#include "bets/bet_numbers.h"
 #include "bets/placement_steps.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 

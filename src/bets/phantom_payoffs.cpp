@@ -1,8 +1,8 @@
 #include "bets/phantom_payoffs.h"
 
 #include "bets/bet_payoff.h"
-#include "game/game_state.h"
 #include "stats/bet_statistics.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 

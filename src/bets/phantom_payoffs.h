@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdint>
 
-#include "bets/bet_numbers.h"
 #include "common/money.h"
 #include "config/settlement_inputs.h"
 #include "dice/settlement_plan.h"
-#include "game/game_state.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/game_state.h"
+#include "vocab/payoff_tables.h"
 
 namespace rv {
 

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "bets/bet_numbers.h"
-#include "bets/bets_state.h"
 #include "bets/place_bet.h"
-#include "bets/working_state.h"
 #include "common/int128.h"
 #include "common/money.h"
-#include "game/game_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/bets_state.h"
+#include "vocab/game_state.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 

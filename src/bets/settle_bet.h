@@ -5,14 +5,14 @@
 #include <cstdint>
 
 #include "bets/bet_handling.h"
-#include "bets/bet_numbers.h"
 #include "bets/bet_payoff.h"
 #include "bets/settle_result.h"
-#include "bets/working_state.h"
 #include "common/money.h"
 #include "game/game.h"
-#include "payoffs/payoff_tables.h"
 #include "stats/bet_statistics.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/payoff_tables.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/money.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/payoff_tables.h"
 
 namespace rv {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cassert>
 
-#include "bets/bet_numbers.h"
 #include "bets/place_bet.h"
-#include "bets/working_state.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 namespace {

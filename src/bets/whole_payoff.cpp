@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "bets/bet_numbers.h"
 #include "bets/limit_text.h"
-#include "game/game_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "bets/bet_numbers.h"
 #include "common/money.h"
 #include "config/settlement_inputs.h"
-#include "game/game_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 

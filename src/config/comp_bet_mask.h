@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "bets/bet_numbers.h"
-#include "config/settings.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/settings.h"
 
 namespace rv {
 

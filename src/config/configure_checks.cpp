@@ -1,7 +1,7 @@
 #include "config/configure_checks.h"
 
-#include "bets/bet_numbers.h"
-#include "game/game_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 

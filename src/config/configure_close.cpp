@@ -1,10 +1,10 @@
 #include "config/configure_close.h"
 
-#include "bets/bet_numbers.h"
 #include "bets/table_bets.h"
 #include "config/settlement_inputs.h"
 #include "game/game.h"
 #include "table/sound_sets.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 

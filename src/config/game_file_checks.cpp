@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "bets/chip_values.h"
 #include "dice/roll_dice.h"
-#include "game/game_state.h"
 #include "logs/bankroll_graph_scale.h"
 #include "payoffs/payoff_check.h"
-#include "table/table_spots.h"
+#include "vocab/chip_values.h"
+#include "vocab/game_state.h"
+#include "vocab/table_spots.h"
 
 namespace rv {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv::game_file {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bets/bet_numbers.h"
 #include "common/money_text.h"
 #include "config/configure_checks.h"
 #include "config/settlement_inputs.h"
 #include "game/game.h"
 #include "payoffs/advantage_table.h"
 #include "payoffs/field_check.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/message_box_request.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/payoff_tables.h"
 
 namespace rv {
 

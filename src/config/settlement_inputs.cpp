@@ -3,8 +3,8 @@
 #include <atomic>
 #include <cassert>
 
-#include "bets/bet_numbers.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "common/money.h"
-#include "config/settings.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/payoff_tables.h"
+#include "vocab/settings.h"
 
 namespace rv {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "config/settings.h"
+#include "vocab/settings.h"
 
 namespace rv {
 

@@ -1,12 +1,12 @@
 #include "config/vig_settings.h"
 
-#include "bets/bet_numbers.h"
 #include "bets/held_vig.h"
 #include "bets/table_bets.h"
 #include "common/message_box.h"
 #include "config/configure_checks.h"
 #include "config/settlement_inputs.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "dice/dice_roll.h"
-#include "dice/dice_state.h"
+#include "vocab/dice_roll.h"
+#include "vocab/dice_state.h"
 
 namespace rv {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "dice/dice_state.h"
+#include "vocab/dice_state.h"
 
 namespace rv {
 

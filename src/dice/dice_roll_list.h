@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "dice/dice_roll.h"
+#include "vocab/dice_roll.h"
 
 namespace rv {
 

@@ -8,10 +8,10 @@
 #include "common/last_error.h"
 #include "common/message_box.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
 #include "game/game.h"
+#include "vocab/printout.h"
 
 namespace rv {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/file_status.h"
-#include "dice/dice_roll.h"
+#include "vocab/dice_roll.h"
 
 namespace rv {
 

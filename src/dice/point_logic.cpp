@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "stats/saturating_count.h"
+#include "vocab/saturating_count.h"
 
 namespace rv {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "stats/roll_counters.h"
+#include "vocab/roll_counters.h"
 
 namespace rv {
 

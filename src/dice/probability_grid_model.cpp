@@ -4,7 +4,7 @@
 
 #include "common/money_text.h"
 #include "common/picture_format.h"
-#include "dice/dice_state.h"
+#include "vocab/dice_state.h"
 
 namespace rv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dice/probability_matrix.h"
+#include "vocab/probability_matrix.h"
 
 namespace rv {
 

@@ -4,10 +4,10 @@
 
 #include "common/message_box.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "dice/probability_grid_model.h"
 #include "game/game.h"
 #include "stats/statistics_printing.h"
+#include "vocab/printout.h"
 
 namespace rv {
 namespace {

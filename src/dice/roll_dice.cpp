@@ -16,8 +16,8 @@
 #include "logs/events_log_file.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_game_end.h"
-#include "stats/roll_counters.h"
 #include "stats/statistics_up_to_date.h"
+#include "vocab/roll_counters.h"
 
 namespace rv {
 namespace {

@@ -4,7 +4,6 @@
 #include "bets/bankroll.h"
 #include "bets/full_odds.h"
 #include "bets/table_bets.h"
-#include "bets/working_state.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
 #include "dice/dice_from_generator.h"
@@ -15,6 +14,7 @@
 #include "game/game.h"
 #include "logs/events_log_file.h"
 #include "stats/bet_statistics.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 namespace {

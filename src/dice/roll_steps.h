@@ -5,10 +5,10 @@
 
 #include "bets/bankroll.h"
 #include "common/money.h"
-#include "dice/dice_roll.h"
 #include "dice/point_logic.h"
 #include "dice/roll_dice.h"
-#include "stats/stats_state.h"
+#include "vocab/dice_roll.h"
+#include "vocab/stats_state.h"
 
 namespace rv {
 

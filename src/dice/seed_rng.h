@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/money.h"
-#include "dice/generators.h"
+#include "vocab/generators.h"
 
 namespace rv {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "dice/dice_state.h"
+#include "vocab/dice_state.h"
 
 namespace rv {
 namespace {

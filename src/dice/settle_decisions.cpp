@@ -1,12 +1,12 @@
 #include "dice/roll_steps.h"
 
 #include "bets/settle_bet.h"
-#include "bets/working_state.h"
 #include "dice/phantom_tally.h"
 #include "dice/point_logic.h"
 #include "dice/settlement_plan.h"
 #include "game/game.h"
 #include "stats/bet_statistics.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 namespace {

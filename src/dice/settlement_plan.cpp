@@ -4,11 +4,11 @@
 #include <cassert>
 #include <limits>
 
-#include "bets/bet_numbers.h"
 #include "bets/bet_payoff.h"
 #include "bets/phantom_payoffs.h"
 #include "dice/roll_decisions.h"
 #include "stats/bet_statistics.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

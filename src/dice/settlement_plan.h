@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "bets/bet_bits.h"
-#include "bets/bet_numbers.h"
-#include "stats/stats_state.h"
+#include "vocab/bet_bits.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/stats_state.h"
 
 namespace rv {
 

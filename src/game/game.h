@@ -14,12 +14,12 @@
 #include "bets/whole_payoff.h"
 #include "common/data_folder_lock.h"
 #include "dice/dice_roll_file_handle.h"
-#include "game/game_state.h"
-#include "game/ports.h"
 #include "game/state_bookkeeping.h"
 #include "logs/bankroll_graph_scale.h"
 #include "logs/events_log_file.h"
 #include "logs/games_log_run.h"
+#include "vocab/game_state.h"
+#include "vocab/ports.h"
 
 namespace rv {
 

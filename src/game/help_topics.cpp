@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "bets/bet_numbers.h"
-#include "bets/bets_state.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/bets_state.h"
 
 namespace rv {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/settlement_inputs.h"
-#include "logs/bankroll_history.h"
 #include "stats/stats_bookkeeping.h"
+#include "vocab/bankroll_history.h"
 
 namespace rv {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "bets/bet_numbers.h"
 #include "common/last_error.h"
 #include "common/message_box.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "game/game.h"
 #include "logs/bankroll_graph_text.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/printout.h"
 
 namespace rv {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/money.h"
-#include "logs/bankroll_history.h"
+#include "vocab/bankroll_history.h"
 
 namespace rv {
 

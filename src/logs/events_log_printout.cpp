@@ -14,11 +14,11 @@
 #include "common/message_box.h"
 #include "common/money_text.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
 #include "logs/events_log_view.h"
 #include "logs/events_log_viewer.h"
+#include "vocab/printout.h"
 
 namespace rv {
 namespace {

@@ -14,8 +14,8 @@
 #include "common/file_header.h"
 #include "common/file_open.h"
 #include "config/companion_files.h"
-#include "game/game_state.h"
 #include "stats/bet_statistics.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

@@ -7,11 +7,11 @@
 #include "common/message_box.h"
 #include "common/money_text.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "game/game.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
 #include "stats/statistics_printing.h"
+#include "vocab/printout.h"
 
 namespace rv {
 namespace {

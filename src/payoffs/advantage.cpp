@@ -3,10 +3,10 @@
 #include <cassert>
 #include <cmath>
 
-#include "bets/bet_numbers.h"
 #include "common/last_error.h"
 #include "payoffs/line_bet_figures.h"
 #include "payoffs/outcome_cells.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "config/settings.h"
 #include "payoffs/dice_odds.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/payoff_tables.h"
+#include "vocab/settings.h"
 
 namespace rv {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bets/bet_numbers.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "bets/bet_numbers.h"
 #include "common/money.h"
-#include "config/settings.h"
 #include "payoffs/dice_odds.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/payoff_tables.h"
+#include "vocab/settings.h"
 
 namespace rv {
 

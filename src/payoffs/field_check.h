@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "payoffs/payoff_tables.h"
+#include "vocab/payoff_tables.h"
 
 namespace rv {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "payoffs/payoff_tables.h"
+#include "vocab/payoff_tables.h"
 
 namespace rv {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "config/settings.h"
 #include "payoffs/advantage.h"
 #include "payoffs/dice_odds.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/payoff_tables.h"
+#include "vocab/settings.h"
 
 namespace rv {
 

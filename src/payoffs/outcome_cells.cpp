@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "bets/bet_numbers.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

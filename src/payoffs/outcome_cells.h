@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "config/settings.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/payoff_tables.h"
+#include "vocab/settings.h"
 
 namespace rv {
 

@@ -1,6 +1,6 @@
 #include "payoffs/payoff_check.h"
 
-#include "bets/bet_numbers.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -7,7 +7,6 @@
 #include "common/money_text.h"
 #include "common/picture_format.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "config/configure_checks.h"
 #include "config/payoff_list_model.h"
 #include "game/game.h"
@@ -15,6 +14,7 @@
 #include "payoffs/advantage_table.h"
 #include "stats/figure_inputs.h"
 #include "stats/statistics_printing.h"
+#include "vocab/printout.h"
 
 namespace rv {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "bets/bet_numbers.h"
 #include "common/font_fit.h"
 #include "common/money.h"
-#include "stats/stats_state.h"
 #include "stats/summary_figures.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/stats_state.h"
 
 namespace rv {
 

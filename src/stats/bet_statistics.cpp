@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "common/money.h"
-#include "stats/saturating_count.h"
 #include "stats/stats_bookkeeping.h"
-#include "stats/stats_state.h"
+#include "vocab/saturating_count.h"
+#include "vocab/stats_state.h"
 
 namespace rv {
 

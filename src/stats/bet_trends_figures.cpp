@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "bets/bet_numbers.h"
 #include "common/picture_format.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stats/stats_state.h"
+#include "vocab/stats_state.h"
 
 namespace rv {
 

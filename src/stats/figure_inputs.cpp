@@ -1,6 +1,6 @@
 #include "stats/figure_inputs.h"
 
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "stats/stats_state.h"
+#include "vocab/stats_state.h"
 
 namespace rv {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "stats/roll_counters.h"
+#include "vocab/roll_counters.h"
 
 namespace rv {
 

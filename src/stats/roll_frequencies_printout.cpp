@@ -6,12 +6,12 @@
 
 #include "common/message_box.h"
 #include "common/print_job.h"
-#include "common/printout.h"
-#include "dice/probability_matrix.h"
 #include "game/game.h"
 #include "stats/roll_figure_text.h"
 #include "stats/roll_frequencies.h"
 #include "stats/statistics_up_to_date.h"
+#include "vocab/printout.h"
+#include "vocab/probability_matrix.h"
 
 namespace rv {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dice/probability_matrix.h"
-#include "game/game_state.h"
 #include "stats/roll_figure_text.h"
+#include "vocab/game_state.h"
+#include "vocab/probability_matrix.h"
 
 namespace rv {
 

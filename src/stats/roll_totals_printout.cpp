@@ -6,11 +6,11 @@
 
 #include "common/message_box.h"
 #include "common/print_job.h"
-#include "common/printout.h"
 #include "game/game.h"
 #include "stats/roll_figure_text.h"
 #include "stats/roll_totals_figures.h"
 #include "stats/statistics_up_to_date.h"
+#include "vocab/printout.h"
 
 namespace rv {
 namespace {

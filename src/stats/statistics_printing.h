@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/printout.h"
+#include "vocab/printout.h"
 
 namespace rv {
 

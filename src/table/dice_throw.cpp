@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

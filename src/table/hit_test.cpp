@@ -1,6 +1,6 @@
 #include "table/hit_test.h"
 
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

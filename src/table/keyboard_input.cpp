@@ -3,7 +3,7 @@
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
 #include "table/interrupt_question.h"
-#include "table/table_input.h"
+#include "vocab/table_input.h"
 
 namespace rv {
 namespace {

@@ -8,8 +8,8 @@
 #include "table/hit_test.h"
 #include "table/interrupt_question.h"
 #include "table/sound_sets.h"
-#include "table/table_input.h"
 #include "table/table_picture.h"
+#include "vocab/table_input.h"
 
 namespace rv {
 namespace {

@@ -5,19 +5,19 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/hot_key_table.h"
-#include "bets/bet_numbers.h"
 #include "common/last_error.h"
 #include "common/message_box.h"
 #include "config/open_game.h"
 #include "dice/dice_from_generator.h"
-#include "dice/generators.h"
-#include "dice/probability_matrix.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
-#include "logs/bankroll_history.h"
 #include "logs/events_log_file.h"
 #include "table/data_folder_access.h"
+#include "vocab/bankroll_history.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/generators.h"
+#include "vocab/probability_matrix.h"
 
 namespace rv {
 namespace {

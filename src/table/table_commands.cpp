@@ -8,7 +8,6 @@
 #include "autobet/interpreter.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
-#include "bets/working_state.h"
 #include "common/file_names.h"
 #include "common/message_box.h"
 #include "config/new_game.h"
@@ -23,6 +22,7 @@
 #include "logs/games_log_game_end.h"
 #include "table/data_folder_access.h"
 #include "table/interrupt_question.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/money_text.h"
-#include "game/game_state.h"
 #include "table/table_art.h"
 #include "table/table_atlas.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

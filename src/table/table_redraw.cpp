@@ -2,9 +2,9 @@
 #include <string>
 
 #include "common/color.h"
-#include "game/game_state.h"
 #include "table/table_atlas.h"
 #include "table/table_picture.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

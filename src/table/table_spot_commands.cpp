@@ -1,11 +1,11 @@
-#include "table/table_input.h"
+#include "vocab/table_input.h"
 
 #include <cmath>
 
 #include "bets/call_and_buy.h"
 #include "bets/table_bets.h"
 #include "game/game.h"
-#include "table/table_input.h"
+#include "vocab/table_input.h"
 
 namespace rv {
 namespace {

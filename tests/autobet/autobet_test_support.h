@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "autobet/script_store.h"
+#include "vocab/script_store.h"
 
 namespace rv::testing {
 

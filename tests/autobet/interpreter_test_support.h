@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "autobet/interpreter.h"
-#include "autobet/script_store.h"
 #include "bets/bets_test_support.h"
 #include "common/money.h"
+#include "vocab/script_store.h"
 
 namespace rv::testing {
 

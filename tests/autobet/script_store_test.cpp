@@ -1,4 +1,4 @@
-#include "autobet/script_store.h"
+#include "vocab/script_store.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "common/money_text.h"
 #include "config/settlement_inputs.h"
 #include "game/game.h"
-#include "game/null_ports.h"
 #include "stats/bet_statistics.h"
+#include "vocab/null_ports.h"
 
 namespace rv::testing {
 namespace {

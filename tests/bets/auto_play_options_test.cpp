@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "bets/bet_numbers.h"
 #include "bets_test_support.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/payoff_tables.h"
 
 namespace rv {
 namespace {

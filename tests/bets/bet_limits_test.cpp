@@ -2,7 +2,7 @@
 
 #include "bets/bet_limits.h"
 #include "bets/bets_test_support.h"
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

@@ -16,8 +16,8 @@
 #include "bets/whole_payoff.h"
 #include "common/trapped_error.h"
 #include "config/settlement_inputs.h"
-#include "game/null_ports.h"
 #include "support/random_draws.h"
+#include "vocab/null_ports.h"
 
 namespace rv::testing {
 namespace {

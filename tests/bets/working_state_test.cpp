@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bets/bets_state.h"
-#include "bets/working_state.h"
+#include "vocab/bets_state.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 namespace {

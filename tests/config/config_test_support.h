@@ -9,9 +9,9 @@
 
 #include "common/file_header.h"
 #include "common/record_file.h"
-#include "game/game_state.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "vocab/game_state.h"
 
 namespace rv::testing {
 

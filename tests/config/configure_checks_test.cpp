@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "bets/bet_numbers.h"
 #include "common/pasted_amount.h"
 #include "config/comp_bet_mask.h"
 #include "config/configure_close.h"
@@ -14,6 +13,7 @@
 #include "game/game.h"
 #include "payoffs/comps.h"
 #include "support/recording_ports.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -13,7 +13,7 @@
 #include "config/open_game.h"
 #include "config/save_game.h"
 #include "config_test_support.h"
-#include "dice/dice_roll.h"
+#include "vocab/dice_roll.h"
 
 namespace rv {
 namespace {

@@ -25,7 +25,7 @@
 #include "dice/set_probability_cell.h"
 #include "payoffs/field_presets.h"
 #include "support/random_draws.h"
-#include "table/chip_display_list.h"
+#include "vocab/chip_display_list.h"
 
 namespace rv {
 namespace {

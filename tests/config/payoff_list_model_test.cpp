@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "bets/bet_numbers.h"
 #include "config/settlement_inputs.h"
 #include "payoffs/field_presets.h"
 #include "support/recording_ports.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

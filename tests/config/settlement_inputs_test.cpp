@@ -11,7 +11,7 @@
 #include "bets/bets_test_support.h"
 #include "bets/place_bet.h"
 #include "config/game_file_format.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/payoff_tables.h"
 
 namespace rv::testing {
 namespace {

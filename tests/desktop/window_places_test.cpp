@@ -16,11 +16,11 @@
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "bets/ui/frmAutoPlay.h"
 #include "common/ui/frmAbout.h"
-#include "config/window_places.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
+#include "vocab/window_places.h"
 
 // Places and sizes read as the desktop shows them in failure messages.
 inline void PrintTo(const QPoint& point, std::ostream* out) {

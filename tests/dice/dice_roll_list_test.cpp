@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "dice/dice_state.h"
+#include "vocab/dice_state.h"
 
 namespace rv {
 namespace {

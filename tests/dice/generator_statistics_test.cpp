@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "config/settings.h"
 #include "dice/dice_from_generator.h"
 #include "dice/seed_rng.h"
+#include "vocab/settings.h"
 
 namespace rv {
 namespace {

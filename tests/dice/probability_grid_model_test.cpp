@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dice/dice_state.h"
+#include "vocab/dice_state.h"
 
 namespace rv {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "dice/dice_state.h"
 #include "dice/set_probability_cell.h"
+#include "vocab/dice_state.h"
 
 namespace rv {
 namespace {

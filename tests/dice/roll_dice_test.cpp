@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "bets/bet_numbers.h"
 #include "dice/seed_rng.h"
 #include "logs/events_log_file.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "bets/bet_numbers.h"
 #include "bets/bet_payoff.h"
 #include "bets/phantom_payoffs.h"
 #include "config/settlement_inputs.h"
 #include "dice/roll_decisions.h"
 #include "game/game.h"
-#include "game/null_ports.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/null_ports.h"
 
 namespace rv {
 namespace {

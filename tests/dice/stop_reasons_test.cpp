@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "bets/bet_numbers.h"
-#include "dice/dice_roll.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/roll_dice.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/dice_roll.h"
 
 namespace rv {
 namespace {

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "bets/bet_numbers.h"
 #include "game/game.h"
 #include "game/help_topics.h"
 #include "payoffs/advantage.h"
@@ -15,6 +14,7 @@
 #include "payoffs/advantage_table.h"
 #include "stats/figure_inputs.h"
 #include "support/recording_ports.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

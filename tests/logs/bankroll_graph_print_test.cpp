@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "bets/bet_numbers.h"
 #include "support/recording_ports.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

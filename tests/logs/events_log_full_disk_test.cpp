@@ -2,13 +2,13 @@
 
 #include <fstream>
 
-#include "bets/bet_numbers.h"
-#include "dice/dice_roll.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/roll_dice.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/dice_roll.h"
 
 namespace rv {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "bets/bet_numbers.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
 #include "game/game.h"
@@ -11,6 +10,7 @@
 #include "logs/games_log_statistics.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "bets/bet_numbers.h"
 #include "game/game.h"
 #include "payoffs/advantage.h"
 #include "payoffs/advantage_test_support.h"
 #include "payoffs/dice_odds.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "bets/bet_numbers.h"
-#include "bets/bets_state.h"
 #include "game/game.h"
 #include "payoffs/advantage.h"
 #include "payoffs/advantage_table.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/bets_state.h"
 
 namespace rv {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "bets/bet_numbers.h"
 #include "game/game.h"
 #include "payoffs/advantage.h"
 #include "payoffs/advantage_test_support.h"
 #include "payoffs/outcome_cells.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "bets/bet_numbers.h"
 #include "game/game.h"
 #include "payoffs/comps.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "bets/bet_numbers.h"
 #include "game/game.h"
 #include "payoffs/advantage.h"
 #include "payoffs/advantage_test_support.h"
 #include "payoffs/field_check.h"
 #include "payoffs/field_presets.h"
 #include "payoffs/payoff_check.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

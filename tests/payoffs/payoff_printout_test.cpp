@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "bets/bet_numbers.h"
 #include "config/configure_checks.h"
 #include "config/settlement_inputs.h"
 #include "support/recording_ports.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

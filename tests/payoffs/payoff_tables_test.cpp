@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "bets/bet_numbers.h"
 #include "payoffs/field_presets.h"
 #include "payoffs/payoff_check.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/payoff_tables.h"
 
 namespace rv {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "common/trapped_error.h"
-#include "game/game_state.h"
 #include "stats/bet_statistics.h"
 #include "support/random_draws.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/game_state.h"
 #include "stats/bet_statistics.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

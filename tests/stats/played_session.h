@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bets/bet_numbers.h"
 #include "dice/roll_dice.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv::testing {
 

@@ -11,8 +11,8 @@
 #include "autobet/item_values.h"
 #include "config/game_file_format.h"
 #include "dice/roll_dice.h"
-#include "game/game_state.h"
-#include "stats/roll_counters.h"
+#include "vocab/game_state.h"
+#include "vocab/roll_counters.h"
 
 namespace rv {
 namespace {

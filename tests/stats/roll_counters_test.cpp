@@ -1,4 +1,4 @@
-#include "stats/roll_counters.h"
+#include "vocab/roll_counters.h"
 
 #include <gtest/gtest.h>
 

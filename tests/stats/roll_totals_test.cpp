@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "dice/probability_matrix.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
-#include "game/game_state.h"
-#include "stats/roll_counters.h"
 #include "stats/roll_figure_text.h"
 #include "stats/roll_totals_figures.h"
 #include "support/recording_ports.h"
+#include "vocab/game_state.h"
+#include "vocab/probability_matrix.h"
+#include "vocab/roll_counters.h"
 
 namespace rv {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/ports.h"
+#include "vocab/ports.h"
 
 namespace rv::testing {
 

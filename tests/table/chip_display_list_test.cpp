@@ -1,11 +1,11 @@
-#include "table/chip_display_list.h"
+#include "vocab/chip_display_list.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "game/game_state.h"
 #include "table/table_picture.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

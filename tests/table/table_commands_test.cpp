@@ -5,14 +5,14 @@
 #include <fstream>
 
 #include "autobet/interpreter_test_support.h"
-#include "bets/bet_numbers.h"
 #include "config/save_game.h"
 #include "config/settlement_inputs.h"
-#include "dice/dice_roll.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/roll_dice.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/dice_roll.h"
 
 namespace rv {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/table_input.h"
+#include "vocab/table_input.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/color.h"
-#include "game/game_state.h"
-#include "table/chip_display_list.h"
 #include "table/hit_test.h"
 #include "table/table_atlas.h"
+#include "vocab/chip_display_list.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string_view>
 
-#include "bets/bet_numbers.h"
-#include "bets/bets_state.h"
-#include "config/settings.h"
 #include "game/game.h"
 #include "payoffs/advantage.h"
 #include "payoffs/dice_odds.h"
-#include "payoffs/payoff_tables.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/bets_state.h"
+#include "vocab/payoff_tables.h"
+#include "vocab/settings.h"
 
 namespace rv::help {
 namespace {

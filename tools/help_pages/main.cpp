@@ -13,8 +13,8 @@
 #include <string>
 
 #include "bet_pages.h"
-#include "bets/bet_numbers.h"
 #include "game/help_topics.h"
+#include "vocab/bet_numbers.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "autobet/editor/selection.h"
-#include "autobet/script_store.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "autobet/script_store.h"
+#include "vocab/script_store.h"
 
 namespace rv::editor {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "autobet/script_store.h"
 #include "common/message_box_layout.h"
 #include "common/message_box_request.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 

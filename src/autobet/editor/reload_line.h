@@ -7,7 +7,7 @@
 #include "autobet/editor/action_panel_model.h"
 #include "autobet/editor/condition_panel_model.h"
 #include "autobet/editor/phrase_lists.h"
-#include "autobet/script_store.h"
+#include "vocab/script_store.h"
 
 namespace rv::editor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "autobet/script_store.h"
+#include "vocab/script_store.h"
 
 namespace rv::editor {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "autobet/script_store.h"
-#include "table/table_input.h"
+#include "vocab/script_store.h"
+#include "vocab/table_input.h"
 
 namespace rv {
 

@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "autobet/chip_stacks.h"
-#include "bets/bet_numbers.h"
 #include "common/amount_box.h"
 #include "common/color.h"
 #include "common/money_text.h"
@@ -19,6 +18,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

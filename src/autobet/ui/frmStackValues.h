@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "config/window_places.h"
 #include "stats/ui/statistics_window.h"
+#include "vocab/window_places.h"
 
 class QAction;
 class QFrame;

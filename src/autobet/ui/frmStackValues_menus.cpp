@@ -10,11 +10,11 @@
 
 #include "autobet/chip_stacks.h"
 #include "autobet/ui/frmStackValues.h"
-#include "bets/bet_numbers.h"
 #include "common/amount_box.h"
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
 
 // The Chip-Stacks window's menus and its "Set Visible Chip-Stacks" panel.
 namespace rv {

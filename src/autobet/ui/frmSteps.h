@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "game/ports.h"
+#include "vocab/ports.h"
 
 class QAction;
 class QLabel;

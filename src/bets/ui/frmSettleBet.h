@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "bets/settle_dialog.h"
+#include "vocab/settle_dialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -9,8 +9,6 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "bets/bet_numbers.h"
-#include "bets/chip_values.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
 #include "common/ui/window_helpers.h"
@@ -22,6 +20,8 @@
 #include "game/game.h"
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/chip_values.h"
 
 namespace rv {
 

@@ -12,8 +12,6 @@
 #include <cmath>
 
 #include "bets/bankroll.h"
-#include "bets/bet_numbers.h"
-#include "bets/chip_values.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
 #include "config/configure_checks.h"
@@ -25,6 +23,8 @@
 #include "dice/dice_from_generator.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/chip_values.h"
 
 namespace rv {
 

@@ -27,11 +27,11 @@
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "config/ui/configure_amount_box.h"
-#include "dice/dice_state.h"
 #include "dice/probability_file_commands.h"
 #include "dice/probability_printout.h"
 #include "dice/set_probability_cell.h"
 #include "game/game.h"
+#include "vocab/dice_state.h"
 
 namespace rv {
 namespace {

@@ -4,10 +4,10 @@
 #include <QImage>
 #include <cstdio>
 
-#include "game/game_state.h"
 #include "installer/ui/installer_pictures.h"
 #include "table/table_picture.h"
 #include "table/ui/qt_text_renderer.h"
+#include "vocab/game_state.h"
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "bets/bet_numbers.h"
 #include "common/color.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

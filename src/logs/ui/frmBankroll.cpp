@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "bets/bet_numbers.h"
 #include "common/color.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
@@ -19,6 +18,7 @@
 #include "logs/bankroll_graph_text.h"
 #include "logs/ui/bankroll_graph_picture.h"
 #include "logs/ui/graph_picture_button.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "bets/bet_numbers.h"
 #include "common/color.h"
 #include "common/message_box.h"
 #include "common/ui/fonts.h"
@@ -18,6 +17,7 @@
 #include "logs/ui/frmBankroll.h"
 #include "stats/ui/statistics_windows.h"
 #include "table/interrupt_question.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

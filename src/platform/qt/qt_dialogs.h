@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "common/file_picker.h"
-#include "game/ports.h"
 #include "platform/qt/modal_keyboard_return.h"
+#include "vocab/ports.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ports.h"
+#include "vocab/ports.h"
 
 namespace rv {
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <filesystem>
 
-#include "game/ports.h"
+#include "vocab/ports.h"
 
 class QTextBrowser;
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/ports.h"
+#include "vocab/ports.h"
 
 class QPrinter;
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/ports.h"
+#include "vocab/ports.h"
 
 class QSoundEffect;
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "game/ports.h"
+#include "vocab/ports.h"
 
 namespace rv {
 

@@ -3,8 +3,8 @@
 #include <QPixmap>
 #include <array>
 
-#include "bets/bet_numbers.h"
 #include "stats/ui/statistics_window.h"
+#include "vocab/bet_numbers.h"
 
 class QAction;
 class QMenuBar;

@@ -12,11 +12,11 @@
 #include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
-#include "dice/probability_matrix.h"
 #include "game/game.h"
 #include "stats/roll_figure_text.h"
 #include "stats/roll_frequencies_printout.h"
 #include "stats/statistics_up_to_date.h"
+#include "vocab/probability_matrix.h"
 
 namespace rv {
 namespace {

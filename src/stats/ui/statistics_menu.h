@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "config/window_places.h"
+#include "vocab/window_places.h"
 
 class QMenu;
 class QWidget;

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "config/window_places.h"
 #include "stats/ui/statistics_refresh.h"
+#include "vocab/window_places.h"
 
 namespace rv {
 

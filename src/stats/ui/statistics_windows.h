@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "config/window_places.h"
+#include "vocab/window_places.h"
 
 namespace rv {
 

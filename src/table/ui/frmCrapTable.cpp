@@ -1,8 +1,8 @@
 #include "table/ui/frmCrapTable.h"
 
 #include "common/money.h"
-#include "table/table_spots.h"
 #include "table/ui/key_in_box.h"
+#include "vocab/table_spots.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -7,8 +7,8 @@
 #include "common/amount_box.h"
 #include "common/ui/amount_box_paste.h"
 #include "common/ui/fonts.h"
-#include "table/table_input.h"
 #include "table/ui/table_key_codes.h"
+#include "vocab/table_input.h"
 
 namespace rv {
 

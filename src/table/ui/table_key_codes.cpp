@@ -1,6 +1,6 @@
 #include "table/ui/table_key_codes.h"
 
-#include "table/table_input.h"
+#include "vocab/table_input.h"
 
 namespace rv {
 

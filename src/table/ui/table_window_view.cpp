@@ -9,16 +9,16 @@
 #include "common/ui/window_placement.h"
 #include "common/window_geometry.h"
 
-#include "bets/bet_numbers.h"
 #include "game/game.h"
 #include "logs/bankroll_graph_print.h"
 #include "logs/ui/frmBankroll.h"
 #include "logs/ui/frmGames.h"
 #include "stats/statistics_up_to_date.h"
-#include "table/chip_display_list.h"
 #include "table/sound_sets.h"
 #include "table/table_picture.h"
 #include "table/ui/table_layout_widget.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/chip_display_list.h"
 
 namespace rv {
 

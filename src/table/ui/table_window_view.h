@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include "game/ports.h"
 #include "stats/ui/statistics_refresh.h"
 #include "table/dice_throw.h"
+#include "vocab/ports.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 
 #include "autobet/editor/condition_panel_model.h"
 #include "autobet/editor/editor_test_support.h"
-#include "bets/bets_state.h"
+#include "vocab/bets_state.h"
 
 namespace rv::editor {
 namespace {

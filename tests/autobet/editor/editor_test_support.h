@@ -9,8 +9,8 @@
 #include "autobet/editor/line_clipboard.h"
 #include "autobet/editor/phrase_lists.h"
 #include "autobet/editor/selection.h"
-#include "autobet/script_store.h"
-#include "bets/bets_state.h"
+#include "vocab/bets_state.h"
+#include "vocab/script_store.h"
 
 namespace rv::testing {
 

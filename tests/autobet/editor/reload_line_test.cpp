@@ -6,8 +6,8 @@
 
 #include "autobet/editor/editor_test_support.h"
 #include "autobet/editor/pending_line.h"
-#include "bets/bets_state.h"
 #include "game/game.h"
+#include "vocab/bets_state.h"
 
 namespace rv::editor {
 namespace {

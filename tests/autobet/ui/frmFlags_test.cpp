@@ -13,8 +13,6 @@
 #include <filesystem>
 
 #include "autobet/flag_values.h"
-#include "autobet/script_store.h"
-#include "bets/bet_numbers.h"
 #include "logs/ui/frmBankroll.h"
 #include "platform/qt/program.h"
 #include "platform/qt/qt_printer.h"
@@ -25,6 +23,8 @@
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/table_window_view.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 namespace {

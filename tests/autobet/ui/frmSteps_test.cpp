@@ -14,7 +14,6 @@
 #include <deque>
 #include <functional>
 
-#include "autobet/script_store.h"
 #include "autobet/ui/frmFlags.h"
 #include "logs/ui/frmBankroll.h"
 #include "platform/qt/program.h"
@@ -24,6 +23,7 @@
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/table_window_view.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 namespace {

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "bets/bet_numbers.h"
 #include "common/ui/frmMsg.h"
 #include "platform/qt/program.h"
 #include "support/recording_ports.h"
@@ -22,6 +21,7 @@
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/table_window_view.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

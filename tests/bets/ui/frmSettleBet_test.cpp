@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "game/game.h"
-#include "game/null_ports.h"
 #include "support/ui/window_test_support.h"
+#include "vocab/null_ports.h"
 
 namespace rv {
 namespace {

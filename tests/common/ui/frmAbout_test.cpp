@@ -10,10 +10,10 @@
 
 #include "common/last_error.h"
 #include "game/game.h"
-#include "game/null_ports.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/rotating_dice.h"
+#include "vocab/null_ports.h"
 
 namespace rv {
 namespace {

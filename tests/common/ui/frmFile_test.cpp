@@ -12,9 +12,9 @@
 
 #include "common/file_picker.h"
 #include "game/game.h"
-#include "game/null_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/window_test_support.h"
+#include "vocab/null_ports.h"
 
 namespace rv {
 namespace {

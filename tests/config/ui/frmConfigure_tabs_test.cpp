@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "bets/bankroll.h"
-#include "bets/bet_numbers.h"
 #include "common/money_text.h"
 #include "config/configure_checks.h"
 #include "config/open_game.h"
@@ -34,6 +33,7 @@
 #include "support/ui/window_test_support.h"
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

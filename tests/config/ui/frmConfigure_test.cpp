@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "bets/bet_numbers.h"
 #include "config/configure_checks.h"
 #include "config/open_game.h"
 #include "config/save_game.h"
@@ -24,6 +23,7 @@
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 
-#include "bets/bet_numbers.h"
 #include "common/file_picker.h"
 #include "config/save_game.h"
 #include "config/settlement_inputs.h"
@@ -13,6 +12,7 @@
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/table_layout_widget.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "bets/bet_numbers.h"
 #include "config/configure_checks.h"
 #include "config/ui/advantage_page.h"
 #include "config/ui/configure_amount_box.h"
@@ -29,6 +28,7 @@
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -3,13 +3,13 @@
 #include <QProcess>
 #include <cstdlib>
 
-#include "bets/bet_numbers.h"
 #include "game/game.h"
 #include "logs/bankroll_graph_print.h"
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/wait_until.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

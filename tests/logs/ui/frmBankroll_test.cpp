@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include "autobet/editor/ui/frmAutoBet.h"
-#include "bets/bet_numbers.h"
 #include "bets/place_bet.h"
 #include "common/color.h"
 #include "dice/roll_dice.h"
@@ -22,6 +21,7 @@
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -13,13 +13,13 @@
 
 #include "common/ui/frmAbout.h"
 #include "config/save_game.h"
-#include "dice/dice_roll.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/roll_dice.h"
 #include "game/game.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
+#include "vocab/dice_roll.h"
 
 namespace rv {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "bets/bet_numbers.h"
 #include "game/game.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
-#include "table/chip_display_list.h"
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/chip_display_list.h"
 
 namespace rv {
 namespace {

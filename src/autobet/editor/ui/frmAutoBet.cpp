@@ -24,9 +24,9 @@
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
-#include "config/settings.h"
 #include "game/game.h"
 #include "table/ui/frmCrapTable.h"
+#include "vocab/settings.h"
 
 namespace rv {
 

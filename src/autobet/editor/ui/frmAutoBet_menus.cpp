@@ -22,9 +22,9 @@
 #include "autobet/script_structure.h"
 #include "common/ui/input_box.h"
 #include "common/ui/message_text.h"
-#include "config/settings.h"
 #include "game/game.h"
 #include "stats/ui/statistics_menu.h"
+#include "vocab/settings.h"
 
 // The Auto-Bet window's menu bar, and the commands of its Edit, Options, Check Bets, Statistics and
 // Help menus.

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "autobet/editor/script_rows.h"
-#include "autobet/script_store.h"
 #include "common/ui/fonts.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 

@@ -20,7 +20,6 @@
 #include "autobet/editor/ui/script_view.h"
 #include "common/file_picker.h"
 #include "common/ui/input_box.h"
-#include "config/settings.h"
 #include "logs/ui/frmBankroll.h"
 #include "stats/ui/statistics_windows.h"
 #include "support/temp_folder.h"
@@ -28,6 +27,7 @@
 #include "support/ui/window_test_support.h"
 #include "table/file_picker_actions.h"
 #include "table/ui/frmCrapTable.h"
+#include "vocab/settings.h"
 
 namespace rv {
 namespace {

@@ -1,9 +1,9 @@
-#include "table/chip_display_list.h"
+#include "vocab/chip_display_list.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

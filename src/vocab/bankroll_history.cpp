@@ -1,4 +1,4 @@
-#include "logs/bankroll_history.h"
+#include "vocab/bankroll_history.h"
 
 #include <algorithm>
 #include <cassert>

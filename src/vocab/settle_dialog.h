@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "bets/auto_play_state.h"
 #include "common/money.h"
+#include "vocab/auto_play_state.h"
 
 namespace rv {
 

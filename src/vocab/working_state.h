@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "bets/bet_bits.h"
+#include "vocab/bet_bits.h"
 
 namespace rv {
 

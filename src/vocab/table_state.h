@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "table/chip_display_list.h"
-#include "table/table_spots.h"
+#include "vocab/chip_display_list.h"
+#include "vocab/table_spots.h"
 
 namespace rv {
 

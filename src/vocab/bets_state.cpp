@@ -1,4 +1,4 @@
-#include "bets/bets_state.h"
+#include "vocab/bets_state.h"
 
 namespace rv {
 

@@ -1,4 +1,4 @@
-#include "bets/bet_amount_table.h"
+#include "vocab/bet_amount_table.h"
 
 #include "common/vector_clones.h"
 

@@ -1,4 +1,4 @@
-#include "dice/probability_matrix.h"
+#include "vocab/probability_matrix.h"
 
 #include <cassert>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ports.h"
+#include "vocab/ports.h"
 
 namespace rv {
 

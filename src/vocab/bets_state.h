@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "bets/bet_amount_table.h"
-#include "bets/bet_numbers.h"
-#include "bets/working_state.h"
 #include "common/money.h"
+#include "vocab/bet_amount_table.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 

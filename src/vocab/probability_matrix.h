@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "dice/dice_roll.h"
-#include "dice/generators.h"
+#include "vocab/dice_roll.h"
+#include "vocab/generators.h"
 
 namespace rv {
 

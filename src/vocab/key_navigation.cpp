@@ -1,8 +1,8 @@
-#include "table/key_navigation.h"
+#include "vocab/key_navigation.h"
 
 #include <array>
 
-#include "game/game_state.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/money.h"
-#include "table/key_navigation.h"
+#include "vocab/key_navigation.h"
 
 namespace rv {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "dice/generators.h"
-#include "dice/probability_matrix.h"
+#include "vocab/generators.h"
+#include "vocab/probability_matrix.h"
 
 namespace rv {
 

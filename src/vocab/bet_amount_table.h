@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <span>
 
-#include "bets/bet_bits.h"
-#include "bets/bet_numbers.h"
 #include "common/money.h"
 #include "common/snapshot_copy.h"
+#include "vocab/bet_bits.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 

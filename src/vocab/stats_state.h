@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "bets/bet_numbers.h"
 #include "common/money.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 

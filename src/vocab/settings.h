@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/money.h"
-#include "dice/generators.h"
+#include "vocab/generators.h"
 
 namespace rv {
 

@@ -1,9 +1,9 @@
-#include "stats/roll_counters.h"
+#include "vocab/roll_counters.h"
 
 #include <cassert>
 #include <cstddef>
 
-#include "stats/saturating_count.h"
+#include "vocab/saturating_count.h"
 
 namespace rv {
 namespace {

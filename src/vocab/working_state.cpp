@@ -1,11 +1,11 @@
-#include "bets/working_state.h"
+#include "vocab/working_state.h"
 
 #include <array>
 #include <cassert>
 
-#include "bets/bet_numbers.h"
-#include "bets/bets_state.h"
 #include "common/vector_clones.h"
+#include "vocab/bet_numbers.h"
+#include "vocab/bets_state.h"
 
 #if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>

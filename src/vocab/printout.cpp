@@ -1,4 +1,4 @@
-#include "common/printout.h"
+#include "vocab/printout.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "table/table_spots.h"
+#include "vocab/table_spots.h"
 
 namespace rv {
 

@@ -1,4 +1,4 @@
-#include "dice/generators.h"
+#include "vocab/generators.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "payoffs/payoff_tables.h"
+#include "vocab/payoff_tables.h"
 
 #include <cassert>
 
-#include "bets/bet_numbers.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "autobet/script_store.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 

@@ -1,6 +1,6 @@
-#include "bets/chip_values.h"
+#include "vocab/chip_values.h"
 
-#include "bets/bets_state.h"
+#include "vocab/bets_state.h"
 
 namespace rv {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "bets/settle_dialog.h"
 #include "common/message_box_request.h"
-#include "config/window_places.h"
+#include "vocab/settle_dialog.h"
+#include "vocab/window_places.h"
 
 namespace rv {
 
