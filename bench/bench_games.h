@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "bets/place_bet.h"
-#include "config/settlement_inputs.h"
 #include "consistent_bets.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
+#include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/null_ports.h"
 

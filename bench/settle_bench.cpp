@@ -8,7 +8,7 @@
 #include "bets/settle_bet.h"
 #include "consistent_bets.h"
 #include "game/game.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
 #include "vocab/null_ports.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "bets/bet_notice.h"
-#include "bets/bet_payoff.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
 #include "common/message_box.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "settle/bet_payoff.h"
 
 namespace rv {
 namespace {

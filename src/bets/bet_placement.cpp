@@ -2,15 +2,15 @@
 
 #include <cassert>
 
-#include "bets/bet_limits.h"
 #include "bets/bet_notice.h"
 #include "bets/held_vig.h"
-#include "bets/limit_text.h"
 #include "bets/placement_steps.h"
-#include "bets/whole_payoff.h"
 #include "common/int128.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "settle/bet_limits.h"
+#include "settle/limit_text.h"
+#include "settle/whole_payoff.h"
 
 namespace rv {
 namespace {

@@ -1,10 +1,10 @@
 #include "bets/held_vig.h"
 
-#include "bets/bet_limits.h"
 #include "bets/bet_notice.h"
 #include "bets/placement_steps.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "settle/bet_limits.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {

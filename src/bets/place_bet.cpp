@@ -4,10 +4,10 @@
 
 #include "bets/bet_notice.h"
 #include "bets/held_vig.h"
-#include "bets/max_bet_cache.h"
 #include "bets/placement_steps.h"
-#include "bets/whole_payoff.h"
 #include "game/game.h"
+#include "settle/max_bet_cache.h"
+#include "settle/whole_payoff.h"
 
 namespace rv {
 namespace {

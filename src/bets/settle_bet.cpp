@@ -10,7 +10,7 @@
 #include "bets/take_down.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
 
 namespace rv {
 namespace {

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "bets/bet_handling.h"
-#include "bets/bet_payoff.h"
 #include "bets/settle_result.h"
 #include "common/money.h"
 #include "game/game.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_payoff.h"
+#include "settle/bet_statistics.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/payoff_tables.h"
 #include "vocab/working_state.h"

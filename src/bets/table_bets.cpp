@@ -1,9 +1,9 @@
 #include "bets/table_bets.h"
 
-#include "bets/bet_limits.h"
 #include "bets/full_odds.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "settle/bet_limits.h"
 
 namespace rv {
 namespace {

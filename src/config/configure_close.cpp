@@ -1,8 +1,8 @@
 #include "config/configure_close.h"
 
 #include "bets/table_bets.h"
-#include "config/settlement_inputs.h"
 #include "game/game.h"
+#include "settle/settlement_inputs.h"
 #include "table/sound_sets.h"
 #include "vocab/bet_numbers.h"
 

@@ -5,10 +5,10 @@
 
 #include "common/money_text.h"
 #include "config/configure_checks.h"
-#include "config/settlement_inputs.h"
 #include "game/game.h"
 #include "payoffs/advantage_table.h"
 #include "payoffs/field_check.h"
+#include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {

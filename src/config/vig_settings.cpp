@@ -4,8 +4,8 @@
 #include "bets/table_bets.h"
 #include "common/message_box.h"
 #include "config/configure_checks.h"
-#include "config/settlement_inputs.h"
 #include "game/game.h"
+#include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {

@@ -10,10 +10,10 @@
 #include "dice/dice_roll_recorder.h"
 #include "dice/roll_dice.h"
 #include "dice/roll_events_log.h"
-#include "dice/settlement_plan.h"
 #include "game/game.h"
 #include "logs/events_log_file.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
+#include "settle/settlement_plan.h"
 #include "vocab/working_state.h"
 
 namespace rv {

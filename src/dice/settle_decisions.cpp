@@ -1,11 +1,11 @@
 #include "dice/roll_steps.h"
 
 #include "bets/settle_bet.h"
-#include "dice/phantom_tally.h"
 #include "dice/point_logic.h"
-#include "dice/settlement_plan.h"
 #include "game/game.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
+#include "settle/phantom_tally.h"
+#include "settle/settlement_plan.h"
 #include "vocab/working_state.h"
 
 namespace rv {

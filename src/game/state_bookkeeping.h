@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/settlement_inputs.h"
-#include "stats/stats_bookkeeping.h"
+#include "settle/settlement_inputs.h"
+#include "settle/stats_bookkeeping.h"
 #include "vocab/bankroll_history.h"
 
 namespace rv {

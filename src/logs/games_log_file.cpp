@@ -14,7 +14,7 @@
 #include "common/file_header.h"
 #include "common/file_open.h"
 #include "config/companion_files.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
 #include "vocab/game_state.h"
 
 namespace rv {

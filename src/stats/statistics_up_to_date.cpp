@@ -1,7 +1,7 @@
 #include "stats/statistics_up_to_date.h"
 
-#include "dice/phantom_tally.h"
 #include "game/game.h"
+#include "settle/phantom_tally.h"
 
 namespace rv {
 

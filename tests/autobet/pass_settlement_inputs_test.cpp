@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench_games.h"
-#include "config/settlement_inputs.h"
 #include "scripted_game.h"
+#include "settle/settlement_inputs.h"
 
 namespace rv {
 namespace {

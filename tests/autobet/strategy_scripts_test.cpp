@@ -4,9 +4,9 @@
 #include <array>
 
 #include "autobet/interpreter_test_support.h"
-#include "config/settlement_inputs.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
+#include "settle/settlement_inputs.h"
 
 namespace rv::testing {
 namespace {

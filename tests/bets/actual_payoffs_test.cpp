@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <span>
 
-#include "bets/actual_payoffs.h"
 #include "common/money_text.h"
-#include "config/settlement_inputs.h"
 #include "game/game.h"
-#include "stats/bet_statistics.h"
+#include "settle/actual_payoffs.h"
+#include "settle/bet_statistics.h"
+#include "settle/settlement_inputs.h"
 #include "vocab/null_ports.h"
 
 namespace rv::testing {

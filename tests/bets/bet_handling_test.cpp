@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bets/settle_test_support.h"
-#include "config/settlement_inputs.h"
+#include "settle/settlement_inputs.h"
 
 namespace rv::testing {
 namespace {

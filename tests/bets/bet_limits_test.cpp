@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bets/bet_limits.h"
 #include "bets/bets_test_support.h"
+#include "settle/bet_limits.h"
 #include "vocab/game_state.h"
 
 namespace rv {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "bets/bet_payoff.h"
 #include "common/money_text.h"
+#include "settle/bet_payoff.h"
 
 namespace rv::testing {
 namespace {

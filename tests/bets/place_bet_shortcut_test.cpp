@@ -8,14 +8,14 @@
 #include <random>
 #include <string>
 
-#include "bets/bet_limits.h"
 #include "bets/bets_test_support.h"
-#include "bets/limit_text.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
-#include "bets/whole_payoff.h"
 #include "common/trapped_error.h"
-#include "config/settlement_inputs.h"
+#include "settle/bet_limits.h"
+#include "settle/limit_text.h"
+#include "settle/settlement_inputs.h"
+#include "settle/whole_payoff.h"
 #include "support/random_draws.h"
 #include "vocab/null_ports.h"
 

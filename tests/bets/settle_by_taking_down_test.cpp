@@ -13,7 +13,7 @@
 #include "bets/bets_test_support.h"
 #include "bets/table_bets.h"
 #include "common/trapped_error.h"
-#include "config/settlement_inputs.h"
+#include "settle/settlement_inputs.h"
 #include "support/random_draws.h"
 
 namespace rv::testing {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "bets/settle_test_support.h"
-#include "dice/roll_decisions.h"
 #include "payoffs/outcome_cells.h"
+#include "settle/roll_decisions.h"
 
 namespace rv::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
 #include "common/trapped_error.h"
-#include "config/settlement_inputs.h"
+#include "settle/settlement_inputs.h"
 #include "support/random_draws.h"
 #include "support/trap_attempt.h"
 

@@ -6,12 +6,12 @@
 #include "config/comp_bet_mask.h"
 #include "config/configure_close.h"
 #include "config/negative_bankroll.h"
-#include "config/settlement_inputs.h"
 #include "config/sound_volume.h"
 #include "config/table_themes.h"
 #include "config/vig_settings.h"
 #include "game/game.h"
 #include "payoffs/comps.h"
+#include "settle/settlement_inputs.h"
 #include "support/recording_ports.h"
 #include "vocab/bet_numbers.h"
 

@@ -7,7 +7,7 @@
 #include "dice/point_logic.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
 #include "support/recording_ports.h"
 
 namespace rv {

@@ -16,7 +16,6 @@
 #include "config/new_game.h"
 #include "config/open_game.h"
 #include "config/save_game.h"
-#include "config/settlement_inputs.h"
 #include "config/vig_settings.h"
 #include "config_test_support.h"
 #include "dice/dice_roll_recorder.h"
@@ -24,6 +23,7 @@
 #include "dice/seed_rng.h"
 #include "dice/set_probability_cell.h"
 #include "payoffs/field_presets.h"
+#include "settle/settlement_inputs.h"
 #include "support/random_draws.h"
 #include "vocab/chip_display_list.h"
 

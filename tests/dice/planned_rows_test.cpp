@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bench_games.h"
-#include "config/settlement_inputs.h"
+#include "settle/settlement_inputs.h"
 #include "stats/statistics_up_to_date.h"
 
 namespace rv {

@@ -1,4 +1,4 @@
-#include "dice/roll_decisions.h"
+#include "settle/roll_decisions.h"
 
 #include <gtest/gtest.h>
 

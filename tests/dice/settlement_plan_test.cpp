@@ -1,15 +1,15 @@
-#include "dice/settlement_plan.h"
+#include "settle/settlement_plan.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "bets/bet_payoff.h"
-#include "bets/phantom_payoffs.h"
-#include "config/settlement_inputs.h"
-#include "dice/roll_decisions.h"
 #include "game/game.h"
+#include "settle/bet_payoff.h"
+#include "settle/phantom_payoffs.h"
+#include "settle/roll_decisions.h"
+#include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/null_ports.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "bets/bet_payoff.h"
 #include "bets/bets_test_support.h"
 #include "dice/roll_dice.h"
+#include "settle/bet_payoff.h"
 
 namespace rv::testing {
 namespace {

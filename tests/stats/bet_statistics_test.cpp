@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/trapped_error.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
 #include "support/random_draws.h"
 #include "vocab/game_state.h"
 

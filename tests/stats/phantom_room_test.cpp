@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
 #include "vocab/game_state.h"
 
 namespace rv {

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "config/save_game.h"
-#include "config/settlement_inputs.h"
 #include "game/game.h"
+#include "settle/settlement_inputs.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "table/startup.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/save_game.h"
-#include "config/settlement_inputs.h"
+#include "settle/settlement_inputs.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "table/table_picture.h"

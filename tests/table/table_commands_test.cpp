@@ -6,9 +6,9 @@
 
 #include "autobet/interpreter_test_support.h"
 #include "config/save_game.h"
-#include "config/settlement_inputs.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/roll_dice.h"
+#include "settle/settlement_inputs.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "vocab/bet_numbers.h"

@@ -17,9 +17,9 @@
 #include "common/ui/amount_box_paste.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
-#include "config/settlement_inputs.h"
 #include "game/game.h"
 #include "payoffs/field_presets.h"
+#include "settle/settlement_inputs.h"
 
 namespace rv {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "common/file_picker.h"
 #include "config/save_game.h"
-#include "config/settlement_inputs.h"
 #include "game/game.h"
+#include "settle/settlement_inputs.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "table/table_picture.h"

@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "config/configure_checks.h"
-#include "config/settlement_inputs.h"
 #include "config/ui/frmConfigure.h"
 #include "config/ui/probability_page.h"
 #include "dice/set_probability_cell.h"
 #include "platform/qt/program.h"
 #include "platform/qt/qt_printer.h"
+#include "settle/settlement_inputs.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/wait_until.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "bets/bet_payoff.h"
 #include "common/money.h"
-#include "config/settlement_inputs.h"
+#include "settle/bet_payoff.h"
+#include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/game_state.h"
 #include "vocab/payoff_tables.h"

@@ -1,8 +1,8 @@
-#include "bets/whole_payoff.h"
+#include "settle/whole_payoff.h"
 
 #include <cmath>
 
-#include "bets/limit_text.h"
+#include "settle/limit_text.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/game_state.h"
 

@@ -1,4 +1,4 @@
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stats/last_roll_rows.h"
-#include "stats/phantom_room.h"
+#include "settle/last_roll_rows.h"
+#include "settle/phantom_room.h"
 
 namespace rv {
 

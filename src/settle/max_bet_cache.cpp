@@ -1,6 +1,6 @@
-#include "bets/max_bet_cache.h"
+#include "settle/max_bet_cache.h"
 
-#include "bets/bet_limits.h"
+#include "settle/bet_limits.h"
 
 namespace rv {
 

@@ -1,4 +1,4 @@
-#include "bets/bet_payoff.h"
+#include "settle/bet_payoff.h"
 
 #include <algorithm>
 #include <cassert>

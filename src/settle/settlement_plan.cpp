@@ -1,13 +1,13 @@
-#include "dice/settlement_plan.h"
+#include "settle/settlement_plan.h"
 
 #include <algorithm>
 #include <cassert>
 #include <limits>
 
-#include "bets/bet_payoff.h"
-#include "bets/phantom_payoffs.h"
-#include "dice/roll_decisions.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_payoff.h"
+#include "settle/bet_statistics.h"
+#include "settle/phantom_payoffs.h"
+#include "settle/roll_decisions.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {

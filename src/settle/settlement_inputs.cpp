@@ -1,4 +1,4 @@
-#include "config/settlement_inputs.h"
+#include "settle/settlement_inputs.h"
 
 #include <atomic>
 #include <cassert>

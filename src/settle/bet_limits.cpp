@@ -1,4 +1,4 @@
-#include "bets/bet_limits.h"
+#include "settle/bet_limits.h"
 
 #include <array>
 #include <cassert>

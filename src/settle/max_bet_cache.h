@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/money.h"
-#include "config/settlement_inputs.h"
+#include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/game_state.h"
 #include "vocab/payoff_tables.h"

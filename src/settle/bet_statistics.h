@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/money.h"
-#include "stats/stats_bookkeeping.h"
+#include "settle/stats_bookkeeping.h"
 #include "vocab/saturating_count.h"
 #include "vocab/stats_state.h"
 

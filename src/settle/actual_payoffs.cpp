@@ -1,8 +1,8 @@
-#include "bets/actual_payoffs.h"
+#include "settle/actual_payoffs.h"
 
 #include <cassert>
 
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
 
 namespace rv {
 

@@ -1,7 +1,7 @@
-#include "bets/phantom_payoffs.h"
+#include "settle/phantom_payoffs.h"
 
-#include "bets/bet_payoff.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_payoff.h"
+#include "settle/bet_statistics.h"
 #include "vocab/game_state.h"
 
 namespace rv {

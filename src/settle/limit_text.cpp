@@ -1,4 +1,4 @@
-#include "bets/limit_text.h"
+#include "settle/limit_text.h"
 
 #include "common/money_text.h"
 

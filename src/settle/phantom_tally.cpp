@@ -1,9 +1,9 @@
-#include "dice/phantom_tally.h"
+#include "settle/phantom_tally.h"
 
-#include "bets/phantom_payoffs.h"
-#include "dice/settlement_plan.h"
 #include "game/game.h"
-#include "stats/bet_statistics.h"
+#include "settle/bet_statistics.h"
+#include "settle/phantom_payoffs.h"
+#include "settle/settlement_plan.h"
 
 namespace rv {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/money.h"
-#include "config/settlement_inputs.h"
+#include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/game_state.h"
 

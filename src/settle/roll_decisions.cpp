@@ -1,8 +1,8 @@
-#include "dice/roll_decisions.h"
+#include "settle/roll_decisions.h"
 
 #include <cassert>
 
-#include "bets/bet_payoff.h"
+#include "settle/bet_payoff.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {
