@@ -1,5 +1,6 @@
 // Hyper-Drive with the Bankroll window open: the graph stays live, drawn into its picture at each
-// refresh, and the roll keeps the moving average. Compare with BM_HyperDrive_S1_WindowsClosed.
+// refresh, and the roll keeps the moving average. Its cost_pct counter compares it
+// with the same run with every window closed.
 #include "windows_bench.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Hyper-Drive with the Chip-Stacks window open: the list shows the stacks at each refresh, never
-// per roll. Compare with BM_HyperDrive_S1_WindowsClosed.
+// per roll. Its cost_pct counter compares it
+// with the same run with every window closed.
 #include "windows_bench.h"
 
 namespace {

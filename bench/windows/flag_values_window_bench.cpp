@@ -1,5 +1,6 @@
 // Hyper-Drive with the Flag Values window open: its refresh compares the rows with the flag table and
-// rewrites the texts that changed. Compare with BM_HyperDrive_S1_WindowsClosed.
+// rewrites the texts that changed. Its cost_pct counter compares it
+// with the same run with every window closed.
 #include "windows_bench.h"
 
 namespace {

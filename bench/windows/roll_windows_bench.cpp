@@ -1,5 +1,5 @@
-// S1 in Hyper-Drive with the Roll Totals and Roll Frequencies windows open; compare with
-// BM_HyperDrive_S1_WindowsClosed of the same run.
+// S1 in Hyper-Drive with the Roll Totals and Roll Frequencies windows open; its cost_pct
+// counter compares it with the same run with every window closed.
 #include "windows_bench.h"
 
 namespace {

@@ -1,12 +1,14 @@
 #pragma once
 
 // Hyper-Drive with windows open: S1 played by the program as `main` builds it (offscreen), its
-// questions answered by the recorder, so that the cost of the open windows' refresh is measured
-// against the same run with every window closed.
+// questions answered by the recorder. Each iteration plays the same number of rolls on a second
+// program with every window closed, one run after the other, so that the cost of the open windows'
+// refresh is measured side by side with the run it slows, under the same load of the machine.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <chrono>
 #include <initializer_list>
 
@@ -16,27 +18,48 @@
 namespace rv::bench {
 
 inline constexpr int32_t WindowsBenchRolls = 200'000;
+// Long enough for the windows to be refreshed many times while the run goes on (about half a
+// second), so that the run measures the steady refresh and not only its first and last.
+inline constexpr int32_t SideBySideRolls = 2'000'000;
 
-// S1 in Hyper-Drive with the given windows open; reports rolls per second.
+// The seconds one Hyper-Drive run of S1 takes. The windows' last refresh after the run, which a
+// timer may still owe, runs untimed afterwards, so that it does not fall into the other program's run.
+inline double TimedHyperDriveRun(Game& game) {
+    const auto start = std::chrono::steady_clock::now();
+    PlayHyperDrive(game, SideBySideRolls);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return seconds;
+}
+
+// S1 in Hyper-Drive with the given windows open; reports rolls per second with the windows open and
+// closed, and what the open windows cost in percent of the run with them closed.
 inline void HyperDriveS1WithWindows(benchmark::State& run, std::initializer_list<SavedWindow> windows) {
-    testing::RecordedProgram program;
-    Game& game = program.Game;
-    SetUpBenchSettings(game, 20261214);
-    PlaceKeptLayout(game, Layout::PassLineSameBet);
+    testing::RecordedProgram closed;
+    testing::RecordedProgram open;
+    for (testing::RecordedProgram* program : {&closed, &open}) {
+        SetUpBenchSettings(program->Game, 20261214);
+        PlaceKeptLayout(program->Game, Layout::PassLineSameBet);
+    }
     for (SavedWindow window : windows) {
-        if (program.Table.Windows().Show(window) == nullptr)
+        if (open.Table.Windows().Show(window) == nullptr)
             run.SkipWithError("the program has no such window");
     }
     QCoreApplication::processEvents();
-    double seconds = 0;
+    double openSeconds = 0;
+    double closedSeconds = 0;
     for (auto _ : run) {
-        const auto start = std::chrono::steady_clock::now();
-        PlayHyperDrive(game, WindowsBenchRolls);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        closedSeconds += TimedHyperDriveRun(closed.Game);
+        openSeconds += TimedHyperDriveRun(open.Game);
     }
-    const auto rolls = static_cast<double>(run.iterations()) * WindowsBenchRolls;
+    const auto rolls = static_cast<double>(run.iterations()) * SideBySideRolls;
     run.SetItemsProcessed(static_cast<int64_t>(rolls));
-    run.counters["rolls_per_s"] = seconds > 0 ? rolls / seconds : 0;
+    run.counters["rolls_per_s"] = openSeconds > 0 ? rolls / openSeconds : 0;
+    run.counters["closed_rolls_per_s"] = closedSeconds > 0 ? rolls / closedSeconds : 0;
+    run.counters["cost_pct"] = closedSeconds > 0 ? (openSeconds / closedSeconds - 1) * 100 : 0;
 }
 
 }  // namespace rv::bench

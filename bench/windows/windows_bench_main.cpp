@@ -1,6 +1,6 @@
 // The benchmarks of Hyper-Drive with windows open. Run on one core, e.g.
 //   taskset -c 2 build/release/rv_bench_windows
-// and compare each window's rate with BM_HyperDrive_S1_WindowsClosed of the same run.
+// Each windows-open benchmark reports its cost_pct against the same run with the windows closed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 #include <array>
 #include <functional>
 
@@ -37,8 +38,11 @@ public:
 };
 
 // Keeps the open windows in step with the game without slowing the rolls. A roll only marks them
-// stale; a timer updates them, in the fixed order above, at most about 30 times a second while rolls
-// go on, then once more after the last roll, and stops when no roll came since its last update.
+// stale; a timer updates them, in the fixed order above, while rolls go on, and stops when no roll
+// came since its last update. Each update is timed with its painting, and the wait before the next
+// one grows with that cost (see RefreshPacing), so that many open windows refresh less often instead
+// of slowing the run. A window that cannot be seen (hidden or minimised) is left out and brought up
+// to date when it shows again. When a run stops, every window is updated at once.
 class StatisticsRefresh : public QObject {
 public:
     // `bringFiguresUpToDate` runs before any window reads the game's figures.
@@ -56,20 +60,28 @@ public:
         if (!m_timing)
             Start();
     }
-    // Every open window shows the figures as they stand now.
+    // Every open window that can be seen shows the figures as they stand now.
     void UpdateNow();
     // Every open window takes its settings again, then shows the figures.
     void RefreshAll();
+    // A run of rolls stopped: the windows show its last roll now, not at the next tick.
+    void RunStopped();
 
-    static constexpr int IntervalMilliseconds = 33;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr size_t Index(RefreshedWindow slot) { return static_cast<size_t>(slot); }
+    static bool CanBeSeen(const QWidget& widget);
     void Start();
     void Tick();
 
     std::function<void()> m_bringFiguresUpToDate;
     std::array<FollowsTheGame*, static_cast<size_t>(RefreshedWindow::Count)> m_windows{};
+    // The window of each slot as a widget, when it is one: what is watched for showing again.
+    std::array<QWidget*, static_cast<size_t>(RefreshedWindow::Count)> m_widgets{};
+    // The windows left out of an update because they could not be seen.
+    std::array<bool, static_cast<size_t>(RefreshedWindow::Count)> m_behind{};
     QTimer m_timer;
     bool m_stale = false;
     bool m_timing = false;

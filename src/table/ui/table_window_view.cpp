@@ -214,6 +214,8 @@ void TableWindowView::UpdateGamesPlayed() {
 void TableWindowView::HyperDriveRunChanged(bool running) {
     if (frmBankroll* window = BankrollWindow())
         window->HyperDriveRunChanged(running);
+    if (!running)
+        m_refresh.RunStopped();
     if (m_window.isMinimized())
         m_window.setWindowTitle(running ? "Rolvenna Hyper-Drive Active" : "Rolvenna Hyper-Drive Stopped");
     else

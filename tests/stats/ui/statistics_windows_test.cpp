@@ -235,5 +235,32 @@ TEST_F(StatisticsWindowsTest, ASavedGameReopensTheWindowsThatWereOpen) {
                 State.Windows.BetTrendsWindow.Open);
 }
 
+// A Hyper-Drive run short enough to end before any refresh tick: the run's end alone brings the
+// windows to its last roll, before the program goes back to the player's events.
+TEST_F(StatisticsWindowsTest, AHyperDriveRunShowsItsLastRollInTheOpenWindowsWhenItStops) {
+    frmSummary& summary = Open<frmSummary>("mnuSummary", SavedWindow::Summary);
+    frmBetResults& results = Open<frmBetResults>("mnuBetStats", SavedWindow::BetResults);
+    State.Settings.NoticeFlags = 0;
+    State.AutoPlay.AutoRollsLeft = 400;
+    State.AutoPlay.AutoRollCount = 0;
+    CommandHyperDriveActive(App.Game);
+    ASSERT_EQ(State.Counters.RollCount[0], 405);
+    EXPECT_EQ(Text(summary, "lblTotalRolls"), "405");
+    EXPECT_EQ(Text(results, "lblNumRolls"), "405");
+}
+
+// A minimised window is left out of the refresh and brought up to date when the player restores it.
+TEST_F(StatisticsWindowsTest, AMinimisedWindowCatchesUpWhenRestored) {
+    frmSummary& summary = Open<frmSummary>("mnuSummary", SavedWindow::Summary);
+    frmBetResults& results = Open<frmBetResults>("mnuBetStats", SavedWindow::BetResults);
+    results.showMinimized();
+    QApplication::processEvents();
+    Roll(2, 3);
+    EXPECT_TRUE(testing::WaitUntil([&] { return Text(summary, "lblTotalRolls") == "6"; }));
+    EXPECT_EQ(Text(results, "lblNumRolls"), "5");
+    results.showNormal();
+    EXPECT_TRUE(testing::WaitUntil([&] { return Text(results, "lblNumRolls") == "6"; }));
+}
+
 }  // namespace
 }  // namespace rv

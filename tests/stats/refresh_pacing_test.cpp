@@ -1,0 +1,39 @@
+#include "stats/refresh_pacing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace rv {
+namespace {
+
+TEST(RefreshPacing, TheWaitKeepsTheRefreshToATwentiethOfTheTimeWithinAFrameAndASecond) {
+    struct Case {
+        int64_t CostMicroseconds;
+        int32_t WaitMilliseconds;
+    };
+    const Case cases[] = {
+        {0, 33},          // nothing to draw: a 30-a-second display
+        {-5, 33},         // a clock that went back counts as nothing
+        {1'000, 33},      // cheap refreshes still wait a frame
+        {2'000, 38},      // 2 ms of 40 ms
+        {10'000, 190},    // 10 ms of 200 ms
+        {50'000, 950},    // exactly a second apart
+        {100'000, 900},   // a costlier refresh still comes every second
+        {999'000, 33},    // the second cannot be held: at least a frame between refreshes
+        {5'000'000, 33},  //
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WaitAfterRefreshMilliseconds(c.CostMicroseconds), c.WaitMilliseconds) << c.CostMicroseconds;
+}
+
+TEST(RefreshPacing, TheShareOfTimeStaysWithinItsBoundForEveryCostTheSecondAllows) {
+    for (int64_t cost = 1'700; cost <= 50'000; cost += 700) {
+        const int64_t wait = int64_t{WaitAfterRefreshMilliseconds(cost)} * 1000;
+        EXPECT_LE(cost * RefreshPacing::TimeShareDivisor, cost + wait) << cost;
+        EXPECT_LE(cost + wait, RefreshPacing::LongestPeriodMicroseconds + 1000) << cost;
+    }
+}
+
+}  // namespace
+}  // namespace rv
