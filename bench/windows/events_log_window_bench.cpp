@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 #include "logs/events_log_viewer.h"
 #include "logs/ui/frmEventsLog.h"
 #include "support/temp_folder.h"

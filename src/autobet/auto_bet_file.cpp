@@ -9,10 +9,10 @@
 
 #include "autobet/sablethorn_conversion.h"
 #include "common/file_names.h"
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "common/record_file.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "bets/table_bets.h"
-#include "common/message_box.h"
-#include "common/print_job.h"
 #include "game/game.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "stats/statistics_up_to_date.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/printout.h"

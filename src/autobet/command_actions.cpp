@@ -2,7 +2,6 @@
 
 #include "autobet/action_step.h"
 #include "autobet/item_values.h"
-#include "autobet/output_file.h"
 #include "autobet/pass_state.h"
 #include "autobet/phrases/phrases.h"
 #include "autobet/text_view.h"
@@ -10,12 +9,13 @@
 #include "bets/call_and_buy.h"
 #include "bets/full_odds.h"
 #include "common/file_names.h"
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "config/new_game.h"
 #include "dice/probability_file.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
+#include "game/message_box.h"
+#include "game/output_file.h"
 #include "logs/games_log_game_end.h"
 
 namespace rv {

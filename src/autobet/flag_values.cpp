@@ -1,9 +1,9 @@
 #include "autobet/flag_values.h"
 
 #include "autobet/text_view.h"
-#include "common/message_box.h"
-#include "common/print_job.h"
 #include "game/game.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "vocab/printout.h"
 
 namespace rv {

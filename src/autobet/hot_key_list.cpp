@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "common/file_names.h"
-#include "common/message_box.h"
-#include "common/print_job.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
 #include "game/game.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "vocab/printout.h"
 
 namespace rv {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "autobet/hot_key_table.h"
+#include "game/hot_key_table.h"
 
 namespace rv {
 

@@ -2,12 +2,12 @@
 #include <utility>
 
 #include "autobet/auto_bet_file.h"
-#include "autobet/hot_key_table.h"
 #include "autobet/interpreter.h"
 #include "common/file_names.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "game/game.h"
+#include "game/hot_key_table.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

@@ -6,10 +6,10 @@
 #include "autobet/interpreter.h"
 #include "autobet/pass_state.h"
 #include "autobet/text_view.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "common/snapshot_copy.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

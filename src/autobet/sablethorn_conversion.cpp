@@ -9,9 +9,9 @@
 
 #include "autobet/auto_bet_file.h"
 #include "common/file_names.h"
-#include "common/message_box.h"
 #include "common/record_file.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "vocab/script_store.h"
 
 namespace rv {

@@ -5,11 +5,11 @@
 #include <span>
 
 #include "common/cp1252.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
-#include "common/print_job.h"
 #include "common/record_file.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "vocab/printout.h"
 
 namespace rv {

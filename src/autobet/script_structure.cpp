@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/file_names.h"
-#include "common/message_box.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "bets/full_odds.h"
 #include "bets/table_bets.h"
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/bets_state.h"
 #include "vocab/working_state.h"

@@ -7,9 +7,9 @@
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "settle/bet_payoff.h"
 
 namespace rv {

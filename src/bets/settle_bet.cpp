@@ -8,8 +8,8 @@
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
-#include "logs/events_log_file.h"
 #include "settle/bet_statistics.h"
 
 namespace rv {

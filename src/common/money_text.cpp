@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "common/int128.h"
-#include "common/last_error.h"
+#include "game/last_error.h"
 
 namespace rv {
 namespace {

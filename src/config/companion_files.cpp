@@ -8,14 +8,14 @@
 #include "autobet/auto_bet_file.h"
 #include "common/file_header.h"
 #include "common/file_names.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "common/record_file.h"
 #include "config/file_stamp.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
-#include "logs/events_log_file.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 
 namespace rv {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dice/roll_dice.h"
-#include "logs/bankroll_graph_scale.h"
+#include "game/bankroll_graph_scale.h"
 #include "payoffs/payoff_check.h"
 #include "vocab/chip_values.h"
 #include "vocab/game_state.h"

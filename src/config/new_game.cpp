@@ -4,11 +4,11 @@
 #include <system_error>
 
 #include "bets/bankroll.h"
-#include "common/message_box.h"
 #include "config/companion_files.h"
 #include "dice/seed_rng.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
-#include "logs/events_log_file.h"
+#include "game/message_box.h"
 
 namespace rv {
 

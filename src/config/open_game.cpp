@@ -1,13 +1,13 @@
 #include "config/open_game.h"
 
 #include "common/file_names.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "common/record_file.h"
 #include "config/companion_files.h"
 #include "config/game_file_format.h"
 #include "config/save_game.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 
 namespace rv {
 

@@ -7,14 +7,14 @@
 #include "common/cp1252.h"
 #include "common/file_header.h"
 #include "common/file_names.h"
-#include "common/message_box.h"
 #include "common/record_file.h"
 #include "config/file_stamp.h"
 #include "config/game_file_format.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
-#include "logs/events_log_file.h"
+#include "game/message_box.h"
 #include "stats/statistics_up_to_date.h"
 
 namespace rv {

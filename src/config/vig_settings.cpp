@@ -2,9 +2,9 @@
 
 #include "bets/held_vig.h"
 #include "bets/table_bets.h"
-#include "common/message_box.h"
 #include "config/configure_checks.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 

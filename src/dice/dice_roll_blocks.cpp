@@ -9,11 +9,11 @@
 #include <optional>
 #include <utility>
 
-#include "common/message_box.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "common/last_error.h"
-#include "common/message_box.h"
-#include "common/print_job.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "vocab/printout.h"
 
 namespace rv {

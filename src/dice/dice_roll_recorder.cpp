@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "dice/dice_roll_blocks.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/message_box.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 

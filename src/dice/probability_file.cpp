@@ -1,11 +1,11 @@
 #include "dice/probability_file.h"
 
 #include "common/file_names.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "common/record_file.h"
 #include "dice/probability_matrix_checks.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

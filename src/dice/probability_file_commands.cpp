@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "common/file_names.h"
-#include "common/message_box.h"
 #include "dice/probability_file.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

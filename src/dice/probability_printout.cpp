@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "common/message_box.h"
-#include "common/print_job.h"
 #include "dice/probability_grid_model.h"
 #include "game/game.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "stats/statistics_printing.h"
 #include "vocab/printout.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/events_log_file.h"
 #include "game/game.h"
-#include "logs/events_log_file.h"
 
 namespace rv {
 namespace {

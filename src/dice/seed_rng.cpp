@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "autobet/hot_key_table.h"
-#include "autobet/output_file.h"
 #include "common/data_folder_lock.h"
-#include "dice/dice_roll_file_handle.h"
+#include "game/bankroll_graph_scale.h"
+#include "game/dice_roll_file_handle.h"
+#include "game/events_log_file.h"
+#include "game/games_log_run.h"
+#include "game/hot_key_table.h"
+#include "game/output_file.h"
 #include "game/state_bookkeeping.h"
-#include "logs/bankroll_graph_scale.h"
-#include "logs/events_log_file.h"
-#include "logs/games_log_run.h"
 #include "settle/actual_payoffs.h"
 #include "settle/max_bet_cache.h"
 #include "settle/phantom_payoffs.h"

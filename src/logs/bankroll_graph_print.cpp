@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "common/last_error.h"
-#include "common/message_box.h"
-#include "common/print_job.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "logs/bankroll_graph_text.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/printout.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/money.h"
-#include "logs/bankroll_graph_scale.h"
+#include "game/bankroll_graph_scale.h"
 
 namespace rv {
 

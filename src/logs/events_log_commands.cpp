@@ -6,10 +6,10 @@
 #include <array>
 #include <system_error>
 
-#include "common/message_box.h"
 #include "common/trapped_error.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
-#include "logs/events_log_file.h"
+#include "game/message_box.h"
 #include "logs/events_log_view.h"
 #include "logs/events_log_viewer.h"
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "common/cp1252.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "common/money_text.h"
-#include "common/print_job.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
-#include "logs/events_log_file.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "logs/events_log_view.h"
 #include "logs/events_log_viewer.h"
 #include "vocab/printout.h"

@@ -13,7 +13,7 @@
 
 #include "common/cp1252.h"
 #include "common/trapped_error.h"
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 
 namespace rv {
 namespace {

@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "common/file_names.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
-#include "logs/events_log_file.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 #include "logs/events_log_view.h"
 
 namespace rv {

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "common/file_names.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "common/file_names.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 #include "logs/games_log_file.h"
 #include "stats/statistics_up_to_date.h"
 

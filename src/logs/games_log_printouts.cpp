@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "common/money_text.h"
-#include "common/print_job.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
 #include "stats/statistics_printing.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "common/last_error.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/last_error.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
 

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "common/last_error.h"
+#include "game/last_error.h"
 #include "payoffs/line_bet_figures.h"
 #include "payoffs/outcome_cells.h"
 #include "vocab/bet_numbers.h"

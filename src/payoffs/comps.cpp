@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "common/last_error.h"
+#include "game/last_error.h"
 #include "payoffs/advantage.h"
 
 namespace rv {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "common/picture_format.h"
-#include "common/print_job.h"
 #include "config/configure_checks.h"
 #include "config/payoff_list_model.h"
 #include "game/game.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "payoffs/advantage_columns.h"
 #include "payoffs/advantage_table.h"
 #include "stats/figure_inputs.h"

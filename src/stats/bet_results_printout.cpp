@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/message_box.h"
-#include "common/print_job.h"
 #include "game/game.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "stats/statistics_printing.h"
 
 namespace rv {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/message_box.h"
-#include "common/print_job.h"
 #include "game/game.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "stats/roll_figure_text.h"
 #include "stats/roll_totals_figures.h"
 #include "stats/statistics_up_to_date.h"

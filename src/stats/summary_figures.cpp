@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "common/last_error.h"
 #include "game/game.h"
+#include "game/last_error.h"
 #include "payoffs/comps.h"
 #include "stats/figure_inputs.h"
 

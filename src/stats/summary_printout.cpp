@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "common/message_box.h"
 #include "common/money_text.h"
-#include "common/print_job.h"
 #include "game/game.h"
+#include "game/message_box.h"
+#include "game/print_job.h"
 #include "stats/statistics_printing.h"
 
 namespace rv {

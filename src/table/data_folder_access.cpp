@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "autobet/hot_key_table.h"
 #include "common/file_names.h"
-#include "common/message_box.h"
 #include "game/game.h"
+#include "game/hot_key_table.h"
+#include "game/message_box.h"
 
 namespace rv {
 

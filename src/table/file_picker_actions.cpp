@@ -4,7 +4,7 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/script_printout.h"
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "common/trapped_error.h"
 #include "config/open_game.h"
 #include "dice/dice_roll_blocks.h"

@@ -1,7 +1,7 @@
 #include "table/interrupt_question.h"
 
-#include "common/message_box.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

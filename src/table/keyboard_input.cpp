@@ -1,7 +1,7 @@
-#include "autobet/hot_key_table.h"
 #include "autobet/interpreter.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
+#include "game/hot_key_table.h"
 #include "table/interrupt_question.h"
 #include "vocab/table_input.h"
 

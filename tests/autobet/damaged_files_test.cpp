@@ -4,10 +4,10 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/autobet_test_support.h"
-#include "autobet/hot_key_table.h"
 #include "autobet/sablethorn_conversion.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
+#include "game/hot_key_table.h"
 
 namespace rv {
 namespace {

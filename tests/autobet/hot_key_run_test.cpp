@@ -2,8 +2,8 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/autobet_test_support.h"
-#include "autobet/hot_key_table.h"
 #include "autobet/interpreter_test_support.h"
+#include "game/hot_key_table.h"
 
 namespace rv::testing {
 namespace {

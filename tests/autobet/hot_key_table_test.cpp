@@ -1,4 +1,4 @@
-#include "autobet/hot_key_table.h"
+#include "game/hot_key_table.h"
 
 #include <gtest/gtest.h>
 

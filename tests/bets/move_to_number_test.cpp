@@ -18,7 +18,7 @@
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
 #include "common/trapped_error.h"
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 #include "settle/settlement_inputs.h"
 #include "support/random_draws.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 
 #include <gtest/gtest.h>
 

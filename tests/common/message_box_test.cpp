@@ -1,4 +1,4 @@
-#include "common/message_box.h"
+#include "game/message_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/print_job.h"
+#include "game/print_job.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "autobet/script_printout.h"
 #include "config/configure_checks.h"
 #include "dice/probability_printout.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
 #include "logs/bankroll_graph_print.h"
-#include "logs/events_log_file.h"
 #include "logs/events_log_printout.h"
 #include "logs/games_log_printouts.h"
 #include "logs/games_log_statistics.h"

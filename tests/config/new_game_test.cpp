@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "config_test_support.h"
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 
 namespace rv {
 namespace {

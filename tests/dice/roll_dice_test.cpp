@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "dice/seed_rng.h"
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "vocab/bet_numbers.h"

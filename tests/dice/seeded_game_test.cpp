@@ -7,7 +7,7 @@
 #include "bets/place_bet.h"
 #include "config/new_game.h"
 #include "dice/roll_dice.h"
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "vocab/bet_numbers.h"

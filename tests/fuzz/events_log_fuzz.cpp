@@ -26,7 +26,7 @@
 
 #include "common/cp1252.h"
 #include "fuzz_support.h"
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 
 using namespace rv;
 

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 #include "logs/events_log_search.h"
 
 using namespace rv;

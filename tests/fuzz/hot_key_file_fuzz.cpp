@@ -12,8 +12,8 @@
 #include <string>
 
 #include "autobet/hot_key_list.h"
-#include "autobet/hot_key_table.h"
 #include "fuzz_support.h"
+#include "game/hot_key_table.h"
 
 using namespace rv;
 

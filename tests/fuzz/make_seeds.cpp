@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "autobet/auto_bet_file.h"
-#include "autobet/hot_key_table.h"
 #include "bench_games.h"
 #include "common/record_file.h"
 #include "config/save_game.h"
@@ -22,6 +21,7 @@
 #include "dice/dice_roll_text.h"
 #include "dice/probability_file.h"
 #include "dice/set_probability_cell.h"
+#include "game/hot_key_table.h"
 #include "installer/copy_list.h"
 #include "installer/folder_rules.h"
 #include "logs/games_log_file.h"

@@ -15,8 +15,8 @@
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
 #include "dice/set_probability_cell.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
-#include "logs/events_log_file.h"
 
 namespace rv::fuzz {
 

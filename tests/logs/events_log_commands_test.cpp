@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/file_picker.h"
-#include "logs/events_log_file.h"
+#include "commands/file_picker.h"
+#include "game/events_log_file.h"
 #include "logs/events_log_viewer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 

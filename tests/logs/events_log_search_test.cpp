@@ -9,7 +9,7 @@
 #include <fstream>
 #include <vector>
 
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 #include "support/temp_folder.h"
 
 namespace rv::testing {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "games_log_test_support.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"

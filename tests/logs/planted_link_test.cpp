@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "autobet/output_file.h"
 #include "common/trapped_error.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
-#include "logs/events_log_file.h"
+#include "game/output_file.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/last_error.h"
 #include "common/picture_format.h"
+#include "game/last_error.h"
 #include "payoffs/advantage.h"
 #include "played_session.h"
 #include "stats/bet_results_figures.h"

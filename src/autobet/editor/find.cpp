@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/message_box.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

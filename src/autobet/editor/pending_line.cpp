@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "common/file_names.h"
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

@@ -11,14 +11,14 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "commands/file_picker.h"
 #include "common/color.h"
 #include "common/file_names.h"
-#include "common/file_picker.h"
-#include "common/message_box.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

@@ -18,7 +18,6 @@
 
 #include "bets/auto_play_options.h"
 #include "common/amount_box.h"
-#include "common/last_error.h"
 #include "common/money_text.h"
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/fonts.h"
@@ -26,6 +25,7 @@
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
+#include "game/last_error.h"
 
 namespace rv {
 namespace {

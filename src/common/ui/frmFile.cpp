@@ -13,9 +13,7 @@
 #include <QShortcut>
 #include <QStorageInfo>
 
-#include "common/file_picker.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
+#include "commands/file_picker.h"
 #include "common/ui/fonts.h"
 #include "common/ui/message_box_pictures.h"
 #include "common/ui/message_text.h"
@@ -23,6 +21,8 @@
 #include "common/ui/window_placement.h"
 #include "common/window_geometry.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

@@ -13,13 +13,13 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "common/message_box.h"
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/fonts.h"
 #include "common/ui/message_box_pictures.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

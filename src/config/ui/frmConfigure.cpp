@@ -11,7 +11,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "common/message_box.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "config/configure_checks.h"
@@ -20,6 +19,7 @@
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/payoffs_page.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "table/table_picture.h"
 
 namespace rv {

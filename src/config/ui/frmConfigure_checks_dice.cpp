@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
@@ -17,6 +16,7 @@
 #include "config/ui/frmConfigure.h"
 #include "config/ui/sprite_picker.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "settle/settlement_inputs.h"
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"

@@ -12,7 +12,6 @@
 #include <cmath>
 
 #include "bets/bankroll.h"
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "config/configure_checks.h"
 #include "config/negative_bankroll.h"
@@ -22,6 +21,7 @@
 #include "dice/dice_from_generator.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/chip_values.h"

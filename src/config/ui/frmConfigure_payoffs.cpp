@@ -4,13 +4,13 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "common/message_box.h"
 #include "config/configure_checks.h"
 #include "config/ui/advantage_page.h"
 #include "config/ui/frmConfigure.h"
 #include "config/ui/payoffs_page.h"
 #include "config/ui/probability_page.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "payoffs/field_presets.h"
 #include "payoffs/payoff_printout.h"
 

@@ -11,13 +11,13 @@
 
 #include "common/amount_box.h"
 #include "common/color.h"
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "common/ui/amount_box_keys.h"
 #include "common/ui/amount_box_paste.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "payoffs/field_presets.h"
 #include "settle/settlement_inputs.h"
 

@@ -22,7 +22,6 @@
 #include <filesystem>
 
 #include "common/color.h"
-#include "common/message_box.h"
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
@@ -31,6 +30,7 @@
 #include "dice/dice_roll_printout.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "stats/ui/statistics_controls.h"
 
 namespace rv {

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/message_box.h"
 #include "common/ui/window_helpers.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 // The Dice Roll Files window's menus: File, Edit, Highlight and Help.
 namespace rv {

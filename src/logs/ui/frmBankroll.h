@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "common/last_error.h"
 #include "common/trapped_error.h"
 #include "game/game.h"
+#include "game/last_error.h"
 #include "stats/ui/statistics_window.h"
 
 class QAction;

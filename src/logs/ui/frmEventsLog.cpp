@@ -12,12 +12,12 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/work_progress_dialog.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 #include "logs/events_log_printout.h"
 #include "logs/events_log_view.h"
 

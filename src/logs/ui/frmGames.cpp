@@ -14,13 +14,13 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 
-#include "common/message_box.h"
 #include "common/money_text.h"
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/window_geometry.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_printouts.h"
 #include "logs/games_log_text.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "platform/qt/modal_keyboard_return.h"
 #include "vocab/ports.h"
 

@@ -7,7 +7,7 @@
 #include "autobet/auto_bet_file.h"
 #include "autobet/autobet_test_support.h"
 #include "autobet/editor/editor_test_support.h"
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "support/recording_ports.h"
 #include "table/file_picker_actions.h"
 

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/last_error.h"
 #include "game/game.h"
+#include "game/last_error.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/rotating_dice.h"

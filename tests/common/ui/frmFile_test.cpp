@@ -10,7 +10,7 @@
 #include <QTest>
 #include <fstream>
 
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "game/game.h"
 #include "support/temp_folder.h"
 #include "support/ui/window_test_support.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/message_box.h"
+#include "game/message_box.h"
 #include "platform/qt/qt_dialogs.h"
 #include "support/recording_ports.h"
 #include "support/ui/window_test_support.h"

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QApplication>
 
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "config/save_game.h"
 #include "game/game.h"
 #include "settle/settlement_inputs.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 #include "logs/events_log_printout.h"
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"

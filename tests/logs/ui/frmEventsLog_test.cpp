@@ -17,7 +17,7 @@
 #include "common/ui/work_progress_dialog.h"
 #include "config/new_game.h"
 #include "dice/roll_dice.h"
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 #include "logs/events_log_view.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"

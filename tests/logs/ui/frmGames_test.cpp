@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "config/new_game.h"
 #include "logs/games_log_commands.h"
 #include "logs/games_log_test_support.h"

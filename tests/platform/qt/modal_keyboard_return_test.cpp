@@ -9,9 +9,9 @@
 #include <QTest>
 #include <functional>
 
-#include "common/message_box.h"
 #include "common/ui/frmMsg.h"
 #include "config/ui/frmConfigure.h"
+#include "game/message_box.h"
 #include "platform/qt/program.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"

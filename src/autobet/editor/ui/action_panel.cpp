@@ -9,7 +9,7 @@
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "common/ui/fonts.h"
 #include "game/game.h"
 

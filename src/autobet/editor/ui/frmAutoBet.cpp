@@ -19,12 +19,12 @@
 #include "autobet/interpreter.h"
 #include "autobet/script_structure.h"
 #include "common/file_names.h"
-#include "common/message_box.h"
 #include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
+#include "game/message_box.h"
 #include "table/ui/frmCrapTable.h"
 #include "vocab/settings.h"
 

@@ -8,7 +8,7 @@
 
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "table/file_picker_actions.h"

@@ -18,7 +18,7 @@
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "common/ui/input_box.h"
 #include "logs/ui/frmBankroll.h"
 #include "stats/ui/statistics_windows.h"

@@ -14,7 +14,7 @@
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
 #include "bets/place_bet.h"
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 #include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "logs/bankroll_graph_scale.h"
+#include "game/bankroll_graph_scale.h"
 
 #include <cmath>
 

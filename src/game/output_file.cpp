@@ -1,4 +1,4 @@
-#include "autobet/output_file.h"
+#include "game/output_file.h"
 
 #include <algorithm>
 #include <array>

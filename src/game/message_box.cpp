@@ -1,9 +1,9 @@
-#include "common/message_box.h"
+#include "game/message_box.h"
 
 #include "common/file_names.h"
-#include "common/last_error.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/last_error.h"
 
 namespace rv {
 namespace {

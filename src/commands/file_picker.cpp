@@ -1,13 +1,13 @@
-#include "common/file_picker.h"
+#include "commands/file_picker.h"
 
 #include <algorithm>
 #include <array>
 #include <system_error>
 
 #include "common/file_names.h"
-#include "common/last_error.h"
-#include "common/message_box.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "game/message_box.h"
 
 namespace rv {
 namespace {

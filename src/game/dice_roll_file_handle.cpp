@@ -1,4 +1,4 @@
-#include "dice/dice_roll_file_handle.h"
+#include "game/dice_roll_file_handle.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

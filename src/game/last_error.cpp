@@ -1,4 +1,4 @@
-#include "common/last_error.h"
+#include "game/last_error.h"
 
 #include "game/game.h"
 

@@ -1,4 +1,4 @@
-#include "logs/events_log_file.h"
+#include "game/events_log_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
-#include "common/print_job.h"
+#include "game/print_job.h"
 
 #include "common/file_names.h"
-#include "common/message_box.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 namespace rv {
 
