@@ -13,9 +13,9 @@
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
-#include "logs/bankroll_graph_print.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_game_end.h"
+#include "printouts/bankroll_graph_print.h"
 #include "stats/statistics_up_to_date.h"
 #include "vocab/roll_counters.h"
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "autobet/auto_bet_file.h"
-#include "autobet/script_printout.h"
 #include "commands/file_picker.h"
 #include "common/trapped_error.h"
 #include "config/open_game.h"
@@ -15,6 +14,7 @@
 #include "logs/events_log_commands.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_commands.h"
+#include "printouts/script_printout.h"
 
 namespace rv {
 namespace {

@@ -1,4 +1,4 @@
-#include "logs/games_log_printouts.h"
+#include "printouts/games_log_printouts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "payoffs/payoff_printout.h"
+#include "printouts/payoff_printout.h"
 
 #include <gtest/gtest.h>
 

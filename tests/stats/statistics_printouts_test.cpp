@@ -4,9 +4,9 @@
 #include <string>
 
 #include "played_session.h"
-#include "stats/bet_results_printout.h"
-#include "stats/bet_trends_printout.h"
-#include "stats/summary_printout.h"
+#include "printouts/bet_results_printout.h"
+#include "printouts/bet_trends_printout.h"
+#include "printouts/summary_printout.h"
 #include "support/recording_ports.h"
 
 namespace rv {

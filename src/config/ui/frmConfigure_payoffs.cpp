@@ -12,7 +12,7 @@
 #include "game/game.h"
 #include "game/message_box.h"
 #include "payoffs/field_presets.h"
-#include "payoffs/payoff_printout.h"
+#include "printouts/payoff_printout.h"
 
 namespace rv {
 

@@ -28,9 +28,9 @@
 #include "common/ui/window_helpers.h"
 #include "config/ui/configure_amount_box.h"
 #include "dice/probability_file_commands.h"
-#include "dice/probability_printout.h"
 #include "dice/set_probability_cell.h"
 #include "game/game.h"
+#include "printouts/probability_printout.h"
 #include "vocab/dice_state.h"
 
 namespace rv {

@@ -27,10 +27,10 @@
 #include "common/ui/window_helpers.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_list.h"
-#include "dice/dice_roll_printout.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
 #include "game/message_box.h"
+#include "printouts/dice_roll_printout.h"
 #include "stats/ui/statistics_controls.h"
 
 namespace rv {

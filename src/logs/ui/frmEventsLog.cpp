@@ -18,8 +18,8 @@
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
-#include "logs/events_log_printout.h"
 #include "logs/events_log_view.h"
+#include "printouts/events_log_printout.h"
 
 namespace rv {
 namespace {

@@ -22,8 +22,8 @@
 #include "game/game.h"
 #include "game/message_box.h"
 #include "logs/games_log_file.h"
-#include "logs/games_log_printouts.h"
 #include "logs/games_log_text.h"
+#include "printouts/games_log_printouts.h"
 #include "stats/ui/statistics_controls.h"
 
 namespace rv {

@@ -11,9 +11,9 @@
 
 #include "logs/games_log_commands.h"
 #include "logs/games_log_histogram.h"
-#include "logs/games_log_printouts.h"
 #include "logs/games_log_raw_data.h"
 #include "logs/games_log_statistics.h"
+#include "printouts/games_log_printouts.h"
 #include "stats/ui/statistics_window.h"
 
 class QAction;

@@ -17,7 +17,7 @@
 #include "common/window_geometry.h"
 #include "game/game.h"
 #include "game/last_error.h"
-#include "stats/bet_results_printout.h"
+#include "printouts/bet_results_printout.h"
 #include "stats/ui/statistics_controls.h"
 
 namespace rv {

@@ -9,8 +9,8 @@
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "printouts/bet_trends_printout.h"
 #include "stats/bet_trends_figures.h"
-#include "stats/bet_trends_printout.h"
 #include "stats/ui/statistics_controls.h"
 
 namespace rv {

@@ -12,8 +12,8 @@
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "printouts/roll_totals_printout.h"
 #include "stats/roll_figure_text.h"
-#include "stats/roll_totals_printout.h"
 #include "stats/statistics_up_to_date.h"
 #include "stats/ui/roll_totals_drawing.h"
 

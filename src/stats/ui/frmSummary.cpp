@@ -8,7 +8,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
-#include "stats/summary_printout.h"
+#include "printouts/summary_printout.h"
 #include "stats/ui/statistics_controls.h"
 
 namespace rv {

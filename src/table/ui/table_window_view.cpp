@@ -10,9 +10,9 @@
 #include "common/window_geometry.h"
 
 #include "game/game.h"
-#include "logs/bankroll_graph_print.h"
 #include "logs/ui/frmBankroll.h"
 #include "logs/ui/frmGames.h"
+#include "printouts/bankroll_graph_print.h"
 #include "stats/statistics_up_to_date.h"
 #include "table/sound_sets.h"
 #include "table/table_picture.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "autobet/autobet_test_support.h"
-#include "autobet/script_printout.h"
 #include "platform/qt/qt_printer.h"
+#include "printouts/script_printout.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/wait_until.h"

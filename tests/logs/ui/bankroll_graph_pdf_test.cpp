@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "game/game.h"
-#include "logs/bankroll_graph_print.h"
 #include "platform/qt/qt_printer.h"
+#include "printouts/bankroll_graph_print.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/wait_until.h"

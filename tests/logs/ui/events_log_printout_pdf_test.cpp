@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "game/events_log_file.h"
-#include "logs/events_log_printout.h"
 #include "platform/qt/qt_printer.h"
+#include "printouts/events_log_printout.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/wait_until.h"

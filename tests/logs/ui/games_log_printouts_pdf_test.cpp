@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "logs/games_log_printouts.h"
 #include "logs/games_log_test_support.h"
 #include "logs/games_log_text.h"
 #include "platform/qt/qt_printer.h"
+#include "printouts/games_log_printouts.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/wait_until.h"

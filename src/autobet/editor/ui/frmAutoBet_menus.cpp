@@ -18,11 +18,11 @@
 #include "autobet/editor/ui/application_clipboard.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
-#include "autobet/script_printout.h"
 #include "autobet/script_structure.h"
 #include "common/ui/input_box.h"
 #include "common/ui/message_text.h"
 #include "game/game.h"
+#include "printouts/script_printout.h"
 #include "stats/ui/statistics_menu.h"
 #include "vocab/settings.h"
 

@@ -1,4 +1,4 @@
-#include "stats/bet_trends_printout.h"
+#include "printouts/bet_trends_printout.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include "game/game.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
+#include "printouts/statistics_printing.h"
 #include "stats/bet_trends_figures.h"
-#include "stats/statistics_printing.h"
 
 namespace rv {
 

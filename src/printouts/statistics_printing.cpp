@@ -1,4 +1,4 @@
-#include "stats/statistics_printing.h"
+#include "printouts/statistics_printing.h"
 
 namespace rv {
 

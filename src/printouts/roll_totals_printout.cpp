@@ -1,4 +1,4 @@
-#include "stats/roll_totals_printout.h"
+#include "printouts/roll_totals_printout.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "payoffs/payoff_printout.h"
+#include "printouts/payoff_printout.h"
 
 #include <cmath>
 #include <string>
@@ -12,8 +12,8 @@
 #include "game/print_job.h"
 #include "payoffs/advantage_columns.h"
 #include "payoffs/advantage_table.h"
+#include "printouts/statistics_printing.h"
 #include "stats/figure_inputs.h"
-#include "stats/statistics_printing.h"
 #include "vocab/printout.h"
 
 namespace rv {

@@ -1,4 +1,4 @@
-#include "logs/events_log_printout.h"
+#include "printouts/events_log_printout.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "dice/dice_roll_printout.h"
+#include "printouts/dice_roll_printout.h"
 
 #include <algorithm>
 #include <cmath>

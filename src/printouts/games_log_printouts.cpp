@@ -1,4 +1,4 @@
-#include "logs/games_log_printouts.h"
+#include "printouts/games_log_printouts.h"
 
 #include <cmath>
 #include <string_view>
@@ -10,7 +10,7 @@
 #include "game/print_job.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
-#include "stats/statistics_printing.h"
+#include "printouts/statistics_printing.h"
 #include "vocab/printout.h"
 
 namespace rv {

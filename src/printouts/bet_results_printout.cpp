@@ -1,11 +1,11 @@
-#include "stats/bet_results_printout.h"
+#include "printouts/bet_results_printout.h"
 
 #include <cmath>
 
 #include "game/game.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
-#include "stats/statistics_printing.h"
+#include "printouts/statistics_printing.h"
 
 namespace rv {
 namespace {

@@ -1,4 +1,4 @@
-#include "logs/bankroll_graph_print.h"
+#include "printouts/bankroll_graph_print.h"
 
 #include <algorithm>
 #include <cmath>

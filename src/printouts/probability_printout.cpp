@@ -1,4 +1,4 @@
-#include "dice/probability_printout.h"
+#include "printouts/probability_printout.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
-#include "stats/statistics_printing.h"
+#include "printouts/statistics_printing.h"
 #include "vocab/printout.h"
 
 namespace rv {

@@ -1,4 +1,4 @@
-#include "stats/summary_printout.h"
+#include "printouts/summary_printout.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include "game/game.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
-#include "stats/statistics_printing.h"
+#include "printouts/statistics_printing.h"
 
 namespace rv {
 namespace {

@@ -1,4 +1,4 @@
-#include "autobet/script_printout.h"
+#include "printouts/script_printout.h"
 
 #include <cstdint>
 #include <filesystem>

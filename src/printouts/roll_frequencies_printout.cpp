@@ -1,4 +1,4 @@
-#include "stats/roll_frequencies_printout.h"
+#include "printouts/roll_frequencies_printout.h"
 
 #include <cmath>
 #include <string>
