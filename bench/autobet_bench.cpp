@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "autobet/interpreter.h"
 #include "bench_games.h"
+#include "commands/interpreter.h"
 #include "scripted_game.h"
 
 namespace {

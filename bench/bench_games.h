@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bets/place_bet.h"
+#include "commands/roll_dice.h"
 #include "consistent_bets.h"
-#include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
 #include "settle/settlement_inputs.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "autobet/interpreter.h"
 #include "bench_games.h"
+#include "commands/interpreter.h"
 
 namespace rv::bench {
 

@@ -1,9 +1,9 @@
 #include "config/configure_close.h"
 
 #include "bets/table_bets.h"
+#include "config/sound_sets.h"
 #include "game/game.h"
 #include "settle/settlement_inputs.h"
-#include "table/sound_sets.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {

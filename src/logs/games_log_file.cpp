@@ -10,10 +10,10 @@
 #include <cstring>
 #include <limits>
 
+#include "commands/companion_files.h"
 #include "common/atomic_file_writer.h"
 #include "common/file_header.h"
 #include "common/file_open.h"
-#include "config/companion_files.h"
 #include "settle/bet_statistics.h"
 #include "vocab/game_state.h"
 

@@ -1,4 +1,4 @@
-#include "autobet/interpreter.h"
+#include "commands/interpreter.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
 #include "game/hot_key_table.h"

@@ -2,12 +2,12 @@
 
 #include "bets/call_and_buy.h"
 #include "bets/table_bets.h"
+#include "commands/roll_dice.h"
+#include "config/sound_sets.h"
 #include "dice/dice_roll_recorder.h"
-#include "dice/roll_dice.h"
 #include "game/game.h"
 #include "table/hit_test.h"
 #include "table/interrupt_question.h"
-#include "table/sound_sets.h"
 #include "table/table_picture.h"
 #include "vocab/table_input.h"
 

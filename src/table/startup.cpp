@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "autobet/auto_bet_file.h"
-#include "config/open_game.h"
+#include "commands/open_game.h"
+#include "commands/roll_dice.h"
 #include "dice/dice_from_generator.h"
-#include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "game/events_log_file.h"
 #include "game/game.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "autobet/interpreter.h"
 #include "bets/bets_test_support.h"
+#include "commands/interpreter.h"
 #include "common/money.h"
 #include "vocab/script_store.h"
 

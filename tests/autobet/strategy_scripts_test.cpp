@@ -4,7 +4,7 @@
 #include <array>
 
 #include "autobet/interpreter_test_support.h"
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "settle/settlement_inputs.h"
 

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "autobet/auto_bet_file.h"
-#include "config/companion_files.h"
-#include "config/game_file_format.h"
-#include "config/open_game.h"
-#include "config/save_game.h"
+#include "commands/companion_files.h"
+#include "commands/game_file_format.h"
+#include "commands/open_game.h"
+#include "commands/save_game.h"
 #include "config_test_support.h"
 #include "vocab/dice_roll.h"
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "autobet/auto_bet_file.h"
+#include "commands/open_game.h"
+#include "commands/save_game.h"
 #include "config/file_stamp.h"
-#include "config/open_game.h"
-#include "config/save_game.h"
 #include "config_test_support.h"
 #include "vocab/dice_roll.h"
 

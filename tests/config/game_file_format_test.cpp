@@ -1,4 +1,4 @@
-#include "config/game_file_format.h"
+#include "commands/game_file_format.h"
 
 #include <gtest/gtest.h>
 

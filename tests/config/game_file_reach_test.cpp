@@ -3,9 +3,9 @@
 #include <functional>
 #include <limits>
 
-#include "config/game_file_format.h"
+#include "commands/game_file_format.h"
+#include "commands/roll_dice.h"
 #include "dice/point_logic.h"
-#include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "settle/bet_statistics.h"
 #include "support/recording_ports.h"

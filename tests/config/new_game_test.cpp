@@ -1,4 +1,4 @@
-#include "config/new_game.h"
+#include "commands/new_game.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include "autobet/auto_bet_file.h"
 #include "bets/bankroll.h"
 #include "bets/place_bet.h"
-#include "config/game_file_format.h"
-#include "config/open_game.h"
-#include "config/save_game.h"
+#include "commands/game_file_format.h"
+#include "commands/open_game.h"
+#include "commands/roll_dice.h"
+#include "commands/save_game.h"
 #include "config_test_support.h"
-#include "dice/roll_dice.h"
 
 namespace rv {
 namespace {

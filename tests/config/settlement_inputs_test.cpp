@@ -10,7 +10,7 @@
 
 #include "bets/bets_test_support.h"
 #include "bets/place_bet.h"
-#include "config/game_file_format.h"
+#include "commands/game_file_format.h"
 #include "vocab/payoff_tables.h"
 
 namespace rv::testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bench_games.h"
-#include "config/new_game.h"
+#include "commands/new_game.h"
 
 namespace rv {
 namespace {

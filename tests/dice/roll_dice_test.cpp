@@ -1,4 +1,4 @@
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "bets/place_bet.h"
-#include "config/new_game.h"
-#include "dice/roll_dice.h"
+#include "commands/new_game.h"
+#include "commands/roll_dice.h"
 #include "game/events_log_file.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"

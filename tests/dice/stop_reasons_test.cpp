@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "commands/roll_dice.h"
 #include "dice/dice_roll_recorder.h"
-#include "dice/roll_dice.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "vocab/bet_numbers.h"

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/roll_dice.h"
 #include "dice/dice_roll_recorder.h"
-#include "dice/roll_dice.h"
 #include "fuzz_support.h"
 
 using namespace rv;

@@ -17,8 +17,8 @@
 #include <filesystem>
 #include <string>
 
-#include "config/open_game.h"
-#include "config/save_game.h"
+#include "commands/open_game.h"
+#include "commands/save_game.h"
 #include "fuzz_support.h"
 #include "seed_files.h"
 

@@ -15,8 +15,8 @@
 
 #include "autobet/auto_bet_file.h"
 #include "bench_games.h"
+#include "commands/save_game.h"
 #include "common/record_file.h"
-#include "config/save_game.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
 #include "dice/probability_file.h"

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/roll_dice.h"
 #include "dice/probability_file.h"
-#include "dice/roll_dice.h"
 #include "fuzz_support.h"
 
 using namespace rv;

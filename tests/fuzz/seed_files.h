@@ -9,9 +9,9 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/autobet_test_support.h"
+#include "commands/companion_files.h"
 #include "common/file_header.h"
 #include "common/record_file.h"
-#include "config/companion_files.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
 #include "dice/set_probability_cell.h"

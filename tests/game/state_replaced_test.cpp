@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bets/bets_test_support.h"
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 #include "settle/bet_payoff.h"
 
 namespace rv::testing {

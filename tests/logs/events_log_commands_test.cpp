@@ -10,11 +10,11 @@
 #include <sstream>
 
 #include "commands/file_picker.h"
+#include "commands/file_picker_actions.h"
 #include "game/events_log_file.h"
 #include "logs/events_log_viewer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
-#include "table/file_picker_actions.h"
 
 namespace rv::testing {
 namespace {

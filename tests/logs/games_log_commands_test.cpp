@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "commands/file_picker.h"
+#include "commands/file_picker_actions.h"
 #include "games_log_test_support.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
-#include "table/file_picker_actions.h"
 
 namespace rv {
 namespace {

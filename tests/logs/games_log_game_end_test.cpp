@@ -4,7 +4,7 @@
 
 #include "autobet/interpreter_test_support.h"
 #include "autobet/phrases/phrases.h"
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "games_log_test_support.h"
 #include "support/temp_folder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 #include "game/game.h"
 #include "vocab/bet_numbers.h"
 

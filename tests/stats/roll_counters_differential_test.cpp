@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "autobet/item_values.h"
-#include "config/game_file_format.h"
-#include "dice/roll_dice.h"
+#include "commands/game_file_format.h"
+#include "commands/roll_dice.h"
 #include "vocab/game_state.h"
 #include "vocab/roll_counters.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "support/recording_ports.h"
 

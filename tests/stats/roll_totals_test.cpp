@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "stats/roll_figure_text.h"
 #include "stats/roll_totals_figures.h"

@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "config/save_game.h"
+#include "commands/save_game.h"
 #include "game/game.h"
 #include "settle/settlement_inputs.h"
 #include "support/recording_ports.h"

@@ -1,10 +1,10 @@
-#include "table/sound_sets.h"
+#include "config/sound_sets.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 

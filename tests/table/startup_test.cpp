@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/save_game.h"
+#include "commands/save_game.h"
 #include "settle/settlement_inputs.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"

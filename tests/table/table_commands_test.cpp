@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "autobet/interpreter_test_support.h"
-#include "config/save_game.h"
+#include "commands/roll_dice.h"
+#include "commands/save_game.h"
 #include "dice/dice_roll_recorder.h"
-#include "dice/roll_dice.h"
 #include "settle/settlement_inputs.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"

@@ -7,10 +7,10 @@
 #include <QScrollBar>
 
 #include "config/configure_checks.h"
+#include "config/sound_sets.h"
 #include "config/sound_volume.h"
 #include "config/ui/frmConfigure.h"
 #include "game/game.h"
-#include "table/sound_sets.h"
 
 namespace rv {
 

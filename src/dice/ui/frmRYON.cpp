@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "commands/roll_dice.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
-#include "dice/roll_dice.h"
 #include "game/game.h"
 #include "table/interrupt_question.h"
 

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "commands/roll_dice.h"
 #include "common/color.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
-#include "dice/roll_dice.h"
 #include "game/game.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/ui/bankroll_graph_picture.h"

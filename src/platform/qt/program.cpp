@@ -1,7 +1,7 @@
 #include "platform/qt/program.h"
 
-#include "table/file_picker_actions.h"
-#include "table/sound_sets.h"
+#include "commands/file_picker_actions.h"
+#include "config/sound_sets.h"
 
 namespace rv {
 

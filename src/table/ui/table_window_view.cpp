@@ -9,12 +9,12 @@
 #include "common/ui/window_placement.h"
 #include "common/window_geometry.h"
 
+#include "config/sound_sets.h"
 #include "game/game.h"
 #include "logs/ui/frmBankroll.h"
 #include "logs/ui/frmGames.h"
 #include "printouts/bankroll_graph_print.h"
 #include "stats/statistics_up_to_date.h"
-#include "table/sound_sets.h"
 #include "table/table_picture.h"
 #include "table/ui/table_layout_widget.h"
 #include "vocab/bet_numbers.h"

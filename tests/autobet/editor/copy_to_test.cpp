@@ -8,8 +8,8 @@
 #include "autobet/autobet_test_support.h"
 #include "autobet/editor/editor_test_support.h"
 #include "commands/file_picker.h"
+#include "commands/file_picker_actions.h"
 #include "support/recording_ports.h"
-#include "table/file_picker_actions.h"
 
 namespace rv {
 namespace {

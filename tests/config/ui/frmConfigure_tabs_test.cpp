@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "bets/bankroll.h"
+#include "commands/open_game.h"
+#include "commands/save_game.h"
 #include "common/money_text.h"
 #include "config/configure_checks.h"
-#include "config/open_game.h"
 #include "config/payoff_list_model.h"
-#include "config/save_game.h"
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/frmConfigure.h"
 #include "config/ui/payoffs_page.h"

@@ -14,9 +14,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "commands/open_game.h"
+#include "commands/save_game.h"
 #include "config/configure_checks.h"
-#include "config/open_game.h"
-#include "config/save_game.h"
 #include "config/ui/configure_amount_box.h"
 #include "game/game.h"
 #include "settle/settlement_inputs.h"

@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "commands/file_picker.h"
-#include "config/save_game.h"
+#include "commands/save_game.h"
 #include "game/game.h"
 #include "settle/settlement_inputs.h"
 #include "support/temp_folder.h"

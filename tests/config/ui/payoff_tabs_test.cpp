@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "commands/roll_dice.h"
 #include "config/configure_checks.h"
 #include "config/ui/advantage_page.h"
 #include "config/ui/configure_amount_box.h"
@@ -23,7 +24,6 @@
 #include "config/ui/probability_page.h"
 #include "dice/probability_file.h"
 #include "dice/probability_grid_model.h"
-#include "dice/roll_dice.h"
 #include "game/game.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"

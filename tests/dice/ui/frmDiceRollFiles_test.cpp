@@ -19,8 +19,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "commands/roll_dice.h"
 #include "dice/dice_roll_recorder.h"
-#include "dice/roll_dice.h"
 #include "platform/qt/program.h"
 #include "platform/qt/qt_printer.h"
 #include "support/file_size_limit.h"

@@ -11,8 +11,8 @@
 
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "bets/place_bet.h"
+#include "commands/roll_dice.h"
 #include "common/color.h"
-#include "dice/roll_dice.h"
 #include "game/game.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/ui/bankroll_graph_picture.h"

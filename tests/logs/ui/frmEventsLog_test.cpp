@@ -14,9 +14,9 @@
 #include <fstream>
 #include <functional>
 
+#include "commands/new_game.h"
+#include "commands/roll_dice.h"
 #include "common/ui/work_progress_dialog.h"
-#include "config/new_game.h"
-#include "dice/roll_dice.h"
 #include "game/events_log_file.h"
 #include "logs/events_log_view.h"
 #include "support/temp_folder.h"

@@ -15,7 +15,8 @@
 #include <QTest>
 
 #include "commands/file_picker.h"
-#include "config/new_game.h"
+#include "commands/file_picker_actions.h"
+#include "commands/new_game.h"
 #include "logs/games_log_commands.h"
 #include "logs/games_log_test_support.h"
 #include "stats/ui/statistics_controls.h"
@@ -23,7 +24,6 @@
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
-#include "table/file_picker_actions.h"
 
 namespace rv {
 namespace {

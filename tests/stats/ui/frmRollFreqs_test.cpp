@@ -10,8 +10,8 @@
 #include <QTest>
 #include <algorithm>
 
+#include "commands/roll_dice.h"
 #include "common/color.h"
-#include "dice/roll_dice.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"

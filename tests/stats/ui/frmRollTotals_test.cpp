@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <span>
 
+#include "commands/open_game.h"
+#include "commands/roll_dice.h"
+#include "commands/save_game.h"
 #include "common/color.h"
-#include "config/open_game.h"
-#include "config/save_game.h"
-#include "dice/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
 #include "platform/qt/qt_printer.h"

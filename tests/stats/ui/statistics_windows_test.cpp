@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 #include "platform/qt/program.h"
 #include "platform/qt/qt_printer.h"
 #include "stats/played_session.h"

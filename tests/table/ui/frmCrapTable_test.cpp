@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <fstream>
 
+#include "commands/roll_dice.h"
+#include "commands/save_game.h"
 #include "common/ui/frmAbout.h"
-#include "config/save_game.h"
 #include "dice/dice_roll_recorder.h"
-#include "dice/roll_dice.h"
 #include "game/game.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"

@@ -9,9 +9,9 @@
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "commands/file_picker.h"
+#include "commands/file_picker_actions.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
-#include "table/file_picker_actions.h"
 
 namespace rv::testing {
 

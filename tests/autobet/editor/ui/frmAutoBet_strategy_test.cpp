@@ -15,13 +15,13 @@
 #include "autobet/editor/ui/script_view.h"
 #include "bets/place_bet.h"
 #include "commands/file_picker.h"
-#include "dice/roll_dice.h"
+#include "commands/file_picker_actions.h"
+#include "commands/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
-#include "table/file_picker_actions.h"
 
 namespace rv {
 namespace {

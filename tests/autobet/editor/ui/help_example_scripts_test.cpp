@@ -14,8 +14,8 @@
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
-#include "autobet/interpreter.h"
-#include "dice/roll_dice.h"
+#include "commands/interpreter.h"
+#include "commands/roll_dice.h"
 #include "dice/seed_rng.h"
 #include "support/ui/wait_until.h"
 

@@ -1,14 +1,14 @@
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 
 #include <algorithm>
 
-#include "autobet/interpreter.h"
 #include "bets/bankroll.h"
 #include "bets/table_bets.h"
+#include "commands/interpreter.h"
+#include "commands/roll_steps.h"
 #include "dice/dice_from_generator.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/point_logic.h"
-#include "dice/roll_steps.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/last_error.h"

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "bets/bankroll.h"
+#include "commands/roll_dice.h"
 #include "common/money.h"
 #include "dice/point_logic.h"
-#include "dice/roll_dice.h"
 #include "vocab/dice_roll.h"
 #include "vocab/stats_state.h"
 

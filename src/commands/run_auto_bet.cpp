@@ -3,9 +3,9 @@
 
 #include "autobet/action_step.h"
 #include "autobet/conditions.h"
-#include "autobet/interpreter.h"
 #include "autobet/pass_state.h"
 #include "autobet/text_view.h"
+#include "commands/interpreter.h"
 #include "common/snapshot_copy.h"
 #include "game/game.h"
 #include "game/last_error.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/game_file_format.h"
+#include "commands/game_file_format.h"
 
 namespace rv {
 

@@ -1,4 +1,4 @@
-#include "table/sound_sets.h"
+#include "config/sound_sets.h"
 
 #include <algorithm>
 #include <cctype>

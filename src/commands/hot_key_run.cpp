@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "autobet/auto_bet_file.h"
-#include "autobet/interpreter.h"
+#include "commands/interpreter.h"
 #include "common/file_names.h"
 #include "game/game.h"
 #include "game/hot_key_table.h"

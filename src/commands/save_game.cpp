@@ -1,15 +1,15 @@
-#include "config/save_game.h"
+#include "commands/save_game.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "autobet/auto_bet_file.h"
+#include "commands/game_file_format.h"
 #include "common/cp1252.h"
 #include "common/file_header.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
 #include "config/file_stamp.h"
-#include "config/game_file_format.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
 #include "game/events_log_file.h"

@@ -1,10 +1,10 @@
-#include "config/new_game.h"
+#include "commands/new_game.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "bets/bankroll.h"
-#include "config/companion_files.h"
+#include "commands/companion_files.h"
 #include "dice/seed_rng.h"
 #include "game/events_log_file.h"
 #include "game/game.h"

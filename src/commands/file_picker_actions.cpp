@@ -1,11 +1,11 @@
-#include "table/file_picker_actions.h"
+#include "commands/file_picker_actions.h"
 
 #include <filesystem>
 
 #include "autobet/auto_bet_file.h"
 #include "commands/file_picker.h"
+#include "commands/open_game.h"
 #include "common/trapped_error.h"
-#include "config/open_game.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"

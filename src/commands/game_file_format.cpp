@@ -1,4 +1,4 @@
-#include "config/game_file_format.h"
+#include "commands/game_file_format.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,10 +6,10 @@
 #include <limits>
 #include <type_traits>
 
+#include "commands/game_file_checks.h"
+#include "commands/game_file_records.h"
 #include "common/file_header.h"
 #include "common/record_file.h"
-#include "config/game_file_checks.h"
-#include "config/game_file_records.h"
 
 namespace rv {
 

@@ -1,4 +1,4 @@
-#include "dice/roll_steps.h"
+#include "commands/roll_steps.h"
 
 #include "bets/settle_bet.h"
 #include "dice/point_logic.h"

@@ -1,9 +1,9 @@
-#include "config/game_file_checks.h"
+#include "commands/game_file_checks.h"
 
 #include <algorithm>
 #include <string>
 
-#include "dice/roll_dice.h"
+#include "commands/roll_dice.h"
 #include "game/bankroll_graph_scale.h"
 #include "payoffs/payoff_check.h"
 #include "vocab/chip_values.h"

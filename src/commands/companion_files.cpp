@@ -1,4 +1,4 @@
-#include "config/companion_files.h"
+#include "commands/companion_files.h"
 
 #include <array>
 #include <filesystem>
