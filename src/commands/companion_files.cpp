@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "logs/games_log_file.h"
 
 namespace rv {
 

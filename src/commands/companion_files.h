@@ -25,7 +25,6 @@ bool IsEventsLogFile(const std::string& path);
 // Whether a path names a Games Log: an existing file whose header holds the Games Log's magic.
 bool IsGamesLogFile(const std::string& path);
 
-inline constexpr std::string_view GamesLogMagic = "Rolvenna Games File, Data Format 5.0";
 inline constexpr std::string_view DefaultGamesLogFileName = "default.glg";
 
 }  // namespace rv

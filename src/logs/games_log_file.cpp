@@ -10,7 +10,6 @@
 #include <cstring>
 #include <limits>
 
-#include "commands/companion_files.h"
 #include "common/atomic_file_writer.h"
 #include "common/file_header.h"
 #include "common/file_open.h"

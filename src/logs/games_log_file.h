@@ -22,6 +22,7 @@ struct GameState;
 // 32 amounts of 8 bytes. Records past the count are left over from deleted games and are never read:
 // every reader takes the number of games from the header, never from the file's length.
 
+inline constexpr std::string_view GamesLogMagic = "Rolvenna Games File, Data Format 5.0";
 inline constexpr int32_t GameResultValueCount = 32;
 inline constexpr int32_t GameRollsValue = 0;
 inline constexpr int32_t GameHandleValue = 5;

@@ -17,6 +17,7 @@
 #include "dice/set_probability_cell.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "logs/games_log_file.h"
 
 namespace rv::fuzz {
 
