@@ -304,7 +304,7 @@ TableView& frmCrapTable::View() {
 
 void frmCrapTable::ShowConfigure() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    frmConfigure configure(m_game, this);
+    frmConfigure configure(m_game, this, &Picture());
     QApplication::restoreOverrideCursor();
     configure.exec();
     m_game.State.Roll.GameModified = true;
