@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,12 +16,21 @@
 #include "common/ui/window_placement.h"
 #include "config/configure_checks.h"
 #include "config/configure_close.h"
+#include "config/table_themes.h"
+#include "config/ui/bankroll_page.h"
+#include "config/ui/bets_page.h"
+#include "config/ui/checks_dice_page.h"
 #include "config/ui/colors_page.h"
+#include "config/ui/comps_page.h"
 #include "config/ui/configure_amount_box.h"
+#include "config/ui/misc_page.h"
+#include "config/ui/page_controls.h"
 #include "config/ui/payoffs_page.h"
+#include "config/ui/sound_page.h"
 #include "game/game.h"
 #include "game/message_box.h"
 #include "table/table_picture.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 
@@ -88,7 +98,8 @@ void DrawTab(QPainter& p, int x0, int y0, int tab, bool current) {
 
 }  // namespace
 
-frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(game) {
+frmConfigure::frmConfigure(Game& game, QWidget* table, TablePicture* sprites)
+    : QDialog(table), m_game(game), m_sprites(sprites) {
     setObjectName("frmConfigure");
     setWindowTitle("Configure");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
@@ -127,7 +138,23 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
         "picLayout",   "picSound",  "picComps",   "picTableColors", "picMisc",
         "picBankroll", "picLimits", "picPayoffs", "picProbability", "picAdvantage"};
     for (int tab = 0; tab < ConfigureTabCount; ++tab) {
-        auto* page = tab == TabColors ? new ColorsPage(Client, *this) : new QWidget(Client);
+        QWidget* page = nullptr;
+        if (tab == TabChecksDice)
+            page = ChecksDiceTab = new ChecksDicePage(Client, m_game, m_sprites);
+        else if (tab == TabColors)
+            page = ColorsTab = new ColorsPage(Client, m_game, m_sprites);
+        else if (tab == TabSound)
+            page = SoundTab = new SoundPage(Client, m_game);
+        else if (tab == TabComps)
+            page = CompsTab = new CompsPage(Client, m_game);
+        else if (tab == TabMisc)
+            page = MiscTab = new MiscPage(Client, m_game);
+        else if (tab == TabBankroll)
+            page = BankrollTab = new BankrollPage(Client, m_game);
+        else if (tab == TabBets)
+            page = BetsTab = new BetsPage(Client, m_game);
+        else
+            page = new QWidget(Client);
         page->setObjectName(PageName[tab]);
         page->setGeometry(32, 56, 577, tab == TabAdvantage ? 365 : 361);
         // Only a press on the window's own surface runs the checks, not one on a page.
@@ -136,13 +163,26 @@ frmConfigure::frmConfigure(Game& game, QWidget* table) : QDialog(table), m_game(
         Pages[tab] = page;
     }
     Pages[TabSound]->setGeometry(168, 112, 305, 225);
-    BuildChecksDicePage(Pages[TabChecksDice]);
-    BuildMiscPage(Pages[TabMisc]);
-    BuildBankrollPage(Pages[TabBankroll]);
-    BuildBetsPage(Pages[TabBets]);
-    BuildSoundPage(Pages[TabSound]);
-    BuildCompsPage(Pages[TabComps]);
-    BuildColorsPage(Pages[TabColors]);
+    connect(ChecksDiceTab, &ChecksDicePage::TableLookChanged, this, &frmConfigure::TableChanged);
+    mnuOptions = new QMenu("&Options", MenuBar);
+    mnuOptions->setObjectName("mnuOptions");
+    MenuBar->insertMenu(mnuHelp, mnuOptions);
+    mnuOptions->menuAction()->setVisible(false);
+    QAction* restore = mnuOptions->addAction("&Restore default denominations");
+    restore->setObjectName("mnuRestoreDefaultDenoms");
+    connect(restore, &QAction::triggered, ChecksDiceTab, &ChecksDicePage::RestoreDefaultDenominations);
+    connect(BankrollTab, &BankrollPage::BankrollChanged, this, &frmConfigure::TableChanged);
+    connect(BetsTab, &BetsPage::TableLayoutChanged, this, &frmConfigure::TableChanged);
+    connect(ColorsTab, &ColorsPage::TableLookChanged, this, &frmConfigure::TableChanged);
+    mnuOptionsColors = new QMenu("&Options", MenuBar);
+    mnuOptionsColors->setObjectName("mnuOptionsColors");
+    MenuBar->insertMenu(mnuHelp, mnuOptionsColors);
+    for (const TableTheme& theme : TableThemes) {
+        QAction* entry = mnuOptionsColors->addAction(theme.MenuCaption);
+        entry->setObjectName(theme.MenuName);
+        connect(entry, &QAction::triggered, this, [this, &theme] { ColorsTab->ApplyTheme(theme); });
+    }
+    mnuOptionsColors->menuAction()->setVisible(false);
     BuildPayoffTabs();
 
     for (int tab = 0; tab < ConfigureTabCount; ++tab) {
@@ -179,11 +219,11 @@ void frmConfigure::ShowConfigTab() {
     mnuOptions->menuAction()->setVisible(current == TabChecksDice);
     ShowPayoffTabs(current);
     if (current == TabComps)
-        FigureCompsShown();
+        CompsTab->FigureCompsShown();
     for (int tab = 0; tab < ConfigureTabCount; ++tab)
         Pages[tab]->setVisible(tab == current);
     if (current == TabChecksDice)
-        DrawSelectedDiceStyle();
+        ChecksDiceTab->DrawSelectedDiceStyle();
     Client->update();
 }
 
@@ -198,14 +238,14 @@ bool frmConfigure::CheckLimitsOK() {
     if (auto problem = FirstLimitsProblem(m_game.State)) {
         m_game.State.Settings.ConfigureTab = problem->Tab;
         ShowConfigTab();
-        QWidget* box = problem->Tab == TabChecksDice   ? txtDenomination[problem->Box]
-                       : problem->Box == MinimumBetBox ? static_cast<QWidget*>(txtMinPlacardBet)
-                                                       : txtMaxPlacardBet;
+        QWidget* box = problem->Tab == TabChecksDice   ? ChecksDiceTab->txtDenomination[problem->Box]
+                       : problem->Box == MinimumBetBox ? static_cast<QWidget*>(BetsTab->txtMinPlacardBet)
+                                                       : BetsTab->txtMaxPlacardBet;
         box->setFocus();
         ShowMessageBox(m_game, problem->Message);
         return false;
     }
-    if (m_rateChanged && !SetRollsPerHour())
+    if (ChecksDiceTab->RateChanged() && !ChecksDiceTab->SetRollsPerHour())
         return false;
     return CheckPayoffsOK();
 }
@@ -215,12 +255,8 @@ void frmConfigure::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    int32_t flags = 0;
-    for (int i = 0; i < 5; ++i)
-        if (chkNotify[i]->isChecked())
-            flags |= 1 << i;
     PayoffsTab->RememberEditorPlace(parentWidget());
-    CloseConfigure(m_game, flags);
+    CloseConfigure(m_game, MiscTab->NoticeFlags());
     TableChanged();
     event->accept();
 }
@@ -235,11 +271,6 @@ void frmConfigure::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmConfigure::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picColorpal && event->type() == QEvent::MouseButtonPress) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        PickChartColor(at.x(), at.y());
-        return true;
-    }
     if (watched == Client && event->type() == QEvent::Paint) {
         PaintTabStrip();
         return true;
@@ -291,6 +322,15 @@ void frmConfigure::TableChanged() {
         m_sprites->BuildChipAndDiceImages(m_game.State);
     m_game.Ports.Table.TableReloaded();
     m_game.Ports.Table.RedrawTable();
+}
+
+void frmConfigure::FillFromSettings() {
+    ChecksDiceTab->Fill();
+    SoundTab->Fill();
+    CompsTab->Fill();
+    BetsTab->Fill();
+    BankrollTab->Fill();
+    MiscTab->Fill();
 }
 
 }  // namespace rv

@@ -31,19 +31,6 @@ QImage ToQImage(const RasterImage& image) {
     return picture;
 }
 
-PagePainter::PagePainter(QWidget* page, std::function<void(QPainter&)> paint)
-    : QObject(page), m_paint(std::move(paint)) {
-    page->installEventFilter(this);
-}
-
-bool PagePainter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Paint)
-        return false;
-    QPainter p(static_cast<QWidget*>(watched));
-    m_paint(p);
-    return true;
-}
-
 void HookedWidget::paintEvent(QPaintEvent*) {
     if (OnPaint) {
         QPainter p(this);

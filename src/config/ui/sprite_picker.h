@@ -35,18 +35,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-// Paints a page that has no paint of its own.
-class PagePainter : public QObject {
-public:
-    PagePainter(QWidget* page, std::function<void(QPainter&)> paint);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::function<void(QPainter&)> m_paint;
-};
-
 // Where a picker draws: its width, how many sets it offers and how its rows lie.
 struct PickerShape {
     int Width = 0;

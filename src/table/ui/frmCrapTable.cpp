@@ -291,7 +291,7 @@ void frmCrapTable::BuildMenus() {
     connect(findChild<QAction*>("mnuConfigure"), &QAction::triggered, this, &frmCrapTable::ShowConfigure);
 
     connect(findChild<QAction*>("mnuAutoBet"), &QAction::triggered, this, [this] {
-        ShowAutoBetWindow(m_game, *this);
+        ShowAutoBetWindow(m_game, *this, Windows());
         RefreshFromGame();
     });
     connect(findChild<QAction*>("mnuHotKeys"), &QAction::triggered, this,
@@ -304,7 +304,7 @@ TableView& frmCrapTable::View() {
 
 void frmCrapTable::ShowConfigure() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    frmConfigure configure(m_game, this);
+    frmConfigure configure(m_game, this, &Picture());
     QApplication::restoreOverrideCursor();
     configure.exec();
     m_game.State.Roll.GameModified = true;

@@ -50,7 +50,7 @@ struct ConfigureNumberKeys : ::testing::Test {
     testing::TempFolder folder{"configure-number-keys"};
     testing::RecordedProgram t;
     GameState& state = t.State;
-    frmConfigure window{t.Game, &t.Table};
+    frmConfigure window{t.Game, &t.Table, &t.Table.Picture()};
 
     void ShowTab(int tab) {
         state.Settings.ConfigureTab = tab;

@@ -23,9 +23,15 @@
 #include "common/money_text.h"
 #include "config/configure_checks.h"
 #include "config/payoff_list_model.h"
+#include "config/ui/bankroll_page.h"
+#include "config/ui/bets_page.h"
+#include "config/ui/checks_dice_page.h"
+#include "config/ui/colors_page.h"
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/frmConfigure.h"
+#include "config/ui/misc_page.h"
 #include "config/ui/payoffs_page.h"
+#include "config/ui/sound_page.h"
 #include "game/game.h"
 #include "settle/settlement_inputs.h"
 #include "support/temp_folder.h"
@@ -68,14 +74,14 @@ TEST_F(ConfigureTabs, EscapeInABoxClosesTheWindowThroughItsChecks) {
     testing::WhenModalOpens<frmConfigure>([&](frmConfigure& window) {
         QApplication::setActiveWindow(&window);
         // A check value of 0 keeps the window open on its box.
-        Type(window.txtDenomination[1], "0");
-        QTest::keyClick(window.txtDenomination[1], Qt::Key_Escape);
+        Type(window.ChecksDiceTab->txtDenomination[1], "0");
+        QTest::keyClick(window.ChecksDiceTab->txtDenomination[1], Qt::Key_Escape);
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(t.Recorder.MessageBoxes.empty() ? "" : LastMessage(),
                   "Check values must be greater than zero.");
-        Type(window.txtDenomination[1], "5");
-        EXPECT_EQ(QApplication::focusWidget(), window.txtDenomination[1]);
-        QTest::keyClick(window.txtDenomination[1], Qt::Key_Escape);
+        Type(window.ChecksDiceTab->txtDenomination[1], "5");
+        EXPECT_EQ(QApplication::focusWidget(), window.ChecksDiceTab->txtDenomination[1]);
+        QTest::keyClick(window.ChecksDiceTab->txtDenomination[1], Qt::Key_Escape);
         closed = !window.isVisible();
         if (!closed)
             window.close();
@@ -86,20 +92,20 @@ TEST_F(ConfigureTabs, EscapeInABoxClosesTheWindowThroughItsChecks) {
 
 TEST_F(ConfigureTabs, CtrlCCopiesABoxsSelectionAndNothingElse) {
     settings.ConfigureTab = TabBets;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     QApplication::setActiveWindow(&window);
     QApplication::clipboard()->setText("before");
-    window.txtMaxOddsBet->setFocus();
-    window.txtMaxOddsBet->selectAll();
-    QTest::keyClick(window.txtMaxOddsBet, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    window.BetsTab->txtMaxOddsBet->setFocus();
+    window.BetsTab->txtMaxOddsBet->selectAll();
+    QTest::keyClick(window.BetsTab->txtMaxOddsBet, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
-    window.chkAllowPutBets->setFocus();
-    QTest::keyClick(window.chkAllowPutBets, Qt::Key_C, Qt::ControlModifier);
+    window.BetsTab->chkAllowPutBets->setFocus();
+    QTest::keyClick(window.BetsTab->chkAllowPutBets, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
-    window.txtMaxOddsBet->setFocus();
-    window.txtMaxOddsBet->selectAll();
-    QTest::keyClick(window.txtMaxOddsBet, Qt::Key_C, Qt::ControlModifier);
+    window.BetsTab->txtMaxOddsBet->setFocus();
+    window.BetsTab->txtMaxOddsBet->selectAll();
+    QTest::keyClick(window.BetsTab->txtMaxOddsBet, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "2000");
     // Pressing the current tab with everything valid changes nothing.
     const size_t messages = t.Recorder.MessageBoxes.size();
@@ -113,54 +119,54 @@ TEST_F(ConfigureTabs, ChipAndDicePickersChooseAndTheTableFollows) {
     settings.ChipSet = 1;
     settings.DiceStyle = 1;
     t.Table.show();
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     QApplication::setActiveWindow(&window);
     // A press on the box opens the drop-down; a press on row 3 chooses set 3 and the release closes it.
-    QTest::mousePress(window.picChipsSelected, Qt::LeftButton, {}, QPoint(100, 20));
-    ASSERT_TRUE(window.picChips->isVisible());
-    QTest::mousePress(window.picChips, Qt::LeftButton, {}, QPoint(100, 28 * 3 - 7));
+    QTest::mousePress(window.ChecksDiceTab->picChipsSelected, Qt::LeftButton, {}, QPoint(100, 20));
+    ASSERT_TRUE(window.ChecksDiceTab->picChips->isVisible());
+    QTest::mousePress(window.ChecksDiceTab->picChips, Qt::LeftButton, {}, QPoint(100, 28 * 3 - 7));
     EXPECT_EQ(settings.ChipSet, 3);
-    QTest::mouseRelease(window.picChips, Qt::LeftButton, {}, QPoint(100, 28 * 3 - 7));
-    EXPECT_FALSE(window.picChips->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), window.picChipsSelected);
+    QTest::mouseRelease(window.ChecksDiceTab->picChips, Qt::LeftButton, {}, QPoint(100, 28 * 3 - 7));
+    EXPECT_FALSE(window.ChecksDiceTab->picChips->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window.ChecksDiceTab->picChipsSelected);
     // Above the first row is set 1, below the last set 7; the arrow keys wrap around.
     const auto chooseChipRow = [&](int y) {
-        QTest::mousePress(window.imgChipsDnArw, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mousePress(window.picChips, Qt::LeftButton, {}, QPoint(100, y));
-        QTest::mouseRelease(window.picChips, Qt::LeftButton, {}, QPoint(100, y));
+        QTest::mousePress(window.ChecksDiceTab->imgChipsDnArw, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(window.ChecksDiceTab->picChips, Qt::LeftButton, {}, QPoint(100, y));
+        QTest::mouseRelease(window.ChecksDiceTab->picChips, Qt::LeftButton, {}, QPoint(100, y));
         return settings.ChipSet;
     };
     EXPECT_EQ(chooseChipRow(1), 1);
     EXPECT_EQ(chooseChipRow(216), 7);
-    QTest::keyClick(window.picChipsSelected, Qt::Key_Down);
+    QTest::keyClick(window.ChecksDiceTab->picChipsSelected, Qt::Key_Down);
     EXPECT_EQ(settings.ChipSet, 1);
-    QTest::keyClick(window.picChipsSelected, Qt::Key_Up);
+    QTest::keyClick(window.ChecksDiceTab->picChipsSelected, Qt::Key_Up);
     EXPECT_EQ(settings.ChipSet, 7);
-    QTest::keyClick(window.picChipsSelected, Qt::Key_Space);
-    EXPECT_TRUE(window.picChips->isVisible());
-    QTest::keyClick(window.picChips, Qt::Key_Up);
+    QTest::keyClick(window.ChecksDiceTab->picChipsSelected, Qt::Key_Space);
+    EXPECT_TRUE(window.ChecksDiceTab->picChips->isVisible());
+    QTest::keyClick(window.ChecksDiceTab->picChips, Qt::Key_Up);
     EXPECT_EQ(settings.ChipSet, 6);
-    QTest::keyClick(window.picChips, Qt::Key_Return);
-    EXPECT_FALSE(window.picChips->isVisible());
+    QTest::keyClick(window.ChecksDiceTab->picChips, Qt::Key_Return);
+    EXPECT_FALSE(window.ChecksDiceTab->picChips->isVisible());
 
     // The table's dice change with the style at once.
     TablePicture& picture = t.Table.Picture();
     const QImage diceBefore = Region(picture.Picture, picture.Die1X, picture.Die1Y, 32, 32);
-    QTest::mousePress(window.picDiceSelected, Qt::LeftButton, {}, QPoint(60, 20));
-    ASSERT_TRUE(window.picDice->isVisible());
-    QTest::mousePress(window.picDice, Qt::LeftButton, {}, QPoint(60, 40 * 4 - 20));
-    QTest::mouseRelease(window.picDice, Qt::LeftButton, {}, QPoint(60, 40 * 4 - 20));
+    QTest::mousePress(window.ChecksDiceTab->picDiceSelected, Qt::LeftButton, {}, QPoint(60, 20));
+    ASSERT_TRUE(window.ChecksDiceTab->picDice->isVisible());
+    QTest::mousePress(window.ChecksDiceTab->picDice, Qt::LeftButton, {}, QPoint(60, 40 * 4 - 20));
+    QTest::mouseRelease(window.ChecksDiceTab->picDice, Qt::LeftButton, {}, QPoint(60, 40 * 4 - 20));
     EXPECT_EQ(settings.DiceStyle, 4);
     EXPECT_NE(Region(picture.Picture, picture.Die1X, picture.Die1Y, 32, 32), diceBefore);
-    QTest::keyClick(window.picDiceSelected, Qt::Key_Down);
-    QTest::keyClick(window.picDiceSelected, Qt::Key_Down);
+    QTest::keyClick(window.ChecksDiceTab->picDiceSelected, Qt::Key_Down);
+    QTest::keyClick(window.ChecksDiceTab->picDiceSelected, Qt::Key_Down);
     EXPECT_EQ(settings.DiceStyle, 1);
     // Style 1 has dice of fixed colours: the Colors tab offers no dice colours then.
     settings.ConfigureTab = TabColors;
     window.ShowConfigTab();
     QApplication::processEvents();
-    EXPECT_FALSE(window.optTableColors[6]->isEnabled());
+    EXPECT_FALSE(window.ColorsTab->optTableColors[6]->isEnabled());
     testing::SaveScreenshot(window, "frmConfigure_ColorsStyle1");
     EXPECT_TRUE(window.close());
 }
@@ -168,18 +174,18 @@ TEST_F(ConfigureTabs, ChipAndDicePickersChooseAndTheTableFollows) {
 TEST_F(ConfigureTabs, ACheckValueIsWrittenOnTheTablesChips) {
     settings.ConfigureTab = TabChecksDice;
     t.Table.show();
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     TablePicture& picture = t.Table.Picture();
     // The face of the second chip of set 1 carries its value.
     const auto face = [&] { return Region(picture.Tools, 239 + 22, 0, 22, 22); };
     const QImage five = face();
-    Type(window.txtDenomination[1], "2");
+    Type(window.ChecksDiceTab->txtDenomination[1], "2");
     EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 1], 2_m);
     const QImage two = face();
     EXPECT_NE(two, five);
-    window.chkUseCentsSymbol->click();
-    Type(window.txtDenomination[1], "5");
+    window.ChecksDiceTab->chkUseCentsSymbol->click();
+    Type(window.ChecksDiceTab->txtDenomination[1], "5");
     EXPECT_EQ(face(), five);
     EXPECT_TRUE(window.close());
 }
@@ -193,34 +199,34 @@ TEST_F(ConfigureTabs, TheVolumeBarSetsTheProgramsOwnVolume) {
     // Opening shows the left channel and writes it back to both channels alike.
     t.Recorder.Volume = 0x12345678u;
     {
-        frmConfigure window(t.Game, &t.Table);
-        EXPECT_EQ(window.vsbVolume->value(), 0x5678 / 256);
+        frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+        EXPECT_EQ(window.SoundTab->vsbVolume->value(), 0x5678 / 256);
         EXPECT_EQ(t.Recorder.Volume, 0x56565656u);
         for (const Case c :
              {Case{1, 0x01010101u}, Case{128, 0x80808080u}, Case{255, 0xFFFFFFFFu}, Case{0, 0u}}) {
-            window.vsbVolume->setValue(c.Bar);
+            window.SoundTab->vsbVolume->setValue(c.Bar);
             EXPECT_EQ(t.Recorder.Volume, c.Word) << c.Bar;
         }
-        window.vsbVolume->setValue(128);
+        window.SoundTab->vsbVolume->setValue(128);
     }
     // The volume lasts for the run: the next opening shows it again.
     {
-        frmConfigure window(t.Game, &t.Table);
-        EXPECT_EQ(window.vsbVolume->value(), 128);
+        frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+        EXPECT_EQ(window.SoundTab->vsbVolume->value(), 128);
     }
     // A left channel below 256 leaves the bar at 0 and writes nothing.
     t.Recorder.Volume = 0x00FF00FFu;
     {
-        frmConfigure window(t.Game, &t.Table);
-        EXPECT_EQ(window.vsbVolume->value(), 0);
+        frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+        EXPECT_EQ(window.SoundTab->vsbVolume->value(), 0);
         EXPECT_EQ(t.Recorder.Volume, 0x00FF00FFu);
         EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(168, 112, 305, 225));
     }
     // Without an output there is no volume to show: the panel moves right and narrows past the bar.
     t.Recorder.AudioOutputExists = false;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(200, 112, 221, 225));
-    EXPECT_GE(window.vsbVolume->x(), 221);
+    EXPECT_GE(window.SoundTab->vsbVolume->x(), 221);
 }
 
 // Style 1 has dice of fixed colours: " Dice" and " Dice pips" cannot be chosen then, and their
@@ -228,12 +234,12 @@ TEST_F(ConfigureTabs, TheVolumeBarSetsTheProgramsOwnVolume) {
 TEST_F(ConfigureTabs, GreyedDiceOptionsKeepTheirCaptions) {
     settings.ConfigureTab = TabColors;
     settings.DiceStyle = 1;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testing::HangMilliseconds));
     const QColor page = window.Client->palette().color(QPalette::Window);
     for (int i : {6, 7}) {
-        QRadioButton* option = window.optTableColors[i];
+        QRadioButton* option = window.ColorsTab->optTableColors[i];
         SCOPED_TRACE(option->text().toStdString());
         QTest::mouseClick(option, Qt::LeftButton);
         EXPECT_FALSE(option->isEnabled());
@@ -246,14 +252,14 @@ TEST_F(ConfigureTabs, GreyedDiceOptionsKeepTheirCaptions) {
                 darkest = std::min(darkest, qGray(shown.pixel(x, y)));
         EXPECT_LT(darkest, qGray(page.rgb()) - 48);
     }
-    EXPECT_TRUE(window.optTableColors[0]->isChecked());
+    EXPECT_TRUE(window.ColorsTab->optTableColors[0]->isChecked());
 }
 
 TEST_F(ConfigureTabs, AFeltSwatchShowsItsTexture) {
     settings.ConfigureTab = TabColors;
     settings.TableColor[0] = 0x4A781B;
     settings.FeltTexture = 0;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     const QColor felt(0x1B, 0x78, 0x4A);
     const auto swatchColours = [&] {
@@ -278,12 +284,12 @@ TEST_F(ConfigureTabs, AFeltSwatchShowsItsTexture) {
 TEST_F(ConfigureTabs, GeneratorsOfAMissingLibraryBecomeRng4) {
     t.State.Dice.MissingSupportFiles = 3;
     settings.ConfigureTab = TabMisc;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     for (const auto& [item, kept] : {std::pair{7, 3}, std::pair{2, 2}, std::pair{4, 4}, std::pair{0, 3}}) {
-        window.cmbRNG->setCurrentIndex(item);
-        emit window.cmbRNG->activated(item);
+        window.MiscTab->cmbRNG->setCurrentIndex(item);
+        emit window.MiscTab->cmbRNG->activated(item);
         EXPECT_EQ(static_cast<int>(settings.RngChoice), kept) << item;
-        EXPECT_EQ(window.cmbRNG->currentIndex(), kept) << item;
+        EXPECT_EQ(window.MiscTab->cmbRNG->currentIndex(), kept) << item;
     }
 }
 
@@ -291,14 +297,14 @@ TEST_F(ConfigureTabs, NoticesStayWhenTheCloseIsRefused) {
     settings.ConfigureTab = TabMisc;
     settings.NoticeFlags = 15;
     settings.MinimumBet = Money();  // below the smallest check
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
-    for (QCheckBox* box : window.chkNotify)
+    for (QCheckBox* box : window.MiscTab->chkNotify)
         box->setChecked(false);
     EXPECT_FALSE(window.close());
     EXPECT_EQ(settings.ConfigureTab, TabBets);
     EXPECT_EQ(settings.NoticeFlags, 15);
-    Type(window.txtMinPlacardBet, "1");
+    Type(window.BetsTab->txtMinPlacardBet, "1");
     EXPECT_TRUE(window.close());
     EXPECT_EQ(settings.NoticeFlags, 0);
 }
@@ -309,25 +315,25 @@ TEST_F(ConfigureTabs, AtmCutsThroughTheWindow) {
     bets.BetAmount.Set(bet::Bankroll, BankLimit - 199_m);
     bets.InvestedBankroll = BankLimit - 199_m - 0.01_m;
     {
-        frmConfigure window(t.Game, &t.Table);
+        frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
         window.show();
-        EXPECT_EQ(window.lblWonLost->text(), "Won:");
-        window.cmdAddSub[0]->click();  // Withdraw $500
+        EXPECT_EQ(window.BankrollTab->lblWonLost->text(), "Won:");
+        window.BankrollTab->cmdAddSub[0]->click();  // Withdraw $500
         EXPECT_EQ(bets.BetAmount[bet::Bankroll], BankLimit);
         EXPECT_EQ(bets.InvestedBankroll, BankLimit - 0.01_m);
         EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "ATM Withdrawal");
-        EXPECT_EQ(window.lblNet->text().toStdString(), FormatNumberWithCommas(0.01_m));
-        EXPECT_EQ(window.lblWonLost->text(), "Won:");
+        EXPECT_EQ(window.BankrollTab->lblNet->text().toStdString(), FormatNumberWithCommas(0.01_m));
+        EXPECT_EQ(window.BankrollTab->lblWonLost->text(), "Won:");
     }
     bets.BetAmount.Set(bet::Bankroll, 300_m);
     bets.InvestedBankroll = 300_m;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
-    window.cmdAddSub[1]->click();  // Deposit $500
+    window.BankrollTab->cmdAddSub[1]->click();  // Deposit $500
     EXPECT_EQ(bets.BetAmount[bet::Bankroll], Money());
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "ATM Deposit");
     EXPECT_NE(LastMessage().find("resulted in a negative current bankroll."), std::string::npos);
-    EXPECT_EQ(window.lblCurrentBankroll->text(), "0");
+    EXPECT_EQ(window.BankrollTab->lblCurrentBankroll->text(), "0");
 }
 
 // The amount labels keep the window's bold type through every ATM transaction, coloured by sign.
@@ -337,10 +343,11 @@ TEST_F(ConfigureTabs, AmountLabelsStayBoldAfterWithdrawAndDeposit) {
     bets.BetAmount.Set(bet::Bankroll, 300_m);
     bets.InvestedBankroll = 300_m;
     settings.AtmAmount = 100_m;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testing::HangMilliseconds));
-    QLabel* const labels[] = {window.lblInvestedBankroll, window.lblNet, window.lblCurrentBankroll};
+    QLabel* const labels[] = {window.BankrollTab->lblInvestedBankroll, window.BankrollTab->lblNet,
+                              window.BankrollTab->lblCurrentBankroll};
     const auto boldWidths = [&] {
         std::vector<int> widths;
         for (QLabel* label : labels) {
@@ -350,19 +357,21 @@ TEST_F(ConfigureTabs, AmountLabelsStayBoldAfterWithdrawAndDeposit) {
         return widths;
     };
     const std::vector<int> before = boldWidths();
-    QTest::mouseClick(window.cmdAddSub[0], Qt::LeftButton);  // Withdraw $100
-    EXPECT_EQ(window.lblCurrentBankroll->text().toStdString(), FormatNumberWithCommas(400_m));
+    QTest::mouseClick(window.BankrollTab->cmdAddSub[0], Qt::LeftButton);  // Withdraw $100
+    EXPECT_EQ(window.BankrollTab->lblCurrentBankroll->text().toStdString(), FormatNumberWithCommas(400_m));
     boldWidths();
-    QTest::mouseClick(window.cmdAddSub[1], Qt::LeftButton);  // Deposit $100: the amounts come back
+    QTest::mouseClick(window.BankrollTab->cmdAddSub[1],
+                      Qt::LeftButton);  // Deposit $100: the amounts come back
     EXPECT_EQ(boldWidths(), before);
-    EXPECT_EQ(window.lblCurrentBankroll->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(window.BankrollTab->lblCurrentBankroll->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
 }
 
 TEST_F(ConfigureTabs, ABadPayoffKeepsTheWindowOnThePayoffsTab) {
     settings.ConfigureTab = TabBets;
     const int32_t row70 = PayoffListBets()[70];
     SetBetPayoff(t.Game, row70, {Money(), true, 1_m});
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     // A press on the window's own surface, the current tab's included, runs the checks.
     window.PressTabStrip(11 + 122 + 60, 40);
@@ -391,25 +400,25 @@ TEST_F(ConfigureTabs, ABadPayoffKeepsTheWindowOnThePayoffsTab) {
 TEST_F(ConfigureTabs, RollRateBoundsAndTheTooSmallRate) {
     settings.ConfigureTab = TabChecksDice;
     settings.RollsPerHour = 0.0001_m;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
-    window.cmbRollsPerTime->setCurrentIndex(2);
-    emit window.cmbRollsPerTime->activated(2);
-    EXPECT_EQ(window.txtRollsPerHour->text(), "<.0001");
+    window.ChecksDiceTab->cmbRollsPerTime->setCurrentIndex(2);
+    emit window.ChecksDiceTab->cmbRollsPerTime->activated(2);
+    EXPECT_EQ(window.ChecksDiceTab->txtRollsPerHour->text(), "<.0001");
     // The first key replaces the text.
-    window.txtRollsPerHour->setFocus();
-    window.txtRollsPerHour->deselect();
-    QTest::keyClicks(window.txtRollsPerHour, "2");
-    EXPECT_EQ(window.txtRollsPerHour->text(), "2");
-    EXPECT_TRUE(window.SetRollsPerHour());
+    window.ChecksDiceTab->txtRollsPerHour->setFocus();
+    window.ChecksDiceTab->txtRollsPerHour->deselect();
+    QTest::keyClicks(window.ChecksDiceTab->txtRollsPerHour, "2");
+    EXPECT_EQ(window.ChecksDiceTab->txtRollsPerHour->text(), "2");
+    EXPECT_TRUE(window.ChecksDiceTab->SetRollsPerHour());
     EXPECT_EQ(settings.RollsPerHour, 7200_m);
-    window.cmbRollsPerTime->setCurrentIndex(0);
-    emit window.cmbRollsPerTime->activated(0);
-    Type(window.txtRollsPerHour, "36000000");
-    EXPECT_TRUE(window.SetRollsPerHour());
+    window.ChecksDiceTab->cmbRollsPerTime->setCurrentIndex(0);
+    emit window.ChecksDiceTab->cmbRollsPerTime->activated(0);
+    Type(window.ChecksDiceTab->txtRollsPerHour, "36000000");
+    EXPECT_TRUE(window.ChecksDiceTab->SetRollsPerHour());
     EXPECT_EQ(settings.RollsPerHour, 36'000'000_m);
-    Type(window.txtRollsPerHour, "36000001");
-    EXPECT_FALSE(window.SetRollsPerHour());
+    Type(window.ChecksDiceTab->txtRollsPerHour, "36000001");
+    EXPECT_FALSE(window.ChecksDiceTab->SetRollsPerHour());
     EXPECT_EQ(LastMessage(), "The maximum simulated Rolls / hr rate is 36,000,000.");
     EXPECT_EQ(settings.RollsPerHour, 36'000'000_m);
 }
@@ -423,13 +432,13 @@ TEST_F(ConfigureTabs, ARefusedRoundingPutsTheListBack) {
     bets.BuyVigHeld[0] = 49_m;
     bets.TotalBet = 990_m + 49_m;
     settings.ConfigureTab = TabBets;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
-    EXPECT_EQ(window.cmbRoundBuyVig->currentIndex(), 1);
-    window.cmbRoundBuyVig->setCurrentIndex(2);
-    emit window.cmbRoundBuyVig->activated(2);
+    EXPECT_EQ(window.BetsTab->cmbRoundBuyVig->currentIndex(), 1);
+    window.BetsTab->cmbRoundBuyVig->setCurrentIndex(2);
+    emit window.BetsTab->cmbRoundBuyVig->activated(2);
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Buy Bet Vig");
-    EXPECT_EQ(window.cmbRoundBuyVig->currentIndex(), 1);
+    EXPECT_EQ(window.BetsTab->cmbRoundBuyVig->currentIndex(), 1);
     EXPECT_EQ(settings.BuyVigRounding, VigRounding::Down);
     EXPECT_EQ(bets.BuyVigHeld[0], 49_m);
 }

@@ -17,7 +17,14 @@
 #include "commands/open_game.h"
 #include "commands/save_game.h"
 #include "config/configure_checks.h"
+#include "config/ui/bankroll_page.h"
+#include "config/ui/bets_page.h"
+#include "config/ui/checks_dice_page.h"
+#include "config/ui/colors_page.h"
+#include "config/ui/comps_page.h"
 #include "config/ui/configure_amount_box.h"
+#include "config/ui/misc_page.h"
+#include "config/ui/sound_page.h"
 #include "game/game.h"
 #include "settle/settlement_inputs.h"
 #include "support/temp_folder.h"
@@ -48,15 +55,15 @@ TEST_F(ConfigureFixture, OpeningChangesNoSetting) {
     settings.RollsPerHour = 77.1234_m;
     settings.ConfigureTab = TabBankroll;
     const GameState before = t.State;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     EXPECT_TRUE(t.State == before);
-    EXPECT_EQ(window.txtBankrollInitAmount->text(), "1234567.5");
-    EXPECT_EQ(window.txtBuyVigPct->text(), "4.5");
+    EXPECT_EQ(window.BankrollTab->txtBankrollInitAmount->text(), "1234567.5");
+    EXPECT_EQ(window.BetsTab->txtBuyVigPct->text(), "4.5");
     EXPECT_TRUE(window.Pages[TabBankroll]->isVisibleTo(&window));
 }
 
 TEST_F(ConfigureFixture, EveryTabShowsAndPicturesOfThem) {
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     static constexpr const char* Names[] = {"ChecksDice", "Sound", "Comps",   "Colors",      "Misc",
                                             "Bankroll",   "Bets",  "Payoffs", "Probability", "Advantage"};
@@ -72,7 +79,7 @@ TEST_F(ConfigureFixture, EveryTabShowsAndPicturesOfThem) {
 
 TEST_F(ConfigureFixture, TheBackRowsTabComesToTheFront) {
     settings.ConfigureTab = TabComps;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     // "Bets" is the second tab of the back row.
     QTest::mouseClick(window.Client, Qt::LeftButton, {}, QPoint(19 + 122 + 60, 20));
@@ -90,24 +97,24 @@ TEST_F(ConfigureFixture, AnEmptiedCheckValueKeepsTheWindowOnItsBox) {
     t.State.Bets.BetAmount.Set(bet::PassLine, 37_m);
     t.State.Bets.TotalBet = 37_m;
     t.Table.show();
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     QApplication::setActiveWindow(&window);
-    window.txtDenomination[3]->setFocus();
-    window.txtDenomination[3]->selectAll();
-    QTest::keyClick(window.txtDenomination[3], Qt::Key_Backspace);
+    window.ChecksDiceTab->txtDenomination[3]->setFocus();
+    window.ChecksDiceTab->txtDenomination[3]->selectAll();
+    QTest::keyClick(window.ChecksDiceTab->txtDenomination[3], Qt::Key_Backspace);
     EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 3], Money());
     // The table behind the window is drawn with the chip values as they stand: a 0 must not reach it.
     t.Table.repaint();
     QApplication::setActiveWindow(&window);
-    window.txtDenomination[3]->setFocus();
+    window.ChecksDiceTab->txtDenomination[3]->setFocus();
     window.PressTabStrip(11 + 122 * 4 + 60, 40);
     EXPECT_EQ(settings.ConfigureTab, TabChecksDice);
     ASSERT_FALSE(t.Recorder.MessageBoxes.empty());
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "Check values must be greater than zero.");
-    EXPECT_EQ(QApplication::focusWidget(), window.txtDenomination[3]);
+    EXPECT_EQ(QApplication::focusWidget(), window.ChecksDiceTab->txtDenomination[3]);
     EXPECT_FALSE(window.close());
-    QTest::keyClicks(window.txtDenomination[3], "100");
+    QTest::keyClicks(window.ChecksDiceTab->txtDenomination[3], "100");
     EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 3], 100_m);
     SetChipValue(t.Game, bet::BettingUnit + 4, 250_m);
     QAction* restore = window.findChild<QAction*>("mnuRestoreDefaultDenoms");
@@ -118,30 +125,30 @@ TEST_F(ConfigureFixture, AnEmptiedCheckValueKeepsTheWindowOnItsBox) {
     t.Recorder.Answer(1);  // Yes
     restore->trigger();
     EXPECT_EQ(t.State.Bets.BetAmount[bet::BettingUnit + 4], 500_m);
-    EXPECT_EQ(window.txtDenomination[4]->text(), "500");
+    EXPECT_EQ(window.ChecksDiceTab->txtDenomination[4]->text(), "500");
     EXPECT_TRUE(window.close());
 }
 
 TEST_F(ConfigureFixture, BetsTabWritesItsSettings) {
     settings.ConfigureTab = TabBets;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
-    Type(window.txtBuyVigPct, "4.5");
+    Type(window.BetsTab->txtBuyVigPct, "4.5");
     EXPECT_EQ(settings.BuyVigRate, 0.045_m);
-    Type(window.txtOddsAllowed68, "3");
+    Type(window.BetsTab->txtOddsAllowed68, "3");
     EXPECT_EQ(settings.OddsAllowed68, 3_m);
-    window.optBarDont[0]->click();
+    window.BetsTab->optBarDont[0]->click();
     EXPECT_EQ(settings.BarNumber, 2);
-    window.chkAllowPutBets->click();
+    window.BetsTab->chkAllowPutBets->click();
     EXPECT_TRUE(settings.PutBetsOn);
     // A minus sign cannot be pasted into a box that takes none.
     QApplication::clipboard()->setText("-5");
-    window.txtMaxOddsBet->setFocus();
-    window.txtMaxOddsBet->selectAll();
-    QTest::keyClick(window.txtMaxOddsBet, Qt::Key_V, Qt::ControlModifier);
+    window.BetsTab->txtMaxOddsBet->setFocus();
+    window.BetsTab->txtMaxOddsBet->selectAll();
+    QTest::keyClick(window.BetsTab->txtMaxOddsBet, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(settings.MaxOddsBet, 2000_m);
     QApplication::clipboard()->setText("150");
-    QTest::keyClick(window.txtMaxOddsBet, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window.BetsTab->txtMaxOddsBet, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(settings.MaxOddsBet, 150_m);
     EXPECT_TRUE(window.close());
 }
@@ -154,18 +161,18 @@ TEST_F(ConfigureFixture, RefusedUpFrontVigSelectsWinningBetsOnly) {
     bets.TotalBet = 990_m;
     settings.BuyVigAllBetsOn = false;
     settings.ConfigureTab = TabBets;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
-    window.optBuyVig[0]->click();
+    window.BetsTab->optBuyVig[0]->click();
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Buy Bet Vig");
-    EXPECT_TRUE(window.optBuyVig[1]->isChecked());
+    EXPECT_TRUE(window.BetsTab->optBuyVig[1]->isChecked());
     EXPECT_FALSE(settings.BuyVigAllBetsOn);
 }
 
 TEST_F(ConfigureFixture, LoadingAnOddsMethodOutOfItsListShowsAutoSelect) {
     settings.OddsCalcMethod = static_cast<OddsCalcMethod>(9);
-    frmConfigure window(t.Game, &t.Table);
-    EXPECT_EQ(window.cmbOddsCalcMethod->currentText(), "Auto select");
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    EXPECT_EQ(window.BetsTab->cmbOddsCalcMethod->currentText(), "Auto select");
     EXPECT_EQ(settings.OddsCalcMethod, OddsCalcMethod::AutoSelect);
 }
 
@@ -173,26 +180,26 @@ TEST_F(ConfigureFixture, MiscTabGeneratorFallbackSeedingAndNotices) {
     t.State.Dice.MissingSupportFiles = 2;
     settings.RngChoice = RngKind::Rng7AltMtAndRan2;
     settings.ConfigureTab = TabMisc;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     EXPECT_EQ(settings.RngChoice, RngKind::Rng4Ran2);
-    EXPECT_EQ(window.cmbRNG->currentText(), "RNG #4");
-    window.cmbRNG->setCurrentIndex(1);
-    emit window.cmbRNG->activated(1);
-    EXPECT_EQ(window.cmbRNG->currentIndex(), 3);
-    emit window.cmbRNG->activated(0);
+    EXPECT_EQ(window.MiscTab->cmbRNG->currentText(), "RNG #4");
+    window.MiscTab->cmbRNG->setCurrentIndex(1);
+    emit window.MiscTab->cmbRNG->activated(1);
+    EXPECT_EQ(window.MiscTab->cmbRNG->currentIndex(), 3);
+    emit window.MiscTab->cmbRNG->activated(0);
     EXPECT_EQ(settings.RngChoice, RngKind::Rng1Mt19937);
 
-    window.cmdSeedRNG->click();
+    window.MiscTab->cmdSeedRNG->click();
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "The random number generator has now been seeded.");
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "RNG Seeded");
-    EXPECT_EQ(window.lblLastSeed->text(), QString::number(settings.LastSeed));
+    EXPECT_EQ(window.MiscTab->lblLastSeed->text(), QString::number(settings.LastSeed));
 
-    window.chkColorPrint->click();
+    window.MiscTab->chkColorPrint->click();
     EXPECT_EQ(settings.PrintPositiveColor, 0);
-    window.chkColorPrint->click();
+    window.MiscTab->chkColorPrint->click();
     EXPECT_EQ(settings.PrintForColor, 13);
-    for (QCheckBox* box : window.chkNotify)
+    for (QCheckBox* box : window.MiscTab->chkNotify)
         if (box->isChecked())
             box->click();
     EXPECT_NE(settings.NoticeFlags, 0);
@@ -202,25 +209,25 @@ TEST_F(ConfigureFixture, MiscTabGeneratorFallbackSeedingAndNotices) {
 
 TEST_F(ConfigureFixture, RollRateIsShownInEachUnitAndRefusedBeyondItsBounds) {
     settings.RollsPerHour = 120_m;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     const auto choose = [&](int unit) {
-        window.cmbRollsPerTime->setCurrentIndex(unit);
-        emit window.cmbRollsPerTime->activated(unit);
-        return window.txtRollsPerHour->text();
+        window.ChecksDiceTab->cmbRollsPerTime->setCurrentIndex(unit);
+        emit window.ChecksDiceTab->cmbRollsPerTime->activated(unit);
+        return window.ChecksDiceTab->txtRollsPerHour->text();
     };
     EXPECT_EQ(choose(1), "2");
     EXPECT_EQ(choose(2), "0.0333");
     EXPECT_EQ(choose(5), "30");
-    Type(window.txtRollsPerHour, "45");
+    Type(window.ChecksDiceTab->txtRollsPerHour, "45");
     EXPECT_EQ(choose(0), "80");
     choose(3);
-    Type(window.txtRollsPerHour, "10000.5");
-    EXPECT_FALSE(window.SetRollsPerHour());
+    Type(window.ChecksDiceTab->txtRollsPerHour, "10000.5");
+    EXPECT_FALSE(window.ChecksDiceTab->SetRollsPerHour());
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "The maximum simulated Hrs / roll rate is 10,000.");
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Sim Roll Rate Out Of Limits");
-    Type(window.txtRollsPerHour, "10000");
-    EXPECT_TRUE(window.SetRollsPerHour());
+    Type(window.ChecksDiceTab->txtRollsPerHour, "10000");
+    EXPECT_TRUE(window.ChecksDiceTab->SetRollsPerHour());
     EXPECT_EQ(settings.RollsPerHour, 0.0001_m);
 }
 
@@ -231,18 +238,18 @@ TEST_F(ConfigureFixture, BankrollTabAtmAndNegativeBankrolls) {
     bets.TotalBet = 500_m;
     settings.NegativeBankrollOn = true;
     settings.ConfigureTab = TabBankroll;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
-    EXPECT_EQ(window.lblWonLost->text(), "Won/Lost:");
-    window.chkAllowNegBankroll->click();
-    EXPECT_TRUE(window.chkAllowNegBankroll->isChecked());
+    EXPECT_EQ(window.BankrollTab->lblWonLost->text(), "Won/Lost:");
+    window.BankrollTab->chkAllowNegBankroll->click();
+    EXPECT_TRUE(window.BankrollTab->chkAllowNegBankroll->isChecked());
     EXPECT_TRUE(settings.NegativeBankrollOn);
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Bankroll");
-    window.cmdAddSub[0]->click();  // Withdraw $500
+    window.BankrollTab->cmdAddSub[0]->click();  // Withdraw $500
     EXPECT_EQ(bets.BetAmount[bet::Bankroll], 900_m);
-    EXPECT_EQ(window.lblCurrentBankroll->text(), "900");
-    EXPECT_EQ(window.lblNet->text(), "0");
-    window.chkAllowNegBankroll->click();
+    EXPECT_EQ(window.BankrollTab->lblCurrentBankroll->text(), "900");
+    EXPECT_EQ(window.BankrollTab->lblNet->text(), "0");
+    window.BankrollTab->chkAllowNegBankroll->click();
     EXPECT_FALSE(settings.NegativeBankrollOn);
 }
 
@@ -250,66 +257,67 @@ TEST_F(ConfigureFixture, SoundTabListsTheSetsFoundAndSilences) {
     t.Game.Session.DiceSoundFile = {"3", "Felt.dce", "Rail.dce", "Wall.dce"};
     settings.DiceSound = 5;  // a set of a machine with more dice sounds
     settings.AllSoundsOff = true;
-    frmConfigure window(t.Game, &t.Table);
-    EXPECT_EQ(window.cmbDiceSound->currentText(), "none");
-    EXPECT_EQ(window.cmbDiceSound->itemText(2), "Rail");
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    EXPECT_EQ(window.SoundTab->cmbDiceSound->currentText(), "none");
+    EXPECT_EQ(window.SoundTab->cmbDiceSound->itemText(2), "Rail");
     EXPECT_EQ(settings.DiceSound, 0);
-    EXPECT_FALSE(window.cmbDiceSound->isEnabled());
-    EXPECT_FALSE(window.cmdTestDice->isEnabled());
-    window.chkDisableAllSound->click();
+    EXPECT_FALSE(window.SoundTab->cmbDiceSound->isEnabled());
+    EXPECT_FALSE(window.SoundTab->cmdTestDice->isEnabled());
+    window.SoundTab->chkDisableAllSound->click();
     EXPECT_FALSE(settings.AllSoundsOff);
-    EXPECT_TRUE(window.cmdTestDice->isEnabled());
+    EXPECT_TRUE(window.SoundTab->cmdTestDice->isEnabled());
     const size_t played = t.Recorder.SoundsPlayed.size();
-    window.cmdTestDice->click();  // "none": nothing plays
+    window.SoundTab->cmdTestDice->click();  // "none": nothing plays
     EXPECT_EQ(t.Recorder.SoundsPlayed.size(), played);
-    window.cmbDiceSound->setCurrentIndex(2);
-    emit window.cmbDiceSound->activated(2);
+    window.SoundTab->cmbDiceSound->setCurrentIndex(2);
+    emit window.SoundTab->cmbDiceSound->activated(2);
     EXPECT_EQ(settings.DiceSound, 2);
-    window.cmdTestDice->click();
+    window.SoundTab->cmdTestDice->click();
     ASSERT_EQ(t.Recorder.SoundsPlayed.size(), played + 2);
     EXPECT_NE(t.Recorder.SoundsPlayed.back().find("Rail.dce"), std::string::npos);
 }
 
 TEST_F(ConfigureFixture, CompsListStoresTheBetsThatCount) {
     settings.ConfigureTab = TabComps;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     int noRows = 0;
-    for (int row = 0; row < window.lstCompBets->count(); ++row)
-        noRows += window.lstCompBets->item(row)->text().endsWith(" - No");
+    for (int row = 0; row < window.CompsTab->lstCompBets->count(); ++row)
+        noRows += window.CompsTab->lstCompBets->item(row)->text().endsWith(" - No");
     EXPECT_EQ(noRows, 14);
-    EXPECT_EQ(window.lstCompBets->item(12)->text().toStdString(), t.State.Bets.BetName[13] + " - No");
-    window.cmdSelectAll->click();
-    window.cmdNo->click();
+    EXPECT_EQ(window.CompsTab->lstCompBets->item(12)->text().toStdString(),
+              t.State.Bets.BetName[13] + " - No");
+    window.CompsTab->cmdSelectAll->click();
+    window.CompsTab->cmdNo->click();
     EXPECT_EQ(settings.CompBetMask, (CompBetMaskWords{0, 0, 0}));
-    window.cmdDefault->click();
+    window.CompsTab->cmdDefault->click();
     EXPECT_EQ(settings.CompBetMask, (CompBetMaskWords{0x40FC0FFFu, 0x7FFF6FFFu, 0x001FFFFFu}));
-    window.lstCompBets->clearSelection();
+    window.CompsTab->lstCompBets->clearSelection();
     for (int row : {0, 1, 12})
-        window.lstCompBets->item(row)->setSelected(true);
-    emit window.lstCompBets->itemDoubleClicked(window.lstCompBets->item(0));
-    EXPECT_TRUE(window.lstCompBets->item(0)->text().endsWith(" - No"));
-    EXPECT_TRUE(window.lstCompBets->item(1)->text().endsWith(" - No"));
-    EXPECT_TRUE(window.lstCompBets->item(12)->text().endsWith(" - Yes"));
+        window.CompsTab->lstCompBets->item(row)->setSelected(true);
+    emit window.CompsTab->lstCompBets->itemDoubleClicked(window.CompsTab->lstCompBets->item(0));
+    EXPECT_TRUE(window.CompsTab->lstCompBets->item(0)->text().endsWith(" - No"));
+    EXPECT_TRUE(window.CompsTab->lstCompBets->item(1)->text().endsWith(" - No"));
+    EXPECT_TRUE(window.CompsTab->lstCompBets->item(12)->text().endsWith(" - Yes"));
     EXPECT_EQ(settings.CompBetMask[0], (0x40FC0FFFu & ~3u) | (1u << 12));
-    EXPECT_EQ(window.lblCompdata[5]->text().isEmpty(), false);
+    EXPECT_EQ(window.CompsTab->lblCompdata[5]->text().isEmpty(), false);
 }
 
 TEST_F(ConfigureFixture, ColorsTabPicksColoursTexturesAndThemes) {
     settings.ConfigureTab = TabColors;
     settings.DiceStyle = 1;
-    frmConfigure window(t.Game, &t.Table);
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
     QApplication::processEvents();
-    EXPECT_FALSE(window.optTableColors[7]->isEnabled());
+    EXPECT_FALSE(window.ColorsTab->optTableColors[7]->isEnabled());
     EXPECT_TRUE(window.mnuOptionsColors->menuAction()->isVisible());
-    window.optTableColors[5]->click();
-    QTest::mouseClick(window.picColorpal, Qt::LeftButton, {}, QPoint(60, 95));  // pure green
+    window.ColorsTab->optTableColors[5]->click();
+    QTest::mouseClick(window.ColorsTab->picColorpal, Qt::LeftButton, {}, QPoint(60, 95));  // pure green
     EXPECT_EQ(settings.TableColor[5], 0x00FF00);
     // The texture grid takes presses only while the felt is chosen.
     QTest::mouseClick(window.Pages[TabColors], Qt::LeftButton, {}, QPoint(537, 309));
     EXPECT_EQ(settings.FeltTexture, 8);
-    window.optTableColors[0]->click();
+    window.ColorsTab->optTableColors[0]->click();
     QTest::mouseClick(window.Pages[TabColors], Qt::LeftButton, {}, QPoint(380, 255));
     EXPECT_EQ(settings.FeltTexture, 0);
     window.findChild<QAction*>("mnuSetWoodgrainTable")->trigger();
@@ -325,7 +333,7 @@ TEST_F(ConfigureFixture, TheTablesMenuOpensItAndASettingSurvivesSaveAndOpen) {
     ASSERT_TRUE(entry->isEnabled());
     settings.ConfigureTab = TabBets;
     testing::WhenModalOpens<frmConfigure>([](frmConfigure& window) {
-        window.optBarDont[0]->click();
+        window.BetsTab->optBarDont[0]->click();
         window.close();
     });
     entry->trigger();

@@ -49,7 +49,7 @@ struct PayoffPrintoutsPdf : ::testing::Test {
 TEST_F(PayoffPrintoutsPdf, PayoffsAdvantageAndProbabilitiesComeOutAsPdfs) {
     SetFieldPayoff(App.Game, 1, {7_m, false, 1_m});
     State.Settings.ConfigureTab = TabPayoffs;
-    frmConfigure window(App.Game, &App.Table);
+    frmConfigure window(App.Game, &App.Table, &App.Table.Picture());
     window.mnuPrintAdvPay->trigger();
     std::string text = PrintedText("payoffs.pdf");
     for (const char* expected :

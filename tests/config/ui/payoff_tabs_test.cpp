@@ -41,7 +41,7 @@ struct PayoffTabs : ::testing::Test {
 
     std::unique_ptr<frmConfigure> Open(int tab) {
         state.Settings.ConfigureTab = tab;
-        auto window = std::make_unique<frmConfigure>(t.Game, &t.Table);
+        auto window = std::make_unique<frmConfigure>(t.Game, &t.Table, &t.Table.Picture());
         window->show();
         QApplication::setActiveWindow(window.get());
         return window;

@@ -25,7 +25,6 @@
 #include "common/ui/window_placement.h"
 #include "game/game.h"
 #include "game/message_box.h"
-#include "table/ui/frmCrapTable.h"
 #include "vocab/settings.h"
 
 namespace rv {
@@ -72,8 +71,8 @@ void AutoBetSurface::mousePressEvent(QMouseEvent*) {
         Pressed();
 }
 
-frmAutoBet::frmAutoBet(Game& game, frmCrapTable& table)
-    : QDialog(&table), m_game(game), m_windows(table.Windows()) {
+frmAutoBet::frmAutoBet(Game& game, QWidget& table, StatisticsWindows& windows)
+    : QDialog(&table), m_game(game), m_windows(windows) {
     setObjectName("frmAutoBet");
     setWindowTitle("Auto-Bet");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -456,11 +455,11 @@ void frmAutoBet::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void ShowAutoBetWindow(Game& game, frmCrapTable& table) {
+void ShowAutoBetWindow(Game& game, QWidget& table, StatisticsWindows& windows) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* window = table.findChild<frmAutoBet*>("frmAutoBet", Qt::FindDirectChildrenOnly);
     if (window == nullptr)
-        window = new frmAutoBet(game, table);
+        window = new frmAutoBet(game, table, windows);
     WindowPlace& place = game.State.Windows.AutoBetWindow;
     RestoreFormSize(*window, place.Height, place.Width);
     KeepFormOnScreen(*window, place.Left, place.Top);

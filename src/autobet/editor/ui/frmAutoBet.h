@@ -28,7 +28,6 @@ namespace rv {
 
 class Game;
 class StatisticsWindows;
-class frmCrapTable;
 class FocusButton;
 class LinePanel;
 class PhraseListBox;
@@ -54,7 +53,8 @@ protected:
 class frmAutoBet : public QDialog {
     Q_OBJECT
 public:
-    frmAutoBet(Game& game, frmCrapTable& table);
+    // The window belongs to the table window; windows are the table's, shown from the Statistics menu.
+    frmAutoBet(Game& game, QWidget& table, StatisticsWindows& windows);
     ~frmAutoBet() override;
 
     // Brings the window up to date with the script and the settings, as every activation does.
@@ -292,6 +292,6 @@ private:
 
 // The table's "Auto-Bet ..." command: places and shows the window modally (made at its first use),
 // then offers to initialise a changed script.
-void ShowAutoBetWindow(Game& game, frmCrapTable& table);
+void ShowAutoBetWindow(Game& game, QWidget& table, StatisticsWindows& windows);
 
 }  // namespace rv

@@ -50,7 +50,7 @@ struct AutoBetEditing : ::testing::Test {
     ~AutoBetEditing() override { delete window; }
 
     frmAutoBet& Open() {
-        window = new frmAutoBet(t.Game, t.Table);
+        window = new frmAutoBet(t.Game, t.Table, t.Table.Windows());
         window->Activate();
         window->resize(640, 600);
         window->show();

@@ -35,7 +35,7 @@ struct AutoBetWindowKeys : ::testing::Test {
     ~AutoBetWindowKeys() override { delete window; }
 
     frmAutoBet& Open() {
-        window = new frmAutoBet(t.Game, t.Table);
+        window = new frmAutoBet(t.Game, t.Table, t.Table.Windows());
         window->Activate();
         window->show();
         // Keys reach the focused control only in the active window.

@@ -53,7 +53,7 @@ std::vector<ScriptLine> Comments(std::initializer_list<const char*> texts) {
 struct AutoBetMenus : testing::AutoBetWindowFixture {
     AutoBetMenus() : AutoBetWindowFixture("auto-bet-menus") {}
     frmAutoBet& Open() {
-        window = new frmAutoBet(t.Game, t.Table);
+        window = new frmAutoBet(t.Game, t.Table, t.Table.Windows());
         window->Activate();
         window->show();
         window->resize(640, 600);

@@ -38,7 +38,7 @@ struct StrategyFixture : testing::AutoBetWindowFixture {
     StrategyFixture() : AutoBetWindowFixture("auto-bet-strategy") {}
 
     void Open() {
-        window = new frmAutoBet(t.Game, t.Table);
+        window = new frmAutoBet(t.Game, t.Table, t.Table.Windows());
         window->Activate();
         window->resize(640, 600);
         window->show();

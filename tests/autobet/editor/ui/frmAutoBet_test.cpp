@@ -64,7 +64,7 @@ struct AutoBetWindow : ::testing::Test {
     frmAutoBet* window = nullptr;
 
     frmAutoBet& Open() {
-        window = new frmAutoBet(t.Game, t.Table);
+        window = new frmAutoBet(t.Game, t.Table, t.Table.Windows());
         window->Activate();
         window->show();
         return *window;
@@ -111,7 +111,7 @@ TEST_F(AutoBetWindow, ShownAgainItKeepsItsPicksAndThenOffersTheInitialisation) {
         shown.close();
     });
     t.Recorder.Replies.push_back({.Button = 2});  // No to the initialisation
-    ShowAutoBetWindow(t.Game, t.Table);
+    ShowAutoBetWindow(t.Game, t.Table, t.Table.Windows());
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(t.Recorder.MessageBoxes[0].HelpId, 640);
@@ -123,7 +123,7 @@ TEST_F(AutoBetWindow, ShownAgainItKeepsItsPicksAndThenOffersTheInitialisation) {
         second = &shown;
         shown.close();
     });
-    ShowAutoBetWindow(t.Game, t.Table);
+    ShowAutoBetWindow(t.Game, t.Table, t.Table.Windows());
     EXPECT_EQ(second, first);
     EXPECT_EQ(second->lblCondition->text(), "Bankroll");
     EXPECT_TRUE(second->chkAutoBetsActivated->isChecked());

@@ -77,7 +77,7 @@ struct HelpExampleFixture : testing::AutoBetWindowFixture {
     HelpExampleFixture() : AutoBetWindowFixture("help-examples") {}
 
     void Open() {
-        window = new frmAutoBet(t.Game, t.Table);
+        window = new frmAutoBet(t.Game, t.Table, t.Table.Windows());
         window->Activate();
         window->resize(640, 900);  // room for every line of an example in the view
         window->show();

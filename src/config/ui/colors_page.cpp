@@ -1,9 +1,7 @@
-// The Colors page of the Configure window: the eight table colours picked from the colour chart,
-// the felt texture and the six table themes of its Options menu. The table follows every change.
+#include "config/ui/colors_page.h"
+
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -12,8 +10,6 @@
 #include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
 #include "config/table_themes.h"
-#include "config/ui/colors_page.h"
-#include "config/ui/frmConfigure.h"
 #include "config/ui/sprite_picker.h"
 #include "game/game.h"
 #include "table/table_picture.h"
@@ -33,18 +29,9 @@ QColor FromBgr(int32_t colour) {
 
 }  // namespace
 
-ColorsPage::ColorsPage(QWidget* parent, frmConfigure& window) : QWidget(parent), m_window(window) {}
-
-void ColorsPage::paintEvent(QPaintEvent*) {
-    m_window.PaintColorsPage(*this);
-}
-
-void ColorsPage::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    m_window.PressColorsPage(at.x(), at.y());
-}
-
-void frmConfigure::BuildColorsPage(QWidget* page) {
+ColorsPage::ColorsPage(QWidget* parent, Game& game, TablePicture* sprites)
+    : QWidget(parent), m_game(game), m_sprites(sprites) {
+    QWidget* page = this;
     static constexpr const char* Captions[8] = {" Felt ",
                                                 " Lines",
                                                 " Text (Passline, Come, C)",
@@ -71,41 +58,44 @@ void frmConfigure::BuildColorsPage(QWidget* page) {
     picColorpal->setGeometry(368, 30, ColorChartWidth, ColorChartHeight);
     picColorpal->setPixmap(QPixmap::fromImage(chart));
     picColorpal->installEventFilter(this);
-
-    mnuOptionsColors = new QMenu("&Options", MenuBar);
-    mnuOptionsColors->setObjectName("mnuOptionsColors");
-    MenuBar->insertMenu(mnuHelp, mnuOptionsColors);
-    for (const TableTheme& theme : TableThemes) {
-        QAction* entry = mnuOptionsColors->addAction(theme.MenuCaption);
-        entry->setObjectName(theme.MenuName);
-        connect(entry, &QAction::triggered, this, [this, &theme] {
-            ApplyTableTheme(m_game.State.Settings, theme);
-            TableChanged();
-            Pages[TabColors]->update();
-        });
-    }
-    mnuOptionsColors->menuAction()->setVisible(false);
 }
 
-void frmConfigure::PickChartColor(int x, int y) {
+void ColorsPage::ApplyTheme(const TableTheme& theme) {
+    ApplyTableTheme(m_game.State.Settings, theme);
+    emit TableLookChanged();
+    update();
+}
+
+bool ColorsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picColorpal && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        PickChartColor(at.x(), at.y());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ColorsPage::PickChartColor(int x, int y) {
     for (int i = 0; i < 8; ++i)
         if (optTableColors[i]->isChecked())
             m_game.State.Settings.TableColor[i] = ColorChartColor(x, y);
-    Pages[TabColors]->update();
-    TableChanged();
+    update();
+    emit TableLookChanged();
 }
 
-void frmConfigure::PressColorsPage(int x, int y) {
+void ColorsPage::mousePressEvent(QMouseEvent* event) {
+    const QPoint pressed = event->position().toPoint();
+    const int x = pressed.x(), y = pressed.y();
     if (!optTableColors[0]->isChecked())
         return;
     if (const auto texture = TextureGridCellAt(x, y)) {
         m_game.State.Settings.FeltTexture = *texture;
-        Pages[TabColors]->update();
-        TableChanged();
+        update();
+        emit TableLookChanged();
     }
 }
 
-void frmConfigure::PaintColorsPage(QWidget& page) {
+void ColorsPage::paintEvent(QPaintEvent*) {
     const GameSettings& s = m_game.State.Settings;
     // Style 1 has dice of fixed colours: their two colours cannot be chosen then.
     const bool diceColoured = s.DiceStyle != 1;
@@ -114,7 +104,7 @@ void frmConfigure::PaintColorsPage(QWidget& page) {
         if (!diceColoured && optTableColors[i]->isChecked())
             optTableColors[0]->setChecked(true);
     }
-    QPainter p(&page);
+    QPainter p(this);
     const int felt = std::clamp(static_cast<int>(s.FeltTexture), 0, 8);
     for (int i = 0; i < 6; ++i) {
         const int top = OptionTop + OptionSpacing * i;
@@ -142,7 +132,7 @@ void frmConfigure::PaintColorsPage(QWidget& page) {
     }
 }
 
-QImage frmConfigure::FeltSample(int32_t feltColour, int texture, int width, int height) const {
+QImage ColorsPage::FeltSample(int32_t feltColour, int texture, int width, int height) const {
     RasterImage sample(width, height, PictureColor(static_cast<uint32_t>(feltColour)));
     if (m_sprites)
         sample.Blit(0, 0, m_sprites->Texture(), 0, TextureTileSize * texture, width, height,

@@ -1,5 +1,5 @@
-// The Sound page of the Configure window: the stick person and the sound sets, their test buttons
-// and the two switches that silence the game or its scripts.
+#include "config/ui/sound_page.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,7 +9,6 @@
 #include "config/configure_checks.h"
 #include "config/sound_sets.h"
 #include "config/sound_volume.h"
-#include "config/ui/frmConfigure.h"
 #include "game/game.h"
 
 namespace rv {
@@ -29,7 +28,8 @@ void FillSoundList(QComboBox* list, const std::vector<std::string>& names, bool 
 
 }  // namespace
 
-void frmConfigure::BuildSoundPage(QWidget* page) {
+SoundPage::SoundPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) {
+    QWidget* page = this;
     struct Row {
         QComboBox*& List;
         QPushButton*& Test;
@@ -91,10 +91,11 @@ void frmConfigure::BuildSoundPage(QWidget* page) {
     chkAutoBetSounds->setGeometry(8, 188, 210, 20);
     connect(chkAutoBetSounds, &QCheckBox::clicked, this,
             [this](bool on) { m_game.State.Settings.AutoBetSoundsOff = on; });
-    BuildVolumeBar(page);
+    BuildVolumeBar();
 }
 
-void frmConfigure::BuildVolumeBar(QWidget* page) {
+void SoundPage::BuildVolumeBar() {
+    QWidget* page = this;
     // The bar's top is full volume: 255 at the top, 0 at the bottom.
     vsbVolume = new QScrollBar(Qt::Vertical, page);
     vsbVolume->setObjectName("vsbVolume");
@@ -120,7 +121,7 @@ void frmConfigure::BuildVolumeBar(QWidget* page) {
             [this](int value) { m_game.Ports.Sounds.SetOutputVolume(VolumeWord(value)); });
 }
 
-void frmConfigure::EnableSoundChoices() {
+void SoundPage::EnableSoundChoices() {
     const bool enabled = !chkDisableAllSound->isChecked();
     for (QWidget* control : std::initializer_list<QWidget*>{cmbStickPerson, cmbDiceSound, cmbChipSound,
                                                             cmbWinSound, chkAutoBetSounds, cmdTestStickPerson,
@@ -128,14 +129,14 @@ void frmConfigure::EnableSoundChoices() {
         control->setEnabled(enabled);
 }
 
-void frmConfigure::FillSoundPage() {
+void SoundPage::Fill() {
     // Without an output to play on there is no volume to show: the panel moves right and narrows,
     // which leaves the bar and its captions out of sight. Otherwise the bar shows the left channel,
     // and a bar that moves writes both channels back alike.
     if (const auto volume = m_game.Ports.Sounds.OutputVolume())
         vsbVolume->setValue(VolumeBarValue(*volume));
     else
-        Pages[TabSound]->setGeometry(200, 112, 221, 225);
+        setGeometry(200, 112, 221, 225);
     GameSettings& s = m_game.State.Settings;
     chkAutoBetSounds->setChecked(s.AutoBetSoundsOff);
     chkDisableAllSound->setChecked(s.AllSoundsOff);

@@ -1,5 +1,5 @@
-// The Comps page of the Configure window: the comp rate and basis, the bets that count and the
-// comps figured from the game's action.
+#include "config/ui/comps_page.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +11,6 @@
 #include "config/comp_bet_mask.h"
 #include "config/configure_checks.h"
 #include "config/ui/configure_amount_box.h"
-#include "config/ui/frmConfigure.h"
 #include "game/game.h"
 #include "payoffs/comps.h"
 #include "stats/figure_inputs.h"
@@ -30,7 +29,8 @@ QString RowText(const GameState& state, int32_t b, bool counts) {
 
 }  // namespace
 
-void frmConfigure::BuildCompsPage(QWidget* page) {
+CompsPage::CompsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) {
+    QWidget* page = this;
     auto* rateCaption = new QLabel("Comp rate:", page);
     rateCaption->setGeometry(16, 12, 90, 20);
     txtCompRate = new ConfigureAmountBox(page, 5, 2, false);
@@ -119,7 +119,7 @@ void frmConfigure::BuildCompsPage(QWidget* page) {
             [setSelected] { setSelected([](int32_t, bool counts) { return !counts; }); });
 }
 
-void frmConfigure::FillCompsPage() {
+void CompsPage::Fill() {
     const GameSettings& s = m_game.State.Settings;
     txtCompRate->Fill(QString::fromStdString(PlainText(s.CompRate)));
     lstCompBets->clear();
@@ -135,7 +135,7 @@ void frmConfigure::FillCompsPage() {
     FigureCompsShown();
 }
 
-void frmConfigure::StoreCompBets() {
+void CompsPage::StoreCompBets() {
     CompBetChoices choices{};
     for (int row = 0; row < lstCompBets->count(); ++row)
         choices[row + 1] = lstCompBets->item(row)->text().endsWith("Yes");
@@ -143,7 +143,7 @@ void frmConfigure::StoreCompBets() {
     FigureCompsShown();
 }
 
-void frmConfigure::FigureCompsShown() {
+void CompsPage::FigureCompsShown() {
     BringStatisticsUpToDate(m_game);
     const GameState& state = m_game.State;
     const CompFigures figures =

@@ -1,10 +1,8 @@
-// The Checks/Dice page of the Configure window: the five check values under the chip-set picker, the
-// dice-style picker, the dice action, the cents sign and the simulated roll rate in six units.
+#include "config/ui/checks_dice_page.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
@@ -13,13 +11,12 @@
 #include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
 #include "config/ui/configure_amount_box.h"
-#include "config/ui/frmConfigure.h"
+#include "config/ui/page_controls.h"
 #include "config/ui/sprite_picker.h"
 #include "game/game.h"
 #include "game/message_box.h"
 #include "settle/settlement_inputs.h"
 #include "table/table_picture.h"
-#include "table/ui/frmCrapTable.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/chip_values.h"
 
@@ -83,17 +80,6 @@ const PickerShape DicePicker{.Width = 129,
                              .Focus = QRect(QPoint(20, 3), QPoint(107, 40)),
                              .FocusAfterKey = QRect(QPoint(20, 3), QPoint(107, 40))};
 
-QString Plain(Money amount) {
-    return QString::fromStdString(PlainText(amount));
-}
-
-template <typename T>
-T* Place(T* control, const char* name, int x, int y, int w, int h) {
-    control->setObjectName(name);
-    control->setGeometry(x, y, w, h);
-    return control;
-}
-
 void EtchedFrame(QPainter& p, const QRect& frame) {
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::black);
@@ -104,9 +90,9 @@ void EtchedFrame(QPainter& p, const QRect& frame) {
 
 }  // namespace
 
-void frmConfigure::BuildChecksDicePage(QWidget* page) {
-    if (auto* table = qobject_cast<frmCrapTable*>(parentWidget()))
-        m_sprites = &table->Picture();
+ChecksDicePage::ChecksDicePage(QWidget* parent, Game& game, TablePicture* sprites)
+    : QWidget(parent), m_game(game), m_sprites(sprites) {
+    QWidget* page = this;
     m_chipPicker = new SpritePicker(
         page, ChipsAt, ChipPicker, [this]() -> int32_t& { return m_game.State.Settings.ChipSet; },
         [this](RasterImage& image, int set, int y) {
@@ -128,7 +114,7 @@ void frmConfigure::BuildChecksDicePage(QWidget* page) {
             m_sprites->DrawDie(image, 68, y, 4, style);
         },
         // The table's dice follow the style at once.
-        [this] { TableChanged(); });
+        [this] { emit TableLookChanged(); });
     picDiceSelected = m_dicePicker->Selected;
     imgDiceDnArw = m_dicePicker->Arrow;
     picDice = m_dicePicker->DropDown;
@@ -196,30 +182,24 @@ void frmConfigure::BuildChecksDicePage(QWidget* page) {
         label->adjustSize();
         label->move(frame.x() + 8, frame.y() - label->height() / 2);
     }
-    new PagePainter(page, [this](QPainter& p) { PaintChecksDicePage(p); });
-
-    mnuOptions = new QMenu("&Options", MenuBar);
-    mnuOptions->setObjectName("mnuOptions");
-    MenuBar->insertMenu(mnuHelp, mnuOptions);
-    mnuOptions->menuAction()->setVisible(false);
-    QAction* restore = mnuOptions->addAction("&Restore default denominations");
-    restore->setObjectName("mnuRestoreDefaultDenoms");
-    connect(restore, &QAction::triggered, this, [this] {
-        MessageBoxRequest request;
-        request.Text = "Do you want to restore all checks to their original Rolvenna values?";
-        request.Title = "Confirm?";
-        request.Flags = MsgYes | MsgNo | MsgDefaultNo | MsgQuestion;
-        if (ShowMessageBox(m_game, request).Answer != MessageBoxAnswer::Yes)
-            return;
-        static constexpr const char* Defaults[5] = {"1", "5", "25", "100", "500"};
-        for (int i = 0; i < 5; ++i) {
-            txtDenomination[i]->Fill(Defaults[i]);
-            emit txtDenomination[i]->Edited(Defaults[i]);
-        }
-    });
 }
 
-void frmConfigure::PaintChecksDicePage(QPainter& p) {
+void ChecksDicePage::RestoreDefaultDenominations() {
+    MessageBoxRequest request;
+    request.Text = "Do you want to restore all checks to their original Rolvenna values?";
+    request.Title = "Confirm?";
+    request.Flags = MsgYes | MsgNo | MsgDefaultNo | MsgQuestion;
+    if (ShowMessageBox(m_game, request).Answer != MessageBoxAnswer::Yes)
+        return;
+    static constexpr const char* Defaults[5] = {"1", "5", "25", "100", "500"};
+    for (int i = 0; i < 5; ++i) {
+        txtDenomination[i]->Fill(Defaults[i]);
+        emit txtDenomination[i]->Edited(Defaults[i]);
+    }
+}
+
+void ChecksDicePage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
     for (const SpritePicker* picker : {m_chipPicker, m_dicePicker}) {
         const QRect frame = picker->Frame();
         DrawBevelBox(p, false, 2, frame.x(), frame.width(), frame.y(), frame.height());
@@ -236,11 +216,11 @@ void frmConfigure::PaintChecksDicePage(QPainter& p) {
     EtchedFrame(p, RollRateFrame);
 }
 
-void frmConfigure::DrawSelectedChipSet() {
+void ChecksDicePage::DrawSelectedChipSet() {
     // The chip faces carry the check values: the table's sprites are written anew, and the table
     // follows while the values can be drawn (a 0 still being typed is never divided by).
     if (ChipValuesAreValid(m_game.State.Bets))
-        TableChanged();
+        emit TableLookChanged();
     else if (m_sprites)
         m_sprites->BuildChipAndDiceImages(m_game.State);
     if (m_chipPicker) {
@@ -249,12 +229,12 @@ void frmConfigure::DrawSelectedChipSet() {
     }
 }
 
-void frmConfigure::DrawSelectedDiceStyle() {
+void ChecksDicePage::DrawSelectedDiceStyle() {
     if (m_dicePicker)
         m_dicePicker->RedrawSelected();
 }
 
-bool frmConfigure::SetRollsPerHour() {
+bool ChecksDicePage::SetRollsPerHour() {
     const RateUnit& unit = RateUnits[std::max(0, cmbRollsPerTime->currentIndex())];
     const double x = LeadingNumber(txtRollsPerHour->text().toStdString());
     std::string refusal;
@@ -281,7 +261,7 @@ bool frmConfigure::SetRollsPerHour() {
     return true;
 }
 
-void frmConfigure::ShowRateInUnit() {
+void ChecksDicePage::ShowRateInUnit() {
     if (m_rateChanged) {
         // The rate was typed in the unit shown before: take it in that one.
         const int shown = cmbRollsPerTime->property("shownUnit").toInt();
@@ -296,6 +276,19 @@ void frmConfigure::ShowRateInUnit() {
     const QString text = Plain(Money::FromDouble(shown));
     txtRollsPerHour->Fill(text == "0" ? "<.0001" : text);
     cmbRollsPerTime->setProperty("shownUnit", cmbRollsPerTime->currentIndex());
+}
+
+void ChecksDicePage::Fill() {
+    const GameState& state = m_game.State;
+    const GameSettings& s = state.Settings;
+    for (int i = 0; i < 5; ++i)
+        txtDenomination[i]->Fill(Plain(state.Bets.BetAmount[bet::BettingUnit + i]));
+    DrawSelectedChipSet();
+    chkUseCentsSymbol->setChecked(s.CentsSymbolOn);
+    if (s.DiceAction >= 0 && s.DiceAction < 4)
+        optDiceAction[s.DiceAction]->setChecked(true);
+    cmbRollsPerTime->setCurrentIndex(0);
+    ShowRateInUnit();
 }
 
 }  // namespace rv
