@@ -1,8 +1,9 @@
 # rvinstall: its Qt-free core (flow texts, folder rules, copy list, desktop entries, layouts), its
-# windows, and the program. None of it links the game's libraries.
+# windows, and the program. None of it links the game's libraries; the widget kit it shares with them.
 file(GLOB RV_INSTALL_CORE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/installer/*.cpp)
 add_library(rvinstallcore STATIC ${RV_INSTALL_CORE_SOURCES})
 target_include_directories(rvinstallcore PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(rvinstallcore PUBLIC rvkit)
 
 file(GLOB RV_INSTALL_CORE_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/installer/*.cpp)
 add_executable(rvinstall_tests ${RV_INSTALL_CORE_TESTS})

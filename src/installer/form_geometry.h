@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "installer/message_box_layout.h"
+#include "kit/message_box_layout.h"
 
 namespace rv::installer {
 

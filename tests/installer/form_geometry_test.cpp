@@ -2,56 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "installer/message_box_layout.h"
+#include "installer/message_box_answer.h"
 
 namespace rv::installer {
 namespace {
 
-TEST(InstallerMessageBox, OneButtonIsCentredAndTheKindPictureFollowsTheText) {
-    for (const auto& [flags, picture] :
-         {std::pair{513, KindPicture::Stop}, std::pair{257, KindPicture::Ok}}) {
-        const MessageBoxLayout layout = LayOutMessageBox(flags, 200, 30);
-        EXPECT_EQ(layout.OuterWidth, 200 + 137);
-        EXPECT_EQ(layout.OuterHeight, 30 + 108);
-        EXPECT_EQ(layout.Picture, picture);
-        EXPECT_EQ(layout.Kind, (PixelRect{64 + 200 + 15, 16, 32, 32}));
-        ASSERT_TRUE(layout.Buttons[0]);
-        const int start = (200 * 15 + 2055) / 30 - 32;
-        EXPECT_EQ(*layout.Buttons[0], (PixelRect{start + 4, 16 + 30 + 25, 57, 25}));
-        EXPECT_EQ(layout.DefaultButton, 0);
-        for (int n = 1; n < 5; ++n)
-            EXPECT_FALSE(layout.Buttons[n]);
-    }
-}
-
-TEST(InstallerMessageBox, ButtonsNumberBoxesAndAnswersFollowTheFlagWord) {
-    const MessageBoxLayout yesNo =
-        LayOutMessageBox(0x2000 | MsgYes | MsgNo | MsgQuestion | MsgTwoNumberBoxes, 300, 40);
-    EXPECT_EQ(yesNo.Picture, KindPicture::Question);
-    EXPECT_EQ(yesNo.DefaultButton, 2);
-    ASSERT_TRUE(yesNo.Buttons[1] && yesNo.Buttons[2]);
-    EXPECT_EQ(yesNo.Buttons[2]->Left - yesNo.Buttons[1]->Left, 65);
-    EXPECT_EQ(yesNo.Buttons[1]->Top, 16 + 40 + 25 + 13);
-    EXPECT_EQ(yesNo.OuterHeight, 40 + 108 + 13);
-    ASSERT_TRUE(yesNo.NumberBoxes[0] && yesNo.NumberBoxes[1]);
-    EXPECT_EQ(yesNo.NumberBoxes[0]->Left, yesNo.OuterWidth / 3 - 40);
-    EXPECT_FALSE(LayOutMessageBox(MsgOk, 10, 10).NumberBoxes[0]);
-    EXPECT_EQ(LayOutMessageBox(MsgOk | MsgOkPicture | MsgStop, 10, 10).Picture, KindPicture::Ok);
-    EXPECT_EQ(LayOutMessageBox(MsgOk, 10, 10).Picture, KindPicture::None);
-    EXPECT_EQ(AnswerOfButton(0), 1);
-    EXPECT_EQ(AnswerOfButton(1), 6);
-    EXPECT_EQ(AnswerOfButton(2), 7);
-    EXPECT_EQ(AnswerOfButton(3), 2);
-    EXPECT_EQ(AnswerOfButton(4), 1);
-}
-
-TEST(InstallerMessageBox, ABoxPastTheScreenEdgeComesBackButNeverToNegative) {
-    const MessageBoxLayout layout = LayOutMessageBox(513, 200, 30);
-    EXPECT_EQ(PlaceMessageBox(layout, {900, 700, 400, 300}, 1024, 768),
-              (PixelRect{1024 - layout.OuterWidth, 768 - layout.OuterHeight, layout.OuterWidth,
-                         layout.OuterHeight}));
-    EXPECT_EQ(PlaceMessageBox(layout, {-300, -300, 100, 100}, 1024, 768).Left, 0);
-    EXPECT_EQ(PlaceMessageBox(layout, {0, 0, 100, 40}, 200, 100).Top, 0);
+TEST(InstallerMessageBox, EachButtonAnswersWithItsNumber) {
+    for (const auto& [button, answer] :
+         {std::pair{0, 1}, std::pair{1, 6}, std::pair{2, 7}, std::pair{3, 2}, std::pair{4, 1}})
+        EXPECT_EQ(AnswerOfButton(button), answer) << button;
 }
 
 TEST(InstallerFormScaling, NothingChangesAt15TwipsAndDesignPixelsHoldAt12) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/message_box_layout.h"
 #include "common/message_box_request.h"
+#include "common/pixel_rect.h"
 #include "vocab/script_store.h"
 
 namespace rv {

@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #include "common/amount_box.h"
-#include "common/message_box_layout.h"
 #include "common/money_text.h"
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/fonts.h"
@@ -19,6 +18,7 @@
 #include "common/ui/window_placement.h"
 #include "common/window_geometry.h"
 #include "game/game.h"
+#include "kit/message_box_layout.h"
 
 namespace rv {
 namespace {

@@ -11,13 +11,13 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "common/message_box_layout.h"
 #include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "common/window_geometry.h"
 #include "game/game.h"
 #include "game/last_error.h"
+#include "kit/message_box_layout.h"
 
 namespace rv {
 namespace {

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <array>
 
-#include "common/message_box_layout.h"
 #include "common/message_box_request.h"
+#include "kit/message_box_layout.h"
 
 class QCheckBox;
 class QLabel;

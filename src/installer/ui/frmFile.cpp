@@ -208,7 +208,7 @@ void frmFile::DriveChanged(int index) {
         m_state.LastErrorText = ReplacingErrorText({"Device unavailable", 68}, "Form File Drive Change");
         m_state.MsgText = DriveErrorText;
         m_state.MsgTitle = "Error";
-        m_state.MsgFlags = MsgOk | MsgOkPicture;
+        m_state.MsgFlags = MsgOk | MsgInformation;
         ShowMessageBox(m_state, this, true);
         const QSignalBlocker blocker(drvDrive);
         drvDrive->setCurrentIndex(DriveIndexOf(FolderListPath()));

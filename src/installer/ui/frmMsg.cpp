@@ -42,7 +42,7 @@ frmMsg::frmMsg(InstallerState& state, QWidget* centreOn)
     Picture1 = new QLabel(this);
     Picture1->setObjectName("Picture1");
     Picture1->setPixmap(DicePicture());
-    Picture1->setGeometry(ToQRect(msgbox::DicePicture));
+    Picture1->setGeometry(ToQRect(msgbox::FixedPicture));
 
     picDisplay = new QLabel(this);
     picDisplay->setObjectName("picDisplay");
@@ -84,20 +84,20 @@ frmMsg::frmMsg(InstallerState& state, QWidget* centreOn)
     setWindowTitle(ToQString(state.MsgTitle));
 
     switch (m_layout.Picture) {
-        case KindPicture::Ok:
+        case MessageBoxPicture::Information:
             picDisplay->setPixmap(OkPicture());
             break;
-        case KindPicture::Stop:
+        case MessageBoxPicture::Stop:
             picDisplay->setPixmap(StopPicture());
             break;
-        case KindPicture::Question:
+        case MessageBoxPicture::Question:
             picDisplay->setPixmap(QuestionPicture());
             break;
-        case KindPicture::None:
+        case MessageBoxPicture::None:
             break;
     }
-    picDisplay->setGeometry(ToQRect(m_layout.Kind));
-    picDisplay->setVisible(m_layout.Picture != KindPicture::None);
+    picDisplay->setGeometry(ToQRect(m_layout.KindPicture));
+    picDisplay->setVisible(m_layout.Picture != MessageBoxPicture::None);
     for (size_t i = 0; i < 2; ++i) {
         if (m_layout.NumberBoxes[i])
             txtInput[i]->setGeometry(ToQRect(*m_layout.NumberBoxes[i]));

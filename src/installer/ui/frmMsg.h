@@ -4,7 +4,8 @@
 #include <array>
 
 #include "installer/installer_state.h"
-#include "installer/message_box_layout.h"
+#include "installer/message_box_answer.h"
+#include "kit/message_box_layout.h"
 
 class QLabel;
 class QLineEdit;

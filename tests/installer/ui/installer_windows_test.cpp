@@ -58,6 +58,18 @@ TEST(InstallerMessageBox, ShowsTheStopOrOkPictureBesideItsTextAndAnswersOk) {
     }
 }
 
+TEST(InstallerMessageBox, AShortTextStillGetsABoxThatHoldsEveryButton) {
+    InstallerState state;
+    state.MsgText = "Go?";
+    state.MsgFlags = MsgYes | MsgNo | MsgCancel | MsgHelp;
+    frmMsg box(state, nullptr);
+    for (int n = 1; n < 5; ++n) {
+        const QPushButton* button = box.cmdButton[static_cast<size_t>(n)];
+        EXPECT_GE(button->x(), 0) << n;
+        EXPECT_LE(button->x() + button->width(), box.width()) << n;
+    }
+}
+
 TEST(InstallerMessageBox, ALongTextWrapsAndABoxOverAMinimisedBackdropIsNotShown) {
     InstallerState state;
     state.MsgText = std::string(120, 'w') + " " + std::string(120, 'x');

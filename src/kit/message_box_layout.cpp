@@ -1,11 +1,14 @@
-#include "common/message_box_layout.h"
+#include "kit/message_box_layout.h"
 
 #include <algorithm>
 
-#include "common/message_box_request.h"
-#include "common/window_geometry.h"
+#include "common/message_box_flags.h"
 
 namespace rv {
+namespace {
+// The design measures the box in twips, 15 to the pixel.
+constexpr int TwipsPerPixel = 15;
+}  // namespace
 
 MessageBoxLayout LayOutMessageBox(int32_t flags, int textWidth, int textHeight) {
     using namespace msgbox;

@@ -1,4 +1,4 @@
-#include "common/message_box_layout.h"
+#include "kit/message_box_layout.h"
 
 #include <gtest/gtest.h>
 
