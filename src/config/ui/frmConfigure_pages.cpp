@@ -22,7 +22,7 @@
 #include "dice/seed_rng.h"
 #include "game/game.h"
 #include "game/message_box.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/chip_values.h"
 

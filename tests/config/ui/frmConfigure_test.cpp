@@ -19,7 +19,7 @@
 #include "config/configure_checks.h"
 #include "config/ui/configure_amount_box.h"
 #include "game/game.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
