@@ -15,7 +15,7 @@
 #include "consistent_bets.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/null_ports.h"
 

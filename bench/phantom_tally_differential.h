@@ -12,6 +12,7 @@
 
 #include "bench_games.h"
 #include "bets/auto_play_options.h"
+#include "game/game_caches.h"
 #include "stats/statistics_up_to_date.h"
 
 namespace rv::bench {
@@ -19,13 +20,14 @@ namespace rv::bench {
 // Every plan of the game as it stands is made to book each result at its roll.
 inline void BookEveryResultAtItsRoll(Game& game) {
     GameState& state = game.State;
-    game.Phantoms.Refresh(state, game.SettlementVersion());
+    Caches(game).Phantoms.Refresh(state, game.SettlementVersion());
     for (int32_t bar : {2, 12}) {
         for (int32_t die1 = 1; die1 <= 6; ++die1) {
             for (int32_t die2 = 1; die2 <= 6; ++die2) {
                 for (int32_t point : {0, 4, 5, 6, 8, 9, 10})
-                    game.Phantoms.Plan(state, game.SettlementVersion(), die1, die2, point, bar).Countable =
-                        false;
+                    Caches(game)
+                        .Phantoms.Plan(state, game.SettlementVersion(), die1, die2, point, bar)
+                        .Countable = false;
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "common/int128.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/game_caches.h"
 #include "settle/bet_limits.h"
 #include "settle/limit_text.h"
 #include "settle/whole_payoff.h"
@@ -91,8 +92,9 @@ private:
     Money Minimum() const { return MinimumOf(m_state, m_bet); }
     bool AdjustEnabled() const { return m_state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual; }
     void AdjustForProperPayoff() {
-        m_change = m_game.ProperPayoffs.Adjust(m_state, m_game.SettlementVersion(), m_bet, m_change,
-                                               m_result.MaxBetAllowed, m_result.MinBetAllowed, m_text);
+        m_change =
+            Caches(m_game).ProperPayoffs.Adjust(m_state, m_game.SettlementVersion(), m_bet, m_change,
+                                                m_result.MaxBetAllowed, m_result.MinBetAllowed, m_text);
     }
     void CheckBankroll(const PendingLimitText& remembered);
     Money Needed(Money change, Money oldVig) const {
@@ -162,7 +164,7 @@ PlaceBetResult BetPlacement::PlaceOnBet() {
     }
 
     // Step 5. The maximum, tested against what the caller asked for.
-    const Money maximum = m_game.MaxBets.MaxBet(m_state, m_game.SettlementVersion(), m_bet);
+    const Money maximum = Caches(m_game).MaxBets.MaxBet(m_state, m_game.SettlementVersion(), m_bet);
     m_result.MaxBetAllowed = maximum;
     PendingLimitText remembered = m_text;
     if (m_current + Clamp(m_requested, RequestBound) > maximum) {

@@ -4,6 +4,7 @@
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
 #include "game/game.h"
+#include "game/game_caches.h"
 #include "vocab/working_state.h"
 
 namespace rv {
@@ -43,9 +44,9 @@ bool PutFullOddsDirectly(Game& game, int32_t oddsBet, Money maximum) {
     // request whatever stands on their flat bet.
     Money change = FullOddsRequest > maximum ? maximum : FullOddsRequest;
     if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual &&
-        !game.ProperPayoffs.KeepsAmountLeft(state, game.SettlementVersion(), oddsBet, change))
-        change = game.ProperPayoffs.Adjust(state, game.SettlementVersion(), oddsBet, change, maximum,
-                                           state.Settings.MinimumBet);
+        !Caches(game).ProperPayoffs.KeepsAmountLeft(state, game.SettlementVersion(), oddsBet, change))
+        change = Caches(game).ProperPayoffs.Adjust(state, game.SettlementVersion(), oddsBet, change, maximum,
+                                                   state.Settings.MinimumBet);
     // The odds hold no vig.
     if (!state.Settings.NegativeBankrollOn && bets.TotalBet + change > bets.BetAmount[bet::Bankroll])
         return false;
@@ -73,7 +74,8 @@ void TakeFullOdds(Game& game, int32_t oddsBet) {
     WithNoticesOff(game, [&] {
         // The maximum the takedown asks for serves the placement too.
         if (TakeDownAsksForMaximum(game.State, oddsBet)) {
-            FillOdds(game, oddsBet, game.MaxBets.MaxBet(game.State, game.SettlementVersion(), oddsBet));
+            FillOdds(game, oddsBet,
+                     Caches(game).MaxBets.MaxBet(game.State, game.SettlementVersion(), oddsBet));
             return;
         }
         // Otherwise the maximum may not be asked for at all (the takedown and the placement may both be

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "game/game.h"
+#include "game/game_caches.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {
@@ -24,10 +25,10 @@ bool PutMovedBetDirectly(Game& game, int32_t number, Money amount) {
     if (amount < settings.MinimumBet || (IsComePoint(number) && amount < bets.EstablishedAmount[number]))
         return false;
     // Asking for a plain bet's maximum changes nothing in the game, so PlaceBet may ask again.
-    if (amount > game.MaxBets.MaxBet(state, game.SettlementVersion(), number))
+    if (amount > Caches(game).MaxBets.MaxBet(state, game.SettlementVersion(), number))
         return false;
     if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual &&
-        !game.ProperPayoffs.KeepsAmountLeft(state, game.SettlementVersion(), number, amount))
+        !Caches(game).ProperPayoffs.KeepsAmountLeft(state, game.SettlementVersion(), number, amount))
         return false;
     // The points hold no vig.
     if (!settings.NegativeBankrollOn && bets.TotalBet + amount > bets.BetAmount[bet::Bankroll])

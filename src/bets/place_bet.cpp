@@ -6,6 +6,7 @@
 #include "bets/held_vig.h"
 #include "bets/placement_steps.h"
 #include "game/game.h"
+#include "game/game_caches.h"
 #include "settle/max_bet_cache.h"
 #include "settle/whole_payoff.h"
 
@@ -21,7 +22,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     GameState& state = game.State;
     const Money change = -current;
     const Money minimum = MinimumOf(state, bet);
-    const Money maximum = game.MaxBets.MaxBet(state, game.SettlementVersion(), bet);
+    const Money maximum = Caches(game).MaxBets.MaxBet(state, game.SettlementVersion(), bet);
     if (maximum < Money())
         return false;
     const Money oldVig = HeldUpFrontVig(state, bet);
@@ -99,7 +100,7 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     }
 
     // Step 5.
-    const Money maximum = game.MaxBets.MaxBet(state, game.SettlementVersion(), bet);
+    const Money maximum = Caches(game).MaxBets.MaxBet(state, game.SettlementVersion(), bet);
     if (current + requested > maximum) {
         if (limitNotices || (IsContractWithFloor(bet) && EstablishedOf(bets, bet) > maximum))
             return false;
@@ -110,10 +111,11 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     // Step 6. Outside Hyper-Drive an adjustment may add to the limit notice.
     // The whole bet taken down is never adjusted.
     if (state.AutoPlay.AutoAdjustBetAmounts != AutoAdjustMode::Manual && change > -current &&
-        !game.ProperPayoffs.KeepsAmountLeft(state, game.SettlementVersion(), bet, current + change)) {
+        !Caches(game).ProperPayoffs.KeepsAmountLeft(state, game.SettlementVersion(), bet, current + change)) {
         if (limitNotices)
             return false;
-        change = game.ProperPayoffs.Adjust(state, game.SettlementVersion(), bet, change, maximum, minimum);
+        change =
+            Caches(game).ProperPayoffs.Adjust(state, game.SettlementVersion(), bet, change, maximum, minimum);
     }
 
     // Step 7. The vig of the new amount is figured once, for the bankroll and for the bet, where the

@@ -8,6 +8,7 @@
 #include "bets/settle_result.h"
 #include "common/money.h"
 #include "game/game.h"
+#include "game/game_caches.h"
 #include "settle/bet_payoff.h"
 #include "settle/bet_statistics.h"
 #include "vocab/bet_numbers.h"
@@ -29,10 +30,11 @@ SettleResult SettleMoneyOnBet(Game& game, Decision decision, int32_t bet, const 
 // The phantom $1 wager of a decision of a working bet, on the table or not, into the statistics.
 inline void BookPhantomWager(Game& game, Decision decision, int32_t bet, const SettleRoll& roll) {
     GameState& state = game.State;
-    game.Phantoms.Refresh(state, game.SettlementVersion());
-    const Money phantom = game.Phantoms.Result(state, bet, static_cast<int32_t>(decision), roll);
+    PhantomPayoffs& phantoms = Caches(game).Phantoms;
+    phantoms.Refresh(state, game.SettlementVersion());
+    const Money phantom = phantoms.Result(state, bet, static_cast<int32_t>(decision), roll);
     if (!phantom.IsZero() && PhantomRecorded(state.Stats, state.Settings.PutBetsOn, bet))
-        BookBetResult(state.Stats, game.Bookkeeping.Stats, WagerKind::Phantom, bet, game.Phantoms.Wager(bet),
+        BookBetResult(state.Stats, game.Bookkeeping.Stats, WagerKind::Phantom, bet, phantoms.Wager(bet),
                       phantom);
 }
 
@@ -102,7 +104,7 @@ inline bool MustComeDown(const GameState& state, int32_t bet, int32_t total) {
 
     // The actual wager.
     ActualPayoff& payoff =
-        game.ActualPayoffs.PayoffOf(state, game.SettlementVersion(), bet, code, amount, roll);
+        Caches(game).ActualPayoffs.PayoffOf(state, game.SettlementVersion(), bet, code, amount, roll);
     const BetPayoffFigure& figure = payoff.Figure;
     // The result is built once from the figure rather than cleared and then filled. Each way out builds
     // its own, so that the one handed to no call can live in registers and, when nobody reads it, is

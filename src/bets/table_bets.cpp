@@ -3,6 +3,7 @@
 #include "bets/full_odds.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/game_caches.h"
 #include "settle/bet_limits.h"
 
 namespace rv {
@@ -84,7 +85,7 @@ void FollowBetChange(Game& game, int32_t bet) {
     // bet's change lowered their maximum; also in Hyper-Drive, also when nothing changed.
     OddsOfFlatBet odds;
     if (FindOddsOfFlatBet(state, bet, odds)) {
-        const Money maximum = game.MaxBets.MaxBet(state, game.SettlementVersion(), odds.OddsBet);
+        const Money maximum = Caches(game).MaxBets.MaxBet(state, game.SettlementVersion(), odds.OddsBet);
         if (state.Bets.BetAmount[odds.OddsBet] > maximum || odds.FullOddsOn)
             TakeFullOdds(game, odds.OddsBet, maximum);
     }

@@ -5,6 +5,7 @@
 
 #include "bets/place_bet.h"
 #include "game/game.h"
+#include "game/game_caches.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/working_state.h"
 
@@ -119,8 +120,9 @@ void TakeDown(Game& game, int32_t bet, const Money* knownMaximum) {
     // past a maximum of 0 or more; below 0 the maximum would cut the takedown.
     const bool maximumCannotCut =
         MaximumKnownNotBelowZero(state, bet) ||
-        (knownMaximum != nullptr ? *knownMaximum
-                                 : game.MaxBets.MaxBet(state, game.SettlementVersion(), bet)) >= Money();
+        (knownMaximum != nullptr
+             ? *knownMaximum
+             : Caches(game).MaxBets.MaxBet(state, game.SettlementVersion(), bet)) >= Money();
     // A bet taken down plainly holds 0 or more (see TakesDownPlainly), so its negation cannot overflow
     // and the bet comes down to exactly 0; only the total bet can overflow, and it stays checked.
     const Money change = Money::FromUnits(-current.Units());

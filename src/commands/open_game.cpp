@@ -160,10 +160,9 @@ FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
     opened.Script.Store.AutoBetsUnsaved = false;
     opened.Script.Store.AutoBetsChanged = false;
 
-    game.State = std::move(opened);
     // Nothing kept about the game before holds for this one; the statistics read from the file have no
     // last-roll rows of their own, so the next roll clears them whole.
-    StateReplaced(game);
+    game.ReplaceState(std::move(opened));
     game.Ports.Table.SetTableCaption(GameCaption(path));
     if (defaultGame)
         RestoreWindows(game);

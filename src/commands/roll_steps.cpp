@@ -11,7 +11,9 @@
 #include "dice/roll_events_log.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_caches.h"
 #include "game/message_box.h"
+#include "game/settlement_input_setters.h"
 #include "settle/bet_statistics.h"
 #include "settle/settlement_plan.h"
 #include "vocab/working_state.h"
@@ -59,7 +61,7 @@ void TakeSnapshots(Game& game) {
     GameState& state = game.State;
     state.Table.DiceAtRest = false;
     WritePreRollLines(game);
-    game.Phantoms.Plans().BeginRoll();
+    Caches(game).Phantoms.Plans().BeginRoll();
     CheckSettlementInputsVersion(game);
     BeginRollStatistics(state.Stats, game.Bookkeeping.Stats);
     state.Bets.BetAmount.TakeSnapshot(AmountSnapshot::AtRoll, state.Bets.BetAmountAtRoll,

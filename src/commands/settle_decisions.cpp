@@ -3,6 +3,7 @@
 #include "bets/settle_bet.h"
 #include "dice/point_logic.h"
 #include "game/game.h"
+#include "game/game_caches.h"
 #include "settle/bet_statistics.h"
 #include "settle/phantom_tally.h"
 #include "settle/settlement_plan.h"
@@ -78,7 +79,7 @@ void SettleFiguredDecision(Game& game, const PlanStep& step, const SettleRoll& r
     const BetsState& bets = game.State.Bets;
     const auto decision = static_cast<Decision>(step.Decision);
     if (Works(bets.BetWorkingState[step.Bet]) && (step.Flags & PlanStep::NothingBooked) == 0) {
-        WritePhantomTallies(game, false);
+        WritePhantomTallies(TallyPartsOf(game), false);
         SettleDecision(game, decision, step.Bet, roll);
     } else if (!bets.BetAmount[step.Bet].IsZero()) {
         SettleMoneyOnBet(game, decision, step.Bet, roll);
@@ -212,24 +213,27 @@ void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& ro
 void SettleDecisions(Game& game) {
     GameState& state = game.State;
     const SettleRoll roll{state.Dice.Die1, state.Dice.Die2, state.Roll.PreviousPoint};
+    const PhantomTallyParts tally = TallyPartsOf(game);
+    PhantomPayoffs& phantoms = tally.Phantoms;
     // Rolls counted with the figures in force are written before the figures change.
-    if (game.Phantoms.Stale(game.SettlementVersion())) [[unlikely]]
-        WritePhantomTallies(game, false);
-    RollPlan& plan = game.Phantoms.Plan(state, game.SettlementVersion(), roll.Die1, roll.Die2,
-                                        roll.PreviousPoint, state.Settings.BarNumber);
-    if (state.Roll.HyperDriveOn && plan.Countable && plan.SmallAmounts && TakePhantomRoom(game, plan.Count)) {
+    if (phantoms.Stale(game.SettlementVersion())) [[unlikely]]
+        WritePhantomTallies(tally, false);
+    RollPlan& plan = phantoms.Plan(state, game.SettlementVersion(), roll.Die1, roll.Die2, roll.PreviousPoint,
+                                   state.Settings.BarNumber);
+    if (state.Roll.HyperDriveOn && plan.Countable && plan.SmallAmounts &&
+        TakePhantomRoom(tally, plan.Count)) {
         PhantomBookings booked;
         try {
             SettleNotingPhantoms(game, plan, roll, booked);
         } catch (...) {
             // What the roll booked before it failed stays booked, as when each result is booked at once.
-            CountPhantomBookings(game, plan, booked);
+            CountPhantomBookings(tally, plan, booked);
             throw;
         }
-        CountPhantomBookings(game, plan, booked);
+        CountPhantomBookings(tally, plan, booked);
         return;
     }
-    WritePhantomTallies(game, false);
+    WritePhantomTallies(tally, false);
     SettleEachDecision(game, plan, roll);
 }
 

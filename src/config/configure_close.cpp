@@ -3,7 +3,7 @@
 #include "bets/table_bets.h"
 #include "config/sound_sets.h"
 #include "game/game.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {

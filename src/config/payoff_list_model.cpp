@@ -6,9 +6,9 @@
 #include "common/money_text.h"
 #include "config/configure_checks.h"
 #include "game/game.h"
+#include "game/settlement_input_setters.h"
 #include "payoffs/advantage_table.h"
 #include "payoffs/field_check.h"
-#include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {

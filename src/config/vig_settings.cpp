@@ -5,7 +5,7 @@
 #include "config/configure_checks.h"
 #include "game/game.h"
 #include "game/message_box.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,12 @@
 #include "game/hot_key_table.h"
 #include "game/output_file.h"
 #include "game/state_bookkeeping.h"
-#include "settle/actual_payoffs.h"
-#include "settle/max_bet_cache.h"
-#include "settle/phantom_payoffs.h"
-#include "settle/whole_payoff.h"
 #include "vocab/game_state.h"
 #include "vocab/ports.h"
 
 namespace rv {
+
+struct GameCaches;
 
 // The folders and fixed files of a run.
 struct GamePaths {
@@ -100,12 +99,11 @@ struct SessionState {
 // Orchestrating routines take a Game&; routines that work on one subsystem take that struct.
 class Game {
 public:
-    Game(const rv::Ports& ports, GamePaths paths) : Ports(ports), Paths(std::move(paths)) {
-        MarkSettlementInputsWritten(*this);
-    }
+    Game(const rv::Ports& ports, GamePaths paths);
+    ~Game();
 
     GameState State;
-    // What is kept about the state to play it quickly; StateReplaced renews it.
+    // What is kept about the state to play it quickly; ReplaceState renews it.
     StateBookkeeping Bookkeeping;
     SessionState Session;
     rv::Ports Ports;
@@ -114,17 +112,19 @@ public:
     rv::DataFolderLock FolderLock;
     // The open Events Log and its index, buffered while play runs.
     EventsLogWriter EventsLog;
-    // The phantom $1 results figured for the payoffs in force.
-    PhantomPayoffs Phantoms;
-    // The maximum bets last figured, with their inputs.
-    MaxBetCache MaxBets;
-    // The actual payoffs last figured, with their inputs.
-    ActualPayoffCache ActualPayoffs;
-    // The whole-payoff adjustments last worked in Hyper-Drive, with their inputs.
-    ProperPayoffMemo ProperPayoffs;
 
-    // The version of the settlement inputs of the state, which the figures above are kept by.
+    // Puts another state in place (a game opened, a state a test sets) and renews everything kept
+    // about the state before, so that no figure kept for it is taken for this one.
+    void ReplaceState(GameState state);
+
+    // The version of the settlement inputs of the state, which the kept figures are kept by.
     uint64_t SettlementVersion() const { return Bookkeeping.SettlementVersion.Value(); }
+
+private:
+    // The figures kept for speed (game/game_caches.h): only the routines that read them see them.
+    friend GameCaches& Caches(Game& game);
+    friend const GameCaches& Caches(const Game& game);
+    std::unique_ptr<GameCaches> m_caches;
 };
 
 }  // namespace rv

@@ -1,12 +1,12 @@
 #include "stats/statistics_up_to_date.h"
 
 #include "game/game.h"
-#include "settle/phantom_tally.h"
+#include "game/game_caches.h"
 
 namespace rv {
 
 void BringStatisticsUpToDate(Game& game) {
-    WritePhantomTallies(game, true);
+    WritePhantomTallies(TallyPartsOf(game), true);
 }
 
 }  // namespace rv

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench_games.h"
+#include "game/settlement_input_setters.h"
 #include "scripted_game.h"
-#include "settle/settlement_inputs.h"
 
 namespace rv {
 namespace {
@@ -57,8 +57,7 @@ struct ChangeCase {
 std::unique_ptr<ChangingGame> MakeGame(const ChangeCase& c) {
     auto game = std::make_unique<ChangingGame>();
     const auto bench = bench::ScriptedGame();
-    game->Game.State = bench->Game.State;
-    StateReplaced(game->Game);
+    game->Game.ReplaceState(bench->Game.State);
     game->Events.Target = &game->Game;
     std::vector<ScriptLine> lines = game->Game.State.Script.Store.Lines;
     c.Arrange(*game, lines);

@@ -6,7 +6,7 @@
 #include "autobet/interpreter_test_support.h"
 #include "commands/roll_dice.h"
 #include "dice/seed_rng.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 
 namespace rv::testing {
 namespace {

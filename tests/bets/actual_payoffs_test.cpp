@@ -6,9 +6,9 @@
 
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/settlement_input_setters.h"
 #include "settle/actual_payoffs.h"
 #include "settle/bet_statistics.h"
-#include "settle/settlement_inputs.h"
 #include "vocab/null_ports.h"
 
 namespace rv::testing {

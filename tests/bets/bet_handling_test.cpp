@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bets/settle_test_support.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 
 namespace rv::testing {
 namespace {

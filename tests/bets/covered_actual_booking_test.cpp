@@ -11,6 +11,7 @@
 #include "bets/bets_test_support.h"
 #include "bets/settle_bet.h"
 #include "common/trapped_error.h"
+#include "game/game_caches.h"
 #include "support/random_draws.h"
 
 namespace rv::testing {
@@ -63,7 +64,7 @@ TEST(CoveredActualBooking, SettlesAsWhenNoPayoffIsRemembered) {
             game->Put(bet, amount);
             game->Bets().BetWorkingState[bet] = WorkingState::Working;
         }
-        forgetting.Game.ActualPayoffs = ActualPayoffCache();
+        Caches(forgetting.Game).ActualPayoffs = ActualPayoffCache();
         const bool coveredThrew = Threw([&] { SettleBet(covered.Game, decision, bet, roll); });
         const bool forgettingThrew = Threw([&] { SettleBet(forgetting.Game, decision, bet, roll); });
         SCOPED_TRACE("step " + std::to_string(step) + ", bet " + std::to_string(bet));

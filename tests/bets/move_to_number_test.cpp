@@ -19,7 +19,8 @@
 #include "bets/take_down.h"
 #include "common/trapped_error.h"
 #include "game/events_log_file.h"
-#include "settle/settlement_inputs.h"
+#include "game/game_caches.h"
+#include "game/settlement_input_setters.h"
 #include "support/random_draws.h"
 #include "support/temp_folder.h"
 #include "support/trap_attempt.h"
@@ -128,8 +129,7 @@ TEST(PutMovedBetDirectly, LeavesWhatPlaceBetAndDrawLeavesOnRandomTables) {
     int32_t directMoves = 0;
     constexpr int32_t TableCount = 8000;
     for (int32_t table = 0; table < TableCount; ++table) {
-        direct.Game.State = GameState();
-        StateReplaced(direct.Game);
+        direct.Game.ReplaceState(GameState());
         tables.Fill(direct.Game);
         const int32_t from = tables.OneIn(2) ? bet::Come : bet::DontCome;
         const int32_t number =
@@ -141,8 +141,7 @@ TEST(PutMovedBetDirectly, LeavesWhatPlaceBetAndDrawLeavesOnRandomTables) {
         const Outcome takenDown = Attempt([&] { TakeDownWholeBet(direct.Game, from); });
         if (takenDown.Threw)
             continue;
-        general.Game.State = direct.Game.State;
-        StateReplaced(general.Game);
+        general.Game.ReplaceState(direct.Game.State);
         ClearRecords(direct);
         ClearRecords(general);
         SCOPED_TRACE("table " + std::to_string(table) + ", number " + std::to_string(number) + ", amount " +
@@ -195,8 +194,7 @@ TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {
     BetsTestGame general;
     int32_t filledFromNothing = 0;
     for (int32_t table = 0; table < 8000; ++table) {
-        direct.Game.State = GameState();
-        StateReplaced(direct.Game);
+        direct.Game.ReplaceState(GameState());
         tables.Fill(direct.Game);
         const int32_t oddsBet = tables.Pick(OddsBets);
         BetsState& bets = direct.Game.State.Bets;
@@ -209,8 +207,7 @@ TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {
         if (bets.BetAmount[oddsBet].IsZero())
             ++filledFromNothing;
         tables.Total(direct.Game.State);
-        general.Game.State = direct.Game.State;
-        StateReplaced(general.Game);
+        general.Game.ReplaceState(direct.Game.State);
         ClearRecords(direct);
         ClearRecords(general);
         // Half the time the caller has just asked for the maximum and hands it on.
@@ -221,13 +218,15 @@ TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {
             if (maximumGiven)
                 TakeFullOdds(
                     direct.Game, oddsBet,
-                    direct.Game.MaxBets.MaxBet(direct.Game.State, direct.Game.SettlementVersion(), oddsBet));
+                    Caches(direct.Game)
+                        .MaxBets.MaxBet(direct.Game.State, direct.Game.SettlementVersion(), oddsBet));
             else
                 TakeFullOdds(direct.Game, oddsBet);
         });
         const Outcome slow = Attempt([&] {
             if (maximumGiven)
-                general.Game.MaxBets.MaxBet(general.Game.State, general.Game.SettlementVersion(), oddsBet);
+                Caches(general.Game)
+                    .MaxBets.MaxBet(general.Game.State, general.Game.SettlementVersion(), oddsBet);
             TakeFullOddsByGeneralSteps(general.Game, oddsBet);
         });
         ExpectSameGames(direct, fast, general, slow);

@@ -12,9 +12,10 @@
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "common/trapped_error.h"
+#include "game/game_caches.h"
+#include "game/settlement_input_setters.h"
 #include "settle/bet_limits.h"
 #include "settle/limit_text.h"
-#include "settle/settlement_inputs.h"
 #include "settle/whole_payoff.h"
 #include "support/random_draws.h"
 #include "vocab/null_ports.h"
@@ -163,13 +164,11 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveOnRandomTables) {
     BetsTestGame quick;
     BetsTestGame full;
     for (int32_t table = 0; table < 4000; ++table) {
-        quick.Game.State = GameState();
-        StateReplaced(quick.Game);
+        quick.Game.ReplaceState(GameState());
         maker.Fill(quick.Game);
         // Several changes on each table, each starting from the same game on both sides.
         for (int32_t change = 0; change < 6; ++change) {
-            full.Game.State = quick.Game.State;
-            StateReplaced(full.Game);
+            full.Game.ReplaceState(quick.Game.State);
             quick.Recorder.MessageBoxes.clear();
             full.Recorder.MessageBoxes.clear();
             quick.Recorder.TableCalls.clear();
@@ -249,8 +248,7 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveForEverydayChanges) {
                 if (c.Bet < EstablishedCount)
                     state.Bets.EstablishedAmount[c.Bet] = c.Established;
                 for (int32_t repeat = 0; repeat < 2; ++repeat) {
-                    full.Game.State = quick.Game.State;
-                    StateReplaced(full.Game);
+                    full.Game.ReplaceState(quick.Game.State);
                     quick.Recorder.MessageBoxes.clear();
                     full.Recorder.MessageBoxes.clear();
                     const PlaceBetResult fast = PlaceBet(quick.Game, c.Bet, c.Request, c.Move);
@@ -261,8 +259,7 @@ TEST(PlaceBetShortcuts, GiveWhatTheFullStepsGiveForEverydayChanges) {
                     EXPECT_TRUE(quick.Game.State == full.Game.State);
                     ExpectSameNotices(quick.Recorder, full.Recorder);
                     // The same change again from the same amount.
-                    quick.Game.State = full.Game.State;
-                    StateReplaced(quick.Game);
+                    quick.Game.ReplaceState(full.Game.State);
                     quick.Put(c.Bet, c.Current);
                 }
             }
@@ -342,8 +339,7 @@ TEST(PlaceBetShortcuts, TakeEveryBetDownWholeAsTheFullStepsDo) {
                     situation.Set(state);
                     MarkSettlementInputsWritten(quick.Game);
                     ComputeTotalBet(state.Bets, state.Settings);
-                    full.Game.State = state;
-                    StateReplaced(full.Game);
+                    full.Game.ReplaceState(state);
                     const Outcome fast = Attempt([&] { return PlaceBet(quick.Game, bet, -(15_m)); });
                     const Outcome slow = Attempt([&] { return PlaceBetByRules(full.Game, bet, -(15_m)); });
                     ASSERT_EQ(fast.Threw, slow.Threw);
@@ -412,7 +408,7 @@ TEST(MaxBetCache, GivesWhatIsFiguredAfreshWhateverInputChanged) {
                                                          bet::CAndE, bet::Horn, bet::World});
         GameState fresh = state;
         const Money expected = ComputeMaxBet(fresh, bet);
-        ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, kept.Game.SettlementVersion(), bet), expected)
+        ASSERT_EQ(Caches(kept.Game).MaxBets.MaxBet(state, kept.Game.SettlementVersion(), bet), expected)
             << "step " << step << ", bet " << bet;
         ASSERT_TRUE(state == fresh) << "step " << step << ", bet " << bet;
     }
@@ -435,11 +431,11 @@ TEST(MaxBetCache, SplitBetMaximumFollowsEveryRowItReads) {
                 SetMaximumBet(kept.Game, 10'000_m);
                 SetMaxPropBetPayoff(kept.Game, 3000_m);
                 GameState before = state;
-                ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, kept.Game.SettlementVersion(), splitBet),
+                ASSERT_EQ(Caches(kept.Game).MaxBets.MaxBet(state, kept.Game.SettlementVersion(), splitBet),
                           ComputeMaxBet(before, splitBet));
                 SetBetPayoff(kept.Game, row, {change.Win, state.Payoffs.BetPayoff[row].IsTo, change.Wager});
                 GameState after = state;
-                ASSERT_EQ(kept.Game.MaxBets.MaxBet(state, kept.Game.SettlementVersion(), splitBet),
+                ASSERT_EQ(Caches(kept.Game).MaxBets.MaxBet(state, kept.Game.SettlementVersion(), splitBet),
                           ComputeMaxBet(after, splitBet))
                     << "bet " << splitBet << ", row " << row;
             }

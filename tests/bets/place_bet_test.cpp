@@ -3,7 +3,7 @@
 #include "bets/bets_test_support.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "support/cpu_seconds.h"
 
 namespace rv::testing {

@@ -8,8 +8,8 @@
 
 #include "bets/settle_test_support.h"
 #include "common/trapped_error.h"
+#include "game/settlement_input_setters.h"
 #include "settle/bet_statistics.h"
-#include "settle/settlement_inputs.h"
 #include "support/temp_folder.h"
 
 namespace rv::testing {

@@ -13,7 +13,7 @@
 #include "bets/bets_test_support.h"
 #include "bets/table_bets.h"
 #include "common/trapped_error.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "support/random_draws.h"
 
 namespace rv::testing {
@@ -126,14 +126,12 @@ TEST(SettleByTakingDown, LeavesWhatTheGeneralHandlingLeavesOnRandomTables) {
     int32_t compared = 0;
     int32_t threw = 0;
     for (int32_t table = 0; table < 20000; ++table) {
-        direct.Game.State = GameState();
-        StateReplaced(direct.Game);
+        direct.Game.ReplaceState(GameState());
         SettleResult directResult = tables.Fill(direct.Game);
         const bool lost = directResult.Outcome == SettleOutcome::Lost;
         if (!TakenDownInHyperDrive(direct.Game.State, lost))
             continue;
-        general.Game.State = direct.Game.State;
-        StateReplaced(general.Game);
+        general.Game.ReplaceState(direct.Game.State);
         SettleResult generalResult = directResult;
         for (BetsTestGame* game : {&direct, &general}) {
             game->Recorder.MessageBoxes.clear();

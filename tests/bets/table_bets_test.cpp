@@ -4,7 +4,7 @@
 #include "bets/call_and_buy.h"
 #include "bets/full_odds.h"
 #include "bets/table_bets.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 
 namespace rv::testing {
 namespace {

@@ -14,7 +14,8 @@
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
 #include "common/trapped_error.h"
-#include "settle/settlement_inputs.h"
+#include "game/game_caches.h"
+#include "game/settlement_input_setters.h"
 #include "support/random_draws.h"
 #include "support/trap_attempt.h"
 
@@ -104,8 +105,7 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesOnRandomTables) {
     BetsTestGame direct;
     BetsTestGame placed;
     for (int32_t table = 0; table < 6000; ++table) {
-        direct.Game.State = GameState();
-        StateReplaced(direct.Game);
+        direct.Game.ReplaceState(GameState());
         tables.Fill(direct.Game);
         // Several takedowns on each table, each from the same game on both sides.
         for (int32_t takeDown = 0; takeDown < 4; ++takeDown) {
@@ -117,8 +117,7 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesOnRandomTables) {
                 SetBetPayoff(direct.Game, bet, tables.Row());
             if (tables.OneIn(4))
                 SetMaxPropBetPayoff(direct.Game, tables.Limit());
-            placed.Game.State = direct.Game.State;
-            StateReplaced(placed.Game);
+            placed.Game.ReplaceState(direct.Game.State);
             direct.Recorder.MessageBoxes.clear();
             placed.Recorder.MessageBoxes.clear();
             const Money amount = direct.Game.State.Bets.BetAmount[bet];
@@ -142,23 +141,21 @@ TEST(TakeDownWholeBet, WithTheMaximumAlreadyAskedLeavesWhatPlaceBetLeaves) {
     BetsTestGame given;
     BetsTestGame placed;
     for (int32_t table = 0; table < 6000; ++table) {
-        given.Game.State = GameState();
-        StateReplaced(given.Game);
+        given.Game.ReplaceState(GameState());
         tables.Fill(given.Game);
         for (int32_t takeDown = 0; takeDown < 4; ++takeDown) {
             const int32_t bet = tables.Between(1, bet::LastBet);
-            placed.Game.State = given.Game.State;
-            StateReplaced(placed.Game);
+            placed.Game.ReplaceState(given.Game.State);
             given.Recorder.MessageBoxes.clear();
             placed.Recorder.MessageBoxes.clear();
             const Money amount = given.Game.State.Bets.BetAmount[bet];
             const Outcome fast = Attempt([&] {
                 const Money maximum =
-                    given.Game.MaxBets.MaxBet(given.Game.State, given.Game.SettlementVersion(), bet);
+                    Caches(given.Game).MaxBets.MaxBet(given.Game.State, given.Game.SettlementVersion(), bet);
                 TakeDownWholeBet(given.Game, bet, maximum);
             });
             const Outcome slow = Attempt([&] {
-                placed.Game.MaxBets.MaxBet(placed.Game.State, placed.Game.SettlementVersion(), bet);
+                Caches(placed.Game).MaxBets.MaxBet(placed.Game.State, placed.Game.SettlementVersion(), bet);
                 PlaceBet(placed.Game, bet, -amount);
             });
             SCOPED_TRACE("table " + std::to_string(table) + ", bet " + std::to_string(bet) + ", amount " +
@@ -182,24 +179,22 @@ TEST(TakeFullOdds, WithTheMaximumAlreadyAskedLeavesWhatAskingAgainLeaves) {
     BetsTestGame given;
     BetsTestGame asked;
     for (int32_t table = 0; table < 4000; ++table) {
-        given.Game.State = GameState();
-        StateReplaced(given.Game);
+        given.Game.ReplaceState(GameState());
         tables.Fill(given.Game);
         const int32_t oddsBet = tables.Pick(OddsBets);
         // The flat bet usually stands, so that the odds go back up.
         if (!tables.OneIn(4))
             given.Game.State.Bets.BetAmount.Set(FlatBetOf(oddsBet), 1_m * tables.Between(1, 50));
-        asked.Game.State = given.Game.State;
-        StateReplaced(asked.Game);
+        asked.Game.ReplaceState(given.Game.State);
         given.Recorder.MessageBoxes.clear();
         asked.Recorder.MessageBoxes.clear();
         const Outcome fast = Attempt([&] {
             const Money maximum =
-                given.Game.MaxBets.MaxBet(given.Game.State, given.Game.SettlementVersion(), oddsBet);
+                Caches(given.Game).MaxBets.MaxBet(given.Game.State, given.Game.SettlementVersion(), oddsBet);
             TakeFullOdds(given.Game, oddsBet, maximum);
         });
         const Outcome slow = Attempt([&] {
-            asked.Game.MaxBets.MaxBet(asked.Game.State, asked.Game.SettlementVersion(), oddsBet);
+            Caches(asked.Game).MaxBets.MaxBet(asked.Game.State, asked.Game.SettlementVersion(), oddsBet);
             TakeFullOdds(asked.Game, oddsBet);
         });
         SCOPED_TRACE("table " + std::to_string(table) + ", odds bet " + std::to_string(oddsBet));
@@ -259,8 +254,7 @@ TEST(TakeDownWholeBet, LeavesWhatPlaceBetLeavesForEverydayTakedowns) {
                     state.Bets.BuyVigHeld[c.Bet - bet::FirstBuy] = c.HeldVig;
                 state.Bets.TotalBet += c.HeldVig;
                 state.Bets.BetAmount.Set(bet::Bankroll, bankroll);
-                placed.Game.State = state;
-                StateReplaced(placed.Game);
+                placed.Game.ReplaceState(state);
                 TakeDownWholeBet(direct.Game, c.Bet);
                 PlaceBet(placed.Game, c.Bet, -c.Amount);
                 EXPECT_TRUE(direct.Game.State == placed.Game.State);

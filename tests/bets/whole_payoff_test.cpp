@@ -2,7 +2,7 @@
 
 #include "bets/bets_test_support.h"
 #include "bets/place_bet.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 
 namespace rv::testing {
 namespace {

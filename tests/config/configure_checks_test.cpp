@@ -10,8 +10,8 @@
 #include "config/table_themes.h"
 #include "config/vig_settings.h"
 #include "game/game.h"
+#include "game/settlement_input_setters.h"
 #include "payoffs/comps.h"
-#include "settle/settlement_inputs.h"
 #include "support/recording_ports.h"
 #include "vocab/bet_numbers.h"
 

@@ -22,8 +22,8 @@
 #include "dice/dice_roll_recorder.h"
 #include "dice/seed_rng.h"
 #include "dice/set_probability_cell.h"
+#include "game/settlement_input_setters.h"
 #include "payoffs/field_presets.h"
-#include "settle/settlement_inputs.h"
 #include "support/random_draws.h"
 #include "vocab/chip_display_list.h"
 

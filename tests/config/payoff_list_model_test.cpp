@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/settlement_input_setters.h"
 #include "payoffs/field_presets.h"
-#include "settle/settlement_inputs.h"
 #include "support/recording_ports.h"
 #include "vocab/bet_numbers.h"
 

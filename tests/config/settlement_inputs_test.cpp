@@ -1,4 +1,4 @@
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "bets/bets_test_support.h"
 #include "bets/place_bet.h"
 #include "commands/game_file_format.h"
+#include "game/game_caches.h"
 #include "vocab/payoff_tables.h"
 
 namespace rv::testing {
@@ -30,23 +31,24 @@ struct Figure {
 };
 
 Money Payoff(Game& game, int32_t bet, int32_t decision, Money amount, const SettleRoll& roll) {
-    return game.ActualPayoffs.PayoffOf(game.State, game.SettlementVersion(), bet, decision, amount, roll)
+    return Caches(game)
+        .ActualPayoffs.PayoffOf(game.State, game.SettlementVersion(), bet, decision, amount, roll)
         .Figure.Net;
 }
 
 Money Phantom(Game& game, int32_t bet, int32_t decision, const SettleRoll& roll) {
-    game.Phantoms.Refresh(game.State, game.SettlementVersion());
-    return game.Phantoms.Result(game.State, bet, decision, roll);
+    Caches(game).Phantoms.Refresh(game.State, game.SettlementVersion());
+    return Caches(game).Phantoms.Result(game.State, bet, decision, roll);
 }
 
 Money PhantomWager(Game& game, int32_t bet) {
-    game.Phantoms.Refresh(game.State, game.SettlementVersion());
-    return game.Phantoms.Wager(bet);
+    Caches(game).Phantoms.Refresh(game.State, game.SettlementVersion());
+    return Caches(game).Phantoms.Wager(bet);
 }
 
 // The phantom result the plan of a come-out 6-6 writes in for the Field.
 Money PlannedField(Game& game) {
-    const RollPlan& plan = game.Phantoms.Plan(game.State, game.SettlementVersion(), 6, 6, 0, 12);
+    const RollPlan& plan = Caches(game).Phantoms.Plan(game.State, game.SettlementVersion(), 6, 6, 0, 12);
     const auto field =
         std::find_if(plan.begin(), plan.end(), [](const PlanStep& step) { return step.Bet == bet::Field; });
     return field == plan.end() || field->Kind != PlanStepKind::Book ? Money()
@@ -57,8 +59,7 @@ Money PlannedField(Game& game) {
 // roundings, the vig of every bet placed is figured afresh.
 Money HeldVig(const Game& game, int32_t bet, Money amount) {
     BetsTestGame scratch;
-    scratch.Game.State = game.State;
-    StateReplaced(scratch.Game);
+    scratch.Game.ReplaceState(game.State);
     PlaceBet(scratch.Game, bet, amount);
     const BetsState& bets = scratch.Game.State.Bets;
     return IsBuyBet(bet) ? bets.BuyVigHeld[bet - bet::FirstBuy] : bets.LayVigHeld[bet - bet::FirstLay];
@@ -98,23 +99,23 @@ std::vector<Figure> Figures() {
              return Payoff(g, bet::PassLineOdds, 2, 10_m, {2, 2, 0});
          }},
         {"maximum on Place 6",
-         [](Game& g) { return g.MaxBets.MaxBet(g.State, g.SettlementVersion(), Place6); }},
+         [](Game& g) { return Caches(g).MaxBets.MaxBet(g.State, g.SettlementVersion(), Place6); }},
         {"maximum on Two",
-         [](Game& g) { return g.MaxBets.MaxBet(g.State, g.SettlementVersion(), bet::Two); }},
+         [](Game& g) { return Caches(g).MaxBets.MaxBet(g.State, g.SettlementVersion(), bet::Two); }},
         {"maximum on Horn",
-         [](Game& g) { return g.MaxBets.MaxBet(g.State, g.SettlementVersion(), bet::Horn); }},
+         [](Game& g) { return Caches(g).MaxBets.MaxBet(g.State, g.SettlementVersion(), bet::Horn); }},
         {"maximum odds on Come 6",
-         [](Game& g) { return g.MaxBets.MaxBet(g.State, g.SettlementVersion(), ComeOdds6); }},
+         [](Game& g) { return Caches(g).MaxBets.MaxBet(g.State, g.SettlementVersion(), ComeOdds6); }},
         {"maximum Pass Line odds",
-         [](Game& g) { return g.MaxBets.MaxBet(g.State, g.SettlementVersion(), bet::PassLineOdds); }},
+         [](Game& g) { return Caches(g).MaxBets.MaxBet(g.State, g.SettlementVersion(), bet::PassLineOdds); }},
         {"$12 on Place 6 in whole payoffs",
          [](Game& g) {
              return Money::Whole(
-                 g.ProperPayoffs.KeepsChange(g.State, g.SettlementVersion(), Place6, 12_m) ? 1 : 0);
+                 Caches(g).ProperPayoffs.KeepsChange(g.State, g.SettlementVersion(), Place6, 12_m) ? 1 : 0);
          }},
         {"$12 on Place 5 moved to chips",
          [](Game& g) {
-             return g.ProperPayoffs.Adjust(g.State, g.SettlementVersion(), Place5, 12_m, 1000_m, 5_m);
+             return Caches(g).ProperPayoffs.Adjust(g.State, g.SettlementVersion(), Place5, 12_m, 1000_m, 5_m);
          }},
         {"vig of Buy 4 placed at $30", [](Game& g) { return HeldVig(g, Buy4, 30_m); }},
         {"vig of Lay 4 placed at $42", [](Game& g) { return HeldVig(g, Lay4, 42_m); }},
@@ -212,8 +213,7 @@ TEST(SettlementInputs, EveryWriterRefreshesEveryKeptFigure) {
              saved.Payoffs = tablesWithField(saved);
              ParsedGameFile parsed = ParseGameFile(GameFileBytes(saved, GameFileLinks{}), g.State);
              ASSERT_EQ(parsed.Result, ParsedGameFile::Outcome::Read) << parsed.Problem;
-             g.State = std::move(parsed.State);
-             StateReplaced(g);
+             g.ReplaceState(std::move(parsed.State));
          },
          field},
     };
@@ -227,8 +227,7 @@ TEST(SettlementInputs, EveryWriterRefreshesEveryKeptFigure) {
             before.push_back(figure.Read(kept.Game));
         c.Write(kept.Game);
         BetsTestGame fresh;
-        fresh.Game.State = kept.Game.State;
-        StateReplaced(fresh.Game);
+        fresh.Game.ReplaceState(kept.Game.State);
         for (size_t i = 0; i < figures.size(); ++i) {
             const Money now = figures[i].Read(kept.Game);
             EXPECT_EQ(now, figures[i].Read(fresh.Game)) << figures[i].Name;

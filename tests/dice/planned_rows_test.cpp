@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "bench_games.h"
-#include "settle/settlement_inputs.h"
+#include "game/game_caches.h"
+#include "game/settlement_input_setters.h"
 #include "stats/statistics_up_to_date.h"
 
 namespace rv {
@@ -51,8 +52,7 @@ std::unique_ptr<KeptGame> MakeKeptGame(bench::Layout layout) {
     auto kept = std::make_unique<KeptGame>();
     bench::BenchGame setUp;
     bench::SetUpBenchGame(setUp, layout, 4242);
-    kept->Game.State = setUp.Game.State;
-    StateReplaced(kept->Game);
+    kept->Game.ReplaceState(setUp.Game.State);
     kept->Table.Keep(kept->Game, bench::RestoredBets(layout));
     return kept;
 }
@@ -78,12 +78,12 @@ TEST(PlannedRows, ALongRunShowsWhatSingleRollsShow) {
 // books as it figures them, roll by roll: what a plan that knows its phantom results must come to.
 void FigureEveryDecisionAtTheRoll(Game& game) {
     GameState& state = game.State;
-    game.Phantoms.Refresh(state, game.SettlementVersion());
+    Caches(game).Phantoms.Refresh(state, game.SettlementVersion());
     for (int32_t die1 = 1; die1 <= 6; ++die1) {
         for (int32_t die2 = 1; die2 <= 6; ++die2) {
             for (int32_t point : {0, 4, 5, 6, 8, 9, 10}) {
-                RollPlan& plan = game.Phantoms.Plan(state, game.SettlementVersion(), die1, die2, point,
-                                                    state.Settings.BarNumber);
+                RollPlan& plan = Caches(game).Phantoms.Plan(state, game.SettlementVersion(), die1, die2,
+                                                            point, state.Settings.BarNumber);
                 for (PlanStep& step : plan) {
                     if (step.Kind == PlanStepKind::Book) {
                         step.Kind = PlanStepKind::Settle;

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/game_caches.h"
+#include "game/settlement_input_setters.h"
 #include "settle/bet_payoff.h"
 #include "settle/phantom_payoffs.h"
 #include "settle/roll_decisions.h"
-#include "settle/settlement_inputs.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/null_ports.h"
 
@@ -22,7 +23,7 @@ struct Figured {
     NullPorts Null;
     rv::Game Game{Null.Ports(), GamePaths{}};
     GameState& State = Game.State;
-    PhantomPayoffs& Figures = Game.Phantoms;
+    PhantomPayoffs& Figures = Caches(Game).Phantoms;
     Figured() { Refresh(); }
     void Refresh() { Figures.Refresh(State, Game.SettlementVersion()); }
     RollPlan& Plan(int32_t die1, int32_t die2, int32_t point, int32_t bar) {

@@ -4,6 +4,7 @@
 
 #include "bets/bets_test_support.h"
 #include "commands/roll_dice.h"
+#include "game/game_caches.h"
 #include "settle/bet_payoff.h"
 
 namespace rv::testing {
@@ -14,12 +15,13 @@ const SettleRoll SnakeEyes{1, 1, 0};
 
 // The Field's win on 1-1 as the roll settles it, through the figures the game keeps.
 Money KeptFieldWin(Game& game) {
-    return game.ActualPayoffs.PayoffOf(game.State, game.SettlementVersion(), bet::Field, Won, 5_m, SnakeEyes)
+    return Caches(game)
+        .ActualPayoffs.PayoffOf(game.State, game.SettlementVersion(), bet::Field, Won, 5_m, SnakeEyes)
         .Figure.Net;
 }
 Money KeptPhantomFieldWin(Game& game) {
-    game.Phantoms.Refresh(game.State, game.SettlementVersion());
-    return game.Phantoms.Result(game.State, bet::Field, Won, SnakeEyes);
+    Caches(game).Phantoms.Refresh(game.State, game.SettlementVersion());
+    return Caches(game).Phantoms.Result(game.State, bet::Field, Won, SnakeEyes);
 }
 
 // A state as a game file reader fills one: the same game but for the Field's payoffs.
@@ -31,7 +33,7 @@ GameState WithOtherFieldPayoffs(const GameState& state) {
 }
 
 // The state holds no bookkeeping any more, so a state that differs only in its payoffs is another
-// state; put in place with StateReplaced, it settles with its own payoffs, not those kept before.
+// state; put in place with ReplaceState, it settles with its own payoffs, not those kept before.
 TEST(StateReplaced, AStateSwappedInSettlesWithItsOwnPayoffs) {
     BetsTestGame t;
     t.Put(bet::Field, 5_m);
@@ -41,8 +43,7 @@ TEST(StateReplaced, AStateSwappedInSettlesWithItsOwnPayoffs) {
     const GameState other = WithOtherFieldPayoffs(t.State());
     ASSERT_FALSE(other == t.State());
 
-    t.Game.State = other;
-    StateReplaced(t.Game);
+    t.Game.ReplaceState(other);
     EXPECT_EQ(KeptFieldWin(t.Game),
               ComputeBetPayoff(other, WagerKind::Actual, bet::Field, Won, 5_m, SnakeEyes).Net);
     EXPECT_NE(KeptFieldWin(t.Game), before);
@@ -78,8 +79,7 @@ TEST(StateReplacedDeathTest, ARollCatchesAStateSwappedInSilently) {
         },
         "LastRollColumnsClear");
 
-    t.Game.State = otherTables;
-    StateReplaced(t.Game);
+    t.Game.ReplaceState(otherTables);
     RollDice(t.Game);
     EXPECT_EQ(t.State().Stats.BetWonStat[1][bet::FirstHop][CountLastRoll], Money());
 }

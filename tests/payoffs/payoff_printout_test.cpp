@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "config/configure_checks.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "support/recording_ports.h"
 #include "vocab/bet_numbers.h"
 

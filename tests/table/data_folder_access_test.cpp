@@ -9,7 +9,7 @@
 
 #include "commands/save_game.h"
 #include "game/game.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "table/startup.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/save_game.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "table/table_picture.h"

@@ -11,7 +11,7 @@
 #include "config/ui/page_controls.h"
 #include "config/vig_settings.h"
 #include "game/game.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 
 namespace rv {
 

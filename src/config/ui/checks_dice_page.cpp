@@ -15,7 +15,7 @@
 #include "config/ui/sprite_picker.h"
 #include "game/game.h"
 #include "game/message_box.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "table/table_picture.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/chip_values.h"

@@ -18,8 +18,8 @@
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "game/message_box.h"
+#include "game/settlement_input_setters.h"
 #include "payoffs/field_presets.h"
-#include "settle/settlement_inputs.h"
 
 namespace rv {
 namespace {

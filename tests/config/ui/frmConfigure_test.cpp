@@ -26,7 +26,7 @@
 #include "config/ui/misc_page.h"
 #include "config/ui/sound_page.h"
 #include "game/game.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"

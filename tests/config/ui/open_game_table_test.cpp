@@ -6,7 +6,7 @@
 #include "commands/file_picker.h"
 #include "commands/save_game.h"
 #include "game/game.h"
-#include "settle/settlement_inputs.h"
+#include "game/settlement_input_setters.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "table/table_picture.h"
