@@ -5,14 +5,14 @@
 namespace rv {
 
 // How long the windows that follow the game wait before their next refresh while rolls go on. The
-// wait grows with what the last refresh cost, so that the refresh takes about a twentieth of the
+// wait grows with what the last refresh cost, so that the refresh takes about a fortieth of the
 // time whatever windows are open, but never less than a frame of a 30-a-second display, and never so
 // long that a window would stand still for more than a second while the run moves.
 struct RefreshPacing {
     static constexpr int64_t ShortestWaitMicroseconds = 33'000;
     static constexpr int64_t LongestPeriodMicroseconds = 1'000'000;
     // The share of the time the refresh may take: one part in `TimeShareDivisor`.
-    static constexpr int64_t TimeShareDivisor = 20;
+    static constexpr int64_t TimeShareDivisor = 40;
 };
 
 // The milliseconds to wait after a refresh that took `costMicroseconds` (its figures and its

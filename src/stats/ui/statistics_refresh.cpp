@@ -93,7 +93,8 @@ bool StatisticsRefresh::eventFilter(QObject* watched, QEvent* event) {
 
 void StatisticsRefresh::Start() {
     m_timing = true;
-    m_timer.start(WaitAfterRefreshMilliseconds(0));
+    // A new run starts where the last one left off: the windows cost what they cost then.
+    m_timer.start(WaitAfterRefreshMilliseconds(m_lastCostMicroseconds));
 }
 
 void StatisticsRefresh::Tick() {
@@ -110,7 +111,8 @@ void StatisticsRefresh::Tick() {
         if (widget)
             QCoreApplication::sendPostedEvents(widget->window(), QEvent::UpdateRequest);
     }
-    m_timer.start(WaitAfterRefreshMilliseconds(cost.nsecsElapsed() / 1000));
+    m_lastCostMicroseconds = cost.nsecsElapsed() / 1000;
+    m_timer.start(WaitAfterRefreshMilliseconds(m_lastCostMicroseconds));
 }
 
 }  // namespace rv

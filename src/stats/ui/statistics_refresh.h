@@ -40,9 +40,10 @@ public:
 // Keeps the open windows in step with the game without slowing the rolls. A roll only marks them
 // stale; a timer updates them, in the fixed order above, while rolls go on, and stops when no roll
 // came since its last update. Each update is timed with its painting, and the wait before the next
-// one grows with that cost (see RefreshPacing), so that many open windows refresh less often instead
-// of slowing the run. A window that cannot be seen (hidden or minimised) is left out and brought up
-// to date when it shows again. When a run stops, every window is updated at once.
+// one grows with that cost (see RefreshPacing); a new run starts from the last cost measured, so that many
+// open windows refresh less often instead of slowing the run. A window that cannot be seen (hidden or
+// minimised) is left out and brought up to date when it shows again. When a run stops, every window is
+// updated at once.
 class StatisticsRefresh : public QObject {
 public:
     // `bringFiguresUpToDate` runs before any window reads the game's figures.
@@ -83,6 +84,8 @@ private:
     // The windows left out of an update because they could not be seen.
     std::array<bool, static_cast<size_t>(RefreshedWindow::Count)> m_behind{};
     QTimer m_timer;
+    // What the last timed refresh cost, with its painting.
+    int64_t m_lastCostMicroseconds = 0;
     bool m_stale = false;
     bool m_timing = false;
 };
