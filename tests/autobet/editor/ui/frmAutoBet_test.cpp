@@ -89,8 +89,9 @@ struct AutoBetWindow : ::testing::Test {
     // A pick closes its list.
     void Pick(PieceLabel* label, PhraseListBox* list, int32_t code) {
         testing::PickPhrase(label, list, code);
-        if (!::testing::Test::HasFatalFailure())
+        if (!::testing::Test::HasFatalFailure()) {
             EXPECT_FALSE(list->isVisible());
+        }
     }
 };
 

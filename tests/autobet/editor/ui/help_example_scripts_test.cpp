@@ -271,8 +271,9 @@ TEST_P(HelpExampleScripts, TypedAsThePageShowsAndPlayed) {
         }
         if (!before) {
             largest = std::max({largest, Bet(PassLine), Bet(Place6), Bet(Place8)});
-            if (index == 1 && s.Roll.Point != 0 && Bet(PassLine) > Money())
+            if (index == 1 && s.Roll.Point != 0 && Bet(PassLine) > Money()) {
                 ASSERT_GT(Bet(PassLine + 1), Money()) << "no odds behind the Pass Line, roll " << roll;
+            }
         }
     });
     ASSERT_GT(comeOutRolls, 500);
