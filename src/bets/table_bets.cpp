@@ -2,6 +2,7 @@
 
 #include "bets/full_odds.h"
 #include "common/money_text.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/game_caches.h"
 #include "settle/bet_limits.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "common/int128.h"
-#include "game/last_error.h"
+#include "common/trapped_error.h"
 
 namespace rv {
 namespace {
@@ -144,17 +144,12 @@ Money LeadingAmount(std::string_view text) {
     return ParseCurrency(text.substr(begin, i - begin)).value_or(Money());
 }
 
-Money CurrencyConversionFunction(SessionState& session, std::string_view text) {
+Money TypedAmount(std::string_view text) {
     if (LeadingNumber(text) == 0)
         return Money();
-    try {
-        if (std::optional<Money> amount = ParseCurrency(text))
-            return *amount;
-        throw TrappedError(ErrorCode::TypeMismatch);
-    } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, "Currency conversion function");
-        return Money();
-    }
+    if (std::optional<Money> amount = ParseCurrency(text))
+        return *amount;
+    throw TrappedError(ErrorCode::TypeMismatch);
 }
 
 std::string FormatNumberWithCommas(Money amount) {

@@ -7,8 +7,6 @@
 
 namespace rv {
 
-struct SessionState;
-
 // The leading number of a text: leading blanks skipped, an optional sign, digits with at most one
 // decimal point; reading stops at the first character that cannot continue the number. A text
 // without a number gives 0.
@@ -21,9 +19,9 @@ Money LeadingAmount(std::string_view text);
 
 // Typed text to Money. A text whose leading number is 0 gives 0 at once. Otherwise the whole text
 // must be an amount (blanks around it, an optional leading minus, digits with grouping commas and
-// one decimal point); it is rounded to four decimals. A text that is not an amount, or one outside
-// the range of Money, gives 0 and records the session's LastErrorText; no message is shown.
-Money CurrencyConversionFunction(SessionState& session, std::string_view text);
+// one decimal point); it is rounded to four decimals. A text that is not an amount throws
+// TrappedError (TypeMismatch), one outside the range of Money TrappedError (Overflow).
+Money TypedAmount(std::string_view text);
 
 // Money to text with the picture formats "#,#;-#,#;0" for whole amounts and
 // "#,#.00##;-#,#.00##;0.00" for the others: 1,234  -1,234  0  1,234.50  .25  -.50  12.3456.

@@ -5,6 +5,7 @@
 
 #include "common/money_text.h"
 #include "config/configure_checks.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/settlement_input_setters.h"
 #include "payoffs/advantage_table.h"

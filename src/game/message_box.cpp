@@ -2,6 +2,7 @@
 
 #include "common/file_names.h"
 #include "common/money_text.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/last_error.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/money_text.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/currency_conversion.h"
 #include "game/game.h"
 
 namespace rv {

@@ -20,6 +20,7 @@
 
 #include "common/money_text.h"
 #include "fuzz_support.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_statistics.h"

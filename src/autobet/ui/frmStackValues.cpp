@@ -17,6 +17,7 @@
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "vocab/bet_numbers.h"
 

@@ -17,6 +17,7 @@
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "common/window_geometry.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "kit/message_box_layout.h"
 

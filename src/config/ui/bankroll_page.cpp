@@ -10,6 +10,7 @@
 #include "config/negative_bankroll.h"
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/page_controls.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "vocab/bet_numbers.h"
 

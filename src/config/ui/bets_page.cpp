@@ -10,6 +10,7 @@
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/page_controls.h"
 #include "config/vig_settings.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/settlement_input_setters.h"
 

@@ -13,6 +13,7 @@
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/page_controls.h"
 #include "config/ui/sprite_picker.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/message_box.h"
 #include "game/settlement_input_setters.h"

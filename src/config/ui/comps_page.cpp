@@ -11,6 +11,7 @@
 #include "config/comp_bet_mask.h"
 #include "config/configure_checks.h"
 #include "config/ui/configure_amount_box.h"
+#include "game/currency_conversion.h"
 #include "game/game.h"
 #include "payoffs/comps.h"
 #include "stats/figure_inputs.h"

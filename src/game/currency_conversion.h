@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/money.h"
+
+namespace rv {
+
+struct SessionState;
+
+// Typed text to Money as TypedAmount reads it; a text that is not an amount, or one outside the range
+// of Money, gives 0 and records the session's LastErrorText. No message is shown.
+Money CurrencyConversionFunction(SessionState& session, std::string_view text);
+
+}  // namespace rv
