@@ -7,6 +7,7 @@
 #include "common/color.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
+#include "config/settings_setters.h"
 #include "game/game.h"
 #include "payoffs/advantage_columns.h"
 #include "payoffs/advantage_table.h"
@@ -56,7 +57,7 @@ AdvantagePage::AdvantagePage(QWidget* page, Game& game) : QWidget(page), m_game(
     if (stored >= 1 && stored <= FirstBetMax)
         vsbAdvantage->setValue(stored);
     connect(vsbAdvantage, &QScrollBar::valueChanged, this, [this](int value) {
-        m_game.State.Settings.AdvantageListTopRow = value;
+        SetAdvantageListTopRow(m_game.State.Settings, value);
         update();
     });
     ApplyColumnSet();
@@ -74,12 +75,12 @@ void AdvantagePage::ApplyColumnSet() {
 }
 
 void AdvantagePage::SetZeroOutcomesAsDecisions(bool on) {
-    m_game.State.Settings.ZeroOutcomesAsDecisionsOn = on;
+    rv::SetZeroOutcomesAsDecisions(m_game.State.Settings, on);
     update();
 }
 
 void AdvantagePage::SetMiscAdvantageData(bool on) {
-    m_game.State.Settings.MiscAdvantageDataOn = on;
+    rv::SetMiscAdvantageData(m_game.State.Settings, on);
     ApplyColumnSet();
     update();
 }

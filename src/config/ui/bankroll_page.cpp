@@ -8,6 +8,7 @@
 
 #include "bets/bankroll.h"
 #include "config/negative_bankroll.h"
+#include "config/settings_setters.h"
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/page_controls.h"
 #include "game/currency_conversion.h"
@@ -31,7 +32,7 @@ BankrollPage::BankrollPage(QWidget* parent, Game& game) : QWidget(parent), m_gam
     atm->setGeometry(360, 20, 170, 110);
     txtAddSub = Place(new ConfigureAmountBox(atm, 7, 2, false), "txtAddSub", 35, 24, 100, 22);
     connect(txtAddSub, &ConfigureAmountBox::Edited, this, [this](const QString& text) {
-        m_game.State.Settings.AtmAmount = CurrencyConversionFunction(m_game.Session, text.toStdString());
+        SetAtmAmount(m_game.State.Settings, CurrencyConversionFunction(m_game.Session, text.toStdString()));
     });
     cmdAddSub[0] = Place(new QPushButton("Withdraw", atm), "cmdAddSub", 10, 60, 72, 26);
     cmdAddSub[1] = Place(new QPushButton("Deposit", atm), "cmdAddSub", 88, 60, 72, 26);
@@ -52,13 +53,13 @@ BankrollPage::BankrollPage(QWidget* parent, Game& game) : QWidget(parent), m_gam
         optBankrollInitType[i] =
             Place(new QRadioButton(Modes[i], mode), "optBankrollInitType", 12, 24 + 27 * i, 400, 20);
         connect(optBankrollInitType[i], &QRadioButton::clicked, this,
-                [this, i] { m_game.State.Settings.NewGameBankrollMode = i; });
+                [this, i] { SetNewGameBankrollMode(m_game.State.Settings, i); });
     }
     txtBankrollInitAmount =
         Place(new ConfigureAmountBox(mode, 7, 2, true), "txtBankrollInitAmount", 200, 22, 100, 22);
     connect(txtBankrollInitAmount, &ConfigureAmountBox::Edited, this, [this](const QString& text) {
-        m_game.State.Settings.StartingBankroll =
-            CurrencyConversionFunction(m_game.Session, text.toStdString());
+        SetStartingBankroll(m_game.State.Settings,
+                            CurrencyConversionFunction(m_game.Session, text.toStdString()));
     });
     chkAllowNegBankroll = Place(new QCheckBox(" Allow negative bankroll amounts", page),
                                 "chkAllowNegBankroll", 40, 310, 300, 20);
@@ -70,7 +71,7 @@ BankrollPage::BankrollPage(QWidget* parent, Game& game) : QWidget(parent), m_gam
                 return;
             }
         }
-        m_game.State.Settings.NegativeBankrollOn = on;
+        SetNegativeBankroll(m_game.State.Settings, on);
     });
 }
 

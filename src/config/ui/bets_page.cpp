@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "config/configure_checks.h"
+#include "config/settings_setters.h"
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/page_controls.h"
 #include "config/vig_settings.h"
@@ -103,7 +104,7 @@ BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
         });
     chkAllowPutBets = Place(new QCheckBox(" Allow \"Put\" bets", page), "chkAllowPutBets", 300, 316, 250, 20);
     connect(chkAllowPutBets, &QCheckBox::clicked, this,
-            [this](bool on) { m_game.State.Settings.PutBetsOn = on; });
+            [this](bool on) { SetPutBets(m_game.State.Settings, on); });
 }
 
 void BetsPage::Fill() {

@@ -10,6 +10,7 @@
 #include "common/money_text.h"
 #include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
+#include "config/settings_setters.h"
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/page_controls.h"
 #include "config/ui/sprite_picker.h"
@@ -95,7 +96,8 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, Game& game, TablePicture* sprite
     : QWidget(parent), m_game(game), m_sprites(sprites) {
     QWidget* page = this;
     m_chipPicker = new SpritePicker(
-        page, ChipsAt, ChipPicker, [this]() -> int32_t& { return m_game.State.Settings.ChipSet; },
+        page, ChipsAt, ChipPicker, [this] { return m_game.State.Settings.ChipSet; },
+        [this](int32_t set) { SetChipSet(m_game.State.Settings, set); },
         [this](RasterImage& image, int set, int y) {
             if (!m_sprites)
                 return;
@@ -107,7 +109,8 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, Game& game, TablePicture* sprite
     imgChipsDnArw = m_chipPicker->Arrow;
     picChips = m_chipPicker->DropDown;
     m_dicePicker = new SpritePicker(
-        page, DiceAt, DicePicker, [this]() -> int32_t& { return m_game.State.Settings.DiceStyle; },
+        page, DiceAt, DicePicker, [this] { return m_game.State.Settings.DiceStyle; },
+        [this](int32_t style) { SetDiceStyle(m_game.State.Settings, style); },
         [this](RasterImage& image, int style, int y) {
             if (!m_sprites)
                 return;
@@ -147,7 +150,7 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, Game& game, TablePicture* sprite
     chkUseCentsSymbol = Place(new QCheckBox(QString(" Use %1 symbol for checks < 1").arg(QChar(0xA2)), page),
                               "chkUseCentsSymbol", ChipsAt.x(), 180, 250, 20);
     connect(chkUseCentsSymbol, &QCheckBox::clicked, this, [this](bool on) {
-        m_game.State.Settings.CentsSymbolOn = on;
+        SetCentsSymbol(m_game.State.Settings, on);
         DrawSelectedChipSet();
     });
 
@@ -161,7 +164,7 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, Game& game, TablePicture* sprite
         regular.setBold(false);
         optDiceAction[i]->setFont(regular);
         connect(optDiceAction[i], &QRadioButton::clicked, this, [this, i] {
-            m_game.State.Settings.DiceAction = i;
+            SetDiceAction(m_game.State.Settings, i);
             if (i < 3)
                 m_game.Ports.Table.DrawDiceAtRest();
         });
@@ -254,10 +257,7 @@ bool ChecksDicePage::SetRollsPerHour() {
         return false;
     }
     const double perHour = unit.PerRoll ? unit.Factor / x : x * unit.Factor;
-    Money rolls = Money::FromDouble(perHour);
-    if (rolls <= Money())
-        rolls = Money::FromUnits(1);
-    m_game.State.Settings.RollsPerHour = rolls;
+    rv::SetRollsPerHour(m_game.State.Settings, Money::FromDouble(perHour));
     m_rateChanged = false;
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
+#include "config/settings_setters.h"
 #include "config/table_themes.h"
 #include "config/ui/sprite_picker.h"
 #include "game/game.h"
@@ -78,7 +79,7 @@ bool ColorsPage::eventFilter(QObject* watched, QEvent* event) {
 void ColorsPage::PickChartColor(int x, int y) {
     for (int i = 0; i < 8; ++i)
         if (optTableColors[i]->isChecked())
-            m_game.State.Settings.TableColor[i] = ColorChartColor(x, y);
+            SetTableColor(m_game.State.Settings, i, ColorChartColor(x, y));
     update();
     emit TableLookChanged();
 }
@@ -89,7 +90,7 @@ void ColorsPage::mousePressEvent(QMouseEvent* event) {
     if (!optTableColors[0]->isChecked())
         return;
     if (const auto texture = TextureGridCellAt(x, y)) {
-        m_game.State.Settings.FeltTexture = *texture;
+        SetFeltTexture(m_game.State.Settings, *texture);
         update();
         emit TableLookChanged();
     }

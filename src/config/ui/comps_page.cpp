@@ -10,6 +10,7 @@
 #include "common/money_text.h"
 #include "config/comp_bet_mask.h"
 #include "config/configure_checks.h"
+#include "config/settings_setters.h"
 #include "config/ui/configure_amount_box.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
@@ -39,7 +40,7 @@ CompsPage::CompsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
     txtCompRate->setGeometry(106, 10, 60, 22);
     (new QLabel("%", page))->setGeometry(170, 12, 14, 20);
     connect(txtCompRate, &ConfigureAmountBox::Edited, this, [this](const QString& text) {
-        m_game.State.Settings.CompRate = CurrencyConversionFunction(m_game.Session, text.toStdString());
+        SetCompRate(m_game.State.Settings, CurrencyConversionFunction(m_game.Session, text.toStdString()));
     });
     // Enter and leaving the box figure the comps with the rate typed.
     connect(txtCompRate, &QLineEdit::returnPressed, this, [this] {
@@ -56,7 +57,7 @@ CompsPage::CompsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
         optBaseComps[i]->setObjectName("optBaseComps");
         optBaseComps[i]->setGeometry(24, 64 + 22 * i, 260, 20);
         connect(optBaseComps[i], &QRadioButton::clicked, this, [this, i] {
-            m_game.State.Settings.CompsBasis = static_cast<CompsBasis>(i);
+            SetCompsBasis(m_game.State.Settings, static_cast<CompsBasis>(i));
             FigureCompsShown();
         });
     }
@@ -64,7 +65,7 @@ CompsPage::CompsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
     chkCompsUseTrueProbs->setObjectName("chkCompsUseTrueProbs");
     chkCompsUseTrueProbs->setGeometry(16, 134, 300, 20);
     connect(chkCompsUseTrueProbs, &QCheckBox::clicked, this, [this](bool on) {
-        m_game.State.Settings.CompsTrueProbabilitiesOn = on;
+        SetCompsTrueProbabilities(m_game.State.Settings, on);
         FigureCompsShown();
     });
 
@@ -140,7 +141,7 @@ void CompsPage::StoreCompBets() {
     CompBetChoices choices{};
     for (int row = 0; row < lstCompBets->count(); ++row)
         choices[row + 1] = lstCompBets->item(row)->text().endsWith("Yes");
-    m_game.State.Settings.CompBetMask = CompBetMaskOf(choices);
+    SetCompBets(m_game.State.Settings, choices);
     FigureCompsShown();
 }
 

@@ -16,6 +16,7 @@
 #include "common/ui/window_placement.h"
 #include "config/configure_checks.h"
 #include "config/configure_close.h"
+#include "config/settings_setters.h"
 #include "config/table_themes.h"
 #include "config/ui/bankroll_page.h"
 #include "config/ui/bets_page.h"
@@ -207,14 +208,14 @@ frmConfigure::frmConfigure(Game& game, QWidget* table, TablePicture* sprites)
 void frmConfigure::ChooseTab(int tab) {
     if (tab == m_game.State.Settings.ConfigureTab)
         return;
-    m_game.State.Settings.ConfigureTab = tab;
+    SetConfigureTab(m_game.State.Settings, tab);
     ShowConfigTab();
 }
 
 void frmConfigure::ShowConfigTab() {
-    int& current = m_game.State.Settings.ConfigureTab;
-    if (current < 0 || current >= ConfigureTabCount)
-        current = 0;
+    // The setter puts a tab outside the strip (a damaged file) back to the first.
+    SetConfigureTab(m_game.State.Settings, m_game.State.Settings.ConfigureTab);
+    const int current = m_game.State.Settings.ConfigureTab;
     mnuOptionsColors->menuAction()->setVisible(current == TabColors);
     mnuOptions->menuAction()->setVisible(current == TabChecksDice);
     ShowPayoffTabs(current);
@@ -236,7 +237,7 @@ void frmConfigure::PressTabStrip(int x, int y) {
 
 bool frmConfigure::CheckLimitsOK() {
     if (auto problem = FirstLimitsProblem(m_game.State)) {
-        m_game.State.Settings.ConfigureTab = problem->Tab;
+        SetConfigureTab(m_game.State.Settings, problem->Tab);
         ShowConfigTab();
         QWidget* box = problem->Tab == TabChecksDice   ? ChecksDiceTab->txtDenomination[problem->Box]
                        : problem->Box == MinimumBetBox ? static_cast<QWidget*>(BetsTab->txtMinPlacardBet)

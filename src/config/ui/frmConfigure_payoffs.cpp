@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "config/configure_checks.h"
+#include "config/settings_setters.h"
 #include "config/ui/advantage_page.h"
 #include "config/ui/frmConfigure.h"
 #include "config/ui/payoffs_page.h"
@@ -92,7 +93,7 @@ bool frmConfigure::CheckPayoffsOK() {
     const auto problem = FirstPayoffProblem(m_game.State);
     if (!problem)
         return true;
-    m_game.State.Settings.ConfigureTab = TabPayoffs;
+    SetConfigureTab(m_game.State.Settings, TabPayoffs);
     ShowConfigTab();
     PayoffsTab->ShowProblem(*problem);
     ShowMessageBox(m_game, problem->Message);

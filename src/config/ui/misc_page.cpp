@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "config/settings_setters.h"
 #include "config/ui/page_controls.h"
-#include "dice/dice_from_generator.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
 
@@ -32,16 +32,15 @@ MiscPage::MiscPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
                              "RNG #7 (#2 and #4)", "RNG #8 (#1 single call)"})
         cmbRNG->addItem(name);
     connect(cmbRNG, &QComboBox::activated, this, [this](int item) {
-        const RngKind kind =
-            AvailableRngKind(static_cast<RngKind>(item), m_game.State.Dice.MissingSupportFiles);
+        const RngKind kind = ChooseRng(m_game.State.Settings, static_cast<RngKind>(item),
+                                       m_game.State.Dice.MissingSupportFiles);
         cmbRNG->setCurrentIndex(static_cast<int>(kind));
-        m_game.State.Settings.RngChoice = kind;
     });
     optSeedRNG[0] = Place(new QRadioButton(" Seed normally", rng), "optSeedRNG", 40, 56, 140, 20);
     optSeedRNG[1] = Place(new QRadioButton(" User seed", rng), "optSeedRNG", 40, 80, 140, 20);
     for (QRadioButton* option : optSeedRNG)
         connect(option, &QRadioButton::clicked, this,
-                [this] { m_game.State.Settings.UserSeedOn = optSeedRNG[1]->isChecked(); });
+                [this] { SetUserSeed(m_game.State.Settings, optSeedRNG[1]->isChecked()); });
     cmdSeedRNG = Place(new QPushButton("Seed RNG now", rng), "cmdSeedRNG", 16, 104, 153, 22);
     connect(cmdSeedRNG, &QPushButton::clicked, this, [this] {
         SeedRNG(m_game);
@@ -52,36 +51,29 @@ MiscPage::MiscPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
     });
     chkReSeed = Place(new QCheckBox(" Re-seed new games", rng), "chkReSeed", 24, 144, 150, 20);
     connect(chkReSeed, &QCheckBox::clicked, this,
-            [this](bool on) { m_game.State.Settings.ReseedNewGamesOn = on; });
+            [this](bool on) { SetReseedNewGames(m_game.State.Settings, on); });
     auto* lastSeedCaption = Caption(rng, "Last entered seed:", 0, 176, 187);
     lastSeedCaption->setAlignment(Qt::AlignHCenter);
     lblLastSeed = Place(new QLabel(rng), "lblLastSeed", 0, 200, 187, 18);
     lblLastSeed->setAlignment(Qt::AlignHCenter);
 
     chkColorPrint = Place(new QCheckBox(" Color printer", page), "chkColorPrint", 64, 240, 200, 20);
-    connect(chkColorPrint, &QCheckBox::toggled, this, [this](bool on) {
-        GameSettings& s = m_game.State.Settings;
-        s.PrintPositiveColor = on ? 9 : 0;
-        s.PrintNegativeColor = on ? 12 : 0;
-        s.PrintForColor = on ? 13 : 0;
-    });
+    connect(chkColorPrint, &QCheckBox::toggled, this,
+            [this](bool on) { SetColorPrinter(m_game.State.Settings, on); });
     chkSnapMouse = Place(new QCheckBox(" Snap mouse-pointer", page), "chkSnapMouse", 64, 272, 200, 20);
     connect(chkSnapMouse, &QCheckBox::clicked, this,
-            [this](bool on) { m_game.State.Settings.SnapMouseOn = on; });
+            [this](bool on) { SetSnapMouse(m_game.State.Settings, on); });
 }
 
 void MiscPage::Fill() {
     GameState& state = m_game.State;
-    GameSettings& s = state.Settings;
+    const GameSettings& s = state.Settings;
     // A ticked colour-printer box puts back the three standard print colours.
     chkColorPrint->setChecked(s.PrintPositiveColor > 0);
     chkSnapMouse->setChecked(s.SnapMouseOn);
     for (int i = 0; i < 5; ++i)
         chkNotify[i]->setChecked((s.NoticeFlags & (1 << i)) != 0);
-    const int rng = static_cast<int>(s.RngChoice);
-    const RngKind kind = AvailableRngKind(rng >= 0 && rng < RngKindCount ? s.RngChoice : RngKind::Rng1Mt19937,
-                                          state.Dice.MissingSupportFiles);
-    s.RngChoice = kind;
+    const RngKind kind = ChooseRng(state.Settings, s.RngChoice, state.Dice.MissingSupportFiles);
     cmbRNG->setCurrentIndex(static_cast<int>(kind));
     optSeedRNG[s.UserSeedOn ? 1 : 0]->setChecked(true);
     chkReSeed->setChecked(s.ReseedNewGamesOn);

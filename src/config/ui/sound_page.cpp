@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "config/configure_checks.h"
+#include "config/settings_setters.h"
 #include "config/sound_sets.h"
 #include "config/sound_volume.h"
 #include "game/game.h"
@@ -36,14 +37,14 @@ SoundPage::SoundPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
         const char* ListName;
         const char* TestName;
         const char* Caption;
-        int32_t GameSettings::*Setting;
+        SoundKind Kind;
     };
     Row rows[] = {
         {cmbStickPerson, cmdTestStickPerson, "cmbStickPerson", "cmdTestStickPerson", "StickPerson",
-         &GameSettings::StickPerson},
-        {cmbDiceSound, cmdTestDice, "cmbDiceSound", "cmdTestDice", "Dice", &GameSettings::DiceSound},
-        {cmbChipSound, cmdTestChips, "cmbChipSound", "cmdTestChips", "Chips", &GameSettings::ChipSound},
-        {cmbWinSound, cmdTestWin, "cmbWinSound", "cmdTestWin", "Win", &GameSettings::WinSound},
+         SoundKind::StickPerson},
+        {cmbDiceSound, cmdTestDice, "cmbDiceSound", "cmdTestDice", "Dice", SoundKind::Dice},
+        {cmbChipSound, cmdTestChips, "cmbChipSound", "cmdTestChips", "Chips", SoundKind::Chips},
+        {cmbWinSound, cmdTestWin, "cmbWinSound", "cmdTestWin", "Win", SoundKind::Win},
     };
     for (int i = 0; i < 4; ++i) {
         Row& row = rows[i];
@@ -53,11 +54,11 @@ SoundPage::SoundPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
         row.Test = new QPushButton(row.Caption, page);
         row.Test->setObjectName(row.TestName);
         row.Test->setGeometry(124, 16 + 34 * i, 90, 22);
-        const auto setting = row.Setting;
+        const SoundKind kind = row.Kind;
         connect(row.List, &QComboBox::activated, this,
-                [this, setting](int item) { m_game.State.Settings.*setting = item; });
-        connect(row.Test, &QPushButton::clicked, this, [this, i, setting] {
-            const int32_t choice = m_game.State.Settings.*setting;
+                [this, kind](int item) { ChooseSound(m_game.State.Settings, kind, item); });
+        connect(row.Test, &QPushButton::clicked, this, [this, i, kind] {
+            const int32_t choice = SoundChoice(m_game.State.Settings, kind);
             if (choice == 0)
                 return;
             const SessionState& s = m_game.Session;
@@ -83,14 +84,14 @@ SoundPage::SoundPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
     chkDisableAllSound->setObjectName("chkDisableAllSound");
     chkDisableAllSound->setGeometry(8, 160, 210, 20);
     connect(chkDisableAllSound, &QCheckBox::toggled, this, [this](bool on) {
-        m_game.State.Settings.AllSoundsOff = on;
+        SetAllSoundsOff(m_game.State.Settings, on);
         EnableSoundChoices();
     });
     chkAutoBetSounds = new QCheckBox(" Disable Auto-Bet sounds", page);
     chkAutoBetSounds->setObjectName("chkAutoBetSounds");
     chkAutoBetSounds->setGeometry(8, 188, 210, 20);
     connect(chkAutoBetSounds, &QCheckBox::clicked, this,
-            [this](bool on) { m_game.State.Settings.AutoBetSoundsOff = on; });
+            [this](bool on) { SetAutoBetSoundsOff(m_game.State.Settings, on); });
     BuildVolumeBar();
 }
 
@@ -137,17 +138,16 @@ void SoundPage::Fill() {
         vsbVolume->setValue(VolumeBarValue(*volume));
     else
         setGeometry(200, 112, 221, 225);
-    GameSettings& s = m_game.State.Settings;
+    const GameSettings& s = m_game.State.Settings;
     chkAutoBetSounds->setChecked(s.AutoBetSoundsOff);
     chkDisableAllSound->setChecked(s.AllSoundsOff);
     EnableSoundChoices();
     const SessionState& session = m_game.Session;
+    // A choice beyond the sets found here shows "none" and becomes none, as a click on it would.
+    DropSoundChoicesNotFound(m_game.State.Settings, session);
     const auto fill = [](QComboBox* list, const std::vector<std::string>& names, bool files,
-                         int32_t& setting) {
+                         int32_t setting) {
         FillSoundList(list, names, files);
-        // A choice beyond the sets found here shows "none" and becomes none, as a click on it would.
-        if (setting < 0 || setting >= list->count())
-            setting = 0;
         list->setCurrentIndex(setting);
     };
     fill(cmbStickPerson, session.StickPersonName, false, s.StickPerson);

@@ -66,12 +66,13 @@ void HookedWidget::focusOutEvent(QFocusEvent* event) {
         OnFocusOut();
 }
 
-SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape,
-                           std::function<int32_t&()> value,
+SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape, std::function<int32_t()> value,
+                           std::function<void(int32_t)> choose,
                            std::function<void(RasterImage&, int, int)> drawSet, std::function<void()> changed)
     : QObject(page),
       m_shape(shape),
       m_value(std::move(value)),
+      m_choose(std::move(choose)),
       m_drawSet(std::move(drawSet)),
       m_changed(std::move(changed)) {
     Selected = new HookedWidget(page);
@@ -176,9 +177,9 @@ void SpritePicker::Toggle() {
 }
 
 void SpritePicker::Open() {
-    int32_t& value = m_value();
+    const int32_t value = m_value();
     if (value < 1 || value > m_shape.Sets)
-        value = 1;
+        m_choose(1);
     DropDown->show();
     DropDown->raise();
     DropDown->setFocus(Qt::OtherFocusReason);
@@ -191,8 +192,7 @@ void SpritePicker::Close() {
 }
 
 void SpritePicker::Step(int by) {
-    int32_t& value = m_value();
-    value = (std::clamp(value, 1, m_shape.Sets) - 1 + by + m_shape.Sets) % m_shape.Sets + 1;
+    m_choose((std::clamp(m_value(), 1, m_shape.Sets) - 1 + by + m_shape.Sets) % m_shape.Sets + 1);
     m_afterKey = true;
     RedrawSelected();
     DropDown->update();
@@ -200,7 +200,7 @@ void SpritePicker::Step(int by) {
 
 void SpritePicker::ChooseRowAt(int y) {
     // The row under the pointer; above the first row is the first set, below the last the last.
-    m_value() = std::clamp((y - 7) / m_shape.RowHeight + 1, 1, m_shape.Sets);
+    m_choose(std::clamp((y - 7) / m_shape.RowHeight + 1, 1, m_shape.Sets));
     RedrawSelected();
     DropDown->update();
 }

@@ -59,7 +59,8 @@ struct PickerShape {
 // press in the drop-down chooses the row under it and the release closes it. The page owns it.
 class SpritePicker : public QObject {
 public:
-    SpritePicker(QWidget* page, QPoint at, const PickerShape& shape, std::function<int32_t&()> value,
+    SpritePicker(QWidget* page, QPoint at, const PickerShape& shape, std::function<int32_t()> value,
+                 std::function<void(int32_t)> choose,
                  std::function<void(RasterImage&, int set, int y)> drawSet, std::function<void()> changed);
 
     HookedWidget* Selected;
@@ -82,7 +83,8 @@ private:
     QImage Picture(int height, const std::function<void(RasterImage&)>& draw) const;
 
     PickerShape m_shape;
-    std::function<int32_t&()> m_value;
+    std::function<int32_t()> m_value;
+    std::function<void(int32_t)> m_choose;
     std::function<void(RasterImage&, int, int)> m_drawSet;
     std::function<void()> m_changed;
     bool m_afterKey = false;
