@@ -13,9 +13,11 @@
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "game/game_modified.h"
 #include "printouts/roll_frequencies_printout.h"
 #include "stats/roll_figure_text.h"
 #include "stats/statistics_up_to_date.h"
+#include "stats/statistics_window_options.h"
 #include "vocab/probability_matrix.h"
 
 namespace rv {
@@ -134,11 +136,11 @@ void frmRollFreqs::BuildControls() {
     connect(cmbFreqNum, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0)
             return;
-        TheGame().State.WindowSettings.RollFreqsChoice = index;
+        SetRollFreqsChoice(TheGame().State.WindowSettings, index);
         BringStatisticsUpToDate(TheGame());
         UpdateAfterRolls();
     });
-    connect(cmbFreqNum, &QComboBox::activated, this, [this] { TheGame().State.Roll.GameModified = true; });
+    connect(cmbFreqNum, &QComboBox::activated, this, [this] { MarkGameModified(TheGame().State.Roll); });
     connect(cmdProbable, &QPushButton::clicked, this, &frmRollFreqs::ToggleProbable);
 }
 
@@ -235,7 +237,7 @@ void frmRollFreqs::ReapplySettings() {
     if (cmbFreqNum->currentIndex() != choice) {
         cmbFreqNum->setCurrentIndex(choice);
     } else {
-        TheGame().State.WindowSettings.RollFreqsChoice = choice;
+        SetRollFreqsChoice(TheGame().State.WindowSettings, choice);
         BringStatisticsUpToDate(TheGame());
         UpdateAfterRolls();
     }

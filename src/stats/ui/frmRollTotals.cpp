@@ -12,9 +12,11 @@
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "game/game_modified.h"
 #include "printouts/roll_totals_printout.h"
 #include "stats/roll_figure_text.h"
 #include "stats/statistics_up_to_date.h"
+#include "stats/statistics_window_options.h"
 #include "stats/ui/roll_totals_drawing.h"
 
 namespace rv {
@@ -106,8 +108,8 @@ void frmRollTotals::BuildMenus() {
         entry->setObjectName(QString("mnuDisplayTotals(%1)").arg(i));
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this, [this, i] {
-            TheGame().State.WindowSettings.RollTotalsDisplay = i;
-            SettingChosen();
+            SetRollTotalsDisplay(TheGame().State, i);
+            ReapplySettings();
             // A row set of another height may need the scroll bars, or no longer need them.
             ArrangeScrollBars();
         });
@@ -121,8 +123,8 @@ void frmRollTotals::BuildMenus() {
         entry->setObjectName(QString("mnuBackgroundColor(%1)").arg(i));
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this, [this, i] {
-            TheGame().State.WindowSettings.RollTotalsBackColor = RollTotalsBackColors[i];
-            SettingChosen();
+            SetRollTotalsBackColor(TheGame().State, RollTotalsBackColors[i]);
+            ReapplySettings();
         });
         mnuBackgroundColor[static_cast<size_t>(i)] = entry;
     }
@@ -133,8 +135,8 @@ void frmRollTotals::BuildMenus() {
         entry->setObjectName(QString("mnuGraphColor(%1)").arg(i));
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this, [this, i] {
-            TheGame().State.WindowSettings.RollTotalsGraphColor = i;
-            SettingChosen();
+            SetRollTotalsGraphColor(TheGame().State, i);
+            ReapplySettings();
         });
         mnuGraphColor[static_cast<size_t>(i)] = entry;
     }
@@ -174,9 +176,9 @@ void frmRollTotals::BuildLabels() {
         button->resize(widths[i], 17);
         button->hide();
         connect(button, &QRadioButton::clicked, this, [this, i] {
-            TheGame().State.WindowSettings.RollTotalsVsSkewedOn = i == 1;
+            SetRollTotalsVsSkewed(TheGame().State.WindowSettings, i == 1);
             if (!m_syncing)
-                TheGame().State.Roll.GameModified = true;
+                MarkGameModified(TheGame().State.Roll);
             ShowFigures();
         });
         optShowProb[static_cast<size_t>(i)] = button;
@@ -218,17 +220,10 @@ void frmRollTotals::ShowFigures() {
     UpdateAfterRolls();
 }
 
-void frmRollTotals::SettingChosen() {
-    TheGame().State.Roll.GameModified = true;
-    ReapplySettings();
-}
-
 void frmRollTotals::Scrolled() {
     if (m_syncing)
         return;
-    WindowOptions& options = TheGame().State.WindowSettings;
-    options.RollTotalsScrollX = hscr->value();
-    options.RollTotalsScrollY = vscr->value();
+    SetRollTotalsScroll(TheGame().State.WindowSettings, hscr->value(), vscr->value());
     DrawFrame();
     picChart->update();
 }

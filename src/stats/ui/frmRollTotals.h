@@ -83,8 +83,6 @@ private:
     void ArrangeScrollBars();
     void PaintChart(QPainter& painter);
     void Scrolled();
-    // A choice of the player's: the setting is kept and the game has changed.
-    void SettingChosen();
     void ShowFigures();
 
     RollTotalsFigures m_figures;
