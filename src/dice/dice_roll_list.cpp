@@ -108,4 +108,25 @@ int32_t MoveRollListCursor(DiceState& dice, RollListKey key, bool modifier, int3
     return scroll;
 }
 
+void SelectAllDiceRolls(DiceState& dice) {
+    dice.RollSelectionAnchor = 1;
+    dice.NextRollNumber = dice.RollTotal;
+}
+
+void ClickDiceRoll(DiceState& dice, int32_t roll, bool extend) {
+    dice.RollSelectionAnchor = extend ? dice.NextRollNumber : roll;
+    dice.NextRollNumber = roll;
+}
+
+int32_t EnterNextRollNumber(DiceState& dice, int64_t typed) {
+    int64_t value = typed;
+    if (value > dice.RollTotal)
+        value = dice.RollTotal + 1;
+    if (value <= 0)
+        value = 1;
+    dice.NextRollNumber = static_cast<int32_t>(value);
+    dice.RollSelectionAnchor = dice.NextRollNumber;
+    return dice.NextRollNumber;
+}
+
 }  // namespace rv

@@ -46,6 +46,15 @@ std::vector<RollListRow> RollListRows(const DiceState& dice,
 // The row a click at `y` meets: the roll, or the row after the last roll.
 int32_t RollListClickedRoll(int32_t firstVisible, int32_t y, int32_t total);
 
+// "Select All": from the first roll to the last, the cursor on the last.
+void SelectAllDiceRolls(DiceState& dice);
+// A click on the list's roll `roll`: the cursor moves there; the selection reaches from the old
+// cursor when it is extended (Shift, Ctrl or the right button), else it is the roll alone.
+void ClickDiceRoll(DiceState& dice, int32_t roll, bool extend);
+// A next-roll number typed: above the rolls it becomes the row after the last roll, below 1 it
+// becomes 1; the cursor and the anchor go there. Returns the number.
+int32_t EnterNextRollNumber(DiceState& dice, int64_t typed);
+
 // The list's keys: Up, Down, Page Up and Page Down move the cursor; the anchor follows unless a
 // modifier is held. Returns how far the list scrolls (rows, negative upwards).
 enum class RollListKey { Up, Down, PageUp, PageDown };

@@ -278,4 +278,21 @@ int32_t CountSelectedDiceRolls(const DiceState& dice) {
     return count;
 }
 
+void RefreshDiceRollFileState(Game& game) {
+    DiceState& dice = game.State.Dice;
+    if (game.Session.DiceRollFile.IsOpen()) {
+        UpdateDiceRollFile(game);
+        if (const auto length = game.Session.DiceRollFile.Length())
+            dice.RollTotal = RollTotalOfLength(*length);
+        if (dice.RollSelectionAnchor == 0)
+            dice.RollSelectionAnchor = dice.NextRollNumber;
+    } else {
+        dice.NextRollNumber = 0;
+        dice.LastRollNumber = 0;
+        dice.RollSelectionAnchor = 0;
+        dice.RollTotal = 0;
+        dice.RecorderMode = RecorderModeValue::Off;
+    }
+}
+
 }  // namespace rv

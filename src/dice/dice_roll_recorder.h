@@ -62,6 +62,11 @@ void AskRewindDiceRollFile(Game& game);
 // handled as in RecordDiceRoll and answers false.
 bool UpdateDiceRollFile(Game& game);
 
+// What the Dice Roll Files window shows when it is brought up to date. With a file open: the file
+// written up to date, its roll count read from its length and a selection without anchor anchored at
+// the cursor. Without one: no rolls, no cursor and the recorder off.
+void RefreshDiceRollFileState(Game& game);
+
 // A roll entered in the Dice Roll Files window at NextRollNumber: in Insert mode on an existing
 // roll a one-roll gap is opened first; otherwise the roll there is overwritten (or one appended).
 enum class RollEntryMode { Insert, TypeOver };

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "vocab/game_state.h"
+
 namespace rv {
 namespace {
 
@@ -277,6 +279,12 @@ std::string PadCounterText(int32_t rolls) {
     for (int64_t at = static_cast<int64_t>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<size_t>(at), ",");
     return rolls < 0 ? "-" + digits : digits;
+}
+
+void ChooseManualRoll(GameState& state, DiceRoll dice) {
+    state.Dice.Die1 = dice.Die1;
+    state.Dice.Die2 = dice.Die2;
+    state.Roll.ManualRollPending = true;
 }
 
 }  // namespace rv

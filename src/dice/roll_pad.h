@@ -8,6 +8,8 @@
 
 namespace rv {
 
+struct GameState;
+
 // The pad's four displays, as the bits 1, 2, 4 and 8 of RollPadOptions number them.
 enum class PadDisplayMode : int32_t { StandardNumbers = 0, Triangle = 1, Box = 2, Faces = 3 };
 
@@ -86,5 +88,8 @@ DiceRoll DiceOfTotal(int32_t total, double r);
 
 // The roll counter's text: whole number with thousands separators, "0" for none.
 std::string PadCounterText(int32_t rolls);
+
+// The dice the player picked on the pad: they lie on the table, and the next roll throws them.
+void ChooseManualRoll(GameState& state, DiceRoll dice);
 
 }  // namespace rv

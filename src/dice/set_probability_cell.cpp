@@ -406,4 +406,24 @@ const char* ProbabilityKindLabel(const DiceState& dice) {
     return dice.DiceProbability.IsFreeForm() ? "Free Form Dice" : "Percentage Dice";
 }
 
+void SetUseProbabilityMatrix(DiceState& dice, bool on) {
+    dice.UseProbabilityMatrix = on;
+}
+
+void SetProbabilityDisplayMode(DiceState& dice, int32_t mode) {
+    dice.ProbabilityDisplayMode = mode;
+}
+
+void SelectProbabilityCell(DiceState& dice, int column, int row) {
+    ProbabilityMatrix& m = dice.DiceProbability;
+    m.Values[ProbabilityMatrix::Index(0, 0, 1)] = column;
+    m.Values[ProbabilityMatrix::Index(0, 0, 2)] = row;
+}
+
+int32_t ToggleProbabilityCellLock(DiceState& dice, int column, int row) {
+    int32_t& flag = dice.DiceProbability.Flag(column, row);
+    flag = flag > 0 ? 0 : ProbabilityMatrix::Locked;
+    return flag;
+}
+
 }  // namespace rv

@@ -36,6 +36,14 @@ void ComputeProbabilityAxis(DiceState& dice, double effectiveness1, int axis1, d
 // a figure of 0 or less is refused (false) and N is kept.
 bool SetRollsOutOf(DiceState& dice, double leadingNumber);
 
+// " Use the probabilities depicted here.", and how the grid shows its figures (0..3).
+void SetUseProbabilityMatrix(DiceState& dice, bool on);
+void SetProbabilityDisplayMode(DiceState& dice, int32_t mode);
+// The cell chosen in the grid (column 1..7, row 1..13), which the matrix keeps in its corner.
+void SelectProbabilityCell(DiceState& dice, int column, int row);
+// A right-click on a cell: locks it, or unlocks it when locked. Returns the cell's new flag.
+int32_t ToggleProbabilityCellLock(DiceState& dice, int column, int row);
+
 // The kind label: "Free Form Dice" or "Percentage Dice".
 const char* ProbabilityKindLabel(const DiceState& dice);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "vocab/dice_state.h"
@@ -93,6 +94,25 @@ TEST(RollList, KeysMoveTheCursorAndScroll) {
     EXPECT_EQ(RollListClickedRoll(5, 30, 100), 7);
     EXPECT_EQ(RollListClickedRoll(5, 30, 6), 7);
     EXPECT_EQ(RollListClickedRoll(5, 300, 6), 7);
+}
+
+TEST(RollList, ClicksSelectAllAndTypedNumbersPlaceTheCursorAndAnchor) {
+    DiceState dice = FileOf(10, 4, 2);
+    ClickDiceRoll(dice, 7, true);
+    EXPECT_EQ(dice.NextRollNumber, 7);
+    EXPECT_EQ(dice.RollSelectionAnchor, 4);
+    ClickDiceRoll(dice, 9, false);
+    EXPECT_EQ(dice.NextRollNumber, 9);
+    EXPECT_EQ(dice.RollSelectionAnchor, 9);
+    SelectAllDiceRolls(dice);
+    EXPECT_EQ(dice.NextRollNumber, 10);
+    EXPECT_EQ(dice.RollSelectionAnchor, 1);
+    const std::pair<int64_t, int32_t> entries[] = {{5, 5}, {99, 11}, {0, 1}, {-3, 1}};
+    for (const auto& [typed, kept] : entries) {
+        EXPECT_EQ(EnterNextRollNumber(dice, typed), kept) << typed;
+        EXPECT_EQ(dice.NextRollNumber, kept) << typed;
+        EXPECT_EQ(dice.RollSelectionAnchor, kept) << typed;
+    }
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ ProbabilityPage::ProbabilityPage(QWidget* page, Game& game) : QWidget(page), m_g
     chkUseSkewedProbability->setGeometry(345, 200, 228, 20);
     chkUseSkewedProbability->setChecked(dice.UseProbabilityMatrix);
     connect(chkUseSkewedProbability, &QCheckBox::toggled, this,
-            [this](bool on) { m_game.State.Dice.UseProbabilityMatrix = on; });
+            [this](bool on) { SetUseProbabilityMatrix(m_game.State.Dice, on); });
     auto* note1 = new QLabel("Note:  If this box is UNchecked the", this);
     note1->setGeometry(362, 221, 210, 15);
     auto* note2 = new QLabel("true probabilities will be used.", this);
@@ -108,7 +108,7 @@ ProbabilityPage::ProbabilityPage(QWidget* page, Game& game) : QWidget(page), m_g
         connect(optProbability[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on)
                 return;
-            m_game.State.Dice.ProbabilityDisplayMode = i;
+            SetProbabilityDisplayMode(m_game.State.Dice, i);
             DrawProbabilityGrid();
         });
     }
@@ -271,9 +271,7 @@ void ProbabilityPage::SelectProbabilityCell(bool rightButton, double x, double y
         return;
     if (HasSelection() && txtPercent->text() != m_loadedText)
         CommitCellEditor();
-    ProbabilityMatrix& m = m_game.State.Dice.DiceProbability;
-    m.Values[ProbabilityMatrix::Index(0, 0, 1)] = cell->Column;
-    m.Values[ProbabilityMatrix::Index(0, 0, 2)] = cell->Row;
+    rv::SelectProbabilityCell(m_game.State.Dice, cell->Column, cell->Row);
     LoadProbabilityEditor();
     if (rightButton)
         ToggleSelectedLock();
@@ -310,8 +308,7 @@ void ProbabilityPage::ToggleSelectedLock() {
     if (!HasSelection())
         return;
     const ProbabilityGridCell cell = Selected();
-    int32_t& flag = m_game.State.Dice.DiceProbability.Flag(cell.Column, cell.Row);
-    flag = flag > 0 ? 0 : ProbabilityMatrix::Locked;
+    const int32_t flag = ToggleProbabilityCellLock(m_game.State.Dice, cell.Column, cell.Row);
     update();
     QPalette p = txtPercent->palette();
     p.setColor(QPalette::Base, Palette(flag > 0 ? 14 : 15));

@@ -28,6 +28,7 @@
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_list.h"
 #include "dice/dice_roll_recorder.h"
+#include "dice/dice_window_options.h"
 #include "game/game.h"
 #include "game/message_box.h"
 #include "printouts/dice_roll_printout.h"
@@ -145,22 +146,22 @@ void frmDiceRollFiles::BuildOutputOptions(int top) {
     auto* output = MakeFrame(m_surface, "Output Options");
     output->setGeometry(FramesLeft, top, 360, 78);
     const auto check = [this, output](const char* name, const QString& caption, int x, int y,
-                                      int32_t WindowOptions::*field) {
+                                      DiceRollPrintPart part) {
         auto* box = new QCheckBox(caption, output);
         box->setObjectName(name);
         box->move(x, y);
         connect(box, &QCheckBox::clicked, this,
-                [this, field](bool on) { TheGame().State.WindowSettings.*field = on ? 1 : 0; });
+                [this, part](bool on) { SetDiceRollPrintPart(TheGame().State.WindowSettings, part, on); });
         return box;
     };
     chkIncludeRollNumbers =
-        check("chkIncludeRollNumbers", " Include roll #'s", 8, 16, &WindowOptions::IncludeRollNumbers);
-    chkIncludeDieNumbers = check("chkIncludeDieNumbers", " Include individual die #'s", 8, 36,
-                                 &WindowOptions::IncludeDieNumbers);
+        check("chkIncludeRollNumbers", " Include roll #'s", 8, 16, DiceRollPrintPart::RollNumbers);
+    chkIncludeDieNumbers =
+        check("chkIncludeDieNumbers", " Include individual die #'s", 8, 36, DiceRollPrintPart::DieNumbers);
     chkIncludeNumbersCalled = check("chkIncludeNumbersCalled", " Include numbers called", 180, 16,
-                                    &WindowOptions::IncludeNumbersCalled);
+                                    DiceRollPrintPart::NumbersCalled);
     chkIncludeSelectedRollsOnly = check("chkIncludeSelectedRollsOnly", " Include selected rolls only", 180,
-                                        36, &WindowOptions::IncludeSelectedRollsOnly);
+                                        36, DiceRollPrintPart::SelectedRollsOnly);
     auto* fontSize = new QLabel(" Font size:", output);
     fontSize->move(8, 57);
     txtFontSize = new QLineEdit("6", output);
@@ -182,9 +183,8 @@ void frmDiceRollFiles::BuildOutputOptions(int top) {
 
 // A font size below 3 becomes 3 and above 20 becomes 20.
 void frmDiceRollFiles::TakeFontSize() {
-    const int size = std::clamp(txtFontSize->text().toInt(), 3, 20);
+    const int size = SetRollPrintFontSize(TheGame().State.WindowSettings, txtFontSize->text().toInt());
     txtFontSize->setText(QString::number(size));
-    TheGame().State.WindowSettings.RollPrintFontSize = size;
     txtFontSize->selectAll();
 }
 
@@ -315,7 +315,7 @@ void frmDiceRollFiles::BuildControls() {
         entryGroup->addButton(optInsertRolls[i], i);
     }
     connect(entryGroup, &QButtonGroup::idClicked, this,
-            [this](int index) { TheGame().State.WindowSettings.RollEntryMode = index; });
+            [this](int index) { SetRollEntryMode(TheGame().State.WindowSettings, index); });
     BuildOutputOptions(332);
 }
 
@@ -412,20 +412,14 @@ void frmDiceRollFiles::ListPressed(QMouseEvent& event) {
     Game& game = TheGame();
     if (!game.Session.DiceRollFile.IsOpen())
         return;
-    DiceState& dice = game.State.Dice;
+    const DiceState& dice = game.State.Dice;
     Qt::KeyboardModifiers keys =
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (event.button() == Qt::RightButton)
         keys = Qt::ControlModifier;
     const int32_t clicked =
         RollListClickedRoll(m_firstVisible, static_cast<int32_t>(event.position().y()), dice.RollTotal);
-    if (keys == Qt::ShiftModifier || keys == Qt::ControlModifier) {
-        dice.RollSelectionAnchor = dice.NextRollNumber;
-        dice.NextRollNumber = clicked;
-    } else {
-        dice.RollSelectionAnchor = clicked;
-        dice.NextRollNumber = clicked;
-    }
+    ClickDiceRoll(game.State.Dice, clicked, keys == Qt::ShiftModifier || keys == Qt::ControlModifier);
     ShowCounters();
     picDiceRolls->update();
 }
@@ -486,14 +480,8 @@ void frmDiceRollFiles::NextRollEntered() {
     Game& game = TheGame();
     if (!game.Session.DiceRollFile.IsOpen())
         return;
-    DiceState& dice = game.State.Dice;
-    int64_t value = txtNextRollNum->text().toLongLong();
-    if (value > dice.RollTotal)
-        value = dice.RollTotal + 1;
-    if (value <= 0)
-        value = 1;
-    dice.NextRollNumber = static_cast<int32_t>(value);
-    dice.RollSelectionAnchor = dice.NextRollNumber;
+    const DiceState& dice = game.State.Dice;
+    EnterNextRollNumber(game.State.Dice, txtNextRollNum->text().toLongLong());
     if (dice.NextRollNumber < m_firstVisible || dice.NextRollNumber > m_firstVisible + m_pageSize)
         m_firstVisible = dice.NextRollNumber - static_cast<int32_t>(std::nearbyint(m_pageSize / 2.0));
     m_firstVisible = std::max(m_firstVisible, 1);
@@ -532,11 +520,10 @@ void frmDiceRollFiles::RecorderOptionClicked(int index) {
         optRecorderStatus[0]->setChecked(true);
         optRecorderStatus[0]->setFocus();
     }
-    game.State.Dice.RecorderMode = static_cast<RecorderModeValue>(index);
     // The table's refresh of this window follows the cursor while the recorder runs; the option only
     // switches the recorder, so the list stays where the player left it.
     const int32_t firstVisible = m_firstVisible;
-    game.Ports.Table.RecorderChanged();
+    SetRecorderMode(game, static_cast<RecorderModeValue>(index));
     m_firstVisible = firstVisible;
     ScrollBy(0);
     game.Ports.Table.RedrawTable();
@@ -556,28 +543,19 @@ void frmDiceRollFiles::AfterEdit() {
 
 void frmDiceRollFiles::ReapplySettings() {
     Game& game = TheGame();
-    DiceState& dice = game.State.Dice;
+    const DiceState& dice = game.State.Dice;
     const bool open = game.Session.DiceRollFile.IsOpen();
+    RefreshDiceRollFileState(game);
     if (open) {
-        UpdateDiceRollFile(game);
-        if (const auto length = game.Session.DiceRollFile.Length())
-            dice.RollTotal = RollTotalOfLength(*length);
         const std::string name = std::filesystem::path(dice.DiceRollFilePath).filename().string();
         setWindowTitle(QString("Dice Roll Files (%1)").arg(QString::fromStdString(name)));
-        if (dice.RollSelectionAnchor == 0)
-            dice.RollSelectionAnchor = dice.NextRollNumber;
     } else {
-        dice.NextRollNumber = 0;
-        dice.LastRollNumber = 0;
-        dice.RollSelectionAnchor = 0;
-        dice.RollTotal = 0;
-        dice.RecorderMode = RecorderModeValue::Off;
         setWindowTitle("Dice Roll Files");
     }
     optRecorderStatus[static_cast<size_t>(dice.RecorderMode)]->setChecked(true);
     const int32_t entryMode = game.State.WindowSettings.RollEntryMode == 0 ? 0 : 1;
     optInsertRolls[static_cast<size_t>(entryMode)]->setChecked(true);
-    WindowOptions& options = game.State.WindowSettings;
+    const WindowOptions& options = game.State.WindowSettings;
     for (int32_t die1 = 1; die1 <= 6; ++die1)
         for (int32_t die2 = 1; die2 <= 6; ++die2)
             mnuHighlightDie[static_cast<size_t>(die1)][static_cast<size_t>(die2)]->setChecked(
@@ -589,7 +567,7 @@ void frmDiceRollFiles::ReapplySettings() {
     if (options.RollPrintFontSize >= 1 && options.RollPrintFontSize <= 20)
         txtFontSize->setText(QString::number(options.RollPrintFontSize));
     else
-        options.RollPrintFontSize = txtFontSize->text().toInt();
+        KeepShownRollPrintFontSize(game.State.WindowSettings, txtFontSize->text().toInt());
     m_firstVisible = std::max(dice.NextRollNumber - m_pageSize / 2, 1);
     ShowCounters();
     ScrollBy(0);

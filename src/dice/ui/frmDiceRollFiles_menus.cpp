@@ -9,7 +9,9 @@
 
 #include "common/ui/window_helpers.h"
 #include "dice/dice_roll_blocks.h"
+#include "dice/dice_roll_list.h"
 #include "dice/dice_roll_recorder.h"
+#include "dice/dice_window_options.h"
 #include "game/game.h"
 #include "game/message_box.h"
 
@@ -58,9 +60,7 @@ void frmDiceRollFiles::BuildMenus() {
     mnuPaste = entry(mnuEdit, "mnuPaste", "&Paste", QKeySequence("Ctrl+V"), edit(PasteDiceRollClipboard));
     mnuDelete = entry(mnuEdit, "mnuDelete", "&Delete", Qt::Key_Delete, edit(DeleteSelectedDiceRolls));
     mnuSelectAll = entry(mnuEdit, "mnuSelectAll", "&Select All", {}, [this] {
-        DiceState& dice = TheGame().State.Dice;
-        dice.RollSelectionAnchor = 1;
-        dice.NextRollNumber = dice.RollTotal;
+        SelectAllDiceRolls(TheGame().State.Dice);
         AfterEdit();
     });
     mnuCopyTo = mnuEdit->addMenu("C&opy to");
@@ -172,7 +172,7 @@ void frmDiceRollFiles::BuildHighlightMenu() {
 }
 
 void frmDiceRollFiles::SetHighlight(int32_t die1, int32_t die2, bool on) {
-    TheGame().State.WindowSettings.HighlightCombo[static_cast<size_t>(die1)][static_cast<size_t>(die2)] = on;
+    SetHighlightCombo(TheGame().State.WindowSettings, die1, die2, on);
     mnuHighlightDie[static_cast<size_t>(die1)][static_cast<size_t>(die2)]->setChecked(on);
 }
 

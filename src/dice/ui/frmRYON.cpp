@@ -14,7 +14,9 @@
 #include "commands/roll_dice.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
+#include "dice/dice_window_options.h"
 #include "game/game.h"
+#include "game/game_modified.h"
 #include "table/interrupt_question.h"
 
 namespace rv {
@@ -110,7 +112,7 @@ void frmRYON::BuildMenu() {
         entry->setCheckable(true);
         colors->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, scheme] {
-            TheGame().State.WindowSettings.RollPadColors = static_cast<int32_t>(scheme);
+            SetRollPadColors(TheGame().State.WindowSettings, static_cast<int32_t>(scheme));
             update();
         });
         mnuColor[scheme] = entry;
@@ -122,8 +124,8 @@ void frmRYON::BuildMenu() {
 
 // Load: the menus show the saved choices; a colour scheme out of range becomes the first.
 void frmRYON::TakeOptions() {
-    WindowOptions& options = TheGame().State.WindowSettings;
-    options.RollPadColors = ValidRollPadColors(options.RollPadColors);
+    const WindowOptions& options = TheGame().State.WindowSettings;
+    SetRollPadColors(TheGame().State.WindowSettings, options.RollPadColors);
     const RollPadChoices choices = ReadRollPadOptions(options.RollPadOptions);
     mnuColor[static_cast<size_t>(options.RollPadColors)]->setChecked(true);
     mnuDisplayRYON[static_cast<size_t>(choices.Mode)]->setChecked(true);
@@ -143,7 +145,7 @@ void frmRYON::KeepOptions() {
     choices.CounterOn = mnuRollCounter->isChecked();
     choices.HyperDriveButtonOn = mnuHyperDriveButton->isChecked();
     choices.RandomButtonOn = mnuRandomButton->isChecked();
-    TheGame().State.WindowSettings.RollPadOptions = WriteRollPadOptions(choices);
+    SetRollPadChoices(TheGame().State.WindowSettings, choices);
 }
 
 void frmRYON::ReapplySettings() {
@@ -285,10 +287,8 @@ void frmRYON::PickManualRoll(int x, int y) {
             m_picked2 = 0;
             break;
     }
-    state.Dice.Die1 = dice.Die1;
-    state.Dice.Die2 = dice.Die2;
+    ChooseManualRoll(state, dice);
     repaint();
-    state.Roll.ManualRollPending = true;
     RollDice(game);
     update();
 }
@@ -310,7 +310,7 @@ void frmRYON::HyperDriveClicked() {
 }
 
 void frmRYON::CheckTableEntry(bool on) {
-    TheGame().State.Table.RollYourOwnNumbersOn = on;
+    SetRollYourOwnNumbers(TheGame().State.Table, on);
     if (QWidget* table = parentWidget()) {
         if (auto* entry = table->findChild<QAction*>("mnuRollYourOwnNumbers")) {
             const QSignalBlocker quiet(entry);
@@ -328,7 +328,7 @@ void frmRYON::showEvent(QShowEvent* event) {
 void frmRYON::closeEvent(QCloseEvent* event) {
     KeepOptions();
     CheckTableEntry(false);
-    TheGame().State.Roll.GameModified = true;
+    MarkGameModified(TheGame().State.Roll);
     StatisticsWindow::closeEvent(event);
 }
 
