@@ -16,6 +16,7 @@
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "logs/bankroll_graph_text.h"
+#include "logs/log_window_options.h"
 #include "logs/ui/bankroll_graph_picture.h"
 #include "logs/ui/graph_picture_button.h"
 #include "vocab/bet_numbers.h"
@@ -153,15 +154,11 @@ void frmBankroll::BuildControls() {
         ResetBankrollGraph(false);
     };
     picUpScaleUp->OnAction = [this] {
-        BankrollHistory& history = TheGame().State.Bankroll;
-        Trapped("Form Bankroll Move Up",
-                [&] { history.GraphTop += history.GraphScale * int64_t{GraphGridStep}; });
+        Trapped("Form Bankroll Move Up", [&] { MoveGraphUp(TheGame().State.Bankroll); });
         ResetBankrollGraph(false);
     };
     picDownScaleUp->OnAction = [this] {
-        BankrollHistory& history = TheGame().State.Bankroll;
-        Trapped("Form Bankroll Move Down",
-                [&] { history.GraphTop -= history.GraphScale * int64_t{GraphGridStep}; });
+        Trapped("Form Bankroll Move Down", [&] { MoveGraphDown(TheGame().State.Bankroll); });
         ResetBankrollGraph(false);
     };
     MakeLabel(area, "Label1", "Larger scale", {48, 11, 90, 17});
@@ -241,7 +238,7 @@ void frmBankroll::BuildHyperDriveControls() {
     style->setParent(this);
     hscrThrottle->setStyle(style);
     connect(hscrThrottle, &QScrollBar::valueChanged, this,
-            [this](int value) { TheGame().State.Roll.HyperDriveThrottle = value; });
+            [this](int value) { SetHyperDriveThrottle(TheGame().State.Roll, value); });
     QLabel* slow = MakeLabel(area, "Label10", "slow", {336, 68, 40, 14});
     QLabel* fast = MakeLabel(area, "Label12", "fast", {416, 68, 34, 14}, Qt::AlignRight | Qt::AlignTop);
     for (QLabel* label : {slow, fast})
@@ -279,7 +276,7 @@ void frmBankroll::SyncBankrollWindow() {
         HScroll2->setValue(game.Session.BankrollGraph.RefLineX[1]);
     }
     if (state.Roll.HyperDriveThrottle < 0 || state.Roll.HyperDriveThrottle > 10) {
-        state.Roll.HyperDriveThrottle = 0;
+        SetHyperDriveThrottle(state.Roll, 0);
     } else {
         const QSignalBlocker quiet(hscrThrottle);
         hscrThrottle->setValue(state.Roll.HyperDriveThrottle);
@@ -291,9 +288,8 @@ void frmBankroll::SyncBankrollWindow() {
 }
 
 void frmBankroll::ApplyColorScheme() {
-    BankrollHistory& history = TheGame().State.Bankroll;
-    if (history.GraphColorScheme < 0 || history.GraphColorScheme >= GraphColorSchemeCount)
-        history.GraphColorScheme = 0;
+    const BankrollHistory& history = TheGame().State.Bankroll;
+    SetGraphColorScheme(TheGame().State.Bankroll, history.GraphColorScheme);
     const GraphColorSet& colors = GraphColors(history.GraphColorScheme);
     const std::pair<RollNumberBox*, int> boxes[] = {{Picture1, colors.RefLine1}, {Picture2, colors.RefLine2}};
     for (const auto& [box, text] : boxes) {

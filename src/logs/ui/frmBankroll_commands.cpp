@@ -9,9 +9,11 @@
 
 #include "common/color.h"
 #include "common/ui/fonts.h"
+#include "config/settings_setters.h"
 #include "game/game.h"
 #include "game/message_box.h"
 #include "logs/bankroll_graph_text.h"
+#include "logs/log_window_options.h"
 #include "logs/ui/bankroll_graph_picture.h"
 #include "logs/ui/frmBankroll.h"
 #include "printouts/bankroll_graph_print.h"
@@ -67,7 +69,7 @@ void frmBankroll::BuildMenus() {
     connect(mnuPrint, &QMenu::aboutToShow, this, [this] { AskInterruptQuestion(TheGame()); });
     mnuAutoPrint = AddItem(mnuPrint, "mnuAutoPrint", "&Auto-Print", true);
     connect(mnuAutoPrint, &QAction::triggered, this, [this](bool on) {
-        TheGame().State.Bankroll.GraphAutoPrintOn = on;
+        SetGraphAutoPrint(TheGame().State.Bankroll, on);
         lblAutoPrint->setVisible(on);
     });
     mnuPrintNow = AddItem(mnuPrint, "mnuPrintNow", "Print &Now");
@@ -84,7 +86,7 @@ void frmBankroll::BuildMenus() {
         item->setObjectName(QString("mnuAutoAdjustType(%1)").arg(k));
         mnuAutoAdjustType[static_cast<size_t>(k)] = item;
         connect(item, &QAction::triggered, this, [this, k] {
-            TheGame().State.Bankroll.GraphAdjustType = k;
+            SetGraphAdjustType(TheGame().State.Bankroll, k);
             for (int j = 0; j < 3; ++j)
                 mnuAutoAdjustType[static_cast<size_t>(j)]->setChecked(j == k);
             if (k > 0)
@@ -99,7 +101,7 @@ void frmBankroll::BuildMenus() {
         item->setObjectName(QString("mnuGraphType(%1)").arg(k));
         mnuGraphType[static_cast<size_t>(k)] = item;
         connect(item, &QAction::triggered, this, [this, k] {
-            TheGame().State.Bankroll.GraphStyle = k;
+            SetGraphStyle(TheGame().State.Bankroll, k);
             for (int j = 0; j < 3; ++j)
                 mnuGraphType[static_cast<size_t>(j)]->setChecked(j == k);
             ResetBankrollGraph(false);
@@ -112,7 +114,7 @@ void frmBankroll::BuildMenus() {
         item->setObjectName(QString("mnuSetColor(%1)").arg(k));
         mnuSetColor[static_cast<size_t>(k)] = item;
         connect(item, &QAction::triggered, this, [this, k] {
-            TheGame().State.Bankroll.GraphColorScheme = k;
+            SetGraphColorScheme(TheGame().State.Bankroll, k);
             ApplyColorScheme();
             ResetBankrollGraph(false);
             clientArea->update();
@@ -120,12 +122,12 @@ void frmBankroll::BuildMenus() {
     }
     mnuDisplayGridLines = AddItem(mnuOptions, "mnuDisplayGridLines", "Display &Grid Lines", true);
     connect(mnuDisplayGridLines, &QAction::triggered, this, [this](bool on) {
-        TheGame().State.Bankroll.GraphGridLinesOn = on;
+        SetGraphGridLines(TheGame().State.Bankroll, on);
         ResetBankrollGraph(false);
     });
     mnuDisplayRefLines = AddItem(mnuOptions, "mnuDisplayRefLines", "Display &Reference Lines", true);
     connect(mnuDisplayRefLines, &QAction::triggered, this, [this](bool on) {
-        TheGame().State.Bankroll.GraphRefLinesOn = on;
+        SetGraphRefLines(TheGame().State.Bankroll, on);
         for (QWidget* control :
              std::initializer_list<QWidget*>{HScroll1, HScroll2, Picture1, Picture2, Picture3})
             control->setVisible(on);
@@ -136,22 +138,18 @@ void frmBankroll::BuildMenus() {
     connect(mnuDisplayAverage, &QAction::triggered, this, [this](bool on) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         GameState& state = TheGame().State;
-        state.Bankroll.GraphAverageOn = on;
+        SetGraphAverage(state.Bankroll, on, state.Bets.BetAmount[bet::Bankroll]);
         lblMovingAverage->setVisible(on);
         if (on)
             lblMovingAverage->setText(MovingAverageCaption());
-        else
-            ComputeBankrollHighLow(state.Bankroll, state.Bets.BetAmount[bet::Bankroll]);
         ResetBankrollGraph(false);
         QApplication::restoreOverrideCursor();
     });
     mnuSetAverage = AddItem(mnuOptions, "mnuSetAverage", "Set M&oving Average ...");
     connect(mnuSetAverage, &QAction::triggered, this, [this] { SetAverageLength(); });
     mnuShowLoggedMessages = AddItem(mnuOptions, "mnuShowLoggedMessages", "Show A&uto-Bet Messages", true);
-    connect(mnuShowLoggedMessages, &QAction::triggered, this, [this](bool on) {
-        int32_t& flags = TheGame().State.Settings.NoticeFlags;
-        flags = on ? (flags | 16) : (flags & 15);
-    });
+    connect(mnuShowLoggedMessages, &QAction::triggered, this,
+            [this](bool on) { SetAutoBetHyperDriveMessages(TheGame().State.Settings, on); });
 
     mnuStatistics = menuBar->addMenu("&Statistics");
     mnuStatistics->setObjectName("mnuStatistics");
@@ -208,8 +206,7 @@ void frmBankroll::SetAverageLength() {
     if (answer.Answer == MessageBoxAnswer::Cancel)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const double typed = std::clamp(answer.InputAmount.ToDouble(), 0.0, static_cast<double>(GraphPoints));
-    state.Bankroll.GraphAverageRolls = static_cast<int32_t>(std::nearbyint(typed));
+    SetGraphAverageRolls(state.Bankroll, answer.InputAmount.ToDouble());
     if (state.Bankroll.GraphAverageOn)
         lblMovingAverage->setText(MovingAverageCaption());
     ResetBankrollGraph(false);

@@ -19,6 +19,7 @@
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/events_log_view.h"
+#include "logs/log_window_options.h"
 #include "printouts/events_log_printout.h"
 
 namespace rv {
@@ -170,12 +171,12 @@ void frmEventsLog::BuildMenus() {
     mnuFont = options->addMenu("F&ont");
     mnuFont->setObjectName("mnuFont");
     mnuFontItalic = command(mnuFont, "mnuFontItalic", "&Italic", [this] {
-        TheGame().State.EventsLog.EventsLogItalicOn = mnuFontItalic->isChecked();
+        SetEventsLogItalic(TheGame().State.EventsLog, mnuFontItalic->isChecked());
         ApplyFont();
     });
     mnuFontItalic->setCheckable(true);
     mnuFontBold = command(mnuFont, "mnuFontBold", "&Bold", [this] {
-        TheGame().State.EventsLog.EventsLogBoldOn = mnuFontBold->isChecked();
+        SetEventsLogBold(TheGame().State.EventsLog, mnuFontBold->isChecked());
         ApplyFont();
     });
     mnuFontBold->setCheckable(true);
@@ -249,10 +250,11 @@ void frmEventsLog::ApplyFont() {
 }
 
 void frmEventsLog::FontSizeCommand(EventsLogFontCommand command) {
-    EventsLogState& log = TheGame().State.EventsLog;
+    const EventsLogState& log = TheGame().State.EventsLog;
     const int32_t current =
         command == EventsLogFontCommand::Saved ? log.EventsLogFontSize : m_viewFont.pointSize();
-    log.EventsLogFontSize = EventsLogFontSizeAfter(command, current, log.EventsLogFontSize);
+    SetEventsLogFontSize(TheGame().State.EventsLog,
+                         EventsLogFontSizeAfter(command, current, log.EventsLogFontSize));
     const auto checked = static_cast<size_t>(CheckedEventsLogFontSize(log.EventsLogFontSize));
     for (size_t i = 0; i < mnuFontSize.size(); ++i)
         mnuFontSize[i]->setChecked(i == checked);
@@ -331,17 +333,16 @@ void frmEventsLog::Repaint() {
 
 void frmEventsLog::VerticalChanged(int value) {
     m_scrollBusy = true;
-    int32_t& top = TheGame().State.EventsLog.EventsLogTopLine;
-    top = static_cast<int32_t>(std::min<int64_t>(
-        EventsLogTopLineAfterChange(ScrollableLines(), top, value, m_scrollTag), INT32_MAX));
+    EventsLogState& log = TheGame().State.EventsLog;
+    SetEventsLogTopLine(
+        log, EventsLogTopLineAfterChange(ScrollableLines(), log.EventsLogTopLine, value, m_scrollTag));
     m_scrollTag = value;
     Repaint();
     m_scrollBusy = false;
 }
 
 void frmEventsLog::VerticalDragged(int value) {
-    TheGame().State.EventsLog.EventsLogTopLine = static_cast<int32_t>(
-        std::min<int64_t>(EventsLogTopLineWhileDragging(ScrollableLines(), value), INT32_MAX));
+    SetEventsLogTopLine(TheGame().State.EventsLog, EventsLogTopLineWhileDragging(ScrollableLines(), value));
     m_scrollTag = value;
     Repaint();
 }
@@ -496,7 +497,7 @@ void frmEventsLog::closeEvent(QCloseEvent* event) {
 void frmEventsLog::AfterFileCommand() {
     m_indexCancelled = false;
     ApplyCaption();
-    TheGame().State.EventsLog.EventsLogTopLine = 1;
+    SetEventsLogTopLine(TheGame().State.EventsLog, 1);
     m_screen = {};
     SetVerticalBar(1, 1);
     picEventsLog->setFocus();

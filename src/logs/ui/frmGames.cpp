@@ -23,6 +23,7 @@
 #include "game/message_box.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
+#include "logs/log_window_options.h"
 #include "printouts/games_log_printouts.h"
 #include "stats/ui/statistics_controls.h"
 
@@ -141,7 +142,7 @@ frmGames::frmGames(Game& game, StatisticsRefresh& refresh, QWidget* table)
 
     // Loading: the view list, the caption, the include boxes, the view, the bar width and the raw data's
     // scroll bar. The statistics are figured at the first activation.
-    GamesLogState& options = game.State.GamesLog;
+    const GamesLogState& options = game.State.GamesLog;
     for (int32_t i = 0; i < GameResultValueCount; ++i)
         cmbView->addItem(ToQString(GameResultCaption(i)), i);
     cmbView->setCurrentIndex(options.GamesLogView >= 1 && options.GamesLogView <= 31 ? options.GamesLogView
@@ -384,12 +385,10 @@ void frmGames::Activated() {
 }
 
 void frmGames::closeEvent(QCloseEvent* event) {
-    GamesLogState& options = TheGame().State.GamesLog;
     int32_t bits = 0;
     for (int i = 0; i < 3; ++i)
         bits += chkInclude[static_cast<size_t>(i)]->isChecked() ? 1 << i : 0;
-    options.GamesLogOptions = bits + (m_dataView ? 8 : 0);
-    options.GamesLogView = cmbView->currentIndex();
+    SetGamesLogView(TheGame().State.GamesLog, bits + (m_dataView ? 8 : 0), cmbView->currentIndex());
     StatisticsWindow::closeEvent(event);
 }
 
