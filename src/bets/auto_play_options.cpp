@@ -234,4 +234,60 @@ void ToggleComeOutStates(Game& game, std::span<const int32_t> bets) {
     ResetWorkingStates(game);
 }
 
+void SetAdjustBias(AutoPlayState& autoPlay, BiasList list, AdjustBias bias) {
+    (list == BiasList::Lay      ? autoPlay.LayBias
+     : list == BiasList::Place  ? autoPlay.PlaceBias
+     : list == BiasList::DoOdds ? autoPlay.DoOddsBias
+                                : autoPlay.DontOddsBias) = bias;
+}
+
+void SetAutoRemovePlaceBets(AutoPlayState& autoPlay, bool on) {
+    autoPlay.AutoRemovePlaceBetsOn = on;
+}
+
+void SetWinningBetsHandling(AutoPlayState& autoPlay, int32_t handling) {
+    autoPlay.WinningBetsHandling = handling;
+}
+
+void SetLosingBetsHandling(AutoPlayState& autoPlay, int32_t handling) {
+    autoPlay.LosingBetsHandling = handling;
+}
+
+void SetAutoStop(AutoPlayState& autoPlay, int32_t item, bool on) {
+    autoPlay.AutoStopOn[static_cast<size_t>(item)] = on;
+}
+
+void SetAutoRollDelay(AutoPlayState& autoPlay, int32_t delay) {
+    autoPlay.AutoRollDelay = delay;
+}
+
+void SetAutoRollCount(AutoPlayState& autoPlay, int32_t count) {
+    autoPlay.AutoRollCount = count;
+}
+
+void RestartAutoRolls(AutoPlayState& autoPlay) {
+    autoPlay.AutoRollsLeft = autoPlay.AutoRollCount;
+}
+
+void StepRuleOperator(Game& game, int32_t slot) {
+    ModifyRule& rule = AutoPlayRule(game, slot);
+    rule.Operator = NextRuleOperator(rule.Operator);
+}
+
+void StepRuleUnit(Game& game, int32_t slot) {
+    ModifyRule& rule = AutoPlayRule(game, slot);
+    rule.UnitCode = NextRuleUnit(rule.UnitCode, IsBetRuleSlot(slot));
+}
+
+void SetRuleAmount(Game& game, int32_t slot, Money amount) {
+    AutoPlayRule(game, slot).Amount = amount;
+}
+
+void TakeShownRuleCodes(Game& game, int32_t slot) {
+    ModifyRule& rule = AutoPlayRule(game, slot);
+    if (!IsBetRuleSlot(slot))
+        rule.Operator = ShownRuleOperator(rule.Operator);
+    rule.UnitCode = ShownRuleUnit(rule.UnitCode, IsBetRuleSlot(slot));
+}
+
 }  // namespace rv

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/color.h"
+#include "common/money.h"
 #include "vocab/auto_play_state.h"
 
 namespace rv {
@@ -86,6 +87,24 @@ void SetAutoTakeFullOdds(Game& game, bool on);
 void SetAutoLayFullOdds(Game& game, bool on);
 // "A&uto-Roll Dice": switched on with a run part done, asks whether to go on with the rolls left.
 void SetAutoRoll(Game& game, bool on);
+
+// The options that only store the player's choice.
+void SetAdjustBias(AutoPlayState& autoPlay, BiasList list, AdjustBias bias);
+void SetAutoRemovePlaceBets(AutoPlayState& autoPlay, bool on);
+void SetWinningBetsHandling(AutoPlayState& autoPlay, int32_t handling);
+void SetLosingBetsHandling(AutoPlayState& autoPlay, int32_t handling);
+void SetAutoStop(AutoPlayState& autoPlay, int32_t item, bool on);
+void SetAutoRollDelay(AutoPlayState& autoPlay, int32_t delay);
+void SetAutoRollCount(AutoPlayState& autoPlay, int32_t count);
+// The run starts again: as many rolls left as the count.
+void RestartAutoRolls(AutoPlayState& autoPlay);
+
+// A rule button clicked: the next operator, the next unit; and the amount typed.
+void StepRuleOperator(Game& game, int32_t slot);
+void StepRuleUnit(Game& game, int32_t slot);
+void SetRuleAmount(Game& game, int32_t slot, Money amount);
+// What the window's activation shows on the rule buttons becomes the rule's codes.
+void TakeShownRuleCodes(Game& game, int32_t slot);
 
 // The come-out list's buttons: the bets get the state, or each its opposite; the working states follow.
 void SetComeOutStates(Game& game, std::span<const int32_t> bets, bool works);

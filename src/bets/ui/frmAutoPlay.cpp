@@ -25,6 +25,7 @@
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
+#include "game/game_modified.h"
 #include "game/last_error.h"
 
 namespace rv {
@@ -242,13 +243,11 @@ void frmAutoPlay::BuildAdjustControls() {
         QComboBox** Member;
         const char* Name;
         BiasList Lines;
-        AdjustBias AutoPlayState::*Variable;
     };
-    const BiasDesign lists[] = {
-        {&cmbLayBias, "cmbLayBias", BiasList::Lay, &AutoPlayState::LayBias},
-        {&cmbPlaceBias, "cmbPlaceBias", BiasList::Place, &AutoPlayState::PlaceBias},
-        {&cmbDoBias, "cmbDoBias", BiasList::DoOdds, &AutoPlayState::DoOddsBias},
-        {&cmbDontBias, "cmbDontBias", BiasList::DontOdds, &AutoPlayState::DontOddsBias}};
+    const BiasDesign lists[] = {{&cmbLayBias, "cmbLayBias", BiasList::Lay},
+                                {&cmbPlaceBias, "cmbPlaceBias", BiasList::Place},
+                                {&cmbDoBias, "cmbDoBias", BiasList::DoOdds},
+                                {&cmbDontBias, "cmbDontBias", BiasList::DontOdds}};
     int top = ContentTop + 88;
     for (const BiasDesign& design : lists) {
         auto* list = new BiasComboBox(this);
@@ -256,9 +255,9 @@ void frmAutoPlay::BuildAdjustControls() {
         list->setGeometry(LeftColumn, top, LeftWidth, 22);
         for (const std::string& line : BiasListLines(design.Lines))
             list->addItem(ToQString(line));
-        const auto variable = design.Variable;
-        connect(list, &QComboBox::activated, this, [this, variable](int index) {
-            m_game.State.AutoPlay.*variable = static_cast<AdjustBias>(index);
+        const BiasList which = design.Lines;
+        connect(list, &QComboBox::activated, this, [this, which](int index) {
+            SetAdjustBias(m_game.State.AutoPlay, which, static_cast<AdjustBias>(index));
         });
         *design.Member = list;
         top += 25;
@@ -275,7 +274,7 @@ void frmAutoPlay::BuildAdjustControls() {
         {&chkAutoTakeFullOdds, "chkAutoTakeFullOdds", " Auto-&Take Full Odds", &SetAutoTakeFullOdds},
         {&chkAutoLayFullOdds, "chkAutoLayFullOdds", " Auto-&Lay Full Odds", &SetAutoLayFullOdds},
         {&chkAutoRemovePlaceBets, "chkAutoRemovePlaceBets", " Auto-Remove &Place Bets",
-         [](Game& game, bool on) { game.State.AutoPlay.AutoRemovePlaceBetsOn = on; }}};
+         [](Game& game, bool on) { SetAutoRemovePlaceBets(game.State.AutoPlay, on); }}};
     top += 4;
     for (const CheckDesign& design : checks) {
         auto* check = new QCheckBox(design.Caption, this);
@@ -323,8 +322,10 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
             QString(winning ? "optHandleWinningBets(%1)" : "optHandleLosingBets(%1)").arg(i));
         option->setGeometry(12, 20 + HandlingRowHeight * i, i >= 6 ? 96 : RightWidth - 20, 22);
         connect(option, &QRadioButton::clicked, this, [this, winning, i] {
-            (winning ? m_game.State.AutoPlay.WinningBetsHandling : m_game.State.AutoPlay.LosingBetsHandling) =
-                i;
+            if (winning)
+                SetWinningBetsHandling(m_game.State.AutoPlay, i);
+            else
+                SetLosingBetsHandling(m_game.State.AutoPlay, i);
         });
         options[i] = option;
     }
@@ -338,8 +339,7 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
             QPushButton* op = MakeRuleButton(frame, QString("cmdMathOperator(%1)").arg(slot), 110, top, 22);
             op->setFont(ArialFont(12));
             connect(op, &QPushButton::clicked, this, [this, slot] {
-                ModifyRule& rule = AutoPlayRule(m_game, slot);
-                rule.Operator = NextRuleOperator(rule.Operator);
+                StepRuleOperator(m_game, slot);
                 ShowRuleButtons(slot);
                 ColourRuleAmount(slot);
             });
@@ -353,7 +353,7 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
         connect(amount, &QLineEdit::textChanged, this, [this, slot](const QString& text) {
             ColourRuleAmount(slot);
             try {
-                AutoPlayRule(m_game, slot).Amount = Money::FromDouble(LeadingNumber(text.toStdString()));
+                SetRuleAmount(m_game, slot, Money::FromDouble(LeadingNumber(text.toStdString())));
             } catch (const TrappedError& error) {
                 RecordTrappedError(m_game.Session, error, "Form Auto-Play txtModifyAmount");
             }
@@ -361,8 +361,7 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
         txtModifyAmount[index] = amount;
         QPushButton* units = MakeRuleButton(frame, QString("cmdUnits(%1)").arg(slot), 200, top, 78);
         connect(units, &QPushButton::clicked, this, [this, slot] {
-            ModifyRule& rule = AutoPlayRule(m_game, slot);
-            rule.UnitCode = NextRuleUnit(rule.UnitCode, IsBetRuleSlot(slot));
+            StepRuleUnit(m_game, slot);
             ShowRuleButtons(slot);
         });
         cmdUnits[index] = units;
@@ -429,12 +428,12 @@ void frmAutoPlay::BuildAutoRollPanel() {
             SetTextColour(box, QPalette::Text, ColorBySign(text.toStdString()));
             AutoPlayState& autoPlay = m_game.State.AutoPlay;
             if (!count) {
-                autoPlay.AutoRollDelay = entry.Value;
+                SetAutoRollDelay(autoPlay, entry.Value);
                 return;
             }
-            autoPlay.AutoRollCount = entry.Value;
+            SetAutoRollCount(autoPlay, entry.Value);
             if (!m_fillingControls) {
-                autoPlay.AutoRollsLeft = autoPlay.AutoRollCount;
+                RestartAutoRolls(autoPlay);
                 ShowRollsLeft();
             }
         });
@@ -450,7 +449,7 @@ void frmAutoPlay::BuildAutoRollPanel() {
         if (m_fillingControls)
             return;
         for (int i = 0; i < AutoStopItems; ++i)
-            m_game.State.AutoPlay.AutoStopOn[static_cast<size_t>(i)] = listAutoStop->item(i)->isSelected();
+            SetAutoStop(m_game.State.AutoPlay, i, listAutoStop->item(i)->isSelected());
     });
     auto* stopLabel = new QLabel("Auto-&Stop Rolling on:", panel);
     stopLabel->setGeometry(8, 66, LeftWidth - 16, 20);
@@ -600,7 +599,7 @@ void frmAutoPlay::UpdateAfterRolls() {
 
 void frmAutoPlay::Activate() {
     m_fillingControls = true;
-    AutoPlayState& autoPlay = m_game.State.AutoPlay;
+    const AutoPlayState& autoPlay = m_game.State.AutoPlay;
     ActivationStep(m_game, [&] {
         for (int i = 0; i < AutoStopItems; ++i)
             listAutoStop->item(i)->setSelected(autoPlay.AutoStopOn[static_cast<size_t>(i)]);
@@ -645,10 +644,7 @@ void frmAutoPlay::Activate() {
         // The buttons show what a click from the stored code's predecessor gives, which puts a code
         // outside their cycle back at its start.
         for (int32_t slot = FirstAutoPlayRuleSlot; slot <= LastAutoPlayRuleSlot; ++slot) {
-            ModifyRule& rule = AutoPlayRule(m_game, slot);
-            if (!IsBetRuleSlot(slot))
-                rule.Operator = ShownRuleOperator(rule.Operator);
-            rule.UnitCode = ShownRuleUnit(rule.UnitCode, IsBetRuleSlot(slot));
+            TakeShownRuleCodes(m_game, slot);
             ShowRuleButtons(slot);
             ColourRuleAmount(slot);
         }
@@ -720,7 +716,7 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
 frmAutoPlay& ShowAutoPlayWindow(Game& game, StatisticsRefresh& refresh, QPointer<frmAutoPlay>& window,
                                 QWidget* table) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    game.State.Roll.GameModified = true;
+    MarkGameModified(game.State.Roll);
     if (window.isNull())
         window = new frmAutoPlay(game, refresh, table);
     window->show();
