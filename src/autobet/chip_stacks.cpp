@@ -174,4 +174,12 @@ void PrintChipStacks(Game& game) {
     job.Finish();
 }
 
+void SetShowZeroStacks(WindowOptions& options, bool on) {
+    options.ShowZeroStacksOn = on;
+}
+
+void SetStackValuesTopRow(WindowOptions& options, int32_t row) {
+    options.StackValuesTopRow = row;
+}
+
 }  // namespace rv

@@ -9,6 +9,7 @@
 namespace rv {
 
 class Game;
+struct WindowOptions;
 
 // What the Chip-Stacks window does to the 100 chip stacks: stack n's value is the bet amount at
 // 100 + n, its name is the script's chip-stack name n.
@@ -32,6 +33,10 @@ void AskToClearChipStacks(Game& game, ChipStackClearing clearing);
 // the first equal pair, and nothing changes. Otherwise the four slots show the stacks, the chips of
 // the stacks shown until now leave the table, and 0 is returned.
 int32_t SetVisibleChipStacks(Game& game, const std::array<int32_t, 5>& numbers);
+
+// The window's view options, which the game file keeps: whether 0 values show, and the first row.
+void SetShowZeroStacks(WindowOptions& options, bool on);
+void SetStackValuesTopRow(WindowOptions& options, int32_t row);
 
 // The Chip-Stacks printout: every stack's number, value and name, after "Confirm ready to print?".
 void PrintChipStacks(Game& game);

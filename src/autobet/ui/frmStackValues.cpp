@@ -19,6 +19,7 @@
 #include "common/ui/window_helpers.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
+#include "game/game_modified.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {
@@ -81,7 +82,7 @@ frmStackValues::frmStackValues(Game& game, StatisticsRefresh& refresh, QWidget* 
     m_placeWhenActivated = game.State.Windows.ChipStacksWindow;
     ReapplySettings();
     // The window counts as a change of the game as soon as it opens.
-    game.State.Roll.GameModified = true;
+    MarkGameModified(game.State.Roll);
 }
 
 int frmStackValues::ListTop() const {
@@ -122,7 +123,7 @@ void frmStackValues::BuildList() {
     VScroll1->setMinimum(0);
     VScroll1->setSingleStep(1);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
-        TheGame().State.WindowSettings.StackValuesTopRow = value;
+        SetStackValuesTopRow(TheGame().State.WindowSettings, value);
         txtChipStackInput->move(txtChipStackInput->x(), (m_stack - value) * RowHeight);
         picChipStacks->update();
     });
@@ -346,19 +347,19 @@ void frmStackValues::changeEvent(QEvent* event) {
     if (event->type() != QEvent::ActivationChange)
         return;
     // A window moved or sized since it was activated makes the game changed when it loses the focus.
-    WindowPlace& place = TheGame().State.Windows.ChipStacksWindow;
+    const WindowPlace& place = TheGame().State.Windows.ChipStacksWindow;
     if (isActiveWindow()) {
         m_placeWhenActivated = place;
     } else if (place.Left != m_placeWhenActivated.Left || place.Top != m_placeWhenActivated.Top ||
                place.Width != m_placeWhenActivated.Width || place.Height != m_placeWhenActivated.Height) {
-        TheGame().State.Roll.GameModified = true;
+        MarkGameModified(TheGame().State.Roll);
         m_placeWhenActivated = place;
     }
 }
 
 void frmStackValues::closeEvent(QCloseEvent* event) {
     StatisticsWindow::closeEvent(event);
-    TheGame().State.Roll.GameModified = true;
+    MarkGameModified(TheGame().State.Roll);
 }
 
 }  // namespace rv

@@ -69,7 +69,7 @@ void frmStackValues::BuildMenus() {
     mnuOptions->setObjectName("mnuOptions");
     mnuDisplayZero =
         entry(mnuOptions, "mnuDisplayZero", "Display &Zero Amounts", QKeySequence("Ctrl+Z"), [this] {
-            TheGame().State.WindowSettings.ShowZeroStacksOn = mnuDisplayZero->isChecked();
+            SetShowZeroStacks(TheGame().State.WindowSettings, mnuDisplayZero->isChecked());
             AfterBulkChange();
             if (txtChipStackInput->hasFocus() && !EditingName())
                 txtChipStackInput->selectAll();
