@@ -20,10 +20,12 @@
 #include "common/window_geometry.h"
 #include "config/ui/frmConfigure.h"
 #include "game/game.h"
+#include "game/game_modified.h"
 #include "game/message_box.h"
 #include "table/interrupt_question.h"
 #include "table/table_commands.h"
 #include "table/table_picture.h"
+#include "table/table_window_setters.h"
 #include "table/ui/qt_text_renderer.h"
 #include "table/ui/rotating_dice.h"
 #include "table/ui/table_layout_widget.h"
@@ -286,7 +288,7 @@ void frmCrapTable::BuildMenus() {
     // the menu (or closing the pad) is a change to save.
     for (const char* name : {"mnuDiceRollFiles", "mnuRollYourOwnNumbers"})
         connect(findChild<QAction*>(name), &QAction::triggered, this,
-                [this] { m_game.State.Roll.GameModified = true; });
+                [this] { MarkGameModified(m_game.State.Roll); });
 
     connect(findChild<QAction*>("mnuConfigure"), &QAction::triggered, this, &frmCrapTable::ShowConfigure);
 
@@ -307,7 +309,7 @@ void frmCrapTable::ShowConfigure() {
     frmConfigure configure(m_game, this, &Picture());
     QApplication::restoreOverrideCursor();
     configure.exec();
-    m_game.State.Roll.GameModified = true;
+    MarkGameModified(m_game.State.Roll);
     m_game.Ports.Table.RefreshAllWindows();
 }
 
@@ -326,9 +328,9 @@ void frmCrapTable::PlaceTablePicture() {
 
 // The window's state and, while it is normal, its place and size are kept for the game file.
 void frmCrapTable::RememberPlace() {
-    m_game.State.Windows.TableWindowState = isMinimized()   ? TableWindowStateValue::Minimised
-                                            : isMaximized() ? TableWindowStateValue::Maximised
-                                                            : TableWindowStateValue::Normal;
+    SetTableWindowState(m_game.State.Windows, isMinimized()   ? TableWindowStateValue::Minimised
+                                              : isMaximized() ? TableWindowStateValue::Maximised
+                                                              : TableWindowStateValue::Normal);
     if (!isVisible())
         return;
     TableState& table = m_game.State.Table;

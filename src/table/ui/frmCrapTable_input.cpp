@@ -9,6 +9,7 @@
 
 #include "bets/table_bets.h"
 #include "game/game.h"
+#include "game/game_modified.h"
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/key_in_box.h"
@@ -89,7 +90,7 @@ void frmCrapTable::ShowKeyInBox(bool shown) {
         picLayout->setFocus();
     }
     m_game.Ports.Table.DrawStatusLine();
-    m_game.State.Roll.GameModified = true;
+    MarkGameModified(m_game.State.Roll);
 }
 
 bool frmCrapTable::CommitKeyIn() {

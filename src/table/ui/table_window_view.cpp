@@ -16,6 +16,7 @@
 #include "printouts/bankroll_graph_print.h"
 #include "stats/statistics_up_to_date.h"
 #include "table/table_picture.h"
+#include "table/table_window_setters.h"
 #include "table/ui/table_layout_widget.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/chip_display_list.h"
@@ -118,7 +119,7 @@ void TableWindowView::RecorderChanged() {
 
 void TableWindowView::DrawDiceAtRest() {
     m_picture.DrawDiceAtRest(m_game.State);
-    m_game.State.Table.DiceAtRest = true;
+    MarkDiceAtRest(m_game.State.Table);
     Show();
 }
 
