@@ -12,9 +12,9 @@
 #include <QSignalBlocker>
 
 #include "commands/roll_dice.h"
-#include "common/ui/fonts.h"
-#include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "table/interrupt_question.h"
 
 namespace rv {

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "common/color.h"
-#include "common/ui/fonts.h"
 #include "game/game.h"
 #include "game/message_box.h"
+#include "kit/ui/fonts.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/ui/bankroll_graph_picture.h"
 #include "logs/ui/frmBankroll.h"

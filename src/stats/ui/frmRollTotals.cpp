@@ -8,10 +8,11 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "printouts/roll_totals_printout.h"
 #include "stats/roll_figure_text.h"
 #include "stats/statistics_up_to_date.h"
