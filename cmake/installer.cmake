@@ -1,5 +1,6 @@
 # rvinstall: its Qt-free core (flow texts, folder rules, copy list, desktop entries, layouts), its
-# windows, and the program. None of it links the game's libraries; the widget kit it shares with them.
+# windows, and the program. None of it links the game's libraries; the widget kit (rvkit, rvkitui) it
+# shares with them.
 file(GLOB RV_INSTALL_CORE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/installer/*.cpp)
 add_library(rvinstallcore STATIC ${RV_INSTALL_CORE_SOURCES})
 target_include_directories(rvinstallcore PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -15,7 +16,7 @@ if(RV_BUILD_UI)
   # The pictures drawn in code, shared by the windows and the build step below.
   add_library(rvinstallpictures STATIC src/installer/ui/installer_pictures.cpp src/installer/ui/installer_pictures.h)
   target_include_directories(rvinstallpictures PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(rvinstallpictures PUBLIC Qt6::Gui)
+  target_link_libraries(rvinstallpictures PUBLIC rvkitui Qt6::Gui)
 
   # The backdrop shows the game's own table picture. A build step draws it with the game's code
   # into a PNG that the installer's windows carry as a resource, so rvinstall needs none of the game.
@@ -36,7 +37,7 @@ if(RV_BUILD_UI)
        ${PROJECT_SOURCE_DIR}/src/installer/ui/*.h)
   list(FILTER RV_INSTALL_UI_SOURCES EXCLUDE REGEX "/installer_pictures\\.")
   add_library(rvinstallui STATIC ${RV_INSTALL_UI_SOURCES})
-  target_link_libraries(rvinstallui PUBLIC rvinstallcore rvinstallpictures Qt6::Widgets Qt6::Gui)
+  target_link_libraries(rvinstallui PUBLIC rvinstallcore rvinstallpictures rvkitui Qt6::Widgets Qt6::Gui)
   set_source_files_properties(${RV_INSTALL_PICTURES}/table.png PROPERTIES GENERATED TRUE)
   qt_add_resources(rvinstallui installer_table PREFIX /installer BASE ${RV_INSTALL_PICTURES}
                    FILES ${RV_INSTALL_PICTURES}/table.png)

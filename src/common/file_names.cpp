@@ -16,14 +16,6 @@ std::string DoubleAmpersands(std::string_view text) {
     return result;
 }
 
-std::string TrimBlanks(std::string_view text) {
-    const size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos)
-        return {};
-    const size_t end = text.find_last_not_of(" \t");
-    return std::string(text.substr(begin, end - begin + 1));
-}
-
 std::string FileNameFromPath(std::string& path) {
     path = TrimBlanks(path);
     const size_t separator = path.find_last_of("/\\");

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/trim_blanks.h"
+
 namespace rv {
 
 // Every "&" doubled, so that a file name shows literally in a label, caption or message.
@@ -14,9 +16,6 @@ std::string DoubleAmpersands(std::string_view text);
 // file name after its last separator. Both "/" and "\" separate, since paths stored by older
 // game files use "\". The case is kept: file systems here are case-sensitive.
 std::string FileNameFromPath(std::string& path);
-
-// A text without the blanks around it.
-std::string TrimBlanks(std::string_view text);
 
 // Case-insensitive comparison of two names, for fixed names such as "default.bet".
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

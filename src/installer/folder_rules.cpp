@@ -25,14 +25,6 @@ std::string DefaultInstallFolder(const std::string& home) {
     return folder + "/Rolvenna";
 }
 
-std::string TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 namespace {
 
 FolderAcceptance Refused(std::errc code, std::string_view folder, std::string_view cause) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/trim_blanks.h"
 #include "installer/installer_error.h"
 
 namespace rv::installer {
@@ -16,9 +17,6 @@ std::string SourceFolderOf(const std::filesystem::path& executable);
 // The folder the chooser offers first: "Rolvenna" in the home folder; empty when there is no home
 // folder (or only the root), so that the player names one.
 std::string DefaultInstallFolder(const std::string& home);
-
-// The target text without blanks before or after it.
-std::string TrimBlanks(std::string_view text);
 
 enum class FolderCheck { Accepted, MissingName, FolderError };
 

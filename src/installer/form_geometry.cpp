@@ -5,32 +5,9 @@
 #include <string>
 
 #include "installer/installer_error.h"
+#include "kit/window_geometry.h"
 
 namespace rv::installer {
-
-void ScaleFormForDpi(FormGeometry& form, std::vector<ControlGeometry>& controls, int twipsPerPixelX,
-                     int twipsPerPixelY) {
-    if (twipsPerPixelX > 14)
-        return;
-    const double x = twipsPerPixelX;
-    const double y = twipsPerPixelY;
-    form.OuterWidth = form.OuterWidth / DesignTwipsPerPixel * x;
-    // The frame and caption keep their height; the inside is scaled.
-    form.OuterHeight =
-        form.OuterHeight - form.InnerHeight * y + y * (y * form.InnerHeight / DesignTwipsPerPixel);
-    form.InnerHeight = form.InnerHeight * y / DesignTwipsPerPixel;
-    form.FontSize = form.FontSize * x / DesignTwipsPerPixel;
-    for (ControlGeometry& control : controls) {
-        control.FontSize = y * control.FontSize / DesignTwipsPerPixel;
-        if (control.ControlKind != ControlGeometry::Kind::PictureWithImage) {
-            control.Height = y * control.Height / DesignTwipsPerPixel;
-            if (control.ControlKind != ControlGeometry::Kind::VerticalScrollBar)
-                control.Width = x * control.Width / DesignTwipsPerPixel;
-        }
-        control.Left = x * control.Left / DesignTwipsPerPixel;
-        control.Top = y * control.Top / DesignTwipsPerPixel;
-    }
-}
 
 PixelPoint PlaceOnBackdrop(const PixelRect& backdrop, int width, int height, int innerHeight, int screenWidth,
                            int screenHeight, bool keepOnScreen) {
@@ -38,15 +15,7 @@ PixelPoint PlaceOnBackdrop(const PixelRect& backdrop, int width, int height, int
                      backdrop.Top + backdrop.Height / 2 - innerHeight / 2};
     if (!keepOnScreen)
         return place;
-    constexpr int BottomMargin = 500 / DesignTwipsPerPixel;
-    if (place.X < 0)
-        place.X = 0;
-    if (place.X + width > screenWidth)
-        place.X = screenWidth - width;
-    if (place.Y < 0)
-        place.Y = 0;
-    if (place.Y + height + BottomMargin > screenHeight)
-        place.Y = screenHeight - height - BottomMargin;
+    KeepDialogOnScreen(place.X, place.Y, width, height, screenWidth, screenHeight, 500 / TwipsPerPixel);
     return place;
 }
 
@@ -95,34 +64,8 @@ ChooserLayout ResizeChooser(ChooserLayout layout, int innerWidth, int innerHeigh
     return layout;
 }
 
-std::vector<FrameLine> BevelBoxLines(bool raised, int thickness, int left, int width, int top, int height) {
-    constexpr int White = 15;
-    constexpr int DarkGrey = 8;
-    std::vector<FrameLine> lines;
-    const int lowerRight = raised ? DarkGrey : White;
-    const int upperLeft = raised ? White : DarkGrey;
-    for (int i = 0; i < thickness; ++i) {
-        const int bottomY = top + height + i;
-        const int rightX = left + width + i;
-        const int topY = top - i - 1;
-        const int leftX = left - i - 1;
-        lines.push_back({left - i, bottomY, rightX, bottomY, lowerRight});
-        lines.push_back({rightX, bottomY, rightX, topY, lowerRight});
-        lines.push_back({rightX, topY, leftX, topY, upperLeft});
-        lines.push_back({leftX, topY, leftX, bottomY, upperLeft});
-    }
-    return lines;
-}
-
-std::vector<FrameLine> FormBorder3DLines(int innerWidth, int innerHeight) {
-    return {{0, innerHeight - 2, 0, 0, 15},
-            {0, 0, innerWidth - 1, 0, 15},
-            {innerWidth - 1, 0, innerWidth - 1, innerHeight - 1, 8},
-            {innerWidth - 1, innerHeight - 1, 0, innerHeight - 1, 8}};
-}
-
 std::vector<FrameLine> SeparatorLines() {
-    return {{26, 73, 287, 73, 0}, {26, 74, 287, 74, 15}};
+    return {{26, 73, 287, 73, {0, 0, 0}}, {26, 74, 287, 74, {255, 255, 255}}};
 }
 
 int64_t CurrencyConversionFunction(std::string_view text, std::string& lastErrorText) {

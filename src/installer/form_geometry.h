@@ -1,38 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "kit/message_box_layout.h"
+#include "common/pixel_rect.h"
+#include "kit/form_geometry.h"
 
 namespace rv::installer {
-
-// The windows were designed at 15 twips to the pixel.
-inline constexpr int DesignTwipsPerPixel = 15;
-
-// A window's size and font as the scaler sees them: outer sizes in twips, inner height in pixels.
-struct FormGeometry {
-    double OuterWidth = 0;
-    double OuterHeight = 0;
-    double InnerHeight = 0;
-    double FontSize = 0;
-};
-
-struct ControlGeometry {
-    enum class Kind { Plain, PictureWithImage, VerticalScrollBar };
-    Kind ControlKind = Kind::Plain;
-    double Left = 0;
-    double Top = 0;
-    double Width = 0;
-    double Height = 0;
-    double FontSize = 0;
-};
-
-// Scales a window for a screen with fewer than 15 twips per pixel, so it keeps the pixel sizes it
-// was designed with; at 15 or more nothing changes.
-void ScaleFormForDpi(FormGeometry& form, std::vector<ControlGeometry>& controls, int twipsPerPixelX,
-                     int twipsPerPixelY);
 
 // The dialog's place (pixels): centred on the backdrop (vertically by its inner height), then, when
 // `keepOnScreen`, kept on the screen with 500 twips free below it.
@@ -78,19 +54,6 @@ PixelSize ChooserOpeningSize();
 // and the target text widen; beyond 360 down the target text keeps to the bottom.
 ChooserLayout ResizeChooser(ChooserLayout layout, int innerWidth, int innerHeight);
 
-// One line of a drawn frame, in the 16-colour palette's numbers (0 black, 8 dark grey, 15 white).
-struct FrameLine {
-    int X1 = 0;
-    int Y1 = 0;
-    int X2 = 0;
-    int Y2 = 0;
-    int Color = 0;
-    bool operator==(const FrameLine&) const = default;
-};
-// The n one-pixel rings around a rectangle that give a sunken (or raised) box.
-std::vector<FrameLine> BevelBoxLines(bool raised, int thickness, int left, int width, int top, int height);
-// The raised border along a window's inner edges.
-std::vector<FrameLine> FormBorder3DLines(int innerWidth, int innerHeight);
 // The dialog's etched separator under its title.
 std::vector<FrameLine> SeparatorLines();
 

@@ -1,6 +1,8 @@
-#include "common/window_geometry.h"
+#include "kit/window_geometry.h"
 
 #include <gtest/gtest.h>
+
+#include "kit/form_geometry.h"
 
 namespace rv {
 namespace {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "autobet/flag_values.h"
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
-#include "common/ui/window_helpers.h"
-#include "common/window_geometry.h"
 #include "game/game.h"
+#include "kit/form_geometry.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "stats/ui/statistics_controls.h"
 
 namespace rv {

@@ -14,11 +14,12 @@
 #include "commands/file_picker.h"
 #include "common/color.h"
 #include "common/file_names.h"
-#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
 #include "game/message_box.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 
 namespace rv {
 namespace {

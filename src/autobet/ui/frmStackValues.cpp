@@ -15,11 +15,12 @@
 #include "common/color.h"
 #include "common/money_text.h"
 #include "common/ui/amount_key_filter.h"
-#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/game_modified.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {

@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
-#include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "stats/ui/statistics_controls.h"
 #include "stats/ui/statistics_menu.h"
 #include "stats/ui/statistics_windows.h"

@@ -20,13 +20,14 @@
 #include "common/amount_box.h"
 #include "common/money_text.h"
 #include "common/ui/amount_key_filter.h"
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
 #include "game/game_modified.h"
 #include "game/last_error.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 
 namespace rv {
 namespace {

@@ -12,14 +12,15 @@
 #include "common/amount_box.h"
 #include "common/money_text.h"
 #include "common/ui/amount_key_filter.h"
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
-#include "common/window_geometry.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
+#include "kit/form_geometry.h"
 #include "kit/message_box_layout.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 
 namespace rv {
 namespace {

@@ -11,13 +11,15 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
-#include "common/window_geometry.h"
 #include "game/game.h"
 #include "game/last_error.h"
+#include "kit/form_geometry.h"
 #include "kit/message_box_layout.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
+#include "kit/window_geometry.h"
 
 namespace rv {
 namespace {

@@ -14,15 +14,16 @@
 #include <QStorageInfo>
 
 #include "commands/file_picker.h"
-#include "common/ui/fonts.h"
-#include "common/ui/message_box_pictures.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
-#include "common/window_geometry.h"
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "kit/form_geometry.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
+#include "kit/ui/message_box_pictures.h"
 
 namespace rv {
 namespace {

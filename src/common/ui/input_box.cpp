@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ui/fonts.h"
 #include "common/ui/window_placement.h"
+#include "kit/ui/fonts.h"
 
 namespace rv {
 namespace {

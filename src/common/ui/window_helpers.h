@@ -7,7 +7,6 @@
 class QAction;
 class QMenu;
 class QObject;
-class QPainter;
 class QWidget;
 
 namespace rv {
@@ -22,12 +21,6 @@ void ScaleFormForDpi(QWidget& window);
 
 // The light grey the designed windows show behind their controls, filled in by the widget itself.
 void FillGreyBackground(QWidget& widget);
-
-// Draws n one-pixel rings around a rectangle (pixels): sunken, or raised when `raised` is set.
-void DrawBevelBox(QPainter& painter, bool raised, int thickness, int left, int width, int top, int height);
-
-// Draws the raised one-pixel border along a window's inner edges.
-void DrawFormBorder3D(QPainter& painter, const QWidget& window);
 
 // Adds a menu entry with its control name and shortcut key (none when empty), running `run` in
 // `context` when chosen.

@@ -9,7 +9,8 @@
 #include <QWindow>
 #include <vector>
 
-#include "common/window_geometry.h"
+#include "kit/form_geometry.h"
+#include "kit/window_geometry.h"
 
 namespace rv {
 namespace {

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "common/ui/fonts.h"
 #include "common/ui/window_placement.h"
+#include "kit/ui/fonts.h"
 
 namespace rv {
 namespace {

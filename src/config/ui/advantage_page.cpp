@@ -5,10 +5,11 @@
 #include <QScrollBar>
 
 #include "common/color.h"
-#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "config/settings_setters.h"
 #include "game/game.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "payoffs/advantage_columns.h"
 #include "payoffs/advantage_table.h"
 #include "stats/figure_inputs.h"

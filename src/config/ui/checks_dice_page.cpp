@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "common/money_text.h"
-#include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
 #include "config/settings_setters.h"
 #include "config/ui/configure_amount_box.h"
@@ -18,6 +17,7 @@
 #include "game/game.h"
 #include "game/message_box.h"
 #include "game/settlement_input_setters.h"
+#include "kit/ui/bevels.h"
 #include "table/table_picture.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/chip_values.h"

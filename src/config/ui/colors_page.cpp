@@ -7,12 +7,12 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "common/ui/window_helpers.h"
 #include "config/configure_checks.h"
 #include "config/settings_setters.h"
 #include "config/table_themes.h"
 #include "config/ui/sprite_picker.h"
 #include "game/game.h"
+#include "kit/ui/bevels.h"
 #include "table/table_picture.h"
 
 namespace rv {

@@ -30,6 +30,7 @@
 #include "config/ui/sound_page.h"
 #include "game/game.h"
 #include "game/message_box.h"
+#include "kit/ui/bevels.h"
 #include "table/table_picture.h"
 #include "vocab/bet_numbers.h"
 

@@ -14,11 +14,12 @@
 #include "common/money_text.h"
 #include "common/ui/amount_box_keys.h"
 #include "common/ui/amount_box_paste.h"
-#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "game/message_box.h"
 #include "game/settlement_input_setters.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "payoffs/field_presets.h"
 
 namespace rv {

@@ -24,12 +24,12 @@
 #include "common/money_text.h"
 #include "common/ui/amount_box_keys.h"
 #include "common/ui/amount_box_paste.h"
-#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "config/ui/configure_amount_box.h"
 #include "dice/probability_file_commands.h"
 #include "dice/set_probability_cell.h"
 #include "game/game.h"
+#include "kit/ui/fonts.h"
 #include "printouts/probability_printout.h"
 #include "vocab/dice_state.h"
 

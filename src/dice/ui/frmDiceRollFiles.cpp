@@ -23,7 +23,6 @@
 
 #include "common/color.h"
 #include "common/ui/amount_key_filter.h"
-#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_list.h"
@@ -31,6 +30,8 @@
 #include "dice/dice_window_options.h"
 #include "game/game.h"
 #include "game/message_box.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "printouts/dice_roll_printout.h"
 #include "stats/ui/statistics_controls.h"
 

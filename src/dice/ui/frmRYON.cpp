@@ -12,11 +12,12 @@
 #include <QSignalBlocker>
 
 #include "commands/roll_dice.h"
-#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "dice/dice_window_options.h"
 #include "game/game.h"
 #include "game/game_modified.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "table/interrupt_question.h"
 
 namespace rv {

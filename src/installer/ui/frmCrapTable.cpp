@@ -7,6 +7,8 @@
 #include "installer/form_geometry.h"
 #include "installer/ui/installer_pictures.h"
 #include "installer/ui/installer_window_helpers.h"
+#include "kit/ui/fonts.h"
+#include "kit/ui/form_scaling.h"
 
 namespace rv::installer {
 

@@ -17,9 +17,12 @@
 
 #include "installer/folder_rules.h"
 #include "installer/installer_texts.h"
-#include "installer/ui/frmMsg.h"
+#include "installer/ui/installer_message_box.h"
 #include "installer/ui/installer_pictures.h"
 #include "installer/ui/installer_window_helpers.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
+#include "kit/ui/form_scaling.h"
 
 namespace rv::installer {
 namespace {

@@ -1,21 +1,12 @@
 #include "installer/ui/installer_pictures.h"
 
 #include <QFile>
-#include <QFont>
 #include <QPainter>
-#include <QPolygonF>
-#include <cmath>
+
+#include "kit/ui/message_box_pictures.h"
 
 namespace rv::installer {
 namespace {
-
-constexpr int Size = 32;
-
-QPixmap Blank() {
-    QPixmap pixmap(Size, Size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 // One die on a face of `side` units whose top left is the painter's origin.
 void DrawDie(QPainter& painter, double side, int count, const QColor& body) {
@@ -54,25 +45,6 @@ void DrawTwoDice(QPainter& painter, double size) {
     painter.restore();
 }
 
-QPixmap RoundBadge(const QColor& light, const QColor& dark, const QString& glyph) {
-    QPixmap pixmap = Blank();
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient gradient(QPointF(12, 10), 22);
-    gradient.setColorAt(0, light);
-    gradient.setColorAt(1, dark);
-    painter.setPen(QPen(dark.darker(130), 1));
-    painter.setBrush(gradient);
-    painter.drawEllipse(QRectF(1.5, 1.5, Size - 3, Size - 3));
-    QFont font("Arial");
-    font.setBold(true);
-    font.setPixelSize(glyph.size() > 1 ? 13 : 22);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter, glyph);
-    return pixmap;
-}
-
 }  // namespace
 
 QImage ProgramIcon(int size) {
@@ -90,36 +62,10 @@ QImage ProgramIcon(int size) {
 }
 
 QPixmap DicePicture() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankMessagePicture();
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawTwoDice(painter, Size);
-    return pixmap;
-}
-
-QPixmap OkPicture() {
-    return RoundBadge(QColor(110, 210, 110), QColor(20, 130, 40), "OK");
-}
-
-QPixmap QuestionPicture() {
-    return RoundBadge(QColor(90, 150, 255), QColor(20, 70, 190), "?");
-}
-
-QPixmap StopPicture() {
-    QPixmap pixmap = Blank();
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPolygonF octagon;
-    for (int i = 0; i < 8; ++i) {
-        const double angle = (22.5 + 45 * i) * M_PI / 180;
-        octagon << QPointF(16 + 15 * std::cos(angle), 16 + 15 * std::sin(angle));
-    }
-    painter.setPen(QPen(QColor(120, 0, 0), 1));
-    painter.setBrush(QColor(210, 20, 20));
-    painter.drawPolygon(octagon);
-    painter.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(11, 11), QPointF(21, 21));
-    painter.drawLine(QPointF(21, 11), QPointF(11, 21));
+    DrawTwoDice(painter, MessagePictureSize);
     return pixmap;
 }
 

@@ -8,7 +8,7 @@
 
 #include "common/color.h"
 #include "common/ui/message_text.h"
-#include "common/ui/window_helpers.h"
+#include "kit/ui/bevels.h"
 #include "logs/events_log_view.h"
 #include "logs/ui/frmEventsLog.h"
 

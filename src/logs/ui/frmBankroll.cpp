@@ -12,9 +12,10 @@
 
 #include "commands/roll_dice.h"
 #include "common/color.h"
-#include "common/ui/fonts.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/log_window_options.h"
 #include "logs/ui/bankroll_graph_picture.h"

@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "common/color.h"
-#include "common/ui/fonts.h"
 #include "config/settings_setters.h"
 #include "game/game.h"
 #include "game/message_box.h"
+#include "kit/ui/fonts.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/log_window_options.h"
 #include "logs/ui/bankroll_graph_picture.h"

@@ -12,12 +12,12 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/work_progress_dialog.h"
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "kit/ui/fonts.h"
 #include "logs/events_log_view.h"
 #include "logs/log_window_options.h"
 #include "printouts/events_log_printout.h"

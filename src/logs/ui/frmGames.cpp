@@ -16,11 +16,11 @@
 
 #include "common/money_text.h"
 #include "common/ui/amount_key_filter.h"
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
-#include "common/window_geometry.h"
 #include "game/game.h"
 #include "game/message_box.h"
+#include "kit/form_geometry.h"
+#include "kit/ui/fonts.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
 #include "logs/log_window_options.h"

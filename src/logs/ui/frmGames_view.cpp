@@ -11,10 +11,10 @@
 
 #include "common/money_text.h"
 #include "common/ui/message_text.h"
-#include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "kit/ui/bevels.h"
 #include "logs/games_log_file.h"
 #include "logs/ui/frmGames.h"
 #include "stats/ui/statistics_controls.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "common/ui/window_helpers.h"
+#include "kit/ui/bevels.h"
 
 namespace rv {
 namespace {

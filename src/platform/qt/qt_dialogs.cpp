@@ -7,7 +7,7 @@
 #include "autobet/ui/frmSteps.h"
 #include "bets/ui/frmSettleBet.h"
 #include "common/ui/frmFile.h"
-#include "common/ui/frmMsg.h"
+#include "common/ui/game_message_box.h"
 #include "common/ui/message_text.h"
 #include "table/ui/frmCrapTable.h"
 
@@ -26,14 +26,14 @@ QWidget* QtDialogs::AskingWindow() const {
 
 MessageBoxReply QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     assert(m_game != nullptr);
-    frmMsg box(*m_game, request, AskingWindow());
+    frmMsg box(MessageBoxWindowFor(*m_game, request), AskingWindow());
     return box.Ask();
 }
 
 void QtDialogs::ShowWaitNotice(const MessageBoxRequest& request) {
     assert(m_game != nullptr);
     CloseWaitNotice();
-    m_waitNotice = new frmMsg(*m_game, request, CentreOn());
+    m_waitNotice = new frmMsg(MessageBoxWindowFor(*m_game, request), CentreOn());
     m_waitNotice->setAttribute(Qt::WA_DeleteOnClose);
     m_waitNotice->show();
     QApplication::processEvents();

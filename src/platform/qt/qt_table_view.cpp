@@ -5,7 +5,7 @@
 #include <QScreen>
 #include "table/ui/frmCrapTable.h"
 
-#include "common/window_geometry.h"
+#include "kit/form_geometry.h"
 
 namespace rv {
 

@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
-#include "common/ui/window_helpers.h"
-#include "common/window_geometry.h"
 #include "game/game.h"
 #include "game/last_error.h"
+#include "kit/form_geometry.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "printouts/bet_results_printout.h"
 #include "stats/ui/statistics_controls.h"
 

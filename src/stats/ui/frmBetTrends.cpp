@@ -5,10 +5,10 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
-#include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "printouts/bet_trends_printout.h"
 #include "stats/bet_trends_figures.h"
 #include "stats/ui/statistics_controls.h"

@@ -9,11 +9,12 @@
 #include <algorithm>
 
 #include "common/color.h"
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "game/game_modified.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "printouts/roll_frequencies_printout.h"
 #include "stats/roll_figure_text.h"
 #include "stats/statistics_up_to_date.h"

@@ -5,9 +5,9 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "common/ui/fonts.h"
-#include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "printouts/summary_printout.h"
 #include "stats/ui/statistics_controls.h"
 

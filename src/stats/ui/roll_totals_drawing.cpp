@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/color.h"
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
-#include "common/ui/window_helpers.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "stats/roll_figure_text.h"
 
 namespace rv {

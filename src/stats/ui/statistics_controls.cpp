@@ -3,9 +3,9 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
-#include "common/window_geometry.h"
+#include "kit/form_geometry.h"
+#include "kit/ui/fonts.h"
 
 namespace rv {
 

@@ -6,7 +6,7 @@
 
 #include "common/amount_box.h"
 #include "common/ui/amount_box_paste.h"
-#include "common/ui/fonts.h"
+#include "kit/ui/fonts.h"
 #include "table/ui/table_key_codes.h"
 #include "vocab/table_input.h"
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "common/ui/window_placement.h"
-#include "common/window_geometry.h"
+#include "kit/form_geometry.h"
 
 #include "config/sound_sets.h"
 #include "game/game.h"

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "common/ui/frmMsg.h"
+#include "kit/ui/frmMsg.h"
 #include "platform/qt/program.h"
 #include "support/recording_ports.h"
 #include "support/ui/wait_until.h"

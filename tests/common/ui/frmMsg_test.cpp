@@ -1,4 +1,4 @@
-#include "common/ui/frmMsg.h"
+#include "kit/ui/frmMsg.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/ui/game_message_box.h"
 #include "game/message_box.h"
 #include "platform/qt/qt_dialogs.h"
 #include "support/recording_ports.h"
@@ -154,16 +155,18 @@ TEST(frmMsg, HideClearsTheNoticeClassAndLaterNoticesStayHidden) {
 TEST(frmMsg, LongTextsWrapAndShortTextsKeepTheirButtonsInside) {
     WindowGame t;
     frmMsg wide(
-        *t.Game,
-        {.Text = "The following Dice Roll file (that was in use when this game was saved) was not found:\r\r"
+        MessageBoxWindowFor(
+            *t.Game,
+            {.Text =
+                 "The following Dice Roll file (that was in use when this game was saved) was not found:\r\r"
                  "/home/player/Strategies/Long Weekend/Session 2026-12-14 pressing the six and eight.rol",
-         .Flags = 529},
+             .Flags = 529}),
         nullptr);
     EXPECT_EQ(wide.lblMsg->width(), msgbox::TextWrapWidth);
     EXPECT_TRUE(wide.lblMsg->wordWrap());
     testing::SaveScreenshot(wide, "frmMsg_wrapped_text");
 
-    frmMsg narrow(*t.Game, {.Text = "Go?", .Flags = 0x1F}, nullptr);
+    frmMsg narrow(MessageBoxWindowFor(*t.Game, {.Text = "Go?", .Flags = 0x1F}), nullptr);
     EXPECT_FALSE(narrow.lblMsg->wordWrap());
     for (QPushButton* button : narrow.cmdButton) {
         EXPECT_GE(button->x(), 0);
@@ -210,7 +213,8 @@ namespace {
 
 TEST(frmMsg, ANumberBoxCanOpenWithANumberTyped) {
     WindowGame t;
-    frmMsg box(*t.Game, {.Text = "Seed?", .Flags = 641, .FirstNumberText = "4711"}, nullptr);
+    frmMsg box(MessageBoxWindowFor(*t.Game, {.Text = "Seed?", .Flags = 641, .FirstNumberText = "4711"}),
+               nullptr);
     EXPECT_EQ(box.txtInput[0]->text(), "4711");
 }
 

@@ -18,10 +18,10 @@
 #include "installer/installer_test_support.h"
 #include "installer/ui/frmAbout.h"
 #include "installer/ui/frmFile.h"
-#include "installer/ui/frmMsg.h"
 #include "installer/ui/install_panel.h"
 #include "installer/ui/installer_window_helpers.h"
 #include "installer/ui/modal_script.h"
+#include "kit/ui/frmMsg.h"
 #include "support/temp_folder.h"
 #include "support/ui/window_test_support.h"
 

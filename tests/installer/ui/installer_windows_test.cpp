@@ -14,8 +14,8 @@
 #include "installer/ui/frmAbout.h"
 #include "installer/ui/frmCrapTable.h"
 #include "installer/ui/frmFile.h"
-#include "installer/ui/frmMsg.h"
 #include "installer/ui/install_panel.h"
+#include "installer/ui/installer_message_box.h"
 #include "installer/ui/modal_script.h"
 #include "support/temp_folder.h"
 #include "support/ui/window_test_support.h"
@@ -40,7 +40,7 @@ TEST(InstallerMessageBox, ShowsTheStopOrOkPictureBesideItsTextAndAnswersOk) {
         state.MsgText = "Unable to create the folder entered.\rPlease choose another.";
         state.MsgTitle = "Folder error";
         state.MsgFlags = flags;
-        frmMsg box(state, nullptr);
+        frmMsg box(InstallerMessageBox(state), nullptr);
         box.show();
         SaveScreenshot(box, std::string("installer_msg_") + name);
         EXPECT_EQ(box.windowTitle(), "Folder error");
@@ -62,7 +62,7 @@ TEST(InstallerMessageBox, AShortTextStillGetsABoxThatHoldsEveryButton) {
     InstallerState state;
     state.MsgText = "Go?";
     state.MsgFlags = MsgYes | MsgNo | MsgCancel | MsgHelp;
-    frmMsg box(state, nullptr);
+    frmMsg box(InstallerMessageBox(state), nullptr);
     for (int n = 1; n < 5; ++n) {
         const QPushButton* button = box.cmdButton[static_cast<size_t>(n)];
         EXPECT_GE(button->x(), 0) << n;
@@ -74,7 +74,7 @@ TEST(InstallerMessageBox, ALongTextWrapsAndABoxOverAMinimisedBackdropIsNotShown)
     InstallerState state;
     state.MsgText = std::string(120, 'w') + " " + std::string(120, 'x');
     state.MsgFlags = 513;
-    frmMsg box(state, nullptr);
+    frmMsg box(InstallerMessageBox(state), nullptr);
     EXPECT_EQ(box.lblMsg->width(), 329);
     EXPECT_TRUE(box.lblMsg->wordWrap());
     EXPECT_GT(box.lblMsg->height(), 20);

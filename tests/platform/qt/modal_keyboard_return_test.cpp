@@ -9,9 +9,9 @@
 #include <QTest>
 #include <functional>
 
-#include "common/ui/frmMsg.h"
 #include "config/ui/frmConfigure.h"
 #include "game/message_box.h"
+#include "kit/ui/frmMsg.h"
 #include "platform/qt/program.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"

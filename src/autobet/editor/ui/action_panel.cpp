@@ -10,8 +10,8 @@
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
 #include "commands/file_picker.h"
-#include "common/ui/fonts.h"
 #include "game/game.h"
+#include "kit/ui/fonts.h"
 
 namespace rv {
 

@@ -7,8 +7,8 @@
 #include "autobet/editor/field_filters.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
-#include "common/ui/fonts.h"
 #include "game/game.h"
+#include "kit/ui/fonts.h"
 
 namespace rv {
 

@@ -19,12 +19,13 @@
 #include "autobet/script_structure.h"
 #include "commands/interpreter.h"
 #include "common/file_names.h"
-#include "common/ui/fonts.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
 #include "game/message_box.h"
+#include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "vocab/settings.h"
 
 namespace rv {

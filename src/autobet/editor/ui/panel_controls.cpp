@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "common/amount_box.h"
-#include "common/ui/fonts.h"
+#include "kit/ui/fonts.h"
 
 namespace rv {
 

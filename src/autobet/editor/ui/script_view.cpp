@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "autobet/editor/script_rows.h"
-#include "common/ui/fonts.h"
+#include "kit/ui/fonts.h"
 #include "vocab/script_store.h"
 
 namespace rv {

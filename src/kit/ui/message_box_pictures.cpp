@@ -1,4 +1,4 @@
-#include "common/ui/message_box_pictures.h"
+#include "kit/ui/message_box_pictures.h"
 
 #include <QFont>
 #include <QPainter>
@@ -9,25 +9,20 @@
 namespace rv {
 namespace {
 
-constexpr int Size = 32;
+constexpr int Size = MessagePictureSize;
 
-QPixmap Blank() {
-    QPixmap pixmap(Size, Size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-void DrawGlyph(QPainter& painter, const QString& glyph, int pixelSize) {
+// A word is set smaller than a single sign, so that it fits the badge.
+void DrawGlyph(QPainter& painter, const QString& glyph) {
     QFont font("Arial");
     font.setBold(true);
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(glyph.size() > 1 ? 13 : 22);
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter, glyph);
 }
 
 QPixmap RoundBadge(const QColor& light, const QColor& dark, const QString& glyph) {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankMessagePicture();
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient gradient(QPointF(12, 10), 22);
@@ -36,7 +31,7 @@ QPixmap RoundBadge(const QColor& light, const QColor& dark, const QString& glyph
     painter.setPen(QPen(dark.darker(130), 1));
     painter.setBrush(gradient);
     painter.drawEllipse(QRectF(1.5, 1.5, Size - 3, Size - 3));
-    DrawGlyph(painter, glyph, 22);
+    DrawGlyph(painter, glyph);
     return pixmap;
 }
 
@@ -54,8 +49,18 @@ void DrawPips(QPainter& painter, const QRectF& face, int count) {
 
 }  // namespace
 
+QPixmap BlankMessagePicture() {
+    QPixmap pixmap(Size, Size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
 QPixmap InformationPicture() {
     return RoundBadge(QColor(90, 150, 255), QColor(20, 70, 190), "i");
+}
+
+QPixmap OkPicture() {
+    return RoundBadge(QColor(110, 210, 110), QColor(20, 130, 40), "OK");
 }
 
 QPixmap QuestionPicture() {
@@ -63,7 +68,7 @@ QPixmap QuestionPicture() {
 }
 
 QPixmap StopPicture() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankMessagePicture();
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QPolygonF octagon;
@@ -82,7 +87,7 @@ QPixmap StopPicture() {
 
 QPixmap FixedMessagePicture() {
     // Two dice, one tilted behind the other: the program's mark.
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankMessagePicture();
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(110, 0, 0), 1));

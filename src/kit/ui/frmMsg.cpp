@@ -1,4 +1,4 @@
-#include "common/ui/frmMsg.h"
+#include "kit/ui/frmMsg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -7,40 +7,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
-#include "common/ui/amount_key_filter.h"
-#include "common/ui/fonts.h"
-#include "common/ui/message_box_pictures.h"
-#include "common/ui/message_text.h"
-#include "common/ui/window_helpers.h"
-#include "game/game.h"
-#include "game/message_box.h"
+#include "kit/ui/fonts.h"
+#include "kit/ui/form_scaling.h"
+#include "kit/ui/message_box_pictures.h"
 
 namespace rv {
 namespace {
-
-struct NumberEntry {
-    int MaxLength;
-    int Decimals;
-    bool Minus;
-};
-
-NumberEntry NumberEntryFor(NumberBoxRule rule) {
-    switch (rule) {
-        case NumberBoxRule::SeedUpTo6Digits:
-            return {6, 0, false};
-        case NumberBoxRule::SeedUpTo10Digits:
-            return {10, 0, false};
-        case NumberBoxRule::Amount:
-            break;
-    }
-    return {msgbox::NumberBoxMaxLength, 4, true};
-}
 
 QRect ToQRect(const PixelRect& rect) {
     return {rect.Left, rect.Top, rect.Width, rect.Height};
@@ -48,11 +25,10 @@ QRect ToQRect(const PixelRect& rect) {
 
 }  // namespace
 
-frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
+frmMsg::frmMsg(MessageBoxWindowRequest request, QWidget* centreOn)
     : QDialog(centreOn,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_game(game),
-      m_request(request) {
+      m_request(std::move(request)) {
     setObjectName("frmMsg");
     setWindowTitle("Message");
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -65,12 +41,12 @@ frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
     lblMsg = new QLabel(this);
     lblMsg->setObjectName("lblMsg");
     lblMsg->setFont(ArialFont(9));
-    lblMsg->setTextFormat(Qt::RichText);
+    lblMsg->setTextFormat(m_request.TextFormat);
     lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setPixmap(FixedMessagePicture());
+    Picture1->setPixmap(m_request.FixedPicture);
     Picture1->setGeometry(ToQRect(msgbox::FixedPicture));
     Picture1->installEventFilter(this);
 
@@ -86,42 +62,39 @@ frmMsg::frmMsg(Game& game, const MessageBoxRequest& request, QWidget* centreOn)
         button->setAutoDefault(false);
         button->hide();
         button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            m_pressedButton = i;
-            accept();
-        });
+        connect(button, &QPushButton::clicked, this, [this, i] { ButtonClicked(i); });
         cmdButton[i] = button;
     }
 
-    const NumberEntry entry = NumberEntryFor(request.NumberRule);
     for (int i = 0; i < 2; ++i) {
         QLineEdit* box = new QLineEdit(this);
         box->setObjectName(QString("txtInput(%1)").arg(i));
         box->setFont(ArialFont(9));
-        box->setMaxLength(entry.MaxLength);
+        box->setMaxLength(m_request.NumberMaxLength);
         box->hide();
         box->installEventFilter(this);
-        new AmountKeyFilter(box, entry.Decimals, entry.Minus);
+        if (m_request.SetUpNumberBox)
+            m_request.SetUpNumberBox(*box);
         txtInput[i] = box;
     }
 
     // A box may open with a number already typed (the seed prompt shows the last seed).
-    txtInput[0]->setText(ToQString(request.FirstNumberText));
-    txtInput[1]->setText(ToQString(request.SecondNumberText));
+    txtInput[0]->setText(m_request.FirstNumberText);
+    txtInput[1]->setText(m_request.SecondNumberText);
 
     chkHide = new QCheckBox("Hide", this);
     chkHide->setObjectName("chkHide");
     chkHide->setFont(ArialFont(6));
     chkHide->hide();
 
-    ScaleFormForDpi(*this);
+    ScaleFormForDpi(*this, m_request.TwipsPerPixelX, m_request.TwipsPerPixelY);
     MeasureText();
     ApplyLayout(centreOn);
 }
 
 void frmMsg::MeasureText() {
     // Without word wrap first; a text wider than the limit wraps at it and grows downward instead.
-    lblMsg->setText(MessageTextToHtml(m_request.Text));
+    lblMsg->setText(m_request.Text);
     lblMsg->setWordWrap(false);
     QSize size = lblMsg->sizeHint();
     if (size.width() > msgbox::TextWrapWidth) {
@@ -133,12 +106,12 @@ void frmMsg::MeasureText() {
 }
 
 void frmMsg::ApplyLayout(QWidget* centreOn) {
-    setWindowTitle(ToQString(m_request.Title));
+    setWindowTitle(m_request.Title);
     setFixedSize(m_layout.InnerWidth, m_layout.InnerHeight);
 
     switch (m_layout.Picture) {
         case MessageBoxPicture::Information:
-            picDisplay->setPixmap(InformationPicture());
+            picDisplay->setPixmap(m_request.InformationPicture);
             break;
         case MessageBoxPicture::Stop:
             picDisplay->setPixmap(StopPicture());
@@ -178,8 +151,9 @@ void frmMsg::ApplyLayout(QWidget* centreOn) {
     move(available.x() + placed.Left, available.y() + placed.Top);
     ApplyDefaultButton();
     // F1 opens the box's topic and leaves the box up, unlike its Help button, which answers it.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { m_game.Ports.Help.ShowTopic(m_request.HelpId.value_or(0)); });
+    if (m_request.Help)
+        connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+                [this] { m_request.Help(); });
 }
 
 void frmMsg::ApplyDefaultButton() {
@@ -227,31 +201,43 @@ MessageBoxReply frmMsg::CurrentReply() const {
     return reply;
 }
 
+void frmMsg::ButtonClicked(int button) {
+    m_pressedButton = button;
+    const MessageBoxReply reply = CurrentReply();
+    accept();
+    if (m_request.Answered)
+        m_request.Answered(reply);
+}
+
 void frmMsg::reject() {
+    if (!m_request.EscapeCloses)
+        return;
     // Esc or the window's close command: closed without an answer.
     m_pressedButton = -1;
     QDialog::reject();
 }
 
 void frmMsg::SnapPointerTo(QPushButton* button) {
-    if (!m_game.State.Settings.SnapMouseOn)
-        return;
-    const QRect frame = frameGeometry();
-    const ScreenPoint point =
-        PointerSnapPosition({frame.x(), frame.y(), frame.width(), frame.height()}, width(), height(),
-                            {button->x(), button->y(), button->width(), button->height()});
-    QCursor::setPos(point.X, point.Y);
-}
-
-void frmMsg::PictureClicked() {
-    if (const auto text = CurrentAutoBetLineText(m_game.State)) {
-        QMessageBox::information(this, "Auto-Bet", ToQString(*text));
+    switch (m_request.Snap) {
+        case PointerSnap::Off:
+            return;
+        case PointerSnap::DesignFrame: {
+            const QRect frame = frameGeometry();
+            const ScreenPoint point =
+                PointerSnapPosition({frame.x(), frame.y(), frame.width(), frame.height()}, width(), height(),
+                                    {button->x(), button->y(), button->width(), button->height()});
+            QCursor::setPos(point.X, point.Y);
+            return;
+        }
+        case PointerSnap::ButtonCentre:
+            QCursor::setPos(button->mapToGlobal(button->rect().center()));
+            return;
     }
 }
 
 void frmMsg::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton)
-        MessageBoxRightClick(m_game);
+    if (event->button() == Qt::RightButton && m_request.RightClicked)
+        m_request.RightClicked();
     QDialog::mousePressEvent(event);
 }
 
@@ -273,11 +259,12 @@ QPushButton* frmMsg::ButtonOfLetter(const QKeyEvent& key) const {
 bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton)
-            MessageBoxRightClick(m_game);
-        if (watched == Picture1 && mouse->button() == Qt::LeftButton)
-            PictureClicked();
-    } else if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
+        if (mouse->button() == Qt::RightButton && m_request.RightClicked)
+            m_request.RightClicked();
+        if (watched == Picture1 && mouse->button() == Qt::LeftButton && m_request.PictureClicked)
+            m_request.PictureClicked(*this);
+    } else if (event->type() == QEvent::KeyPress && m_request.LettersAnswer &&
+               qobject_cast<QPushButton*>(watched)) {
         // With a button in focus a button's underlined letter answers the box without Alt, as a
         // player expects of a question box; in a number box the letter stays the box's.
         if (QPushButton* answer = ButtonOfLetter(*static_cast<QKeyEvent*>(event))) {

@@ -1,6 +1,5 @@
-#include "common/window_geometry.h"
+#include "kit/form_geometry.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace rv {
@@ -8,6 +7,10 @@ namespace {
 constexpr Rgb White{255, 255, 255};
 constexpr Rgb DarkGrey{128, 128, 128};
 }  // namespace
+
+int TwipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
 
 void ScaleFormForDpi(FormGeometry& form, std::vector<ControlGeometry>& controls, double twipsPerPixelX,
                      double twipsPerPixelY) {
@@ -35,57 +38,6 @@ void ScaleFormForDpi(FormGeometry& form, std::vector<ControlGeometry>& controls,
         control.Left *= x;
         control.Top *= y;
     }
-}
-
-int TwipsToPixels(double twips) {
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
-
-size_t ScreenIndexFor(const PixelRect& frame, const std::vector<PixelRect>& screens) {
-    size_t best = 0;
-    long long bestArea = 0;
-    for (size_t i = 0; i < screens.size(); ++i) {
-        const PixelRect& screen = screens[i];
-        const long long width = std::min(frame.Right(), screen.Right()) - std::max(frame.Left, screen.Left);
-        const long long height = std::min(frame.Bottom(), screen.Bottom()) - std::max(frame.Top, screen.Top);
-        if (width > 0 && height > 0 && width * height > bestArea) {
-            bestArea = width * height;
-            best = i;
-        }
-    }
-    return best;
-}
-
-PixelRect FitFrameOnScreen(PixelRect frame, const PixelRect& available, bool sizable) {
-    if (sizable) {
-        frame.Width = std::min(frame.Width, available.Width);
-        frame.Height = std::min(frame.Height, available.Height);
-    }
-    // Right and bottom edges first, so that a frame too large for the area ends at its top left.
-    frame.Left = std::max(std::min(frame.Left, available.Right() - frame.Width), available.Left);
-    frame.Top = std::max(std::min(frame.Top, available.Bottom() - frame.Height), available.Top);
-    return frame;
-}
-
-TwipsPoint PlaceAboutBox(double tableLeft, double tableTop, double tableWidth, double tableHeight,
-                         double width, double height, double innerHeight, double screenWidth,
-                         double screenHeight) {
-    TwipsPoint place{tableLeft + tableWidth / 2 - width / 2, tableTop + tableHeight / 2 - innerHeight / 2};
-    if (place.Left < 0)
-        place.Left = 0;
-    if (place.Left + width > screenWidth)
-        place.Left = screenWidth - width;
-    if (place.Top < 0)
-        place.Top = 0;
-    if (place.Top + height + 500 > screenHeight)
-        place.Top = screenHeight - height - 500;
-    return place;
-}
-
-int AboutAnimationInterval(int interval, bool rightButton) {
-    if (rightButton)
-        return interval < 200 ? interval + 20 : interval;
-    return interval > 20 ? interval - 20 : interval;
 }
 
 std::vector<FrameLine> BevelBoxLines(bool raised, int thickness, int left, int width, int top, int height) {
