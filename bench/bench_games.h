@@ -81,9 +81,15 @@ inline std::vector<std::pair<int32_t, Money>> RestoredBets(Layout layout) {
     return bets;
 }
 
+// How a restoring table puts a bet back: PlaceBet, or its full steps for a comparison with it.
+using PlaceFunction = PlaceBetResult (*)(Game&, int32_t, Money, BetMove);
+
 // The table view of the benchmarks: shows nothing, and once each roll is done (where the statistics
-// windows would be brought up to date) puts the restored bets back for the next roll.
-class RestoringTable final : public NullTableView {
+// windows would be brought up to date) puts the restored bets back for the next roll through `Place`.
+// `Noted`: every placement's result and the money it leaves are hashed into Notes(), so that two games
+// can be compared placement by placement.
+template <PlaceFunction Place = PlaceBet, bool Noted = false>
+class RestoringTableThrough final : public NullTableView {
 public:
     void Restore(Game& game, std::vector<std::pair<int32_t, Money>> bets) {
         m_game = &game;
@@ -94,26 +100,42 @@ public:
             return;
         const auto& amount = m_game->State.Bets.BetAmount;
         for (const auto& [bet, target] : m_bets) {
-            if (amount[bet] != target)
-                PlaceBet(*m_game, bet, target - amount[bet]);
+            if (amount[bet] != target) {
+                const PlaceBetResult result = Place(*m_game, bet, target - amount[bet], BetMove::None);
+                if constexpr (Noted)
+                    Note(bet, result);
+            }
         }
     }
+    uint64_t Notes() const { return m_notes; }
 
 private:
+    void Note(int32_t bet, const PlaceBetResult& result) {
+        const BetsState& bets = m_game->State.Bets;
+        for (const int64_t figure :
+             {int64_t{bet}, result.AppliedChange.Units(), result.MaxBetAllowed.Units(),
+              result.MinBetAllowed.Units(), bets.TotalBet.Units(), bets.BetAmount[bet::Bankroll].Units()})
+            m_notes = (m_notes ^ static_cast<uint64_t>(figure)) * 1099511628211ULL;
+    }
+
     Game* m_game = nullptr;
     std::vector<std::pair<int32_t, Money>> m_bets;
+    uint64_t m_notes = 1469598103934665603ULL;
 };
+using RestoringTable = RestoringTableThrough<>;
 
 inline rv::Ports BenchPorts(NullPorts& null, TableView& table) {
     const rv::Ports ports = null.Ports();
     return {ports.Dialogs, table, ports.Sounds, ports.Events, ports.Clock, ports.Printer, ports.Help};
 }
 
-struct BenchGame {
+template <typename TableOfGame>
+struct BenchGameWith {
     NullPorts Ports;
-    RestoringTable Table;
+    TableOfGame Table;
     rv::Game Game{BenchPorts(Ports, Table), GamePaths{}};
 };
+using BenchGame = BenchGameWith<RestoringTable>;
 
 // Every kind of Events Log line is recorded into "Events Log.txt" in `folder`.
 inline void RecordEverything(Game& game, const std::filesystem::path& folder) {
@@ -175,7 +197,8 @@ inline void PlaceKeptLayout(Game& game, Layout layout) {
 
 // Puts the layout on the bench game's table through the table rules, with the settings the runs use,
 // and seeds RNG #4.
-inline void SetUpBenchGame(BenchGame& bench, Layout layout, int32_t seed) {
+template <typename Bench>
+void SetUpBenchGame(Bench& bench, Layout layout, int32_t seed) {
     GameState& state = bench.Game.State;
     SetUpBenchSettings(bench.Game, seed);
     if (layout == Layout::PlaceAndField || layout == Layout::EveryBet || layout == Layout::OneOfEachKind) {
@@ -189,8 +212,9 @@ inline void SetUpBenchGame(BenchGame& bench, Layout layout, int32_t seed) {
     }
 }
 
-inline std::unique_ptr<BenchGame> MakeBenchGame(Layout layout, int32_t seed) {
-    auto bench = std::make_unique<BenchGame>();
+template <typename TableOfGame = RestoringTable>
+std::unique_ptr<BenchGameWith<TableOfGame>> MakeBenchGame(Layout layout, int32_t seed) {
+    auto bench = std::make_unique<BenchGameWith<TableOfGame>>();
     SetUpBenchGame(*bench, layout, seed);
     return bench;
 }

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -113,14 +114,31 @@ private:
     std::filesystem::path m_path;
 };
 
-// Hyper-Drive runs of RollsPerRun rolls, each on a new game from the same seed.
-void HyperDrive(benchmark::State& run, Layout layout, bool eventsLog) {
+// The first `count` bets of the every-bet layout stay on the table, put back before every roll; the
+// others are taken down.
+void KeepFirstBets(BenchGame& bench, size_t count) {
+    auto bets = RestoredBets(Layout::EveryBet);
+    bets.resize(std::min(count, bets.size()));
+    const auto& amount = bench.Game.State.Bets.BetAmount;
+    for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
+        if (!amount[bet].IsZero())
+            PlaceBet(bench.Game, bet, -amount[bet]);
+    }
+    bench.Table.Restore(bench.Game, std::move(bets));
+    bench.Table.UpdateStatisticsWindows();
+}
+
+// Hyper-Drive runs of RollsPerRun rolls, each on a new game from the same seed. `firstBets`: only so
+// many bets of the every-bet layout, when above 0.
+void HyperDrive(benchmark::State& run, Layout layout, bool eventsLog, size_t firstBets = 0) {
     TempFolder folder;
     double seconds = 0;
     uint64_t signature = 0;
     for (auto _ : run) {
         run.PauseTiming();
         auto game = MakeBenchGame(layout, 20261214);
+        if (firstBets > 0)
+            KeepFirstBets(*game, firstBets);
         RequireConsistentBets(game->Game.State, "after setup", BenchBankroll);
         if (eventsLog) {
             std::filesystem::remove(folder.Path() / "Events Log.txt");
@@ -154,6 +172,12 @@ void BM_HyperDrive_S3_OneOfEachKind(benchmark::State& run) {
 }
 void BM_HyperDrive_S2_EventsLogEverything(benchmark::State& run) {
     HyperDrive(run, Layout::PlaceAndField, true);
+}
+
+// What a roll costs against the number of bets put back before it: 1, 5, 20 and every bet of the
+// every-bet layout, so that the cost each bet adds shows.
+void BM_HyperDrive_BetsOnTable(benchmark::State& run) {
+    HyperDrive(run, Layout::EveryBet, false, static_cast<size_t>(run.range(0)));
 }
 
 // The resident set of the process in kB, from /proc/self/statm.
@@ -199,6 +223,12 @@ BENCHMARK(BM_HyperDrive_S2_PlaceAndField)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDrive_S3_EveryBet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDrive_S3_OneOfEachKind)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDrive_S2_EventsLogEverything)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HyperDrive_BetsOnTable)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(static_cast<int64_t>(RestoredBets(Layout::EveryBet).size()))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDrive_ResidentMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -13,9 +13,11 @@ names=$("$binary" --benchmark_list_tests=true --benchmark_filter="$filter")
 for name in $names; do
     rolls=100000
     case $name in BM_S4*) rolls=50000 ;; esac
-    valgrind --tool=callgrind --callgrind-out-file="$out/$name.cg" \
+    # A benchmark with an argument is named with a slash, which a file name cannot hold.
+    file=$(printf '%s' "$name" | tr '/' '_')
+    valgrind --tool=callgrind --callgrind-out-file="$out/$file.cg" \
         --toggle-collect='rv::CommandHyperDriveActive*' \
-        "$binary" --benchmark_filter="^$name\$" --benchmark_min_time=0 >/dev/null 2>"$out/$name.log"
-    instructions=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/$name.log")
+        "$binary" --benchmark_filter="^$name\$" --benchmark_min_time=0 >/dev/null 2>"$out/$file.log"
+    instructions=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/$file.log")
     printf '%-45s %8d instructions a roll\n' "$name" $((instructions / rolls))
 done

@@ -142,13 +142,74 @@ bool TakeDownQuickly(Game& game, int32_t bet, Money current, PlaceBetResult& res
     return true;
 }
 
+// Whether the placement's outcome is remembered: the bets no table rule meets (Lay, Place and Buy bets
+// and the bets from the Field on), placed without a move. Their steps read nothing of the game but the
+// amount on the bet, the change asked for, the settlement inputs and the settings PlacementKeyOf packs,
+// besides the bankroll and the vig held, which the remembered outcome looks at afresh each time.
+bool OutcomeRemembered(int32_t bet, BetMove move) {
+    return move == BetMove::None && IsBet(bet) && MeetsNoAddingRule(bet);
+}
+
+PlacementKey PlacementKeyOf(Game& game, int32_t bet, Money requested) {
+    const GameState& state = game.State;
+    const AutoPlayState& play = state.AutoPlay;
+    // Read by the limit and adjustment steps: Hyper-Drive, whether the limit notice may be shown, the
+    // adjustment mode and the biases of the Lay and the Place bets. Each has a field of its own.
+    const uint64_t conditions = uint64_t{state.Roll.HyperDriveOn} |
+                                uint64_t{NoticeAllowed(state, NoticeBettingLimitsReached)} << 1 |
+                                uint64_t{static_cast<uint16_t>(play.AutoAdjustBetAmounts)} << 16 |
+                                uint64_t{static_cast<uint16_t>(play.LayBias)} << 32 |
+                                uint64_t{static_cast<uint16_t>(play.PlaceBias)} << 48;
+    return {state.Bets.BetAmount[bet], requested, game.SettlementVersion(), conditions};
+}
+
+// What the steps just decided for the bet, as the memo keeps it: the vig is what the bet now holds.
+PlacementOutcome OutcomeOf(const GameState& state, int32_t bet, const PlaceBetResult& result) {
+    const BetsState& bets = state.Bets;
+    const Money vig = IsBuyBet(bet)   ? bets.BuyVigHeld[bet - bet::FirstBuy]
+                      : IsLayBet(bet) ? bets.LayVigHeld[bet - bet::FirstLay]
+                                      : Money();
+    return {result.AppliedChange, vig, result.MaxBetAllowed, result.MinBetAllowed};
+}
+
+// Step 7 and steps 8 to 10 of PlaceQuickly on a remembered outcome: the same bankroll test on the same
+// figures and in the same order, then the same change. False, with nothing changed, when the bankroll
+// does not cover the table, which the full steps tell the player.
+bool PlaceAsRemembered(Game& game, int32_t bet, const PlacementOutcome& outcome, PlaceBetResult& result) {
+    GameState& state = game.State;
+    const bool holdsVig = IsBuyBet(bet) || IsLayBet(bet);
+    if (!state.Settings.NegativeBankrollOn) {
+        const Money oldVig = holdsVig ? HeldUpFrontVig(state, bet) : Money();
+        const Money vig = VigUpFront(state.Settings, bet) ? outcome.Vig : Money();
+        if (NeededWith(state, outcome.Change, vig, oldVig) > state.Bets.BetAmount[bet::Bankroll])
+            return false;
+    }
+    ApplyChange(state, bet, outcome.Change);
+    if (holdsVig)
+        ChangeHeldVig(game, bet, outcome.Vig);
+    result = {outcome.Change, outcome.Maximum, outcome.Minimum};
+    return true;
+}
+
 }  // namespace
 
 PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move) {
     assert(IsBet(bet) || IsChipStack(bet));
     PlaceBetResult result;
-    if (PlaceQuickly(game, bet, inputAmount, move, result))
+    // The one place that decides whether a remembered outcome is used.
+    const bool remembered = OutcomeRemembered(bet, move);
+    PlacementKey key;
+    if (remembered) {
+        key = PlacementKeyOf(game, bet, inputAmount);
+        const PlacementOutcome* kept = Caches(game).Placements.Find(bet, key);
+        if (kept != nullptr && PlaceAsRemembered(game, bet, *kept, result))
+            return result;
+    }
+    if (PlaceQuickly(game, bet, inputAmount, move, result)) {
+        if (remembered)
+            Caches(game).Placements.Remember(bet, key, OutcomeOf(game.State, bet, result));
         return result;
+    }
     return PlaceBetByRules(game, bet, inputAmount, move);
 }
 

@@ -5,6 +5,7 @@
 #include "settle/max_bet_cache.h"
 #include "settle/phantom_payoffs.h"
 #include "settle/phantom_tally.h"
+#include "settle/placement_memo.h"
 #include "settle/whole_payoff.h"
 
 namespace rv {
@@ -20,6 +21,8 @@ struct GameCaches {
     ActualPayoffCache ActualPayoffs;
     // The whole-payoff adjustments last worked in Hyper-Drive, with their inputs.
     ProperPayoffMemo ProperPayoffs;
+    // The last placement of each bet that no table rule can meet, with its key.
+    PlacementMemo Placements;
 };
 
 inline GameCaches& Caches(Game& game) {

@@ -39,9 +39,11 @@ int64_t AllocationsOfRun(bench::Layout layout, int32_t rolls) {
     return g_allocations - before;
 }
 
-// A run of 10,100 rolls allocates no more than a run of 100: the rolls themselves allocate nothing.
+// A run of 10,100 rolls allocates no more than a run of 100: the rolls themselves allocate nothing,
+// nor do the bets put back before every roll of a restoring layout.
 TEST(HyperDriveAllocations, NoAllocationPerRoll) {
-    for (const bench::Layout layout : {bench::Layout::PassLineWithOdds, bench::Layout::FullTable}) {
+    for (const bench::Layout layout : {bench::Layout::PassLineWithOdds, bench::Layout::FullTable,
+                                       bench::Layout::EveryBet, bench::Layout::OneOfEachKind}) {
         const int64_t shortRun = AllocationsOfRun(layout, 100);
         const int64_t longRun = AllocationsOfRun(layout, 10'100);
         EXPECT_GT(shortRun, 0);  // the counting works: ending a run shows its stop reason

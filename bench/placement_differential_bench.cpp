@@ -1,0 +1,35 @@
+// The bets PlaceBet puts back from remembered outcomes against the same bets put back through its full
+// steps, over 10,000,000 random rolls of the restoring layouts (the test suite plays 200,000). A
+// difference fails the benchmark. It takes minutes, so the benchmark smoke test leaves it out.
+#include <benchmark/benchmark.h>
+
+#include "placement_differential.h"
+
+namespace {
+
+using namespace rv::bench;
+
+void BM_PlacementMemo_DifferentialTenMillionRolls(benchmark::State& run) {
+    const struct {
+        Layout Shape;
+        int64_t Rolls;
+    } cases[] = {{Layout::EveryBet, 4'000'000},
+                 {Layout::OneOfEachKind, 3'000'000},
+                 {Layout::PlaceAndField, 3'000'000}};
+    int64_t rolls = 0;
+    for (auto _ : run) {
+        uint32_t seed = 1;
+        for (const auto& c : cases) {
+            const PlacementDifferentialOutcome outcome = PlayRememberedAgainstRules(c.Shape, ++seed, c.Rolls);
+            rolls += outcome.Rolls;
+            if (!outcome.Difference.empty()) {
+                run.SkipWithError(outcome.Difference.c_str());
+                return;
+            }
+        }
+    }
+    run.counters["rolls_compared"] = static_cast<double>(rolls);
+}
+BENCHMARK(BM_PlacementMemo_DifferentialTenMillionRolls)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
