@@ -7,6 +7,7 @@
 #include "settle/bet_statistics.h"
 #include "settle/phantom_tally.h"
 #include "settle/settlement_plan.h"
+#include "settle/stats_bookkeeping.h"
 #include "vocab/working_state.h"
 
 namespace rv {
@@ -163,13 +164,14 @@ private:
     BetBits m_steps;
 };
 
-// The steps in the table's order, the plain Book steps settling only the money on their bets.
+// The steps in the table's order from the action `firstAction` on, the plain Book steps settling only
+// the money on their bets.
 template <typename PlainSteps>
 void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, const PhantomBookings& booked,
-                      PlainSteps& withMoney) {
+                      PlainSteps& withMoney, int32_t firstAction) {
     const BetsState& bets = game.State.Bets;
-    int32_t k = withMoney.FirstFrom(0);
-    for (int32_t a = 0; a <= plan.ActionCount; ++a) {
+    int32_t k = withMoney.FirstFrom(firstAction == 0 ? 0 : plan.Actions[firstAction - 1].PlainBefore);
+    for (int32_t a = firstAction; a <= plan.ActionCount; ++a) {
         const int32_t end = a < plan.ActionCount ? plan.Actions[a].PlainBefore : plan.PlainCount;
         for (; k < end; k = withMoney.FirstFrom(k + 1)) {
             const int32_t bet = plan.PlainBet[k];
@@ -193,17 +195,36 @@ void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& ro
     const BetsState& bets = game.State.Bets;
     const BetBits working = WorkingBets(bets) & plan.PlainBets;
     booked.Bets = Without(working, plan.MarkedBets);
-    (working & plan.MarkedBets).ForEach([&](int32_t bet) {
-        if (PhantomRecorded(game.State.Stats, game.State.Settings.PutBetsOn, bet))
-            booked.Marked.Add(bet);
-    });
+    const BetBits markedWorking = working & plan.MarkedBets;
+    if (!markedWorking.Empty()) {
+        markedWorking.ForEach([&](int32_t bet) {
+            if (PhantomRecorded(game.State.Stats, game.State.Settings.PutBetsOn, bet))
+                booked.Marked.Add(bet);
+        });
+    }
+    int32_t firstAction = 0;
+    if ((bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets).Empty()) {
+        // Most rolls decide no bet with money: only the actions play, until one writes a bet.
+        const int writes = bets.BetAmount.WritesSinceSnapshot();
+        while (firstAction < plan.ActionCount) {
+            const RollPlan::Action& action = plan.Actions[firstAction++];
+            if (ActionIdle(plan, action, booked, bets))
+                continue;
+            PlayAction(game, plan, action, roll);
+            if (bets.BetAmount.WritesSinceSnapshot() != writes)
+                break;
+        }
+        if (firstAction == plan.ActionCount && bets.BetAmount.WritesSinceSnapshot() == writes)
+            return;
+    }
+    // The rest of the roll with the bets that may hold money now.
     const BetBits withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
     if (PlainStepsWithMoney::Few(withMoney)) {
         PlainStepsWithMoney steps(plan, bets.BetAmount, withMoney);
-        SettlePlainMoney(game, plan, roll, booked, steps);
+        SettlePlainMoney(game, plan, roll, booked, steps, firstAction);
     } else {
         EveryPlainStep steps;
-        SettlePlainMoney(game, plan, roll, booked, steps);
+        SettlePlainMoney(game, plan, roll, booked, steps, firstAction);
     }
 }
 
@@ -230,7 +251,9 @@ void SettleDecisions(Game& game) {
             CountPhantomBookings(tally, plan, booked);
             throw;
         }
-        CountPhantomBookings(tally, plan, booked);
+        // A roll whose bookings have a tally is counted here; the tally's writer makes room otherwise.
+        if (!phantoms.Plans().Count(plan, booked, tally.Bookkeeping.LastRoll.Generation())) [[unlikely]]
+            CountPhantomBookings(tally, plan, booked);
         return;
     }
     WritePhantomTallies(tally, false);
