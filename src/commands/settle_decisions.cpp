@@ -1,5 +1,7 @@
 #include "commands/roll_steps.h"
 
+#include <bit>
+
 #include "bets/settle_bet.h"
 #include "dice/point_logic.h"
 #include "game/game.h"
@@ -188,6 +190,20 @@ void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, 
     }
 }
 
+// Which of the marked bets `decided` (a bit by bet, all in the first word), decided by a roll and
+// working, are recorded now: PhantomRecorded for each, with the marker read without a branch.
+uint64_t RecordedMarkedBets(const GameState& state, uint64_t decided) {
+    static_assert(bet::FirstDontComePoint >= 0 && bet::FirstComeOdds + 5 < 64);
+    constexpr uint64_t ComeBets = ((uint64_t{1} << 12) - 1) << bet::FirstComePoint;
+    const auto& phantom = state.Stats.BetDecidedStat[PhantomKind];
+    uint64_t recorded = state.Settings.PutBetsOn ? decided & ComeBets : 0;
+    for (uint64_t bits = decided; bits != 0; bits &= bits - 1) {
+        const int32_t bet = std::countr_zero(bits);
+        recorded |= uint64_t{!phantom[bet][PhantomMarker].IsZero()} << bet;
+    }
+    return recorded;
+}
+
 // The planned settlement of a counted roll: the plain Book steps only noted in `booked` (a working
 // bet books its phantom result; a marked one only while recorded), with the money on their bets
 // settled.
@@ -195,15 +211,10 @@ void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& ro
     const BetsState& bets = game.State.Bets;
     const BetBits working = WorkingBets(bets) & plan.PlainBets;
     booked.Bets = Without(working, plan.MarkedBets);
-    const BetBits markedWorking = working & plan.MarkedBets;
-    if (!markedWorking.Empty()) {
-        markedWorking.ForEach([&](int32_t bet) {
-            if (PhantomRecorded(game.State.Stats, game.State.Settings.PutBetsOn, bet))
-                booked.Marked.Add(bet);
-        });
-    }
+    booked.Marked.Words[0] = RecordedMarkedBets(game.State, working.Words[0] & plan.MarkedBets.Words[0]);
+    BetBits withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
     int32_t firstAction = 0;
-    if ((bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets).Empty()) {
+    if (withMoney.Empty()) {
         // Most rolls decide no bet with money: only the actions play, until one writes a bet.
         const int writes = bets.BetAmount.WritesSinceSnapshot();
         while (firstAction < plan.ActionCount) {
@@ -216,9 +227,9 @@ void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& ro
         }
         if (firstAction == plan.ActionCount && bets.BetAmount.WritesSinceSnapshot() == writes)
             return;
+        // The rest of the roll with the bets that may hold money now.
+        withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
     }
-    // The rest of the roll with the bets that may hold money now.
-    const BetBits withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
     if (PlainStepsWithMoney::Few(withMoney)) {
         PlainStepsWithMoney steps(plan, bets.BetAmount, withMoney);
         SettlePlainMoney(game, plan, roll, booked, steps, firstAction);

@@ -162,7 +162,7 @@ public:
     // results into the tables named `tables` (LastRollRows::Generation). Rolls counted for other
     // tables are dropped: those tables were replaced. False, counting nothing, when the plan has no
     // free tally: OldestTally is written then.
-    bool Count(RollPlan& plan, const PhantomBookings& booked, uint64_t tables) {
+    [[gnu::always_inline]] bool Count(RollPlan& plan, const PhantomBookings& booked, uint64_t tables) {
         if (tables != m_tables) [[unlikely]] {
             DropCounted();
             m_tables = tables;
