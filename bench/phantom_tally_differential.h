@@ -3,7 +3,8 @@
 // Hyper-Drive counts the rolls' phantom results and writes them when the statistics are read. This
 // plays the same random game twice, once so and once booking every result at its roll through the
 // general settlement, and compares the two whenever the statistics are read: after every run of
-// random length, with the working states, the Put bets rule and the generator changed between runs.
+// random length, with the working states, the Put bets rule, the generator and payoffs changed between
+// runs.
 
 #include <cstdint>
 #include <random>
@@ -13,6 +14,7 @@
 #include "bench_games.h"
 #include "bets/auto_play_options.h"
 #include "game/game_caches.h"
+#include "game/settlement_input_setters.h"
 #include "stats/statistics_up_to_date.h"
 
 namespace rv::bench {
@@ -31,6 +33,14 @@ inline void BookEveryResultAtItsRoll(Game& game) {
             }
         }
     }
+}
+
+// New payoffs for the Field's 12 and a hop bet, as the player sets them in the payoffs window: the
+// rolls counted before are written with the payoffs they were settled with.
+inline void ChangePayoffs(Game& game, int32_t pick) {
+    const bool higher = pick % 2 == 0;
+    SetFieldPayoff(game, FieldCombinationOf(6, 6), {higher ? 3_m : 2_m, true, 1_m});
+    SetBetPayoff(game, bet::FirstHop + pick % 15, {higher ? 31_m : 15_m, true, 1_m});
 }
 
 struct DifferentialOutcome {
@@ -69,6 +79,8 @@ inline DifferentialOutcome PlayCountedAgainstBooked(Layout layout, uint32_t seed
                 state.Settings.PutBetsOn = !state.Settings.PutBetsOn;
             else if (change == 2)
                 state.Settings.RngChoice = generator;
+            else if (change == 3)
+                ChangePayoffs(game->Game, comeOutBet);
         }
         BookEveryResultAtItsRoll(booked->Game);
         const auto run = static_cast<int32_t>(1 + random() % 2000);

@@ -1,5 +1,7 @@
 #include "commands/roll_steps.h"
 
+#include <bit>
+
 #include "bets/settle_bet.h"
 #include "dice/point_logic.h"
 #include "game/game.h"
@@ -7,6 +9,7 @@
 #include "settle/bet_statistics.h"
 #include "settle/phantom_tally.h"
 #include "settle/settlement_plan.h"
+#include "settle/stats_bookkeeping.h"
 #include "vocab/working_state.h"
 
 namespace rv {
@@ -163,13 +166,14 @@ private:
     BetBits m_steps;
 };
 
-// The steps in the table's order, the plain Book steps settling only the money on their bets.
+// The steps in the table's order from the action `firstAction` on, the plain Book steps settling only
+// the money on their bets.
 template <typename PlainSteps>
 void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, const PhantomBookings& booked,
-                      PlainSteps& withMoney) {
+                      PlainSteps& withMoney, int32_t firstAction) {
     const BetsState& bets = game.State.Bets;
-    int32_t k = withMoney.FirstFrom(0);
-    for (int32_t a = 0; a <= plan.ActionCount; ++a) {
+    int32_t k = withMoney.FirstFrom(firstAction == 0 ? 0 : plan.Actions[firstAction - 1].PlainBefore);
+    for (int32_t a = firstAction; a <= plan.ActionCount; ++a) {
         const int32_t end = a < plan.ActionCount ? plan.Actions[a].PlainBefore : plan.PlainCount;
         for (; k < end; k = withMoney.FirstFrom(k + 1)) {
             const int32_t bet = plan.PlainBet[k];
@@ -186,6 +190,20 @@ void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, 
     }
 }
 
+// Which of the marked bets `decided` (a bit by bet, all in the first word), decided by a roll and
+// working, are recorded now: PhantomRecorded for each, with the marker read without a branch.
+uint64_t RecordedMarkedBets(const GameState& state, uint64_t decided) {
+    static_assert(bet::FirstDontComePoint >= 0 && bet::FirstComeOdds + 5 < 64);
+    constexpr uint64_t ComeBets = ((uint64_t{1} << 12) - 1) << bet::FirstComePoint;
+    const auto& phantom = state.Stats.BetDecidedStat[PhantomKind];
+    uint64_t recorded = state.Settings.PutBetsOn ? decided & ComeBets : 0;
+    for (uint64_t bits = decided; bits != 0; bits &= bits - 1) {
+        const int32_t bet = std::countr_zero(bits);
+        recorded |= uint64_t{!phantom[bet][PhantomMarker].IsZero()} << bet;
+    }
+    return recorded;
+}
+
 // The planned settlement of a counted roll: the plain Book steps only noted in `booked` (a working
 // bet books its phantom result; a marked one only while recorded), with the money on their bets
 // settled.
@@ -193,17 +211,31 @@ void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& ro
     const BetsState& bets = game.State.Bets;
     const BetBits working = WorkingBets(bets) & plan.PlainBets;
     booked.Bets = Without(working, plan.MarkedBets);
-    (working & plan.MarkedBets).ForEach([&](int32_t bet) {
-        if (PhantomRecorded(game.State.Stats, game.State.Settings.PutBetsOn, bet))
-            booked.Marked.Add(bet);
-    });
-    const BetBits withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
+    booked.Marked.Words[0] = RecordedMarkedBets(game.State, working.Words[0] & plan.MarkedBets.Words[0]);
+    BetBits withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
+    int32_t firstAction = 0;
+    if (withMoney.Empty()) {
+        // Most rolls decide no bet with money: only the actions play, until one writes a bet.
+        const int writes = bets.BetAmount.WritesSinceSnapshot();
+        while (firstAction < plan.ActionCount) {
+            const RollPlan::Action& action = plan.Actions[firstAction++];
+            if (ActionIdle(plan, action, booked, bets))
+                continue;
+            PlayAction(game, plan, action, roll);
+            if (bets.BetAmount.WritesSinceSnapshot() != writes)
+                break;
+        }
+        if (firstAction == plan.ActionCount && bets.BetAmount.WritesSinceSnapshot() == writes)
+            return;
+        // The rest of the roll with the bets that may hold money now.
+        withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
+    }
     if (PlainStepsWithMoney::Few(withMoney)) {
         PlainStepsWithMoney steps(plan, bets.BetAmount, withMoney);
-        SettlePlainMoney(game, plan, roll, booked, steps);
+        SettlePlainMoney(game, plan, roll, booked, steps, firstAction);
     } else {
         EveryPlainStep steps;
-        SettlePlainMoney(game, plan, roll, booked, steps);
+        SettlePlainMoney(game, plan, roll, booked, steps, firstAction);
     }
 }
 
@@ -230,7 +262,9 @@ void SettleDecisions(Game& game) {
             CountPhantomBookings(tally, plan, booked);
             throw;
         }
-        CountPhantomBookings(tally, plan, booked);
+        // A roll whose bookings have a tally is counted here; the tally's writer makes room otherwise.
+        if (!phantoms.Plans().Count(plan, booked, tally.Bookkeeping.LastRoll.Generation())) [[unlikely]]
+            CountPhantomBookings(tally, plan, booked);
         return;
     }
     WritePhantomTallies(tally, false);

@@ -103,6 +103,9 @@ struct RollPlan {
     bool SmallAmounts = true;
     // Whether the plan's phantom results may be counted: the plan is kept until its figures change.
     bool Countable = true;
+    // The tally the plan's latest roll was counted in: the next roll of the plan mostly books the same
+    // steps, so it is looked at first.
+    uint8_t LatestTally = 0;
     BetBits PlainBets;
     BetBits MarkedBets;
     std::array<PhantomTally, Tallies> Tally{};
@@ -159,31 +162,30 @@ public:
     // results into the tables named `tables` (LastRollRows::Generation). Rolls counted for other
     // tables are dropped: those tables were replaced. False, counting nothing, when the plan has no
     // free tally: OldestTally is written then.
-    bool Count(RollPlan& plan, const PhantomBookings& booked, uint64_t tables) {
+    [[gnu::always_inline]] bool Count(RollPlan& plan, const PhantomBookings& booked, uint64_t tables) {
         if (tables != m_tables) [[unlikely]] {
             DropCounted();
             m_tables = tables;
         }
-        // The tally of the same bookings, or else the first free one.
-        PhantomTally* counted = nullptr;
-        for (PhantomTally& tally : plan.Tally) {
-            if (tally.Rolls > 0 && tally.Booked == booked.Bets) [[likely]] {
-                counted = &tally;
-                break;
+        // A plan's tallies hold different bookings, so the latest one, when it holds these, is their
+        // only tally.
+        PhantomTally* counted = &plan.Tally[plan.LatestTally];
+        if (counted->Rolls == 0 || !(counted->Booked == booked.Bets)) [[unlikely]] {
+            counted = TallyFor(plan, booked.Bets);
+            if (counted == nullptr)
+                return false;
+            if (counted->Rolls == 0) {
+                counted->Booked = booked.Bets;
+                NoteCounted(plan);
             }
-            if (tally.Rolls == 0 && counted == nullptr)
-                counted = &tally;
-        }
-        if (counted == nullptr)
-            return false;
-        if (counted->Rolls == 0) {
-            counted->Booked = booked.Bets;
-            NoteCounted(plan);
+            plan.LatestTally = static_cast<uint8_t>(counted - plan.Tally.data());
         }
         counted->Count(m_rolls);
-        booked.Marked.ForEach([&](int32_t bet) {
-            plan.Marked[static_cast<size_t>(bet - bet::FirstDontComePoint)].Count(m_rolls);
-        });
+        if (!booked.Marked.Empty()) {
+            booked.Marked.ForEach([&](int32_t bet) {
+                plan.Marked[static_cast<size_t>(bet - bet::FirstDontComePoint)].Count(m_rolls);
+            });
+        }
         return true;
     }
     // The tally of the plan whose latest roll came first.
@@ -234,11 +236,22 @@ private:
         // 0 for the come-out, 1..6 for the points 4..10, -1 for what is no point.
         static constexpr std::array<int8_t, 11> PointClasses = {0, -1, -1, -1, 1, 2, 3, -1, 4, 5, 6};
         const auto point = static_cast<uint32_t>(previousPoint);
-        if (point >= PointClasses.size() || PointClasses[point] < 0)
+        if (point >= PointClasses.size() || PointClasses[point] < 0) [[unlikely]]
             return -1;
-        return (((die1 - 1) * 6 + die2 - 1) * 7 + PointClasses[point]) * 2 + (barNumber == 2 ? 0 : 1);
+        return (die1 * 6 + die2 - 7) * 14 + PointClasses[point] * 2 + (barNumber != 2);
     }
 
+    // The tally of the same bookings, or else the first free one; null when there is neither.
+    static PhantomTally* TallyFor(RollPlan& plan, const BetBits& booked) {
+        PhantomTally* free = nullptr;
+        for (PhantomTally& tally : plan.Tally) {
+            if (tally.Rolls > 0 && tally.Booked == booked)
+                return &tally;
+            if (tally.Rolls == 0 && free == nullptr)
+                free = &tally;
+        }
+        return free;
+    }
     RollPlan& Build(const PhantomPayoffs& figures, int32_t die1, int32_t die2, int32_t previousPoint,
                     int32_t barNumber);
     void NoteCounted(const RollPlan& plan) {

@@ -7,8 +7,8 @@ namespace {
 
 // The phantom results counted in Hyper-Drive and written when read are those booked at each roll,
 // at every read, over 100,000 random rolls of the benchmark layouts: with bets on and off the table,
-// every generator, working states and the Put bets rule changed between runs, and phantom rows that
-// run out of room. bench/ plays 10,000,000 rolls the same way.
+// every generator, working states, the Put bets rule and payoffs changed between runs, and phantom
+// rows that run out of room. bench/ plays 10,000,000 rolls the same way.
 TEST(PhantomTally, CountedResultsAreThoseBookedAtEachRoll) {
     struct Case {
         bench::Layout Layout;
