@@ -16,6 +16,7 @@
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "logs/bankroll_graph_text.h"
+#include "logs/bankroll_level_line.h"
 #include "logs/ui/bankroll_graph_picture.h"
 #include "logs/ui/graph_picture_button.h"
 #include "vocab/bet_numbers.h"
@@ -320,6 +321,7 @@ QString frmBankroll::MovingAverageCaption() {
 }
 
 void frmBankroll::ResetBankrollGraph(bool recentre) {
+    Trapped("Form Bankroll Moving Average", [&] { FigureLevelLine(TheGame()); });
     m_fullRedrawPending = false;
     Trapped("Form Bankroll Reset Graph", [&] {
         Game& game = TheGame();
@@ -341,6 +343,8 @@ void frmBankroll::HyperDriveRunChanged(bool running) {
 }
 
 void frmBankroll::UpdateAfterRolls() {
+    // In Hyper-Drive the rolls leave the level line to the window (see TableWindowView).
+    Trapped("Form Bankroll Moving Average", [&] { FigureLevelLine(TheGame()); });
     bool scaleChanged = false;
     if (m_fullRedrawPending)
         ResetBankrollGraph(false);
