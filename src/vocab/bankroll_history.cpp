@@ -4,22 +4,10 @@
 #include <cassert>
 #include <limits>
 
+#include "vocab/bankroll_quotient.h"
+
 namespace rv {
 namespace {
-
-Money Quotient(long double sum, long double count) {
-    if (count == 0)
-        return Money();
-    return Money::FromDouble(static_cast<double>(sum / count));
-}
-
-constexpr long double SumAsAmount(Int128 units) {
-    // A sum that fits 64 bits, as every real one does, converts in hardware; the wide conversion
-    // is done in software and costs the roll more than the rest of the average. Both are exact.
-    if (units >= std::numeric_limits<int64_t>::min() && units <= std::numeric_limits<int64_t>::max())
-        return static_cast<long double>(static_cast<int64_t>(units)) / Money::Scale;
-    return static_cast<long double>(units) / Money::Scale;
-}
 
 // The point `steps` rolls before point k: back through the graph shown, then on from the end of the
 // previous graph (1050), which holds the rolls just before point 1.
@@ -83,7 +71,7 @@ Money MovingAverageOfNewPoint(const BankrollHistory& history, BankrollAverageWin
     window.LastPoint = point;
     window.Rolls = rolls;
     window.RollCount = rollCount;
-    return Quotient(SumAsAmount(window.Sum), window.Count);
+    return BankrollQuotient(BankrollSumAsAmount(window.Sum), window.Count);
 }
 
 }  // namespace
@@ -128,8 +116,8 @@ Money ComputeBankrollAverage(const BankrollHistory& history, bool asOfLastRoll, 
         rolls = GraphPoints;
     if (rolls <= 0) {
         if (!asOfLastRoll)
-            return Quotient(SumAsAmount(history.BankrollSum), rollCount);
-        return Quotient(SumAsAmount(history.BankrollSum - bankroll.Units()), rollCount - 1);
+            return BankrollQuotient(BankrollSumAsAmount(history.BankrollSum), rollCount);
+        return BankrollQuotient(BankrollSumAsAmount(history.BankrollSum - bankroll.Units()), rollCount - 1);
     }
     const bool previousGraph = rollCount >= GraphPoints + 1;
     int32_t k = lastPoint;
@@ -142,7 +130,7 @@ Money ComputeBankrollAverage(const BankrollHistory& history, bool asOfLastRoll, 
         }
     }
     const PointSum total = SumBackFrom(history, k, rolls, previousGraph);
-    return Quotient(SumAsAmount(total.Sum), total.Count);
+    return BankrollQuotient(BankrollSumAsAmount(total.Sum), total.Count);
 }
 
 void ComputeBankrollHighLow(BankrollHistory& history, Money bankroll) {
@@ -169,7 +157,8 @@ std::string BuildMovingAverageSeries(BankrollHistory& history, int32_t rollCount
         Int128 sum = history.BankrollSum;
         int32_t rolls = rollCount;
         for (int32_t i = history.BankrollPointCount; i >= 1; --i) {
-            history.MovingAveragePoint[i] = rolls > 0 ? Quotient(SumAsAmount(sum), rolls) : Money();
+            history.MovingAveragePoint[i] =
+                rolls > 0 ? BankrollQuotient(BankrollSumAsAmount(sum), rolls) : Money();
             sum -= history.BankrollPoint[i].Units();
             --rolls;
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "logs/bankroll_level_line.h"
+
 namespace rv {
 namespace {
 
@@ -110,6 +112,42 @@ TEST(BankrollHistory, TheRunningMovingAverageEqualsTheDirectSum) {
                 << "average of " << c.Rolls << " from roll " << c.FirstRoll << ", at roll " << roll;
         }
     }
+}
+
+// The level line figured when the graph is read equals the one the rolls figure one by one, for every
+// length of average, in the first graph and the later ones, and nothing while the line is off.
+TEST(BankrollHistory, TheLevelLineFiguredWhenReadEqualsTheOneFiguredByEachRoll) {
+    for (const int32_t averageRolls : {120, 1, 525, 600, 0}) {
+        BankrollHistory byRoll;
+        BankrollHistory whenRead;
+        BankrollAverageWindow byRollWindow;
+        BankrollAverageWindow whenReadWindow;
+        for (BankrollHistory* history : {&byRoll, &whenRead}) {
+            ResetBankrollHistory(*history, 100_m);
+            history->GraphAverageRolls = averageRolls;
+        }
+        uint32_t seed = 777;
+        for (int32_t roll = 1; roll <= 1700; ++roll) {
+            seed = seed * 1103515245u + 12345u;
+            const Money bankroll = Money::FromUnits(static_cast<int64_t>(seed % 20'000'000) - 5'000'000);
+            AppendBankrollPoint(byRoll, byRollWindow, bankroll, roll, true);
+            AppendBankrollPoint(whenRead, whenReadWindow, bankroll, roll, false);
+            if (roll % 97 != 0 && roll != 525 && roll != 1700)
+                continue;
+            FigureLevelLine(whenRead, roll);
+            for (int32_t point = 1; point <= whenRead.BankrollPointCount; ++point)
+                ASSERT_EQ(whenRead.MovingAveragePoint[static_cast<size_t>(point)],
+                          byRoll.MovingAveragePoint[static_cast<size_t>(point)])
+                    << "average of " << averageRolls << ", point " << point << " at roll " << roll;
+        }
+    }
+    BankrollHistory off;
+    BankrollAverageWindow window;
+    ResetBankrollHistory(off, 100_m);
+    off.GraphAverageOn = false;
+    PlayRolls(off, window, 1, 10, false);
+    FigureLevelLine(off, 10);
+    EXPECT_EQ(off.MovingAveragePoint[10], Money());
 }
 
 TEST(BankrollHistory, TheSumOfAHundredMillionLargeBankrollsDoesNotOverflow) {

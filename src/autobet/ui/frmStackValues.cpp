@@ -195,8 +195,22 @@ void frmStackValues::PaintList(QPainter& painter) {
     painter.drawLine(151, -1, 151, height);
 }
 
+frmStackValues::ListFigures frmStackValues::FiguresNow() const {
+    const GameState& state = TheGame().State;
+    ListFigures figures;
+    std::copy_n(state.Bets.BetAmount.begin() + bet::FirstChipStack, ChipStackCount, figures.Values.begin());
+    figures.Names = state.Script.ChipStackName;
+    figures.Visible = state.Table.VisibleChipStack;
+    figures.ShowZero = state.WindowSettings.ShowZeroStacksOn;
+    return figures;
+}
+
 void frmStackValues::UpdateAfterRolls() {
-    picChipStacks->update();
+    ListFigures now = FiguresNow();
+    if (now != m_listShown) {
+        m_listShown = std::move(now);
+        picChipStacks->update();
+    }
     ShowEditorText();
 }
 
@@ -205,6 +219,7 @@ void frmStackValues::ReapplySettings() {
     mnuDisplayZero->setChecked(options.ShowZeroStacksOn);
     if (options.StackValuesTopRow >= VScroll1->minimum() && options.StackValuesTopRow <= VScroll1->maximum())
         VScroll1->setValue(options.StackValuesTopRow);
+    picChipStacks->update();
     UpdateAfterRolls();
 }
 
@@ -224,6 +239,9 @@ void frmStackValues::ShowEditorText(bool always) {
             CurrencyConversionFunction(game.Session, txtChipStackInput->text().toStdString()) == value)
             return;
         text = ChipStackValueText(value, state.WindowSettings.ShowZeroStacksOn);
+        // A stack shown as an empty box (a zero hidden) stays so without drawing the list again.
+        if (!always && txtChipStackInput->text().toStdString() == text)
+            return;
     }
     // Showing the stack's own text stores nothing back; it only colours the text.
     m_showingText = true;

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
+#include "common/money.h"
 #include "stats/ui/statistics_window.h"
+#include "vocab/script_state.h"
 #include "vocab/window_places.h"
 
 class QAction;
@@ -101,6 +104,18 @@ private:
     void AfterBulkChange();
     int ListTop() const;
 
+    // What the list shows of the game: a refresh after rolls that changes none of it draws nothing.
+    struct ListFigures {
+        std::array<Money, ChipStackCount> Values{};
+        std::array<std::string, ChipStackCount> Names{};
+        std::array<int32_t, 5> Visible{};
+        bool ShowZero = false;
+        bool operator==(const ListFigures&) const = default;
+    };
+    // The figures as they stand now.
+    ListFigures FiguresNow() const;
+
+    ListFigures m_listShown;
     AmountKeyFilter* m_valueFilter = nullptr;
     int32_t m_stack = 0;
     bool m_nameColumn = false;

@@ -29,9 +29,12 @@ EventsLogSurface::EventsLogSurface(frmEventsLog& window, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void EventsLogSurface::paintEvent(QPaintEvent*) {
+void EventsLogSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    // A scroll bar that changed draws the view under it again: the text is not there.
+    if (!event->region().intersects(m_window.TextArea()))
+        return;
     const QScrollBar* across = m_window.hscrEventslog;
     // The lines stop above the horizontal bar, which stays uncovered.
     painter.setClipRect(0, 0, width(), height() - across->height() - 1);

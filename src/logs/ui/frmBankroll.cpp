@@ -17,6 +17,7 @@
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "logs/bankroll_graph_text.h"
+#include "logs/bankroll_level_line.h"
 #include "logs/log_window_options.h"
 #include "logs/ui/bankroll_graph_picture.h"
 #include "logs/ui/graph_picture_button.h"
@@ -317,6 +318,7 @@ QString frmBankroll::MovingAverageCaption() {
 }
 
 void frmBankroll::ResetBankrollGraph(bool recentre) {
+    Trapped("Form Bankroll Moving Average", [&] { FigureLevelLine(TheGame()); });
     m_fullRedrawPending = false;
     Trapped("Form Bankroll Reset Graph", [&] {
         Game& game = TheGame();
@@ -338,6 +340,8 @@ void frmBankroll::HyperDriveRunChanged(bool running) {
 }
 
 void frmBankroll::UpdateAfterRolls() {
+    // In Hyper-Drive the rolls leave the level line to the window (see TableWindowView).
+    Trapped("Form Bankroll Moving Average", [&] { FigureLevelLine(TheGame()); });
     bool scaleChanged = false;
     if (m_fullRedrawPending)
         ResetBankrollGraph(false);

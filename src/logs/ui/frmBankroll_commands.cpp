@@ -13,6 +13,7 @@
 #include "game/message_box.h"
 #include "kit/ui/fonts.h"
 #include "logs/bankroll_graph_text.h"
+#include "logs/bankroll_level_line.h"
 #include "logs/log_window_options.h"
 #include "logs/ui/bankroll_graph_picture.h"
 #include "logs/ui/frmBankroll.h"
@@ -73,7 +74,10 @@ void frmBankroll::BuildMenus() {
         lblAutoPrint->setVisible(on);
     });
     mnuPrintNow = AddItem(mnuPrint, "mnuPrintNow", "Print &Now");
-    connect(mnuPrintNow, &QAction::triggered, this, [this] { PrintBankrollGraphNow(TheGame()); });
+    connect(mnuPrintNow, &QAction::triggered, this, [this] {
+        Trapped("Form Bankroll Moving Average", [&] { FigureLevelLine(TheGame()); });
+        PrintBankrollGraphNow(TheGame());
+    });
 
     mnuOptions = menuBar->addMenu("&Options");
     mnuOptions->setObjectName("mnuOptions");
@@ -294,6 +298,7 @@ void frmBankroll::PointerOnGraph(QMouseEvent& event) {
 
 void frmBankroll::ShowRefLines() {
     Game& game = TheGame();
+    Trapped("Form Bankroll Moving Average", [&] { FigureLevelLine(game); });
     const GameState& state = game.State;
     const BankrollHistory& history = state.Bankroll;
     const BankrollGraphSession& session = game.Session.BankrollGraph;

@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/ui/message_text.h"
 #include "common/ui/work_progress_dialog.h"
@@ -297,10 +299,18 @@ void frmEventsLog::SetVerticalBar(int32_t maximum, int32_t value) {
     m_scrollBusy = false;
 }
 
-void frmEventsLog::Repaint() {
+QRect frmEventsLog::TextArea() const {
+    return {0, 0, vscrEventsLog->x(), hscrEventslog->y()};
+}
+
+void frmEventsLog::Repaint(ViewRedraw redraw) {
     // The view stays as it is while long work on the log lets events run, the refresh after rolls too.
     if (m_longWork)
         return;
+    // What the view showed, to tell whether the lines changed.
+    std::vector<std::string> shownLines;
+    if (redraw == ViewRedraw::WhenLinesChanged)
+        shownLines = std::move(m_screen.Lines);
     Game& game = TheGame();
     if (!WriteOutEventsLog(game, PaintPlace))
         SyncSwitches();
@@ -328,7 +338,11 @@ void frmEventsLog::Repaint() {
     } else {
         SetVerticalBar(1, 1);
     }
-    picEventsLog->update();
+    if (redraw == ViewRedraw::Always)
+        picEventsLog->update();
+    else if (m_screen.Lines != shownLines)
+        // The scroll bars draw themselves when they change: only the text under them is drawn again.
+        picEventsLog->update(TextArea());
 }
 
 void frmEventsLog::VerticalChanged(int value) {

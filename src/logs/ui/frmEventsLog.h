@@ -56,7 +56,9 @@ class frmEventsLog : public StatisticsWindow {
 public:
     frmEventsLog(Game& game, StatisticsRefresh& refresh, QWidget* table);
 
-    void UpdateAfterRolls() override { Repaint(); }
+    // After rolls the view is drawn again only when the lines it shows changed; the bar follows the
+    // log's length by itself.
+    void UpdateAfterRolls() override { Repaint(ViewRedraw::WhenLinesChanged); }
     void ReapplySettings() override;
 
     // Searches from the top line towards the end (Forward) or the start of the log for the last search
@@ -70,6 +72,8 @@ public:
     const EventsLogScreen& Screen() const { return m_screen; }
     int64_t LineCount() const { return m_screen.LineCount; }
     int LineHeight() const { return m_lineHeight; }
+    // The part of the view the text shows in, left of and above the scroll bars.
+    QRect TextArea() const;
     const QFont& ViewFont() const { return m_viewFont; }
 
     QMenuBar* menuBar;
@@ -116,8 +120,10 @@ private:
     QAction* AddSwitch(QMenu* menu, const char* name, const char* caption, EventsLogSwitch which);
     void SyncSwitches();
     void ApplyCaption();
+    enum class ViewRedraw { Always, WhenLinesChanged };
     // Reads the screenful the view shows, sets the vertical bar and redraws the view.
-    void Repaint();
+    void Repaint(ViewRedraw redraw = ViewRedraw::Always);
+
     void Resize();
     void SetVerticalBar(int32_t maximum, int32_t value);
     void VerticalChanged(int value);

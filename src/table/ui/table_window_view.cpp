@@ -11,6 +11,8 @@
 
 #include "config/sound_sets.h"
 #include "game/game.h"
+#include "game/last_error.h"
+#include "logs/bankroll_level_line.h"
 #include "logs/ui/frmBankroll.h"
 #include "logs/ui/frmGames.h"
 #include "printouts/bankroll_graph_print.h"
@@ -178,8 +180,35 @@ frmBankroll* TableWindowView::BankrollWindow() const {
     return FindWindow ? dynamic_cast<frmBankroll*>(FindWindow(SavedWindow::Bankroll)) : nullptr;
 }
 
+namespace {
+
+// While the Bankroll window is open in Hyper-Drive the rolls leave its level line to be figured when
+// it is read: by the window at its refresh, by a print, and when the run stops.
+bool LevelLineLeftToReaders(const GameState& state) {
+    return state.Windows.BankrollWindow.Open && state.Roll.HyperDriveOn;
+}
+
+// A level that does not fit an amount (a game holding amounts no play reaches) is trapped as the
+// window traps it.
+void FigureLevelLineTrapped(Game& game) {
+    try {
+        FigureLevelLine(game);
+    } catch (const TrappedError& error) {
+        RecordTrappedError(game.Session, error, "Form Bankroll Moving Average");
+    }
+}
+
+}  // namespace
+
 void TableWindowView::BankrollGraphRestarted() {
     GameState& state = m_game.State;
+    if (LevelLineLeftToReaders(state)) {
+        // The levels of the graph that ended are read no more: the new graph's line starts clear,
+        // whichever of them a refresh figured, and is figured for its first point, on whose level the
+        // graph is centred when reference lines are on.
+        state.Bankroll.MovingAveragePoint.fill(Money());
+        FigureLevelLineTrapped(m_game);
+    }
     FitBankrollGraph(state.Bankroll, m_game.Session.BankrollGraph, state.Bets.BetAmount[bet::Bankroll], true,
                      true);
     if (frmBankroll* window = BankrollWindow())
@@ -187,10 +216,12 @@ void TableWindowView::BankrollGraphRestarted() {
 }
 
 bool TableWindowView::BankrollAverageShown() const {
-    return m_game.State.Windows.BankrollWindow.Open;
+    return m_game.State.Windows.BankrollWindow.Open && !LevelLineLeftToReaders(m_game.State);
 }
 
 void TableWindowView::PrintBankrollGraph() {
+    if (LevelLineLeftToReaders(m_game.State))
+        FigureLevelLineTrapped(m_game);
     rv::PrintBankrollGraph(m_game);
 }
 
@@ -213,6 +244,9 @@ void TableWindowView::UpdateGamesPlayed() {
 }
 
 void TableWindowView::HyperDriveRunChanged(bool running) {
+    // The run left the level line to the window, which may be hidden and skip the refresh now.
+    if (!running && m_game.State.Windows.BankrollWindow.Open)
+        FigureLevelLineTrapped(m_game);
     if (frmBankroll* window = BankrollWindow())
         window->HyperDriveRunChanged(running);
     if (!running)

@@ -137,6 +137,41 @@ TEST_F(ChipStacksWindowTest, TheEditorKeepsItsStackWhileTheListScrollsAndFollows
     EXPECT_TRUE(State.Roll.GameModified);
 }
 
+// Counts the paint events of a widget.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        Count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// A refresh after rolls that changes no stack leaves the list as it is drawn; a stack that changed
+// draws it again.
+TEST_F(ChipStacksWindowTest, ARefreshDrawsTheListOnlyWhenAStackChanged) {
+    frmStackValues& window = Open();
+    StatisticsRefresh& refresh = dynamic_cast<TableWindowView&>(Program.Table.View()).Refresh();
+    PaintCount paints(window.picChipStacks);
+    // Every drawing asked for so far is done.
+    const auto drawn = [] {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    };
+    refresh.UpdateNow();
+    drawn();
+    paints.Count = 0;
+    for (int refreshes = 0; refreshes < 3; ++refreshes) {
+        refresh.UpdateNow();
+        drawn();
+    }
+    EXPECT_EQ(paints.Count, 0);
+    PlaceBetAndDraw(Program.Game, 100, 15_m, 0, 0, ChipSource::Other, BetMove::None);
+    refresh.UpdateNow();
+    drawn();
+    EXPECT_EQ(paints.Count, 1);
+}
+
 TEST_F(ChipStacksWindowTest, ThePanelSetsTheStacksTheTableShows) {
     frmStackValues& window = Open();
     window.mnuSetStacks->trigger();

@@ -186,6 +186,29 @@ TEST_F(BankrollWindow, HyperDriveStartsAndStopsWithItsButtonAndTheGraphFollowsTh
     EXPECT_EQ(window.lblTotalRolls->text().toStdString(), TotalRollsText(rolls));
 }
 
+// A Hyper-Drive run leaves the level line to the window instead of figuring it at every roll: after the
+// run every point's level is exact, also with the window hidden so that no refresh read it meanwhile,
+// and the graphs the run ended leave no levels behind.
+TEST_F(BankrollWindow, AfterAHyperDriveRunTheLevelLineIsExactThoughTheRollsLeftIt) {
+    frmBankroll& window = Open();
+    window.hide();
+    Game.State.AutoPlay.AutoRollsLeft = 1300;
+    Game.State.AutoPlay.AutoRollCount = 0;
+    CommandHyperDriveActive(Game);
+    const BankrollHistory& history = Game.State.Bankroll;
+    const int32_t rolls = Game.State.Counters.RollCount[0];
+    const int32_t count = history.BankrollPointCount;
+    ASSERT_EQ(rolls, 1300);
+    ASSERT_EQ(count, 1300 - 2 * GraphPoints);
+    for (int32_t point = 1; point <= count; ++point)
+        ASSERT_EQ(history.MovingAveragePoint[static_cast<size_t>(point)],
+                  ComputeBankrollAverage(history, false, point, 120, rolls - (count - point),
+                                         history.BankrollPoint[static_cast<size_t>(point)]))
+            << "point " << point;
+    for (int32_t point = count + 1; point <= GraphPoints; ++point)
+        ASSERT_EQ(history.MovingAveragePoint[static_cast<size_t>(point)], Money()) << "point " << point;
+}
+
 TEST_F(BankrollWindow, EveryBandStyleDrawsItsStrokesUnderTheLine) {
     frmBankroll& window = Open();
     Play(window, 3000);

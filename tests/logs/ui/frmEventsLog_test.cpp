@@ -7,12 +7,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "commands/new_game.h"
 #include "commands/roll_dice.h"
@@ -403,6 +408,49 @@ TEST_F(EventsLogWindowTest, TheViewFollowsNewRollsOnlyWhileTheyScrollToTheTop) {
     AppendEventsLog(TheGame, LineText(143));
     window = &Open();
     EXPECT_EQ(TopText(*window), LineText(143));
+}
+
+// The regions painted on the widgets watched.
+struct Paints : QObject {
+    explicit Paints(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
+    std::vector<std::pair<const QObject*, QRegion>> Painted;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            Painted.emplace_back(watched, static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+// A refresh after rolls draws the text of the view again only when the lines it shows changed, and
+// then only the text: the scroll bars draw themselves when they change.
+TEST_F(EventsLogWindowTest, ARefreshAfterRollsDrawsOnlyTheTextThatChanged) {
+    WriteLog(100, DefaultLog());
+    Log.EventsLogTopLine = 5;
+    frmEventsLog& window = Open();
+    Paints paints{window.picEventsLog, window.hscrEventslog};
+    for (int64_t line = 101; line <= 140; ++line)
+        AppendEventsLog(TheGame, LineText(line));
+    Refresh().UpdateNow();
+    QApplication::processEvents();
+    EXPECT_EQ(window.LineCount(), 140);
+    for (const auto& [widget, region] : paints.Painted)
+        EXPECT_FALSE(widget == window.picEventsLog && region.intersects(window.TextArea()));
+
+    paints.Painted.clear();
+    Log.ScrollNewRollsToTopOn = true;
+    AppendEventsLog(TheGame, LineText(141));
+    Refresh().UpdateNow();
+    QApplication::processEvents();
+    EXPECT_EQ(TopText(window), LineText(141));
+    QRegion text;
+    for (const auto& [widget, region] : paints.Painted) {
+        EXPECT_EQ(widget, window.picEventsLog);
+        text += region.intersected(window.TextArea());
+    }
+    EXPECT_EQ(text, QRegion(window.TextArea()));
 }
 
 TEST_F(EventsLogWindowTest, RollsRecordedThroughItsSwitchesAppearAfterEachRoll) {
