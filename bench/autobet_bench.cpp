@@ -8,6 +8,7 @@
 
 #include "bench_games.h"
 #include "commands/interpreter.h"
+#include "script_differential.h"
 #include "scripted_game.h"
 
 namespace {
@@ -49,5 +50,25 @@ void BM_AutoBetPass(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_AutoBetPass);
+
+// The compiled script against the interpreter: a million rolls of each differential script, the two
+// games compared after every pass. Items are rolls of one game; a difference fails the benchmark.
+void BM_CompiledScriptDifferential(benchmark::State& state) {
+    constexpr int64_t RollsPerScript = 1'000'000;
+    const std::vector<bench::DifferentialScript> scripts = bench::DifferentialScripts();
+    for (auto _ : state) {
+        for (const bench::DifferentialScript& script : scripts) {
+            const int64_t roll = bench::FirstDifferingRoll(script.Lines, 777, RollsPerScript);
+            if (roll != 0) {
+                const std::string error =
+                    std::string("script \"") + script.Name + "\" differs after roll " + std::to_string(roll);
+                state.SkipWithError(error.c_str());
+                return;
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * RollsPerScript * static_cast<int64_t>(scripts.size()));
+}
+BENCHMARK(BM_CompiledScriptDifferential)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -13,14 +13,21 @@ using phrases::ArithmeticVerb;
 using phrases::RunKind;
 using phrases::ValueForm;
 
-// The numbers a target stands for, first to last, with Place 6 and 8 passed over for the outside
-// Place bets; empty when the target names nothing now.
-struct Expansion {
-    int32_t First = 0;
-    int32_t Last = -1;
-    bool SkipsPlace6And8 = false;
-    bool SkipsAutoRemovedPlaceBets = false;
-};
+// The targets that follow the game: the shooter's point, and a chip stack by number (an error when
+// the number names no stack) or by reference.
+bool TargetFollowsGame(const ScriptLine& line) {
+    const int32_t target = line.Target;
+    const int32_t action = line.Verb;
+    if ((action == 90 || action == 110) && target >= 0 && target <= 5)
+        return false;
+    if ((target >= 1 && target <= bet::LastBet) || (target >= 1000 && target <= 1009))
+        return false;
+    if (phrases::ShootersPointBase(target))
+        return true;
+    if (phrases::IsLegacyAllTheNumbers(target, line.DisplayText))
+        return false;
+    return target == 1600 || target == 1601;
+}
 
 Expansion Expand(const GameState& state, const ScriptLine& line) {
     const int32_t target = line.Target;
@@ -207,6 +214,46 @@ void SetBetDirectly(Game& game, int32_t c, Money amount) {
 void PlaceScriptChange(Game& game, int32_t c, Money change) {
     // During a pass the table draws changed bets as arranged piles, so no landing point is needed.
     PlaceBetAndDraw(game, c, change, 0, 0);
+}
+
+ResolvedAction ResolveAction(const ScriptLine* before, const ScriptLine& line) {
+    ResolvedAction action;
+    action.StartsRun =
+        before != nullptr && (before->Kind != LineKind::Action || before->Verb != line.Verb ||
+                              before->Target != line.Target || before->TargetNumber != line.TargetNumber);
+    action.Arithmetic = phrases::IsBetArithmetic(line.Verb);
+    action.OncePerLine = !action.Arithmetic && !IsPerTargetCommand(line.Verb);
+    action.TargetsFollowGame = TargetFollowsGame(line);
+    if (!action.OncePerLine && !action.TargetsFollowGame) {
+        // The state is read only for the targets that follow the game.
+        static const GameState unused{};
+        action.Targets = Expand(unused, line);
+    }
+    return action;
+}
+
+void RunResolvedActionStep(Game& game, PassState& pass, int32_t lineNumber, const ScriptLine& line,
+                           const ResolvedAction& action) {
+    if (action.StartsRun)
+        ++pass.CurrentRun;
+    ActionLineTurns turns;
+    if (action.OncePerLine) {
+        RunCommand(game, pass, line, lineNumber, 0, turns);
+        return;
+    }
+    const Expansion expansion = action.TargetsFollowGame ? Expand(game.State, line) : action.Targets;
+    for (int32_t c = expansion.First; c <= expansion.Last; ++c) {
+        if (expansion.SkipsPlace6And8 && (c == bet::FirstPlace + 2 || c == bet::FirstPlace + 3))
+            continue;
+        if (expansion.SkipsAutoRemovedPlaceBets && AutoRemovedPlaceBet(game.State, c))
+            continue;
+        if (action.Arithmetic) {
+            if (IsBet(c) || IsChipStack(c))
+                RunBetArithmetic(game, pass, line, c);
+        } else {
+            RunCommand(game, pass, line, lineNumber, c, turns);
+        }
+    }
 }
 
 void RunActionStep(Game& game, PassState& pass, int32_t lineNumber, const ScriptLine& line) {

@@ -157,6 +157,7 @@ void PutLinesIntoScript(ScriptStore& store, std::vector<ScriptLine> lines, AutoB
             (line.Kind == LineKind::Action && line.Verb == ActionSetFlag))
             AddAutoBetFlag(store, line.Name);
     }
+    MarkScriptLinesEdited(store);
     if (mode != AutoBetFileMode::Temporary)
         store.AutoBetsChanged = true;
 }

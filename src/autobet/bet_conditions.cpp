@@ -19,34 +19,17 @@ using phrases::WhatCode;
 constexpr int32_t AverageBankrollElement = -1;
 constexpr int32_t AvailableBankrollElement = -2;
 
-// The bet numbers a subject or compare item covers and how they are taken.
-struct ItemRange {
-    int32_t Code = 0;
-    BetQuantifier Quantifier = BetQuantifier::Single;
-    int32_t First = 0;
-    int32_t Last = 0;
-    int32_t Rolls = 0;  // the average bankroll's number of rolls
-
-    bool Contains(int32_t element) const { return element >= First && element <= Last; }
-    // Any and all groups are the codes 1000..1199; everything else counts as a single item.
-    bool IsGroup() const { return Code >= 1000 && Code <= 1199; }
-};
-
 std::optional<ItemRange> Single(int32_t code, int32_t element) {
     return ItemRange{code, BetQuantifier::Single, element, element};
 }
 
-// Empty when the item names nothing now: a referenced chip stack outside the stacks, a bet on the
-// shooter's point with no point, a code no rule names.
-std::optional<ItemRange> ResolveItem(const GameState& state, int32_t code, int32_t number) {
+// The items that name the same bets whatever the game: empty for a code no rule names and for the
+// shooter's point and a chip stack named by another's value, which ResolveItem follows.
+std::optional<ItemRange> ResolveUnchangingItem(int32_t code, int32_t number) {
     if (code >= 0 && code < 100)
         return Single(code, code);
     if (const std::optional<phrases::BetGroup> group = phrases::ConditionGroupBets(code))
         return ItemRange{code, group->Quantifier, group->Bets.First, group->Bets.Last};
-    if (const std::optional<int32_t> base = phrases::ShootersPointBase(code)) {
-        const std::optional<int32_t> bet = phrases::ShootersPointBet(*base, state.Roll.Point);
-        return bet ? Single(code, *bet) : std::nullopt;
-    }
     switch (code) {
         case 1400:
             return Single(code, bet::Bankroll);
@@ -59,13 +42,23 @@ std::optional<ItemRange> ResolveItem(const GameState& state, int32_t code, int32
             return Single(code, AvailableBankrollElement);
         case 1600:
             return Single(code, ChipStackBet(number));
-        case 1601: {
-            const int32_t stack = ReferencedChipStack(state.Bets.BetAmount.All(), ChipStackBet(number));
-            return stack == 0 ? std::nullopt : Single(code, stack);
-        }
         default:
             return std::nullopt;
     }
+}
+
+// Empty when the item names nothing now: a referenced chip stack outside the stacks, a bet on the
+// shooter's point with no point, a code no rule names.
+std::optional<ItemRange> ResolveItem(const GameState& state, int32_t code, int32_t number) {
+    if (const std::optional<int32_t> base = phrases::ShootersPointBase(code)) {
+        const std::optional<int32_t> bet = phrases::ShootersPointBet(*base, state.Roll.Point);
+        return bet ? Single(code, *bet) : std::nullopt;
+    }
+    if (code == 1601) {
+        const int32_t stack = ReferencedChipStack(state.Bets.BetAmount.All(), ChipStackBet(number));
+        return stack == 0 ? std::nullopt : Single(code, stack);
+    }
+    return ResolveUnchangingItem(code, number);
 }
 
 // An element's results: whether its test holds now, and whether it held before this roll.
@@ -105,6 +98,7 @@ struct Evaluation {
     bool Compare(Money value, Money amount) const { return CompareByWhatCode(value, Line.Verb, amount); }
 
     ConditionResult Totals(const ItemRange& item) const;
+    ConditionResult AmountTotals(const ItemRange& item) const;
     NowAndBefore CompareWithItem(const ItemRange& subject, int32_t element, Money now, Money before) const;
     NowAndBefore Element(const ItemRange& subject, int32_t element) const;
     ConditionResult Scan(const ItemRange& subject);
@@ -341,6 +335,53 @@ ConditionResult Evaluation::Totals(const ItemRange& item) const {
     return {nowTrue, nowTrue && !beforeTrue};
 }
 
+// Totals for the verbs that read only the group's amounts: its total compared with the amount (11..16)
+// or the number of its bets with money on them (23..25). The sums are taken in Totals' order, so an
+// overflow is trapped alike.
+ConditionResult Evaluation::AmountTotals(const ItemRange& item) const {
+    GroupTotals totals;
+    if (Line.Verb <= 16) {
+        for (int32_t bet = item.First; bet <= item.Last; ++bet) {
+            totals.Now += Now(bet);
+            totals.Before += AtLastRoll(bet);
+        }
+        const bool nowTrue = Compare(totals.Now, Amount);
+        return {nowTrue, nowTrue && !Compare(totals.Before, Amount)};
+    }
+    int32_t countNow = 0;
+    int32_t countBefore = 0;
+    for (int32_t bet = item.First; bet <= item.Last; ++bet) {
+        const Money now = Now(bet);
+        const Money before = AtLastRoll(bet);
+        totals.Now += now;
+        totals.Before += before;
+        countNow += now > Money() ? 1 : 0;
+        countBefore += before > Money() ? 1 : 0;
+    }
+    const Money a = Amount;
+    bool nowTrue = false;
+    bool beforeTrue = false;
+    switch (static_cast<WhatCode>(Line.Verb)) {
+        case WhatCode::Number:
+            nowTrue = Money::Whole(countNow) == a;
+            beforeTrue = Money::Whole(countBefore) == a;
+            break;
+        case WhatCode::NumberMoreThan:
+            nowTrue = Money::Whole(countNow) > a;
+            beforeTrue = Money::Whole(countBefore) > a;
+            break;
+        case WhatCode::NumberLessThan:
+            nowTrue = Money::Whole(countNow) < a;
+            beforeTrue = Money::Whole(countBefore) < a;
+            break;
+        default:
+            nowTrue = Compare(totals.Now, a);
+            beforeTrue = Compare(totals.Before, a);
+            break;
+    }
+    return {nowTrue, nowTrue && !beforeTrue};
+}
+
 }  // namespace
 
 bool IsBetConditionSubject(int32_t code) {
@@ -363,6 +404,25 @@ ConditionResult EvaluateBetCondition(const GameState& state, const ScriptLine& l
     if (subject->Quantifier == BetQuantifier::Total)
         return evaluation.Totals(*subject);
     return evaluation.Scan(*subject);
+}
+
+std::optional<ItemRange> FixedBetSubject(int32_t code, int32_t number) {
+    // The shooter's point and a chip stack named by another's value follow the game; a chip-stack
+    // number outside the stacks is an error of the pass, raised when the line runs.
+    if (phrases::ShootersPointBase(code) || code == 1601 || (code == 1600 && (number < 0 || number > 99)))
+        return std::nullopt;
+    return ResolveUnchangingItem(code, number);
+}
+
+ConditionResult EvaluateBetConditionOn(const GameState& state, const ScriptLine& line, Money amount,
+                                       const ConditionContext& context, const ItemRange& subject) {
+    Evaluation evaluation{state, line, context, amount};
+    if (subject.Quantifier != BetQuantifier::Total)
+        return evaluation.Scan(subject);
+    const int32_t verb = line.Verb;
+    if ((verb >= 11 && verb <= 16) || (verb >= 23 && verb <= 25))
+        return evaluation.AmountTotals(subject);
+    return evaluation.Totals(subject);
 }
 
 }  // namespace rv

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "autobet/conditions.h"
+#include "autobet/phrases/condition_phrases.h"
 #include "common/money.h"
 
 namespace rv {
@@ -11,10 +13,32 @@ namespace rv {
 // stacks, the bankroll and average bankroll, and the bets on the shooter's point. `amount` is the
 // line's amount as the evaluation prepared it.
 
+// The bet numbers a subject or compare item covers and how they are taken.
+struct ItemRange {
+    int32_t Code = 0;
+    phrases::BetQuantifier Quantifier = phrases::BetQuantifier::Single;
+    int32_t First = 0;
+    int32_t Last = 0;
+    int32_t Rolls = 0;  // the average bankroll's number of rolls
+
+    bool Contains(int32_t element) const { return element >= First && element <= Last; }
+    // Any and all groups are the codes 1000..1199; everything else counts as a single item.
+    bool IsGroup() const { return Code >= 1000 && Code <= 1199; }
+};
+
 // The subjects judged bet by bet, or as a group total; false for any other code.
 bool IsBetConditionSubject(int32_t conditionCode);
 
 ConditionResult EvaluateBetCondition(const GameState& state, const ScriptLine& line, Money amount,
                                      const ConditionContext& context);
+
+// The subject of a bet condition resolved once for every pass: empty when the bets it names follow the
+// game (the shooter's point, a chip stack named by another's value) or when its chip-stack number is
+// outside the stacks, an error that the line raises as it runs.
+std::optional<ItemRange> FixedBetSubject(int32_t conditionCode, int32_t number);
+
+// EvaluateBetCondition with the subject already resolved.
+ConditionResult EvaluateBetConditionOn(const GameState& state, const ScriptLine& line, Money amount,
+                                       const ConditionContext& context, const ItemRange& subject);
 
 }  // namespace rv

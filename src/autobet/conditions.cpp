@@ -267,6 +267,12 @@ ConditionResult EvaluateCondition(const GameState& state, const ScriptLine& line
         amount = CompareItemValue(state, line.Target, line.TargetNumber);
     if (IsBetConditionSubject(code))
         return EvaluateBetCondition(state, line, amount, context);
+    return EvaluateOtherCondition(state, line, amount, context);
+}
+
+ConditionResult EvaluateOtherCondition(const GameState& state, const ScriptLine& line, Money amount,
+                                       const ConditionContext& context) {
+    const int32_t code = line.Subject;
     const Inputs in{state, line, amount};
     if (code >= phrases::DiceNumberBase && code <= phrases::DiceNumberBase + 1000)
         return DiceCondition(in, code - phrases::DiceNumberBase);

@@ -32,6 +32,11 @@ struct ConditionResult {
 ConditionResult EvaluateCondition(const GameState& state, const ScriptLine& line,
                                   const ConditionContext& context);
 
+// EvaluateCondition for a subject that IsBetConditionSubject refuses (the progress of the game, dice
+// numbers, flags, the last answer), with the amount already prepared.
+ConditionResult EvaluateOtherCondition(const GameState& state, const ScriptLine& line, Money amount,
+                                       const ConditionContext& context);
+
 // The comparisons of the verbs 11..16 (with the line's amount) and 17..22 (with a compare item):
 // =, <>, >, <=, <, >=. Any other verb compares false.
 bool CompareByWhatCode(Money value, int32_t whatCode, Money amount);

@@ -12,6 +12,13 @@ struct HotKeyBinding;
 // "Auto-Bet Abort" message and stops the rolling; the function itself always returns normally.
 void RunAutoBet(Game& game);
 
+// The two ways RunAutoBet runs the lines of a pass. The interpreter reads each line as it stands and
+// can show every step in the Steps window; the compiled script (autobet/compiled_script.h) does the
+// same work from lines resolved once per edit and shows no step, which is all Hyper-Drive needs. Each
+// returns false when the player interrupted Auto-Betting; a run-time error leaves as TrappedError.
+bool InterpretAutoBetLines(Game& game);
+bool RunCompiledAutoBetLines(Game& game);
+
 // What the script compares with "before" on the next pass: every amount as it stands now and every
 // flag's value. The roll takes these after each pass (and also the game's roll count into element 0
 // of RollsSince); the initialisation offered after the script changed and a new game take them too.

@@ -89,7 +89,6 @@ public:
 
     // Runs the lines; false when the player interrupted Auto-Betting meanwhile.
     bool RunLines();
-    PassState& State() { return m_pass; }
 
 private:
     bool StepsShown() const { return !m_state.Roll.HyperDriveOn && m_script.ShowStepsOn; }
@@ -365,6 +364,11 @@ void AbortPass(Game& game, const TrappedError& error) {
 
 }  // namespace
 
+bool InterpretAutoBetLines(Game& game) {
+    Pass pass(game);
+    return pass.RunLines();
+}
+
 void RunAutoBet(Game& game) {
     GameState& state = game.State;
     ScriptState& script = state.Script;
@@ -378,9 +382,13 @@ void RunAutoBet(Game& game) {
             game.Ports.Table.ShowTableBanner("Auto-Betting");
         script.AutoBetTimeStamp = game.Ports.Clock.SecondsSinceMidnight();
     }
-    Pass pass(game);
     try {
-        pass.RunLines();
+        // Hyper-Drive shows no step, so it runs the compiled script. With Show Steps on the player is
+        // following the script line by line: its lines run as written then, in Hyper-Drive too.
+        if (state.Roll.HyperDriveOn && !script.ShowStepsOn)
+            RunCompiledAutoBetLines(game);
+        else
+            InterpretAutoBetLines(game);
     } catch (const TrappedError& error) {
         AbortPass(game, error);
     }

@@ -21,6 +21,7 @@
 namespace rv {
 
 struct GameCaches;
+struct CompiledScript;
 
 // The folders and fixed files of a run.
 struct GamePaths {
@@ -93,6 +94,9 @@ struct SessionState {
     BankrollGraphSession BankrollGraph;
     // The Games Log's counts, break-points and view choices for the run.
     GamesLogRun GamesLog;
+    // The Auto-Bet script as the passes without steps run it (autobet/compiled_script.h), compiled
+    // for one revision of the script's lines; empty until a pass needs it.
+    std::shared_ptr<CompiledScript> CompiledAutoBetScript;
 };
 
 // One game: its state, its folders and the ports through which it reaches the player.

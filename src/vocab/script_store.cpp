@@ -1,6 +1,7 @@
 #include "vocab/script_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 #include "common/file_names.h"
@@ -19,6 +20,12 @@ bool SameRegisteredName(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+uint64_t ScriptRevision::Next() {
+    // Stores may be made on more than one thread (tests run games side by side).
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 std::optional<LineKind> LineKindFromNumber(int32_t number) {
     switch (number) {
@@ -49,6 +56,7 @@ int32_t AddLine(ScriptStore& store, const ScriptLine& pendingLine, int32_t lineN
     line.Selected = false;
     line.Band = 0;
     store.Lines.insert(store.Lines.begin() + (number - 1), line);
+    MarkScriptLinesEdited(store);
 
     if (line.Kind == LineKind::Label) {
         // The editor's own check compares the names as they stand, blanks included.
@@ -72,6 +80,7 @@ int32_t AddLine(ScriptStore& store, const ScriptLine& pendingLine, int32_t lineN
 
 void ClearAutoBetScript(ScriptStore& store) {
     store.Lines.clear();
+    MarkScriptLinesEdited(store);
     store.FlagTable.clear();
     store.AutoBetFileName.clear();
     store.AutoBetsUnsaved = false;

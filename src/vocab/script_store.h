@@ -76,6 +76,27 @@ struct AutoBetFlag {
     bool operator==(const AutoBetFlag&) const = default;
 };
 
+// A number that stands for one content of a store's lines. A new store, every copy of one and every
+// edit of the lines take a number never given before, so what is worked out from the lines (the
+// compiled script) can tell cheaply whether they are still the lines it was worked out from. It is no
+// part of the script's value: two stores with the same lines compare equal whatever their numbers.
+class ScriptRevision {
+public:
+    ScriptRevision() : m_number(Next()) {}
+    ScriptRevision(const ScriptRevision&) : m_number(Next()) {}
+    ScriptRevision& operator=(const ScriptRevision&) {
+        m_number = Next();
+        return *this;
+    }
+    uint64_t Number() const { return m_number; }
+    void Renew() { m_number = Next(); }
+    bool operator==(const ScriptRevision&) const { return true; }
+
+private:
+    static uint64_t Next();
+    uint64_t m_number;
+};
+
 // The one script the program holds, with its flags, its labels and its file.
 struct ScriptStore {
     std::vector<ScriptLine> Lines;  // line n of the script is Lines[n - 1]
@@ -93,6 +114,8 @@ struct ScriptStore {
     std::string AutoBetFileName;  // the path exactly as opened or saved; empty while untitled
     std::string AutoBetOutputFileName;
     int32_t InsertionLine = 1;  // 1 .. ScriptLineCount + 1
+    // Renewed by MarkScriptLinesEdited at every edit of the lines.
+    ScriptRevision Revision;
 
     int32_t ScriptLineCount() const { return static_cast<int32_t>(Lines.size()); }
     ScriptLine& Line(int32_t number) { return Lines.at(static_cast<size_t>(number - 1)); }
@@ -100,6 +123,12 @@ struct ScriptStore {
 
     bool operator==(const ScriptStore&) const = default;
 };
+
+// Every routine that changes what the lines say (not merely which are selected) calls this, so that
+// the compiled script is worked out again before the next pass runs.
+inline void MarkScriptLinesEdited(ScriptStore& store) {
+    store.Revision.Renew();
+}
 
 // Inserts the editor's pending line before line `lineNumber` (a number past the end appends) and
 // returns the number it was given. The new line becomes the only selected line and carries the

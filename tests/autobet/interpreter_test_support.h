@@ -24,6 +24,7 @@ struct ScriptGame : BetsTestGame {
         if (line.DisplayText.empty())
             line.DisplayText = "line " + std::to_string(Store().ScriptLineCount() + 1);
         Store().Lines.push_back(std::move(line));
+        MarkScriptLinesEdited(Store());
         return *this;
     }
     ScriptGame& Start(LineKind kind) { return Line({.Kind = kind}); }

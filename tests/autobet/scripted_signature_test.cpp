@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "autobet/compiled_script.h"
+#include "autobet/interpreter_test_support.h"
 #include "bench_games.h"
+#include "script_differential.h"
 #include "scripted_game.h"
 
 namespace rv {
 namespace {
+
+// Scripted Hyper-Drive runs: the signature of the benchmark's run, and the compiled script's passes
+// held to the interpreter's.
 
 // The signature of the scripted benchmark's seeded run: the script's conditions, bets and presses
 // over many rolls. It changes only when the results of the rules or of the script change.
@@ -16,4 +22,70 @@ TEST(ScriptedSignature, TheScriptManagedLayoutGivesItsKnownSignature) {
 }
 
 }  // namespace
+
+// The compiled script that Hyper-Drive runs, against the interpreter.
+namespace testing {
+namespace {
+
+// A few thousand rolls of every differential script: the compiled passes leave the game exactly as
+// the interpreter does after each roll (bench/ runs a million of each).
+TEST(CompiledScript, PassesLeaveTheGameAsTheInterpreterDoes) {
+    for (const bench::DifferentialScript& script : bench::DifferentialScripts()) {
+        for (const int32_t seed : {1, 4242})
+            EXPECT_EQ(bench::FirstDifferingRoll(script.Lines, seed, 1'500), 0)
+                << script.Name << ", seed " << seed;
+    }
+}
+
+// The script is compiled again after each edit of its lines, and only then.
+TEST(CompiledScript, CompiledAgainAfterAnEditOnly) {
+    ScriptGame t;
+    t.Start(LineKind::DoThis).Mark(0);
+    t.Game.State.Roll.HyperDriveOn = true;
+    RunAutoBet(t.Game);
+    const std::shared_ptr<const CompiledScript> first = CompiledScriptOf(t.Game);
+    RunAutoBet(t.Game);
+    EXPECT_EQ(CompiledScriptOf(t.Game), first);
+    EXPECT_EQ(t.Bets().BetAmount[100], 2_m);
+
+    // The editor's insertion of a line marks the edit: the next pass runs the new line too.
+    AddLine(t.Store(),
+            {.Kind = LineKind::Action,
+             .Verb = AddDollars,
+             .Amount = 5_m,
+             .Target = ChipStackTarget,
+             .TargetNumber = 1},
+            3);
+    RunAutoBet(t.Game);
+    EXPECT_NE(CompiledScriptOf(t.Game), first);
+    EXPECT_EQ(t.Bets().BetAmount[100], 3_m);
+    EXPECT_EQ(t.Bets().BetAmount[101], 5_m);
+}
+
+// A jump to a label that no line carries searches to the end of the script and ends the pass, as
+// the interpreter's search does; an error reports its own line in both.
+TEST(CompiledScript, MissingLabelsAndErrorsAsInterpreted) {
+    for (const bool compiled : {true, false}) {
+        ScriptGame t;
+        t.Start(LineKind::DoThis).Mark(0).Action(ActionGoTo, 0, Money(), 0, 0, "nowhere").Mark(1);
+        t.Start(LineKind::DoThis).Mark(2);
+        t.Game.State.Roll.HyperDriveOn = true;
+        t.Game.State.Script.ShowStepsOn = !compiled;
+        RunAutoBet(t.Game);
+        EXPECT_EQ(t.Bets().BetAmount[100], 1_m);
+        EXPECT_EQ(t.Bets().BetAmount[101], Money());
+        EXPECT_EQ(t.Game.State.Script.CurrentAutoBetLine, 6);
+
+        // A chip stack numbered outside the stacks is an error of its line.
+        t.Store().Lines[3].TargetNumber = 100;
+        t.Store().Lines[2].Name = "";
+        MarkScriptLinesEdited(t.Store());
+        RunAutoBet(t.Game);
+        EXPECT_EQ(t.Game.State.Roll.StopReason, "Auto-Bet error.");
+        EXPECT_NE(t.LastBox().Text.find("abort at line #4:"), std::string::npos) << t.LastBox().Text;
+    }
+}
+
+}  // namespace
+}  // namespace testing
 }  // namespace rv

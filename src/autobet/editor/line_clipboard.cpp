@@ -18,6 +18,7 @@ int32_t RemoveSelectedLines(ScriptStore& store) {
                                             [](const ScriptLine& line) { return !line.Selected; });
     const auto removed = static_cast<int32_t>(store.Lines.end() - kept);
     store.Lines.erase(kept, store.Lines.end());
+    MarkScriptLinesEdited(store);
     return removed;
 }
 

@@ -65,6 +65,7 @@ void PasteLines(ScriptStore& store, ScriptViewState& view, const LineClipboard& 
         pasted.push_back(std::move(line));
     }
     store.Lines.insert(store.Lines.begin() + (first - 1), pasted.begin(), pasted.end());
+    MarkScriptLinesEdited(store);
     for (const ScriptLine& line : clipboard.Lines) {
         if (line.Kind == LineKind::Label)
             AddAutoBetLabel(store, line.Name);

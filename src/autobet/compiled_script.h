@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "autobet/action_step.h"
+#include "autobet/bet_conditions.h"
+#include "autobet/conditions.h"
+#include "vocab/script_store.h"
+
+namespace rv {
+
+class Game;
+
+// How a compiled condition line is judged. Every form gives what EvaluateCondition gives for the line;
+// the forms differ only in what was worked out before the pass.
+enum class ConditionForm : uint8_t {
+    // A subject that follows the game (the shooter's point, a chip stack by reference or by a number
+    // outside the stacks): judged from the line on every pass.
+    AsWritten,
+    // A subject that names no bet: the progress of the game, dice numbers, flags, the last answer.
+    NoBet,
+    // A bet, the bankroll or a chip stack, or a group of them taken as any, all or total.
+    Bets,
+};
+
+struct CompiledCondition {
+    ConditionForm Form = ConditionForm::AsWritten;
+    // The verbs 17..22 compare with the value of the line's compare item, read as the line runs.
+    bool ComparesWithItem = false;
+    // The bets of the Bets form.
+    ItemRange Subject;
+};
+
+// One line of the script with what its kind needs resolved. Line n of the script is Lines[n - 1].
+struct CompiledLine {
+    ScriptLine Line;
+    CompiledCondition Condition;
+    ResolvedAction Action;
+    // Go to and Gosub: the first label line from the top whose name matches the line's, ignoring case
+    // and outer blanks; NoLabel when no line matches. 0 when the label is blank: no jump is made.
+    int32_t LabelLine = 0;
+};
+
+inline constexpr int32_t NoLabel = -1;
+
+// The script worked out once from the lines of one revision of the store, for the passes that show no
+// steps. What it resolves depends on the lines alone: bet groups are fixed, and whatever follows the
+// game (the point, chip-stack values, flags, settings) is read as each line runs.
+struct CompiledScript {
+    CompiledScript() = default;
+    // The steps point into the lines: a copy would point into the original's.
+    CompiledScript(const CompiledScript&) = delete;
+    CompiledScript& operator=(const CompiledScript&) = delete;
+    CompiledScript(CompiledScript&&) = default;
+
+    uint64_t Revision = 0;
+    std::vector<CompiledLine> Lines;
+    // The lines a pass acts on while no jump is pending, in order: all but comments and labels.
+    struct Step {
+        const CompiledLine* Line;
+        int32_t Number;
+        LineKind Kind;
+        // A When or While step of a straight script followed by condition steps only and a then-step:
+        // the number of those conditions, which the pass takes together with the two start lines as
+        // one simple statement. 0 for every other step.
+        int32_t SimpleConditions = 0;
+    };
+    std::vector<Step> Steps;
+    // For each line number 0..the count of lines, the index of the first step after that line: where
+    // a pass goes on after a jump.
+    std::vector<int32_t> StepAfterLine;
+    // No line jumps (Go to, Gosub, Return) and fewer lines than a pass visits between two processings
+    // of pending window events: a pass visits each line once and processes no events.
+    bool Straight = true;
+};
+
+CompiledScript CompileScript(const ScriptStore& store);
+
+// The compiled script of the game's current lines: compiled again when the lines were edited since
+// (the store's revision differs), kept otherwise. The one place that decides when to compile. A pass
+// holds on to the script it runs, whatever the lines become meanwhile.
+std::shared_ptr<const CompiledScript> CompiledScriptOf(Game& game);
+
+// What EvaluateCondition gives for the compiled line.
+ConditionResult EvaluateCompiledCondition(const GameState& state, const CompiledLine& line,
+                                          const ConditionContext& context);
+
+}  // namespace rv
