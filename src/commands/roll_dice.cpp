@@ -202,7 +202,7 @@ void RollDice(Game& game) {
         EventThrottle events(game);
         do {
             // A run the player starts again goes on as a new run.
-            game.Session.BankrollShortfallEndedRun = false;
+            game.Session.Run.BankrollShortfallEndedRun = false;
             RollOnce(game);
             // A line of the log that could not be written let the roll finish; the run ends with it.
             if (game.EventsLog.HeldFailure() != nullptr)

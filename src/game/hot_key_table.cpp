@@ -84,11 +84,11 @@ std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes) {
 void LoadHotKeys(Game& game) {
     const std::filesystem::path path = game.Paths.DataFolder / std::string(HotKeyFileName);
     try {
-        game.Session.HotKeyTable = ParseHotKeyFile(ReadFileBytes(path));
+        game.Session.HotKeys.HotKeyTable = ParseHotKeyFile(ReadFileBytes(path));
     } catch (const TrappedError& error) {
         // The file stays as it is until the player saves a list of his own over it.
         if (error.Code() == ErrorCode::BadRecordNumber || error.Code() == ErrorCode::InputPastEnd)
-            game.Session.HotKeyFileKept = true;
+            game.Session.HotKeys.HotKeyFileKept = true;
         throw;
     }
 }

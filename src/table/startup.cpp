@@ -39,7 +39,7 @@ public:
             RecordStartupError(m_session, error, "Sub Main");
             if (++m_errors > 5) {
                 m_gaveUp = true;
-                m_windows.GiveUp(m_session.LastErrorText);
+                m_windows.GiveUp(m_session.Errors.LastErrorText);
             }
         }
         return !m_gaveUp;
@@ -101,12 +101,12 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
     // paths. The program and data folders themselves come with the game.
     if (!ClaimDataFolder(game))
         return false;
-    game.Session.FilePickerFolder = game.Paths.ProgramFolder;
+    game.Session.FilePicker.FilePickerFolder = game.Paths.ProgramFolder;
     state.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();
     state.EventsLog.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
 
     // Step 4: the timing calibration.
-    trap.Run([&] { game.Session.TimingLoopCount = CalibrateTimingLoop(game); });
+    trap.Run([&] { game.Session.Run.TimingLoopCount = CalibrateTimingLoop(game); });
 
     // Step 5: every generator seeded from the clock, RNG #5 down to RNG #1. A generator whose
     // library is missing cannot be seeded, which is a trapped error.

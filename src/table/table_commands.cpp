@@ -57,7 +57,7 @@ MessageBoxAnswer AskAndSave(Game& game, const MessageBoxRequest& question, std::
 // is offered the name last typed in the picker only when that names a game file, so that the name of
 // a script or a log is never taken for the game's ("notes.bet" would become "notes.bet.crp").
 bool PickGameFileName(Game& game) {
-    std::string& offered = game.Session.FilePickerFileName;
+    std::string& offered = game.Session.FilePicker.FilePickerFileName;
     const std::string& path = game.State.Roll.GameFilePath;
     if (!path.empty())
         offered = std::filesystem::path(path).filename().string();

@@ -60,7 +60,7 @@ SoundPage::SoundPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
             const int32_t choice = m_game.State.Settings.*setting;
             if (choice == 0)
                 return;
-            const SessionState& s = m_game.Session;
+            const SoundLists& s = m_game.Session.Sounds;
             // A stick person is heard by the pass call of the set.
             std::string path;
             if (i == 0)
@@ -141,7 +141,7 @@ void SoundPage::Fill() {
     chkAutoBetSounds->setChecked(s.AutoBetSoundsOff);
     chkDisableAllSound->setChecked(s.AllSoundsOff);
     EnableSoundChoices();
-    const SessionState& session = m_game.Session;
+    const SoundLists& sounds = m_game.Session.Sounds;
     const auto fill = [](QComboBox* list, const std::vector<std::string>& names, bool files,
                          int32_t& setting) {
         FillSoundList(list, names, files);
@@ -150,10 +150,10 @@ void SoundPage::Fill() {
             setting = 0;
         list->setCurrentIndex(setting);
     };
-    fill(cmbStickPerson, session.StickPersonName, false, s.StickPerson);
-    fill(cmbDiceSound, session.DiceSoundFile, true, s.DiceSound);
-    fill(cmbChipSound, session.ChipSoundFile, true, s.ChipSound);
-    fill(cmbWinSound, session.WinSoundFile, true, s.WinSound);
+    fill(cmbStickPerson, sounds.StickPersonName, false, s.StickPerson);
+    fill(cmbDiceSound, sounds.DiceSoundFile, true, s.DiceSound);
+    fill(cmbChipSound, sounds.ChipSoundFile, true, s.ChipSound);
+    fill(cmbWinSound, sounds.WinSoundFile, true, s.WinSound);
 }
 
 }  // namespace rv

@@ -10,6 +10,7 @@
 #include "common/window_geometry.h"
 
 #include "config/sound_sets.h"
+#include "game/bankroll_graph_scale.h"
 #include "game/game.h"
 #include "logs/ui/frmBankroll.h"
 #include "logs/ui/frmGames.h"
@@ -126,7 +127,8 @@ void TableWindowView::PlayChipSound() {
     const GameState& state = m_game.State;
     if (state.Settings.AllSoundsOff)
         return;
-    const std::string path = SoundFilePath(m_game, m_game.Session.ChipSoundFile, state.Settings.ChipSound);
+    const std::string path =
+        SoundFilePath(m_game, m_game.Session.Sounds.ChipSoundFile, state.Settings.ChipSound);
     if (path.empty())
         return;
     m_game.Ports.Sounds.Stop();
@@ -137,7 +139,7 @@ void TableWindowView::AnimateDiceThrow() {
     GameState& state = m_game.State;
     if (!state.Settings.AllSoundsOff) {
         const std::string path =
-            SoundFilePath(m_game, m_game.Session.DiceSoundFile, state.Settings.DiceSound);
+            SoundFilePath(m_game, m_game.Session.Sounds.DiceSoundFile, state.Settings.DiceSound);
         if (!path.empty()) {
             m_game.Ports.Sounds.Stop();
             m_game.Ports.Sounds.PlayInBackground(path);

@@ -442,7 +442,7 @@ TEST_F(EventsLogWindowTest, ALogThatCannotBeWrittenStopsRecordingInsteadOfEnding
     EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Events Log");
     EXPECT_NE(Recorder.MessageBoxes[0].Text.find("recording events has been switched off"),
               std::string::npos);
-    EXPECT_NE(TheGame.Session.LastErrorText.find("frmEventsLog Paint"), std::string::npos);
+    EXPECT_NE(TheGame.Session.Errors.LastErrorText.find("frmEventsLog Paint"), std::string::npos);
     EXPECT_EQ(TopText(window), "written before the disk filled");
 }
 
