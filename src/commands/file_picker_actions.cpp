@@ -11,6 +11,7 @@
 #include "dice/dice_roll_text.h"
 #include "dice/probability_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "logs/events_log_commands.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_commands.h"
@@ -115,7 +116,7 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         if (!SamePath(path, CurrentEventsLogPath(game).string()))
             return;
         try {
-            game.EventsLog.Close();
+            Files(game).EventsLog.Close();
         } catch (const TrappedError&) {
             // The file goes anyway; what could not be written to it is lost with it.
         }

@@ -11,6 +11,7 @@
 #include "dice/point_logic.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/events_log_viewer.h"
@@ -205,7 +206,7 @@ void RollDice(Game& game) {
             game.Session.Run.BankrollShortfallEndedRun = false;
             RollOnce(game);
             // A line of the log that could not be written let the roll finish; the run ends with it.
-            if (game.EventsLog.HeldFailure() != nullptr)
+            if (Files(game).EventsLog.HeldFailure() != nullptr)
                 state.Roll.KeepRolling = false;
         } while (LoopTail(game, events));
         EndRollDice(game);

@@ -4,12 +4,10 @@
 
 #include "game/bankroll_graph_session.h"
 #include "game/bet_results_session.h"
-#include "game/dice_roll_file_handle.h"
 #include "game/file_picker_session.h"
 #include "game/games_log_run.h"
 #include "game/hot_key_bindings.h"
 #include "game/last_error.h"
-#include "game/output_file.h"
 #include "game/roll_run_session.h"
 #include "game/sound_lists.h"
 
@@ -29,10 +27,6 @@ struct SessionState {
     RollRunSession Run;
     FilePickerSession FilePicker;
     HotKeySession HotKeys;
-    // The open dice roll file; DiceState holds its path and roll numbers.
-    DiceRollFileHandle DiceRollFile;
-    // The file the Auto-Bet script writes to; it stays open between passes.
-    AutoBetOutputFile AutoBetOutput;
     SoundLists Sounds;
     // The last error the program trapped, shown by the About box on Ctrl+Alt+E.
     LastError Errors;

@@ -8,6 +8,7 @@
 #include "common/file_names.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/events_log_view.h"
@@ -133,7 +134,7 @@ void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
 }
 
 bool ReportEventsLogFailure(Game& game, std::string_view place) {
-    const std::optional<TrappedError> failure = game.EventsLog.TakeHeldFailure();
+    const std::optional<TrappedError> failure = Files(game).EventsLog.TakeHeldFailure();
     if (!failure)
         return false;
     RecordTrappedError(game.Session, *failure, place);

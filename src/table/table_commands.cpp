@@ -16,6 +16,7 @@
 #include "dice/probability_file.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/message_box.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_game_end.h"
@@ -172,7 +173,7 @@ bool ShutDown(Game& game) {
     if (!DataFolderIsReadOnly(game.Paths))
         SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
     FlushEventsLog(game);
-    game.EventsLog.Close();
+    Files(game).EventsLog.Close();
     CloseDiceRollFile(game);
     DeleteTemporaryFile(game.Paths.DataFolder / "copyfile.rll");
     DeleteTemporaryFile(game.Paths.DataFolder / "active.tmp");

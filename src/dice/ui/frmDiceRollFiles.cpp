@@ -29,6 +29,7 @@
 #include "dice/dice_roll_list.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/message_box.h"
 #include "printouts/dice_roll_printout.h"
 #include "stats/ui/statistics_controls.h"
@@ -325,7 +326,7 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtNextRollNum || watched == txtFontSize) {
         auto* box = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::KeyPress && box == txtNextRollNum &&
-            !TheGame().Session.DiceRollFile.IsOpen())
+            !Files(TheGame()).DiceRollFile.IsOpen())
             return true;
         if (event->type() == QEvent::FocusIn) {
             // Queued: a click that gives the focus places the caret afterwards, which would undo it.
@@ -371,12 +372,12 @@ void frmDiceRollFiles::PaintList(QPainter& painter) {
     const DiceState& dice = game.State.Dice;
     const int right = picDiceRolls->width() - VScroll1->width() - 1;
     painter.fillRect(picDiceRolls->rect(), Palette(3));
-    const bool open = game.Session.DiceRollFile.IsOpen();
+    const bool open = Files(game).DiceRollFile.IsOpen();
     const auto rows = RollListRows(dice, game.State.WindowSettings.HighlightCombo, m_firstVisible, m_pageSize,
                                    [&game, open](int32_t roll) -> std::optional<uint8_t> {
                                        if (!open)
                                            return std::nullopt;
-                                       return game.Session.DiceRollFile.Read(roll);
+                                       return Files(game).DiceRollFile.Read(roll);
                                    });
     const int cellLeft[] = {0, 64, 104, 144};
     const int cellRight[] = {62, 102, 142, right};
@@ -410,7 +411,7 @@ void frmDiceRollFiles::PaintList(QPainter& painter) {
 
 void frmDiceRollFiles::ListPressed(QMouseEvent& event) {
     Game& game = TheGame();
-    if (!game.Session.DiceRollFile.IsOpen())
+    if (!Files(game).DiceRollFile.IsOpen())
         return;
     DiceState& dice = game.State.Dice;
     Qt::KeyboardModifiers keys =
@@ -484,7 +485,7 @@ void frmDiceRollFiles::CountSelectedDiceRolls() {
 
 void frmDiceRollFiles::NextRollEntered() {
     Game& game = TheGame();
-    if (!game.Session.DiceRollFile.IsOpen())
+    if (!Files(game).DiceRollFile.IsOpen())
         return;
     DiceState& dice = game.State.Dice;
     int64_t value = txtNextRollNum->text().toLongLong();
@@ -505,7 +506,7 @@ void frmDiceRollFiles::NextRollEntered() {
 
 void frmDiceRollFiles::RecordRoll(int32_t die1, int32_t die2) {
     Game& game = TheGame();
-    if (!game.Session.DiceRollFile.IsOpen()) {
+    if (!Files(game).DiceRollFile.IsOpen()) {
         ShowMessageBox(game, {.Text = "You need to open a file first.",
                               .Title = "Record Dice Rolls",
                               .HelpId = DiceRollFilesHelpId,
@@ -522,7 +523,7 @@ void frmDiceRollFiles::RecordRoll(int32_t die1, int32_t die2) {
 
 void frmDiceRollFiles::RecorderOptionClicked(int index) {
     Game& game = TheGame();
-    if (index != 0 && !game.Session.DiceRollFile.IsOpen()) {
+    if (index != 0 && !Files(game).DiceRollFile.IsOpen()) {
         ShowMessageBox(game, {.Text = "You need to open a file first.",
                               .Title = index == 1 ? "Record Dice Rolls During Game Play"
                                                   : "Playback Dice Rolls During Game Play",
@@ -557,10 +558,10 @@ void frmDiceRollFiles::AfterEdit() {
 void frmDiceRollFiles::ReapplySettings() {
     Game& game = TheGame();
     DiceState& dice = game.State.Dice;
-    const bool open = game.Session.DiceRollFile.IsOpen();
+    const bool open = Files(game).DiceRollFile.IsOpen();
     if (open) {
         UpdateDiceRollFile(game);
-        if (const auto length = game.Session.DiceRollFile.Length())
+        if (const auto length = Files(game).DiceRollFile.Length())
             dice.RollTotal = RollTotalOfLength(*length);
         const std::string name = std::filesystem::path(dice.DiceRollFilePath).filename().string();
         setWindowTitle(QString("Dice Roll Files (%1)").arg(QString::fromStdString(name)));

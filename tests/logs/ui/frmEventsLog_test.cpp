@@ -1,4 +1,5 @@
 #include "logs/ui/frmEventsLog.h"
+#include "game/game_files.h"
 
 #include <gtest/gtest.h>
 
@@ -371,7 +372,7 @@ TEST_F(EventsLogWindowTest, ShowsLinesStillInTheWritersBufferAfterRolls) {
     frmEventsLog& window = Open();
     for (int64_t line = 1; line <= 40; ++line)
         AppendEventsLog(TheGame, LineText(line));
-    EXPECT_TRUE(TheGame.EventsLog.IsOpen());
+    EXPECT_TRUE(Files(TheGame).EventsLog.IsOpen());
     Refresh().UpdateNow();
     EXPECT_EQ(window.LineCount(), 40);
     EXPECT_EQ(TopText(window), LineText(40));
