@@ -112,9 +112,9 @@ AutoPlayNumberEntry ReadAutoRollDelay(std::string_view text) {
     return ReadWholeNumber(text, MaxAutoRollDelay);
 }
 
-ModifyRule& AutoPlayRule(Game& game, int32_t slot) {
+ModifyRule& AutoPlayRule(AutoPlayState& autoPlay, int32_t slot) {
     assert(slot >= FirstAutoPlayRuleSlot && slot <= LastAutoPlayRuleSlot);
-    return game.State.AutoPlay.ModifyRules[static_cast<size_t>(slot - FirstModifyRuleSlot)];
+    return autoPlay.ModifyRules[static_cast<size_t>(slot - FirstModifyRuleSlot)];
 }
 
 int32_t NextRuleOperator(int32_t code) {

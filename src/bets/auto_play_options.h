@@ -56,7 +56,7 @@ inline constexpr int32_t LastAutoPlayRuleSlot = 12;
 constexpr bool IsBetRuleSlot(int32_t slot) {
     return slot >= 11;
 }
-ModifyRule& AutoPlayRule(Game& game, int32_t slot);
+ModifyRule& AutoPlayRule(AutoPlayState& autoPlay, int32_t slot);
 // The operator after a click: "+", "-", "x", "/" and back to "+"; a code outside them starts over.
 int32_t NextRuleOperator(int32_t code);
 // The unit code after a click: 0..6 and back to 0, passing over 1 (percent) on a " Bet:" row.

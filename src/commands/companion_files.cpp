@@ -72,7 +72,7 @@ void RelinkAutoBetFile(Game& game, const FileLink& link) {
     }
     // The working copy of the script, whatever became of it; the current file name stays.
     try {
-        SaveAutoBetFile(store, FixedAutoBetFilePath(game, ActiveAutoBetFileName).string(),
+        SaveAutoBetFile(store, FixedAutoBetFilePath(game.Paths, ActiveAutoBetFileName).string(),
                         AutoBetFileMode::Temporary);
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session, error, "Open Game");

@@ -85,7 +85,8 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
     actions.Register("Paste From Dice Roll File",
                      [&game](const Path& path) { return PasteFromDiceRollFile(game, path.string()); });
     actions.Register("Open Games Log", [&game](const Path& path) { return OpenGamesFile(game, path); });
-    actions.Register("Save Games Log As", [&game](const Path& path) { return SaveGamesLogAs(game, path); });
+    actions.Register("Save Games Log As",
+                     [&game](const Path& path) { return SaveGamesLogAs(game.State.GamesLog, path); });
     actions.Register("Paste From Ascii/Text File", [&game](const Path& path) {
         PasteFromTextFile(game, path.string());
         return FileStatus::Read;

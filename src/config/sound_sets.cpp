@@ -95,10 +95,10 @@ void BuildStickCallPaths(Game& game) {
     }
 }
 
-std::string SoundFilePath(const Game& game, const std::vector<std::string>& list, int32_t index) {
+std::string SoundFilePath(const GamePaths& paths, const std::vector<std::string>& list, int32_t index) {
     if (index <= 0 || index >= static_cast<int32_t>(list.size()))
         return {};
-    return (game.Paths.ProgramFolder / list[index]).string();
+    return (paths.ProgramFolder / list[index]).string();
 }
 
 void PlayTableStickCall(Game& game, int32_t call) {

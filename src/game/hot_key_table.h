@@ -10,7 +10,7 @@
 
 namespace rv {
 
-class Game;
+struct GamePaths;
 
 inline constexpr std::string_view HotKeyFileName = "HotKeys.dta";
 // More bindings than this mark a damaged file (only 36 keys exist, but keys may repeat).
@@ -25,8 +25,8 @@ std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes);
 
 // Start-up's reading of "HotKeys.dta" in the data folder, once it has found the file. The table is
 // replaced only when the file could be read; an error throws TrappedError and leaves the table as
-// it was, and a damaged file is kept (Session.HotKeys.HotKeyFileKept).
-void LoadHotKeys(Game& game);
+// it was, and a damaged file is kept (HotKeyFileKept).
+void LoadHotKeys(HotKeySession& hotKeys, const GamePaths& paths);
 
 // The first binding, in table order, whose key is exactly the pressed character; null when none.
 const HotKeyBinding* FindHotKey(const std::vector<HotKeyBinding>& table, char key);

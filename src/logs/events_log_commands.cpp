@@ -147,7 +147,7 @@ bool NewEventsLog(Game& game) {
     }
     const std::filesystem::path defaultLog = game.Paths.DataFolder / EventsLogFileName;
     try {
-        DeleteIfPresent(EventsLogIndexPath(game));
+        DeleteIfPresent(EventsLogIndexPath(game.Paths));
         DeleteIfPresent(defaultLog);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "frmEventsLog mnuNew");
@@ -179,7 +179,7 @@ FileStatus OpenEventsLog(Game& game, const std::filesystem::path& path) {
     CloseEventsLog(game);
     if (!SameFile(path, CurrentEventsLogPath(game))) {
         std::error_code ignored;
-        std::filesystem::remove(EventsLogIndexPath(game), ignored);
+        std::filesystem::remove(EventsLogIndexPath(game.Paths), ignored);
     }
     game.State.EventsLog.EventsLogFilePath = path.string();
     return FileStatus::Read;

@@ -69,11 +69,11 @@ bool ClaimDataFolder(Game& game) {
     return true;
 }
 
-void RemovePrivateDataFolder(Game& game) {
-    if (!DataFolderIsReadOnly(game.Paths))
+void RemovePrivateDataFolder(const GamePaths& paths) {
+    if (!DataFolderIsReadOnly(paths))
         return;
     std::error_code ignored;
-    std::filesystem::remove_all(game.Paths.DataFolder, ignored);
+    std::filesystem::remove_all(paths.DataFolder, ignored);
 }
 
 }  // namespace rv

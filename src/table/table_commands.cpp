@@ -178,7 +178,7 @@ bool ShutDown(Game& game) {
     DeleteTemporaryFile(game.Paths.DataFolder / "copyfile.rll");
     DeleteTemporaryFile(game.Paths.DataFolder / "active.tmp");
     EndGraphPrintingAtClose(game);
-    RemovePrivateDataFolder(game);
+    RemovePrivateDataFolder(game.Paths);
     return true;
 }
 

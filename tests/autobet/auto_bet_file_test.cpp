@@ -396,7 +396,7 @@ TEST(AutoBetFile, TheSaveQuestionAndNew) {
 TEST(AutoBetFile, FixedFilesLiveInTheDataFolder) {
     TestGame t;
     t.Game.Paths.DataFolder = "/home/player/.local/share/Rolvenna";
-    EXPECT_EQ(FixedAutoBetFilePath(t.Game, ActiveAutoBetFileName),
+    EXPECT_EQ(FixedAutoBetFilePath(t.Game.Paths, ActiveAutoBetFileName),
               std::filesystem::path("/home/player/.local/share/Rolvenna/active.tmp"));
 }
 

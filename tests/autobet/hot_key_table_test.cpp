@@ -133,12 +133,12 @@ TEST(HotKeyTable, LoadingReplacesTheTableOnlyWithAGoodFile) {
     TestGame t;
     t.Game.Paths.DataFolder = folder.Path();
     WriteBytes(folder.File("HotKeys.dta"), HotKeyFile(" 1", {{"7", "/bets/seven.bet", "Seven"}}));
-    LoadHotKeys(t.Game);
+    LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths);
     ASSERT_EQ(t.Game.Session.HotKeys.HotKeyTable.size(), 1u);
     EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable[0].AutoBetPath, "/bets/seven.bet");
 
     WriteBytes(folder.File("HotKeys.dta"), std::vector<uint8_t>(100, ' '));
-    EXPECT_THROW(LoadHotKeys(t.Game), TrappedError);
+    EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
     EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable.size(), 1u);
 }
 
@@ -151,7 +151,7 @@ TEST(HotKeyTable, ARefusedFileIsKeptUntilThePlayerChangesTheList) {
     std::vector<uint8_t> damaged = HotKeyFileBytes({{"7", "/bets/seven.bet", "Seven", false}});
     damaged[101] = 'x';
     WriteBytes(folder.File("HotKeys.dta"), damaged);
-    EXPECT_THROW(LoadHotKeys(t.Game), TrappedError);
+    EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
     EXPECT_TRUE(t.Game.Session.HotKeys.HotKeyFileKept);
     EXPECT_TRUE(t.Game.Session.HotKeys.HotKeyTable.empty());
 

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     table.push_back({.Key = "7", .AutoBetPath = "/bets/seven.bet", .Description = "before"});
     const std::vector<HotKeyBinding> before = table;
     try {
-        LoadHotKeys(*game);
+        LoadHotKeys(game->Session.HotKeys, game->Paths);
     } catch (const TrappedError&) {
         RV_FUZZ_CHECK(table == before);
         RV_FUZZ_CHECK(game->Session.HotKeys.HotKeyFileKept || size == 0);

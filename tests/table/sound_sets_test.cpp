@@ -83,9 +83,10 @@ TEST_F(SoundSetsTest, NamesMatchWithoutRegardToCase) {
     Touch(Folder / "Clack.CHP");
     ListSoundSets(t.Game);
     EXPECT_EQ(t.Game.Session.Sounds.StickPersonName, (std::vector<std::string>{"1", "bob"}));
-    EXPECT_EQ(SoundFilePath(t.Game, t.Game.Session.Sounds.ChipSoundFile, 1), (Folder / "Clack.CHP").string());
-    EXPECT_EQ(SoundFilePath(t.Game, t.Game.Session.Sounds.ChipSoundFile, 2), "");
-    EXPECT_EQ(SoundFilePath(t.Game, t.Game.Session.Sounds.ChipSoundFile, 0), "");
+    EXPECT_EQ(SoundFilePath(t.Game.Paths, t.Game.Session.Sounds.ChipSoundFile, 1),
+              (Folder / "Clack.CHP").string());
+    EXPECT_EQ(SoundFilePath(t.Game.Paths, t.Game.Session.Sounds.ChipSoundFile, 2), "");
+    EXPECT_EQ(SoundFilePath(t.Game.Paths, t.Game.Session.Sounds.ChipSoundFile, 0), "");
 }
 
 TEST_F(SoundSetsTest, TheComeOutCallsNewShooterOnlyForANewHand) {

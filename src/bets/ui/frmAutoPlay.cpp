@@ -338,7 +338,7 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
             QPushButton* op = MakeRuleButton(frame, QString("cmdMathOperator(%1)").arg(slot), 110, top, 22);
             op->setFont(ArialFont(12));
             connect(op, &QPushButton::clicked, this, [this, slot] {
-                ModifyRule& rule = AutoPlayRule(m_game, slot);
+                ModifyRule& rule = AutoPlayRule(m_game.State.AutoPlay, slot);
                 rule.Operator = NextRuleOperator(rule.Operator);
                 ShowRuleButtons(slot);
                 ColourRuleAmount(slot);
@@ -353,7 +353,8 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
         connect(amount, &QLineEdit::textChanged, this, [this, slot](const QString& text) {
             ColourRuleAmount(slot);
             try {
-                AutoPlayRule(m_game, slot).Amount = Money::FromDouble(LeadingNumber(text.toStdString()));
+                AutoPlayRule(m_game.State.AutoPlay, slot).Amount =
+                    Money::FromDouble(LeadingNumber(text.toStdString()));
             } catch (const TrappedError& error) {
                 RecordTrappedError(m_game.Session, error, "Form Auto-Play txtModifyAmount");
             }
@@ -361,7 +362,7 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
         txtModifyAmount[index] = amount;
         QPushButton* units = MakeRuleButton(frame, QString("cmdUnits(%1)").arg(slot), 200, top, 78);
         connect(units, &QPushButton::clicked, this, [this, slot] {
-            ModifyRule& rule = AutoPlayRule(m_game, slot);
+            ModifyRule& rule = AutoPlayRule(m_game.State.AutoPlay, slot);
             rule.UnitCode = NextRuleUnit(rule.UnitCode, IsBetRuleSlot(slot));
             ShowRuleButtons(slot);
         });
@@ -570,7 +571,7 @@ void frmAutoPlay::FillComeOutLines() {
 
 void frmAutoPlay::ShowRuleButtons(int32_t slot) {
     const size_t index = static_cast<size_t>(slot - FirstAutoPlayRuleSlot);
-    const ModifyRule& rule = AutoPlayRule(m_game, slot);
+    const ModifyRule& rule = AutoPlayRule(m_game.State.AutoPlay, slot);
     if (!IsBetRuleSlot(slot))
         cmdMathOperator[index]->setText(ToQString(RuleOperatorCaption(rule.Operator)));
     QPushButton* units = cmdUnits[index];
@@ -585,7 +586,7 @@ void frmAutoPlay::ColourRuleAmount(int32_t slot) {
     QLineEdit* box = txtModifyAmount[index];
     SetTextColour(box, QPalette::Text,
                   RuleAmountColor(box->text().toStdString(), !IsBetRuleSlot(slot),
-                                  AutoPlayRule(m_game, slot).Operator));
+                                  AutoPlayRule(m_game.State.AutoPlay, slot).Operator));
 }
 
 void frmAutoPlay::ShowRollsLeft() {
@@ -638,14 +639,14 @@ void frmAutoPlay::Activate() {
     ActivationStep(m_game, [&] {
         for (int32_t slot = FirstAutoPlayRuleSlot; slot <= LastAutoPlayRuleSlot; ++slot) {
             txtModifyAmount[static_cast<size_t>(slot - FirstAutoPlayRuleSlot)]->setText(
-                ToQString(PlainText(AutoPlayRule(m_game, slot).Amount)));
+                ToQString(PlainText(AutoPlayRule(m_game.State.AutoPlay, slot).Amount)));
         }
     });
     ActivationStep(m_game, [&] {
         // The buttons show what a click from the stored code's predecessor gives, which puts a code
         // outside their cycle back at its start.
         for (int32_t slot = FirstAutoPlayRuleSlot; slot <= LastAutoPlayRuleSlot; ++slot) {
-            ModifyRule& rule = AutoPlayRule(m_game, slot);
+            ModifyRule& rule = AutoPlayRule(m_game.State.AutoPlay, slot);
             if (!IsBetRuleSlot(slot))
                 rule.Operator = ShownRuleOperator(rule.Operator);
             rule.UnitCode = ShownRuleUnit(rule.UnitCode, IsBetRuleSlot(slot));

@@ -64,11 +64,11 @@ SoundPage::SoundPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
             // A stick person is heard by the pass call of the set.
             std::string path;
             if (i == 0)
-                path = SoundFilePath(m_game, s.StickPersonName, choice).empty()
+                path = SoundFilePath(m_game.Paths, s.StickPersonName, choice).empty()
                            ? std::string()
                            : (m_game.Paths.ProgramFolder / (s.StickPersonName[choice] + "13.stk")).string();
             else
-                path = SoundFilePath(m_game,
+                path = SoundFilePath(m_game.Paths,
                                      i == 1   ? s.DiceSoundFile
                                      : i == 2 ? s.ChipSoundFile
                                               : s.WinSoundFile,

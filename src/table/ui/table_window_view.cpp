@@ -128,7 +128,7 @@ void TableWindowView::PlayChipSound() {
     if (state.Settings.AllSoundsOff)
         return;
     const std::string path =
-        SoundFilePath(m_game, m_game.Session.Sounds.ChipSoundFile, state.Settings.ChipSound);
+        SoundFilePath(m_game.Paths, m_game.Session.Sounds.ChipSoundFile, state.Settings.ChipSound);
     if (path.empty())
         return;
     m_game.Ports.Sounds.Stop();
@@ -139,7 +139,7 @@ void TableWindowView::AnimateDiceThrow() {
     GameState& state = m_game.State;
     if (!state.Settings.AllSoundsOff) {
         const std::string path =
-            SoundFilePath(m_game, m_game.Session.Sounds.DiceSoundFile, state.Settings.DiceSound);
+            SoundFilePath(m_game.Paths, m_game.Session.Sounds.DiceSoundFile, state.Settings.DiceSound);
         if (!path.empty()) {
             m_game.Ports.Sounds.Stop();
             m_game.Ports.Sounds.PlayInBackground(path);
