@@ -212,8 +212,9 @@ public:
         PlayHyperDrive(m_interpreted->Game, 1);
         GameState& interpreted = m_interpreted->Game.State;
         interpreted.Script.ShowStepsOn = false;
-        const bool same = interpreted == m_compiled->Game.State &&
-                          m_interpreted->Game.Session.LastErrorText == m_compiled->Game.Session.LastErrorText;
+        const bool same =
+            interpreted == m_compiled->Game.State &&
+            m_interpreted->Game.Session.Errors.LastErrorText == m_compiled->Game.Session.Errors.LastErrorText;
         interpreted.Script.ShowStepsOn = true;
         return same;
     }

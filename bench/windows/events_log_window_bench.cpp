@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/events_log_file.h"
+#include "game/game_files.h"
 #include "logs/events_log_viewer.h"
 #include "logs/ui/frmEventsLog.h"
 #include "support/temp_folder.h"
@@ -190,7 +191,7 @@ void HyperDriveS1Recorded(benchmark::State& run, bool windowOpen) {
         bench::PlayHyperDrive(game, bench::WindowsBenchRolls);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    game.EventsLog.Close();
+    Files(game).EventsLog.Close();
     const auto rolls = static_cast<double>(run.iterations()) * bench::WindowsBenchRolls;
     run.counters["rolls_per_s"] = seconds > 0 ? rolls / seconds : 0;
 }

@@ -332,8 +332,8 @@ void SaveAutoBetFile(ScriptStore& store, const std::string& path, AutoBetFileMod
         store.AutoBetFileName = path;
 }
 
-std::filesystem::path FixedAutoBetFilePath(const Game& game, std::string_view name) {
-    return game.Paths.DataFolder / std::filesystem::path(std::string(name));
+std::filesystem::path FixedAutoBetFilePath(const GamePaths& paths, std::string_view name) {
+    return paths.DataFolder / std::filesystem::path(std::string(name));
 }
 
 bool IsDefaultAutoBetFileName(std::string_view path) {

@@ -14,6 +14,7 @@
 namespace rv {
 
 class Game;
+struct GamePaths;
 
 // An Auto-Bet file is a file of 256-byte records: a header whose Text carries the magic and the
 // format version and whose Amount holds the line count, then one record per script line.
@@ -72,7 +73,7 @@ int64_t OpenAutoBetFile(Game& game, std::string& path, AutoBetFileMode mode);
 void SaveAutoBetFile(ScriptStore& store, const std::string& path, AutoBetFileMode mode);
 
 // The path of a fixed file in the data folder.
-std::filesystem::path FixedAutoBetFilePath(const Game& game, std::string_view name);
+std::filesystem::path FixedAutoBetFilePath(const GamePaths& paths, std::string_view name);
 // True for a path that names "default.bet" in any letter case, which Save never overwrites.
 bool IsDefaultAutoBetFileName(std::string_view path);
 

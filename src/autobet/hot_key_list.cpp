@@ -178,7 +178,7 @@ std::vector<uint8_t> HotKeyFileBytes(const std::vector<HotKeyBinding>& table) {
 bool SaveHotKeys(Game& game) {
     try {
         WriteFileAtomically(game.Paths.DataFolder / std::string(HotKeyFileName),
-                            HotKeyFileBytes(game.Session.HotKeyTable));
+                            HotKeyFileBytes(game.Session.HotKeys.HotKeyTable));
         return true;
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Form Hot-Keys Unload");
@@ -190,13 +190,13 @@ bool SaveHotKeysOnClose(Game& game, const std::vector<HotKeyBinding>& atOpening)
     const auto sameBinding = [](const HotKeyBinding& a, const HotKeyBinding& b) {
         return a.Key == b.Key && a.AutoBetPath == b.AutoBetPath && a.Description == b.Description;
     };
-    const std::vector<HotKeyBinding>& table = game.Session.HotKeyTable;
-    if (game.Session.HotKeyFileKept &&
+    const std::vector<HotKeyBinding>& table = game.Session.HotKeys.HotKeyTable;
+    if (game.Session.HotKeys.HotKeyFileKept &&
         std::equal(table.begin(), table.end(), atOpening.begin(), atOpening.end(), sameBinding))
         return false;
     if (!SaveHotKeys(game))
         return false;
-    game.Session.HotKeyFileKept = false;
+    game.Session.HotKeys.HotKeyFileKept = false;
     return true;
 }
 
@@ -213,7 +213,7 @@ void PrintHotKeys(Game& game) {
     cursor.PrintLine("Rolvenna Hot-Keys    " + PrintoutDateTimeText(game.Ports.Clock.LocalTime()));
     cursor.PrintLine();
     const double fileColumn = cursor.WholeTextWidth("Ctrl W    ");
-    for (const HotKeyBinding& binding : game.Session.HotKeyTable) {
+    for (const HotKeyBinding& binding : game.Session.HotKeys.HotKeyTable) {
         cursor.Print("Ctrl " + binding.Key + "    ");
         cursor.MoveToX(fileColumn);
         cursor.PrintLine(TrimBlanks(binding.AutoBetPath) + "  -  " + TrimBlanks(binding.Description));

@@ -112,9 +112,9 @@ AutoPlayNumberEntry ReadAutoRollDelay(std::string_view text) {
     return ReadWholeNumber(text, MaxAutoRollDelay);
 }
 
-ModifyRule& AutoPlayRule(Game& game, int32_t slot) {
+ModifyRule& AutoPlayRule(AutoPlayState& autoPlay, int32_t slot) {
     assert(slot >= FirstAutoPlayRuleSlot && slot <= LastAutoPlayRuleSlot);
-    return game.State.AutoPlay.ModifyRules[static_cast<size_t>(slot - FirstModifyRuleSlot)];
+    return autoPlay.ModifyRules[static_cast<size_t>(slot - FirstModifyRuleSlot)];
 }
 
 int32_t NextRuleOperator(int32_t code) {
@@ -269,22 +269,22 @@ void RestartAutoRolls(AutoPlayState& autoPlay) {
     autoPlay.AutoRollsLeft = autoPlay.AutoRollCount;
 }
 
-void StepRuleOperator(Game& game, int32_t slot) {
-    ModifyRule& rule = AutoPlayRule(game, slot);
+void StepRuleOperator(AutoPlayState& autoPlay, int32_t slot) {
+    ModifyRule& rule = AutoPlayRule(autoPlay, slot);
     rule.Operator = NextRuleOperator(rule.Operator);
 }
 
-void StepRuleUnit(Game& game, int32_t slot) {
-    ModifyRule& rule = AutoPlayRule(game, slot);
+void StepRuleUnit(AutoPlayState& autoPlay, int32_t slot) {
+    ModifyRule& rule = AutoPlayRule(autoPlay, slot);
     rule.UnitCode = NextRuleUnit(rule.UnitCode, IsBetRuleSlot(slot));
 }
 
-void SetRuleAmount(Game& game, int32_t slot, Money amount) {
-    AutoPlayRule(game, slot).Amount = amount;
+void SetRuleAmount(AutoPlayState& autoPlay, int32_t slot, Money amount) {
+    AutoPlayRule(autoPlay, slot).Amount = amount;
 }
 
-void TakeShownRuleCodes(Game& game, int32_t slot) {
-    ModifyRule& rule = AutoPlayRule(game, slot);
+void TakeShownRuleCodes(AutoPlayState& autoPlay, int32_t slot) {
+    ModifyRule& rule = AutoPlayRule(autoPlay, slot);
     if (!IsBetRuleSlot(slot))
         rule.Operator = ShownRuleOperator(rule.Operator);
     rule.UnitCode = ShownRuleUnit(rule.UnitCode, IsBetRuleSlot(slot));

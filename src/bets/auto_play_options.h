@@ -57,7 +57,7 @@ inline constexpr int32_t LastAutoPlayRuleSlot = 12;
 constexpr bool IsBetRuleSlot(int32_t slot) {
     return slot >= 11;
 }
-ModifyRule& AutoPlayRule(Game& game, int32_t slot);
+ModifyRule& AutoPlayRule(AutoPlayState& autoPlay, int32_t slot);
 // The operator after a click: "+", "-", "x", "/" and back to "+"; a code outside them starts over.
 int32_t NextRuleOperator(int32_t code);
 // The unit code after a click: 0..6 and back to 0, passing over 1 (percent) on a " Bet:" row.
@@ -100,11 +100,11 @@ void SetAutoRollCount(AutoPlayState& autoPlay, int32_t count);
 void RestartAutoRolls(AutoPlayState& autoPlay);
 
 // A rule button clicked: the next operator, the next unit; and the amount typed.
-void StepRuleOperator(Game& game, int32_t slot);
-void StepRuleUnit(Game& game, int32_t slot);
-void SetRuleAmount(Game& game, int32_t slot, Money amount);
+void StepRuleOperator(AutoPlayState& autoPlay, int32_t slot);
+void StepRuleUnit(AutoPlayState& autoPlay, int32_t slot);
+void SetRuleAmount(AutoPlayState& autoPlay, int32_t slot, Money amount);
 // What the window's activation shows on the rule buttons becomes the rule's codes.
-void TakeShownRuleCodes(Game& game, int32_t slot);
+void TakeShownRuleCodes(AutoPlayState& autoPlay, int32_t slot);
 
 // The come-out list's buttons: the bets get the state, or each its opposite; the working states follow.
 void SetComeOutStates(Game& game, std::span<const int32_t> bets, bool works);

@@ -75,7 +75,7 @@ void BeforeHandling(Game& game, int32_t stopItem) {
 void PlayWinSound(Game& game) {
     const GameState& state = game.State;
     const int32_t sound = state.Settings.WinSound;
-    const auto& files = game.Session.WinSoundFile;
+    const auto& files = game.Session.Sounds.WinSoundFile;
     if (state.Settings.AllSoundsOff || sound <= 0 || sound >= static_cast<int32_t>(files.size()))
         return;
     const std::string path = (game.Paths.ProgramFolder / files[sound]).string();

@@ -25,7 +25,7 @@ std::string SpotTitle(const BetsState& bets, int32_t bet) {
 
 bool BankrollShortfallNoticeDue(Game& game) {
     RollState& roll = game.State.Roll;
-    bool& endedRun = game.Session.BankrollShortfallEndedRun;
+    bool& endedRun = game.Session.Run.BankrollShortfallEndedRun;
     if (endedRun && roll.RollInProgress)
         return false;
     if (game.State.AutoPlay.AutoRollOn && roll.KeepRolling && !roll.HyperDriveOn) {

@@ -10,6 +10,7 @@
 #include "bets/take_down.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "settle/bet_statistics.h"
 
 namespace rv {
@@ -70,7 +71,7 @@ void WriteSettledBetLine(Game& game, int32_t bet, Money net) {
         return;
     // The loss is shown as its size, taken before the line is begun.
     const Money shown = net < Money() ? -net : net;
-    std::string& line = game.EventsLog.Line();
+    std::string& line = Files(game).EventsLog.Line();
     line.assign("      ");
     line += game.State.Bets.BetName[bet];
     line += what;
@@ -99,7 +100,7 @@ void MoveBetToNumber(Game& game, int32_t from, int32_t to) {
 
     const EventsLogState& log = state.EventsLog;
     if (log.RecordEventsOn && log.RecordBetChangesOn) {
-        std::string& line = game.EventsLog.Line();
+        std::string& line = Files(game).EventsLog.Line();
         line.assign("      $");
         line += PlainText(bets.BetAmountAtRoll[from]);
         line += ' ';

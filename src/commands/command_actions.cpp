@@ -14,6 +14,7 @@
 #include "dice/probability_file.h"
 #include "dice/seed_rng.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/message_box.h"
 #include "game/output_file.h"
 #include "logs/games_log_game_end.h"
@@ -182,7 +183,7 @@ void SelectRng(GameState& state, Money value) {
 }
 
 void OpenOutputFile(Game& game, const ScriptLine& line, bool append) {
-    AutoBetOutputFile& file = game.Session.AutoBetOutput;
+    AutoBetOutputFile& file = Files(game).AutoBetOutput;
     file.Close();
     const std::optional<std::filesystem::path> path = ResolveAutoBetOutputPath(game, line.Name);
     if (!path)
@@ -194,7 +195,7 @@ void OpenOutputFile(Game& game, const ScriptLine& line, bool append) {
 void WriteOutputValue(Game& game, Money value) {
     std::string text = PlainText(value);
     text += '\t';
-    game.Session.AutoBetOutput.Write(text);
+    Files(game).AutoBetOutput.Write(text);
 }
 
 }  // namespace
@@ -377,9 +378,9 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
         case ActionCode::OutputMessage: {
             std::string_view text = RightTrimmedView(line.Name);
             const bool joined = !text.empty() && text.back() == ';';
-            game.Session.AutoBetOutput.Write(joined ? text.substr(0, text.size() - 1) : text);
+            Files(game).AutoBetOutput.Write(joined ? text.substr(0, text.size() - 1) : text);
             if (!joined)
-                game.Session.AutoBetOutput.Write("\t");
+                Files(game).AutoBetOutput.Write("\t");
             return;
         }
         case ActionCode::OutputValueOf:
@@ -389,10 +390,10 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
             WriteOutputValue(game, AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::OutputNewLine:
-            game.Session.AutoBetOutput.Write("\r\n");
+            Files(game).AutoBetOutput.Write("\r\n");
             return;
         case ActionCode::CloseFile:
-            game.Session.AutoBetOutput.Close();
+            Files(game).AutoBetOutput.Close();
             return;
         case ActionCode::ResetTable:
         case ActionCode::ResetTablePreserveChipStacks:

@@ -14,6 +14,7 @@
 #include "dice/probability_file.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/games_log_file.h"
@@ -71,7 +72,7 @@ void RelinkAutoBetFile(Game& game, const FileLink& link) {
     }
     // The working copy of the script, whatever became of it; the current file name stays.
     try {
-        SaveAutoBetFile(store, FixedAutoBetFilePath(game, ActiveAutoBetFileName).string(),
+        SaveAutoBetFile(store, FixedAutoBetFilePath(game.Paths, ActiveAutoBetFileName).string(),
                         AutoBetFileMode::Temporary);
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session, error, "Open Game");
@@ -138,7 +139,7 @@ std::string RelinkGamesLog(Game& game, const FileLink& link) {
 }
 
 std::string RelinkEventsLog(Game& game, const FileLink& link) {
-    game.EventsLog.Close();
+    Files(game).EventsLog.Close();
     const std::string fallback = (game.Paths.DataFolder / EventsLogFileName).string();
     if (link.Path.empty())
         return fallback;

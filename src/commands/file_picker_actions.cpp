@@ -11,6 +11,7 @@
 #include "dice/dice_roll_text.h"
 #include "dice/probability_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "logs/events_log_commands.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_commands.h"
@@ -84,7 +85,8 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
     actions.Register("Paste From Dice Roll File",
                      [&game](const Path& path) { return PasteFromDiceRollFile(game, path.string()); });
     actions.Register("Open Games Log", [&game](const Path& path) { return OpenGamesFile(game, path); });
-    actions.Register("Save Games Log As", [&game](const Path& path) { return SaveGamesLogAs(game, path); });
+    actions.Register("Save Games Log As",
+                     [&game](const Path& path) { return SaveGamesLogAs(game.State.GamesLog, path); });
     actions.Register("Paste From Ascii/Text File", [&game](const Path& path) {
         PasteFromTextFile(game, path.string());
         return FileStatus::Read;
@@ -115,7 +117,7 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         if (!SamePath(path, CurrentEventsLogPath(game).string()))
             return;
         try {
-            game.EventsLog.Close();
+            Files(game).EventsLog.Close();
         } catch (const TrappedError&) {
             // The file goes anyway; what could not be written to it is lost with it.
         }

@@ -8,6 +8,7 @@
 #include "dice/seed_rng.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -46,7 +47,7 @@ void DeleteIfPresent(const std::filesystem::path& path) {
 
 // Deletes the log and its index. A file that is not an Events Log is never deleted.
 void ClearEventsLog(Game& game) {
-    game.EventsLog.Close();
+    Files(game).EventsLog.Close();
     DeleteIfPresent(game.Paths.DataFolder / EventsLogIndexFileName);
     const std::string& logPath = game.State.EventsLog.EventsLogFilePath;
     if (IsEventsLogFile(logPath))

@@ -11,6 +11,7 @@
 #include "dice/point_logic.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/events_log_viewer.h"
@@ -202,10 +203,10 @@ void RollDice(Game& game) {
         EventThrottle events(game);
         do {
             // A run the player starts again goes on as a new run.
-            game.Session.BankrollShortfallEndedRun = false;
+            game.Session.Run.BankrollShortfallEndedRun = false;
             RollOnce(game);
             // A line of the log that could not be written let the roll finish; the run ends with it.
-            if (game.EventsLog.HeldFailure() != nullptr)
+            if (Files(game).EventsLog.HeldFailure() != nullptr)
                 state.Roll.KeepRolling = false;
         } while (LoopTail(game, events));
         EndRollDice(game);

@@ -129,7 +129,8 @@ bool SaveGame(Game& game, std::string path) {
         ScriptStore& store = state.Script.Store;
         if (store.AutoBetsUnsaved) {
             if (defaultGame && store.ScriptLineCount() > 0) {
-                const std::string scriptPath = FixedAutoBetFilePath(game, DefaultAutoBetFileName).string();
+                const std::string scriptPath =
+                    FixedAutoBetFilePath(game.Paths, DefaultAutoBetFileName).string();
                 SaveAutoBetFile(store, scriptPath, AutoBetFileMode::Replace);
                 links[static_cast<int32_t>(CompanionFile::AutoBet)] = LinkToExistingFile(scriptPath);
             }

@@ -32,7 +32,7 @@ void ChooseSound(GameSettings& settings, SoundKind kind, int32_t index) {
     settings.*SoundSetting(kind) = index;
 }
 
-void DropSoundChoicesNotFound(GameSettings& settings, const SessionState& session) {
+void DropSoundChoicesNotFound(GameSettings& settings, const SoundLists& session) {
     // Each list offers "none" and the names after its count, element 0: as many entries as elements.
     const auto drop = [](int32_t& setting, const std::vector<std::string>& names) {
         if (setting < 0 || setting >= static_cast<int32_t>(names.size()))

@@ -8,7 +8,7 @@
 
 namespace rv {
 
-struct SessionState;
+struct SoundLists;
 
 // The changes the player makes to the settings that no settlement reads: the windows store a choice
 // through these, never into the fields. (The settlement inputs have their own setters, in
@@ -20,7 +20,7 @@ int32_t SoundChoice(const GameSettings& settings, SoundKind kind);
 void ChooseSound(GameSettings& settings, SoundKind kind, int32_t index);
 // A choice beyond the sound sets found at start-up (a game saved where more sets existed) becomes
 // none, as choosing "none" would.
-void DropSoundChoicesNotFound(GameSettings& settings, const SessionState& session);
+void DropSoundChoicesNotFound(GameSettings& settings, const SoundLists& session);
 void SetAllSoundsOff(GameSettings& settings, bool off);
 void SetAutoBetSoundsOff(GameSettings& settings, bool off);
 

@@ -50,7 +50,7 @@ std::vector<std::string> ListSoundFiles(const std::filesystem::path& folder, con
 
 void ListSoundSets(Game& game) {
     const std::filesystem::path& folder = game.Paths.ProgramFolder;
-    SessionState& session = game.Session;
+    SoundLists& sounds = game.Session.Sounds;
     GameSettings& settings = game.State.Settings;
 
     // A stick person is named by the call files without their call number and extension. A file
@@ -63,26 +63,26 @@ void ListSoundSets(Game& game) {
         if (std::find(persons.begin(), persons.end(), person) == persons.end())
             persons.push_back(person);
     }
-    session.StickPersonName = CountedList(persons);
+    sounds.StickPersonName = CountedList(persons);
     settings.StickPerson = persons.empty() ? 0 : 1;
     BuildStickCallPaths(game);
 
-    session.DiceSoundFile = CountedList(ListSoundFiles(folder, ".dce"));
-    const int32_t dice = Count(session.DiceSoundFile);
+    sounds.DiceSoundFile = CountedList(ListSoundFiles(folder, ".dce"));
+    const int32_t dice = Count(sounds.DiceSoundFile);
     settings.DiceSound = dice == 0 ? 0 : dice > 3 ? 4 : 1;
 
-    session.WinSoundFile = CountedList(ListSoundFiles(folder, ".win"));
-    const int32_t wins = Count(session.WinSoundFile);
+    sounds.WinSoundFile = CountedList(ListSoundFiles(folder, ".win"));
+    const int32_t wins = Count(sounds.WinSoundFile);
     settings.WinSound = wins == 0 ? 0 : wins > 1 ? 2 : 1;
 
-    session.ChipSoundFile = CountedList(ListSoundFiles(folder, ".chp"));
-    const int32_t chips = Count(session.ChipSoundFile);
+    sounds.ChipSoundFile = CountedList(ListSoundFiles(folder, ".chp"));
+    const int32_t chips = Count(sounds.ChipSoundFile);
     settings.ChipSound = chips == 0 ? 0 : chips > 3 ? 4 : 1;
 }
 
 void BuildStickCallPaths(Game& game) {
-    auto& paths = game.Session.StickCallPath;
-    const auto& persons = game.Session.StickPersonName;
+    auto& paths = game.Session.Sounds.StickCallPath;
+    const auto& persons = game.Session.Sounds.StickPersonName;
     const int32_t person = game.State.Settings.StickPerson;
     const bool chosen = person > 0 && person < static_cast<int32_t>(persons.size());
     for (int32_t call = 1; call <= StickCallCount; ++call) {
@@ -95,10 +95,10 @@ void BuildStickCallPaths(Game& game) {
     }
 }
 
-std::string SoundFilePath(const Game& game, const std::vector<std::string>& list, int32_t index) {
+std::string SoundFilePath(const GamePaths& paths, const std::vector<std::string>& list, int32_t index) {
     if (index <= 0 || index >= static_cast<int32_t>(list.size()))
         return {};
-    return (game.Paths.ProgramFolder / list[index]).string();
+    return (paths.ProgramFolder / list[index]).string();
 }
 
 void PlayTableStickCall(Game& game, int32_t call) {

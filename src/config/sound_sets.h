@@ -8,6 +8,7 @@
 namespace rv {
 
 class Game;
+struct GamePaths;
 
 // The number of calls in a stick person's set: "<name>01.stk" .. "<name>18.stk".
 inline constexpr int32_t StickCallCount = 18;
@@ -26,7 +27,7 @@ void ListSoundSets(Game& game);
 void BuildStickCallPaths(Game& game);
 
 // The full path of entry `index` of a sound list, empty for 0 or an index beyond the list.
-std::string SoundFilePath(const Game& game, const std::vector<std::string>& list, int32_t index);
+std::string SoundFilePath(const GamePaths& paths, const std::vector<std::string>& list, int32_t index);
 
 // The table's stick call (call 1, the dice clicked): stops the sound that plays and plays the call
 // to its end, only while a stick person is chosen and sounds are on.

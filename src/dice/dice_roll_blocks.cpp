@@ -13,6 +13,7 @@
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -94,7 +95,7 @@ std::optional<int64_t> FileLength(const fs::path& path) {
 template <typename Body>
 bool RunBlockOperation(Game& game, std::string_view place, Body body) {
     DiceState& dice = game.State.Dice;
-    DiceRollFileHandle& handle = game.Session.DiceRollFile;
+    DiceRollFileHandle& handle = Files(game).DiceRollFile;
     if (!handle.IsOpen() || !UpdateDiceRollFile(game))
         return false;
     bool succeeded = true;
@@ -163,7 +164,7 @@ void PasteBytes(ByteStream& target, ByteStream* source, int64_t at, int64_t n) {
 // True when n more rolls fit the open file; otherwise the player is told and nothing is moved. A
 // length that cannot be read is left to the block operation, which reports it.
 bool RoomInOpenFile(Game& game, int64_t n) {
-    const std::optional<int64_t> length = game.Session.DiceRollFile.Length();
+    const std::optional<int64_t> length = Files(game).DiceRollFile.Length();
     return !length || RoomForDiceRolls(game, *length, n);
 }
 
@@ -198,7 +199,7 @@ fs::path DataFile(const Game& game, const char* name) {
 
 bool CopyDiceRolls(Game& game, const std::string& path) {
     DiceState& dice = game.State.Dice;
-    if (!game.Session.DiceRollFile.IsOpen())
+    if (!Files(game).DiceRollFile.IsOpen())
         return false;
     if (SameFile(path, dice.DiceRollFilePath)) {
         ShowFileError(game, TrappedError(ErrorCode::PermissionDenied, path), "Copy Dice Rolls");
@@ -232,10 +233,10 @@ bool ShiftDiceRolls(Game& game, int32_t n) {
 
 bool DeleteSelectedDiceRolls(Game& game) {
     DiceState& dice = game.State.Dice;
-    if (!game.Session.DiceRollFile.IsOpen())
+    if (!Files(game).DiceRollFile.IsOpen())
         return false;
     UpdateDiceRollFile(game);
-    if (const std::optional<int64_t> length = game.Session.DiceRollFile.Length())
+    if (const std::optional<int64_t> length = Files(game).DiceRollFile.Length())
         dice.RollTotal = RollTotalOfLength(*length);
     const int64_t n = CountSelectedDiceRolls(dice);
     if (n == 0)
@@ -270,13 +271,13 @@ bool CutSelectedDiceRolls(Game& game) {
 bool PasteDiceRollClipboard(Game& game) {
     const fs::path clipboard = DataFile(game, ClipboardFileName);
     const std::optional<int64_t> n = FileLength(clipboard);
-    if (!n || *n == 0 || !game.Session.DiceRollFile.IsOpen())
+    if (!n || *n == 0 || !Files(game).DiceRollFile.IsOpen())
         return false;
     return InsertDiceRolls(game, clipboard.string(), *n, "Paste Dice Rolls");
 }
 
 FileStatus PasteFromDiceRollFile(Game& game, const std::string& path) {
-    if (!game.Session.DiceRollFile.IsOpen())
+    if (!Files(game).DiceRollFile.IsOpen())
         return FileStatus::Error;
     UpdateDiceRollFile(game);
     const std::optional<int64_t> n = FileLength(path);
@@ -290,7 +291,7 @@ FileStatus PasteFromDiceRollFile(Game& game, const std::string& path) {
 }
 
 int32_t PasteFromTextFile(Game& game, const std::string& path) {
-    if (!game.Session.DiceRollFile.IsOpen())
+    if (!Files(game).DiceRollFile.IsOpen())
         return -1;
     const fs::path temporary = DataFile(game, TextImportFileName);
     std::vector<uint8_t> rolls;

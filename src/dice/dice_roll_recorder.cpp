@@ -8,6 +8,7 @@
 #include "common/money_text.h"
 #include "dice/dice_roll_blocks.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 
@@ -55,7 +56,7 @@ ErrorCode WriteErrorCode(int error) {
 // reason, otherwise at once.
 void StopRecordingAfterWriteFailure(Game& game) {
     DiceState& dice = game.State.Dice;
-    DiceRollFileHandle& file = game.Session.DiceRollFile;
+    DiceRollFileHandle& file = Files(game).DiceRollFile;
     const std::optional<DiceRollFileHandle::Failure> failure = file.TakeWriteFailure();
     const TrappedError error(failure ? WriteErrorCode(failure->Errno) : ErrorCode::PathFileAccess,
                              dice.DiceRollFilePath);
@@ -151,8 +152,8 @@ FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     if (!CheckDiceRollFile(game, path))
         return FileStatus::Refused;
     UpdateDiceRollFile(game);
-    game.Session.DiceRollFile.Close();
-    game.Session.DiceRollFile = std::move(candidate);
+    Files(game).DiceRollFile.Close();
+    Files(game).DiceRollFile = std::move(candidate);
     DiceState& dice = game.State.Dice;
     dice.DiceRollFilePath = path;
     dice.NextRollNumber = 1;
@@ -165,7 +166,7 @@ FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
 
 void CloseDiceRollFile(Game& game) {
     UpdateDiceRollFile(game);
-    game.Session.DiceRollFile.Close();
+    Files(game).DiceRollFile.Close();
     DiceState& dice = game.State.Dice;
     dice.DiceRollFilePath.clear();
     dice.NextRollNumber = 0;
@@ -195,7 +196,7 @@ bool CheckDiceRollByte(Game& game, uint8_t byte) {
 
 PlaybackResult PlayBackDiceRoll(Game& game) {
     DiceState& dice = game.State.Dice;
-    const std::optional<uint8_t> byte = game.Session.DiceRollFile.Read(dice.NextRollNumber);
+    const std::optional<uint8_t> byte = Files(game).DiceRollFile.Read(dice.NextRollNumber);
     if (!byte)
         return {.Outcome = PlaybackOutcome::EndOfFile};
     if (!CheckDiceRollByte(game, *byte))
@@ -207,7 +208,7 @@ PlaybackResult PlayBackDiceRoll(Game& game) {
 bool RecordDiceRoll(Game& game, DiceRoll roll) {
     DiceState& dice = game.State.Dice;
     // A full file takes no more rolls: the roll numbers would run past what they can count.
-    DiceRollFileHandle& file = game.Session.DiceRollFile;
+    DiceRollFileHandle& file = Files(game).DiceRollFile;
     if (dice.NextRollNumber > MaxDiceRolls || !file.IsOpen())
         return false;
     // Outside Hyper-Drive each roll is stored at once, so a failure names the roll that met it.
@@ -243,7 +244,7 @@ void AskRewindDiceRollFile(Game& game) {
 }
 
 bool UpdateDiceRollFile(Game& game) {
-    if (game.Session.DiceRollFile.Flush())
+    if (Files(game).DiceRollFile.Flush())
         return true;
     StopRecordingAfterWriteFailure(game);
     return false;
@@ -251,14 +252,14 @@ bool UpdateDiceRollFile(Game& game) {
 
 bool EnterDiceRoll(Game& game, DiceRoll roll, RollEntryMode mode) {
     DiceState& dice = game.State.Dice;
-    if (!game.Session.DiceRollFile.IsOpen())
+    if (!Files(game).DiceRollFile.IsOpen())
         return false;
     if (mode == RollEntryMode::Insert && dice.NextRollNumber <= dice.RollTotal && !ShiftDiceRolls(game, 1))
         return false;
     if (dice.NextRollNumber > dice.RollTotal && !RoomForDiceRolls(game, dice.RollTotal, 1))
         return false;
     // A roll entered by hand is stored at once, so a failure is told while the player looks on.
-    DiceRollFileHandle& file = game.Session.DiceRollFile;
+    DiceRollFileHandle& file = Files(game).DiceRollFile;
     if (!file.Write(dice.NextRollNumber, EncodeDiceRoll(roll)) || !file.Flush()) {
         StopRecordingAfterWriteFailure(game);
         return false;
@@ -280,9 +281,9 @@ int32_t CountSelectedDiceRolls(const DiceState& dice) {
 
 void RefreshDiceRollFileState(Game& game) {
     DiceState& dice = game.State.Dice;
-    if (game.Session.DiceRollFile.IsOpen()) {
+    if (Files(game).DiceRollFile.IsOpen()) {
         UpdateDiceRollFile(game);
-        if (const auto length = game.Session.DiceRollFile.Length())
+        if (const auto length = Files(game).DiceRollFile.Length())
             dice.RollTotal = RollTotalOfLength(*length);
         if (dice.RollSelectionAnchor == 0)
             dice.RollSelectionAnchor = dice.NextRollNumber;

@@ -5,6 +5,7 @@
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -44,7 +45,7 @@ std::vector<uint8_t> DiceRollsFromText(std::span<const uint8_t> text) {
 
 bool CopyDiceRollsToTextFile(Game& game, const std::string& path, const DiceRollTextOptions& options) {
     DiceState& dice = game.State.Dice;
-    DiceRollFileHandle& handle = game.Session.DiceRollFile;
+    DiceRollFileHandle& handle = Files(game).DiceRollFile;
     if (!handle.IsOpen())
         return false;
     if (const std::optional<int64_t> length = handle.Length())

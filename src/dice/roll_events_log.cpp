@@ -5,6 +5,7 @@
 
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 
 namespace rv {
 namespace {
@@ -16,7 +17,7 @@ constexpr int32_t DontComeBox = 48;
 // Builds a line in the writer's reused buffer and appends it.
 class LineWriter {
 public:
-    explicit LineWriter(Game& game) : m_game(game), m_line(game.EventsLog.Line()) { m_line.clear(); }
+    explicit LineWriter(Game& game) : m_game(game), m_line(Files(game).EventsLog.Line()) { m_line.clear(); }
     LineWriter& operator<<(std::string_view text) {
         m_line += text;
         return *this;

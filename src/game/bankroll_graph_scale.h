@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "common/money.h"
+#include "game/bankroll_graph_session.h"
 #include "vocab/bankroll_history.h"
 
 namespace rv {
@@ -11,22 +11,6 @@ namespace rv {
 // The drawing area of the bankroll graph: points at x 0..524, rows 0..300 from the top.
 inline constexpr int32_t GraphLastRow = 300;
 inline constexpr int32_t GraphGridStep = 50;
-
-// What the run remembers of the graph but the game file does not keep: the two reference lines and
-// the page of graphs being printed.
-struct BankrollGraphSession {
-    // The column of each reference line (its point index minus 1, 0..524), and whether it marks the
-    // level line instead of the bankroll line.
-    std::array<int32_t, 2> RefLineX{174, 349};
-    std::array<bool, 2> RefLineOnLevel{};
-    // Graphs that fit on the page last printed on (at least 1), graphs already on the open page
-    // (0: no page open), and the game's roll count when a graph was last printed.
-    int32_t GraphsPerPage = 1;
-    int32_t GraphsOnPage = 0;
-    int32_t GraphLastPrintedRoll = 0;
-    // Where the next graph's heading starts on the open page, in twips.
-    double NextGraphTop = 0;
-};
 
 // The scales, in dollars per pixel row: 1, 2 and 4 times the powers of ten from 0.02 to 100000.
 bool IsGraphScale(Money scale);

@@ -15,6 +15,7 @@
 #include "common/record_file.h"
 #include "common/trapped_error.h"
 #include "game/game.h"
+#include "game/game_files.h"
 
 namespace rv {
 namespace {
@@ -454,13 +455,13 @@ void EventsLogWriter::Close() {
 void AppendEventsLog(Game& game, std::string_view line) {
     EventsLogState& log = game.State.EventsLog;
     // After a failure nothing more is written until the player has been told.
-    if (game.EventsLog.HeldFailure() != nullptr)
+    if (Files(game).EventsLog.HeldFailure() != nullptr)
         return;
     if (log.EventsLogFilePath.empty())
         log.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
     int64_t number = 0;
     try {
-        number = game.EventsLog.Append(log.EventsLogFilePath, game.Paths.DataFolder, line);
+        number = Files(game).EventsLog.Append(log.EventsLogFilePath, game.Paths.DataFolder, line);
     } catch (const TrappedError& error) {
         // The line may come from the middle of a roll's settlement, which must be finished whatever
         // happens to its log: the failure waits for the end of the roll to be told.
@@ -475,13 +476,13 @@ void AppendEventsLog(Game& game, std::string_view line) {
 }
 
 void HoldEventsLogFailure(Game& game, const TrappedError& error) {
-    game.EventsLog.HoldFailure(error);
+    Files(game).EventsLog.HoldFailure(error);
     game.State.EventsLog.RecordEventsOn = false;
     game.State.Roll.GameModified = true;
 }
 
 void FlushEventsLog(Game& game) {
-    game.EventsLog.Flush();
+    Files(game).EventsLog.Flush();
 }
 
 }  // namespace rv

@@ -8,7 +8,7 @@
 #include "common/money_text.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
-#include "game/game.h"
+#include "game/game_paths.h"
 
 namespace rv {
 namespace {
@@ -81,14 +81,14 @@ std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes) {
     return table;
 }
 
-void LoadHotKeys(Game& game) {
-    const std::filesystem::path path = game.Paths.DataFolder / std::string(HotKeyFileName);
+void LoadHotKeys(HotKeySession& hotKeys, const GamePaths& paths) {
+    const std::filesystem::path path = paths.DataFolder / std::string(HotKeyFileName);
     try {
-        game.Session.HotKeyTable = ParseHotKeyFile(ReadFileBytes(path));
+        hotKeys.HotKeyTable = ParseHotKeyFile(ReadFileBytes(path));
     } catch (const TrappedError& error) {
         // The file stays as it is until the player saves a list of his own over it.
         if (error.Code() == ErrorCode::BadRecordNumber || error.Code() == ErrorCode::InputPastEnd)
-            game.Session.HotKeyFileKept = true;
+            hotKeys.HotKeyFileKept = true;
         throw;
     }
 }

@@ -6,20 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/hot_key_bindings.h"
+
 namespace rv {
 
-class Game;
-
-// Ctrl plus a digit or a letter runs an Auto-Bet file once. The bindings belong to the program's
-// data folder, not to a game: no game file holds them, and opening or starting a game keeps them.
-struct HotKeyBinding {
-    std::string Key;          // "0".."9" or "A".."Z" as written; anything else never matches a key
-    std::string AutoBetPath;  // as stored, without the blank padding of its fixed-width field
-    std::string Description;
-    bool Selected = false;  // selected in the Hot-Keys window
-
-    bool operator==(const HotKeyBinding&) const = default;
-};
+struct GamePaths;
 
 inline constexpr std::string_view HotKeyFileName = "HotKeys.dta";
 // More bindings than this mark a damaged file (only 36 keys exist, but keys may repeat).
@@ -34,8 +25,8 @@ std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes);
 
 // Start-up's reading of "HotKeys.dta" in the data folder, once it has found the file. The table is
 // replaced only when the file could be read; an error throws TrappedError and leaves the table as
-// it was, and a damaged file is kept (Session.HotKeyFileKept).
-void LoadHotKeys(Game& game);
+// it was, and a damaged file is kept (HotKeyFileKept).
+void LoadHotKeys(HotKeySession& hotKeys, const GamePaths& paths);
 
 // The first binding, in table order, whose key is exactly the pressed character; null when none.
 const HotKeyBinding* FindHotKey(const std::vector<HotKeyBinding>& table, char key);

@@ -14,12 +14,12 @@ std::string TrappedErrorText(std::string_view description, int number, std::stri
 }
 
 void RecordTrappedError(SessionState& session, const TrappedError& error, std::string_view place) {
-    session.LastErrorText = TrappedErrorText(error.Description(), error.Number(), place);
+    session.Errors.LastErrorText = TrappedErrorText(error.Description(), error.Number(), place);
 }
 
 void RecordStartupError(SessionState& session, const TrappedError& error, std::string_view place) {
-    session.LastErrorText = error.Description() + ", Error #" + std::to_string(error.Number()) +
-                            " occurred, at: " + std::string(place) + "\r";
+    session.Errors.LastErrorText = error.Description() + ", Error #" + std::to_string(error.Number()) +
+                                   " occurred, at: " + std::string(place) + "\r";
 }
 
 }  // namespace rv

@@ -12,6 +12,9 @@ struct SessionState;
 // A game's session holds the text of the last trapped error, and only that one; the About box
 // shows it on Ctrl+Alt+E. Every routine that traps errors writes it into the session of the game
 // it works for, so two games never share it and nothing outlives its game.
+struct LastError {
+    std::string LastErrorText;
+};
 
 // "Overflow, Error #6" CR " occurred, at: Currency conversion function"
 void RecordTrappedError(SessionState& session, const TrappedError& error, std::string_view place);

@@ -9,6 +9,7 @@
 #include "common/trapped_error.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/message_box.h"
 #include "logs/events_log_view.h"
 #include "logs/events_log_viewer.h"
@@ -48,7 +49,7 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 // Lets go of the log: everything written goes into the files first, so that they can be moved or
 // deleted whole.
 void CloseEventsLog(Game& game) {
-    game.EventsLog.Close();
+    Files(game).EventsLog.Close();
 }
 
 // Copies the log to another file system with its modification time, then removes the old file. A copy
@@ -146,7 +147,7 @@ bool NewEventsLog(Game& game) {
     }
     const std::filesystem::path defaultLog = game.Paths.DataFolder / EventsLogFileName;
     try {
-        DeleteIfPresent(EventsLogIndexPath(game));
+        DeleteIfPresent(EventsLogIndexPath(game.Paths));
         DeleteIfPresent(defaultLog);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "frmEventsLog mnuNew");
@@ -178,7 +179,7 @@ FileStatus OpenEventsLog(Game& game, const std::filesystem::path& path) {
     CloseEventsLog(game);
     if (!SameFile(path, CurrentEventsLogPath(game))) {
         std::error_code ignored;
-        std::filesystem::remove(EventsLogIndexPath(game), ignored);
+        std::filesystem::remove(EventsLogIndexPath(game.Paths), ignored);
     }
     game.State.EventsLog.EventsLogFilePath = path.string();
     return FileStatus::Read;

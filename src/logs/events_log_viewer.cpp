@@ -8,6 +8,7 @@
 #include "common/file_names.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/events_log_view.h"
@@ -53,8 +54,8 @@ std::filesystem::path CurrentEventsLogPath(const Game& game) {
     return path.empty() ? game.Paths.DataFolder / EventsLogFileName : std::filesystem::path(path);
 }
 
-std::filesystem::path EventsLogIndexPath(const Game& game) {
-    return game.Paths.DataFolder / EventsLogIndexFileName;
+std::filesystem::path EventsLogIndexPath(const GamePaths& paths) {
+    return paths.DataFolder / EventsLogIndexFileName;
 }
 
 bool WriteOutEventsLog(Game& game, std::string_view place) {
@@ -70,7 +71,7 @@ int64_t CountCurrentEventsLogLines(Game& game, WorkProgress* progress) {
     const std::filesystem::path log = CurrentEventsLogPath(game);
     if (!LogExists(log))
         return 0;
-    const std::filesystem::path index = EventsLogIndexPath(game);
+    const std::filesystem::path index = EventsLogIndexPath(game.Paths);
     if (!EventsLogIndexMatches(log, index))
         BuildEventsLogRef(log, index, progress);
     return CountEventsLogLines(index);
@@ -84,7 +85,7 @@ void ReadEventsLogScreen(Game& game, int32_t rows, EventsLogScreen& screen, Work
     if (screen.LineCount == 0)
         return;
     const std::filesystem::path log = CurrentEventsLogPath(game);
-    const std::filesystem::path index = EventsLogIndexPath(game);
+    const std::filesystem::path index = EventsLogIndexPath(game.Paths);
     int32_t& top = game.State.EventsLog.EventsLogTopLine;
     top = ToTopLine(ClampEventsLogTopLine(top, screen.LineCount));
     screen.Lines = ReadEventsLogLines(log, index, top, std::max(rows, 1), progress);
@@ -106,7 +107,7 @@ void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
         const LogIdentity searched = IdentityOf(CurrentEventsLogPath(game));
         const std::string key = EventsLogSearchKey(searchText);
         const auto search = [&] {
-            return SearchEventsLogLine(searched.Path, EventsLogIndexPath(game),
+            return SearchEventsLogLine(searched.Path, EventsLogIndexPath(game.Paths),
                                        game.State.EventsLog.EventsLogTopLine, key, direction, progress);
         };
         std::optional<int64_t> line = search();
@@ -114,7 +115,7 @@ void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
             // The index proved not to describe the log. Lines that rolls added meanwhile are written out
             // first, so that the rebuilt index and the writer's next records agree.
             WriteOutEventsLog(game, "frmEventsLog Find");
-            BuildEventsLogRef(searched.Path, EventsLogIndexPath(game), indexProgress);
+            BuildEventsLogRef(searched.Path, EventsLogIndexPath(game.Paths), indexProgress);
             line = search();
         }
         // A log deleted, replaced or renamed meanwhile is not the one searched: its line numbers mean
@@ -133,7 +134,7 @@ void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
 }
 
 bool ReportEventsLogFailure(Game& game, std::string_view place) {
-    const std::optional<TrappedError> failure = game.EventsLog.TakeHeldFailure();
+    const std::optional<TrappedError> failure = Files(game).EventsLog.TakeHeldFailure();
     if (!failure)
         return false;
     RecordTrappedError(game.Session, *failure, place);

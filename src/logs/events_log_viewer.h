@@ -11,6 +11,7 @@
 namespace rv {
 
 class Game;
+struct GamePaths;
 
 // What the Events Log window reads of the current log. It reads only the lines it shows, straight
 // through the index, so a log of any length opens and scrolls at once.
@@ -18,7 +19,7 @@ class Game;
 // The current log: the game's, or the data folder's "Events Log.txt" when none is set.
 std::filesystem::path CurrentEventsLogPath(const Game& game);
 // The index, which always lives in the data folder.
-std::filesystem::path EventsLogIndexPath(const Game& game);
+std::filesystem::path EventsLogIndexPath(const GamePaths& paths);
 
 // One screenful of the current log.
 struct EventsLogScreen {

@@ -97,8 +97,8 @@ FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path) {
     return FileStatus::Refused;
 }
 
-FileStatus SaveGamesLogAs(Game& game, const std::filesystem::path& path) {
-    std::string& current = game.State.GamesLog.GamesLogFilePath;
+FileStatus SaveGamesLogAs(GamesLogState& log, const std::filesystem::path& path) {
+    std::string& current = log.GamesLogFilePath;
     std::error_code error;
     // A copy onto the file itself would have nothing left to copy from.
     if (!current.empty() && std::filesystem::equivalent(path, current, error) && !error)

@@ -8,6 +8,7 @@
 namespace rv {
 
 class Game;
+struct GamesLogState;
 
 // The Games Log window's part in its file commands: the commands change the file and the counts, and
 // the window follows with these steps, in the order the commands call them.
@@ -49,6 +50,6 @@ bool DeleteGamesCommand(Game& game, GamesLogWindowSteps& window);
 FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path);
 // "Save Games Log As": copies the current Games Log over the chosen file, which then becomes current;
 // the current file itself is left as it is. Throws TrappedError when the copy cannot be made.
-FileStatus SaveGamesLogAs(Game& game, const std::filesystem::path& path);
+FileStatus SaveGamesLogAs(GamesLogState& log, const std::filesystem::path& path);
 
 }  // namespace rv

@@ -8,6 +8,7 @@
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
@@ -41,7 +42,7 @@ void Failed(Game& game, const TrappedError& error) {
 void PrintDiceRolls(Game& game) {
     DiceState& dice = game.State.Dice;
     const WindowOptions& options = game.State.WindowSettings;
-    DiceRollFileHandle& handle = game.Session.DiceRollFile;
+    DiceRollFileHandle& handle = Files(game).DiceRollFile;
     if (handle.IsOpen())
         if (const std::optional<int64_t> length = handle.Length())
             dice.RollTotal = RollTotalOfLength(*length);

@@ -9,6 +9,7 @@
 
 #include "common/file_names.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/hot_key_table.h"
 #include "game/message_box.h"
 
@@ -42,7 +43,7 @@ std::string DataFolderInUseText(const std::string& folder) {
 bool ClaimDataFolder(Game& game) {
     // Without a data folder there is nothing to claim (and no lock file to put in the current folder).
     if (game.Paths.DataFolder.empty() ||
-        game.FolderLock.Take(game.Paths.DataFolder) != DataFolderLock::Outcome::HeldByOther)
+        Files(game).FolderLock.Take(game.Paths.DataFolder) != DataFolderLock::Outcome::HeldByOther)
         return true;
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = DataFolderInUseText(game.Paths.DataFolder.string()),
@@ -68,11 +69,11 @@ bool ClaimDataFolder(Game& game) {
     return true;
 }
 
-void RemovePrivateDataFolder(Game& game) {
-    if (!DataFolderIsReadOnly(game.Paths))
+void RemovePrivateDataFolder(const GamePaths& paths) {
+    if (!DataFolderIsReadOnly(paths))
         return;
     std::error_code ignored;
-    std::filesystem::remove_all(game.Paths.DataFolder, ignored);
+    std::filesystem::remove_all(paths.DataFolder, ignored);
 }
 
 }  // namespace rv

@@ -5,6 +5,7 @@
 namespace rv {
 
 class Game;
+struct GamePaths;
 
 // Claims the data folder for this copy of the program at start-up. When another running copy
 // holds it, the player chooses: open this copy read-only, or close it. Read-only, the copy reads
@@ -13,7 +14,7 @@ class Game;
 bool ClaimDataFolder(Game& game);
 
 // Removes the private folder of a read-only copy as the program ends.
-void RemovePrivateDataFolder(Game& game);
+void RemovePrivateDataFolder(const GamePaths& paths);
 
 // The question shown when another copy holds the data folder.
 std::string DataFolderInUseText(const std::string& folder);

@@ -35,7 +35,8 @@ void TableKeyDown(Game& game, TableInputHost& host, TableInputState& input, int3
     if (IsHotKeyPress(keyCode, shift)) {
         // Letter keys come as capitals and the main block's digit keys as "0".."9"; the keypad's
         // digits have codes of their own and match no binding.
-        if (const HotKeyBinding* binding = FindHotKey(game.Session.HotKeyTable, static_cast<char>(keyCode))) {
+        if (const HotKeyBinding* binding =
+                FindHotKey(game.Session.HotKeys.HotKeyTable, static_cast<char>(keyCode))) {
             RunHotKeyAutoBetFile(game, *binding);
             return;
         }

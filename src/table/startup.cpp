@@ -39,7 +39,7 @@ public:
             RecordStartupError(m_session, error, "Sub Main");
             if (++m_errors > 5) {
                 m_gaveUp = true;
-                m_windows.GiveUp(m_session.LastErrorText);
+                m_windows.GiveUp(m_session.Errors.LastErrorText);
             }
         }
         return !m_gaveUp;
@@ -56,8 +56,7 @@ private:
 
 }  // namespace
 
-int32_t CalibrateTimingLoop(Game& game) {
-    const Clock& clock = game.Ports.Clock;
+int32_t CalibrateTimingLoop(const Clock& clock) {
     const uint32_t start = clock.Milliseconds();
     int64_t passes = 0;
     do {
@@ -101,12 +100,12 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
     // paths. The program and data folders themselves come with the game.
     if (!ClaimDataFolder(game))
         return false;
-    game.Session.FilePickerFolder = game.Paths.ProgramFolder;
+    game.Session.FilePicker.FilePickerFolder = game.Paths.ProgramFolder;
     state.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();
     state.EventsLog.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
 
     // Step 4: the timing calibration.
-    trap.Run([&] { game.Session.TimingLoopCount = CalibrateTimingLoop(game); });
+    trap.Run([&] { game.Session.Run.TimingLoopCount = CalibrateTimingLoop(game.Ports.Clock); });
 
     // Step 5: every generator seeded from the clock, RNG #5 down to RNG #1. A generator whose
     // library is missing cannot be seeded, which is a trapped error.
@@ -129,7 +128,7 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
     trap.Run([&] {
         std::error_code ignored;
         if (std::filesystem::exists(game.Paths.DataFolder / "HotKeys.dta", ignored))
-            LoadHotKeys(game);
+            LoadHotKeys(game.Session.HotKeys, game.Paths);
     });
 
     // Step 10: no flags until a script brings them.
@@ -148,7 +147,7 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
 
     // Steps 12 and 13: the working copy of the script, and the working states to compare with.
     trap.Run([&] {
-        SaveAutoBetFile(state.Script.Store, FixedAutoBetFilePath(game, "active.tmp").string(),
+        SaveAutoBetFile(state.Script.Store, FixedAutoBetFilePath(game.Paths, "active.tmp").string(),
                         AutoBetFileMode::Temporary);
     });
     state.Bets.PreviousWorkingState = state.Bets.BetWorkingState;

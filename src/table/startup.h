@@ -6,6 +6,7 @@
 
 namespace rv {
 
+class Clock;
 class Game;
 
 // What start-up needs of the windows around it.
@@ -31,7 +32,7 @@ struct StartupOptions {
 bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions options = {});
 
 // Clock-polling passes per 10 ms, measured over 100 ms: the Hyper-Drive throttle's unit.
-int32_t CalibrateTimingLoop(Game& game);
+int32_t CalibrateTimingLoop(const Clock& clock);
 
 // The notice of missing generator libraries for the MissingSupportFiles bits; empty for none.
 std::string MissingSupportFileText(int32_t missing);

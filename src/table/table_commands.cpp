@@ -16,6 +16,7 @@
 #include "dice/probability_file.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/message_box.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_game_end.h"
@@ -57,7 +58,7 @@ MessageBoxAnswer AskAndSave(Game& game, const MessageBoxRequest& question, std::
 // is offered the name last typed in the picker only when that names a game file, so that the name of
 // a script or a log is never taken for the game's ("notes.bet" would become "notes.bet.crp").
 bool PickGameFileName(Game& game) {
-    std::string& offered = game.Session.FilePickerFileName;
+    std::string& offered = game.Session.FilePicker.FilePickerFileName;
     const std::string& path = game.State.Roll.GameFilePath;
     if (!path.empty())
         offered = std::filesystem::path(path).filename().string();
@@ -172,12 +173,12 @@ bool ShutDown(Game& game) {
     if (!DataFolderIsReadOnly(game.Paths))
         SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
     FlushEventsLog(game);
-    game.EventsLog.Close();
+    Files(game).EventsLog.Close();
     CloseDiceRollFile(game);
     DeleteTemporaryFile(game.Paths.DataFolder / "copyfile.rll");
     DeleteTemporaryFile(game.Paths.DataFolder / "active.tmp");
     EndGraphPrintingAtClose(game);
-    RemovePrivateDataFolder(game);
+    RemovePrivateDataFolder(game.Paths);
     return true;
 }
 

@@ -370,7 +370,8 @@ TEST(AutoBetFile, AFailedSaveSaysSoAndKeepsTheUnsavedMark) {
     EXPECT_TRUE(StoreOf(t).AutoBetsUnsaved);
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
-    EXPECT_NE(t.Game.Session.LastErrorText.find(" occurred, at: Form Auto-Bet Menu Save"), std::string::npos);
+    EXPECT_NE(t.Game.Session.Errors.LastErrorText.find(" occurred, at: Form Auto-Bet Menu Save"),
+              std::string::npos);
 }
 
 TEST(AutoBetFile, TheSaveQuestionAndNew) {
@@ -395,7 +396,7 @@ TEST(AutoBetFile, TheSaveQuestionAndNew) {
 TEST(AutoBetFile, FixedFilesLiveInTheDataFolder) {
     TestGame t;
     t.Game.Paths.DataFolder = "/home/player/.local/share/Rolvenna";
-    EXPECT_EQ(FixedAutoBetFilePath(t.Game, ActiveAutoBetFileName),
+    EXPECT_EQ(FixedAutoBetFilePath(t.Game.Paths, ActiveAutoBetFileName),
               std::filesystem::path("/home/player/.local/share/Rolvenna/active.tmp"));
 }
 

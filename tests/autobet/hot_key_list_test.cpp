@@ -170,24 +170,24 @@ TEST(HotKeyFile, AFailedSaveIsToldAndKeepsTheOldFile) {
     testing::TemporaryFolder folder;
     testing::TestGame t;
     t.Game.Paths.DataFolder = folder.Path();
-    t.Game.Session.HotKeyTable = {{"7", "/bets/seven.bet", "Seven", false}};
+    t.Game.Session.HotKeys.HotKeyTable = {{"7", "/bets/seven.bet", "Seven", false}};
     ASSERT_TRUE(SaveHotKeys(t.Game));
     const std::vector<uint8_t> saved = testing::ReadBytes(folder.File("HotKeys.dta"));
-    EXPECT_EQ(ParseHotKeyFile(saved), t.Game.Session.HotKeyTable);
+    EXPECT_EQ(ParseHotKeyFile(saved), t.Game.Session.HotKeys.HotKeyTable);
 
     // A folder the file cannot be written in: the player is told, the table and the old file stay.
-    t.Game.Session.HotKeyTable.push_back({"8", "/bets/eight.bet", "", false});
+    t.Game.Session.HotKeys.HotKeyTable.push_back({"8", "/bets/eight.bet", "", false});
     t.Game.Paths.DataFolder = folder.Path() / "missing";
     EXPECT_FALSE(SaveHotKeys(t.Game));
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
-    EXPECT_EQ(t.Game.Session.HotKeyTable.size(), 2u);
+    EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable.size(), 2u);
     EXPECT_EQ(testing::ReadBytes(folder.File("HotKeys.dta")), saved);
 }
 
 TEST(HotKeyFile, PrintoutListsTheBindingsAndAFailureIsTold) {
     testing::TestGame t;
-    t.Game.Session.HotKeyTable = {{"5", "/Bets/Press.bet  ", "Press the six  ", false}};
+    t.Game.Session.HotKeys.HotKeyTable = {{"5", "/Bets/Press.bet  ", "Press the six  ", false}};
     t.Recorder.Answer(1);
     PrintHotKeys(t.Game);
     std::vector<std::string> texts;

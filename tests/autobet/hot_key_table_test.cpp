@@ -133,13 +133,13 @@ TEST(HotKeyTable, LoadingReplacesTheTableOnlyWithAGoodFile) {
     TestGame t;
     t.Game.Paths.DataFolder = folder.Path();
     WriteBytes(folder.File("HotKeys.dta"), HotKeyFile(" 1", {{"7", "/bets/seven.bet", "Seven"}}));
-    LoadHotKeys(t.Game);
-    ASSERT_EQ(t.Game.Session.HotKeyTable.size(), 1u);
-    EXPECT_EQ(t.Game.Session.HotKeyTable[0].AutoBetPath, "/bets/seven.bet");
+    LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths);
+    ASSERT_EQ(t.Game.Session.HotKeys.HotKeyTable.size(), 1u);
+    EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable[0].AutoBetPath, "/bets/seven.bet");
 
     WriteBytes(folder.File("HotKeys.dta"), std::vector<uint8_t>(100, ' '));
-    EXPECT_THROW(LoadHotKeys(t.Game), TrappedError);
-    EXPECT_EQ(t.Game.Session.HotKeyTable.size(), 1u);
+    EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
+    EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable.size(), 1u);
 }
 
 // A damaged file that start-up refused stays on disk while the player only looks at the empty list;
@@ -151,21 +151,21 @@ TEST(HotKeyTable, ARefusedFileIsKeptUntilThePlayerChangesTheList) {
     std::vector<uint8_t> damaged = HotKeyFileBytes({{"7", "/bets/seven.bet", "Seven", false}});
     damaged[101] = 'x';
     WriteBytes(folder.File("HotKeys.dta"), damaged);
-    EXPECT_THROW(LoadHotKeys(t.Game), TrappedError);
-    EXPECT_TRUE(t.Game.Session.HotKeyFileKept);
-    EXPECT_TRUE(t.Game.Session.HotKeyTable.empty());
+    EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
+    EXPECT_TRUE(t.Game.Session.HotKeys.HotKeyFileKept);
+    EXPECT_TRUE(t.Game.Session.HotKeys.HotKeyTable.empty());
 
-    const std::vector<HotKeyBinding> atOpening = t.Game.Session.HotKeyTable;
+    const std::vector<HotKeyBinding> atOpening = t.Game.Session.HotKeys.HotKeyTable;
     EXPECT_FALSE(SaveHotKeysOnClose(t.Game, atOpening));
     EXPECT_EQ(ReadFileBytes(folder.File("HotKeys.dta")), damaged);
 
-    t.Game.Session.HotKeyTable.push_back({"8", "/bets/eight.bet", "Eight", false});
+    t.Game.Session.HotKeys.HotKeyTable.push_back({"8", "/bets/eight.bet", "Eight", false});
     EXPECT_TRUE(SaveHotKeysOnClose(t.Game, atOpening));
-    EXPECT_FALSE(t.Game.Session.HotKeyFileKept);
+    EXPECT_FALSE(t.Game.Session.HotKeys.HotKeyFileKept);
     EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(folder.File("HotKeys.dta"))).size(), 1u);
     // From then on every closing saves, as before.
-    t.Game.Session.HotKeyTable.clear();
-    EXPECT_TRUE(SaveHotKeysOnClose(t.Game, t.Game.Session.HotKeyTable));
+    t.Game.Session.HotKeys.HotKeyTable.clear();
+    EXPECT_TRUE(SaveHotKeysOnClose(t.Game, t.Game.Session.HotKeys.HotKeyTable));
     EXPECT_TRUE(ParseHotKeyFile(ReadFileBytes(folder.File("HotKeys.dta"))).empty());
 }
 

@@ -179,7 +179,7 @@ TEST(SablethornConversion, AFailedConversionShowsTheFileError) {
         ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
         EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
         EXPECT_EQ(t.Recorder.MessageBoxes[0].Flags, 513);
-        EXPECT_NE(t.Game.Session.LastErrorText.find(" occurred, at: Convert Sablethorn Auto-Bet File"),
+        EXPECT_NE(t.Game.Session.Errors.LastErrorText.find(" occurred, at: Convert Sablethorn Auto-Bet File"),
                   std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File("plan[rv].bet")));
@@ -232,7 +232,7 @@ TEST(SablethornConversion, ADamagedLineFailsTheConversion) {
         EXPECT_EQ(path, source);
         ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u) << label;
         EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
-        EXPECT_NE(t.Game.Session.LastErrorText.find(" occurred, at: Convert Sablethorn Auto-Bet File"),
+        EXPECT_NE(t.Game.Session.Errors.LastErrorText.find(" occurred, at: Convert Sablethorn Auto-Bet File"),
                   std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(folder.File("plan[rv].bet"))) << label;
     }

@@ -113,7 +113,7 @@ TEST_F(HandlingTest, HyperDriveTakesDecidedBetsDownWithoutAsking) {
     Winning(0);
     Losing(0);
     t.State().Settings.WinSound = 1;
-    t.Game.Session.WinSoundFile = {"", "win.win"};
+    t.Game.Session.Sounds.WinSoundFile = {"", "win.win"};
     t.State().Roll.HyperDriveOn = true;
     t.Stake(bet::PassLine, 10_m);
     t.Stake(bet::DontPass, 10_m);
@@ -275,7 +275,7 @@ TEST_F(HandlingTest, WinningHandlingOutsideHyperDrive) {
     Winning(2);
     t.State().Settings.DiceAction = 2;
     t.State().Settings.WinSound = 1;
-    t.Game.Session.WinSoundFile = {"", "cheer.win"};
+    t.Game.Session.Sounds.WinSoundFile = {"", "cheer.win"};
     t.Game.Paths.ProgramFolder = "/game";
     t.State().AutoPlay.AutoRollOn = true;
     t.State().AutoPlay.AutoStopOn[0] = true;

@@ -8,6 +8,7 @@
 
 #include "bets/settle_test_support.h"
 #include "common/trapped_error.h"
+#include "game/events_log_file.h"
 #include "game/settlement_input_setters.h"
 #include "settle/bet_statistics.h"
 #include "support/temp_folder.h"

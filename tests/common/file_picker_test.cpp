@@ -114,7 +114,8 @@ TEST_F(PickerFixture, RefusalsAndFileErrors) {
               "File name error, file not found, or device error. \r\rCheck path and file name.\r\r");
     EXPECT_EQ(error.Title, "Error");
     EXPECT_EQ(error.Flags, 513);
-    EXPECT_NE(t.Game.Session.LastErrorText.find("occurred, at: Form File Command OK"), std::string::npos);
+    EXPECT_NE(t.Game.Session.Errors.LastErrorText.find("occurred, at: Form File Command OK"),
+              std::string::npos);
 
     EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Select Wave File", Folder / "missing.wav"),
               PickerOutcome::StayOpen);

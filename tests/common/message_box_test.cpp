@@ -165,9 +165,9 @@ TEST(ShowFileError, RecordsTheErrorInItsOwnGameAndTellsThePlayer) {
     TestGame other;
     ShowMessageBox(t.Game, {.Text = "x", .HelpId = 600});
     ShowFileError(t.Game, TrappedError(ErrorCode::PathFileAccess), "Query Save Game");
-    EXPECT_EQ(t.Game.Session.LastErrorText,
+    EXPECT_EQ(t.Game.Session.Errors.LastErrorText,
               "Path/File access error, Error #75\r occurred, at: Query Save Game");
-    EXPECT_TRUE(other.Game.Session.LastErrorText.empty());
+    EXPECT_TRUE(other.Game.Session.Errors.LastErrorText.empty());
     const MessageBoxRequest& shown = t.Recorder.MessageBoxes.back();
     EXPECT_EQ(shown.Text,
               "File name error, file not found, or device error.\r\rCheck path and file name.\r\r");

@@ -40,16 +40,18 @@ TEST(CurrencyConversionFunction, ParsesTypedAmounts) {
     for (const Case& c : cases) {
         SessionState session;
         EXPECT_EQ(CurrencyConversionFunction(session, c.Text), c.Expected) << '"' << c.Text << '"';
-        EXPECT_EQ(!session.LastErrorText.empty(), c.Error) << '"' << c.Text << '"';
+        EXPECT_EQ(!session.Errors.LastErrorText.empty(), c.Error) << '"' << c.Text << '"';
     }
 }
 
 TEST(CurrencyConversionFunction, RecordsTheErrorWithItsPlace) {
     SessionState session;
     CurrencyConversionFunction(session, "12 dollars");
-    EXPECT_EQ(session.LastErrorText, "Type mismatch, Error #13\r occurred, at: Currency conversion function");
+    EXPECT_EQ(session.Errors.LastErrorText,
+              "Type mismatch, Error #13\r occurred, at: Currency conversion function");
     CurrencyConversionFunction(session, "99999999999999999");
-    EXPECT_EQ(session.LastErrorText, "Overflow, Error #6\r occurred, at: Currency conversion function");
+    EXPECT_EQ(session.Errors.LastErrorText,
+              "Overflow, Error #6\r occurred, at: Currency conversion function");
 }
 
 TEST(FormatNumberWithCommas, UsesThePictureFormats) {

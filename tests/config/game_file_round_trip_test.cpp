@@ -498,7 +498,7 @@ TEST(GameFileRoundTrip, RandomGamesOpenAsTheyWereSaved) {
         GameInFolder fresh("round-trip-fresh-" + std::to_string(seed));
         fresh.t.Game.Paths = g.t.Game.Paths;
         ASSERT_EQ(OpenGame(fresh.t.Game, path, OpenGameCaller::FilePicker), FileStatus::Read)
-            << seed << ": " << fresh.t.Game.Session.LastErrorText;
+            << seed << ": " << fresh.t.Game.Session.Errors.LastErrorText;
         testing::ExpectSameGame(fresh.t.Game.State, ExpectedAfterOpening(saved, fresh.t.Game.State));
     }
 }

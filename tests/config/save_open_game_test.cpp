@@ -147,7 +147,7 @@ TEST(SaveOpenGame, AGameBelowZeroOpensAgain) {
         ASSERT_TRUE(SaveGame(game, g.PathOf(name)));
         GameInFolder other(std::string("below-zero-") + name);
         ASSERT_EQ(OpenGame(other.t.Game, g.PathOf(name), OpenGameCaller::FilePicker), FileStatus::Read)
-            << name << ": " << other.t.Game.Session.LastErrorText;
+            << name << ": " << other.t.Game.Session.Errors.LastErrorText;
         EXPECT_EQ(other.t.Game.State.Bets.BetAmount[bet::Bankroll], -10_m) << name;
         EXPECT_EQ(other.t.Game.State.Bets.EstablishedAmount, game.State.Bets.EstablishedAmount) << name;
         EXPECT_TRUE(other.t.Recorder.MessageBoxes.empty()) << name;

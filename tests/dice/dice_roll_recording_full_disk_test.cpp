@@ -34,9 +34,11 @@ struct FullDiskRecording {
         EXPECT_EQ(Dice().LastRollNumber, RollsInFile());
         EXPECT_EQ(Dice().NextRollNumber, RollsInFile() + 1);
         EXPECT_EQ(Dice().RecorderMode, RecorderModeValue::Off);
-        EXPECT_EQ(T.Game.Session.LastErrorText.rfind("Disk full", 0), 0u) << T.Game.Session.LastErrorText;
-        EXPECT_TRUE(T.Game.Session.LastErrorText.ends_with("Error #61\r occurred, at: Record Dice Roll"))
-            << T.Game.Session.LastErrorText;
+        EXPECT_EQ(T.Game.Session.Errors.LastErrorText.rfind("Disk full", 0), 0u)
+            << T.Game.Session.Errors.LastErrorText;
+        EXPECT_TRUE(
+            T.Game.Session.Errors.LastErrorText.ends_with("Error #61\r occurred, at: Record Dice Roll"))
+            << T.Game.Session.Errors.LastErrorText;
     }
 };
 

@@ -161,7 +161,8 @@ TEST_F(ProbabilityFile, MissingFileIsAnErrorAndAFailedSaveKeepsTheUnsavedMark) {
     DiceState& dice = t.Game.State.Dice;
     EXPECT_EQ(OpenProbabilityFile(t.Game, PathOf("missing.prb"), ProbabilityOpenCaller::Other),
               FileStatus::Error);
-    EXPECT_NE(t.Game.Session.LastErrorText.find("occurred, at: Open Probability File"), std::string::npos);
+    EXPECT_NE(t.Game.Session.Errors.LastErrorText.find("occurred, at: Open Probability File"),
+              std::string::npos);
 
     dice.ProbabilityModified = true;
     dice.ProbabilityFilePath = "before.prb";

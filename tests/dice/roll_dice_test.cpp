@@ -132,7 +132,7 @@ TEST(HyperDrive, AFailureMidRunEndsItCleanly) {
     EXPECT_FALSE(state.Roll.HyperDriveOn);
     EXPECT_FALSE(state.Roll.KeepRolling);
     EXPECT_FALSE(state.Roll.RollInProgress);
-    EXPECT_EQ(t.Game.Session.LastErrorText, "Overflow, Error #6\r occurred, at: Roll Dice");
+    EXPECT_EQ(t.Game.Session.Errors.LastErrorText, "Overflow, Error #6\r occurred, at: Roll Dice");
     ASSERT_FALSE(t.Recorder.MessageBoxes.empty());
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "Rolling stopped: Overflow.");
     // Play goes on.

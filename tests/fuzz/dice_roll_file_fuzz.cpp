@@ -18,6 +18,7 @@
 #include "commands/roll_dice.h"
 #include "dice/dice_roll_recorder.h"
 #include "fuzz_support.h"
+#include "game/game_files.h"
 
 using namespace rv;
 
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const FileStatus status = OpenDiceRollFile(*game, path);
         if (refusable) {
             RV_FUZZ_CHECK(status == FileStatus::Refused);
-            RV_FUZZ_CHECK(dice.DiceRollFilePath == beforePath && game->Session.DiceRollFile.IsOpen());
+            RV_FUZZ_CHECK(dice.DiceRollFilePath == beforePath && Files(*game).DiceRollFile.IsOpen());
             return 0;
         }
         RV_FUZZ_CHECK(status == FileStatus::Read);

@@ -27,6 +27,7 @@
 #include "common/cp1252.h"
 #include "fuzz_support.h"
 #include "game/events_log_file.h"
+#include "game/game_files.h"
 
 using namespace rv;
 
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const TrappedError&) {
         RV_FUZZ_CHECK(false);
     }
-    game->EventsLog.Close();
+    Files(*game).EventsLog.Close();
     const std::vector<std::string> after = LinesOf(TextOf(fuzz::FileBytesOrEmpty(log)));
     RV_FUZZ_CHECK(!after.empty() && after.back() == AppendedLine);
     RV_FUZZ_CHECK(EventsLogIndexMatches(log, index));

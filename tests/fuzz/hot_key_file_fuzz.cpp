@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzFolder::Get().Write(std::string(HotKeyFileName), {data, size});
 
     fuzz::FuzzGame game;
-    std::vector<HotKeyBinding>& table = game->Session.HotKeyTable;
+    std::vector<HotKeyBinding>& table = game->Session.HotKeys.HotKeyTable;
     table.push_back({.Key = "7", .AutoBetPath = "/bets/seven.bet", .Description = "before"});
     const std::vector<HotKeyBinding> before = table;
     try {
-        LoadHotKeys(*game);
+        LoadHotKeys(game->Session.HotKeys, game->Paths);
     } catch (const TrappedError&) {
         RV_FUZZ_CHECK(table == before);
-        RV_FUZZ_CHECK(game->Session.HotKeyFileKept || size == 0);
+        RV_FUZZ_CHECK(game->Session.HotKeys.HotKeyFileKept || size == 0);
         return 0;
     }
     // A binding's record need only hold its fields: 201 bytes.

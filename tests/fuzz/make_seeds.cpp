@@ -21,6 +21,7 @@
 #include "dice/dice_roll_text.h"
 #include "dice/probability_file.h"
 #include "dice/set_probability_cell.h"
+#include "game/game_files.h"
 #include "game/hot_key_table.h"
 #include "installer/copy_list.h"
 #include "installer/folder_rules.h"
@@ -207,7 +208,7 @@ void WriteEventsLogSeeds(const fs::path& corpus) {
     const std::vector<uint8_t> olderIndex = ReadFileBytes(folder / EventsLogIndexFileName);
     bench::PlayHyperDrive(game, 4);
     FlushEventsLog(game);
-    game.EventsLog.Close();
+    Files(game).EventsLog.Close();
     const std::vector<uint8_t> index = ReadFileBytes(folder / EventsLogIndexFileName);
     const std::vector<uint8_t> log = ReadFileBytes(folder / EventsLogFileName);
     // Lines from the first and from the sixth line, through the log's own index.
@@ -300,7 +301,7 @@ void WriteEventsLogSearchSeeds(const fs::path& corpus) {
     const std::vector<uint8_t> olderIndex = ReadFileBytes(folder / EventsLogIndexFileName);
     bench::PlayHyperDrive(game, 6);
     FlushEventsLog(game);
-    game.EventsLog.Close();
+    Files(game).EventsLog.Close();
     const std::vector<uint8_t> index = ReadFileBytes(folder / EventsLogIndexFileName);
     const std::vector<uint8_t> log = ReadFileBytes(folder / EventsLogFileName);
     // Forward from line 1 and backward from line 9 through the log's own index, a search for any

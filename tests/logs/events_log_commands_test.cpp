@@ -1,4 +1,5 @@
 #include "logs/events_log_commands.h"
+#include "game/game_files.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST_F(EventsLogCommandsTest, NewWithTheDefaultLogAsksToRenameItFirst) {
         Append("fresh");
         FlushEventsLog(game);
         EXPECT_EQ(Bytes(DefaultLog()).starts_with("fresh"), c.Started);
-        game.EventsLog.Close();
+        Files(game).EventsLog.Close();
         std::filesystem::remove(DefaultLog());
         std::filesystem::remove(Index());
     }
@@ -203,7 +204,7 @@ TEST_F(EventsLogCommandsTest, SaveAsAcrossFileSystemsCopiesWithTheTimeAndRemoves
     EXPECT_EQ(after.tv_sec, before.tv_sec);
     EXPECT_EQ(after.tv_nsec, before.tv_nsec);
     EXPECT_TRUE(EventsLogIndexMatches(target, Index()));
-    game.EventsLog.Close();
+    Files(game).EventsLog.Close();
     std::filesystem::remove(target);
 }
 

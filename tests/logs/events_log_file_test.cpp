@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/events_log_file.h"
+#include "game/game_files.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -103,7 +104,7 @@ TEST_F(EventsLogTest, ALogReopenedAfterAFlushGivesTheSameLines) {
     Append(" Roll #1:  7 (3.4) from RNG #1");
     Append("      Pass (natural)");
     FlushEventsLog(t.Game);
-    t.Game.EventsLog.Close();
+    Files(t.Game).EventsLog.Close();
     Append("      Place 6 bet won $7");
     FlushEventsLog(t.Game);
     EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 10),
@@ -123,7 +124,7 @@ TEST_F(EventsLogTest, ALogWithoutAFinalLineEndGetsOneBeforeTheNextLine) {
             BuildEventsLogRef(Log(), Index());
         Append("third");
         FlushEventsLog(t.Game);
-        t.Game.EventsLog.Close();
+        Files(t.Game).EventsLog.Close();
         EXPECT_EQ(Bytes(Log()), "first\r\nsecond\r\nthird\r\n");
         EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 8, 16}));
         EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));

@@ -96,7 +96,7 @@ TEST_P(EventsLogOnAFullDisk, TheRollIsFinishedThenTheRunStopsAndRecordingIsSwitc
     EXPECT_EQ(boxes[0].Title, kind == RunKind::HyperDrive ? "Hyper-Drive Stopped" : "Events Log");
     EXPECT_NE(boxes[0].Text.find("Disk full"), std::string::npos) << boxes[0].Text;
     EXPECT_NE(boxes[0].Text.find("recording events has been switched off"), std::string::npos);
-    EXPECT_NE(logged.T.Game.Session.LastErrorText.find("Roll Dice"), std::string::npos);
+    EXPECT_NE(logged.T.Game.Session.Errors.LastErrorText.find("Roll Dice"), std::string::npos);
 
     // With room again and recording switched back on, the log goes on where it stopped.
     log.RecordEventsOn = true;

@@ -67,7 +67,8 @@ TEST(GamesLogGameEnd, AFailedAppendIsToldAndPlayGoesOn) {
             << box.Text;
         EXPECT_TRUE(EndsWith(box.Text, c.Ending)) << box.Text;
         EXPECT_EQ(box.Flags, 513);
-        EXPECT_TRUE(EndsWith(t.Game.Session.LastErrorText, " occurred, at: Append Game To Games File"));
+        EXPECT_TRUE(
+            EndsWith(t.Game.Session.Errors.LastErrorText, " occurred, at: Append Game To Games File"));
         EXPECT_EQ(ReadBytes(foreign), before);
     }
 }

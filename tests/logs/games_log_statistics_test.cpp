@@ -300,7 +300,7 @@ TEST(GamesLogStatistics, AFailedRunIsToldAsAGamesLogError) {
                 std::string(GameResultCaption(c.ValueIndex)) +
                 ". This may have been due to excessive variance or corruption in your data.  You should "
                 "be able to view the actual data by selecting \"Display Data\"");
-        const std::string& error = t.Game.Session.LastErrorText;
+        const std::string& error = t.Game.Session.Errors.LastErrorText;
         const std::string_view place = "\r occurred, at: UpdateGamesPlayed";
         EXPECT_EQ(error.substr(error.size() - std::min(error.size(), place.size())), place) << error;
     }

@@ -93,7 +93,7 @@ TEST(FigureAdvantage, LineBetsReadTheMatrixTotals) {
     const AdvantageResult place = FigureAdvantage(session, 33, payoffs, GameSettings{}, dice);
     EXPECT_FALSE(place.Failed);
     EXPECT_EQ(place.Figures, AdvantageFigures{});
-    EXPECT_EQ(session.LastErrorText, "");
+    EXPECT_EQ(session.Errors.LastErrorText, "");
 }
 
 TEST(FigureAdvantage, PassLineWithOnlySixesAndSevens) {
@@ -117,7 +117,7 @@ TEST(FigureAdvantage, DiceThatNeverSetAPointCannotFigureTheOdds) {
         FigureAdvantage(session, bet::PassLineOdds, DefaultPayoffTables(), GameSettings{}, dice);
     EXPECT_TRUE(result.Failed);
     EXPECT_EQ(result.Figures, AdvantageFigures{});
-    EXPECT_EQ(session.LastErrorText, "Division by zero, Error #11\r occurred, at: Figure Advantage");
+    EXPECT_EQ(session.Errors.LastErrorText, "Division by zero, Error #11\r occurred, at: Figure Advantage");
     // The Pass Line itself is still decided on every come-out.
     EXPECT_FALSE(FigureAdvantage(session, bet::PassLine, DefaultPayoffTables(), GameSettings{}, dice).Failed);
 }

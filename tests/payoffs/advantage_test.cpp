@@ -216,7 +216,8 @@ TEST(FigureAdvantage, AWagerOfZeroIsReportedAndNeverDividedBy) {
             FigureAdvantage(session, test.Bet, payoffs, GameSettings{}, FairDiceOdds());
         EXPECT_TRUE(result.Failed) << test.Name;
         EXPECT_EQ(result.Figures, AdvantageFigures{}) << test.Name;
-        EXPECT_EQ(session.LastErrorText, "Division by zero, Error #11\r occurred, at: Figure Advantage")
+        EXPECT_EQ(session.Errors.LastErrorText,
+                  "Division by zero, Error #11\r occurred, at: Figure Advantage")
             << test.Name;
     }
 }

@@ -160,7 +160,7 @@ TEST_F(SummaryTest, OverflowAndDivisionByZeroAreTrappedFigureByFigure) {
     EXPECT_FALSE(f[L::AmountBetsMade].Shown);
     EXPECT_TRUE(f[L::TotalRolls].Shown);
     EXPECT_EQ(f[L::TotalRolls].Text, "10");
-    EXPECT_NE(t.Game.Session.LastErrorText.find("Show Summary"), std::string::npos);
+    EXPECT_NE(t.Game.Session.Errors.LastErrorText.find("Show Summary"), std::string::npos);
 }
 
 TEST(PlayedSessionFigures, SummaryOfAShortHand) {

@@ -25,22 +25,22 @@ TEST_F(SoundSetsTest, StickPersonsAreNamedOnceInNameOrder) {
     for (const char* name : {"Bob01.stk", "Bob02.stk", "Amy01.stk", "x.stk", "01.stk", "notes.txt"})
         Touch(Folder / name);
     ListSoundSets(t.Game);
-    EXPECT_EQ(t.Game.Session.StickPersonName, (std::vector<std::string>{"2", "Amy", "Bob"}));
+    EXPECT_EQ(t.Game.Session.Sounds.StickPersonName, (std::vector<std::string>{"2", "Amy", "Bob"}));
     EXPECT_EQ(t.Game.State.Settings.StickPerson, 1);
-    EXPECT_EQ(t.Game.Session.StickCallPath[7], (Folder / "Amy07.stk").string());
-    EXPECT_EQ(t.Game.Session.StickCallPath[18], (Folder / "Amy18.stk").string());
-    EXPECT_TRUE(t.Game.Session.StickCallPath[0].empty());
-    EXPECT_TRUE(t.Game.Session.StickCallPath[19].empty());
+    EXPECT_EQ(t.Game.Session.Sounds.StickCallPath[7], (Folder / "Amy07.stk").string());
+    EXPECT_EQ(t.Game.Session.Sounds.StickCallPath[18], (Folder / "Amy18.stk").string());
+    EXPECT_TRUE(t.Game.Session.Sounds.StickCallPath[0].empty());
+    EXPECT_TRUE(t.Game.Session.Sounds.StickCallPath[19].empty());
 
     t.Game.State.Settings.StickPerson = 2;
     BuildStickCallPaths(t.Game);
-    EXPECT_EQ(t.Game.Session.StickCallPath[7], (Folder / "Bob07.stk").string());
+    EXPECT_EQ(t.Game.Session.Sounds.StickCallPath[7], (Folder / "Bob07.stk").string());
     // No stick person, or one beyond the persons found, has no calls.
     for (const int32_t person : {0, 3, -1}) {
         t.Game.State.Settings.StickPerson = person;
         BuildStickCallPaths(t.Game);
         for (int32_t call = 1; call <= StickCallCount; ++call)
-            EXPECT_TRUE(t.Game.Session.StickCallPath[call].empty()) << person;
+            EXPECT_TRUE(t.Game.Session.Sounds.StickCallPath[call].empty()) << person;
     }
 }
 
@@ -50,16 +50,16 @@ TEST_F(SoundSetsTest, EachListChoosesItsDefaultByTheCountFound) {
         int Files;
         int32_t Expected;
         int32_t GameSettings::*Setting;
-        std::vector<std::string> SessionState::*List;
+        std::vector<std::string> SoundLists::*List;
     };
     const Case cases[] = {
-        {".dce", 0, 0, &GameSettings::DiceSound, &SessionState::DiceSoundFile},
-        {".dce", 3, 1, &GameSettings::DiceSound, &SessionState::DiceSoundFile},
-        {".dce", 4, 4, &GameSettings::DiceSound, &SessionState::DiceSoundFile},
-        {".win", 1, 1, &GameSettings::WinSound, &SessionState::WinSoundFile},
-        {".win", 2, 2, &GameSettings::WinSound, &SessionState::WinSoundFile},
-        {".chp", 0, 0, &GameSettings::ChipSound, &SessionState::ChipSoundFile},
-        {".chp", 5, 4, &GameSettings::ChipSound, &SessionState::ChipSoundFile},
+        {".dce", 0, 0, &GameSettings::DiceSound, &SoundLists::DiceSoundFile},
+        {".dce", 3, 1, &GameSettings::DiceSound, &SoundLists::DiceSoundFile},
+        {".dce", 4, 4, &GameSettings::DiceSound, &SoundLists::DiceSoundFile},
+        {".win", 1, 1, &GameSettings::WinSound, &SoundLists::WinSoundFile},
+        {".win", 2, 2, &GameSettings::WinSound, &SoundLists::WinSoundFile},
+        {".chp", 0, 0, &GameSettings::ChipSound, &SoundLists::ChipSoundFile},
+        {".chp", 5, 4, &GameSettings::ChipSound, &SoundLists::ChipSoundFile},
     };
     for (const Case& c : cases) {
         testing::TempFolder folder{"sound-lists"};
@@ -68,7 +68,7 @@ TEST_F(SoundSetsTest, EachListChoosesItsDefaultByTheCountFound) {
             Touch(folder / ("S" + std::to_string(k) + c.Extension));
         ListSoundSets(t.Game);
         EXPECT_EQ(t.Game.State.Settings.*c.Setting, c.Expected) << c.Extension << " " << c.Files;
-        const auto& list = t.Game.Session.*c.List;
+        const auto& list = t.Game.Session.Sounds.*c.List;
         ASSERT_EQ(list.size(), static_cast<size_t>(c.Files + 1));
         EXPECT_EQ(list[0], std::to_string(c.Files));
         if (c.Files > 0) {
@@ -82,10 +82,11 @@ TEST_F(SoundSetsTest, NamesMatchWithoutRegardToCase) {
     Touch(Folder / "bob01.STK");
     Touch(Folder / "Clack.CHP");
     ListSoundSets(t.Game);
-    EXPECT_EQ(t.Game.Session.StickPersonName, (std::vector<std::string>{"1", "bob"}));
-    EXPECT_EQ(SoundFilePath(t.Game, t.Game.Session.ChipSoundFile, 1), (Folder / "Clack.CHP").string());
-    EXPECT_EQ(SoundFilePath(t.Game, t.Game.Session.ChipSoundFile, 2), "");
-    EXPECT_EQ(SoundFilePath(t.Game, t.Game.Session.ChipSoundFile, 0), "");
+    EXPECT_EQ(t.Game.Session.Sounds.StickPersonName, (std::vector<std::string>{"1", "bob"}));
+    EXPECT_EQ(SoundFilePath(t.Game.Paths, t.Game.Session.Sounds.ChipSoundFile, 1),
+              (Folder / "Clack.CHP").string());
+    EXPECT_EQ(SoundFilePath(t.Game.Paths, t.Game.Session.Sounds.ChipSoundFile, 2), "");
+    EXPECT_EQ(SoundFilePath(t.Game.Paths, t.Game.Session.Sounds.ChipSoundFile, 0), "");
 }
 
 TEST_F(SoundSetsTest, TheComeOutCallsNewShooterOnlyForANewHand) {

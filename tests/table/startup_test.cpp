@@ -32,9 +32,9 @@ struct StartupFixture : ::testing::Test {
 TEST_F(StartupFixture, AFirstRunStartsFromTheDefaultsWithoutAnError) {
     ASSERT_TRUE(RunStartup(t.Game, Windows()));
     EXPECT_EQ(order, (std::vector<std::string>{"table", "splash"}));
-    EXPECT_TRUE(t.Game.Session.LastErrorText.empty());  // no "default.crp" yet is no error
+    EXPECT_TRUE(t.Game.Session.Errors.LastErrorText.empty());  // no "default.crp" yet is no error
     EXPECT_EQ(t.Game.State.Settings.RngChoice, RngKind::Rng1Mt19937);
-    EXPECT_EQ(t.Game.Session.TimingLoopCount, 10);  // 100 passes in 100 ms
+    EXPECT_EQ(t.Game.Session.Run.TimingLoopCount, 10);  // 100 passes in 100 ms
     // Before the first roll the table shows a 3 and a 4.
     EXPECT_EQ(t.Game.State.Dice.Die1, 3);
     EXPECT_EQ(t.Game.State.Dice.Die2, 4);
@@ -85,7 +85,7 @@ TEST_F(StartupFixture, AFirstRunIsEvenAndSoIsTheNextWithoutANotice) {
 
 TEST_F(StartupFixture, MissingLibrariesAreTrappedAndTold) {
     ASSERT_TRUE(RunStartup(t.Game, Windows(), {.MissingLibraries = 3}));
-    EXPECT_NE(t.Game.Session.LastErrorText.find("occurred, at: Sub Main\r"), std::string::npos);
+    EXPECT_NE(t.Game.Session.Errors.LastErrorText.find("occurred, at: Sub Main\r"), std::string::npos);
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     const MessageBoxRequest& notice = t.Recorder.MessageBoxes[0];
     EXPECT_EQ(notice.Title, "Missing Support File");

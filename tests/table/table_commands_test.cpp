@@ -74,11 +74,11 @@ TEST_F(CommandsFixture, SaveAsOffersTheGamesOwnName) {
          {Case{named, "notes.bet", "My Game.crp"}, Case{named, "", "My Game.crp"}, Case{"", "notes.bet", ""},
           Case{"", "Strategy.CRP", "Strategy.CRP"}, Case{"", "", ""}}) {
         t.Game.State.Roll.GameFilePath = c.GameFilePath;
-        t.Game.Session.FilePickerFileName = c.LastTyped;
+        t.Game.Session.FilePicker.FilePickerFileName = c.LastTyped;
         std::string shown = "(no picker)";
         t.Recorder.OnFilePicker = [&](std::string_view caption) {
             EXPECT_EQ(caption, "Save Game File As");
-            shown = t.Game.Session.FilePickerFileName;
+            shown = t.Game.Session.FilePicker.FilePickerFileName;
             return false;
         };
         SaveGameAsCommand(t.Game);

@@ -247,7 +247,7 @@ TEST_F(TableInputTest, PendingToolsWaitForAClickOnABet) {
 }
 
 TEST_F(TableInputTest, HotKeysAndArrowKeys) {
-    t.Game.Session.HotKeyTable = {
+    t.Game.Session.HotKeys.HotKeyTable = {
         {"A", "first.bet", "", false}, {"A", "second.bet", "", false}, {"7", "seven.bet", "", false}};
     t.Game.Paths.DataFolder = std::filesystem::temp_directory_path() / "rv-no-hot-key-files";
     // None of the files exists: each hot-key that runs says so.

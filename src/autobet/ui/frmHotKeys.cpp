@@ -90,8 +90,8 @@ void HotKeysSurface::focusOutEvent(QFocusEvent* event) {
 frmHotKeys::frmHotKeys(Game& game, QWidget* table)
     : QDialog(table),
       m_game(game),
-      m_list(game.Session.HotKeyTable, game.Session.HotKeyCursorRow),
-      m_atOpening(game.Session.HotKeyTable) {
+      m_list(game.Session.HotKeys.HotKeyTable, game.Session.HotKeys.HotKeyCursorRow),
+      m_atOpening(game.Session.HotKeys.HotKeyTable) {
     setObjectName("frmHotKeys");
     setWindowTitle("Hot-Keys");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -235,8 +235,8 @@ void frmHotKeys::SelectAutoBetFile() {
     if (!picked)
         return;
     // The picker leaves the name it closed with and its folder; the box takes the whole path.
-    if (const auto picked =
-            ResolvePickedPath(m_game.Session.FilePickerFileName, m_game.Session.FilePickerFolder, Pattern))
+    if (const auto picked = ResolvePickedPath(m_game.Session.FilePicker.FilePickerFileName,
+                                              m_game.Session.FilePicker.FilePickerFolder, Pattern))
         txtAutoBetFile->setText(QString::fromStdString(picked->string()));
 }
 

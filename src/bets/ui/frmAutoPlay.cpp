@@ -340,7 +340,7 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
             QPushButton* op = MakeRuleButton(frame, QString("cmdMathOperator(%1)").arg(slot), 110, top, 22);
             op->setFont(ArialFont(12));
             connect(op, &QPushButton::clicked, this, [this, slot] {
-                StepRuleOperator(m_game, slot);
+                StepRuleOperator(m_game.State.AutoPlay, slot);
                 ShowRuleButtons(slot);
                 ColourRuleAmount(slot);
             });
@@ -354,7 +354,8 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
         connect(amount, &QLineEdit::textChanged, this, [this, slot](const QString& text) {
             ColourRuleAmount(slot);
             try {
-                SetRuleAmount(m_game, slot, Money::FromDouble(LeadingNumber(text.toStdString())));
+                SetRuleAmount(m_game.State.AutoPlay, slot,
+                              Money::FromDouble(LeadingNumber(text.toStdString())));
             } catch (const TrappedError& error) {
                 RecordTrappedError(m_game.Session, error, "Form Auto-Play txtModifyAmount");
             }
@@ -362,7 +363,7 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
         txtModifyAmount[index] = amount;
         QPushButton* units = MakeRuleButton(frame, QString("cmdUnits(%1)").arg(slot), 200, top, 78);
         connect(units, &QPushButton::clicked, this, [this, slot] {
-            StepRuleUnit(m_game, slot);
+            StepRuleUnit(m_game.State.AutoPlay, slot);
             ShowRuleButtons(slot);
         });
         cmdUnits[index] = units;
@@ -570,7 +571,7 @@ void frmAutoPlay::FillComeOutLines() {
 
 void frmAutoPlay::ShowRuleButtons(int32_t slot) {
     const size_t index = static_cast<size_t>(slot - FirstAutoPlayRuleSlot);
-    const ModifyRule& rule = AutoPlayRule(m_game, slot);
+    const ModifyRule& rule = AutoPlayRule(m_game.State.AutoPlay, slot);
     if (!IsBetRuleSlot(slot))
         cmdMathOperator[index]->setText(ToQString(RuleOperatorCaption(rule.Operator)));
     QPushButton* units = cmdUnits[index];
@@ -585,7 +586,7 @@ void frmAutoPlay::ColourRuleAmount(int32_t slot) {
     QLineEdit* box = txtModifyAmount[index];
     SetTextColour(box, QPalette::Text,
                   RuleAmountColor(box->text().toStdString(), !IsBetRuleSlot(slot),
-                                  AutoPlayRule(m_game, slot).Operator));
+                                  AutoPlayRule(m_game.State.AutoPlay, slot).Operator));
 }
 
 void frmAutoPlay::ShowRollsLeft() {
@@ -638,14 +639,14 @@ void frmAutoPlay::Activate() {
     ActivationStep(m_game, [&] {
         for (int32_t slot = FirstAutoPlayRuleSlot; slot <= LastAutoPlayRuleSlot; ++slot) {
             txtModifyAmount[static_cast<size_t>(slot - FirstAutoPlayRuleSlot)]->setText(
-                ToQString(PlainText(AutoPlayRule(m_game, slot).Amount)));
+                ToQString(PlainText(AutoPlayRule(m_game.State.AutoPlay, slot).Amount)));
         }
     });
     ActivationStep(m_game, [&] {
         // The buttons show what a click from the stored code's predecessor gives, which puts a code
         // outside their cycle back at its start.
         for (int32_t slot = FirstAutoPlayRuleSlot; slot <= LastAutoPlayRuleSlot; ++slot) {
-            TakeShownRuleCodes(m_game, slot);
+            TakeShownRuleCodes(m_game.State.AutoPlay, slot);
             ShowRuleButtons(slot);
             ColourRuleAmount(slot);
         }

@@ -179,7 +179,7 @@ void frmAbout::paintEvent(QPaintEvent*) {
 void frmAbout::keyPressEvent(QKeyEvent* event) {
     const bool ctrlAlt = (event->modifiers() & Qt::ControlModifier) && (event->modifiers() & Qt::AltModifier);
     if (ctrlAlt && event->key() == Qt::Key_E) {
-        const std::string& lastError = m_game.Session.LastErrorText;
+        const std::string& lastError = m_game.Session.Errors.LastErrorText;
         if (!lastError.empty()) {
             QString text = ToQString(lastError);
             text.replace('\r', '\n');

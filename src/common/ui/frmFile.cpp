@@ -131,12 +131,12 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
     resize(std::max(width - FrameWidth, 320), std::max(height - FrameHeight, 200));
     KeepFormOnScreen(*this, place.FilePickerLeft, place.FilePickerTop);
 
-    std::filesystem::path folder = m_game.Session.FilePickerFolder;
+    std::filesystem::path folder = m_game.Session.FilePicker.FilePickerFolder;
     if (folder.empty())
         folder = m_game.Paths.ProgramFolder;
     FillDrives();
     SetFolder(folder);
-    txtFileName->setText(ToQString(m_game.Session.FilePickerFileName));
+    txtFileName->setText(ToQString(m_game.Session.FilePicker.FilePickerFileName));
 }
 
 bool frmFile::Run() {
@@ -335,8 +335,8 @@ void frmFile::RememberPlace() {
     // The size is kept as the designed outer size, whatever frame the desktop draws.
     place.FilePickerHeight = static_cast<float>((height() + FrameHeight) * TwipsPerPixel);
     place.FilePickerWidth = static_cast<float>((width() + FrameWidth) * TwipsPerPixel);
-    m_game.Session.FilePickerFileName = txtFileName->text().toStdString();
-    m_game.Session.FilePickerFolder = m_folder;
+    m_game.Session.FilePicker.FilePickerFileName = txtFileName->text().toStdString();
+    m_game.Session.FilePicker.FilePickerFolder = m_folder;
 }
 
 void frmFile::done(int result) {

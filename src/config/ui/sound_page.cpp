@@ -61,15 +61,15 @@ SoundPage::SoundPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
             const int32_t choice = SoundChoice(m_game.State.Settings, kind);
             if (choice == 0)
                 return;
-            const SessionState& s = m_game.Session;
+            const SoundLists& s = m_game.Session.Sounds;
             // A stick person is heard by the pass call of the set.
             std::string path;
             if (i == 0)
-                path = SoundFilePath(m_game, s.StickPersonName, choice).empty()
+                path = SoundFilePath(m_game.Paths, s.StickPersonName, choice).empty()
                            ? std::string()
                            : (m_game.Paths.ProgramFolder / (s.StickPersonName[choice] + "13.stk")).string();
             else
-                path = SoundFilePath(m_game,
+                path = SoundFilePath(m_game.Paths,
                                      i == 1   ? s.DiceSoundFile
                                      : i == 2 ? s.ChipSoundFile
                                               : s.WinSoundFile,
@@ -142,18 +142,18 @@ void SoundPage::Fill() {
     chkAutoBetSounds->setChecked(s.AutoBetSoundsOff);
     chkDisableAllSound->setChecked(s.AllSoundsOff);
     EnableSoundChoices();
-    const SessionState& session = m_game.Session;
+    const SoundLists& sounds = m_game.Session.Sounds;
     // A choice beyond the sets found here shows "none" and becomes none, as a click on it would.
-    DropSoundChoicesNotFound(m_game.State.Settings, session);
+    DropSoundChoicesNotFound(m_game.State.Settings, sounds);
     const auto fill = [](QComboBox* list, const std::vector<std::string>& names, bool files,
                          int32_t setting) {
         FillSoundList(list, names, files);
         list->setCurrentIndex(setting);
     };
-    fill(cmbStickPerson, session.StickPersonName, false, s.StickPerson);
-    fill(cmbDiceSound, session.DiceSoundFile, true, s.DiceSound);
-    fill(cmbChipSound, session.ChipSoundFile, true, s.ChipSound);
-    fill(cmbWinSound, session.WinSoundFile, true, s.WinSound);
+    fill(cmbStickPerson, sounds.StickPersonName, false, s.StickPerson);
+    fill(cmbDiceSound, sounds.DiceSoundFile, true, s.DiceSound);
+    fill(cmbChipSound, sounds.ChipSoundFile, true, s.ChipSound);
+    fill(cmbWinSound, sounds.WinSoundFile, true, s.WinSound);
 }
 
 }  // namespace rv

@@ -29,6 +29,7 @@
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_window_options.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
@@ -326,7 +327,7 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtNextRollNum || watched == txtFontSize) {
         auto* box = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::KeyPress && box == txtNextRollNum &&
-            !TheGame().Session.DiceRollFile.IsOpen())
+            !Files(TheGame()).DiceRollFile.IsOpen())
             return true;
         if (event->type() == QEvent::FocusIn) {
             // Queued: a click that gives the focus places the caret afterwards, which would undo it.
@@ -372,12 +373,12 @@ void frmDiceRollFiles::PaintList(QPainter& painter) {
     const DiceState& dice = game.State.Dice;
     const int right = picDiceRolls->width() - VScroll1->width() - 1;
     painter.fillRect(picDiceRolls->rect(), Palette(3));
-    const bool open = game.Session.DiceRollFile.IsOpen();
+    const bool open = Files(game).DiceRollFile.IsOpen();
     const auto rows = RollListRows(dice, game.State.WindowSettings.HighlightCombo, m_firstVisible, m_pageSize,
                                    [&game, open](int32_t roll) -> std::optional<uint8_t> {
                                        if (!open)
                                            return std::nullopt;
-                                       return game.Session.DiceRollFile.Read(roll);
+                                       return Files(game).DiceRollFile.Read(roll);
                                    });
     const int cellLeft[] = {0, 64, 104, 144};
     const int cellRight[] = {62, 102, 142, right};
@@ -411,7 +412,7 @@ void frmDiceRollFiles::PaintList(QPainter& painter) {
 
 void frmDiceRollFiles::ListPressed(QMouseEvent& event) {
     Game& game = TheGame();
-    if (!game.Session.DiceRollFile.IsOpen())
+    if (!Files(game).DiceRollFile.IsOpen())
         return;
     const DiceState& dice = game.State.Dice;
     Qt::KeyboardModifiers keys =
@@ -479,7 +480,7 @@ void frmDiceRollFiles::CountSelectedDiceRolls() {
 
 void frmDiceRollFiles::NextRollEntered() {
     Game& game = TheGame();
-    if (!game.Session.DiceRollFile.IsOpen())
+    if (!Files(game).DiceRollFile.IsOpen())
         return;
     const DiceState& dice = game.State.Dice;
     EnterNextRollNumber(game.State.Dice, txtNextRollNum->text().toLongLong());
@@ -494,7 +495,7 @@ void frmDiceRollFiles::NextRollEntered() {
 
 void frmDiceRollFiles::RecordRoll(int32_t die1, int32_t die2) {
     Game& game = TheGame();
-    if (!game.Session.DiceRollFile.IsOpen()) {
+    if (!Files(game).DiceRollFile.IsOpen()) {
         ShowMessageBox(game, {.Text = "You need to open a file first.",
                               .Title = "Record Dice Rolls",
                               .HelpId = DiceRollFilesHelpId,
@@ -511,7 +512,7 @@ void frmDiceRollFiles::RecordRoll(int32_t die1, int32_t die2) {
 
 void frmDiceRollFiles::RecorderOptionClicked(int index) {
     Game& game = TheGame();
-    if (index != 0 && !game.Session.DiceRollFile.IsOpen()) {
+    if (index != 0 && !Files(game).DiceRollFile.IsOpen()) {
         ShowMessageBox(game, {.Text = "You need to open a file first.",
                               .Title = index == 1 ? "Record Dice Rolls During Game Play"
                                                   : "Playback Dice Rolls During Game Play",
@@ -545,7 +546,7 @@ void frmDiceRollFiles::AfterEdit() {
 void frmDiceRollFiles::ReapplySettings() {
     Game& game = TheGame();
     const DiceState& dice = game.State.Dice;
-    const bool open = game.Session.DiceRollFile.IsOpen();
+    const bool open = Files(game).DiceRollFile.IsOpen();
     RefreshDiceRollFileState(game);
     if (open) {
         const std::string name = std::filesystem::path(dice.DiceRollFilePath).filename().string();

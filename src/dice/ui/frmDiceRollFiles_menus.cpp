@@ -13,6 +13,7 @@
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_window_options.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/message_box.h"
 
 // The Dice Roll Files window's menus: File, Edit, Highlight and Help.
@@ -105,7 +106,7 @@ void frmDiceRollFiles::BuildMenus() {
 void frmDiceRollFiles::EnableMenus() {
     Game& game = TheGame();
     const DiceState& dice = game.State.Dice;
-    const bool open = game.Session.DiceRollFile.IsOpen();
+    const bool open = Files(game).DiceRollFile.IsOpen();
     const int32_t selected = rv::CountSelectedDiceRolls(dice);
     std::error_code error;
     const auto clipboard = game.Paths.DataFolder / "copyfile.rll";

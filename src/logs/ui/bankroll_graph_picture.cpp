@@ -6,6 +6,7 @@
 
 #include "common/color.h"
 #include "common/ui/window_helpers.h"
+#include "game/bankroll_graph_scale.h"
 #include "game/game.h"
 #include "vocab/bet_numbers.h"
 

@@ -7,7 +7,7 @@ namespace rv {
 
 Program::Program(const GamePaths& paths, const ProgramStandIns& standIns)
     : Qt(paths), Game(MakePorts(standIns), paths), Table(Game) {
-    Qt.Sounds.UseStickCallPaths(&Game.Session.StickCallPath);
+    Qt.Sounds.UseStickCallPaths(&Game.Session.Sounds.StickCallPath);
     ListSoundSets(Game);
     RegisterFilePickerActions(Qt.Dialogs.PickerActions(), Game);
     Qt.Table.SetTableWindow(&Table);

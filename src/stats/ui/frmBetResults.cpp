@@ -67,7 +67,7 @@ frmBetResults::frmBetResults(Game& game, StatisticsRefresh& refresh, QWidget* ta
     BuildGrid();
 
     // The bets and the kind of wager chosen when the window last closed in this run.
-    const KeptBetResultsSelection kept = ReadBetResultsSelection(game.Session.BetResultsSelection);
+    const KeptBetResultsSelection kept = ReadBetResultsSelection(game.Session.BetResults.BetResultsSelection);
     for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
         lstBets->item(bet - 1)->setSelected(kept.Selected[static_cast<size_t>(bet)]);
     optDataType[kept.Phantom ? 1 : 0]->setChecked(true);
@@ -293,7 +293,7 @@ void frmBetResults::Print() {
 }
 
 void frmBetResults::closeEvent(QCloseEvent* event) {
-    TheGame().Session.BetResultsSelection = BetResultsSelectionText(Selection(), PhantomChosen());
+    TheGame().Session.BetResults.BetResultsSelection = BetResultsSelectionText(Selection(), PhantomChosen());
     StatisticsWindow::closeEvent(event);
 }
 

@@ -10,6 +10,7 @@
 #include "kit/form_geometry.h"
 
 #include "config/sound_sets.h"
+#include "game/bankroll_graph_scale.h"
 #include "game/game.h"
 #include "game/last_error.h"
 #include "logs/bankroll_level_line.h"
@@ -129,7 +130,8 @@ void TableWindowView::PlayChipSound() {
     const GameState& state = m_game.State;
     if (state.Settings.AllSoundsOff)
         return;
-    const std::string path = SoundFilePath(m_game, m_game.Session.ChipSoundFile, state.Settings.ChipSound);
+    const std::string path =
+        SoundFilePath(m_game.Paths, m_game.Session.Sounds.ChipSoundFile, state.Settings.ChipSound);
     if (path.empty())
         return;
     m_game.Ports.Sounds.Stop();
@@ -140,7 +142,7 @@ void TableWindowView::AnimateDiceThrow() {
     GameState& state = m_game.State;
     if (!state.Settings.AllSoundsOff) {
         const std::string path =
-            SoundFilePath(m_game, m_game.Session.DiceSoundFile, state.Settings.DiceSound);
+            SoundFilePath(m_game.Paths, m_game.Session.Sounds.DiceSoundFile, state.Settings.DiceSound);
         if (!path.empty()) {
             m_game.Ports.Sounds.Stop();
             m_game.Ports.Sounds.PlayInBackground(path);

@@ -18,6 +18,7 @@
 #include "autobet/autobet_test_support.h"
 #include "autobet/interpreter_test_support.h"
 #include "common/record_file.h"
+#include "game/hot_key_table.h"
 #include "platform/qt/qt_printer.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
@@ -32,7 +33,7 @@ namespace {
 struct HotKeysWindowTest : ::testing::Test {
     testing::TempFolder Folder{"hot-keys"};
     testing::RecordedProgram Program{GamePaths{.ProgramFolder = Folder.Path(), .DataFolder = Folder.Path()}};
-    std::vector<HotKeyBinding>& Table = Program.Game.Session.HotKeyTable;
+    std::vector<HotKeyBinding>& Table = Program.Game.Session.HotKeys.HotKeyTable;
 
     void SetUp() override { Program.Table.show(); }
     // Runs the steps in the open window, closes it, and returns once the table has it back.
@@ -142,7 +143,7 @@ TEST_F(HotKeysWindowTest, BindingsAddedMovedAndDeletedReachTheFileAndRunWithThei
 TEST_F(HotKeysWindowTest, KeysPageTheCursorAndSelectAllCopiesEveryBinding) {
     for (int i = 0; i < 30; ++i)
         Table.push_back({"7", "/bets/" + std::to_string(i) + ".bet", "", false});
-    Program.Game.Session.HotKeyCursorRow = 31;  // the empty row is left for row 1
+    Program.Game.Session.HotKeys.HotKeyCursorRow = 31;  // the empty row is left for row 1
     InWindow([&](frmHotKeys& window) {
         window.picHotKeys->setFocus();
         EXPECT_EQ(window.List().CursorRow(), 1);
@@ -163,7 +164,7 @@ TEST_F(HotKeysWindowTest, KeysPageTheCursorAndSelectAllCopiesEveryBinding) {
     });
     EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName))).size(), 30u);
     EXPECT_EQ(Program.Recorder.HelpTopics.back(), 110);
-    EXPECT_EQ(Program.Game.Session.HotKeyCursorRow, 22);
+    EXPECT_EQ(Program.Game.Session.HotKeys.HotKeyCursorRow, 22);
 }
 
 // A double-click in the file box opens the same picker as the file button, pointer busy, and the box
@@ -175,8 +176,8 @@ TEST_F(HotKeysWindowTest, DoubleClickInTheFileBoxPicksTheFileAsTheButtonDoes) {
         busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         if (!chooses)
             return false;
-        Program.Game.Session.FilePickerFolder = Folder / "Scripts";
-        Program.Game.Session.FilePickerFileName = "Odds Up";
+        Program.Game.Session.FilePicker.FilePickerFolder = Folder / "Scripts";
+        Program.Game.Session.FilePicker.FilePickerFileName = "Odds Up";
         return true;
     };
     InWindow([&](frmHotKeys& window) {
@@ -209,7 +210,7 @@ TEST(HotKeysPrintoutPdf, PrintsTheBindingsIntoAPdf) {
     Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
                recorded.Help},
               GamePaths{});
-    game.Session.HotKeyTable = {{"5", "/Bets/Press Six.bet", "Press the six", false}};
+    game.Session.HotKeys.HotKeyTable = {{"5", "/Bets/Press Six.bet", "Press the six", false}};
     recorder.Answer(1);
     PrintHotKeys(game);
     const std::string pdf = printer.DocumentDestination();

@@ -26,7 +26,7 @@ struct FileWindowFixture : ::testing::Test {
         fs::create_directories(Folder / "Strategies");
         for (const char* name : {"Alpha.crp", "beta.crp", "Notes.txt", "default.CRP"})
             std::ofstream(Folder / name) << "x";
-        game.Session.FilePickerFolder = Folder;
+        game.Session.FilePicker.FilePickerFolder = Folder;
         actions.Register("Save Game File As", [this](const fs::path& path) {
             Chosen = path;
             return FileStatus::Read;
@@ -60,8 +60,8 @@ TEST_F(FileWindowFixture, SaveAsTypesANameAndPerformsTheOperation) {
     EXPECT_TRUE(ShowFilePicker(game, actions, "Save Game File As", "*.crp", nullptr));
     EXPECT_TRUE(listed);
     EXPECT_EQ(Chosen, Folder / "Game1.crp");
-    EXPECT_EQ(game.Session.FilePickerFileName, "Game1");
-    EXPECT_EQ(game.Session.FilePickerFolder, Folder);
+    EXPECT_EQ(game.Session.FilePicker.FilePickerFileName, "Game1");
+    EXPECT_EQ(game.Session.FilePicker.FilePickerFolder, Folder);
     EXPECT_GT(game.State.FilePicker.FilePickerWidth, 0);
 }
 

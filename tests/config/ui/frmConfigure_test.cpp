@@ -254,7 +254,7 @@ TEST_F(ConfigureFixture, BankrollTabAtmAndNegativeBankrolls) {
 }
 
 TEST_F(ConfigureFixture, SoundTabListsTheSetsFoundAndSilences) {
-    t.Game.Session.DiceSoundFile = {"3", "Felt.dce", "Rail.dce", "Wall.dce"};
+    t.Game.Session.Sounds.DiceSoundFile = {"3", "Felt.dce", "Rail.dce", "Wall.dce"};
     settings.DiceSound = 5;  // a set of a machine with more dice sounds
     settings.AllSoundsOff = true;
     frmConfigure window(t.Game, &t.Table, &t.Table.Picture());

@@ -241,7 +241,7 @@ TEST_F(DiceRollFilesTest, AFailedPrintoutRecordsTheLastError) {
     ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 2u);
     EXPECT_EQ(Program.Recorder.MessageBoxes[1].Title, "Error");
     EXPECT_EQ(Program.Recorder.MessageBoxes[1].Text, "An error has occurred which prevents printing.");
-    EXPECT_EQ(Program.Game.Session.LastErrorText,
+    EXPECT_EQ(Program.Game.Session.Errors.LastErrorText,
               "Path/File access error (printer), Error #75\r occurred, at: Dice Roll File Print");
 }
 
@@ -488,8 +488,9 @@ TEST_F(DiceRollPrintoutTest, APrintoutThatCannotBeWrittenIsReportedAndLeavesNoFi
     ASSERT_EQ(Recorder.MessageBoxes.size(), 2u);
     EXPECT_EQ(Recorder.MessageBoxes[1].Title, "Error");
     EXPECT_EQ(Recorder.MessageBoxes[1].Text, "An error has occurred which prevents printing.");
-    EXPECT_NE(App.Game.Session.LastErrorText.find(" occurred, at: Dice Roll File Print"), std::string::npos)
-        << App.Game.Session.LastErrorText;
+    EXPECT_NE(App.Game.Session.Errors.LastErrorText.find(" occurred, at: Dice Roll File Print"),
+              std::string::npos)
+        << App.Game.Session.Errors.LastErrorText;
     for (const auto& entry : std::filesystem::directory_iterator(Folder.Path()))
         EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();
 }

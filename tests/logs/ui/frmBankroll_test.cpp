@@ -449,20 +449,20 @@ TEST_F(BankrollWindow, AmountsBeyondTheFiguresAreTrappedAndTheWindowStays) {
 
     frmBankroll& window = Open();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_NE(Game.Session.LastErrorText.find("Overflow, Error #6"), std::string::npos)
-        << Game.Session.LastErrorText;
-    EXPECT_NE(Game.Session.LastErrorText.find("occurred, at: Form Bankroll"), std::string::npos);
+    EXPECT_NE(Game.Session.Errors.LastErrorText.find("Overflow, Error #6"), std::string::npos)
+        << Game.Session.Errors.LastErrorText;
+    EXPECT_NE(Game.Session.Errors.LastErrorText.find("occurred, at: Form Bankroll"), std::string::npos);
 
     // The window's own commands and refreshes trap the same way: the all-rolls average, moving the
     // graph up, the refresh after rolls and after a game is opened.
-    Game.Session.LastErrorText.clear();
+    Game.Session.Errors.LastErrorText.clear();
     history.GraphAverageRolls = 0;
     window.findChild<QAction*>("mnuDisplayAverage")->trigger();
     window.findChild<QAction*>("mnuDisplayAverage")->trigger();
     QTest::mouseClick(window.picUpScaleUp, Qt::LeftButton, {}, QPoint(10, 10));
     window.UpdateAfterRolls();
     window.ReapplySettings();
-    EXPECT_NE(Game.Session.LastErrorText.find("occurred, at: Form Bankroll"), std::string::npos);
+    EXPECT_NE(Game.Session.Errors.LastErrorText.find("occurred, at: Form Bankroll"), std::string::npos);
     EXPECT_TRUE(window.isVisible());
 }
 

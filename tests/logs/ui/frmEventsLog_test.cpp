@@ -1,4 +1,5 @@
 #include "logs/ui/frmEventsLog.h"
+#include "game/game_files.h"
 
 #include <gtest/gtest.h>
 
@@ -376,7 +377,7 @@ TEST_F(EventsLogWindowTest, ShowsLinesStillInTheWritersBufferAfterRolls) {
     frmEventsLog& window = Open();
     for (int64_t line = 1; line <= 40; ++line)
         AppendEventsLog(TheGame, LineText(line));
-    EXPECT_TRUE(TheGame.EventsLog.IsOpen());
+    EXPECT_TRUE(Files(TheGame).EventsLog.IsOpen());
     Refresh().UpdateNow();
     EXPECT_EQ(window.LineCount(), 40);
     EXPECT_EQ(TopText(window), LineText(40));
@@ -490,7 +491,7 @@ TEST_F(EventsLogWindowTest, ALogThatCannotBeWrittenStopsRecordingInsteadOfEnding
     EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Events Log");
     EXPECT_NE(Recorder.MessageBoxes[0].Text.find("recording events has been switched off"),
               std::string::npos);
-    EXPECT_NE(TheGame.Session.LastErrorText.find("frmEventsLog Paint"), std::string::npos);
+    EXPECT_NE(TheGame.Session.Errors.LastErrorText.find("frmEventsLog Paint"), std::string::npos);
     EXPECT_EQ(TopText(window), "written before the disk filled");
 }
 

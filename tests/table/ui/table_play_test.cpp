@@ -355,12 +355,12 @@ TEST_F(PlayFixture, TheSoundSetIsBesideTheProgram) {
     // The build makes the sounds in the program folder, where the test programs live too.
     Game.Paths.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     ListSoundSets(Game);
-    ASSERT_EQ(Game.Session.StickPersonName, (std::vector<std::string>{"1", "Stickman"}));
+    ASSERT_EQ(Game.Session.Sounds.StickPersonName, (std::vector<std::string>{"1", "Stickman"}));
     for (int32_t call = 1; call <= StickCallCount; ++call)
-        EXPECT_TRUE(std::filesystem::is_regular_file(Game.Session.StickCallPath[call])) << call;
-    EXPECT_EQ(Game.Session.DiceSoundFile, (std::vector<std::string>{"1", "Dice.dce"}));
-    EXPECT_EQ(Game.Session.WinSoundFile, (std::vector<std::string>{"1", "Win.win"}));
-    EXPECT_EQ(Game.Session.ChipSoundFile, (std::vector<std::string>{"1", "Chip.chp"}));
+        EXPECT_TRUE(std::filesystem::is_regular_file(Game.Session.Sounds.StickCallPath[call])) << call;
+    EXPECT_EQ(Game.Session.Sounds.DiceSoundFile, (std::vector<std::string>{"1", "Dice.dce"}));
+    EXPECT_EQ(Game.Session.Sounds.WinSoundFile, (std::vector<std::string>{"1", "Win.win"}));
+    EXPECT_EQ(Game.Session.Sounds.ChipSoundFile, (std::vector<std::string>{"1", "Chip.chp"}));
     EXPECT_TRUE(std::filesystem::is_regular_file(Game.Paths.ProgramFolder / "Chips.wav"));
     // The table plays them: the dice with every throw, a chip with every bet.
     State.Table.SelectedChip = 1;

@@ -180,8 +180,8 @@ void frmAutoBet::ConnectActionBoxes() {
             QApplication::restoreOverrideCursor();
             if (!chosen)
                 return;
-            const auto path = ResolvePickedPath(m_game.Session.FilePickerFileName,
-                                                m_game.Session.FilePickerFolder, file.Pattern);
+            const auto path = ResolvePickedPath(m_game.Session.FilePicker.FilePickerFileName,
+                                                m_game.Session.FilePicker.FilePickerFolder, file.Pattern);
             if (path) {
                 m_action.NameText = path->string();
                 ShowActionPanel();

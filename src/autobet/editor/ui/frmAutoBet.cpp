@@ -423,7 +423,7 @@ bool frmAutoBet::TryToClose() {
         // and the script stays as it is in memory.
         state.Script.TempAutoBetFileOn = true;
         try {
-            SaveAutoBetFile(store, FixedAutoBetFilePath(m_game, ActiveAutoBetFileName).string(),
+            SaveAutoBetFile(store, FixedAutoBetFilePath(m_game.Paths, ActiveAutoBetFileName).string(),
                             AutoBetFileMode::Temporary);
         } catch (const TrappedError& error) {
             ShowFileError(m_game, error, "Form Auto-Bet Unload");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace rv {
+
+// What the run remembers of the graph but the game file does not keep: the two reference lines and
+// the page of graphs being printed.
+struct BankrollGraphSession {
+    // The column of each reference line (its point index minus 1, 0..524), and whether it marks the
+    // level line instead of the bankroll line.
+    std::array<int32_t, 2> RefLineX{174, 349};
+    std::array<bool, 2> RefLineOnLevel{};
+    // Graphs that fit on the page last printed on (at least 1), graphs already on the open page
+    // (0: no page open), and the game's roll count when a graph was last printed.
+    int32_t GraphsPerPage = 1;
+    int32_t GraphsOnPage = 0;
+    int32_t GraphLastPrintedRoll = 0;
+    // Where the next graph's heading starts on the open page, in twips.
+    double NextGraphTop = 0;
+};
+
+}  // namespace rv

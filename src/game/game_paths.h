@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+namespace rv {
+
+// The folders and fixed files of a run.
+struct GamePaths {
+    std::filesystem::path ProgramFolder;  // the executable's folder: sounds, help, generator checks
+    std::filesystem::path DataFolder;     // where every fixed writable file lives
+    std::filesystem::path HelpFilePath;
+    // Set when another running copy of the program holds the data folder and this copy opened it
+    // read-only: the folder's files are read from here, and DataFolder is then a private folder of
+    // this run that takes every file this copy writes on its own (working copies, logs).
+    std::filesystem::path SharedDataFolder;
+};
+
+// Whether this copy opened the data folder read-only, another copy holding it.
+inline bool DataFolderIsReadOnly(const GamePaths& paths) {
+    return !paths.SharedDataFolder.empty();
+}
+
+// The folder whose files a game file links by relative paths: the data folder the player chose.
+inline const std::filesystem::path& LinkedFilesFolder(const GamePaths& paths) {
+    return paths.SharedDataFolder.empty() ? paths.DataFolder : paths.SharedDataFolder;
+}
+
+}  // namespace rv
