@@ -56,21 +56,6 @@ QPushButton* LogButton(const char* name, const char* caption, QWidget* parent, i
 
 }  // namespace
 
-AutoBetSurface::AutoBetSurface(QWidget* parent) : QWidget(parent) {
-    setObjectName("surface");
-}
-
-void AutoBetSurface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (Paint)
-        Paint(painter);
-}
-
-void AutoBetSurface::mousePressEvent(QMouseEvent*) {
-    if (Pressed)
-        Pressed();
-}
-
 frmAutoBet::frmAutoBet(Game& game, QWidget& table, StatisticsWindows& windows)
     : QDialog(&table), m_game(game), m_windows(windows) {
     setObjectName("frmAutoBet");
@@ -79,10 +64,11 @@ frmAutoBet::frmAutoBet(Game& game, QWidget& table, StatisticsWindows& windows)
     setModal(true);
     setFont(ArialFont(8.25));
     BuildMenus();
-    surface = new AutoBetSurface(this);
+    surface = new DrawnSurface(this);
+    surface->setObjectName("surface");
     FillGreyBackground(*surface);
     surface->Paint = [this](QPainter& painter) { PaintSurface(painter); };
-    surface->Pressed = [this] { CloseAutoBetDropDowns(); };
+    surface->Pressed = [this](QMouseEvent&) { CloseAutoBetDropDowns(); };
     BuildFrame();
     BuildConditionPanel();
     BuildActionPanel();

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QPointF>
 #include <array>
-#include <functional>
 
 #include "autobet/editor/action_panel_model.h"
 #include "autobet/editor/condition_panel_model.h"
@@ -12,6 +11,7 @@
 #include "autobet/editor/line_clipboard.h"
 #include "autobet/editor/pending_line.h"
 #include "autobet/editor/selection.h"
+#include "kit/drawn_surface.h"
 
 class QAction;
 class QCheckBox;
@@ -33,18 +33,6 @@ class LinePanel;
 class PhraseListBox;
 class PieceLabel;
 class ScriptView;
-
-// The surface under the menu bar that holds the window's controls and paints its frames.
-class AutoBetSurface : public QWidget {
-public:
-    explicit AutoBetSurface(QWidget* parent);
-    std::function<void(QPainter&)> Paint;
-    std::function<void()> Pressed;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-};
 
 // The Auto-Bet window, in which the player builds the script: the script view with its scroll bar,
 // the Active box, and the four line editors (start condition, start action, condition, action)
@@ -92,7 +80,7 @@ public:
     QMenu* mnuStatistics;
     QAction* mnuHelp;
 
-    AutoBetSurface* surface;
+    DrawnSurface* surface;  // under the menu bar: holds the controls and paints their frames
     QCheckBox* chkAutoBetsActivated;
     QLabel* lblNumAutoBetLines;
     QLabel* lblNumLinesSelected;
