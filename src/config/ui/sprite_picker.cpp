@@ -58,6 +58,8 @@ SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape,
             DottedFrame(p, m_afterKey ? m_shape.FocusAfterKey : m_shape.Focus);
     };
     Selected->Pressed = [this](QMouseEvent&) { Toggle(); };
+    // The release of a press the box took is the box's too: it does not go on to the page.
+    Selected->Released = [](QMouseEvent&) {};
     Selected->KeyDown = [this](QKeyEvent& key) { TakeKey(key, &SpritePicker::Toggle); };
     Selected->FocusChanged = [this](bool in, Qt::FocusReason) {
         if (in) {
@@ -83,6 +85,7 @@ SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape,
         p.drawLine(0, SelectedHeight - 1, ArrowWidth - 1, SelectedHeight - 1);
     };
     Arrow->Pressed = [this](QMouseEvent&) { Toggle(); };
+    Arrow->Released = Selected->Released;
 
     DropDown->Paint = [this](QPainter& p) {
         p.drawImage(0, 0, Picture(DropDown->height(), [this](RasterImage& image) {
