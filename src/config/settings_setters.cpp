@@ -32,16 +32,16 @@ void ChooseSound(GameSettings& settings, SoundKind kind, int32_t index) {
     settings.*SoundSetting(kind) = index;
 }
 
-void DropSoundChoicesNotFound(GameSettings& settings, const SoundLists& session) {
+void DropSoundChoicesNotFound(GameSettings& settings, const SoundLists& sounds) {
     // Each list offers "none" and the names after its count, element 0: as many entries as elements.
     const auto drop = [](int32_t& setting, const std::vector<std::string>& names) {
         if (setting < 0 || setting >= static_cast<int32_t>(names.size()))
             setting = 0;
     };
-    drop(settings.StickPerson, session.StickPersonName);
-    drop(settings.DiceSound, session.DiceSoundFile);
-    drop(settings.ChipSound, session.ChipSoundFile);
-    drop(settings.WinSound, session.WinSoundFile);
+    drop(settings.StickPerson, sounds.StickPersonName);
+    drop(settings.DiceSound, sounds.DiceSoundFile);
+    drop(settings.ChipSound, sounds.ChipSoundFile);
+    drop(settings.WinSound, sounds.WinSoundFile);
 }
 
 void SetAllSoundsOff(GameSettings& settings, bool off) {

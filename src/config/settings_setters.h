@@ -20,7 +20,7 @@ int32_t SoundChoice(const GameSettings& settings, SoundKind kind);
 void ChooseSound(GameSettings& settings, SoundKind kind, int32_t index);
 // A choice beyond the sound sets found at start-up (a game saved where more sets existed) becomes
 // none, as choosing "none" would.
-void DropSoundChoicesNotFound(GameSettings& settings, const SoundLists& session);
+void DropSoundChoicesNotFound(GameSettings& settings, const SoundLists& sounds);
 void SetAllSoundsOff(GameSettings& settings, bool off);
 void SetAutoBetSoundsOff(GameSettings& settings, bool off);
 

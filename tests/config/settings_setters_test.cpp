@@ -59,14 +59,14 @@ TEST(SettingsSetters, TheAutoBetMessagesOfHyperDriveSwitchTheirNoticeBitAlone) {
 }
 
 TEST(SettingsSetters, ASoundChoiceBeyondTheSetsFoundBecomesNone) {
-    SessionState session;
-    session.StickPersonName = {"1", "Vera"};
-    session.DiceSoundFile = {"2", "a.dce", "b.dce"};
+    SoundLists sounds;
+    sounds.StickPersonName = {"1", "Vera"};
+    sounds.DiceSoundFile = {"2", "a.dce", "b.dce"};
     GameSettings settings;
     ChooseSound(settings, SoundKind::StickPerson, 2);
     ChooseSound(settings, SoundKind::Dice, 2);
     ChooseSound(settings, SoundKind::Chips, -1);
-    DropSoundChoicesNotFound(settings, session);
+    DropSoundChoicesNotFound(settings, sounds);
     EXPECT_EQ(SoundChoice(settings, SoundKind::StickPerson), 0);
     EXPECT_EQ(SoundChoice(settings, SoundKind::Dice), 2);
     EXPECT_EQ(SoundChoice(settings, SoundKind::Chips), 0);

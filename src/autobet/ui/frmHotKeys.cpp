@@ -39,54 +39,6 @@ QColor Palette(int32_t index) {
 
 }  // namespace
 
-HotKeysSurface::HotKeysSurface(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void HotKeysSurface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (Paint)
-        Paint(painter);
-}
-
-void HotKeysSurface::mousePressEvent(QMouseEvent* event) {
-    setFocus(Qt::MouseFocusReason);
-    if (Pressed)
-        Pressed(*event);
-}
-
-void HotKeysSurface::mouseMoveEvent(QMouseEvent* event) {
-    if (Moved)
-        Moved(*event);
-}
-
-void HotKeysSurface::mouseReleaseEvent(QMouseEvent* event) {
-    if (Released)
-        Released(*event);
-}
-
-void HotKeysSurface::mouseDoubleClickEvent(QMouseEvent*) {
-    if (DoubleClicked)
-        DoubleClicked();
-}
-
-void HotKeysSurface::keyPressEvent(QKeyEvent* event) {
-    if (KeyDown)
-        KeyDown(*event);
-}
-
-void HotKeysSurface::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    if (FocusChanged)
-        FocusChanged(true, event->reason());
-}
-
-void HotKeysSurface::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    if (FocusChanged)
-        FocusChanged(false, event->reason());
-}
-
 frmHotKeys::frmHotKeys(Game& game, QWidget* table)
     : QDialog(table),
       m_game(game),
@@ -127,12 +79,16 @@ void frmHotKeys::BuildControls(int top) {
     Label2 = label("Label2", "Auto-Bet File", 80, 273);
     Label3 = label("Label3", "Short Description", 352, 257);
 
-    picHotKeys = new HotKeysSurface(this);
+    picHotKeys = new DrawnSurface(this);
     picHotKeys->setObjectName("picHotKeys");
+    picHotKeys->setFocusPolicy(Qt::StrongFocus);
     picHotKeys->setFont(ArialFont(9));
     picHotKeys->setGeometry(16, top + 24, 593, 321);
     picHotKeys->Paint = [this](QPainter& painter) { PaintList(painter); };
-    picHotKeys->Pressed = [this](QMouseEvent& event) { ListPressed(event); };
+    picHotKeys->Pressed = [this](QMouseEvent& event) {
+        picHotKeys->setFocus(Qt::MouseFocusReason);
+        ListPressed(event);
+    };
     picHotKeys->Moved = [this](QMouseEvent& event) { ListMoved(event); };
     picHotKeys->Released = [this](QMouseEvent& event) { ListReleased(event); };
     picHotKeys->DoubleClicked = [this] { LoadHotKeyRowIntoEditBoxes(); };

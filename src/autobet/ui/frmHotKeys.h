@@ -2,10 +2,10 @@
 
 #include <QDialog>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 #include "autobet/hot_key_list.h"
+#include "kit/ui/drawn_surface.h"
 
 class QAction;
 class QComboBox;
@@ -19,29 +19,6 @@ class QScrollBar;
 namespace rv {
 
 class Game;
-
-// The list's surface: the window draws the bindings on it and takes its input.
-class HotKeysSurface : public QWidget {
-public:
-    explicit HotKeysSurface(QWidget* parent);
-    std::function<void(QPainter&)> Paint;
-    std::function<void(QMouseEvent&)> Pressed;
-    std::function<void(QMouseEvent&)> Moved;
-    std::function<void(QMouseEvent&)> Released;
-    std::function<void()> DoubleClicked;
-    std::function<void(QKeyEvent&)> KeyDown;
-    std::function<void(bool, Qt::FocusReason)> FocusChanged;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-};
 
 // The Hot-Keys window, modal: the Ctrl-key bindings to Auto-Bet files as a list to select, move,
 // cut, copy, paste and delete in, and the three boxes from which Add inserts a binding where the
@@ -66,7 +43,7 @@ public:
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
-    HotKeysSurface* picHotKeys;
+    DrawnSurface* picHotKeys;  // the list: the window draws the bindings on it and takes its input
     QScrollBar* vscrHotKeys;
     QComboBox* cmbKey;
     QLineEdit* txtAutoBetFile;

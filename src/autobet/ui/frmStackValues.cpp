@@ -51,22 +51,6 @@ QLabel* Heading(QWidget* parent, const char* name, const char* text, int left, i
 
 }  // namespace
 
-void ChipStacksSurface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (Paint)
-        Paint(painter);
-}
-
-void ChipStacksSurface::mousePressEvent(QMouseEvent* event) {
-    if (Pressed)
-        Pressed(*event);
-}
-
-void ChipStacksSurface::mouseDoubleClickEvent(QMouseEvent*) {
-    if (DoubleClicked)
-        DoubleClicked();
-}
-
 frmStackValues::frmStackValues(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::ChipStacks, game.State.Windows.ChipStacksWindow,
                        table) {
@@ -98,7 +82,7 @@ void frmStackValues::BuildList() {
     for (QLabel* label : {Label2, Label3, Label4})
         label->move(label->x(), top - 20);
 
-    picChipStacks = new ChipStacksSurface(this);
+    picChipStacks = new DrawnSurface(this);
     picChipStacks->setObjectName("picChipStacks");
     picChipStacks->setFont(ArialFont(8.25));
     picChipStacks->setGeometry(ListLeft, top, 609, 400);

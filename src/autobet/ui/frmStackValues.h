@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/money.h"
+#include "kit/ui/drawn_surface.h"
 #include "stats/ui/statistics_window.h"
 #include "vocab/script_state.h"
 #include "vocab/window_places.h"
@@ -21,20 +22,6 @@ class QScrollBar;
 namespace rv {
 
 class AmountKeyFilter;
-
-// The list's surface: the window paints it and takes its clicks.
-class ChipStacksSurface : public QWidget {
-public:
-    explicit ChipStacksSurface(QWidget* parent) : QWidget(parent) {}
-    std::function<void(QPainter&)> Paint;
-    std::function<void(QMouseEvent&)> Pressed;
-    std::function<void()> DoubleClicked;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-};
 
 // The Chip-Stacks window: the 100 chip stacks with their values and names, edited in place in the
 // list, cleared in bulk, printed, and the choice of the four stacks the table shows.
@@ -60,7 +47,7 @@ public:
     QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;
-    ChipStacksSurface* picChipStacks;
+    DrawnSurface* picChipStacks;  // the list: the window paints it and takes its clicks
     QLineEdit* txtChipStackInput;
     QScrollBar* VScroll1;
     QFrame* picSetStacks;

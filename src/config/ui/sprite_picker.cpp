@@ -31,41 +31,6 @@ QImage ToQImage(const RasterImage& image) {
     return picture;
 }
 
-void HookedWidget::paintEvent(QPaintEvent*) {
-    if (OnPaint) {
-        QPainter p(this);
-        OnPaint(p);
-    }
-}
-
-void HookedWidget::mousePressEvent(QMouseEvent* event) {
-    if (OnPress)
-        OnPress(event->position().toPoint());
-}
-
-void HookedWidget::mouseReleaseEvent(QMouseEvent*) {
-    if (OnRelease)
-        OnRelease();
-}
-
-void HookedWidget::keyPressEvent(QKeyEvent* event) {
-    if (OnKey && event->modifiers() == Qt::NoModifier && OnKey(event->key()))
-        return;
-    QWidget::keyPressEvent(event);
-}
-
-void HookedWidget::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    if (OnFocusIn)
-        OnFocusIn();
-}
-
-void HookedWidget::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    if (OnFocusOut)
-        OnFocusOut();
-}
-
 SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape, std::function<int32_t()> value,
                            std::function<void(int32_t)> choose,
                            std::function<void(RasterImage&, int, int)> drawSet, std::function<void()> changed)
@@ -75,33 +40,38 @@ SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape, s
       m_choose(std::move(choose)),
       m_drawSet(std::move(drawSet)),
       m_changed(std::move(changed)) {
-    Selected = new HookedWidget(page);
+    Selected = new DrawnSurface(page);
     Selected->setGeometry(at.x(), at.y(), shape.Width, SelectedHeight);
     // The box takes the focus from the keyboard; a press opens the drop-down, which takes it then.
     Selected->setFocusPolicy(Qt::TabFocus);
-    Arrow = new HookedWidget(page);
+    Arrow = new DrawnSurface(page);
     Arrow->setGeometry(at.x() + shape.Width, at.y(), ArrowWidth, SelectedHeight);
-    DropDown = new HookedWidget(page);
+    DropDown = new DrawnSurface(page);
     DropDown->setGeometry(at.x(), at.y() + SelectedHeight, shape.Width, shape.DropHeight);
     DropDown->setFocusPolicy(Qt::StrongFocus);
     DropDown->hide();
 
-    Selected->OnPaint = [this](QPainter& p) {
+    Selected->Paint = [this](QPainter& p) {
         p.drawImage(0, 0, Picture(SelectedHeight, [this](RasterImage& image) {
                         m_drawSet(image, m_value(), m_shape.SelectedDrawY);
                     }));
         if (Selected->hasFocus())
             DottedFrame(p, m_afterKey ? m_shape.FocusAfterKey : m_shape.Focus);
     };
-    Selected->OnPress = [this](QPoint) { Toggle(); };
-    Selected->OnKey = [this](int key) { return StepOrChoose(key, &SpritePicker::Toggle); };
-    Selected->OnFocusIn = [this] { Selected->update(); };
-    Selected->OnFocusOut = [this] {
+    Selected->Pressed = [this](QMouseEvent&) { Toggle(); };
+    // The release of a press the box took is the box's too: it does not go on to the page.
+    Selected->Released = [](QMouseEvent&) {};
+    Selected->KeyDown = [this](QKeyEvent& key) { TakeKey(key, &SpritePicker::Toggle); };
+    Selected->FocusChanged = [this](bool in, Qt::FocusReason) {
+        if (in) {
+            Selected->update();
+            return;
+        }
         m_afterKey = false;
         RedrawSelected();
     };
 
-    Arrow->OnPaint = [](QPainter& p) {
+    Arrow->Paint = [](QPainter& p) {
         p.fillRect(0, 0, ArrowWidth, SelectedHeight, QColor(0xC0, 0xC0, 0xC0));
         const int middle = SelectedHeight / 2;
         p.setPen(Qt::NoPen);
@@ -115,9 +85,10 @@ SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape, s
         p.drawLine(ArrowWidth - 1, 0, ArrowWidth - 1, SelectedHeight - 1);
         p.drawLine(0, SelectedHeight - 1, ArrowWidth - 1, SelectedHeight - 1);
     };
-    Arrow->OnPress = [this](QPoint) { Toggle(); };
+    Arrow->Pressed = [this](QMouseEvent&) { Toggle(); };
+    Arrow->Released = Selected->Released;
 
-    DropDown->OnPaint = [this](QPainter& p) {
+    DropDown->Paint = [this](QPainter& p) {
         p.drawImage(0, 0, Picture(DropDown->height(), [this](RasterImage& image) {
                         for (int set = 1; set <= m_shape.Sets; ++set)
                             m_drawSet(image, set, m_shape.RowHeight * set - m_shape.RowDrawOffset);
@@ -129,10 +100,13 @@ SpritePicker::SpritePicker(QWidget* page, QPoint at, const PickerShape& shape, s
         p.setPen(Qt::black);
         p.drawRect(0, 0, DropDown->width() - 1, DropDown->height() - 1);
     };
-    DropDown->OnPress = [this](QPoint at) { ChooseRowAt(at.y()); };
-    DropDown->OnRelease = [this] { Close(); };
-    DropDown->OnKey = [this](int key) { return StepOrChoose(key, &SpritePicker::Close); };
-    DropDown->OnFocusOut = [this] { DropDown->hide(); };
+    DropDown->Pressed = [this](QMouseEvent& press) { ChooseRowAt(press.position().toPoint().y()); };
+    DropDown->Released = [this](QMouseEvent&) { Close(); };
+    DropDown->KeyDown = [this](QKeyEvent& key) { TakeKey(key, &SpritePicker::Close); };
+    DropDown->FocusChanged = [this](bool in, Qt::FocusReason) {
+        if (!in)
+            DropDown->hide();
+    };
 }
 
 bool SpritePicker::StepOrChoose(int key, void (SpritePicker::*choose)()) {
@@ -151,6 +125,11 @@ bool SpritePicker::StepOrChoose(int key, void (SpritePicker::*choose)()) {
         default:
             return false;
     }
+}
+
+void SpritePicker::TakeKey(QKeyEvent& key, void (SpritePicker::*choose)()) {
+    if (key.modifiers() != Qt::NoModifier || !StepOrChoose(key.key(), choose))
+        key.ignore();
 }
 
 QImage SpritePicker::Picture(int height, const std::function<void(RasterImage&)>& draw) const {

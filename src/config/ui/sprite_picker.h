@@ -7,33 +7,12 @@
 #include <functional>
 
 #include "common/raster_image.h"
+#include "kit/ui/drawn_surface.h"
 
 namespace rv {
 
 // A picture of the core as a picture Qt can draw.
 QImage ToQImage(const RasterImage& image);
-
-// A widget whose paint, presses, keys and focus changes are handled by whoever made it.
-class HookedWidget : public QWidget {
-public:
-    using QWidget::QWidget;
-
-    std::function<void(QPainter&)> OnPaint;
-    std::function<void(QPoint)> OnPress;
-    std::function<void()> OnRelease;
-    // Returns true when the key was taken.
-    std::function<bool(int key)> OnKey;
-    std::function<void()> OnFocusIn;
-    std::function<void()> OnFocusOut;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-};
 
 // Where a picker draws: its width, how many sets it offers and how its rows lie.
 struct PickerShape {
@@ -63,9 +42,9 @@ public:
                  std::function<void(int32_t)> choose,
                  std::function<void(RasterImage&, int set, int y)> drawSet, std::function<void()> changed);
 
-    HookedWidget* Selected;
-    HookedWidget* Arrow;
-    HookedWidget* DropDown;
+    DrawnSurface* Selected;
+    DrawnSurface* Arrow;
+    DrawnSurface* DropDown;
 
     // Draws the chosen set in the selected box again.
     void RedrawSelected();
@@ -79,6 +58,8 @@ private:
     void Step(int by);
     // Up and Down step through the sets, Space and Enter run `choose`; false for any other key.
     bool StepOrChoose(int key, void (SpritePicker::*choose)());
+    // A key without Shift, Ctrl or Alt that StepOrChoose takes; any other goes on to the page.
+    void TakeKey(QKeyEvent& key, void (SpritePicker::*choose)());
     void ChooseRowAt(int y);
     QImage Picture(int height, const std::function<void(RasterImage&)>& draw) const;
 

@@ -102,27 +102,6 @@ QLabel* BlueFigure(QWidget* parent, const char* name) {
 
 }  // namespace
 
-RollListSurface::RollListSurface(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void RollListSurface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (Paint)
-        Paint(painter);
-}
-
-void RollListSurface::mousePressEvent(QMouseEvent* event) {
-    setFocus();
-    if (Pressed)
-        Pressed(*event);
-}
-
-void RollListSurface::keyPressEvent(QKeyEvent* event) {
-    if (KeyDown)
-        KeyDown(*event);
-}
-
 frmDiceRollFiles::frmDiceRollFiles(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::DiceRollFiles, game.State.Windows.DiceRollFilesWindow,
                        table) {
@@ -198,12 +177,16 @@ void frmDiceRollFiles::BuildControls() {
         title->setFont(ArialFont(8.25));
         title->move(ListLeft + titleLeft[i] + 2, 4);
     }
-    picDiceRolls = new RollListSurface(m_surface);
+    picDiceRolls = new DrawnSurface(m_surface);
+    picDiceRolls->setFocusPolicy(Qt::StrongFocus);
     picDiceRolls->setObjectName("picDiceRolls");
     picDiceRolls->setFont(ArialFont(8.25));
     picDiceRolls->setGeometry(ListLeft, ListTop, ListWidth, 393);
     picDiceRolls->Paint = [this](QPainter& painter) { PaintList(painter); };
-    picDiceRolls->Pressed = [this](QMouseEvent& event) { ListPressed(event); };
+    picDiceRolls->Pressed = [this](QMouseEvent& event) {
+        picDiceRolls->setFocus();
+        ListPressed(event);
+    };
     picDiceRolls->KeyDown = [this](QKeyEvent& event) { ListKey(event); };
     VScroll1 = new QScrollBar(Qt::Vertical, picDiceRolls);
     VScroll1->setObjectName("VScroll1");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
+#include "kit/ui/drawn_surface.h"
 #include "stats/ui/statistics_window.h"
 
 class QAction;
@@ -19,20 +19,6 @@ namespace rv {
 
 class Game;
 class StatisticsSurface;
-
-// The list's surface: the window paints it and takes its keys and clicks.
-class RollListSurface : public QWidget {
-public:
-    explicit RollListSurface(QWidget* parent);
-    std::function<void(QPainter&)> Paint;
-    std::function<void(QMouseEvent&)> Pressed;
-    std::function<void(QKeyEvent&)> KeyDown;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-};
 
 // The Dice Roll Files window: the open dice roll file as a list of rolls with a cursor and a
 // selection, the buttons that enter rolls by hand, the recorder's mode during play and the edit
@@ -65,7 +51,7 @@ public:
     std::array<QAction*, 13> mnuTotal{};                       // index: the total, 2..12
     std::array<std::array<QAction*, 7>, 7> mnuHighlightDie{};  // index: die 1, die 2, 1..6
     QAction* mnuHelp;
-    RollListSurface* picDiceRolls;
+    DrawnSurface* picDiceRolls;  // the list: the window paints it and takes its keys and clicks
     QScrollBar* VScroll1;
     QLabel* lblTotalNumRolls;
     QLabel* lblNumRollsSelected;

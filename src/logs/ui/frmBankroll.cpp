@@ -15,6 +15,7 @@
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/drawn_surface.h"
 #include "kit/ui/fonts.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/bankroll_level_line.h"
@@ -35,22 +36,6 @@ QColor Palette(int index) {
     const Rgb color = PaletteColor(index);
     return QColor(color.Red, color.Green, color.Blue);
 }
-
-// The client area below the menu bar, which the window paints its frames and read-outs on.
-class ClientArea : public QWidget {
-public:
-    ClientArea(QWidget* parent, std::function<void(QPainter&)> paint)
-        : QWidget(parent), m_paint(std::move(paint)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        m_paint(painter);
-    }
-
-private:
-    std::function<void(QPainter&)> m_paint;
-};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
@@ -114,7 +99,10 @@ frmBankroll::frmBankroll(Game& game, StatisticsRefresh& refresh, StatisticsWindo
     BuildMenus();
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, InnerWidth, menuHeight);
-    clientArea = new ClientArea(this, [this](QPainter& painter) { PaintClient(painter); });
+    // The client area below the menu bar, which the window paints its frames and read-outs on.
+    auto* area = new DrawnSurface(this);
+    area->Paint = [this](QPainter& painter) { PaintClient(painter); };
+    clientArea = area;
     clientArea->setObjectName("clientArea");
     clientArea->setGeometry(0, menuHeight, InnerWidth, InnerHeight);
     BuildControls();

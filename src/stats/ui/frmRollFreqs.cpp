@@ -61,12 +61,6 @@ QLabel* MakeFigure(QWidget* parent, const char* name, int left, int top) {
 
 }  // namespace
 
-void RollFreqsSurface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (Paint)
-        Paint(painter);
-}
-
 frmRollFreqs::frmRollFreqs(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::RollFreqs, game.State.Windows.RollFreqsWindow, table) {
     setObjectName("frmRollFreqs");
@@ -94,7 +88,7 @@ frmRollFreqs::frmRollFreqs(Game& game, StatisticsRefresh& refresh, QWidget* tabl
     const int surfaceHeight = std::max(DesignHeight, ControlsBottom + GapRowsPerColumn * m_rowHeight);
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, DesignWidth, menuHeight);
-    picGaps = new RollFreqsSurface(this);
+    picGaps = new DrawnSurface(this);
     picGaps->setObjectName("picGaps");
     picGaps->setGeometry(0, menuHeight, DesignWidth, surfaceHeight);
     picGaps->Paint = [this](QPainter& painter) { PaintGaps(painter); };

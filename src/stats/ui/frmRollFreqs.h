@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QPixmap>
-#include <functional>
 
+#include "kit/ui/drawn_surface.h"
 #include "stats/roll_frequencies.h"
 #include "stats/ui/statistics_window.h"
 
@@ -16,16 +16,6 @@ namespace rv {
 
 class Game;
 
-// The window's surface under its menu bar: the gap grid drawn once, and the counts over it.
-class RollFreqsSurface : public QWidget {
-public:
-    explicit RollFreqsSurface(QWidget* parent) : QWidget(parent) {}
-    std::function<void(QPainter&)> Paint;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 // The Roll Frequencies window: one outcome at a time, how often it came, its share against its
 // probability, the rolls since it last came, the average gap between its occurrences, and the gaps
 // counted from 1 to 199 rolls and 200 or more.
@@ -37,7 +27,7 @@ public:
     QMenuBar* menuBar;
     QAction* mnuPrint;
     QAction* mnuHelp;
-    RollFreqsSurface* picGaps;
+    DrawnSurface* picGaps;  // the gap grid drawn once, and the counts over it
     QLabel* Label1;
     QComboBox* cmbFreqNum;
     QLabel* Label2;

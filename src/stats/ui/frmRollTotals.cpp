@@ -52,12 +52,6 @@ void SetColours(QWidget* widget, const QColor& back, const QColor& text) {
 
 }  // namespace
 
-void RollTotalsSurface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (Paint)
-        Paint(painter);
-}
-
 frmRollTotals::frmRollTotals(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::RollTotals, game.State.Windows.RollTotalsWindow,
                        table) {
@@ -69,7 +63,7 @@ frmRollTotals::frmRollTotals(Game& game, StatisticsRefresh& refresh, QWidget* ta
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName("menuBar");
-    picChart = new RollTotalsSurface(this);
+    picChart = new DrawnSurface(this);
     picChart->setObjectName("picChart");
     picChart->Paint = [this](QPainter& painter) { PaintChart(painter); };
     BuildMenus();

@@ -2,8 +2,8 @@
 
 #include <QPixmap>
 #include <array>
-#include <functional>
 
+#include "kit/ui/drawn_surface.h"
 #include "stats/roll_totals_figures.h"
 #include "stats/ui/statistics_window.h"
 
@@ -17,17 +17,6 @@ class QScrollBar;
 namespace rv {
 
 class Game;
-
-// The window's drawing surface under its menu bar: it shows the fixed layer and draws the figures
-// over it on every repaint.
-class RollTotalsSurface : public QWidget {
-public:
-    explicit RollTotalsSurface(QWidget* parent) : QWidget(parent) {}
-    std::function<void(QPainter&)> Paint;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // The Roll Totals window: for each outcome of a row set, how often it came in this game against how
 // often it should, as two bars and four figures. Its row set, colours and choice of probability are
@@ -47,7 +36,7 @@ public:
     QAction* mnuPrint;
     QAction* mnuHelp;
 
-    RollTotalsSurface* picChart;
+    DrawnSurface* picChart;  // the fixed layer, and the figures drawn over it on every repaint
     QScrollBar* hscr;
     QScrollBar* vscr;
     std::array<QRadioButton*, 2> optShowProb{};

@@ -1,7 +1,6 @@
 #include "stats/ui/statistics_controls.h"
 
 #include <QMenuBar>
-#include <QPainter>
 
 #include "common/ui/message_text.h"
 #include "kit/form_geometry.h"
@@ -10,18 +9,13 @@
 namespace rv {
 
 StatisticsSurface::StatisticsSurface(QWidget* window, std::function<void(QPainter&)> paint)
-    : QWidget(window), m_paint(std::move(paint)) {
+    : DrawnSurface(window) {
     setObjectName("picSurface");
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, LightGrey);
     setPalette(palette);
-}
-
-void StatisticsSurface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (m_paint)
-        m_paint(painter);
+    Paint = std::move(paint);
 }
 
 QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,

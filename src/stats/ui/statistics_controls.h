@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "common/color.h"
+#include "kit/ui/drawn_surface.h"
 #include "stats/summary_figures.h"
 
 class QMenuBar;
@@ -24,15 +25,9 @@ inline QColor PaletteQColor(int index) {
 inline const QColor LightGrey{0xC0, 0xC0, 0xC0};
 
 // The surface below a window's menu bar, drawn by its window: frames and grids under the labels.
-class StatisticsSurface : public QWidget {
+class StatisticsSurface : public DrawnSurface {
 public:
     StatisticsSurface(QWidget* window, std::function<void(QPainter&)> paint);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::function<void(QPainter&)> m_paint;
 };
 
 // A label at a place given in twips, in Arial bold of the given size.

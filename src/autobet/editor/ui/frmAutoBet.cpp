@@ -14,8 +14,11 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/editor/line_bands.h"
+#include "autobet/editor/ui/action_line_panel.h"
+#include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
+#include "autobet/editor/ui/start_line_panel.h"
 #include "autobet/script_structure.h"
 #include "commands/interpreter.h"
 #include "common/file_names.h"
@@ -57,21 +60,6 @@ QPushButton* LogButton(const char* name, const char* caption, QWidget* parent, i
 
 }  // namespace
 
-AutoBetSurface::AutoBetSurface(QWidget* parent) : QWidget(parent) {
-    setObjectName("surface");
-}
-
-void AutoBetSurface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (Paint)
-        Paint(painter);
-}
-
-void AutoBetSurface::mousePressEvent(QMouseEvent*) {
-    if (Pressed)
-        Pressed();
-}
-
 frmAutoBet::frmAutoBet(Game& game, QWidget& table, StatisticsWindows& windows)
     : QDialog(&table), m_game(game), m_windows(windows) {
     setObjectName("frmAutoBet");
@@ -80,13 +68,13 @@ frmAutoBet::frmAutoBet(Game& game, QWidget& table, StatisticsWindows& windows)
     setModal(true);
     setFont(ArialFont(8.25));
     BuildMenus();
-    surface = new AutoBetSurface(this);
+    surface = new DrawnSurface(this);
+    surface->setObjectName("surface");
     FillGreyBackground(*surface);
     surface->Paint = [this](QPainter& painter) { PaintSurface(painter); };
-    surface->Pressed = [this] { CloseAutoBetDropDowns(); };
+    surface->Pressed = [this](QMouseEvent&) { CloseAutoBetDropDowns(); };
     BuildFrame();
-    BuildConditionPanel();
-    BuildActionPanel();
+    BuildLineEditors();
     LoadLineEditors();
     RouteNumericPaste();
     resize(FirstWidth, FirstHeight + menuBar->sizeHint().height());
@@ -97,6 +85,8 @@ frmAutoBet::~frmAutoBet() {
     // on losing it (closing a list, ending a drag, taking a box's text) must not reach this window,
     // which is no longer whole by then.
     DisconnectControls(*this);
+    DisconnectControls(*picCondition);
+    DisconnectControls(*picAction);
     picLoggedBets->FocusTaken = nullptr;
     picLoggedBets->FocusLost = nullptr;
     for (PhraseListBox* list : findChildren<PhraseListBox*>())
@@ -143,16 +133,16 @@ void frmAutoBet::BuildFrame() {
     });
 
     cmdStartCondition = LogButton("cmdStartCondition", "Start Co&ndition", surface, 216);
-    picStartCondition = new LinePanel("picStartCondition", surface);
+    picStartCondition = new StartLinePanel("picStartCondition", surface);
     picStartCondition->setGeometry(16, 237, 97, 21);
     cmdStartAction = LogButton("cmdStartAction", "Start Ac&tion", surface, 280);
-    picStartAction = new LinePanel("picStartAction", surface);
+    picStartAction = new StartLinePanel("picStartAction", surface);
     picStartAction->setGeometry(16, 301, 97, 21);
     cmdLogCondition = LogButton("cmdLogCondition", "Con&dition", surface, 344);
-    picCondition = new LinePanel("picCondition", surface);
+    picCondition = new ConditionLinePanel(surface);
     picCondition->setGeometry(112, 344, 513, 21);
     cmdLogAction = LogButton("cmdLogAction", "&Action", surface, 376);
-    picAction = new LinePanel("picAction", surface);
+    picAction = new ActionLinePanel(m_game, surface);
     picAction->setGeometry(112, 376, 513, 21);
     cmdLogLabel = LogButton("cmdLogLabel", "&Label", surface, 408);
     txtLabel = new QLineEdit(surface);
@@ -161,76 +151,64 @@ void frmAutoBet::BuildFrame() {
     txtLabel->setMaxLength(editor::MaxBoxLength);
     txtLabel->setGeometry(112, 408, 513, 21);
     ConnectLogButtons();
+}
 
-    lblStartCondition = new PieceLabel("lblStartCondition", picStartCondition);
-    lblStartCondition->SetFixedWidthKept(95);
-    lblStartCondition->move(2, 3);
-    picStartCondition->Lead = lblStartCondition;
-    lblStartAction = new PieceLabel("lblStartAction", picStartAction);
-    lblStartAction->SetFixedWidthKept(95);
-    lblStartAction->move(2, 3);
-    picStartAction->Lead = lblStartAction;
-    listStartCondition = new PhraseListBox("listStartCondition", surface);
-    listStartCondition->setGeometry(16, 0, 97, 16);
-    listStartAction = new PhraseListBox("listStartAction", surface);
-    listStartAction->setGeometry(16, 0, 97, 16);
-    const auto startList = [this](PhraseListBox* list, PieceLabel* label, LinePanel* panel,
-                                  void (frmAutoBet::*pick)(int32_t)) {
-        label->Pressed = [this, list, panel] { OpenMainList(list, panel); };
-        panel->Pressed = label->Pressed;
-        list->Picked = [this, pick](int32_t row) { (this->*pick)(row); };
-        list->Left = [label] { label->Highlight(false); };
+// The panels' pieces and lists come after the window's other controls, in the keyboard's order.
+void frmAutoBet::BuildLineEditors() {
+    for (LinePanel* panel :
+         std::initializer_list<LinePanel*>{picStartCondition, picStartAction, picCondition, picAction})
+        panel->CloseDropDowns = [this] { CloseAutoBetDropDowns(); };
+    picStartCondition->Build("lblStartCondition", "listStartCondition", surface);
+    picStartAction->Build("lblStartAction", "listStartAction", surface);
+    picCondition->Build(surface);
+    listFlags = new PhraseListBox("listFlags", surface);
+    listFlags->setGeometry(336, 0, 233, 16);
+    listFlags->Picked = [this](int32_t row) {
+        if (row < 0 || row >= listFlags->count())
+            return;
+        const std::string name = listFlags->item(row)->text().toStdString();
+        picAction->SetFlag(name);
+        picCondition->SetFlag(name);
+        listFlags->hide();
     };
-    startList(listStartCondition, lblStartCondition, picStartCondition, &frmAutoBet::PickStartConditionItem);
-    startList(listStartAction, lblStartAction, picStartAction, &frmAutoBet::PickStartActionItem);
-}
+    picCondition->FlagList = listFlags;
+    picAction->FlagList = listFlags;
+    picAction->Build(surface);
 
-void frmAutoBet::PickStartConditionItem(int32_t row) {
-    if (row < 0 || row >= listStartCondition->count())
-        return;
-    lblStartCondition->SetCaption(listStartCondition->item(row)->text().toStdString());
-    lblStartCondition->Tag = std::to_string(listStartCondition->item(row)->data(Qt::UserRole).toInt());
-    listStartCondition->hide();
-    if (picStartCondition->isVisible())
-        picStartCondition->setFocus();
-}
-
-void frmAutoBet::PickStartActionItem(int32_t row) {
-    if (row < 0 || row >= listStartAction->count())
-        return;
-    lblStartAction->SetCaption(listStartAction->item(row)->text().toStdString());
-    lblStartAction->Tag = std::to_string(listStartAction->item(row)->data(Qt::UserRole).toInt());
-    listStartAction->hide();
-    if (picStartAction->isVisible())
-        picStartAction->setFocus();
+    const auto width = [this](std::string_view text) {
+        return picAction->fontMetrics().horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    };
+    auto* label = new BoxEvents(txtLabel);
+    // Escape, like any key but Backspace, first drops the label's leading blanks.
+    label->EscapeIsTyped = true;
+    label->Key = [this, width](editor::BoxKey& box, int key) {
+        return editor::FilterLabelKey(box, key, picLoggedBets->width(), width);
+    };
+    label->Pressed = [this] { CloseAutoBetDropDowns(); };
 }
 
 void frmAutoBet::LoadLineEditors() {
-    listStartCondition->Fill(editor::StartConditionRows(), 0);
-    PickStartConditionItem(0);
-    lblStartCondition->show();
-    listStartAction->Fill(editor::StartActionRows(), 0);
-    PickStartActionItem(0);
-    lblStartAction->show();
-    const auto& names = m_game.State.Bets.BetName;
-    editor::LoadConditionPanel(m_condition, names);
-    editor::LoadActionPanel(m_action, names);
-    listCondition->Fill(m_condition.Conditions, m_condition.ConditionRow);
-    listCompare->Fill(m_condition.Compares, m_condition.CompareRow);
-    listAction->Fill(m_action.Actions, m_action.ActionRow);
-    // The first action's own lists, so that its item and target can be changed before any other pick.
-    listOf->Fill(m_action.Values, m_action.ValueRow);
-    listTo->Fill(m_action.Targets, m_action.TargetRow);
-    ShowConditionPanel();
-    ShowActionPanel();
+    picStartCondition->Load(editor::StartConditionRows());
+    picStartAction->Load(editor::StartActionRows());
+    picCondition->Load(m_game.State.Bets.BetName);
+    picAction->Load();
     m_game.State.Script.Store.InsertionLine = 1;
+}
+
+const editor::ConditionPanel& frmAutoBet::ConditionModel() const {
+    return picCondition->Model();
+}
+
+const editor::ActionPanel& frmAutoBet::ActionModel() const {
+    return picAction->Model();
 }
 
 void frmAutoBet::Activate() {
     GameState& state = m_game.State;
     ScriptStore& store = state.Script.Store;
     LayOut();
-    ArrangeActionPieces();
+    picAction->Arrange();
     editor::ComputeLineBands(store);
     ShowLineCount();
     RedrawLoggedBets();
@@ -330,21 +308,11 @@ void frmAutoBet::LayOut() {
         Label4->move(w + 47, Label4->y());
         lblAutoBetFilename->resize(Label4->x() - picLoggedBets->x(), lblAutoBetFilename->height());
     }
-    SizeList(listStartCondition, picStartCondition);
-    SizeList(listStartAction, picStartAction);
-    SizeList(listCondition, picCondition);
-    SizeList(listCompare, picCondition);
-    SizeList(listAction, picAction);
-    SizeList(listWhat, picCondition);
-    SizeList(listOf, picAction);
-    SizeList(listTo, picAction);
+    picStartCondition->PlaceList(picStartCondition->List);
+    picStartAction->PlaceList(picStartAction->List);
+    picCondition->PlaceLists();
+    picAction->PlaceLists();
     surface->update();
-}
-
-void frmAutoBet::SizeList(PhraseListBox* list, const LinePanel* panel) {
-    const editor::DropDownPlace place =
-        editor::PlaceAbovePanel(list->count(), list->RowHeight(), panel->y(), list->Border());
-    list->setGeometry(list->x(), place.Top, list->width(), place.Height);
 }
 
 void frmAutoBet::PaintSurface(QPainter& painter) {

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 #include <QPointF>
-#include <array>
-#include <functional>
 
 #include "autobet/editor/action_panel_model.h"
 #include "autobet/editor/condition_panel_model.h"
@@ -12,10 +10,10 @@
 #include "autobet/editor/line_clipboard.h"
 #include "autobet/editor/pending_line.h"
 #include "autobet/editor/selection.h"
+#include "kit/ui/drawn_surface.h"
 
 class QAction;
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -28,28 +26,17 @@ namespace rv {
 
 class Game;
 class StatisticsWindows;
-class FocusButton;
-class LinePanel;
+class ActionLinePanel;
+class ConditionLinePanel;
 class PhraseListBox;
-class PieceLabel;
 class ScriptView;
-
-// The surface under the menu bar that holds the window's controls and paints its frames.
-class AutoBetSurface : public QWidget {
-public:
-    explicit AutoBetSurface(QWidget* parent);
-    std::function<void(QPainter&)> Paint;
-    std::function<void()> Pressed;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-};
+class StartLinePanel;
 
 // The Auto-Bet window, in which the player builds the script: the script view with its scroll bar,
-// the Active box, and the four line editors (start condition, start action, condition, action)
-// whose pieces are phrases picked from drop-down lists and small boxes typed into. It is made once
-// and afterwards only hidden and shown again, so its lists and the player's picks last the run.
+// the Active box, the four line editors (start condition, start action, condition, action), each
+// a panel of its own whose pieces are phrases picked from drop-down lists and small boxes typed
+// into, and the label box. It is made once and afterwards only hidden and shown again, so its
+// lists and the player's picks last the run.
 class frmAutoBet : public QDialog {
     Q_OBJECT
 public:
@@ -92,7 +79,7 @@ public:
     QMenu* mnuStatistics;
     QAction* mnuHelp;
 
-    AutoBetSurface* surface;
+    DrawnSurface* surface;  // under the menu bar: holds the controls and paints their frames
     QCheckBox* chkAutoBetsActivated;
     QLabel* lblNumAutoBetLines;
     QLabel* lblNumLinesSelected;
@@ -101,80 +88,22 @@ public:
     ScriptView* picLoggedBets;
     QScrollBar* VScroll1;
     QPushButton* cmdStartCondition;
-    LinePanel* picStartCondition;
-    PieceLabel* lblStartCondition;
+    StartLinePanel* picStartCondition;
     QPushButton* cmdStartAction;
-    LinePanel* picStartAction;
-    PieceLabel* lblStartAction;
+    StartLinePanel* picStartAction;
     QPushButton* cmdLogCondition;
-    LinePanel* picCondition;
+    ConditionLinePanel* picCondition;
     QPushButton* cmdLogAction;
-    LinePanel* picAction;
+    ActionLinePanel* picAction;
     QPushButton* cmdLogLabel;
     QLineEdit* txtLabel;
-
-    // The condition panel's pieces.
-    PieceLabel* lblCondition;
-    QLineEdit* txtConditionStackNum;
-    PieceLabel* lblDescribeRolls;
-    PieceLabel* lblWhat;
-    QLineEdit* txtConditionAmount;
-    PieceLabel* lblCompare;
-    QLineEdit* txtCompareStackNum;
-    PieceLabel* lblDescribeTxtNumTimes;
-    QLineEdit* txtConditionFlag;
-    QLineEdit* txtConditionName;
-    PieceLabel* lblConditionTF;
-    FocusButton* cmdlblWhat;
-    FocusButton* cmdlblCompare;
-    FocusButton* cmdlblConditionTF;
-
-    // The action panel's pieces.
-    PieceLabel* lblAction;
-    PieceLabel* lblLabel;
-    QLineEdit* txtActionFlag;
-    PieceLabel* lblActionTF;
-    QLineEdit* txtActionAmount;
-    PieceLabel* lblOperator;
-    PieceLabel* lblOf;
-    QLineEdit* txtActionOfStackNum;
-    PieceLabel* lblOn;
-    QLineEdit* txtActionName;
-    PieceLabel* lblTo;
-    QLineEdit* txtActionToStackNum;
-    FocusButton* cmdlblOf;
-    FocusButton* cmdlblTo;
-    FocusButton* cmdlblActionTF;
-    FocusButton* cmdlblLabels;
-
-    // The underlines of the boxes, Line1 .. Line8.
-    std::array<QFrame*, 9> Line{};
-
-    PhraseListBox* listStartCondition;
-    PhraseListBox* listStartAction;
-    PhraseListBox* listCondition;
-    PhraseListBox* listWhat;
+    // The flag list, which the flag boxes of the condition and the action panels share.
     PhraseListBox* listFlags;
-    PhraseListBox* listCompare;
-    PhraseListBox* listAction;
-    PhraseListBox* listOf;
-    PhraseListBox* listTo;
-    PhraseListBox* listLabels;
 
     const ScriptViewState& ViewState() const { return m_view; }
     bool TrashLidOpen() const { return m_trashLidOpen; }
-    const editor::ConditionPanel& ConditionModel() const { return m_condition; }
-    const editor::ActionPanel& ActionModel() const { return m_action; }
-
-    // The picks as the lists make them (a row of the list), for the keyboard and the mouse alike.
-    void PickStartConditionItem(int32_t row);
-    void PickStartActionItem(int32_t row);
-    void PickConditionItem(int32_t row);
-    void PickCompareItem(int32_t row);
-    void PickWhatItem(int32_t row);
-    void PickActionItem(int32_t row);
-    void PickOfItem(int32_t row);
-    void PickToItem(int32_t row);
+    const editor::ConditionPanel& ConditionModel() const;
+    const editor::ActionPanel& ActionModel() const;
 
     void CloseAutoBetDropDowns();
     void HideDropDownLists();
@@ -190,8 +119,7 @@ protected:
 private:
     void BuildMenus();
     void BuildFrame();
-    void BuildConditionPanel();
-    void BuildActionPanel();
+    void BuildLineEditors();
     void LoadLineEditors();
     void LayOut();
     void PaintSurface(QPainter& painter);
@@ -248,8 +176,8 @@ private:
     void ReleaseLog(QPushButton* button, QPoint at);
     void MarkPieces(const std::vector<std::string>& names);
     void RestorePieces(const std::vector<std::string>& names);
+    void ResetPieceColors();
     void GiveUpPendingLine();
-    PanelPiece Piece(QWidget* widget) const;
     void ShowLineCount();
 
     // The file commands.
@@ -260,25 +188,8 @@ private:
     bool SaveScriptAs();
     void ScriptReplaced();
 
-    // The panels drawn from their models.
-    void ShowConditionPanel();
-    void ShowActionPanel();
-    void ArrangeConditionPieces();
-    void ArrangeActionPieces();
-    void ResetPieceColors();
-    void OpenSecondaryList(PhraseListBox* list, PieceLabel* label, LinePanel* panel, FocusButton* button);
-    void OpenMainList(PhraseListBox* list, LinePanel* panel);
-    void OpenFlagList(QLineEdit* box, LinePanel* panel);
-    void OpenLabelList();
-    void SizeList(PhraseListBox* list, const LinePanel* panel);
-    void ConnectConditionBoxes();
-    void ConnectActionBoxes();
-
     Game& m_game;
     StatisticsWindows& m_windows;  // the table window's, shown modally from the Statistics menu
-    editor::ConditionPanel m_condition;
-    editor::ActionPanel m_action;
-    bool m_syncing = false;
     ScriptViewState m_view;
     FindState m_find;
     LineClipboard m_clip;

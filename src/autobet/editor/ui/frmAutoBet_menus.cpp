@@ -15,7 +15,9 @@
 #include "autobet/editor/copy_to.h"
 #include "autobet/editor/line_bands.h"
 #include "autobet/editor/paste.h"
+#include "autobet/editor/ui/action_line_panel.h"
 #include "autobet/editor/ui/application_clipboard.h"
+#include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
 #include "autobet/script_structure.h"
@@ -309,7 +311,7 @@ void frmAutoBet::PasteIntoBox(QLineEdit& box) {
     // A number box takes what its keys would let in; the rest is refused and the box keeps its text.
     NumericBoxRules rules = StackNumberRules(box.maxLength());
     if (*numeric == NumericBox::ActionAmount)
-        rules = AmountRules(editor::ActionAmountTakesMinus(m_action));
+        rules = AmountRules(editor::ActionAmountTakesMinus(picAction->Model()));
     else if (*numeric == NumericBox::ConditionAmount)
         rules = AmountRules(true);
     const std::optional<std::string> text =
@@ -322,8 +324,9 @@ void frmAutoBet::PasteIntoBox(QLineEdit& box) {
 }
 
 void frmAutoBet::RouteNumericPaste() {
-    for (QLineEdit* box : {txtConditionStackNum, txtCompareStackNum, txtActionOfStackNum, txtActionToStackNum,
-                           txtActionAmount, txtConditionAmount}) {
+    for (QLineEdit* box : {picCondition->txtConditionStackNum, picCondition->txtCompareStackNum,
+                           picAction->txtActionOfStackNum, picAction->txtActionToStackNum,
+                           picAction->txtActionAmount, picCondition->txtConditionAmount}) {
         new NumberBoxPaste(box, [this, box] { PasteIntoBox(*box); });
     }
 }

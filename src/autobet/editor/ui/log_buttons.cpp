@@ -5,9 +5,12 @@
 #include <QPushButton>
 
 #include "autobet/editor/line_bands.h"
+#include "autobet/editor/ui/action_line_panel.h"
+#include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
+#include "autobet/editor/ui/start_line_panel.h"
 #include "game/game.h"
 
 namespace rv {
@@ -61,60 +64,15 @@ void frmAutoBet::ConnectLogButtons() {
     }
 }
 
-PanelPiece frmAutoBet::Piece(QWidget* widget) const {
-    PanelPiece piece;
-    piece.Visible = widget->isVisibleTo(this);
-    if (auto* label = qobject_cast<PieceLabel*>(widget)) {
-        piece.Text = label->text().toStdString();
-        piece.Tag = label->Tag;
-    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        piece.Text = box->text().toStdString();
-    }
-    return piece;
-}
-
 LogOutcome frmAutoBet::BuildLogLine(QPushButton* button) {
     if (button == cmdStartCondition)
-        return BuildStartConditionLine(Piece(lblStartCondition));
+        return BuildStartConditionLine(PieceOf(picStartCondition->Lead));
     if (button == cmdStartAction)
-        return BuildStartActionLine(Piece(lblStartAction));
-    if (button == cmdLogCondition) {
-        ConditionPanelPieces panel{
-            .lblCondition = Piece(lblCondition),
-            .lblWhat = Piece(lblWhat),
-            .txtConditionFlag = Piece(txtConditionFlag),
-            .txtConditionName = Piece(txtConditionName),
-            .lblConditionTF = Piece(lblConditionTF),
-            .txtConditionStackNum = Piece(txtConditionStackNum),
-            .txtConditionAmount = Piece(txtConditionAmount),
-            .lblDescribeTxtNumTimes = Piece(lblDescribeTxtNumTimes),
-            .lblCompare = Piece(lblCompare),
-            .txtCompareStackNum = Piece(txtCompareStackNum),
-            .lblDescribeRolls = Piece(lblDescribeRolls),
-            .CurrentConditionCode = m_condition.CurrentConditionCode,
-        };
-        return BuildConditionLine(m_game.Session, panel);
-    }
-    if (button == cmdLogAction) {
-        ActionPanelPieces panel{
-            .lblAction = Piece(lblAction),
-            .txtActionFlag = Piece(txtActionFlag),
-            .txtActionName = Piece(txtActionName),
-            .lblLabel = Piece(lblLabel),
-            .txtActionAmount = Piece(txtActionAmount),
-            .lblOperator = Piece(lblOperator),
-            .lblOf = Piece(lblOf),
-            .txtActionOfStackNum = Piece(txtActionOfStackNum),
-            .lblOn = Piece(lblOn),
-            .lblTo = Piece(lblTo),
-            .txtActionToStackNum = Piece(txtActionToStackNum),
-            .lblActionTF = Piece(lblActionTF),
-            .CurrentActionCode = m_action.CurrentActionCode,
-            // The label list holds every label of the script, also while it is not open.
-            .LabelListEmpty = m_action.Labels.empty(),
-        };
-        return BuildActionLine(m_game.Session, panel);
-    }
+        return BuildStartActionLine(PieceOf(picStartAction->Lead));
+    if (button == cmdLogCondition)
+        return BuildConditionLine(m_game.Session, picCondition->Pieces());
+    if (button == cmdLogAction)
+        return BuildActionLine(m_game.Session, picAction->Pieces());
     const QFontMetrics metrics(picAction->font());
     LabelBoxPieces box{
         .Text = txtLabel->text().toStdString(),
@@ -186,6 +144,13 @@ void frmAutoBet::RestorePieces(const std::vector<std::string>& names) {
             label->Highlight(false);
         }
     }
+}
+
+void frmAutoBet::ResetPieceColors() {
+    for (PieceLabel* label : findChildren<PieceLabel*>())
+        label->Highlight(false);
+    SetAmountColor(picCondition->txtConditionAmount);
+    SetAmountColor(picAction->txtActionAmount);
 }
 
 void frmAutoBet::GiveUpPendingLine() {

@@ -170,6 +170,55 @@ void LinePanel::focusOutEvent(QFocusEvent* event) {
         Lead->Highlight(false);
 }
 
+void LinePanel::PlaceList(PhraseListBox* list) const {
+    const editor::DropDownPlace place =
+        editor::PlaceAbovePanel(list->count(), list->RowHeight(), y(), list->Border());
+    list->setGeometry(list->x(), place.Top, list->width(), place.Height);
+}
+
+void LinePanel::OpenLeadList(PhraseListBox* list) {
+    if (list->isVisible()) {
+        setFocus();
+        return;
+    }
+    CloseDropDowns();
+    PlaceList(list);
+    list->show();
+    list->raise();
+    list->setFocus();
+    Lead->Highlight(true);
+}
+
+void LinePanel::OpenPieceList(PhraseListBox* list, PieceLabel* label, FocusButton* button) {
+    if (list->isVisible()) {
+        button->setFocus();
+        return;
+    }
+    CloseDropDowns();
+    PlaceList(list);
+    list->move(x() + label->x(), list->y());
+    list->show();
+    list->raise();
+    list->setFocus();
+    label->Highlight(true);
+}
+
+void LinePanel::OpenFlagList(QLineEdit* box) {
+    if (FlagList->isVisible()) {
+        FlagList->hide();
+        return;
+    }
+    CloseDropDowns();
+    if (FlagList->count() == 0)
+        return;
+    const editor::DropDownPlace place =
+        editor::PlaceAbovePanel(FlagList->count(), FlagList->RowHeight(), y(), FlagList->Border());
+    FlagList->setGeometry(x() + box->x(), place.Top - 1, FlagList->width(), place.Height);
+    setTabOrder(box, FlagList);
+    FlagList->show();
+    FlagList->raise();
+}
+
 void LinePanel::keyPressEvent(QKeyEvent* event) {
     // Only a key typed in the panel itself opens its list: one that a box of the panel left alone
     // (Escape, Enter) goes on to the window, which does nothing with it.
@@ -230,6 +279,18 @@ bool BoxEvents::eventFilter(QObject*, QEvent* event) {
         default:
             return false;
     }
+}
+
+PanelPiece PieceOf(const QWidget* widget) {
+    PanelPiece piece;
+    piece.Visible = widget->isVisibleTo(widget->window());
+    if (auto* label = qobject_cast<const PieceLabel*>(widget)) {
+        piece.Text = label->text().toStdString();
+        piece.Tag = label->Tag;
+    } else if (auto* box = qobject_cast<const QLineEdit*>(widget)) {
+        piece.Text = box->text().toStdString();
+    }
+    return piece;
 }
 
 QLineEdit* InLineBox(const char* name, QWidget* panel, int width, int maxLength) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "autobet/editor/field_filters.h"
+#include "autobet/editor/pending_line.h"
 #include "autobet/editor/phrase_lists.h"
 
 namespace rv {
@@ -76,13 +77,28 @@ private:
 };
 
 // A panel of a line editor: its leading label shows the focus colours while the panel has the
-// focus, and a typed key opens the leading label's list.
+// focus, and a typed key opens the leading label's list. Its lists stand on the window's surface
+// and open upward above it.
 class LinePanel : public QWidget {
     Q_OBJECT
 public:
     LinePanel(const char* name, QWidget* parent);
     PieceLabel* Lead = nullptr;
     std::function<void()> Pressed;
+    // Closes every open list of the window and gives up a pending line; the window sets it.
+    std::function<void()> CloseDropDowns;
+    // The flag list, one for the window, which the flag boxes of two panels open.
+    PhraseListBox* FlagList = nullptr;
+
+    // Places a list of the panel above it, all its rows shown.
+    void PlaceList(PhraseListBox* list) const;
+    // Opens the lead label's list, or gives the panel the focus back while the list is open.
+    void OpenLeadList(PhraseListBox* list);
+    // Opens a piece's list above the piece, or gives the piece's focus button the focus while the
+    // list is open.
+    void OpenPieceList(PhraseListBox* list, PieceLabel* label, FocusButton* button);
+    // Opens the flag list above a flag box of the panel, or closes it while it is open.
+    void OpenFlagList(QLineEdit* box);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -114,6 +130,9 @@ protected:
 private:
     QLineEdit* m_box;
 };
+
+// What a piece of a panel shows, as the line built from the panel reads it.
+PanelPiece PieceOf(const QWidget* widget);
 
 // The in-line boxes and underlines of the condition and action panels.
 QLineEdit* InLineBox(const char* name, QWidget* panel, int width, int maxLength);

@@ -7,9 +7,12 @@
 
 #include "autobet/editor/line_bands.h"
 #include "autobet/editor/reload_line.h"
+#include "autobet/editor/ui/action_line_panel.h"
+#include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
+#include "autobet/editor/ui/start_line_panel.h"
 #include "game/game.h"
 
 namespace rv {
@@ -79,14 +82,7 @@ void frmAutoBet::ShowScriptLabelsAndFlags() {
             names.push_back(flag.Name);
         listFlags->FillNames(names, -1);
     }
-    m_action.Labels = store.Labels;
-    if (!store.CurrentLabel.empty()) {
-        for (size_t i = 0; i < store.Labels.size(); ++i) {
-            if (store.Labels[i] == store.CurrentLabel)
-                editor::PickLabel(m_action, static_cast<int32_t>(i));
-        }
-    }
-    ShowActionPanel();
+    picAction->ShowLabels(store.Labels, store.CurrentLabel);
 }
 
 void frmAutoBet::ViewClicked(ViewClickOutcome outcome) {
@@ -110,33 +106,25 @@ void frmAutoBet::ViewDoubleClicked() {
     if (store.InsertionLine > store.ScriptLineCount())
         return;
     const editor::ReloadedLine reloaded =
-        editor::ReloadLine(store.Line(store.InsertionLine), m_condition, m_action, m_game.State.Bets.BetName);
+        editor::ReloadLine(store.Line(store.InsertionLine), picCondition->Model(), picAction->Model(),
+                           m_game.State.Bets.BetName);
     using Into = editor::ReloadedLine::Into;
     switch (reloaded.Panel) {
         case Into::StartCondition:
             if (reloaded.StartRow)
-                PickStartConditionItem(*reloaded.StartRow);
+                picStartCondition->Pick(*reloaded.StartRow);
             break;
         case Into::StartAction:
             if (reloaded.StartRow)
-                PickStartActionItem(*reloaded.StartRow);
+                picStartAction->Pick(*reloaded.StartRow);
             break;
         case Into::Condition:
-            listCondition->setCurrentRow(m_condition.ConditionRow);
-            listWhat->Fill(m_condition.Verbs, m_condition.VerbRow);
-            listCompare->setCurrentRow(m_condition.CompareRow);
-            SizeList(listWhat, picCondition);
-            ShowConditionPanel();
+            picCondition->ShowReloaded();
             break;
         case Into::Action:
-            if (m_action.IsShown(editor::ActionPiece::Label))
-                store.CurrentLabel = m_action.Label.Tag;
-            listAction->setCurrentRow(m_action.ActionRow);
-            listOf->Fill(m_action.Values, m_action.ValueRow);
-            listTo->Fill(m_action.Targets, m_action.TargetRow);
-            SizeList(listOf, picAction);
-            SizeList(listTo, picAction);
-            ShowActionPanel();
+            if (picAction->Model().IsShown(editor::ActionPiece::Label))
+                store.CurrentLabel = picAction->Model().Label.Tag;
+            picAction->ShowReloaded();
             break;
         case Into::LabelBox:
             txtLabel->setText(QString::fromStdString(reloaded.LabelText));

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "autobet/editor/ui/action_line_panel.h"
+#include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
@@ -288,8 +290,8 @@ TEST_F(AutoBetEditing, ADoubleClickLoadsTheLineAtTheMarkIntoTheEditors) {
     DoubleClickRow(0);
     EXPECT_EQ(window->txtLabel->text(), "'one");
     DoubleClickRow(1);
-    EXPECT_EQ(window->lblCondition->text(), "All flags");
-    EXPECT_EQ(window->lblConditionTF->text(), "are False");
+    EXPECT_EQ(window->picCondition->lblCondition->text(), "All flags");
+    EXPECT_EQ(window->picCondition->lblConditionTF->text(), "are False");
     EXPECT_EQ(window->focusWidget(), window->picLoggedBets);
     // The empty row after the last line loads nothing.
     window->txtLabel->clear();
@@ -352,13 +354,13 @@ TEST_F(AutoBetEditing, ALabelJustLoggedIsTheOneToGoTo) {
     window->txtLabel->setText("Start");
     QTest::mouseClick(window->cmdLogLabel, Qt::LeftButton);
     ClickRow(0);
-    QTest::mouseClick(window->lblAction, Qt::LeftButton);
-    for (int row = 0; row < window->listAction->count(); ++row) {
-        if (window->listAction->item(row)->data(Qt::UserRole).toInt() == 117)  // "Go to"
-            window->listAction->setCurrentRow(row);
+    QTest::mouseClick(window->picAction->lblAction, Qt::LeftButton);
+    for (int row = 0; row < window->picAction->listAction->count(); ++row) {
+        if (window->picAction->listAction->item(row)->data(Qt::UserRole).toInt() == 117)  // "Go to"
+            window->picAction->listAction->setCurrentRow(row);
     }
-    QTest::keyClick(window->listAction, Qt::Key_Return);
-    EXPECT_EQ(window->lblLabel->text(), "\"Start\"");
+    QTest::keyClick(window->picAction->listAction, Qt::Key_Return);
+    EXPECT_EQ(window->picAction->lblLabel->text(), "\"Start\"");
     QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
     EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
     ClickRow(1);

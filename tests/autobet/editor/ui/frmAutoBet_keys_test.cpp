@@ -17,6 +17,8 @@
 #include <QTest>
 
 #include "auto_bet_window_fixture.h"
+#include "autobet/editor/ui/action_line_panel.h"
+#include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
@@ -51,18 +53,18 @@ struct AutoBetWindowKeys : ::testing::Test {
 TEST_F(AutoBetWindowKeys, EscapeNeitherClosesTheWindowNorAnOpenList) {
     Open();
     // An open list: Escape picks nothing and the list stays open.
-    QTest::mouseClick(window->lblCondition, Qt::LeftButton);
-    ASSERT_TRUE(window->listCondition->hasFocus());
-    const std::string condition = window->lblCondition->Tag;
-    window->listCondition->setCurrentRow(5);
-    QTest::keyClick(window->listCondition, Qt::Key_Escape);
+    QTest::mouseClick(window->picCondition->lblCondition, Qt::LeftButton);
+    ASSERT_TRUE(window->picCondition->listCondition->hasFocus());
+    const std::string condition = window->picCondition->lblCondition->Tag;
+    window->picCondition->listCondition->setCurrentRow(5);
+    QTest::keyClick(window->picCondition->listCondition, Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->listCondition->isVisible());
-    EXPECT_EQ(window->lblCondition->Tag, condition);
+    EXPECT_TRUE(window->picCondition->listCondition->isVisible());
+    EXPECT_EQ(window->picCondition->lblCondition->Tag, condition);
 
     // A text box keeps its text, a Log button and the Active box stay as they were.
     window->txtLabel->setText("Start");
-    QWidget* const focused[] = {window->txtLabel, window->txtActionAmount, window->cmdLogAction,
+    QWidget* const focused[] = {window->txtLabel, window->picAction->txtActionAmount, window->cmdLogAction,
                                 window->chkAutoBetsActivated};
     for (QWidget* control : focused) {
         control->setFocus();
@@ -72,13 +74,13 @@ TEST_F(AutoBetWindowKeys, EscapeNeitherClosesTheWindowNorAnOpenList) {
         EXPECT_TRUE(control->hasFocus()) << control->objectName().toStdString();
     }
     // Nor does Enter in a box open the panel's list.
-    window->txtActionAmount->setFocus();
-    QTest::keyClick(window->txtActionAmount, Qt::Key_Return);
-    EXPECT_TRUE(window->txtActionAmount->hasFocus());
+    window->picAction->txtActionAmount->setFocus();
+    QTest::keyClick(window->picAction->txtActionAmount, Qt::Key_Return);
+    EXPECT_TRUE(window->picAction->txtActionAmount->hasFocus());
     EXPECT_EQ(window->txtLabel->text(), "Start");
-    EXPECT_EQ(window->txtActionAmount->text(), "0");
+    EXPECT_EQ(window->picAction->txtActionAmount->text(), "0");
     EXPECT_FALSE(window->chkAutoBetsActivated->isChecked());
-    EXPECT_FALSE(window->listAction->isVisible());
+    EXPECT_FALSE(window->picAction->listAction->isVisible());
     EXPECT_FALSE(LinePending());
     EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
 }
@@ -107,47 +109,47 @@ TEST_F(AutoBetWindowKeys, EscapeInTheLabelBoxDropsTheBlanksItsTextBeginsWith) {
 
 TEST_F(AutoBetWindowKeys, AClickOnAPanelsBlankPartClosesTheListsAndGivesUpThePendingLine) {
     Open();
-    for (LinePanel* panel : {window->picCondition, window->picAction}) {
+    for (LinePanel* panel : std::initializer_list<LinePanel*>{window->picCondition, window->picAction}) {
         const QPoint blank(panel->width() - 4, panel->height() / 2);
         ASSERT_EQ(panel->childAt(blank), nullptr);
         // An open list closes, and no other opens.
-        QTest::mouseClick(window->lblWhat, Qt::LeftButton);
-        ASSERT_TRUE(window->listWhat->isVisible());
+        QTest::mouseClick(window->picCondition->lblWhat, Qt::LeftButton);
+        ASSERT_TRUE(window->picCondition->listWhat->isVisible());
         QTest::mouseClick(panel, Qt::LeftButton, {}, blank);
-        EXPECT_FALSE(window->listWhat->isVisible()) << panel->objectName().toStdString();
-        EXPECT_FALSE(window->listCondition->isVisible()) << panel->objectName().toStdString();
-        EXPECT_FALSE(window->listAction->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->picCondition->listWhat->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->picCondition->listCondition->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->picAction->listAction->isVisible()) << panel->objectName().toStdString();
         // A pending line is given up.
         QTest::mouseClick(window->cmdLogCondition, Qt::LeftButton);
         ASSERT_TRUE(LinePending());
         QTest::mouseClick(panel, Qt::LeftButton, {}, blank);
         EXPECT_FALSE(LinePending()) << panel->objectName().toStdString();
-        EXPECT_FALSE(window->listCondition->isVisible()) << panel->objectName().toStdString();
-        EXPECT_FALSE(window->listAction->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->picCondition->listCondition->isVisible()) << panel->objectName().toStdString();
+        EXPECT_FALSE(window->picAction->listAction->isVisible()) << panel->objectName().toStdString();
     }
     // A typed key still opens the panel's list.
     window->picAction->setFocus();
     QTest::keyClick(window->picAction, Qt::Key_B);
-    EXPECT_TRUE(window->listAction->isVisible());
+    EXPECT_TRUE(window->picAction->listAction->isVisible());
     EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
 }
 
 TEST_F(AutoBetWindowKeys, ANewlyLoggedFlagFillsBothFlagBoxes) {
     Open();
-    Pick(window->lblAction, window->listAction, 77);  // Set flag
-    ASSERT_TRUE(window->txtActionFlag->isVisible());
-    QTest::mouseClick(window->txtActionFlag, Qt::LeftButton);
-    QTest::keyClicks(window->txtActionFlag, "F1");
+    Pick(window->picAction->lblAction, window->picAction->listAction, 77);  // Set flag
+    ASSERT_TRUE(window->picAction->txtActionFlag->isVisible());
+    QTest::mouseClick(window->picAction->txtActionFlag, Qt::LeftButton);
+    QTest::keyClicks(window->picAction->txtActionFlag, "F1");
     QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
     QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 8));
     ASSERT_EQ(t.State.Script.Store.ScriptLineCount(), 1);
     EXPECT_EQ(window->listFlags->count(), 1);
     EXPECT_EQ(window->listFlags->currentRow(), 0);
 
-    Pick(window->lblCondition, window->listCondition, 1500);  // Flag
-    ASSERT_TRUE(window->txtConditionFlag->isVisible());
-    EXPECT_EQ(window->txtConditionFlag->text(), "F1");
-    EXPECT_EQ(window->txtActionFlag->text(), "F1");
+    Pick(window->picCondition->lblCondition, window->picCondition->listCondition, 1500);  // Flag
+    ASSERT_TRUE(window->picCondition->txtConditionFlag->isVisible());
+    EXPECT_EQ(window->picCondition->txtConditionFlag->text(), "F1");
+    EXPECT_EQ(window->picAction->txtActionFlag->text(), "F1");
     // The condition logs with the flag as it shows.
     QTest::mouseClick(window->cmdLogCondition, Qt::LeftButton);
     QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 24));
@@ -157,10 +159,10 @@ TEST_F(AutoBetWindowKeys, ANewlyLoggedFlagFillsBothFlagBoxes) {
 
 TEST_F(AutoBetWindowKeys, AnOpenListShowsEveryRowWithoutAScrollBar) {
     Open();
-    Pick(window->lblCondition, window->listCondition, 1400);  // Bankroll
-    ASSERT_EQ(window->lblWhat->text(), "is equal to $");
-    QTest::mouseClick(window->lblWhat, Qt::LeftButton);
-    PhraseListBox* list = window->listWhat;
+    Pick(window->picCondition->lblCondition, window->picCondition->listCondition, 1400);  // Bankroll
+    ASSERT_EQ(window->picCondition->lblWhat->text(), "is equal to $");
+    QTest::mouseClick(window->picCondition->lblWhat, Qt::LeftButton);
+    PhraseListBox* list = window->picCondition->listWhat;
     ASSERT_TRUE(list->isVisible());
     ASSERT_GT(list->count(), 2);
     EXPECT_FALSE(list->verticalScrollBar()->isVisible());
@@ -187,14 +189,14 @@ bool ShowsInk(QLineEdit* box, QColor ink) {
 
 TEST_F(AutoBetWindowKeys, TheAmountBoxKeepsItsColourWhileItCountsRolls) {
     Open();
-    Pick(window->lblCondition, window->listCondition, 2002);  // Number 2 (1-1)
-    Pick(window->lblWhat, window->listWhat, 9);               // has rolled in the last
-    QLineEdit* amount = window->txtConditionAmount;
+    Pick(window->picCondition->lblCondition, window->picCondition->listCondition, 2002);  // Number 2 (1-1)
+    Pick(window->picCondition->lblWhat, window->picCondition->listWhat, 9);  // has rolled in the last
+    QLineEdit* amount = window->picCondition->txtConditionAmount;
     QTest::mouseClick(amount, Qt::LeftButton);
     amount->selectAll();
     QTest::keyClicks(amount, "-3");
     EXPECT_EQ(amount->text(), "-3");
-    EXPECT_EQ(window->lblDescribeTxtNumTimes->text(), "rolls");
+    EXPECT_EQ(window->picCondition->lblDescribeTxtNumTimes->text(), "rolls");
     EXPECT_FALSE(ShowsInk(amount, Qt::red));
     amount->selectAll();
     QTest::keyClicks(amount, "5");
@@ -204,7 +206,7 @@ TEST_F(AutoBetWindowKeys, TheAmountBoxKeepsItsColourWhileItCountsRolls) {
     QTest::mouseClick(window->picCondition, Qt::LeftButton, {}, QPoint(window->picCondition->width() - 4, 8));
     EXPECT_FALSE(ShowsInk(amount, Qt::blue));
     // Counting times again, the box follows the sign.
-    Pick(window->lblWhat, window->listWhat, 6);  // has rolled more than
+    Pick(window->picCondition->lblWhat, window->picCondition->listWhat, 6);  // has rolled more than
     QTest::mouseClick(amount, Qt::LeftButton);
     amount->selectAll();
     QTest::keyClicks(amount, "-2");

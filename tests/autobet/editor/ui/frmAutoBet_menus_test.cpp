@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "autobet/editor/ui/action_line_panel.h"
 #include "autobet/editor/ui/auto_bet_window_fixture.h"
+#include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
@@ -225,11 +227,11 @@ TEST_F(AutoBetMenus, PastedLinesBringTheirLabelAndFlagIntoTheLists) {
     Store().FlagTable.clear();
     Run(window->mnuPaste);
     EXPECT_EQ(Displayed().size(), 2u);
-    EXPECT_EQ(window->lblLabel->text(), "\"Hot\"");
+    EXPECT_EQ(window->picAction->lblLabel->text(), "\"Hot\"");
     ASSERT_EQ(window->listFlags->count(), 1);
     EXPECT_EQ(window->listFlags->item(0)->text(), "Streak");
-    EXPECT_EQ(window->txtActionFlag->text(), "Streak");
-    EXPECT_EQ(window->txtConditionFlag->text(), "Streak");
+    EXPECT_EQ(window->picAction->txtActionFlag->text(), "Streak");
+    EXPECT_EQ(window->picCondition->txtConditionFlag->text(), "Streak");
 }
 
 TEST_F(AutoBetMenus, ANumberPastedIntoABoxObeysTheBox) {
@@ -245,7 +247,8 @@ TEST_F(AutoBetMenus, ANumberPastedIntoABoxObeysTheBox) {
         }
         FAIL() << "no entry " << code;
     };
-    pick(window->lblCondition, window->listCondition, 1600);  // Chip-Stack #: two digits
+    pick(window->picCondition->lblCondition, window->picCondition->listCondition,
+         1600);  // Chip-Stack #: two digits
     struct Case {
         QLineEdit* Box;
         const char* Clipboard;
@@ -253,15 +256,16 @@ TEST_F(AutoBetMenus, ANumberPastedIntoABoxObeysTheBox) {
         const char* After;
     };
     const std::vector<Case> cases = {
-        {window->txtActionAmount, "-12.5 dollars", "5", "-12.5"},
-        {window->txtActionAmount, "bets", "5", "0"},
-        {window->txtActionAmount, "  3.25", "5", "3.25"},
-        {window->txtActionAmount, "1.23456", "5", "5"},          // a fifth decimal is refused
-        {window->txtActionAmount, "123456789012345", "5", "5"},  // fifteen whole digits are refused
-        {window->txtConditionStackNum, "-7", "1", "7"},
-        {window->txtConditionStackNum, "3.5", "1", "1"},  // a stack number has no fraction
-        {window->txtConditionStackNum, "123", "1", "1"},  // nor three digits
-        {window->txtLabel, "Start", "", "Start"},         // other boxes take the text as it is
+        {window->picAction->txtActionAmount, "-12.5 dollars", "5", "-12.5"},
+        {window->picAction->txtActionAmount, "bets", "5", "0"},
+        {window->picAction->txtActionAmount, "  3.25", "5", "3.25"},
+        {window->picAction->txtActionAmount, "1.23456", "5", "5"},  // a fifth decimal is refused
+        {window->picAction->txtActionAmount, "123456789012345", "5",
+         "5"},  // fifteen whole digits are refused
+        {window->picCondition->txtConditionStackNum, "-7", "1", "7"},
+        {window->picCondition->txtConditionStackNum, "3.5", "1", "1"},  // a stack number has no fraction
+        {window->picCondition->txtConditionStackNum, "123", "1", "1"},  // nor three digits
+        {window->txtLabel, "Start", "", "Start"},                       // other boxes take the text as it is
     };
     for (const Case& c : cases) {
         Focus(c.Box);
@@ -272,24 +276,24 @@ TEST_F(AutoBetMenus, ANumberPastedIntoABoxObeysTheBox) {
             << c.Box->objectName().toStdString() << " " << c.Clipboard;
     }
     // The box's own keys paste the same way, and its change handling follows.
-    Focus(window->txtConditionStackNum);
+    Focus(window->picCondition->txtConditionStackNum);
     QApplication::clipboard()->setText("12 stacks");
-    QTest::keyClick(window->txtConditionStackNum, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(window->txtConditionStackNum->text(), "12");
+    QTest::keyClick(window->picCondition->txtConditionStackNum, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->picCondition->txtConditionStackNum->text(), "12");
     EXPECT_EQ(window->ConditionModel().StackNumberText, "12");
     // So does the Paste of the box's own context menu.
     QApplication::clipboard()->setText("4 stacks");
     QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(2, 2),
-                            window->txtConditionStackNum->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(window->txtConditionStackNum, &press);
-    auto* menu = window->txtConditionStackNum->findChild<QMenu*>();
+                            window->picCondition->txtConditionStackNum->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(window->picCondition->txtConditionStackNum, &press);
+    auto* menu = window->picCondition->txtConditionStackNum->findChild<QMenu*>();
     ASSERT_NE(menu, nullptr);
     for (QAction* item : menu->actions()) {
         if (item->text().startsWith("&Paste"))
             item->trigger();
     }
     menu->close();
-    EXPECT_EQ(window->txtConditionStackNum->text(), "4");
+    EXPECT_EQ(window->picCondition->txtConditionStackNum->text(), "4");
 }
 
 TEST_F(AutoBetMenus, FindAsksFindsFromTheNextLineAndWraps) {

@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/editor/ui/action_line_panel.h"
 #include "autobet/editor/ui/auto_bet_window_fixture.h"
+#include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
@@ -103,15 +105,15 @@ TEST_F(StrategyFixture, AStrategyBuiltInTheWindowSavedReopenedChangedAndPlayed) 
     // Built through the panels and the Log buttons: each way of placing a line once.
     QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);  // "When . . ." is the first pick
     ClickRow(0);
-    Pick(window->lblCondition, window->listCondition, PassLine);
-    Pick(window->lblWhat, window->listWhat, 1);  // "has won", "each" "time"
+    Pick(window->picCondition->lblCondition, window->picCondition->listCondition, PassLine);
+    Pick(window->picCondition->lblWhat, window->picCondition->listWhat, 1);  // "has won", "each" "time"
     QTest::mouseClick(window->cmdLogCondition, Qt::LeftButton);
     ClickRow(1);
     QTest::mouseClick(window->cmdStartAction, Qt::LeftButton);  // "then . . ."
     QTest::keyClick(window->picLoggedBets, Qt::Key_Down);
     QTest::keyClick(window->picLoggedBets, Qt::Key_Return);
-    TypeAmount(window->txtActionAmount, "10");
-    Pick(window->lblTo, window->listTo, Place6);
+    TypeAmount(window->picAction->txtActionAmount, "10");
+    Pick(window->picAction->lblTo, window->picAction->listTo, Place6);
     DragLogButton(window->cmdLogAction, 3);
     const Texts built{" When . . .", "          Pass Line has won each time", " then . . .",
                       "          Bet $ 10 on Place 6"};
@@ -130,10 +132,10 @@ TEST_F(StrategyFixture, AStrategyBuiltInTheWindowSavedReopenedChangedAndPlayed) 
 
     // The Place 6 line loaded back by a double-click, changed to Place 8 and logged at the top.
     DoubleClickRow(3);
-    EXPECT_EQ(window->lblAction->text(), "Bet $");
-    EXPECT_EQ(window->txtActionAmount->text(), "10");
-    EXPECT_EQ(window->lblTo->text(), "Place 6");
-    Pick(window->lblTo, window->listTo, Place8);
+    EXPECT_EQ(window->picAction->lblAction->text(), "Bet $");
+    EXPECT_EQ(window->picAction->txtActionAmount->text(), "10");
+    EXPECT_EQ(window->picAction->lblTo->text(), "Place 6");
+    Pick(window->picAction->lblTo, window->picAction->listTo, Place8);
     QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
     ClickRow(0);
     EXPECT_EQ(Store().Line(1).DisplayText, "          Bet $ 10 on Place 8");

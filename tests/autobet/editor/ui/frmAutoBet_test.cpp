@@ -14,8 +14,11 @@
 
 #include "auto_bet_window_fixture.h"
 #include "autobet/auto_bet_file.h"
+#include "autobet/editor/ui/action_line_panel.h"
+#include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
+#include "autobet/editor/ui/start_line_panel.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
@@ -107,7 +110,7 @@ TEST_F(AutoBetWindow, ShownAgainItKeepsItsPicksAndThenOffersTheInitialisation) {
     frmAutoBet* first = nullptr;
     testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& shown) {
         first = &shown;
-        Pick(shown.lblCondition, shown.listCondition, 1400);
+        Pick(shown.picCondition->lblCondition, shown.picCondition->listCondition, 1400);
         QTest::mouseClick(shown.chkAutoBetsActivated, Qt::LeftButton);
         shown.close();
     });
@@ -126,7 +129,7 @@ TEST_F(AutoBetWindow, ShownAgainItKeepsItsPicksAndThenOffersTheInitialisation) {
     });
     ShowAutoBetWindow(t.Game, t.Table, t.Table.Windows());
     EXPECT_EQ(second, first);
-    EXPECT_EQ(second->lblCondition->text(), "Bankroll");
+    EXPECT_EQ(second->picCondition->lblCondition->text(), "Bankroll");
     EXPECT_TRUE(second->chkAutoBetsActivated->isChecked());
 }
 
@@ -161,55 +164,56 @@ TEST_F(AutoBetWindow, TheViewShowsEveryKindOfLine) {
 
 TEST_F(AutoBetWindow, LoadingShowsTheDefaultPicks) {
     Open();
-    EXPECT_EQ(window->lblStartCondition->text(), "When . . .");
-    EXPECT_EQ(window->lblStartCondition->Tag, "1");
-    EXPECT_EQ(window->lblStartAction->text(), "then . . .");
-    EXPECT_EQ(window->listCondition->count(), 256);
-    EXPECT_EQ(window->listCompare->count(), 131);
-    EXPECT_EQ(window->listAction->count(), 104);
-    EXPECT_EQ(window->listWhat->count(), 0);
-    EXPECT_EQ(window->listOf->count(), 0);
+    EXPECT_EQ(window->picStartCondition->Lead->text(), "When . . .");
+    EXPECT_EQ(window->picStartCondition->Lead->Tag, "1");
+    EXPECT_EQ(window->picStartAction->Lead->text(), "then . . .");
+    EXPECT_EQ(window->picCondition->listCondition->count(), 256);
+    EXPECT_EQ(window->picCondition->listCompare->count(), 131);
+    EXPECT_EQ(window->picAction->listAction->count(), 104);
+    EXPECT_EQ(window->picCondition->listWhat->count(), 0);
+    EXPECT_EQ(window->picAction->listOf->count(), 0);
     EXPECT_EQ(Pieces(window->picCondition), QStringList{"Initializing Auto-Bet"});
     EXPECT_EQ(Pieces(window->picAction), (QStringList{"Bet $", "[0]", "on", "all bets"}));
-    EXPECT_FALSE(window->listCondition->isVisible());
+    EXPECT_FALSE(window->picCondition->listCondition->isVisible());
 }
 
 TEST_F(AutoBetWindow, PicksComposeTheConditionAndTheAction) {
     Open();
-    Pick(window->lblCondition, window->listCondition, 1600);  // Chip-Stack #
+    Pick(window->picCondition->lblCondition, window->picCondition->listCondition, 1600);  // Chip-Stack #
     EXPECT_EQ(Pieces(window->picCondition), (QStringList{"Chip-Stack #", "[1]", "is equal to $", "[0]"}));
-    Pick(window->lblWhat, window->listWhat, 16);
+    Pick(window->picCondition->lblWhat, window->picCondition->listWhat, 16);
     EXPECT_EQ(Pieces(window->picCondition),
               (QStringList{"Chip-Stack #", "[1]", "is not less than $", "[0]"}));
-    QLineEdit* amount = window->txtConditionAmount;
+    QLineEdit* amount = window->picCondition->txtConditionAmount;
     amount->setFocus();
     amount->selectAll();
     QTest::keyClicks(amount, "500x");
     EXPECT_EQ(amount->text(), "500");
-    Pick(window->lblCondition, window->listCondition, 43);  // Pass Line
+    Pick(window->picCondition->lblCondition, window->picCondition->listCondition, 43);  // Pass Line
     EXPECT_EQ(Pieces(window->picCondition), (QStringList{"Pass Line", "is not less than $", "[500]"}));
-    Pick(window->lblWhat, window->listWhat, 1);
+    Pick(window->picCondition->lblWhat, window->picCondition->listWhat, 1);
     EXPECT_EQ(Pieces(window->picCondition), (QStringList{"Pass Line", "has won", "[500]", "times"}));
 
-    Pick(window->lblAction, window->listAction, 21);  // Add % of
+    Pick(window->picAction->lblAction, window->picAction->listAction, 21);  // Add % of
     EXPECT_EQ(Pieces(window->picAction), (QStringList{"Add", "[0]", "% of", "dice total", "to", "all bets"}));
-    Pick(window->lblOf, window->listOf, 1401);
+    Pick(window->picAction->lblOf, window->picAction->listOf, 1401);
     EXPECT_EQ(Pieces(window->picAction),
               (QStringList{"Add", "[0]", "% of", "bankroll (", "[1]", "roll average ) to", "all bets"}));
-    Pick(window->lblTo, window->listTo, 33);
-    EXPECT_EQ(window->lblTo->Tag, "33");
-    Pick(window->lblAction, window->listAction, 109);  // Round keeps the target, and puts it first
+    Pick(window->picAction->lblTo, window->picAction->listTo, 33);
+    EXPECT_EQ(window->picAction->lblTo->Tag, "33");
+    Pick(window->picAction->lblAction, window->picAction->listAction,
+         109);  // Round keeps the target, and puts it first
     EXPECT_EQ(Pieces(window->picAction), (QStringList{"Round", "Place 6", "up to the nearest $", "[0]"}));
     testing::SaveScreenshot(*window, "frmAutoBet_panels");
 }
 
 TEST_F(AutoBetWindow, ASeparatorPickLeavesTheListOpen) {
     Open();
-    QTest::mouseClick(window->lblCondition, Qt::LeftButton);
-    window->listCondition->setCurrentRow(83);
-    QTest::keyClick(window->listCondition, Qt::Key_Return);
-    EXPECT_TRUE(window->listCondition->isVisible());
-    EXPECT_EQ(window->lblCondition->Tag, "9999");
+    QTest::mouseClick(window->picCondition->lblCondition, Qt::LeftButton);
+    window->picCondition->listCondition->setCurrentRow(83);
+    QTest::keyClick(window->picCondition->listCondition, Qt::Key_Return);
+    EXPECT_TRUE(window->picCondition->listCondition->isVisible());
+    EXPECT_EQ(window->picCondition->lblCondition->Tag, "9999");
 }
 
 TEST_F(AutoBetWindow, TheCaptionShowsTheFileNameAndLeavesThePathAlone) {

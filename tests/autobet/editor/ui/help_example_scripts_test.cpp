@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "autobet/editor/ui/action_line_panel.h"
 #include "autobet/editor/ui/auto_bet_window_fixture.h"
+#include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
+#include "autobet/editor/ui/start_line_panel.h"
 #include "commands/interpreter.h"
 #include "commands/roll_dice.h"
 #include "dice/seed_rng.h"
@@ -100,20 +103,20 @@ struct HelpExampleFixture : testing::AutoBetWindowFixture {
     }
     void Start(int32_t kind) {
         if (kind < 10) {
-            Pick(window->lblStartCondition, window->listStartCondition, kind);
+            Pick(window->picStartCondition->Lead, window->picStartCondition->List, kind);
             Place(window->cmdStartCondition);
         } else {
-            Pick(window->lblStartAction, window->listStartAction, kind);
+            Pick(window->picStartAction->Lead, window->picStartAction->List, kind);
             Place(window->cmdStartAction);
         }
     }
     // "<subject>", or "<bet> <verb>" with the amount typed when given.
     void Condition(int32_t subject, int32_t verb = 0, const char* amount = nullptr) {
-        Pick(window->lblCondition, window->listCondition, subject);
+        Pick(window->picCondition->lblCondition, window->picCondition->listCondition, subject);
         if (verb != 0)
-            Pick(window->lblWhat, window->listWhat, verb);
+            Pick(window->picCondition->lblWhat, window->picCondition->listWhat, verb);
         if (amount != nullptr)
-            Type(window->txtConditionAmount, amount);
+            Type(window->picCondition->txtConditionAmount, amount);
         Place(window->cmdLogCondition);
     }
     // "<action> [amount] [of <item> [#]] [on <target> [#]]".
@@ -126,17 +129,17 @@ struct HelpExampleFixture : testing::AutoBetWindowFixture {
         const char* ToNumber = nullptr;
     };
     void Action(const Act& a) {
-        Pick(window->lblAction, window->listAction, a.Action);
+        Pick(window->picAction->lblAction, window->picAction->listAction, a.Action);
         if (a.Amount != nullptr)
-            Type(window->txtActionAmount, a.Amount);
+            Type(window->picAction->txtActionAmount, a.Amount);
         if (a.Of != 0)
-            Pick(window->lblOf, window->listOf, a.Of);
+            Pick(window->picAction->lblOf, window->picAction->listOf, a.Of);
         if (a.OfNumber != nullptr)
-            Type(window->txtActionOfStackNum, a.OfNumber);
+            Type(window->picAction->txtActionOfStackNum, a.OfNumber);
         if (a.To != 0)
-            Pick(window->lblTo, window->listTo, a.To);
+            Pick(window->picAction->lblTo, window->picAction->listTo, a.To);
         if (a.ToNumber != nullptr)
-            Type(window->txtActionToStackNum, a.ToNumber);
+            Type(window->picAction->txtActionToStackNum, a.ToNumber);
         Place(window->cmdLogAction);
     }
     Texts Shown() {

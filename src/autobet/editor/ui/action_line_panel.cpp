@@ -5,10 +5,9 @@
 #include <QFrame>
 #include <QLineEdit>
 
+#include "autobet/editor/ui/action_line_panel.h"
+
 #include "autobet/editor/field_filters.h"
-#include "autobet/editor/ui/frmAutoBet.h"
-#include "autobet/editor/ui/panel_controls.h"
-#include "autobet/editor/ui/script_view.h"
 #include "commands/file_picker.h"
 #include "game/game.h"
 #include "kit/ui/fonts.h"
@@ -31,34 +30,36 @@ constexpr NamedFile NamedFiles[] = {
 
 }  // namespace
 
-void frmAutoBet::BuildActionPanel() {
-    QWidget* panel = picAction;
-    lblAction = new PieceLabel("lblAction", panel);
+ActionLinePanel::ActionLinePanel(Game& game, QWidget* surface)
+    : LinePanel("picAction", surface), m_game(game) {}
+
+void ActionLinePanel::Build(QWidget* surface) {
+    lblAction = new PieceLabel("lblAction", this);
     lblAction->move(2, 2);
     lblAction->show();
-    picAction->Lead = lblAction;
-    lblLabel = new PieceLabel("lblLabel", panel);
+    Lead = lblAction;
+    lblLabel = new PieceLabel("lblLabel", this);
     lblLabel->SetFixedWidthKept(427);
     lblLabel->SetCaption(editor::NoLabelsCaption);
-    txtActionFlag = InLineBox("txtActionFlag", panel, 121, editor::MaxBoxLength);
-    lblActionTF = new PieceLabel("lblActionTF", panel);
-    txtActionAmount = InLineBox("txtActionAmount", panel, 89, editor::MaxBoxLength);
-    lblOperator = new PieceLabel("lblOperator", panel);
+    txtActionFlag = InLineBox("txtActionFlag", this, 121, editor::MaxBoxLength);
+    lblActionTF = new PieceLabel("lblActionTF", this);
+    txtActionAmount = InLineBox("txtActionAmount", this, 89, editor::MaxBoxLength);
+    lblOperator = new PieceLabel("lblOperator", this);
     lblOperator->setAlignment(Qt::AlignCenter);
-    lblOf = new PieceLabel("lblOf", panel);
-    txtActionOfStackNum = InLineBox("txtActionOfStackNum", panel, 17, 2);
-    lblOn = new PieceLabel("lblOn", panel);
-    txtActionName = InLineBox("txtActionName", panel, 241, editor::MaxBoxLength);
-    lblTo = new PieceLabel("lblTo", panel);
-    txtActionToStackNum = InLineBox("txtActionToStackNum", panel, 17, 2);
-    cmdlblOf = new FocusButton("cmdlblOf", lblOf, panel);
-    cmdlblTo = new FocusButton("cmdlblTo", lblTo, panel);
-    cmdlblActionTF = new FocusButton("cmdlblActionTF", lblActionTF, panel);
-    cmdlblLabels = new FocusButton("cmdlblLabels", lblLabel, panel);
-    Line[1] = Underline(panel);
-    Line[4] = Underline(panel);
-    Line[5] = Underline(panel);
-    Line[7] = Underline(panel);
+    lblOf = new PieceLabel("lblOf", this);
+    txtActionOfStackNum = InLineBox("txtActionOfStackNum", this, 17, 2);
+    lblOn = new PieceLabel("lblOn", this);
+    txtActionName = InLineBox("txtActionName", this, 241, editor::MaxBoxLength);
+    lblTo = new PieceLabel("lblTo", this);
+    txtActionToStackNum = InLineBox("txtActionToStackNum", this, 17, 2);
+    cmdlblOf = new FocusButton("cmdlblOf", lblOf, this);
+    cmdlblTo = new FocusButton("cmdlblTo", lblTo, this);
+    cmdlblActionTF = new FocusButton("cmdlblActionTF", lblActionTF, this);
+    cmdlblLabels = new FocusButton("cmdlblLabels", lblLabel, this);
+    Line1 = Underline(this);
+    Line4 = Underline(this);
+    Line5 = Underline(this);
+    Line7 = Underline(this);
 
     listAction = new PhraseListBox("listAction", surface);
     listAction->setGeometry(112, 0, 241, 16);
@@ -69,56 +70,55 @@ void frmAutoBet::BuildActionPanel() {
     listLabels = new PhraseListBox("listLabels", surface);
     listLabels->setGeometry(192, 0, 427, 16);
 
-    lblAction->Pressed = [this] { OpenMainList(listAction, picAction); };
+    lblAction->Pressed = [this] { OpenLeadList(listAction); };
     // As on the condition panel, a press on the blank part opens no list.
-    picAction->Pressed = [this] { CloseAutoBetDropDowns(); };
+    Pressed = [this] { CloseDropDowns(); };
     lblOperator->Pressed = lblAction->Pressed;
-    lblOf->Pressed = [this] { OpenSecondaryList(listOf, lblOf, picAction, cmdlblOf); };
-    lblTo->Pressed = [this] { OpenSecondaryList(listTo, lblTo, picAction, cmdlblTo); };
+    lblOf->Pressed = [this] { OpenPieceList(listOf, lblOf, cmdlblOf); };
+    lblTo->Pressed = [this] { OpenPieceList(listTo, lblTo, cmdlblTo); };
     lblOn->Pressed = [this] {
         if (cmdlblTo->isVisible())
             lblTo->Pressed();
         else
-            CloseAutoBetDropDowns();
+            CloseDropDowns();
     };
     lblActionTF->Pressed = [this] {
-        CloseAutoBetDropDowns();
+        CloseDropDowns();
         cmdlblActionTF->setFocus();
-        editor::ToggleActionTrueFalse(m_action);
-        ShowActionPanel();
+        editor::ToggleActionTrueFalse(m_model);
+        Show();
     };
     lblLabel->Pressed = [this] { OpenLabelList(); };
-    listAction->Picked = [this](int32_t row) { PickActionItem(row); };
+    listAction->Picked = [this](int32_t row) { PickAction(row); };
     listAction->Left = [this] { lblAction->Highlight(false); };
-    listOf->Picked = [this](int32_t row) { PickOfItem(row); };
+    listOf->Picked = [this](int32_t row) { PickOf(row); };
     listOf->Left = [this] { lblOf->Highlight(false); };
-    listTo->Picked = [this](int32_t row) { PickToItem(row); };
+    listTo->Picked = [this](int32_t row) { PickTo(row); };
     listTo->Left = [this] { lblTo->Highlight(false); };
     listLabels->Picked = [this](int32_t row) {
-        editor::PickLabel(m_action, row);
-        m_game.State.Script.Store.CurrentLabel = m_action.Label.Tag;
-        ShowActionPanel();
+        editor::PickLabel(m_model, row);
+        m_game.State.Script.Store.CurrentLabel = m_model.Label.Tag;
+        Show();
         listLabels->hide();
         if (cmdlblLabels->isVisible())
             cmdlblLabels->setFocus();
     };
     listLabels->Left = [this] { lblLabel->Highlight(false); };
-    ConnectActionBoxes();
+    ConnectBoxes();
 }
 
-void frmAutoBet::ConnectActionBoxes() {
+void ActionLinePanel::ConnectBoxes() {
     const auto width = [this](std::string_view text) {
-        return picAction->fontMetrics().horizontalAdvance(
-            QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+        return fontMetrics().horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
     };
     auto* amount = new BoxEvents(txtActionAmount);
     amount->Key = [this](editor::BoxKey& box, int key) {
-        return editor::FilterAmountKey(box, key, editor::ActionAmountTakesMinus(m_action));
+        return editor::FilterAmountKey(box, key, editor::ActionAmountTakesMinus(m_model));
     };
-    amount->Pressed = [this] { CloseAutoBetDropDowns(); };
+    amount->Pressed = [this] { CloseDropDowns(); };
     connect(txtActionAmount, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!m_syncing)
-            m_action.AmountText = text.toStdString();
+            m_model.AmountText = text.toStdString();
         SetAmountColor(txtActionAmount);
     });
     auto* ofNumber = new BoxEvents(txtActionOfStackNum);
@@ -131,49 +131,49 @@ void frmAutoBet::ConnectActionBoxes() {
         return editor::FilterNumberBoxKey(box, key);
     };
     ofNumber->Left = [this] {
-        editor::SetOfStackNumberText(m_action, editor::NumberBoxLeft(m_action.OfStackNumberText));
-        ShowActionPanel();
+        editor::SetOfStackNumberText(m_model, editor::NumberBoxLeft(m_model.OfStackNumberText));
+        Show();
     };
-    ofNumber->Pressed = [this] { CloseAutoBetDropDowns(); };
+    ofNumber->Pressed = [this] { CloseDropDowns(); };
     connect(txtActionOfStackNum, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_syncing)
             return;
-        editor::SetOfStackNumberText(m_action, text.toStdString());
-        ShowActionPanel();
+        editor::SetOfStackNumberText(m_model, text.toStdString());
+        Show();
     });
     auto* toNumber = new BoxEvents(txtActionToStackNum);
     toNumber->Key = [](editor::BoxKey& box, int key) { return editor::FilterNumberBoxKey(box, key); };
     toNumber->Left = [this] {
-        m_action.ToStackNumberText = editor::NumberBoxLeft(m_action.ToStackNumberText);
-        ShowActionPanel();
+        m_model.ToStackNumberText = editor::NumberBoxLeft(m_model.ToStackNumberText);
+        Show();
     };
-    toNumber->Pressed = [this] { CloseAutoBetDropDowns(); };
+    toNumber->Pressed = [this] { CloseDropDowns(); };
     connect(txtActionToStackNum, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_action.ToStackNumberText = text.toStdString(); });
+            [this](const QString& text) { m_model.ToStackNumberText = text.toStdString(); });
 
     auto* flag = new BoxEvents(txtActionFlag);
     flag->Key = [this, width](editor::BoxKey& box, int key) {
         if (key == editor::SpaceKey && box.SelectionStart == 0) {
-            OpenFlagList(txtActionFlag, picAction);
+            OpenFlagList(txtActionFlag);
             return 0;
         }
         return editor::FilterWidthKey(box, key, txtActionFlag->width() - 7, width);
     };
     flag->KeyDown = [this](int key) {
-        if ((key == Qt::Key_Down || key == Qt::Key_Up) && listFlags->isVisible()) {
-            listFlags->setFocus();
+        if ((key == Qt::Key_Down || key == Qt::Key_Up) && FlagList->isVisible()) {
+            FlagList->setFocus();
             return true;
         }
         return false;
     };
-    flag->Pressed = [this] { OpenFlagList(txtActionFlag, picAction); };
+    flag->Pressed = [this] { OpenFlagList(txtActionFlag); };
     connect(txtActionFlag, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_action.FlagText = text.toStdString(); });
+            [this](const QString& text) { m_model.FlagText = text.toStdString(); });
 
     auto* name = new BoxEvents(txtActionName);
     const auto pickFile = [this] {
         for (const NamedFile& file : NamedFiles) {
-            if (file.Action != m_action.CurrentActionCode)
+            if (file.Action != m_model.CurrentActionCode)
                 continue;
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const bool chosen = m_game.Ports.Dialogs.ShowFilePicker(file.Caption, file.Pattern);
@@ -183,87 +183,138 @@ void frmAutoBet::ConnectActionBoxes() {
             const auto path = ResolvePickedPath(m_game.Session.FilePicker.FilePickerFileName,
                                                 m_game.Session.FilePicker.FilePickerFolder, file.Pattern);
             if (path) {
-                m_action.NameText = path->string();
-                ShowActionPanel();
+                m_model.NameText = path->string();
+                Show();
             }
         }
     };
     name->Key = [this, width, pickFile](editor::BoxKey& box, int key) {
-        if (key == editor::SpaceKey && m_action.CurrentActionCode == 80) {
+        if (key == editor::SpaceKey && m_model.CurrentActionCode == 80) {
             pickFile();
             return 0;
         }
         return editor::FilterWidthKey(box, key, txtActionName->width(), width);
     };
     name->DoubleClicked = pickFile;
-    name->Pressed = [this] { CloseAutoBetDropDowns(); };
+    name->Pressed = [this] { CloseDropDowns(); };
     connect(txtActionName, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_action.NameText = text.toStdString(); });
+            [this](const QString& text) { m_model.NameText = text.toStdString(); });
+}
 
-    auto* label = new BoxEvents(txtLabel);
-    // Escape, like any key but Backspace, first drops the label's leading blanks.
-    label->EscapeIsTyped = true;
-    label->Key = [this, width](editor::BoxKey& box, int key) {
-        return editor::FilterLabelKey(box, key, picLoggedBets->width(), width);
+void ActionLinePanel::Load() {
+    editor::LoadActionPanel(m_model, m_game.State.Bets.BetName);
+    listAction->Fill(m_model.Actions, m_model.ActionRow);
+    // The first action's own lists, so that its item and target can be changed before any other pick.
+    listOf->Fill(m_model.Values, m_model.ValueRow);
+    listTo->Fill(m_model.Targets, m_model.TargetRow);
+    Show();
+}
+
+void ActionLinePanel::ShowReloaded() {
+    listAction->setCurrentRow(m_model.ActionRow);
+    listOf->Fill(m_model.Values, m_model.ValueRow);
+    listTo->Fill(m_model.Targets, m_model.TargetRow);
+    PlaceList(listOf);
+    PlaceList(listTo);
+    Show();
+}
+
+void ActionLinePanel::ShowLabels(const std::vector<std::string>& labels, const std::string& current) {
+    m_model.Labels = labels;
+    if (!current.empty()) {
+        for (size_t i = 0; i < labels.size(); ++i) {
+            if (labels[i] == current)
+                editor::PickLabel(m_model, static_cast<int32_t>(i));
+        }
+    }
+    Show();
+}
+
+void ActionLinePanel::SetFlag(const std::string& name) {
+    txtActionFlag->setText(QString::fromStdString(name));
+    m_model.FlagText = name;
+}
+
+void ActionLinePanel::PlaceLists() const {
+    PlaceList(listAction);
+    PlaceList(listOf);
+    PlaceList(listTo);
+}
+
+ActionPanelPieces ActionLinePanel::Pieces() const {
+    return {
+        .lblAction = PieceOf(lblAction),
+        .txtActionFlag = PieceOf(txtActionFlag),
+        .txtActionName = PieceOf(txtActionName),
+        .lblLabel = PieceOf(lblLabel),
+        .txtActionAmount = PieceOf(txtActionAmount),
+        .lblOperator = PieceOf(lblOperator),
+        .lblOf = PieceOf(lblOf),
+        .txtActionOfStackNum = PieceOf(txtActionOfStackNum),
+        .lblOn = PieceOf(lblOn),
+        .lblTo = PieceOf(lblTo),
+        .txtActionToStackNum = PieceOf(txtActionToStackNum),
+        .lblActionTF = PieceOf(lblActionTF),
+        .CurrentActionCode = m_model.CurrentActionCode,
+        // The label list holds every label of the script, also while it is not open.
+        .LabelListEmpty = m_model.Labels.empty(),
     };
-    label->Pressed = [this] { CloseAutoBetDropDowns(); };
 }
 
-void frmAutoBet::PickActionItem(int32_t row) {
-    if (!editor::PickActionItem(m_action, row, m_game.State.Bets.BetName))
+void ActionLinePanel::PickAction(int32_t row) {
+    if (!editor::PickActionItem(m_model, row, m_game.State.Bets.BetName))
         return;
-    listOf->Fill(m_action.Values, m_action.ValueRow);
-    listTo->Fill(m_action.Targets, m_action.TargetRow);
-    SizeList(listOf, picAction);
-    SizeList(listTo, picAction);
-    ShowActionPanel();
+    listOf->Fill(m_model.Values, m_model.ValueRow);
+    listTo->Fill(m_model.Targets, m_model.TargetRow);
+    PlaceList(listOf);
+    PlaceList(listTo);
+    Show();
     listAction->hide();
-    if (picAction->isVisible())
-        picAction->setFocus();
+    if (isVisible())
+        setFocus();
 }
 
-void frmAutoBet::PickOfItem(int32_t row) {
-    if (!editor::PickOfItem(m_action, row))
+void ActionLinePanel::PickOf(int32_t row) {
+    if (!editor::PickOfItem(m_model, row))
         return;
-    ShowActionPanel();
+    Show();
     listOf->hide();
     if (cmdlblOf->isVisible())
         cmdlblOf->setFocus();
 }
 
-void frmAutoBet::PickToItem(int32_t row) {
-    if (!editor::PickToItem(m_action, row))
+void ActionLinePanel::PickTo(int32_t row) {
+    if (!editor::PickToItem(m_model, row))
         return;
-    ShowActionPanel();
+    Show();
     listTo->hide();
     if (cmdlblTo->isVisible())
         cmdlblTo->setFocus();
 }
 
-void frmAutoBet::OpenLabelList() {
+void ActionLinePanel::OpenLabelList() {
     if (listLabels->isVisible()) {
         cmdlblLabels->setFocus();
         return;
     }
-    CloseAutoBetDropDowns();
-    if (m_action.Labels.size() <= 1) {
+    CloseDropDowns();
+    if (m_model.Labels.size() <= 1) {
         cmdlblLabels->setFocus();
         return;
     }
-    listLabels->FillNames(m_action.Labels, m_action.LabelRow);
-    const int rows = static_cast<int>(m_action.Labels.size());
-    const int height = std::min(rows * listLabels->RowHeight() + listLabels->Border(), picAction->y());
-    listLabels->setGeometry(picAction->x() + lblLabel->x(), picAction->y() - height, listLabels->width(),
-                            height);
+    listLabels->FillNames(m_model.Labels, m_model.LabelRow);
+    const int rows = static_cast<int>(m_model.Labels.size());
+    const int height = std::min(rows * listLabels->RowHeight() + listLabels->Border(), y());
+    listLabels->setGeometry(x() + lblLabel->x(), y() - height, listLabels->width(), height);
     listLabels->show();
     listLabels->raise();
     listLabels->setFocus();
     lblLabel->Highlight(true);
 }
 
-void frmAutoBet::ShowActionPanel() {
+void ActionLinePanel::Show() {
     using enum editor::ActionPiece;
-    const editor::ActionPanel& model = m_action;
+    const editor::ActionPanel& model = m_model;
     m_syncing = true;
     lblAction->SetCaption(model.Action.Caption);
     lblAction->Tag = model.Action.Tag;
@@ -305,44 +356,44 @@ void frmAutoBet::ShowActionPanel() {
     };
     for (const auto& [widget, piece] : pieces)
         widget->setVisible(model.IsShown(piece));
-    Line[1]->setVisible(model.IsShown(Amount));
-    Line[4]->setVisible(model.IsShown(OfStackNumber));
-    Line[5]->setVisible(model.IsShown(ToStackNumber));
-    Line[7]->setVisible(model.IsShown(Flag) || model.IsShown(Name));
-    ArrangeActionPieces();
+    Line1->setVisible(model.IsShown(Amount));
+    Line4->setVisible(model.IsShown(OfStackNumber));
+    Line5->setVisible(model.IsShown(ToStackNumber));
+    Line7->setVisible(model.IsShown(Flag) || model.IsShown(Name));
+    Arrange();
 }
 
-void frmAutoBet::ArrangeActionPieces() {
+void ActionLinePanel::Arrange() {
     using enum editor::ActionPiece;
     const auto widgetOf = [this](editor::ActionPiece piece) -> std::pair<QWidget*, QFrame*> {
         switch (piece) {
             case Label:
                 return {lblLabel, nullptr};
             case Flag:
-                return {txtActionFlag, Line[7]};
+                return {txtActionFlag, Line7};
             case TrueFalse:
                 return {lblActionTF, nullptr};
             case Amount:
-                return {txtActionAmount, Line[1]};
+                return {txtActionAmount, Line1};
             case Operator:
                 return {lblOperator, nullptr};
             case Of:
                 return {lblOf, nullptr};
             case OfStackNumber:
-                return {txtActionOfStackNum, Line[4]};
+                return {txtActionOfStackNum, Line4};
             case On:
                 return {lblOn, nullptr};
             case Name:
-                return {txtActionName, Line[7]};
+                return {txtActionName, Line7};
             case To:
                 return {lblTo, nullptr};
             case ToStackNumber:
-                return {txtActionToStackNum, Line[5]};
+                return {txtActionToStackNum, Line5};
         }
         return {nullptr, nullptr};
     };
     int x = lblAction->x() + lblAction->width();
-    for (editor::ActionPiece piece : editor::ActionPiecesInOrder(m_action)) {
+    for (editor::ActionPiece piece : editor::ActionPiecesInOrder(m_model)) {
         auto [widget, line] = widgetOf(piece);
         widget->move(x, widget->y());
         if (line)
