@@ -110,7 +110,7 @@ void CompiledPass::Condition(const CompiledLine& line) {
     PassState& p = m_pass;
     if (p.StatementTrue || !p.BlockTrue)
         return;
-    const ConditionContext context{IsWhileKind(p.OpenBlockKind), m_game.Session.MsgAnswer};
+    const ConditionContext context{IsWhileKind(p.OpenBlockKind), m_game.Session.Messages.MsgAnswer};
     const ConditionResult result = EvaluateCompiledCondition(m_game.State, line, context);
     p.BlockTrue = result.True;
     p.LineJustOccurred = result.JustOccurred;

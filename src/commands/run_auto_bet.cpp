@@ -217,7 +217,7 @@ void Pass::Condition(int32_t lineNumber, const ScriptLine& line) {
     PassState& p = m_pass;
     if (p.StatementTrue || !p.BlockTrue)
         return;
-    const ConditionContext context{IsWhileKind(p.OpenBlockKind), m_game.Session.MsgAnswer};
+    const ConditionContext context{IsWhileKind(p.OpenBlockKind), m_game.Session.Messages.MsgAnswer};
     const ConditionResult result = EvaluateCondition(m_state, line, context);
     p.BlockTrue = result.True;
     p.LineJustOccurred = result.JustOccurred;
@@ -373,7 +373,7 @@ void RunAutoBet(Game& game) {
     GameState& state = game.State;
     ScriptState& script = state.Script;
     script.AutoBetRunning = true;
-    game.Session.MsgAnswer = static_cast<int32_t>(MessageBoxAnswer::Ok);
+    game.Session.Messages.MsgAnswer = static_cast<int32_t>(MessageBoxAnswer::Ok);
     // Hyper-Drive shows nothing and keeps no time: the clock is not even read.
     if (!state.Roll.HyperDriveOn) {
         if (script.TempAutoBetFileOn)

@@ -62,7 +62,7 @@ MessageBoxAnswer UnansweredBoxAnswer(int32_t flags) {
 }
 
 MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request) {
-    ++game.Session.MessageBoxesAsked;
+    ++game.Session.Messages.MessageBoxesAsked;
     if (game.Ports.Table.IsMinimised()) {
         if (request.Flags != 0 && request.Flags != MsgOk) {
             game.State.Script.AutoBetRunning = false;
@@ -70,8 +70,8 @@ MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request) {
         }
         return {.Answer = UnansweredBoxAnswer(request.Flags)};
     }
-    const int32_t helpId = request.HelpId.value_or(game.Session.MsgHelpId);
-    game.Session.MsgHelpId = helpId;
+    const int32_t helpId = request.HelpId.value_or(game.Session.Messages.MsgHelpId);
+    game.Session.Messages.MsgHelpId = helpId;
     MessageBoxRequest shown = request;
     shown.HelpId = helpId;
     const MessageBoxReply reply = game.Ports.Dialogs.ShowMessageBox(shown);
@@ -85,7 +85,7 @@ MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& reque
 
     // A box closed without a button gives the answer that commits to nothing.
     result.Answer = reply.Button < 0 ? UnansweredBoxAnswer(request.Flags) : AnswerOfButton(reply.Button);
-    game.Session.MsgAnswer = static_cast<int32_t>(result.Answer);
+    game.Session.Messages.MsgAnswer = static_cast<int32_t>(result.Answer);
     if (reply.Button == 4)
         GuardedStep(game, [&] { game.Ports.Help.ShowTopic(helpId); });
 

@@ -105,7 +105,7 @@ TEST(Messages, TheLastAnswerIsThatOfAnyBoxShownDuringThePass) {
         EXPECT_EQ(t.Stack(0), refusedBet ? Money() : 1_m);
     }
     ScriptGame before;
-    before.Game.Session.MsgAnswer = static_cast<int32_t>(MessageBoxAnswer::Yes);
+    before.Game.Session.Messages.MsgAnswer = static_cast<int32_t>(MessageBoxAnswer::Yes);
     before.Start(LineKind::When).Condition(1307, 0).Start(LineKind::Then).Mark(0);
     before.Run();
     EXPECT_EQ(before.Stack(0), Money());

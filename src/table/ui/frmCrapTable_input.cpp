@@ -101,11 +101,11 @@ bool frmCrapTable::CommitKeyIn() {
         ShowKeyInAmount(true);
         return false;
     }
-    const int64_t asked = m_game.Session.MessageBoxesAsked;
+    const int64_t asked = m_game.Session.Messages.MessageBoxesAsked;
     const KeyedInResult result = CommitKeyedInBet(
         m_game, m_input.KeyInSpot, txtEnterBet->text().toStdString(), txtEnterBet->x(), txtEnterBet->y());
     txtEnterBet->ShowAmount(QString::fromStdString(result.Text));
-    return m_game.Session.MessageBoxesAsked != asked;
+    return m_game.Session.Messages.MessageBoxesAsked != asked;
 }
 
 void frmCrapTable::ShowKeyInAmount(bool discardTyped) {
