@@ -7,6 +7,7 @@
 
 #include "autobet/editor/ui/action_line_panel.h"
 
+#include "autobet/editor/editor_options.h"
 #include "autobet/editor/field_filters.h"
 #include "commands/file_picker.h"
 #include "game/game.h"
@@ -97,7 +98,7 @@ void ActionLinePanel::Build(QWidget* surface) {
     listTo->Left = [this] { lblTo->Highlight(false); };
     listLabels->Picked = [this](int32_t row) {
         editor::PickLabel(m_model, row);
-        m_game.State.Script.Store.CurrentLabel = m_model.Label.Tag;
+        ChooseCurrentLabel(m_game.State.Script.Store, m_model.Label.Tag);
         Show();
         listLabels->hide();
         if (cmdlblLabels->isVisible())

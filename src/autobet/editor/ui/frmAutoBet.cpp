@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/editor/editor_options.h"
 #include "autobet/editor/line_bands.h"
 #include "autobet/editor/ui/action_line_panel.h"
 #include "autobet/editor/ui/condition_line_panel.h"
@@ -20,6 +21,7 @@
 #include "autobet/editor/ui/script_view.h"
 #include "autobet/editor/ui/start_line_panel.h"
 #include "autobet/script_structure.h"
+#include "commands/auto_bet_working_copy.h"
 #include "commands/interpreter.h"
 #include "common/file_names.h"
 #include "common/ui/message_text.h"
@@ -193,7 +195,7 @@ void frmAutoBet::LoadLineEditors() {
     picStartAction->Load(editor::StartActionRows());
     picCondition->Load(m_game.State.Bets.BetName);
     picAction->Load();
-    m_game.State.Script.Store.InsertionLine = 1;
+    PutInsertionLineAtTop(m_game.State.Script.Store);
 }
 
 const editor::ConditionPanel& frmAutoBet::ConditionModel() const {
@@ -222,7 +224,7 @@ void frmAutoBet::Activate() {
     setWindowTitle(path.empty() ? QString("Auto-Bet")
                                 : "Auto-Bet (" + ToQString(FileNameFromPath(path)) + ")");
     ShowScriptLabelsAndFlags();
-    store.AutoBetWindowLoaded = true;
+    MarkAutoBetWindowLoaded(store);
 }
 
 void frmAutoBet::ShowLineCount() {
@@ -260,13 +262,7 @@ void frmAutoBet::ScrollTo(int32_t line) {
 }
 
 void frmAutoBet::ActiveBoxClicked() {
-    ScriptState& script = m_game.State.Script;
-    const bool on = chkAutoBetsActivated->isChecked();
-    if (on == script.AutoBetActive)
-        return;
-    script.AutoBetActive = on;
-    script.Store.AutoBetsChanged = true;
-    m_game.State.Roll.GameModified = true;
+    SetAutoBetActive(m_game.State.Script, m_game.State.Roll, chkAutoBetsActivated->isChecked());
 }
 
 void frmAutoBet::resizeEvent(QResizeEvent* event) {
@@ -387,16 +383,7 @@ bool frmAutoBet::TryToClose() {
         }
     }
     if (store.AutoBetsChanged) {
-        // The working copy is written without making it the script's file. A failed write is told
-        // and the script stays as it is in memory.
-        state.Script.TempAutoBetFileOn = true;
-        try {
-            SaveAutoBetFile(store, FixedAutoBetFilePath(m_game.Paths, ActiveAutoBetFileName).string(),
-                            AutoBetFileMode::Temporary);
-        } catch (const TrappedError& error) {
-            ShowFileError(m_game, error, "Form Auto-Bet Unload");
-        }
-        state.Script.TempAutoBetFileOn = false;
+        SaveAutoBetWorkingCopy(m_game);
     }
     WindowPlace& place = state.Windows.AutoBetWindow;
     RememberFormPlace(*this, place.Left, place.Top);

@@ -13,6 +13,7 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/editor/copy_to.h"
+#include "autobet/editor/editor_options.h"
 #include "autobet/editor/line_bands.h"
 #include "autobet/editor/paste.h"
 #include "autobet/editor/ui/action_line_panel.h"
@@ -24,6 +25,7 @@
 #include "common/ui/input_box.h"
 #include "common/ui/message_text.h"
 #include "game/game.h"
+#include "game/game_modified.h"
 #include "printouts/script_printout.h"
 #include "stats/ui/statistics_menu.h"
 #include "vocab/settings.h"
@@ -98,18 +100,15 @@ void frmAutoBet::BuildMenus() {
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, set](bool on) {
             set(on);
-            m_game.State.Roll.GameModified = true;
+            MarkGameModified(m_game.State.Roll);
             surface->update();
         });
         return action;
     };
     GameState& state = m_game.State;
-    mnuShowSteps = option("Show &Steps During Play", [&state](bool on) { state.Script.ShowStepsOn = on; });
+    mnuShowSteps = option("Show &Steps During Play", [&state](bool on) { SetShowSteps(state.Script, on); });
     const auto noticeBit = [&state](int32_t bit) {
-        return [&state, bit](bool on) {
-            state.Settings.NoticeFlags =
-                on ? state.Settings.NoticeFlags | bit : state.Settings.NoticeFlags & ~bit;
-        };
+        return [&state, bit](bool on) { SetAutoBetNoticeShown(state.Settings, bit, on); };
     };
     mnuShowLoggedMessagesNormal =
         option("Show Logged &Messages During Normal Play", noticeBit(NoticeAutoBetNormalPlay));
