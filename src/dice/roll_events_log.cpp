@@ -81,13 +81,14 @@ void WriteBetChangeLine(Game& game, int32_t bet, int32_t previousTotal) {
     const int32_t dontComeOnNumber = point ? previousTotal + 3 - previousTotal / 7 : -1;
     const int32_t comeOnNumber = point ? previousTotal + 15 - previousTotal / 7 : -1;
 
-    LineWriter line(game);
+    // Most bets change nothing: the writer is made only for a line, as making it clears the buffer.
     if (now.IsZero()) {
         if (lostLastRoll)
             return;
         if ((bet == ComeBox || bet == DontComeBox) && before > Money())
             return;  // it moved to its number
         if (before > Money() || (bet == dontComeOnNumber && dontComeBoxHadMoney)) {
+            LineWriter line(game);
             line << Blanks << name << " bet removed";
             line.Write();
         }
@@ -96,6 +97,7 @@ void WriteBetChangeLine(Game& game, int32_t bet, int32_t previousTotal) {
     const auto decidedLastRoll = [&](int32_t b) {
         return !LastRollFigure(state.Stats.BetDecidedStat, b, CountLastRoll).IsZero();
     };
+    LineWriter line(game);
     if ((bet == ComeBox && comeBoxHadMoney && !decidedLastRoll(ComeBox)) ||
         (bet == DontComeBox && dontComeBoxHadMoney && !decidedLastRoll(DontComeBox))) {
         line << Blanks << "$" << now << " bet on " << name;
