@@ -3,6 +3,7 @@
 #include "common/money_text.h"
 #include "common/trapped_error.h"
 #include "game/last_error.h"
+#include "game/session_state.h"
 
 namespace rv {
 
@@ -10,7 +11,7 @@ Money CurrencyConversionFunction(SessionState& session, std::string_view text) {
     try {
         return TypedAmount(text);
     } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, "Currency conversion function");
+        RecordTrappedError(session.Errors, error, "Currency conversion function");
         return Money();
     }
 }

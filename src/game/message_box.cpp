@@ -30,7 +30,7 @@ void GuardedStep(Game& game, Step&& step) {
     try {
         step();
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, ButtonHandlerPlace);
+        RecordTrappedError(game.Session.Errors, error, ButtonHandlerPlace);
     }
 }
 
@@ -137,7 +137,7 @@ bool ConfirmReadyToPrint(Game& game) {
 }
 
 void ShowFileError(Game& game, const TrappedError& error, std::string_view place) {
-    RecordTrappedError(game.Session, error, place);
+    RecordTrappedError(game.Session.Errors, error, place);
     // A full disk is no fault of the path: the player is told the real cause.
     if (error.Code() == ErrorCode::DiskFull) {
         ShowMessageBox(game, {.Text = "The disk is full: the file could not be written." +

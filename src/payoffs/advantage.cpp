@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/last_error.h"
+#include "game/session_state.h"
 #include "payoffs/line_bet_figures.h"
 #include "payoffs/outcome_cells.h"
 #include "vocab/bet_numbers.h"
@@ -76,7 +77,7 @@ AdvantageResult FigureAdvantage(SessionState& session, int32_t bet, const Payoff
                 throw TrappedError(ErrorCode::Overflow);
         }
     } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, "Figure Advantage");
+        RecordTrappedError(session.Errors, error, "Figure Advantage");
         result = AdvantageResult{.Failed = true};
     }
     return result;

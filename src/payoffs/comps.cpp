@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/last_error.h"
+#include "game/session_state.h"
 #include "payoffs/advantage.h"
 
 namespace rv {
@@ -127,7 +128,7 @@ CompFigures FigureComps(SessionState& session, const GameSettings& settings, con
                 break;
         }
     } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, "Figure Comps");
+        RecordTrappedError(session.Errors, error, "Figure Comps");
         const double hours = figures.SimulatedHours;
         figures = CompFigures{};
         figures.SimulatedHours = hours;

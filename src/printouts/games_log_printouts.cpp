@@ -288,7 +288,7 @@ void PrintGamesHistogram(Game& game, const GamesLogShown& shown) {
         PrintHistogramPage(game, shown);
     } catch (const TrappedError& error) {
         // What was printed before the error has gone out with the job.
-        RecordTrappedError(game.Session, error, "Print Histogram");
+        RecordTrappedError(game.Session.Errors, error, "Print Histogram");
     }
 }
 
@@ -329,7 +329,7 @@ void PrintGamesRawData(Game& game, const GamesLogShown& shown, const std::functi
         } waiting(showWait);
         PrintRawDataDocument(game, shown);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Print RawData");
+        RecordTrappedError(game.Session.Errors, error, "Print RawData");
     }
 }
 

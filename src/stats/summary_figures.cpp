@@ -77,7 +77,7 @@ void Figure(SessionState& session, FigureText& figure, int32_t color, Step step)
         figure.Color = color;
         figure.Shown = true;
     } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, SummaryPlace);
+        RecordTrappedError(session.Errors, error, SummaryPlace);
         figure = FigureText{};
     }
 }
@@ -119,7 +119,7 @@ SummaryFigures FigureSummary(const GameState& state, SessionState& session) {
     try {
         totals = SumActualTotals(state.Stats);
     } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, SummaryPlace);
+        RecordTrappedError(session.Errors, error, SummaryPlace);
     }
 
     Figure(session, f[L::TotalRolls], PaletteLightBlue, [&] { return Whole(int64_t{rolls}); });

@@ -259,7 +259,7 @@ void frmBetResults::UpdateAfterRolls() {
         m_shown = FigureBetResults(game.State, game.Session, Selection(),
                                    PhantomChosen() ? WagerKind::Phantom : WagerKind::Actual);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Update Bet Results");
+        RecordTrappedError(game.Session.Errors, error, "Update Bet Results");
         return;
     }
     lblNumRolls->setText(ToQString(m_shown.NumRolls));
