@@ -3,15 +3,14 @@
 #include "common/money_text.h"
 #include "common/trapped_error.h"
 #include "game/last_error.h"
-#include "game/session_state.h"
 
 namespace rv {
 
-Money CurrencyConversionFunction(SessionState& session, std::string_view text) {
+Money CurrencyConversionFunction(LastError& lastError, std::string_view text) {
     try {
         return TypedAmount(text);
     } catch (const TrappedError& error) {
-        RecordTrappedError(session.Errors, error, "Currency conversion function");
+        RecordTrappedError(lastError, error, "Currency conversion function");
         return Money();
     }
 }

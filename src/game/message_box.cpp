@@ -102,8 +102,8 @@ MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& reque
         GuardedStep(game, [&] { game.Ports.Table.RefreshAllWindows(); });
     }
 
-    result.InputAmount = CurrencyConversionFunction(game.Session, reply.FirstNumberText);
-    result.InputAmount2 = CurrencyConversionFunction(game.Session, reply.SecondNumberText);
+    result.InputAmount = CurrencyConversionFunction(game.Session.Errors, reply.FirstNumberText);
+    result.InputAmount2 = CurrencyConversionFunction(game.Session.Errors, reply.SecondNumberText);
     ResetAutoBetPacing(game);
     return result;
 }

@@ -110,7 +110,7 @@ void PrintHistogramPage(Game& game, const GamesLogShown& shown) {
             printer.DrawLine(x0 + ColumnTwips * k, y0, x0 + ColumnTwips * k, yb);
         }
     }
-    const double tallest = CurrencyConversionFunction(game.Session, shown.HighGames).ToDouble();
+    const double tallest = CurrencyConversionFunction(game.Session.Errors, shown.HighGames).ToDouble();
     const int w = shown.BarWidth > 0 ? shown.BarWidth : 5;
     printer.SetColor(0);
     for (int c = 0; c <= HistogramLastColumn; c += w) {
