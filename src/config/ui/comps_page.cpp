@@ -150,7 +150,7 @@ void CompsPage::FigureCompsShown() {
     BringStatisticsUpToDate(m_game);
     const GameState& state = m_game.State;
     const CompFigures figures =
-        FigureComps(m_game.Session, state.Settings, state.Payoffs, DiceOddsInForce(state.Dice),
+        FigureComps(m_game.Session.Errors, state.Settings, state.Payoffs, DiceOddsInForce(state.Dice),
                     DecidedCompAction(state.Stats), state.Counters.RollCount[0]);
     const CompLabelTexts texts = CompLabels(figures);
     for (int i = 0; i < 7; ++i)
