@@ -11,7 +11,7 @@ using namespace rv;
 // The Advantage tab refigures every row it shows on each paint, and the printout and comps all 83
 // bets: an edited payoff must show at once. This changes one payoff and refigures the whole table.
 void BM_ChangeOnePayoffAndRefigureTheTable(benchmark::State& state) {
-    SessionState session;
+    LastError lastError;
     PayoffTables payoffs = DefaultPayoffTables();
     const GameSettings settings;
     const DiceOdds dice = FairDiceOdds();
@@ -21,7 +21,7 @@ void BM_ChangeOnePayoffAndRefigureTheTable(benchmark::State& state) {
         payoffs.BetPayoff[33].Win = Money::Whole(win);
         double sum = 0;
         for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
-            sum += FigureAdvantage(session, bet, payoffs, settings, dice).Figures.EvPerDecision;
+            sum += FigureAdvantage(lastError, bet, payoffs, settings, dice).Figures.EvPerDecision;
         benchmark::DoNotOptimize(sum);
     }
 }

@@ -99,7 +99,7 @@ KeyedInResult CommitKeyedInBet(Game& game, int32_t bet, std::string_view typedTe
     BetsState& bets = game.State.Bets;
     KeyedInResult result;
     result.Text = std::string(typedText);
-    const Money typed = CurrencyConversionFunction(game.Session, typedText);
+    const Money typed = CurrencyConversionFunction(game.Session.Errors, typedText);
     if (typed == bets.BetAmount[bet])
         return result;
     // The bet is cleared without PlaceBet, so its held vig stays in the held tables and in the total,

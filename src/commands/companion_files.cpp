@@ -57,7 +57,7 @@ void RelinkAutoBetFile(Game& game, const FileLink& link) {
             try {
                 OpenAutoBetFile(game, path, AutoBetFileMode::Replace);
             } catch (const TrappedError& error) {
-                RecordTrappedError(game.Session, error, "Open Game");
+                RecordTrappedError(game.Session.Errors, error, "Open Game");
                 missing = true;
             }
         }
@@ -75,7 +75,7 @@ void RelinkAutoBetFile(Game& game, const FileLink& link) {
         SaveAutoBetFile(store, FixedAutoBetFilePath(game.Paths, ActiveAutoBetFileName).string(),
                         AutoBetFileMode::Temporary);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Open Game");
+        RecordTrappedError(game.Session.Errors, error, "Open Game");
     }
 }
 

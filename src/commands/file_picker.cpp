@@ -61,7 +61,7 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 }
 
 void ShowPickerFileError(Game& game, const TrappedError& error) {
-    RecordTrappedError(game.Session, error, ErrorPlace);
+    RecordTrappedError(game.Session.Errors, error, ErrorPlace);
     ShowMessageBox(
         game, {.Text = "File name error, file not found, or device error. \r\rCheck path and file name.\r\r",
                .Title = "Error",

@@ -51,7 +51,7 @@ void RunHotKeyAutoBetFile(Game& game, const HotKeyBinding& binding) {
         if (OpenAutoBetFile(game, path, AutoBetFileMode::Temporary) > 0)
             RunAutoBet(game);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "picLayout KeyDown");
+        RecordTrappedError(game.Session.Errors, error, "picLayout KeyDown");
         ShowMessageBox(game,
                        {.Text = "The Auto-Bet file defined for that Hot-Key was not found in the specified "
                                 "location.\r\rPlease check the filename and/or location and make "

@@ -118,7 +118,7 @@ FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
     ParsedGameFile parsed = ParseGameFile(bytes, game.State);
     if (parsed.Result != ParsedGameFile::Outcome::Read) {
         if (parsed.Result == ParsedGameFile::Outcome::Damaged)
-            RecordTrappedError(game.Session, TrappedError(ErrorCode::BadRecordNumber, parsed.Problem),
+            RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::BadRecordNumber, parsed.Problem),
                                "Open Game");
         if (caller == OpenGameCaller::FilePicker)
             ShowRefusal(game, path);

@@ -161,7 +161,7 @@ void EndRollDice(Game& game) {
 
 // A failure in the middle of a roll: the run ends, the flags are cleared, and the player is told.
 void EndRunAfterError(Game& game, const TrappedError& error) {
-    RecordTrappedError(game.Session, error, RollDicePlace);
+    RecordTrappedError(game.Session.Errors, error, RollDicePlace);
     GameState& state = game.State;
     const std::string reason = "Rolling stopped: " + error.Description() + ".";
     state.Roll.KeepRolling = false;

@@ -349,7 +349,7 @@ bool Pass::RunLines() {
 
 void AbortPass(Game& game, const TrappedError& error) {
     GameState& state = game.State;
-    RecordTrappedError(game.Session, error, "Run Auto-Bet");
+    RecordTrappedError(game.Session.Errors, error, "Run Auto-Bet");
     const std::string description = error.Description() + ", Error #" + std::to_string(error.Number());
     if (state.Roll.HyperDriveOn)
         state.Roll.StopReason = "Auto-Bet error.";

@@ -115,7 +115,7 @@ Money ShownWin(const Payoff& payoff) {
 }
 
 PayoffEditorModel::PayoffEditorModel(Game& game)
-    : m_game(game), m_state(game.State), m_session(game.Session) {
+    : m_game(game), m_state(game.State), m_lastError(game.Session.Errors) {
     int& top = m_state.Settings.PayoffListTopRow;
     top = std::clamp(top, 1, PayoffListMaxTop);
 }
@@ -254,12 +254,12 @@ void PayoffEditorModel::Commit() {
         return;
     Payoff row = RowOf(m_state.Payoffs);
     if (IsWinColumn()) {
-        const Money value = CurrencyConversionFunction(m_session, m_text);
+        const Money value = CurrencyConversionFunction(m_lastError, m_text);
         row.Win = row.IsTo ? value : value - row.Wager;
     } else if (!IsToForColumn()) {
         // The stored amount decides, not the text's leading number: a text such as "5x" converts to
         // 0, and a Wager of 0 would divide every payoff of the row by zero.
-        const Money wager = CurrencyConversionFunction(m_session, m_text);
+        const Money wager = CurrencyConversionFunction(m_lastError, m_text);
         if (wager <= Money()) {
             m_text = PayoffNumberText(row.Wager);
             return;

@@ -13,7 +13,7 @@ namespace rv {
 
 class Game;
 struct GameState;
-struct SessionState;
+struct LastError;
 
 // The Payoffs tab's bet list: 75 rows, the bets 1..83 without the line bets, their odds, the Field
 // and the three bets that are paid by other rows (C and E, Horn, World).
@@ -89,7 +89,7 @@ private:
 
     Game& m_game;
     GameState& m_state;
-    SessionState& m_session;
+    LastError& m_lastError;
     int m_left = 0;
     int m_top = -100;
     int m_tag = -1;

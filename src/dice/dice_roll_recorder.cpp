@@ -60,7 +60,7 @@ void StopRecordingAfterWriteFailure(Game& game) {
     const std::optional<DiceRollFileHandle::Failure> failure = file.TakeWriteFailure();
     const TrappedError error(failure ? WriteErrorCode(failure->Errno) : ErrorCode::PathFileAccess,
                              dice.DiceRollFilePath);
-    RecordTrappedError(game.Session, error, "Record Dice Roll");
+    RecordTrappedError(game.Session.Errors, error, "Record Dice Roll");
     if (failure) {
         if (dice.NextRollNumber > failure->FirstLostRoll) {
             dice.NextRollNumber = failure->FirstLostRoll;
@@ -134,13 +134,13 @@ bool CheckDiceRollFile(Game& game, const std::string& path) {
 FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     DiceRollFileHandle candidate;
     if (!candidate.Open(path)) {
-        RecordTrappedError(game.Session, TrappedError(ErrorCode::PathFileAccess, path),
+        RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, path),
                            "Form File Command OK");
         return FileStatus::Error;
     }
     const std::optional<int64_t> length = candidate.Length();
     if (!length) {
-        RecordTrappedError(game.Session, TrappedError(ErrorCode::PathFileAccess, path),
+        RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, path),
                            "Form File Command OK");
         return FileStatus::Error;
     }

@@ -31,7 +31,7 @@ FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityO
     try {
         bytes = ReadFileBytes(path);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Open Probability File");
+        RecordTrappedError(game.Session.Errors, error, "Open Probability File");
         return FileStatus::Error;
     }
     RecordReader reader(bytes);

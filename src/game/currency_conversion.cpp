@@ -6,11 +6,11 @@
 
 namespace rv {
 
-Money CurrencyConversionFunction(SessionState& session, std::string_view text) {
+Money CurrencyConversionFunction(LastError& lastError, std::string_view text) {
     try {
         return TypedAmount(text);
     } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, "Currency conversion function");
+        RecordTrappedError(lastError, error, "Currency conversion function");
         return Money();
     }
 }

@@ -1,7 +1,5 @@
 #include "game/last_error.h"
 
-#include "game/game.h"
-
 namespace rv {
 
 std::string TrappedErrorText(std::string_view description, int number, std::string_view place) {
@@ -13,13 +11,13 @@ std::string TrappedErrorText(std::string_view description, int number, std::stri
     return text;
 }
 
-void RecordTrappedError(SessionState& session, const TrappedError& error, std::string_view place) {
-    session.Errors.LastErrorText = TrappedErrorText(error.Description(), error.Number(), place);
+void RecordTrappedError(LastError& lastError, const TrappedError& error, std::string_view place) {
+    lastError.LastErrorText = TrappedErrorText(error.Description(), error.Number(), place);
 }
 
-void RecordStartupError(SessionState& session, const TrappedError& error, std::string_view place) {
-    session.Errors.LastErrorText = error.Description() + ", Error #" + std::to_string(error.Number()) +
-                                   " occurred, at: " + std::string(place) + "\r";
+void RecordStartupError(LastError& lastError, const TrappedError& error, std::string_view place) {
+    lastError.LastErrorText = error.Description() + ", Error #" + std::to_string(error.Number()) +
+                              " occurred, at: " + std::string(place) + "\r";
 }
 
 }  // namespace rv

@@ -7,8 +7,6 @@
 
 namespace rv {
 
-struct SessionState;
-
 // A game's session holds the text of the last trapped error, and only that one; the About box
 // shows it on Ctrl+Alt+E. Every routine that traps errors writes it into the session of the game
 // it works for, so two games never share it and nothing outlives its game.
@@ -17,9 +15,9 @@ struct LastError {
 };
 
 // "Overflow, Error #6" CR " occurred, at: Currency conversion function"
-void RecordTrappedError(SessionState& session, const TrappedError& error, std::string_view place);
+void RecordTrappedError(LastError& lastError, const TrappedError& error, std::string_view place);
 // Start-up's form puts the carriage return last: "..., Error #6 occurred, at: Main" CR.
-void RecordStartupError(SessionState& session, const TrappedError& error, std::string_view place);
+void RecordStartupError(LastError& lastError, const TrappedError& error, std::string_view place);
 // Builds the text of the error form above without recording it.
 std::string TrappedErrorText(std::string_view description, int number, std::string_view place);
 

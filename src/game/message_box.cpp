@@ -30,7 +30,7 @@ void GuardedStep(Game& game, Step&& step) {
     try {
         step();
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, ButtonHandlerPlace);
+        RecordTrappedError(game.Session.Errors, error, ButtonHandlerPlace);
     }
 }
 
@@ -102,8 +102,8 @@ MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& reque
         GuardedStep(game, [&] { game.Ports.Table.RefreshAllWindows(); });
     }
 
-    result.InputAmount = CurrencyConversionFunction(game.Session, reply.FirstNumberText);
-    result.InputAmount2 = CurrencyConversionFunction(game.Session, reply.SecondNumberText);
+    result.InputAmount = CurrencyConversionFunction(game.Session.Errors, reply.FirstNumberText);
+    result.InputAmount2 = CurrencyConversionFunction(game.Session.Errors, reply.SecondNumberText);
     ResetAutoBetPacing(game);
     return result;
 }
@@ -137,7 +137,7 @@ bool ConfirmReadyToPrint(Game& game) {
 }
 
 void ShowFileError(Game& game, const TrappedError& error, std::string_view place) {
-    RecordTrappedError(game.Session, error, place);
+    RecordTrappedError(game.Session.Errors, error, place);
     // A full disk is no fault of the path: the player is told the real cause.
     if (error.Code() == ErrorCode::DiskFull) {
         ShowMessageBox(game, {.Text = "The disk is full: the file could not be written." +

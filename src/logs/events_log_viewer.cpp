@@ -137,7 +137,7 @@ bool ReportEventsLogFailure(Game& game, std::string_view place) {
     const std::optional<TrappedError> failure = Files(game).EventsLog.TakeHeldFailure();
     if (!failure)
         return false;
-    RecordTrappedError(game.Session, *failure, place);
+    RecordTrappedError(game.Session.Errors, *failure, place);
     GameState& state = game.State;
     state.EventsLog.RecordEventsOn = false;
     state.Roll.GameModified = true;

@@ -81,7 +81,7 @@ FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path) {
     } catch (const TrappedError& error) {
         if (error.Code() == ErrorCode::FileNotFound)
             throw;
-        RecordTrappedError(game.Session, error, "Open Games File");
+        RecordTrappedError(game.Session.Errors, error, "Open Games File");
         return FileStatus::Error;
     }
     if (check == GamesLogHeaderCheck::Good) {
@@ -160,7 +160,7 @@ bool OpenGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
         window.OpenGames();
         window.UpdateGamesPlayed();
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Form Games Menu Open");
+        RecordTrappedError(game.Session.Errors, error, "Form Games Menu Open");
     }
     return true;
 }
@@ -171,7 +171,7 @@ bool SaveGamesLogAsCommand(Game& game, GamesLogWindowSteps& window) {
     try {
         window.SetCaption(SavedGamesLogCaption(game.State.GamesLog.GamesLogFilePath));
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Form Games Menu Save As");
+        RecordTrappedError(game.Session.Errors, error, "Form Games Menu Save As");
     }
     return true;
 }

@@ -42,7 +42,7 @@ void SyncAppendedGames(Game& game, const std::string& path) {
     try {
         SyncGamesLog(path);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, AppendPlace);
+        RecordTrappedError(game.Session.Errors, error, AppendPlace);
     }
 }
 
@@ -66,11 +66,12 @@ void RecordFinishedGame(Game& game) {
     try {
         BringStatisticsUpToDate(game);
         if (AppendGameToGamesFile(game.State, path, sync) == GamesLogAppend::NotAGamesLog) {
-            RecordTrappedError(game.Session, TrappedError(ErrorCode::BadRecordNumber, path), AppendPlace);
+            RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::BadRecordNumber, path),
+                               AppendPlace);
             NoteUnrecorded(game, path, true);
         }
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, AppendPlace);
+        RecordTrappedError(game.Session.Errors, error, AppendPlace);
         NoteUnrecorded(game, path, false);
     }
 }

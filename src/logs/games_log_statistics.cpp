@@ -353,7 +353,7 @@ std::optional<GamesStatistics> UpdateGamesPlayed(Game& game, const GamesStatisti
         run.IncludedGameCount = figures.IncludedGameCount;
         return figures;
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "UpdateGamesPlayed");
+        RecordTrappedError(game.Session.Errors, error, "UpdateGamesPlayed");
         game.Ports.Dialogs.ShowSystemMessage(GamesStatisticsErrorText(GameResultCaption(request.ValueIndex)),
                                              "Games Log Error");
         return std::nullopt;

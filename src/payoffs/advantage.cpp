@@ -56,7 +56,7 @@ AdvantageSums FigureRollByRoll(int32_t bet, const PayoffTables& payoffs, const G
 
 }  // namespace
 
-AdvantageResult FigureAdvantage(SessionState& session, int32_t bet, const PayoffTables& payoffs,
+AdvantageResult FigureAdvantage(LastError& lastError, int32_t bet, const PayoffTables& payoffs,
                                 const GameSettings& settings, const DiceOdds& dice) {
     assert(IsBet(bet));
     AdvantageResult result;
@@ -76,7 +76,7 @@ AdvantageResult FigureAdvantage(SessionState& session, int32_t bet, const Payoff
                 throw TrappedError(ErrorCode::Overflow);
         }
     } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, "Figure Advantage");
+        RecordTrappedError(lastError, error, "Figure Advantage");
         result = AdvantageResult{.Failed = true};
     }
     return result;

@@ -8,7 +8,7 @@
 
 namespace rv {
 
-struct SessionState;
+struct LastError;
 
 // A bet's long-run value to the player per unit wagered. Expected values and deviations are
 // fractions of the wager (-0.014141 is -1.4141 %); windows show them times 100.
@@ -34,7 +34,7 @@ struct AdvantageSums {
 struct AdvantageResult {
     AdvantageFigures Figures;
     // The figuring failed: a payoff row it reads has a Wager of 0, or the dice can never decide the
-    // bet. The figures are then all 0 and the session's LastErrorText names "Figure Advantage".
+    // bet. The figures are then all 0 and the LastErrorText names "Figure Advantage".
     bool Failed = false;
 };
 
@@ -43,7 +43,7 @@ struct AdvantageResult {
 // simulated and nothing is kept between calls. Expected values and deviations are rounded to six
 // decimals; RollsPerDecision is rounded to two decimals for the bets figured roll by roll and left
 // unrounded for the four line bets.
-AdvantageResult FigureAdvantage(SessionState& session, int32_t bet, const PayoffTables& payoffs,
+AdvantageResult FigureAdvantage(LastError& lastError, int32_t bet, const PayoffTables& payoffs,
                                 const GameSettings& settings, const DiceOdds& dice);
 
 }  // namespace rv

@@ -80,7 +80,7 @@ bool CompBetCounts(const CompBetMaskWords& mask, int32_t bet) {
     return (mask[word] >> bit & 1u) != 0;
 }
 
-CompFigures FigureComps(SessionState& session, const GameSettings& settings, const PayoffTables& payoffs,
+CompFigures FigureComps(LastError& lastError, const GameSettings& settings, const PayoffTables& payoffs,
                         const DiceOdds& diceInForce, const CompActionTable& action, int64_t rollsThisGame) {
     CompFigures figures;
     // The roll rate is never below 0.0001; without one no time has passed.
@@ -101,7 +101,7 @@ CompFigures FigureComps(SessionState& session, const GameSettings& settings, con
             if (action[bet].Wagered.IsZero())
                 continue;
             const double evPerDecision =
-                FigureAdvantage(session, bet, payoffs, settings, dice).Figures.EvPerDecision;
+                FigureAdvantage(lastError, bet, payoffs, settings, dice).Figures.EvPerDecision;
             playerEdge += HouseEdgeWager(action[bet].Wagered, evPerDecision);
         }
         figures.TotalCompAction = wagered;
@@ -127,7 +127,7 @@ CompFigures FigureComps(SessionState& session, const GameSettings& settings, con
                 break;
         }
     } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, "Figure Comps");
+        RecordTrappedError(lastError, error, "Figure Comps");
         const double hours = figures.SimulatedHours;
         figures = CompFigures{};
         figures.SimulatedHours = hours;

@@ -12,7 +12,7 @@
 
 namespace rv {
 
-struct SessionState;
+struct LastError;
 
 // The decided action on one bet: from its actual-wager statistics, the total amount wagered (vig
 // held up front included) and the number of decisions.
@@ -42,9 +42,9 @@ bool CompBetCounts(const CompBetMaskWords& mask, int32_t bet);
 // Figures the comps from the decided action as it stands; nothing is kept. The house vig weighs
 // each bet's action by its expected value per decision under `diceInForce`, or under fair dice when
 // the comps are always figured with the true probabilities. A bet whose advantage cannot be figured
-// adds nothing to the vig. Sums beyond the range of Money record the session's LastErrorText
+// adds nothing to the vig. Sums beyond the range of Money record the LastErrorText
 // ("Figure Comps") and leave every figure but the hours at 0.
-CompFigures FigureComps(SessionState& session, const GameSettings& settings, const PayoffTables& payoffs,
+CompFigures FigureComps(LastError& lastError, const GameSettings& settings, const PayoffTables& payoffs,
                         const DiceOdds& diceInForce, const CompActionTable& action, int64_t rollsThisGame);
 
 // The texts of the Comps tab's seven result labels, and the palette colour of the house vig.

@@ -288,7 +288,7 @@ void PrintBankrollGraph(Game& game) {
         const bool newPage = session.GraphsOnPage == 0;
         if (newPage) {
             if (!printer.BeginDocument(GraphTitle)) {
-                RecordTrappedError(game.Session, TrappedError(ErrorCode::PathFileAccess, "no printer"),
+                RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, "no printer"),
                                    GraphErrorPlace);
                 CloseWaitNotice(game);
                 // A page that cannot begin is told, except in the middle of a Hyper-Drive run.
@@ -323,7 +323,7 @@ void PrintBankrollGraph(Game& game) {
             CloseWaitNotice(game);
         session.GraphLastPrintedRoll = state.Counters.RollCount[0];
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, GraphErrorPlace);
+        RecordTrappedError(game.Session.Errors, error, GraphErrorPlace);
         printer.SetPen(ThinPen, false);
         CloseWaitNotice(game);
     }

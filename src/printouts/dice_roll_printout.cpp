@@ -28,7 +28,7 @@ constexpr int32_t FailureHelpId = 210;
 
 // The printout traps its errors: the last error text tells what went wrong.
 void RecordFailure(Game& game, const TrappedError& error) {
-    RecordTrappedError(game.Session, error, "Dice Roll File Print");
+    RecordTrappedError(game.Session.Errors, error, "Dice Roll File Print");
 }
 
 // ... and the player is told that nothing more is printed.

@@ -109,7 +109,8 @@ void PrintLog(Game& game) {
     Printer& printer = game.Ports.Printer;
     PrintJob job(game, PrintoutTitle, EventsLogPrintHelpId);
     if (!job.Begun()) {
-        RecordTrappedError(game.Session, TrappedError(ErrorCode::PathFileAccess, "printer"), ErrorPlace);
+        RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, "printer"),
+                           ErrorPlace);
         return;
     }
     PrintCursor cursor(printer);
@@ -155,7 +156,7 @@ void PrintEventsLog(Game& game) {
     try {
         lines = CountCurrentEventsLogLines(game);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, ErrorPlace);
+        RecordTrappedError(game.Session.Errors, error, ErrorPlace);
     }
     if (lines == 0) {
         ShowMessageBox(game, {.Text = "There are no logged events to print.",
@@ -170,7 +171,7 @@ void PrintEventsLog(Game& game) {
         PrintLog(game);
     } catch (const TrappedError& error) {
         // What was printed before the error has gone out with the job; the printout stops there.
-        RecordTrappedError(game.Session, error, ErrorPlace);
+        RecordTrappedError(game.Session.Errors, error, ErrorPlace);
         TellPrintingFailed(game, EventsLogPrintHelpId);
     }
 }

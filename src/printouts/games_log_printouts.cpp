@@ -110,7 +110,7 @@ void PrintHistogramPage(Game& game, const GamesLogShown& shown) {
             printer.DrawLine(x0 + ColumnTwips * k, y0, x0 + ColumnTwips * k, yb);
         }
     }
-    const double tallest = CurrencyConversionFunction(game.Session, shown.HighGames).ToDouble();
+    const double tallest = CurrencyConversionFunction(game.Session.Errors, shown.HighGames).ToDouble();
     const int w = shown.BarWidth > 0 ? shown.BarWidth : 5;
     printer.SetColor(0);
     for (int c = 0; c <= HistogramLastColumn; c += w) {
@@ -288,7 +288,7 @@ void PrintGamesHistogram(Game& game, const GamesLogShown& shown) {
         PrintHistogramPage(game, shown);
     } catch (const TrappedError& error) {
         // What was printed before the error has gone out with the job.
-        RecordTrappedError(game.Session, error, "Print Histogram");
+        RecordTrappedError(game.Session.Errors, error, "Print Histogram");
     }
 }
 
@@ -329,7 +329,7 @@ void PrintGamesRawData(Game& game, const GamesLogShown& shown, const std::functi
         } waiting(showWait);
         PrintRawDataDocument(game, shown);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Print RawData");
+        RecordTrappedError(game.Session.Errors, error, "Print RawData");
     }
 }
 

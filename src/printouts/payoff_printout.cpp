@@ -126,7 +126,7 @@ void PrintAdvantageTable(PrintCursor& cursor, Game& game, const PrintColours& co
     for (int32_t bet = 1; bet <= 83; ++bet) {
         PrintAt(cursor, 50, 0, AdvantageBetLabel(bet, state.Bets.BetName[static_cast<size_t>(bet)]));
         const AdvantageFigures figures =
-            FigureAdvantage(game.Session, bet, state.Payoffs, state.Settings, dice).Figures;
+            FigureAdvantage(game.Session.Errors, bet, state.Payoffs, state.Settings, dice).Figures;
         const AdvantageCells percent = AdvantageDefaultCells(figures, state.Settings.RollsPerHour);
         const AdvantageCells rates = AdvantageMiscCells(figures, state.Settings.RollsPerHour);
         // Both deviations take the colour of the deviation per roll on paper.

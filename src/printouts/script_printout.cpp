@@ -58,7 +58,7 @@ void PrintAutoBetScript(Game& game) {
     try {
         PrintListing(game);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Form Auto-Bet Menu Print");
+        RecordTrappedError(game.Session.Errors, error, "Form Auto-Bet Menu Print");
     }
 }
 

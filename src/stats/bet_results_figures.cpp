@@ -26,8 +26,8 @@ void AddRow(std::array<Money, BetResultsRows>& sums, const std::array<Money, Sta
 
 }  // namespace
 
-BetResultsFigures FigureBetResults(const GameState& state, SessionState& session,
-                                   const BetSelection& selected, WagerKind kind) {
+BetResultsFigures FigureBetResults(const GameState& state, LastError& lastError, const BetSelection& selected,
+                                   WagerKind kind) {
     BetResultsFigures f;
     f.NumRolls = FormatPicture(static_cast<double>(state.Counters.RollCount[0]), picture::Whole);
     f.RollsPerHour = WholeOrRateText(state.Settings.RollsPerHour);
@@ -43,7 +43,7 @@ BetResultsFigures FigureBetResults(const GameState& state, SessionState& session
             continue;
         const auto b = static_cast<size_t>(bet);
         const double evPerDecision =
-            FigureAdvantage(session, bet, state.Payoffs, state.Settings, dice).Figures.EvPerDecision;
+            FigureAdvantage(lastError, bet, state.Payoffs, state.Settings, dice).Figures.EvPerDecision;
         f.ExpectedValue +=
             Money::FromDouble(state.Stats.BetDecidedStat[k][b][AmountTotal].ToDouble() * evPerDecision);
         f.CurrentWager += state.Bets.BetAmount[b];

@@ -14,7 +14,7 @@
 namespace rv {
 
 struct GameState;
-struct SessionState;
+struct LastError;
 
 // The bets chosen in the Bet Results list, by bet number 1..83 (element 0 is not read).
 using BetSelection = std::array<bool, bet::LastBet + 1>;
@@ -52,8 +52,8 @@ struct BetResultsFigures {
 // $1 wagers: sums, extremes, averages and hourly rates of the wagers, wins and losses, their nets,
 // the money on those bets now and on the last roll, and the expected value of what was wagered, with
 // each bet's advantage figured afresh. Throws TrappedError when a sum or product does not fit.
-BetResultsFigures FigureBetResults(const GameState& state, SessionState& session,
-                                   const BetSelection& selected, WagerKind kind);
+BetResultsFigures FigureBetResults(const GameState& state, LastError& lastError, const BetSelection& selected,
+                                   WagerKind kind);
 
 // The font size of a label too narrow for its text at 9 points: the first of 9, 8, 7, 6 points at
 // which the text is narrower than the label; 6 when none is.

@@ -71,13 +71,13 @@ ActualTotals SumActualTotals(const StatsState& stats) {
 
 // Sets one figure; a failure is recorded and leaves the figure not shown.
 template <typename Step>
-void Figure(SessionState& session, FigureText& figure, int32_t color, Step step) {
+void Figure(LastError& lastError, FigureText& figure, int32_t color, Step step) {
     try {
         figure.Text = step();
         figure.Color = color;
         figure.Shown = true;
     } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, SummaryPlace);
+        RecordTrappedError(lastError, error, SummaryPlace);
         figure = FigureText{};
     }
 }
@@ -103,15 +103,15 @@ const char* SummaryLabelName(SummaryLabel label) {
     return LabelNames[static_cast<size_t>(label)];
 }
 
-SummaryFigures FigureSummary(const GameState& state, SessionState& session) {
+SummaryFigures FigureSummary(const GameState& state, LastError& lastError) {
     using L = SummaryLabel;
     SummaryFigures f;
     const RollCounters& counters = state.Counters;
     const int32_t rolls = counters.RollCount[0];
 
-    Figure(session, f[L::CompValue], PaletteLightBlue, [&] {
+    Figure(lastError, f[L::CompValue], PaletteLightBlue, [&] {
         const CompFigures comps =
-            FigureComps(session, state.Settings, state.Payoffs, DiceOddsInForce(state.Dice),
+            FigureComps(lastError, state.Settings, state.Payoffs, DiceOddsInForce(state.Dice),
                         DecidedCompAction(state.Stats), rolls);
         return SummaryCompValueText(comps);
     });
@@ -119,13 +119,13 @@ SummaryFigures FigureSummary(const GameState& state, SessionState& session) {
     try {
         totals = SumActualTotals(state.Stats);
     } catch (const TrappedError& error) {
-        RecordTrappedError(session, error, SummaryPlace);
+        RecordTrappedError(lastError, error, SummaryPlace);
     }
 
-    Figure(session, f[L::TotalRolls], PaletteLightBlue, [&] { return Whole(int64_t{rolls}); });
-    Figure(session, f[L::RollsPerHour], PaletteLightBlue,
+    Figure(lastError, f[L::TotalRolls], PaletteLightBlue, [&] { return Whole(int64_t{rolls}); });
+    Figure(lastError, f[L::RollsPerHour], PaletteLightBlue,
            [&] { return WholeOrRateText(state.Settings.RollsPerHour); });
-    Figure(session, f[L::Hours], PaletteLightBlue, [&] { return WholeOrRateText(SimulatedHours(state)); });
+    Figure(lastError, f[L::Hours], PaletteLightBlue, [&] { return WholeOrRateText(SimulatedHours(state)); });
 
     const auto& shooter = counters.ShooterCounter;
     const std::pair<L, ShooterSlot> slots[] = {{L::HandCurrentRolls, ShooterRolls},
@@ -143,12 +143,12 @@ SummaryFigures FigureSummary(const GameState& state, SessionState& session) {
                                                {L::NumComeoutRolls, ComeOutRolls}};
     for (const auto& [label, slot] : slots) {
         const bool miss = slot == SevenOuts || slot == ComeOutMisses || slot == Misses;
-        Figure(session, f[label], miss ? PaletteLightRed : PaletteLightBlue,
+        Figure(lastError, f[label], miss ? PaletteLightRed : PaletteLightBlue,
                [&shooter, slot = slot] { return Whole(int64_t{shooter[slot]}); });
     }
-    Figure(session, f[L::HandAverageRolls], PaletteLightBlue,
+    Figure(lastError, f[L::HandAverageRolls], PaletteLightBlue,
            [&] { return HandAverage(shooter[RollsOfCompletedHands], shooter[HandsCompleted]); });
-    Figure(session, f[L::HandAveragePasses], PaletteLightBlue,
+    Figure(lastError, f[L::HandAveragePasses], PaletteLightBlue,
            [&] { return HandAverage(shooter[PassesOfCompletedHands], shooter[HandsCompleted]); });
 
     const BankrollHistory& bankroll = state.Bankroll;
@@ -157,9 +157,10 @@ SummaryFigures FigureSummary(const GameState& state, SessionState& session) {
                                                    {L::BankrollCurrent, current},
                                                    {L::BankrollLow, bankroll.LowBankroll}};
     for (const auto& [label, amount] : bankrollFigures)
-        Figure(session, f[label], SignColor(amount.ToDouble()), [amount = amount] { return Whole(amount); });
+        Figure(lastError, f[label], SignColor(amount.ToDouble()),
+               [amount = amount] { return Whole(amount); });
     std::optional<Money> average;
-    Figure(session, f[L::BankrollAverage], PaletteLightBlue, [&] {
+    Figure(lastError, f[L::BankrollAverage], PaletteLightBlue, [&] {
         average = Money();
         if (rolls >= 1)
             average = Money::FromDouble(static_cast<double>(bankroll.BankrollSum) / rolls / Money::Scale);
@@ -183,11 +184,11 @@ SummaryFigures FigureSummary(const GameState& state, SessionState& session) {
             const Money decided = block.Figures[0];
             const Money won = block.Figures[1];
             const Money lost = block.Figures[2];
-            Figure(session, f[block.Decided], PaletteLightBlue, [&] { return Whole(decided); });
-            Figure(session, f[block.Won], PaletteLightBlue, [&] { return Whole(won); });
-            Figure(session, f[block.Lost], PaletteLightRed, [&] { return Whole(lost); });
+            Figure(lastError, f[block.Decided], PaletteLightBlue, [&] { return Whole(decided); });
+            Figure(lastError, f[block.Won], PaletteLightBlue, [&] { return Whole(won); });
+            Figure(lastError, f[block.Lost], PaletteLightRed, [&] { return Whole(lost); });
             std::optional<Money> net;
-            Figure(session, f[block.Net], PaletteLightBlue, [&] {
+            Figure(lastError, f[block.Net], PaletteLightBlue, [&] {
                 net = won - lost;
                 return Whole(*net);
             });
@@ -195,13 +196,13 @@ SummaryFigures FigureSummary(const GameState& state, SessionState& session) {
                 continue;
             const int32_t netColor = SignColor(net->ToDouble());
             f[block.Net].Color = netColor;
-            Figure(session, f[block.Percentage], netColor, [&] {
+            Figure(lastError, f[block.Percentage], netColor, [&] {
                 Money share;
                 if (decided > Money())
                     share = Money::FromDouble(Ratio(*net, decided));
                 return FormatPicture(share, picture::Percent);
             });
-            Figure(session, f[block.Caption], PaletteBlack,
+            Figure(lastError, f[block.Caption], PaletteBlack,
                    [&] { return std::string(*net < Money() ? "Net loss:" : "Net win:"); });
         }
     }

@@ -9,7 +9,7 @@
 namespace rv {
 
 struct GameState;
-struct SessionState;
+struct LastError;
 
 // A label's figure: its text and palette colour. A figure whose step failed is not Shown, and its
 // label keeps what it showed before.
@@ -77,6 +77,6 @@ struct SummaryFigures {
 // amount of the bets decided, won and lost with their nets. Each figure is worked on its own: one
 // that fails (an overflow, a division by zero) is recorded in LastErrorText at "Show Summary" and
 // the others are still figured. Nothing of the game is written.
-SummaryFigures FigureSummary(const GameState& state, SessionState& session);
+SummaryFigures FigureSummary(const GameState& state, LastError& lastError);
 
 }  // namespace rv

@@ -26,8 +26,8 @@ namespace {
 // form and counted, and the sixth gives up.
 class StartupTrap {
 public:
-    StartupTrap(SessionState& session, const StartupWindows& windows)
-        : m_session(session), m_windows(windows) {}
+    StartupTrap(LastError& lastError, const StartupWindows& windows)
+        : m_lastError(lastError), m_windows(windows) {}
 
     template <typename Step>
     bool Run(Step&& step) {
@@ -36,10 +36,10 @@ public:
         try {
             step();
         } catch (const TrappedError& error) {
-            RecordStartupError(m_session, error, "Sub Main");
+            RecordStartupError(m_lastError, error, "Sub Main");
             if (++m_errors > 5) {
                 m_gaveUp = true;
-                m_windows.GiveUp(m_session.Errors.LastErrorText);
+                m_windows.GiveUp(m_lastError.LastErrorText);
             }
         }
         return !m_gaveUp;
@@ -48,7 +48,7 @@ public:
     int Errors() const { return m_errors; }
 
 private:
-    SessionState& m_session;
+    LastError& m_lastError;
     const StartupWindows& m_windows;
     int m_errors = 0;
     bool m_gaveUp = false;
@@ -93,7 +93,7 @@ std::string MissingSupportFileText(int32_t missing) {
 }
 
 bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions options) {
-    StartupTrap trap(game.Session, windows);
+    StartupTrap trap(game.Session.Errors, windows);
     GameState& state = game.State;
 
     // Step 2: the data folder claimed for this copy (another copy may hold it), then the fixed

@@ -38,20 +38,19 @@ TEST(CurrencyConversionFunction, ParsesTypedAmounts) {
         {"99999999999999999999999999", 0_m, true},
     };
     for (const Case& c : cases) {
-        SessionState session;
-        EXPECT_EQ(CurrencyConversionFunction(session, c.Text), c.Expected) << '"' << c.Text << '"';
-        EXPECT_EQ(!session.Errors.LastErrorText.empty(), c.Error) << '"' << c.Text << '"';
+        LastError lastError;
+        EXPECT_EQ(CurrencyConversionFunction(lastError, c.Text), c.Expected) << '"' << c.Text << '"';
+        EXPECT_EQ(!lastError.LastErrorText.empty(), c.Error) << '"' << c.Text << '"';
     }
 }
 
 TEST(CurrencyConversionFunction, RecordsTheErrorWithItsPlace) {
-    SessionState session;
-    CurrencyConversionFunction(session, "12 dollars");
-    EXPECT_EQ(session.Errors.LastErrorText,
+    LastError lastError;
+    CurrencyConversionFunction(lastError, "12 dollars");
+    EXPECT_EQ(lastError.LastErrorText,
               "Type mismatch, Error #13\r occurred, at: Currency conversion function");
-    CurrencyConversionFunction(session, "99999999999999999");
-    EXPECT_EQ(session.Errors.LastErrorText,
-              "Overflow, Error #6\r occurred, at: Currency conversion function");
+    CurrencyConversionFunction(lastError, "99999999999999999");
+    EXPECT_EQ(lastError.LastErrorText, "Overflow, Error #6\r occurred, at: Currency conversion function");
 }
 
 TEST(FormatNumberWithCommas, UsesThePictureFormats) {

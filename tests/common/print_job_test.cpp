@@ -43,7 +43,7 @@ struct PrintCommandCase {
 // Every printout the core makes on its own, each after the player's PrintJobYes to the question before it.
 const std::vector<PrintCommandCase>& CorePrintCommands() {
     static const std::vector<PrintCommandCase> commands = {
-        {"Summary", [](Game& game) { PrintSummary(game, FigureSummary(game.State, game.Session)); }},
+        {"Summary", [](Game& game) { PrintSummary(game, FigureSummary(game.State, game.Session.Errors)); }},
         {"Roll Totals", [](Game& game) { PrintRollTotals(game); }},
         {"Roll Frequencies", [](Game& game) { PrintRollFrequencies(game, false); }},
         {"Bet Trends", [](Game& game) { PrintBetTrends(game); }},

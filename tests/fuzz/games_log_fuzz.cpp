@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (size_t i = 0; i < 2; ++i) {
                 // The box holds an amount, read exactly as a typed amount is and compared in Money; read
                 // through a double it may miss by a ten-thousandth once amounts pass a billion.
-                SessionState session;
-                const Money value = CurrencyConversionFunction(session, boxes.ValueCount[i]);
+                LastError lastError;
+                const Money value = CurrencyConversionFunction(lastError, boxes.ValueCount[i]);
                 RV_FUZZ_CHECK(value >= f.Low && value <= f.High);
                 if (withinBillion)
                     RV_FUZZ_CHECK((*f.HistogramSliderX)[i] >= 0 &&

@@ -136,9 +136,9 @@ TEST(HelpPages, ConfigurePageQuotesTheAdvantageTabsLineBetFigures) {
     GameState& state = t.Game.State;
     // The tab's EV/Dec column for a bet, as it is figured for the table in force.
     const auto evPerDecision = [&](int32_t bet) {
-        const AdvantageFigures figures =
-            FigureAdvantage(t.Game.Session, bet, state.Payoffs, state.Settings, DiceOddsInForce(state.Dice))
-                .Figures;
+        const AdvantageFigures figures = FigureAdvantage(t.Game.Session.Errors, bet, state.Payoffs,
+                                                         state.Settings, DiceOddsInForce(state.Dice))
+                                             .Figures;
         return AdvantageDefaultCells(figures, state.Settings.RollsPerHour)[2].Text;
     };
     ASSERT_FALSE(state.Settings.ZeroOutcomesAsDecisionsOn);

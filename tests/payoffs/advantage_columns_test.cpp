@@ -18,7 +18,8 @@ std::vector<std::string> Texts(const AdvantageCells& cells) {
 }
 
 AdvantageFigures FairFigures(testing::TestGame& t, int32_t bet) {
-    return FigureAdvantage(t.Game.Session, bet, t.Game.State.Payoffs, t.Game.State.Settings, FairDiceOdds())
+    return FigureAdvantage(t.Game.Session.Errors, bet, t.Game.State.Payoffs, t.Game.State.Settings,
+                           FairDiceOdds())
         .Figures;
 }
 

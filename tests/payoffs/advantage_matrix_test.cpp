@@ -71,55 +71,56 @@ TEST(DiceOdds, FairDiceGiveEachTotalItsShare) {
 
 // The expected figures below were worked out apart from this code, from the same formulas.
 TEST(FigureAdvantage, RollByRollBetsReadTheMatrixCombinations) {
-    SessionState session;
+    LastError lastError;
     // Each 6 combination 4 %, each 7 combination 3 %, every other 1 %.
     const DiceOdds dice = DiceOddsFromMatrix(
         CombinationsByTotal([](int32_t total) { return total == 6 ? 4000 : (total == 7 ? 3000 : 1000); }));
-    ExpectFigures(FigureAdvantage(session, 33, DefaultPayoffTables(), GameSettings{}, dice),
+    ExpectFigures(FigureAdvantage(lastError, 33, DefaultPayoffTables(), GameSettings{}, dice),
                   {0.053333, 0.140351, 2.63, 0.669571, 1.081832});
 }
 
 TEST(FigureAdvantage, LineBetsReadTheMatrixTotals) {
-    SessionState session;
+    LastError lastError;
     const DiceOdds dice = DiceOddsFromMatrix(
         Totals({0, 0, 3000, 6000, 8000, 11000, 14000, 17000, 14000, 11000, 8000, 6000, 2000}));
     const PayoffTables payoffs = DefaultPayoffTables();
-    ExpectFigures(FigureAdvantage(session, bet::DontPass, payoffs, GameSettings{}, dice),
+    ExpectFigures(FigureAdvantage(lastError, bet::DontPass, payoffs, GameSettings{}, dice),
                   {-0.002451, -0.008327, 3.396877645067243, 0.548074, 0.999965}, 1e-9);
-    ExpectFigures(FigureAdvantage(session, bet::PassLineOdds, payoffs, GameSettings{}, dice),
+    ExpectFigures(FigureAdvantage(lastError, bet::PassLineOdds, payoffs, GameSettings{}, dice),
                   {-0.005211, -0.018386, 3.52869710934227, 0.647746, 1.216709}, 1e-9);
     // The combinations of this matrix are all 0, so no roll decides a Place bet: its figures are 0
     // without any error.
-    const AdvantageResult place = FigureAdvantage(session, 33, payoffs, GameSettings{}, dice);
+    const AdvantageResult place = FigureAdvantage(lastError, 33, payoffs, GameSettings{}, dice);
     EXPECT_FALSE(place.Failed);
     EXPECT_EQ(place.Figures, AdvantageFigures{});
-    EXPECT_EQ(session.Errors.LastErrorText, "");
+    EXPECT_EQ(lastError.LastErrorText, "");
 }
 
 TEST(FigureAdvantage, PassLineWithOnlySixesAndSevens) {
-    SessionState session;
+    LastError lastError;
     std::array<int32_t, 13> totals{};
     totals[6] = 50000;
     totals[7] = 50000;
     // Wins half on the come-out, then a point of 6 against the seven at even chances.
-    ExpectFigures(FigureAdvantage(session, bet::PassLine, DefaultPayoffTables(), GameSettings{},
+    ExpectFigures(FigureAdvantage(lastError, bet::PassLine, DefaultPayoffTables(), GameSettings{},
                                   DiceOddsFromMatrix(Totals(totals))),
                   {0.333333, 0.5, 1.5, 0.720082, 0.866025});
 }
 
 TEST(FigureAdvantage, DiceThatNeverSetAPointCannotFigureTheOdds) {
-    SessionState session;
+    LastError lastError;
     std::array<int32_t, 13> totals{};
     totals[7] = 60000;
     totals[2] = 40000;
     const DiceOdds dice = DiceOddsFromMatrix(Totals(totals));
     const AdvantageResult result =
-        FigureAdvantage(session, bet::PassLineOdds, DefaultPayoffTables(), GameSettings{}, dice);
+        FigureAdvantage(lastError, bet::PassLineOdds, DefaultPayoffTables(), GameSettings{}, dice);
     EXPECT_TRUE(result.Failed);
     EXPECT_EQ(result.Figures, AdvantageFigures{});
-    EXPECT_EQ(session.Errors.LastErrorText, "Division by zero, Error #11\r occurred, at: Figure Advantage");
+    EXPECT_EQ(lastError.LastErrorText, "Division by zero, Error #11\r occurred, at: Figure Advantage");
     // The Pass Line itself is still decided on every come-out.
-    EXPECT_FALSE(FigureAdvantage(session, bet::PassLine, DefaultPayoffTables(), GameSettings{}, dice).Failed);
+    EXPECT_FALSE(
+        FigureAdvantage(lastError, bet::PassLine, DefaultPayoffTables(), GameSettings{}, dice).Failed);
 }
 
 }  // namespace

@@ -61,10 +61,10 @@ TEST(AdvantageTable, DecisionTimeIsRoundedWholeBeforeItIsSplit) {
 }
 
 TEST(AdvantageTable, RowValuesOfBothColumnSets) {
-    SessionState session;
+    LastError lastError;
     const PayoffTables payoffs = DefaultPayoffTables();
     const auto rowOf = [&](int32_t bet) {
-        return AdvantageRow(FigureAdvantage(session, bet, payoffs, GameSettings{}, FairDiceOdds()).Figures,
+        return AdvantageRow(FigureAdvantage(lastError, bet, payoffs, GameSettings{}, FairDiceOdds()).Figures,
                             120_m);
     };
 

@@ -80,7 +80,7 @@ constexpr double OddsRolls = 196.0 / 55.0;
 // With fair dice, the default payoffs and the default 5 % vig charged on all bets. The figures in
 // brackets in the comments were worked out from the same formulas by hand, not quoted.
 TEST(FigureAdvantage, FairDiceFiguresOfEveryKindOfBet) {
-    SessionState session;
+    LastError lastError;
     const std::vector<FigureCase> cases = {
         {"Place 6", 33, NoChange, {-0.00463, -0.015152, 3.27, 0.596396, 1.078847}},
         {"Place 6, zero outcomes counted", 33, ZeroOutcomes, {-0.00463, -0.00463, 1, 0.596396, 0.596396}},
@@ -124,13 +124,13 @@ TEST(FigureAdvantage, FairDiceFiguresOfEveryKindOfBet) {
     for (const FigureCase& test : cases) {
         GameSettings settings;
         test.Setup(settings);
-        CheckFigures(FigureAdvantage(session, test.Bet, payoffs, settings, FairDiceOdds()), test.Figures,
+        CheckFigures(FigureAdvantage(lastError, test.Bet, payoffs, settings, FairDiceOdds()), test.Figures,
                      test.Name);
     }
 }
 
 TEST(FigureAdvantage, ZeroOutcomesMakeEveryRollADecisionForEveryRollByRollBet) {
-    SessionState session;
+    LastError lastError;
     GameSettings settings;
     settings.ZeroOutcomesAsDecisionsOn = true;
     const PayoffTables payoffs = DefaultPayoffTables();
@@ -138,7 +138,7 @@ TEST(FigureAdvantage, ZeroOutcomesMakeEveryRollADecisionForEveryRollByRollBet) {
         if (bet == bet::PassLine || bet == bet::PassLineOdds || bet == bet::DontPass ||
             bet == bet::DontPassOdds)
             continue;
-        const AdvantageResult result = FigureAdvantage(session, bet, payoffs, settings, FairDiceOdds());
+        const AdvantageResult result = FigureAdvantage(lastError, bet, payoffs, settings, FairDiceOdds());
         EXPECT_EQ(result.Figures.RollsPerDecision, 1.0) << "bet " << bet;
         EXPECT_EQ(result.Figures.EvPerDecision, result.Figures.EvPerRoll) << "bet " << bet;
         EXPECT_EQ(result.Figures.StDevPerDecision, result.Figures.StDevPerRoll) << "bet " << bet;
@@ -146,11 +146,11 @@ TEST(FigureAdvantage, ZeroOutcomesMakeEveryRollADecisionForEveryRollByRollBet) {
 }
 
 TEST(FigureAdvantage, FairOddsBetsComeOutAsAPlainZero) {
-    SessionState session;
+    LastError lastError;
     const PayoffTables payoffs = DefaultPayoffTables();
     for (int32_t bet : {13, 14, 15, 16, 17, 18, 25, 26, 27, 28, 29, 30, 44, 47}) {
         const AdvantageFigures figures =
-            FigureAdvantage(session, bet, payoffs, GameSettings{}, FairDiceOdds()).Figures;
+            FigureAdvantage(lastError, bet, payoffs, GameSettings{}, FairDiceOdds()).Figures;
         EXPECT_EQ(figures.EvPerRoll, 0.0) << "bet " << bet;
         EXPECT_EQ(figures.EvPerDecision, 0.0) << "bet " << bet;
         EXPECT_FALSE(std::signbit(figures.EvPerRoll)) << "bet " << bet;
@@ -159,36 +159,37 @@ TEST(FigureAdvantage, FairOddsBetsComeOutAsAPlainZero) {
 }
 
 TEST(FigureAdvantage, LineBetsArePaidByTheirComeAndDontComeRows) {
-    SessionState session;
+    LastError lastError;
     const GameSettings settings;
     const PayoffTables defaults = DefaultPayoffTables();
     const AdvantageFigures before =
-        FigureAdvantage(session, bet::PassLine, defaults, settings, FairDiceOdds()).Figures;
+        FigureAdvantage(lastError, bet::PassLine, defaults, settings, FairDiceOdds()).Figures;
 
     PayoffTables ownRow = defaults;
     ownRow.BetPayoff[bet::PassLine] = {5_m, true, 1_m};
-    EXPECT_EQ(FigureAdvantage(session, bet::PassLine, ownRow, settings, FairDiceOdds()).Figures, before);
+    EXPECT_EQ(FigureAdvantage(lastError, bet::PassLine, ownRow, settings, FairDiceOdds()).Figures, before);
 
     PayoffTables comeRow = defaults;
     comeRow.BetPayoff[bet::Come] = {2_m, true, 1_m};
     const AdvantageFigures raised =
-        FigureAdvantage(session, bet::PassLine, comeRow, settings, FairDiceOdds()).Figures;
+        FigureAdvantage(lastError, bet::PassLine, comeRow, settings, FairDiceOdds()).Figures;
     // Every natural now wins 2 instead of 1: 8/36 more per bet.
     EXPECT_NEAR(raised.EvPerDecision, -7.0 / 495.0 + 8.0 / 36.0, 1e-6);
 
     PayoffTables dontComeRow = defaults;
     dontComeRow.BetPayoff[bet::FirstDontComePoint] = {2_m, true, 1_m};
     EXPECT_GT(
-        FigureAdvantage(session, bet::DontPass, dontComeRow, settings, FairDiceOdds()).Figures.EvPerDecision,
-        FigureAdvantage(session, bet::DontPass, defaults, settings, FairDiceOdds()).Figures.EvPerDecision);
+        FigureAdvantage(lastError, bet::DontPass, dontComeRow, settings, FairDiceOdds())
+            .Figures.EvPerDecision,
+        FigureAdvantage(lastError, bet::DontPass, defaults, settings, FairDiceOdds()).Figures.EvPerDecision);
 }
 
 TEST(FigureAdvantage, AFieldPushIsNoDecision) {
-    SessionState session;
+    LastError lastError;
     PayoffTables payoffs = DefaultPayoffTables();
     payoffs.FieldPayoff[FieldCombinationOf(3, 4)] = {0_m, true, 1_m};
     const AdvantageFigures figures =
-        FigureAdvantage(session, bet::Field, payoffs, GameSettings{}, FairDiceOdds()).Figures;
+        FigureAdvantage(lastError, bet::Field, payoffs, GameSettings{}, FairDiceOdds()).Figures;
     EXPECT_EQ(figures.RollsPerDecision, 1.06);  // 36 / 34
     // 3-4 and 4-3 lost before; without them the Field breaks even.
     EXPECT_EQ(figures.EvPerRoll, 0.0);
@@ -211,13 +212,12 @@ TEST(FigureAdvantage, AWagerOfZeroIsReportedAndNeverDividedBy) {
     for (const ZeroWagerCase& test : cases) {
         PayoffTables payoffs = DefaultPayoffTables();
         test.Break(payoffs);
-        SessionState session;
+        LastError lastError;
         const AdvantageResult result =
-            FigureAdvantage(session, test.Bet, payoffs, GameSettings{}, FairDiceOdds());
+            FigureAdvantage(lastError, test.Bet, payoffs, GameSettings{}, FairDiceOdds());
         EXPECT_TRUE(result.Failed) << test.Name;
         EXPECT_EQ(result.Figures, AdvantageFigures{}) << test.Name;
-        EXPECT_EQ(session.Errors.LastErrorText,
-                  "Division by zero, Error #11\r occurred, at: Figure Advantage")
+        EXPECT_EQ(lastError.LastErrorText, "Division by zero, Error #11\r occurred, at: Figure Advantage")
             << test.Name;
     }
 }

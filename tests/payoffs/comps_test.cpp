@@ -15,8 +15,8 @@ CompActionTable ActionOn(int32_t bet, Money wagered, Money decisions) {
 
 CompFigures Figure(const GameSettings& settings, const CompActionTable& action, int64_t rolls,
                    const DiceOdds& dice = FairDiceOdds()) {
-    SessionState session;
-    return FigureComps(session, settings, DefaultPayoffTables(), dice, action, rolls);
+    LastError lastError;
+    return FigureComps(lastError, settings, DefaultPayoffTables(), dice, action, rolls);
 }
 
 TEST(Comps, TheDefaultMaskLeavesOutExactlyTheOddsBets) {
@@ -90,11 +90,11 @@ TEST(Comps, WithoutDecisionsEverythingButTheHoursIsZero) {
 }
 
 TEST(Comps, APlayerFavouredTableShowsANegativeVigAndNoCompValue) {
-    SessionState session;
+    LastError lastError;
     PayoffTables payoffs = DefaultPayoffTables();
     payoffs.BetPayoff[33] = {2_m, true, 1_m};
     const CompFigures figures =
-        FigureComps(session, GameSettings{}, payoffs, FairDiceOdds(), ActionOn(33, 1100_m, 10_m), 10);
+        FigureComps(lastError, GameSettings{}, payoffs, FairDiceOdds(), ActionOn(33, 1100_m, 10_m), 10);
     EXPECT_LT(figures.TheoreticalHouseVig, Money());
     const CompLabelTexts labels = CompLabels(figures);
     EXPECT_EQ(labels.HouseVigColor, 12);

@@ -15,17 +15,17 @@ namespace rv {
 namespace {
 
 AdvantageFigures FieldFigures(int32_t preset, const GameSettings& settings = {}) {
-    SessionState session;
+    LastError lastError;
     PayoffTables tables = DefaultPayoffTables();
     ApplyFieldPreset(tables, preset);
-    const AdvantageResult result = FigureAdvantage(session, bet::Field, tables, settings, FairDiceOdds());
+    const AdvantageResult result = FigureAdvantage(lastError, bet::Field, tables, settings, FairDiceOdds());
     EXPECT_FALSE(result.Failed) << FieldPresetCaption(preset);
     return result.Figures;
 }
 
 AdvantageFigures BetFigures(int32_t bet, const GameSettings& settings = {}) {
-    SessionState session;
-    return FigureAdvantage(session, bet, DefaultPayoffTables(), settings, FairDiceOdds()).Figures;
+    LastError lastError;
+    return FigureAdvantage(lastError, bet, DefaultPayoffTables(), settings, FairDiceOdds()).Figures;
 }
 
 TEST(FieldPresets, EveryPresetPassesTheConfigureChecks) {

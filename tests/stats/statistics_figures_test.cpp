@@ -58,7 +58,7 @@ TEST(PictureFormat, ShowsFiguresAsTheirPicturesDo) {
 struct SummaryTest : ::testing::Test {
     TestGame t;
     GameState& State = t.Game.State;
-    SummaryFigures Figure() { return FigureSummary(State, t.Game.Session); }
+    SummaryFigures Figure() { return FigureSummary(State, t.Game.Session.Errors); }
     void Booked(size_t bet, Money decided, Money won, Money lost,
                 Money count = Money::FromUnits(Money::Scale)) {
         State.Stats.BetDecidedStat[A][bet][CountTotal] = count;
@@ -166,7 +166,7 @@ TEST_F(SummaryTest, OverflowAndDivisionByZeroAreTrappedFigureByFigure) {
 TEST(PlayedSessionFigures, SummaryOfAShortHand) {
     TestGame t;
     testing::PlayShortHand(t.Game);
-    const SummaryFigures f = FigureSummary(t.Game.State, t.Game.Session);
+    const SummaryFigures f = FigureSummary(t.Game.State, t.Game.Session.Errors);
     const std::pair<L, const char*> expected[] = {{L::TotalRolls, "5"},
                                                   {L::Hours, ".0417"},
                                                   {L::NumBetsDecided, "3"},
@@ -203,7 +203,7 @@ struct BetResultsTest : ::testing::Test {
     GameState& State = t.Game.State;
     BetSelection Selected{};
     BetResultsFigures Figure(WagerKind kind = WagerKind::Actual) {
-        return FigureBetResults(State, t.Game.Session, Selected, kind);
+        return FigureBetResults(State, t.Game.Session.Errors, Selected, kind);
     }
     void Row(BetStatistics& table, size_t bet, Money count, Money total, Money high, Money low) {
         auto& row = table[A][bet];
@@ -268,7 +268,7 @@ TEST_F(BetResultsTest, ExpectedValueOfWhatWasWagered) {
     Selected[bet::PassLine] = true;
     State.Stats.BetDecidedStat[A][bet::PassLine][AmountTotal] = 1000_m;
     const double ev =
-        FigureAdvantage(t.Game.Session, bet::PassLine, State.Payoffs, State.Settings, FairDiceOdds())
+        FigureAdvantage(t.Game.Session.Errors, bet::PassLine, State.Payoffs, State.Settings, FairDiceOdds())
             .Figures.EvPerDecision;
     const BetResultsFigures f = Figure();
     EXPECT_EQ(f.ExpectedValue, Money::FromDouble(1000 * ev));
@@ -299,7 +299,7 @@ TEST(PlayedSessionFigures, BetResultsOfAShortHandActualAndPhantom) {
     BetSelection selected{};
     selected[bet::PassLine] = true;
     const BetResultsFigures actual =
-        FigureBetResults(t.Game.State, t.Game.Session, selected, WagerKind::Actual);
+        FigureBetResults(t.Game.State, t.Game.Session.Errors, selected, WagerKind::Actual);
     EXPECT_EQ(actual.Cells[WagersColumn][1], "3");
     EXPECT_EQ(actual.Cells[WagersColumn][2], "30");
     EXPECT_EQ(actual.Cells[WinsColumn][2], "20");
@@ -312,11 +312,11 @@ TEST(PlayedSessionFigures, BetResultsOfAShortHandActualAndPhantom) {
     // The Field was never played: its actual view is empty, its phantom $1 saw every roll.
     selected[bet::PassLine] = false;
     selected[bet::Field] = true;
-    EXPECT_EQ(
-        FigureBetResults(t.Game.State, t.Game.Session, selected, WagerKind::Actual).Cells[WagersColumn][1],
-        "0");
+    EXPECT_EQ(FigureBetResults(t.Game.State, t.Game.Session.Errors, selected, WagerKind::Actual)
+                  .Cells[WagersColumn][1],
+              "0");
     const BetResultsFigures phantom =
-        FigureBetResults(t.Game.State, t.Game.Session, selected, WagerKind::Phantom);
+        FigureBetResults(t.Game.State, t.Game.Session.Errors, selected, WagerKind::Phantom);
     EXPECT_EQ(phantom.Cells[WagersColumn][1], "5");
     EXPECT_EQ(phantom.Cells[WagersColumn][2], "5");
 }

@@ -37,7 +37,7 @@ TEST(SummaryPrintout, PrintsTheFiguresShownInTheColoursOfTheirSigns) {
     TestGame t;
     testing::PlayShortHand(t.Game);
     RecordingPorts& recorder = t.Recorder;
-    SummaryFigures shown = FigureSummary(t.Game.State, t.Game.Session);
+    SummaryFigures shown = FigureSummary(t.Game.State, t.Game.Session.Errors);
     shown[L::NetAmount].Text = "Net loss:";  // as a window would show a loss
     shown[L::AmountBetsNet].Text = "-1,234";
     shown[L::AmountBetsNetPercentage].Text = "-4.10%";
@@ -118,7 +118,7 @@ struct BetResultsPrintoutTest : ::testing::Test {
     TestGame t;
     BetSelection Selected{};
     BetResultsPrinted Print(bool phantom = false) {
-        const BetResultsFigures shown = FigureBetResults(t.Game.State, t.Game.Session, Selected,
+        const BetResultsFigures shown = FigureBetResults(t.Game.State, t.Game.Session.Errors, Selected,
                                                          phantom ? WagerKind::Phantom : WagerKind::Actual);
         return PrintBetResults(t.Game, {shown, Selected, phantom});
     }

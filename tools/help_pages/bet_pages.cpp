@@ -221,8 +221,8 @@ std::string PaysText(int32_t bet, const PayoffTables& payoffs, const GameSetting
 std::string BetPageBody(int32_t bet) {
     const PayoffTables payoffs = DefaultPayoffTables();
     const GameSettings settings;
-    SessionState session;
-    const AdvantageResult result = FigureAdvantage(session, bet, payoffs, settings, FairDiceOdds());
+    LastError lastError;
+    const AdvantageResult result = FigureAdvantage(lastError, bet, payoffs, settings, FairDiceOdds());
     const AdvantageFigures& f = result.Figures;
 
     std::string body = HowItWorks(bet);

@@ -117,7 +117,7 @@ LogOutcome BuildStartActionLine(const PanelPiece& lblStartAction) {
     return Built(std::move(line), {"lblStartAction"});
 }
 
-LogOutcome BuildConditionLine(SessionState& session, const ConditionPanelPieces& panel) {
+LogOutcome BuildConditionLine(LastError& lastError, const ConditionPanelPieces& panel) {
     if (panel.txtConditionFlag.Visible && TrimSpaces(panel.txtConditionFlag.Text).empty())
         return Refused("You need to enter a Flag name.", "Log Condition", 558, "txtConditionFlag");
 
@@ -146,7 +146,7 @@ LogOutcome BuildConditionLine(SessionState& session, const ConditionPanelPieces&
     if (panel.lblWhat.Visible)
         line.Verb = LeadingWholeNumber(panel.lblWhat.Tag);
     if (panel.txtConditionAmount.Visible)
-        line.Amount = CurrencyConversionFunction(session, panel.txtConditionAmount.Text);
+        line.Amount = CurrencyConversionFunction(lastError, panel.txtConditionAmount.Text);
     if (panel.txtConditionFlag.Visible)
         line.Name = panel.txtConditionFlag.Text;
     if (panel.txtConditionName.Visible)
@@ -158,7 +158,7 @@ LogOutcome BuildConditionLine(SessionState& session, const ConditionPanelPieces&
     return Built(std::move(line), ConditionPieceNames);
 }
 
-LogOutcome BuildActionLine(SessionState& session, const ActionPanelPieces& panel) {
+LogOutcome BuildActionLine(LastError& lastError, const ActionPanelPieces& panel) {
     if (panel.lblLabel.Visible && panel.LabelListEmpty)
         return Refused("You need to enter a label to go to.", "Log Action", 554, "txtLabel");
     if (panel.txtActionFlag.Visible && TrimSpaces(panel.txtActionFlag.Text).empty())
@@ -168,7 +168,7 @@ LogOutcome BuildActionLine(SessionState& session, const ActionPanelPieces& panel
     // Only a shown amount is read, so a hidden box's old text records no conversion error.
     const bool amountShown = panel.txtActionAmount.Visible || panel.CurrentActionCode == RoundAction;
     const Money amount =
-        amountShown ? CurrencyConversionFunction(session, panel.txtActionAmount.Text) : Money();
+        amountShown ? CurrencyConversionFunction(lastError, panel.txtActionAmount.Text) : Money();
     line.DisplayText = std::string(10, ' ') + panel.lblAction.Text;
     std::string& display = line.DisplayText;
     if (panel.CurrentActionCode == RoundAction) {

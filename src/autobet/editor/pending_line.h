@@ -14,7 +14,7 @@
 namespace rv {
 
 class Game;
-struct SessionState;
+struct LastError;
 
 // One piece of a line-editor panel as a Log button reads it: a clickable label (its caption, and
 // its Tag, which holds the chosen entry's code as decimal text, or a label name) or a text box
@@ -86,8 +86,8 @@ struct LogOutcome {
 // The five Log buttons' builds. Every field of the line is set: Selected and Band are for AddLine.
 LogOutcome BuildStartConditionLine(const PanelPiece& lblStartCondition);
 LogOutcome BuildStartActionLine(const PanelPiece& lblStartAction);
-LogOutcome BuildConditionLine(SessionState& session, const ConditionPanelPieces& panel);
-LogOutcome BuildActionLine(SessionState& session, const ActionPanelPieces& panel);
+LogOutcome BuildConditionLine(LastError& lastError, const ConditionPanelPieces& panel);
+LogOutcome BuildActionLine(LastError& lastError, const ActionPanelPieces& panel);
 // A label is shortened to fit the box less 100 pixels before it is checked against the script's
 // labels, so two long labels that differ only in what was cut are refused as the same name.
 LogOutcome BuildLabelLine(const ScriptStore& store, const LabelBoxPieces& box);

@@ -220,7 +220,7 @@ void frmStackValues::ShowEditorText(bool always) {
     } else {
         const Money value = state.Bets.BetAmount[bet::FirstChipStack + m_stack];
         if (!always && !txtChipStackInput->text().isEmpty() &&
-            CurrencyConversionFunction(game.Session, txtChipStackInput->text().toStdString()) == value)
+            CurrencyConversionFunction(game.Session.Errors, txtChipStackInput->text().toStdString()) == value)
             return;
         text = ChipStackValueText(value, state.WindowSettings.ShowZeroStacksOn);
         // A stack shown as an empty box (a zero hidden) stays so without drawing the list again.
@@ -263,7 +263,7 @@ void frmStackValues::EditorChanged() {
         const Rgb color = ColorBySign(text);
         palette.setColor(QPalette::Text, QColor(color.Red, color.Green, color.Blue));
         if (!m_showingText) {
-            const Money value = CurrencyConversionFunction(game.Session, text);
+            const Money value = CurrencyConversionFunction(game.Session.Errors, text);
             if (value != game.State.Bets.BetAmount[bet::FirstChipStack + m_stack])
                 SetChipStackValue(game, m_stack, value);
         }

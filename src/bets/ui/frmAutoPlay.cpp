@@ -69,7 +69,7 @@ void ActivationStep(Game& game, Step step) {
     try {
         step();
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Form Auto-Play Activate");
+        RecordTrappedError(game.Session.Errors, error, "Form Auto-Play Activate");
     }
 }
 
@@ -357,7 +357,7 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
                 SetRuleAmount(m_game.State.AutoPlay, slot,
                               Money::FromDouble(LeadingNumber(text.toStdString())));
             } catch (const TrappedError& error) {
-                RecordTrappedError(m_game.Session, error, "Form Auto-Play txtModifyAmount");
+                RecordTrappedError(m_game.Session.Errors, error, "Form Auto-Play txtModifyAmount");
             }
         });
         txtModifyAmount[index] = amount;

@@ -192,7 +192,7 @@ SettleDialogReply frmSettleBet::Ask(const SettleDialogRequest& request) {
 ModifyRule frmSettleBet::RuleFromRow(int row) const {
     // The box shows the amount with its grouping commas, so it is read back as a typed amount.
     return {row == 0 ? m_operator : 0,
-            CurrencyConversionFunction(m_game.Session, txtModifyAmount[row]->text().toStdString()),
+            CurrencyConversionFunction(m_game.Session.Errors, txtModifyAmount[row]->text().toStdString()),
             m_units[row]};
 }
 

@@ -225,7 +225,7 @@ void frmFile::FillFiles() {
 void frmFile::DriveChosen(int index) {
     const QString root = drvDrive->itemData(index).toString();
     if (!QDir(root).isReadable()) {
-        RecordTrappedError(m_game.Session, TrappedError(ErrorCode::PathNotFound, root.toStdString()),
+        RecordTrappedError(m_game.Session.Errors, TrappedError(ErrorCode::PathNotFound, root.toStdString()),
                            "Form File Drive Change");
         ShowMessageBox(m_game, {.Text = "Drive Error.", .Title = "Error", .Flags = 1});
         SetFolder(m_folder);

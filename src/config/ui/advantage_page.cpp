@@ -113,7 +113,7 @@ void AdvantagePage::paintEvent(QPaintEvent*) {
             QRect(12, y, 128, 15), Qt::AlignLeft | Qt::AlignTop,
             QString::fromStdString(AdvantageBetLabel(bet, state.Bets.BetName[static_cast<size_t>(bet)])));
         const AdvantageFigures figures =
-            FigureAdvantage(m_game.Session, bet, state.Payoffs, state.Settings, dice).Figures;
+            FigureAdvantage(m_game.Session.Errors, bet, state.Payoffs, state.Settings, dice).Figures;
         const AdvantageCells cells = misc ? AdvantageMiscCells(figures, state.Settings.RollsPerHour)
                                           : AdvantageDefaultCells(figures, state.Settings.RollsPerHour);
         for (int c = 0; c < 5; ++c) {

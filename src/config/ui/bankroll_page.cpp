@@ -32,7 +32,8 @@ BankrollPage::BankrollPage(QWidget* parent, Game& game) : QWidget(parent), m_gam
     atm->setGeometry(360, 20, 170, 110);
     txtAddSub = Place(new ConfigureAmountBox(atm, 7, 2, false), "txtAddSub", 35, 24, 100, 22);
     connect(txtAddSub, &ConfigureAmountBox::Edited, this, [this](const QString& text) {
-        SetAtmAmount(m_game.State.Settings, CurrencyConversionFunction(m_game.Session, text.toStdString()));
+        SetAtmAmount(m_game.State.Settings,
+                     CurrencyConversionFunction(m_game.Session.Errors, text.toStdString()));
     });
     cmdAddSub[0] = Place(new QPushButton("Withdraw", atm), "cmdAddSub", 10, 60, 72, 26);
     cmdAddSub[1] = Place(new QPushButton("Deposit", atm), "cmdAddSub", 88, 60, 72, 26);
@@ -59,7 +60,7 @@ BankrollPage::BankrollPage(QWidget* parent, Game& game) : QWidget(parent), m_gam
         Place(new ConfigureAmountBox(mode, 7, 2, true), "txtBankrollInitAmount", 200, 22, 100, 22);
     connect(txtBankrollInitAmount, &ConfigureAmountBox::Edited, this, [this](const QString& text) {
         SetStartingBankroll(m_game.State.Settings,
-                            CurrencyConversionFunction(m_game.Session, text.toStdString()));
+                            CurrencyConversionFunction(m_game.Session.Errors, text.toStdString()));
     });
     chkAllowNegBankroll = Place(new QCheckBox(" Allow negative bankroll amounts", page),
                                 "chkAllowNegBankroll", 40, 310, 300, 20);

@@ -26,7 +26,7 @@ BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
         Caption(limits, caption, 10, 26 + 30 * row, 150);
         box = Place(new ConfigureAmountBox(limits, length, 2, false), name, 170, 24 + 30 * row, 80, 22);
         connect(box, &ConfigureAmountBox::Edited, this, [this, store](const QString& text) {
-            store(m_game, CurrencyConversionFunction(m_game.Session, text.toStdString()));
+            store(m_game, CurrencyConversionFunction(m_game.Session.Errors, text.toStdString()));
         });
     };
     amountRow(txtMinPlacardBet, "txtMinPlacardBet", "Minimum bet", 0, 7,
@@ -64,7 +64,7 @@ BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
         rate = Place(new ConfigureAmountBox(vig, 4, 1, false), rateName, 110, top - 2, 50, 22);
         Caption(vig, "%", 164, top, 14);
         connect(rate, &ConfigureAmountBox::Edited, this, [this, side](const QString& text) {
-            const Money percent = CurrencyConversionFunction(m_game.Session, text.toStdString());
+            const Money percent = CurrencyConversionFunction(m_game.Session.Errors, text.toStdString());
             const Money fraction = Money::FromUnits(percent.Units() / 100);
             side == VigSide::Buy ? SetBuyVigRate(m_game, fraction) : SetLayVigRate(m_game, fraction);
         });

@@ -140,7 +140,7 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, Game& game, TablePicture* sprite
             if (trimmed != typed)
                 box->Fill(trimmed);
             SetChipValue(m_game, bet::BettingUnit + i,
-                         CurrencyConversionFunction(m_game.Session, trimmed.toStdString()));
+                         CurrencyConversionFunction(m_game.Session.Errors, trimmed.toStdString()));
             DrawSelectedChipSet();
         });
     }

@@ -40,7 +40,8 @@ CompsPage::CompsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
     txtCompRate->setGeometry(106, 10, 60, 22);
     (new QLabel("%", page))->setGeometry(170, 12, 14, 20);
     connect(txtCompRate, &ConfigureAmountBox::Edited, this, [this](const QString& text) {
-        SetCompRate(m_game.State.Settings, CurrencyConversionFunction(m_game.Session, text.toStdString()));
+        SetCompRate(m_game.State.Settings,
+                    CurrencyConversionFunction(m_game.Session.Errors, text.toStdString()));
     });
     // Enter and leaving the box figure the comps with the rate typed.
     connect(txtCompRate, &QLineEdit::returnPressed, this, [this] {
@@ -149,7 +150,7 @@ void CompsPage::FigureCompsShown() {
     BringStatisticsUpToDate(m_game);
     const GameState& state = m_game.State;
     const CompFigures figures =
-        FigureComps(m_game.Session, state.Settings, state.Payoffs, DiceOddsInForce(state.Dice),
+        FigureComps(m_game.Session.Errors, state.Settings, state.Payoffs, DiceOddsInForce(state.Dice),
                     DecidedCompAction(state.Stats), state.Counters.RollCount[0]);
     const CompLabelTexts texts = CompLabels(figures);
     for (int i = 0; i < 7; ++i)

@@ -130,7 +130,7 @@ private:
         try {
             step();
         } catch (const TrappedError& error) {
-            RecordTrappedError(TheGame().Session, error, place);
+            RecordTrappedError(TheGame().Session.Errors, error, place);
         }
     }
 

@@ -325,7 +325,7 @@ void frmEventsLog::Repaint(ViewRedraw redraw) {
                             m_indexCancelled ? static_cast<WorkProgress*>(&declined) : &progress);
     } catch (const TrappedError& error) {
         // A log that cannot be read shows an empty view; the error is kept for the About box.
-        RecordTrappedError(game.Session, error, PaintPlace);
+        RecordTrappedError(game.Session.Errors, error, PaintPlace);
         m_screen = {};
     } catch (const WorkCancelled&) {
         m_indexCancelled = true;

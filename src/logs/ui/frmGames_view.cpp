@@ -287,7 +287,7 @@ void frmGames::OpenGames() {
     try {
         run.GamesLogGameCount = ReadGamesLogCount(game.State.GamesLog.GamesLogFilePath);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Open Games");
+        RecordTrappedError(game.Session.Errors, error, "Open Games");
     }
     run.RawDataTopGame = std::max<int64_t>(std::min(run.RawDataTopGame, run.GamesLogGameCount), 1);
     if (run.GamesLogGameCount > 0)
@@ -329,7 +329,7 @@ void frmGames::ShowRawData() {
                                  ViewedValue(), Filter());
     } catch (const TrappedError& error) {
         m_rows.clear();
-        RecordTrappedError(game.Session, error, "ErrorShowGamesRawData");
+        RecordTrappedError(game.Session.Errors, error, "ErrorShowGamesRawData");
     }
     client->update();
 }

@@ -256,10 +256,10 @@ void frmBetResults::ShowFitted(QLabel* label, const std::string& text) {
 void frmBetResults::UpdateAfterRolls() {
     Game& game = TheGame();
     try {
-        m_shown = FigureBetResults(game.State, game.Session, Selection(),
+        m_shown = FigureBetResults(game.State, game.Session.Errors, Selection(),
                                    PhantomChosen() ? WagerKind::Phantom : WagerKind::Actual);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Update Bet Results");
+        RecordTrappedError(game.Session.Errors, error, "Update Bet Results");
         return;
     }
     lblNumRolls->setText(ToQString(m_shown.NumRolls));

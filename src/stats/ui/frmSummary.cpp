@@ -144,7 +144,7 @@ void frmSummary::PaintFrames(QPainter& painter) const {
 }
 
 void frmSummary::UpdateAfterRolls() {
-    m_shown = FigureSummary(TheGame().State, TheGame().Session);
+    m_shown = FigureSummary(TheGame().State, TheGame().Session.Errors);
     for (size_t k = 0; k < SummaryLabelCount; ++k)
         ShowFigure(m_figures[k], m_shown.Labels[k]);
 }

@@ -196,7 +196,7 @@ void FigureLevelLineTrapped(Game& game) {
     try {
         FigureLevelLine(game);
     } catch (const TrappedError& error) {
-        RecordTrappedError(game.Session, error, "Form Bankroll Moving Average");
+        RecordTrappedError(game.Session.Errors, error, "Form Bankroll Moving Average");
     }
 }
 

@@ -70,7 +70,7 @@ TEST(LogStartLines, AreIndentedByHowTheyJoin) {
 
 TEST(LogCondition, ReadsTheShownPiecesIntoFields) {
     TestGame t;
-    const LogOutcome each = BuildConditionLine(t.Game.Session, PassLineHasWon("each"));
+    const LogOutcome each = BuildConditionLine(t.Game.Session.Errors, PassLineHasWon("each"));
     ASSERT_TRUE(each.Line);
     EXPECT_EQ(each.Line->DisplayText, "          Pass Line has won each time");
     EXPECT_EQ(each.Line->Kind, LineKind::Condition);
@@ -80,7 +80,7 @@ TEST(LogCondition, ReadsTheShownPiecesIntoFields) {
     EXPECT_EQ(each.MarkedPieces.size(), 11u);
 
     // The condition shows the amount as typed; the field holds its value.
-    const LogOutcome typed = BuildConditionLine(t.Game.Session, PassLineHasWon("2.50"));
+    const LogOutcome typed = BuildConditionLine(t.Game.Session.Errors, PassLineHasWon("2.50"));
     EXPECT_EQ(typed.Line->DisplayText, "          Pass Line has won 2.50 time");
     EXPECT_EQ(typed.Line->Amount, 2.5_m);
 
@@ -91,7 +91,7 @@ TEST(LogCondition, ReadsTheShownPiecesIntoFields) {
     stack.lblWhat = Shown("is more than", "20");
     stack.lblCompare = Shown("Chip-Stack #", "1300");
     stack.txtCompareStackNum = Shown("7x");
-    const LogOutcome compared = BuildConditionLine(t.Game.Session, stack);
+    const LogOutcome compared = BuildConditionLine(t.Game.Session.Errors, stack);
     EXPECT_EQ(compared.Line->DisplayText, "          Chip-Stack # 12 is more than Chip-Stack # 7x");
     EXPECT_EQ(compared.Line->SubjectNumber, 12);
     EXPECT_EQ(compared.Line->Target, 1300);
@@ -105,7 +105,7 @@ TEST(LogCondition, FlagConditions) {
     flag.CurrentConditionCode = 1500;
     flag.txtConditionFlag = Shown("Won ");
     flag.lblConditionTF = Shown("is True");
-    const LogOutcome isTrue = BuildConditionLine(t.Game.Session, flag);
+    const LogOutcome isTrue = BuildConditionLine(t.Game.Session.Errors, flag);
     EXPECT_EQ(isTrue.Line->DisplayText, "          Flag \"Won \" is True");
     EXPECT_EQ(isTrue.Line->Name, "Won ");
     EXPECT_EQ(isTrue.Line->Amount, -1_m);
@@ -114,12 +114,12 @@ TEST(LogCondition, FlagConditions) {
     all.lblCondition = Shown("All flags", "1501");
     all.CurrentConditionCode = 1501;
     all.lblConditionTF = Shown("are False");
-    EXPECT_EQ(BuildConditionLine(t.Game.Session, all).Line->Amount, 0_m);
+    EXPECT_EQ(BuildConditionLine(t.Game.Session.Errors, all).Line->Amount, 0_m);
     all.lblConditionTF.Text = "are True";
-    EXPECT_EQ(BuildConditionLine(t.Game.Session, all).Line->Amount, -1_m);
+    EXPECT_EQ(BuildConditionLine(t.Game.Session.Errors, all).Line->Amount, -1_m);
 
     flag.txtConditionFlag.Text = "   ";
-    const LogOutcome blank = BuildConditionLine(t.Game.Session, flag);
+    const LogOutcome blank = BuildConditionLine(t.Game.Session.Errors, flag);
     EXPECT_FALSE(blank.Line);
     ASSERT_TRUE(blank.Refusal);
     EXPECT_EQ(blank.Refusal->Message.Text, "You need to enter a Flag name.");
@@ -131,7 +131,7 @@ TEST(LogCondition, FlagConditions) {
 
 TEST(LogAction, BetsShowTheAmountInPlainForm) {
     TestGame t;
-    const LogOutcome bet = BuildActionLine(t.Game.Session, BetOnPlace6("10"));
+    const LogOutcome bet = BuildActionLine(t.Game.Session.Errors, BetOnPlace6("10"));
     ASSERT_TRUE(bet.Line);
     EXPECT_EQ(bet.Line->DisplayText, "          Bet $ 10 on Place 6");
     EXPECT_EQ(bet.Line->Kind, LineKind::Action);
@@ -140,7 +140,7 @@ TEST(LogAction, BetsShowTheAmountInPlainForm) {
     EXPECT_EQ(bet.Line->Target, 1006);
     EXPECT_EQ(bet.MarkedPieces.size(), 12u);
 
-    const LogOutcome typed = BuildActionLine(t.Game.Session, BetOnPlace6("2.50"));
+    const LogOutcome typed = BuildActionLine(t.Game.Session.Errors, BetOnPlace6("2.50"));
     EXPECT_EQ(typed.Line->DisplayText, "          Bet $ 2.5 on Place 6");
     EXPECT_EQ(typed.Line->Amount, 2.5_m);
 }
@@ -150,21 +150,21 @@ TEST(LogAction, NamesLabelsAndFlags) {
     ActionPanelPieces message;
     message.lblAction = Shown("Show message:", "70");
     message.txtActionName = Shown("Press it;");
-    const LogOutcome shown = BuildActionLine(t.Game.Session, message);
+    const LogOutcome shown = BuildActionLine(t.Game.Session.Errors, message);
     EXPECT_EQ(shown.Line->DisplayText, "          Show message: \"Press it\";");
     EXPECT_EQ(shown.Line->Name, "Press it;");
 
     ActionPanelPieces goTo;
     goTo.lblAction = Shown("Go to", "117");
     goTo.lblLabel = Shown("\"Start\"", "Start");
-    const LogOutcome noLabels = BuildActionLine(t.Game.Session, goTo);
+    const LogOutcome noLabels = BuildActionLine(t.Game.Session.Errors, goTo);
     ASSERT_TRUE(noLabels.Refusal);
     EXPECT_EQ(noLabels.Refusal->Message.Text, "You need to enter a label to go to.");
     EXPECT_EQ(noLabels.Refusal->Message.Title, "Log Action");
     EXPECT_EQ(noLabels.Refusal->Message.HelpId, 554);
     EXPECT_EQ(noLabels.Refusal->FocusTo, "txtLabel");
     goTo.LabelListEmpty = false;
-    const LogOutcome toStart = BuildActionLine(t.Game.Session, goTo);
+    const LogOutcome toStart = BuildActionLine(t.Game.Session.Errors, goTo);
     EXPECT_EQ(toStart.Line->DisplayText, "          Go to \"Start\"");
     EXPECT_EQ(toStart.Line->Name, "Start");
 
@@ -172,14 +172,14 @@ TEST(LogAction, NamesLabelsAndFlags) {
     setFlag.lblAction = Shown("Set flag", "77");
     setFlag.txtActionFlag = Shown("Won ");
     setFlag.lblActionTF = Shown("to False");
-    const LogOutcome toFalse = BuildActionLine(t.Game.Session, setFlag);
+    const LogOutcome toFalse = BuildActionLine(t.Game.Session.Errors, setFlag);
     EXPECT_EQ(toFalse.Line->DisplayText, "          Set flag \"Won \" to False");
     EXPECT_EQ(toFalse.Line->Name, "Won ");
     EXPECT_EQ(toFalse.Line->Amount, 0_m);
     setFlag.lblActionTF.Text = "to True";
-    EXPECT_EQ(BuildActionLine(t.Game.Session, setFlag).Line->Amount, -1_m);
+    EXPECT_EQ(BuildActionLine(t.Game.Session.Errors, setFlag).Line->Amount, -1_m);
     setFlag.txtActionFlag.Text = " ";
-    const LogOutcome blank = BuildActionLine(t.Game.Session, setFlag);
+    const LogOutcome blank = BuildActionLine(t.Game.Session.Errors, setFlag);
     ASSERT_TRUE(blank.Refusal);
     EXPECT_EQ(blank.Refusal->Message.Text, "You need to enter a Flag name.");
     EXPECT_EQ(blank.Refusal->Message.Title, "Log Action");
@@ -193,17 +193,17 @@ TEST(LogAction, HighestLowestAndAverageFormsKeepTheOfItemInName) {
     highest.lblOf = Shown("Chip-Stack #", "1300");
     highest.txtActionOfStackNum = Shown("4");
     highest.lblTo = Shown("Place 8", "1008");
-    const LogOutcome line = BuildActionLine(t.Game.Session, highest);
+    const LogOutcome line = BuildActionLine(t.Game.Session.Errors, highest);
     EXPECT_EQ(line.Line->Name, "Chip-Stack # 4");
     EXPECT_EQ(line.Line->Subject, 1300);
     EXPECT_EQ(line.Line->SubjectNumber, 4);
     highest.txtActionOfStackNum.Visible = false;
-    EXPECT_EQ(BuildActionLine(t.Game.Session, highest).Line->Name, "Chip-Stack #");
+    EXPECT_EQ(BuildActionLine(t.Game.Session.Errors, highest).Line->Name, "Chip-Stack #");
 
     ActionPanelPieces percent = highest;
     percent.lblAction = Shown("Bet % of", "11");
     percent.txtActionAmount = Shown("50");
-    EXPECT_EQ(BuildActionLine(t.Game.Session, percent).Line->Name, "");
+    EXPECT_EQ(BuildActionLine(t.Game.Session.Errors, percent).Line->Name, "");
 }
 
 TEST(LogAction, RoundShowsTargetRoundingAndUnit) {
@@ -215,7 +215,7 @@ TEST(LogAction, RoundShowsTargetRoundingAndUnit) {
     round.txtActionToStackNum = Shown("3");
     round.lblOf = Shown("up to the nearest", "2");
     round.txtActionAmount = Shown("5.00");
-    const LogOutcome line = BuildActionLine(t.Game.Session, round);
+    const LogOutcome line = BuildActionLine(t.Game.Session.Errors, round);
     EXPECT_EQ(line.Line->DisplayText, "          Round Chip-Stack # 3 up to the nearest 5");
     EXPECT_EQ(line.Line->Subject, 2);
     EXPECT_EQ(line.Line->TargetNumber, 3);
@@ -276,13 +276,13 @@ TEST(PendingLine, ANewPressGivesUpTheOldLine) {
     TestGame t;
     PendingLineState pending;
     LogPressResult first =
-        PressLogButton(t.Game, pending, BuildConditionLine(t.Game.Session, PassLineHasWon("each")));
+        PressLogButton(t.Game, pending, BuildConditionLine(t.Game.Session.Errors, PassLineHasWon("each")));
     EXPECT_TRUE(first.Pending);
     EXPECT_TRUE(first.Restored.empty());
     // "&Action" while a condition is pending: the condition's pieces are restored and only the
     // action's are red.
     LogPressResult second =
-        PressLogButton(t.Game, pending, BuildActionLine(t.Game.Session, BetOnPlace6("10")));
+        PressLogButton(t.Game, pending, BuildActionLine(t.Game.Session.Errors, BetOnPlace6("10")));
     EXPECT_TRUE(second.Pending);
     EXPECT_EQ(second.Restored.size(), 11u);
     EXPECT_EQ(second.Restored.front(), "lblCondition");
@@ -293,7 +293,7 @@ TEST(PendingLine, ANewPressGivesUpTheOldLine) {
     ActionPanelPieces goTo;
     goTo.lblAction = Shown("Go to", "117");
     goTo.lblLabel = Shown("*** No labels in use ***");
-    LogPressResult refused = PressLogButton(t.Game, pending, BuildActionLine(t.Game.Session, goTo));
+    LogPressResult refused = PressLogButton(t.Game, pending, BuildActionLine(t.Game.Session.Errors, goTo));
     EXPECT_FALSE(refused.Pending);
     EXPECT_EQ(refused.Restored.size(), 12u);
     EXPECT_EQ(refused.FocusTo, "txtLabel");
@@ -336,9 +336,9 @@ TEST(PendingLine, AStrategyIsBuiltFromTheKeyboardAndKeepsItsFieldsThroughCutPast
     // moves the mark past it for the next one.
     const LogOutcome built[] = {
         BuildStartConditionLine(Shown("When . . .", "1")),
-        BuildConditionLine(t.Game.Session, PassLineHasWon("each")),
+        BuildConditionLine(t.Game.Session.Errors, PassLineHasWon("each")),
         BuildStartActionLine(Shown("then . . .", "11")),
-        BuildActionLine(t.Game.Session, BetOnPlace6("10")),
+        BuildActionLine(t.Game.Session.Errors, BetOnPlace6("10")),
     };
     for (const LogOutcome& outcome : built) {
         ASSERT_TRUE(PressLogButton(t.Game, pending, outcome).Pending);

@@ -118,11 +118,11 @@ TEST(ReloadLine, AConditionLoadedBackLogsTheSameLine) {
          }},
     };
     for (const Case& c : cases) {
-        SessionState session;
+        LastError lastError;
         ConditionPanel composed;
         LoadConditionPanel(composed, Names());
         c.Compose(composed);
-        const LogOutcome first = BuildConditionLine(session, PiecesOf(composed));
+        const LogOutcome first = BuildConditionLine(lastError, PiecesOf(composed));
         ASSERT_TRUE(first.Line) << c.Name;
 
         ConditionPanel reloaded;
@@ -132,7 +132,7 @@ TEST(ReloadLine, AConditionLoadedBackLogsTheSameLine) {
         LoadActionPanel(action, Names());
         const ReloadedLine result = ReloadLine(*first.Line, reloaded, action, Names());
         EXPECT_EQ(result.Panel, ReloadedLine::Into::Condition) << c.Name;
-        const LogOutcome second = BuildConditionLine(session, PiecesOf(reloaded));
+        const LogOutcome second = BuildConditionLine(lastError, PiecesOf(reloaded));
         ASSERT_TRUE(second.Line) << c.Name;
         EXPECT_EQ(*second.Line, *first.Line) << c.Name << ": " << second.Line->DisplayText;
         EXPECT_EQ(reloaded.Shown, composed.Shown) << c.Name;
@@ -190,12 +190,12 @@ TEST(ReloadLine, AnActionLoadedBackLogsTheSameLine) {
          }},
     };
     for (const Case& c : cases) {
-        SessionState session;
+        LastError lastError;
         ActionPanel composed;
         composed.Labels = {"Start", "Other"};
         LoadActionPanel(composed, Names());
         c.Compose(composed);
-        const LogOutcome first = BuildActionLine(session, PiecesOf(composed));
+        const LogOutcome first = BuildActionLine(lastError, PiecesOf(composed));
         ASSERT_TRUE(first.Line) << c.Name;
 
         ActionPanel reloaded;
@@ -206,7 +206,7 @@ TEST(ReloadLine, AnActionLoadedBackLogsTheSameLine) {
         LoadConditionPanel(condition, Names());
         const ReloadedLine result = ReloadLine(*first.Line, condition, reloaded, Names());
         EXPECT_EQ(result.Panel, ReloadedLine::Into::Action) << c.Name;
-        const LogOutcome second = BuildActionLine(session, PiecesOf(reloaded));
+        const LogOutcome second = BuildActionLine(lastError, PiecesOf(reloaded));
         ASSERT_TRUE(second.Line) << c.Name;
         EXPECT_EQ(*second.Line, *first.Line) << c.Name << ": " << second.Line->DisplayText;
         EXPECT_EQ(reloaded.Shown, composed.Shown) << c.Name;

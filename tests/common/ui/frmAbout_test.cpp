@@ -56,7 +56,7 @@ TEST_F(AboutFixture, ClicksOnTheDiceSetTheSpeed) {
 TEST_F(AboutFixture, CtrlAltEShowsTheLastError) {
     about.show();
     QTest::keyClick(&about, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);  // nothing to show
-    RecordTrappedError(game.Session, TrappedError(ErrorCode::DivisionByZero), "Settle Bet");
+    RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::DivisionByZero), "Settle Bet");
     QString shown;
     testing::WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
         shown = box.windowTitle() + "|" + box.text();

@@ -70,9 +70,9 @@ LogOutcome frmAutoBet::BuildLogLine(QPushButton* button) {
     if (button == cmdStartAction)
         return BuildStartActionLine(PieceOf(picStartAction->Lead));
     if (button == cmdLogCondition)
-        return BuildConditionLine(m_game.Session, picCondition->Pieces());
+        return BuildConditionLine(m_game.Session.Errors, picCondition->Pieces());
     if (button == cmdLogAction)
-        return BuildActionLine(m_game.Session, picAction->Pieces());
+        return BuildActionLine(m_game.Session.Errors, picAction->Pieces());
     const QFontMetrics metrics(picAction->font());
     LabelBoxPieces box{
         .Text = txtLabel->text().toStdString(),
