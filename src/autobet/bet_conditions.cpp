@@ -67,6 +67,18 @@ struct NowAndBefore {
     bool Before = false;
 };
 
+// The number of a group's bets with money on them, now and before the roll, compared with the amount
+// by the verbs Number, NumberMoreThan and NumberLessThan.
+NowAndBefore CompareCounts(WhatCode verb, int32_t countNow, int32_t countBefore, Money amount) {
+    const auto compare = [verb, amount](int32_t count) {
+        const Money value = Money::Whole(count);
+        return verb == WhatCode::Number           ? value == amount
+               : verb == WhatCode::NumberMoreThan ? value > amount
+                                                  : value < amount;
+    };
+    return {compare(countNow), compare(countBefore)};
+}
+
 struct Evaluation {
     const GameState& State;
     const ScriptLine& Line;
@@ -310,17 +322,14 @@ ConditionResult Evaluation::Totals(const ItemRange& item) const {
             nowTrue = Money::Whole(-losses) > a;
             break;
         case WhatCode::Number:
-            nowTrue = Money::Whole(countNow) == a;
-            beforeTrue = Money::Whole(countBefore) == a;
-            break;
         case WhatCode::NumberMoreThan:
-            nowTrue = Money::Whole(countNow) > a;
-            beforeTrue = Money::Whole(countBefore) > a;
+        case WhatCode::NumberLessThan: {
+            const NowAndBefore counted =
+                CompareCounts(static_cast<WhatCode>(Line.Verb), countNow, countBefore, a);
+            nowTrue = counted.Now;
+            beforeTrue = counted.Before;
             break;
-        case WhatCode::NumberLessThan:
-            nowTrue = Money::Whole(countNow) < a;
-            beforeTrue = Money::Whole(countBefore) < a;
-            break;
+        }
         default:
             if (Line.Verb >= 11 && Line.Verb <= 16) {
                 nowTrue = Compare(totals.Now, a);
@@ -363,17 +372,14 @@ ConditionResult Evaluation::AmountTotals(const ItemRange& item) const {
     bool beforeTrue = false;
     switch (static_cast<WhatCode>(Line.Verb)) {
         case WhatCode::Number:
-            nowTrue = Money::Whole(countNow) == a;
-            beforeTrue = Money::Whole(countBefore) == a;
-            break;
         case WhatCode::NumberMoreThan:
-            nowTrue = Money::Whole(countNow) > a;
-            beforeTrue = Money::Whole(countBefore) > a;
+        case WhatCode::NumberLessThan: {
+            const NowAndBefore counted =
+                CompareCounts(static_cast<WhatCode>(Line.Verb), countNow, countBefore, a);
+            nowTrue = counted.Now;
+            beforeTrue = counted.Before;
             break;
-        case WhatCode::NumberLessThan:
-            nowTrue = Money::Whole(countNow) < a;
-            beforeTrue = Money::Whole(countBefore) < a;
-            break;
+        }
         default:
             nowTrue = Compare(totals.Now, a);
             beforeTrue = Compare(totals.Before, a);
