@@ -100,9 +100,7 @@ void ActionLinePanel::Build(QWidget* surface) {
         editor::PickLabel(m_model, row);
         ChooseCurrentLabel(m_game.State.Script.Store, m_model.Label.Tag);
         Show();
-        listLabels->hide();
-        if (cmdlblLabels->isVisible())
-            cmdlblLabels->setFocus();
+        CloseListToFocus(listLabels, cmdlblLabels);
     };
     listLabels->Left = [this] { lblLabel->Highlight(false); };
     ConnectBoxes();
@@ -270,27 +268,21 @@ void ActionLinePanel::PickAction(int32_t row) {
     PlaceList(listOf);
     PlaceList(listTo);
     Show();
-    listAction->hide();
-    if (isVisible())
-        setFocus();
+    CloseListToFocus(listAction, this);
 }
 
 void ActionLinePanel::PickOf(int32_t row) {
     if (!editor::PickOfItem(m_model, row))
         return;
     Show();
-    listOf->hide();
-    if (cmdlblOf->isVisible())
-        cmdlblOf->setFocus();
+    CloseListToFocus(listOf, cmdlblOf);
 }
 
 void ActionLinePanel::PickTo(int32_t row) {
     if (!editor::PickToItem(m_model, row))
         return;
     Show();
-    listTo->hide();
-    if (cmdlblTo->isVisible())
-        cmdlblTo->setFocus();
+    CloseListToFocus(listTo, cmdlblTo);
 }
 
 void ActionLinePanel::OpenLabelList() {

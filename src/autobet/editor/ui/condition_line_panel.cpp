@@ -199,27 +199,21 @@ void ConditionLinePanel::PickCondition(int32_t row) {
     listWhat->Fill(m_model.Verbs, m_model.VerbRow);
     PlaceList(listWhat);
     Show();
-    listCondition->hide();
-    if (isVisible())
-        setFocus();
+    CloseListToFocus(listCondition, this);
 }
 
 void ConditionLinePanel::PickCompare(int32_t row) {
     if (!editor::PickCompareItem(m_model, row))
         return;
     Show();
-    listCompare->hide();
-    if (cmdlblCompare->isVisible())
-        cmdlblCompare->setFocus();
+    CloseListToFocus(listCompare, cmdlblCompare);
 }
 
 void ConditionLinePanel::PickWhat(int32_t row) {
     if (!editor::PickWhatItem(m_model, row))
         return;
     Show();
-    listWhat->hide();
-    if (cmdlblWhat->isVisible())
-        cmdlblWhat->setFocus();
+    CloseListToFocus(listWhat, cmdlblWhat);
 }
 
 void ConditionLinePanel::Show() {

@@ -203,6 +203,12 @@ void LinePanel::OpenPieceList(PhraseListBox* list, PieceLabel* label, FocusButto
     label->Highlight(true);
 }
 
+void LinePanel::CloseListToFocus(PhraseListBox* list, QWidget* focus) {
+    list->hide();
+    if (focus->isVisible())
+        focus->setFocus();
+}
+
 void LinePanel::OpenFlagList(QLineEdit* box) {
     if (FlagList->isVisible()) {
         FlagList->hide();

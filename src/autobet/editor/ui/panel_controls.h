@@ -99,6 +99,9 @@ public:
     void OpenPieceList(PhraseListBox* list, PieceLabel* label, FocusButton* button);
     // Opens the flag list above a flag box of the panel, or closes it while it is open.
     void OpenFlagList(QLineEdit* box);
+    // Closes a list a piece was picked from and gives the focus to the widget that holds it, when
+    // that widget shows.
+    void CloseListToFocus(PhraseListBox* list, QWidget* focus);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -29,9 +29,7 @@ void StartLinePanel::Pick(int32_t row) {
         return;
     Lead->SetCaption(List->item(row)->text().toStdString());
     Lead->Tag = std::to_string(List->item(row)->data(Qt::UserRole).toInt());
-    List->hide();
-    if (isVisible())
-        setFocus();
+    CloseListToFocus(List, this);
 }
 
 }  // namespace rv
