@@ -82,14 +82,12 @@ private:
 // A game whose questions are answered by their first button, as a player agreeing to everything
 // would, with its data folder in the process's folder. Made fresh for each input.
 struct FuzzGame {
-    FuzzGame() {
-        t.Game.Paths.DataFolder = FuzzFolder::Get().Path();
-        t.Game.Paths.ProgramFolder = FuzzFolder::Get().Path();
-    }
-    rv::Game& operator*() { return t.Game; }
-    rv::Game* operator->() { return &t.Game; }
+    rv::Game& operator*() { return game; }
+    rv::Game* operator->() { return &game; }
 
-    testing::TestGame t;
+    testing::RecordingPorts recorder;
+    rv::Game game{recorder.Ports(), GamePaths{.ProgramFolder = FuzzFolder::Get().Path(),
+                                              .DataFolder = FuzzFolder::Get().Path()}};
 };
 
 // The number of files the process holds open. A reader that leaves one open on any path is found by

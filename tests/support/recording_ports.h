@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "support/temp_folder.h"
 #include "vocab/ports.h"
 
 namespace rv::testing {
@@ -266,10 +267,27 @@ private:
     void ShowContents() override { HelpTopics.push_back(0); }
 };
 
+// A private data folder for each test game: the files the game writes there (the Events Log's index,
+// the working copy of the script) would otherwise land in the test's working folder, shared by every
+// test process running at the same time.
+class TestDataFolder {
+public:
+    TestDataFolder() : m_folder("game-data-" + std::to_string(NextNumber())) {}
+    GamePaths Paths() const { return {.DataFolder = m_folder.Path()}; }
+
+private:
+    static int NextNumber() {
+        static int number = 0;
+        return ++number;
+    }
+    TempFolder m_folder;
+};
+
 // A game wired to recording ports, for tests.
 struct TestGame {
+    TestDataFolder DataFolder;
     RecordingPorts Recorder;
-    rv::Game Game{Recorder.Ports(), GamePaths{}};
+    rv::Game Game{Recorder.Ports(), DataFolder.Paths()};
 };
 
 }  // namespace rv::testing
