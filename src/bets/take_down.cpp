@@ -153,6 +153,10 @@ bool TakeDownAsksForMaximum(const GameState& state, int32_t bet) {
            !MaximumKnownNotBelowZero(state, bet);
 }
 
+bool DecidedBetTakesDownDirectly(const GameState& state, int32_t bet, Money amount) {
+    return TakesDownPlainly<true>(state, bet, amount) && MaximumKnownNotBelowZero(state, bet);
+}
+
 void TakeDownDecidedBet(Game& game, int32_t bet) {
     assert(IsBet(bet));
     assert(bet >= EstablishedCount || game.State.Bets.EstablishedAmount[bet].IsZero());

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "bets/quick_settlement.h"
 #include "bets/settle_bet.h"
 #include "dice/point_logic.h"
 #include "game/game.h"
@@ -172,6 +173,7 @@ template <typename PlainSteps>
 void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, const PhantomBookings& booked,
                       PlainSteps& withMoney, int32_t firstAction) {
     const BetsState& bets = game.State.Bets;
+    const bool quick = QuickSettlementApplies(game.State);
     int32_t k = withMoney.FirstFrom(firstAction == 0 ? 0 : plan.Actions[firstAction - 1].PlainBefore);
     for (int32_t a = firstAction; a <= plan.ActionCount; ++a) {
         const int32_t end = a < plan.ActionCount ? plan.Actions[a].PlainBefore : plan.PlainCount;
@@ -179,7 +181,12 @@ void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, 
             const int32_t bet = plan.PlainBet[k];
             if (bets.BetAmount[bet].IsZero())
                 continue;
-            SettleMoneyOnBet(game, static_cast<Decision>(plan.Steps[plan.PlainStep[k]].Decision), bet, roll);
+            const auto decision = static_cast<Decision>(plan.Steps[plan.PlainStep[k]].Decision);
+            // A bet settled the quick way writes only itself and the bankroll: no bet joins those with
+            // money.
+            if (quick && SettleQuickly(game, decision, bet, roll)) [[likely]]
+                continue;
+            SettleMoneyOnBet(game, decision, bet, roll);
             withMoney.Refresh();
         }
         if (a < plan.ActionCount && !ActionIdle(plan, plan.Actions[a], booked, bets)) {
