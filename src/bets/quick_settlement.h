@@ -36,11 +36,10 @@ inline bool QuickSettlementApplies(const GameState& state) {
 }
 
 // Out of line: once for each figure the payoffs keep.
-[[gnu::noinline]] inline ActualPayoff::QuickNote LookAtQuickSettlement(const GameState& state, int32_t bet,
-                                                                       Money amount,
+[[gnu::noinline]] inline ActualPayoff::QuickNote LookAtQuickSettlement(Game& game, int32_t bet, Money amount,
                                                                        const ActualPayoff& payoff) {
     // A net of 0 is a push or the handling of a bet that neither won nor lost: the rules' way.
-    const bool quick = !payoff.Figure.Net.IsZero() && DecidedBetTakesDownDirectly(state, bet, amount);
+    const bool quick = !payoff.Figure.Net.IsZero() && DecidedBetTakesDownDirectly(game, bet, amount);
     return quick ? ActualPayoff::QuickNote::TakenDownDirectly : ActualPayoff::QuickNote::Other;
 }
 
@@ -76,7 +75,7 @@ inline ReleasedVig HeldVigReleased(const GameState& state, int32_t bet) {
     ActualPayoff& payoff = Caches(game).ActualPayoffs.PayoffOf(state, game.SettlementVersion(), bet,
                                                                static_cast<int32_t>(decision), amount, roll);
     if (payoff.Quick == ActualPayoff::QuickNote::NotLookedAt) [[unlikely]]
-        payoff.Quick = LookAtQuickSettlement(state, bet, amount, payoff);
+        payoff.Quick = LookAtQuickSettlement(game, bet, amount, payoff);
     if (payoff.Quick != ActualPayoff::QuickNote::TakenDownDirectly) [[unlikely]]
         return false;
 
