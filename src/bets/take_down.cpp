@@ -153,6 +153,18 @@ bool TakeDownAsksForMaximum(const GameState& state, int32_t bet) {
            !MaximumKnownNotBelowZero(state, bet);
 }
 
+bool DecidedBetTakesDownDirectly(Game& game, int32_t bet, Money amount) {
+    const GameState& state = game.State;
+    if (!TakesDownPlainly<true>(state, bet, amount))
+        return false;
+    if (MaximumKnownNotBelowZero(state, bet))
+        return true;
+    // The maximum the takedown asks for, when it is kept (a bet put on the table asked for it): asking
+    // then reads it and changes nothing.
+    const Money* kept = Caches(game).MaxBets.KeptMaximum(bet, game.SettlementVersion());
+    return kept != nullptr && *kept >= Money();
+}
+
 void TakeDownDecidedBet(Game& game, int32_t bet) {
     assert(IsBet(bet));
     assert(bet >= EstablishedCount || game.State.Bets.EstablishedAmount[bet].IsZero());

@@ -30,4 +30,9 @@ bool TakeDownAsksForMaximum(const GameState& state, int32_t bet);
 // bet's established amount and released the vig it held, so neither is looked at again.
 void TakeDownDecidedBet(Game& game, int32_t bet);
 
+// Whether TakeDownDecidedBet takes the bet, holding `amount`, down directly, as long as the bankroll
+// covers the bets left on the table (or may go below 0), and asks for nothing but a maximum already
+// kept. It follows from the amount and the settlement inputs alone.
+bool DecidedBetTakesDownDirectly(Game& game, int32_t bet, Money amount);
+
 }  // namespace rv

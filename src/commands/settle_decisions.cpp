@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "bets/quick_settlement.h"
 #include "bets/settle_bet.h"
 #include "dice/point_logic.h"
 #include "game/game.h"
@@ -167,8 +168,9 @@ private:
 };
 
 // The steps in the table's order from the action `firstAction` on, the plain Book steps settling only
-// the money on their bets.
-template <typename PlainSteps>
+// the money on their bets. `Quick`: QuickSettlementApplies holds for the roll. A loop of its own for
+// each, so that a roll that may not take the quick way pays nothing for it.
+template <bool Quick, typename PlainSteps>
 void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, const PhantomBookings& booked,
                       PlainSteps& withMoney, int32_t firstAction) {
     const BetsState& bets = game.State.Bets;
@@ -179,7 +181,14 @@ void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, 
             const int32_t bet = plan.PlainBet[k];
             if (bets.BetAmount[bet].IsZero())
                 continue;
-            SettleMoneyOnBet(game, static_cast<Decision>(plan.Steps[plan.PlainStep[k]].Decision), bet, roll);
+            const auto decision = static_cast<Decision>(plan.Steps[plan.PlainStep[k]].Decision);
+            // A bet settled the quick way writes only itself and the bankroll: no bet joins those with
+            // money.
+            if constexpr (Quick) {
+                if (SettleQuickly(game, decision, bet, roll)) [[likely]]
+                    continue;
+            }
+            SettleMoneyOnBet(game, decision, bet, roll);
             withMoney.Refresh();
         }
         if (a < plan.ActionCount && !ActionIdle(plan, plan.Actions[a], booked, bets)) {
@@ -188,6 +197,15 @@ void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, 
                 k = withMoney.FirstFrom(end);
         }
     }
+}
+
+// SettlePlainMoney for a roll QuickSettlementApplies to. Out of line, so that the quick settlement's
+// code leaves the roll's other routines as the compiler folds them in.
+template <typename PlainSteps>
+[[gnu::noinline]] void SettlePlainMoneyQuickly(Game& game, const RollPlan& plan, const SettleRoll& roll,
+                                               const PhantomBookings& booked, PlainSteps& withMoney,
+                                               int32_t firstAction) {
+    SettlePlainMoney<true>(game, plan, roll, booked, withMoney, firstAction);
 }
 
 // Which of the marked bets `decided` (a bit by bet, all in the first word), decided by a roll and
@@ -230,12 +248,18 @@ void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& ro
         // The rest of the roll with the bets that may hold money now.
         withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
     }
+    const auto settle = [&](auto& steps) {
+        if (QuickSettlementApplies(game.State))
+            SettlePlainMoneyQuickly(game, plan, roll, booked, steps, firstAction);
+        else
+            SettlePlainMoney<false>(game, plan, roll, booked, steps, firstAction);
+    };
     if (PlainStepsWithMoney::Few(withMoney)) {
         PlainStepsWithMoney steps(plan, bets.BetAmount, withMoney);
-        SettlePlainMoney(game, plan, roll, booked, steps, firstAction);
+        settle(steps);
     } else {
         EveryPlainStep steps;
-        SettlePlainMoney(game, plan, roll, booked, steps, firstAction);
+        settle(steps);
     }
 }
 

@@ -26,7 +26,7 @@ ActualPayoff& ActualPayoffCache::Refigure(Entry& entry, const GameState& state, 
     assert(IsBet(bet));
     // Figured before anything is kept, so that a figure that traps an error leaves the entry as it was.
     // The decided wager is figured, as the statistics figure it, only for a result they record.
-    ActualPayoff result{ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll), Money(), 0};
+    ActualPayoff result{ComputeBetPayoff(state, WagerKind::Actual, bet, decision, amount, roll)};
     if (!result.Figure.Net.IsZero())
         result.DecidedWager = DecidedWager(state, WagerKind::Actual, bet, amount);
     entry.Result = result;

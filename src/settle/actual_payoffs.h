@@ -18,9 +18,15 @@ namespace rv {
 // (LastRollRows::Generation) in which this wager and net were last booked into the bet's rows, whose
 // extremes then cover them (see BookActualResult); 0, which no tables are named, until then.
 struct ActualPayoff {
+    // What the quick settlement (bets/quick_settlement.h) found of a figure: whether a bet settled at it
+    // is taken down directly. Bookkeeping too, worked out the first time it is asked for and forgotten
+    // whenever the figure is figured afresh, since it follows from what the figure is kept by.
+    enum class QuickNote : uint8_t { NotLookedAt, TakenDownDirectly, Other };
+
     BetPayoffFigure Figure;
     Money DecidedWager;
     uint64_t CoveredTables = 0;
+    QuickNote Quick = QuickNote::NotLookedAt;
 };
 
 // The payoff of the actual wager of each bet, remembered by bet and outcome with what it was figured

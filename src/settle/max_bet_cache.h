@@ -32,6 +32,14 @@ public:
         return OddsMaximum(state, version, bet);
     }
 
+    // The maximum of a bet that is no odds bet when it is kept for `version`, else null: figures nothing
+    // and so changes and traps nothing.
+    const Money* KeptMaximum(int32_t bet, uint64_t version) const {
+        if (bet < 0 || bet >= BetPayoffRows || IsOddsBet(bet) || m_plain[bet].Version != version)
+            return nullptr;
+        return &m_plain[bet].Maximum;
+    }
+
 private:
     struct Kept {
         uint64_t Version = NoSettlementVersion;

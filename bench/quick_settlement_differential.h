@@ -1,0 +1,87 @@
+#pragma once
+
+// A counted Hyper-Drive roll settles most bets with money the quick way (bets/quick_settlement.h) and
+// leaves the rest to SettleMoneyOnBet. This plays the same random game twice, once so and once with
+// every roll settled by the general settlement, whose every decision goes through SettleBet, and
+// compares the whole game, the table's notes and the notices after every run of random length. Between
+// runs the same changes are made to both games: the winning and losing choices (mostly ones that take
+// the bet down, now and then one that keeps it), the amounts put back, the limits, the vig, the
+// adjustment settings, the bankroll (now and then short of the money on the table) and whether it
+// may go below 0.
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "bench_games.h"
+#include "phantom_tally_differential.h"
+#include "placement_differential.h"
+#include "stats/statistics_up_to_date.h"
+
+namespace rv::bench {
+
+struct QuickSettlementOutcome {
+    int64_t Rolls = 0;
+    int64_t Runs = 0;
+    std::string Difference;  // empty when the two games agreed throughout
+};
+
+// Plays about `rolls` rolls of the layout from `seed` in both games.
+inline QuickSettlementOutcome PlayQuickAgainstRules(Layout layout, uint32_t seed, int64_t rolls) {
+    auto quick = MakeNoticedGame<RememberingTable>(layout, seed);
+    auto rules = MakeNoticedGame<RememberingTable>(layout, seed);
+    std::mt19937 random(seed);
+    PlacementChanges changes(random, layout);
+    QuickSettlementOutcome outcome;
+    while (outcome.Rolls < rolls) {
+        const uint32_t changeSeed = static_cast<uint32_t>(random());
+        changes.Apply(quick->Game, changeSeed);
+        changes.Apply(rules->Game, changeSeed);
+        // Choices 0 and 1 take a decided bet down; the others keep it in one way or another.
+        const bool takeDown = changes.Draw(3) != 0;
+        const auto winning = static_cast<int32_t>(takeDown ? changes.Draw(2) : changes.Draw(8));
+        const auto losing = static_cast<int32_t>(takeDown ? changes.Draw(2) : changes.Draw(8));
+        for (Game* game : {&quick->Game, &rules->Game}) {
+            game->State.AutoPlay.WinningBetsHandling = winning;
+            game->State.AutoPlay.LosingBetsHandling = losing;
+        }
+        if (changes.Draw(4) == 0) {
+            const auto targets = changes.Targets();
+            quick->Table.Restore(quick->Game, targets);
+            rules->Table.Restore(rules->Game, targets);
+        }
+        if (changes.Draw(4) == 0) {
+            // A bankroll about the size of the money on the table, which the next losses leave short of
+            // covering the bets left.
+            const Money bankroll = Money::FromUnits(quick->Game.State.Bets.TotalBet.Units() / 4 *
+                                                    static_cast<int64_t>(changes.Draw(6)));
+            for (Game* game : {&quick->Game, &rules->Game})
+                game->State.Bets.BetAmount.Set(bet::Bankroll, bankroll);
+        }
+        BookEveryResultAtItsRoll(rules->Game);
+        const auto run = static_cast<int32_t>(1 + changes.Draw(2000));
+        PlayHyperDrive(quick->Game, run);
+        PlayHyperDrive(rules->Game, run);
+        outcome.Rolls += run;
+        ++outcome.Runs;
+        // The phantom results the quick game counted are written as a reader brings them up to date.
+        BringStatisticsUpToDate(quick->Game);
+        const GameState& a = quick->Game.State;
+        const GameState& b = rules->Game.State;
+        if (quick->Table.Notes() != rules->Table.Notes() || quick->Notices.Hash() != rules->Notices.Hash() ||
+            !(a == b)) {
+            outcome.Difference = "the games differ after " + std::to_string(outcome.Rolls) + " rolls (seed " +
+                                 std::to_string(seed) + ")";
+            return outcome;
+        }
+        // A bankroll run short (by the changes or by the dice) is made up again in both games.
+        if (a.Bets.BetAmount[bet::Bankroll] < 1000_m) {
+            for (Game* game : {&quick->Game, &rules->Game})
+                game->State.Bets.BetAmount.Set(bet::Bankroll, BenchBankroll);
+        }
+    }
+    return outcome;
+}
+
+}  // namespace rv::bench
