@@ -145,7 +145,7 @@ void GetInputAndBet(Game& game, PassState& pass, const ScriptLine& line, int32_t
     }
     if (!IsBet(c) && !IsChipStack(c))
         return;
-    ClearBetDirectly(game, c);
+    ClearBetDirectly(game.State.Bets, c);
     PlaceScriptChange(game, c, *turns.HeldInput);
 }
 

@@ -351,7 +351,7 @@ private:
         for (int32_t k = 0; k < 5; ++k) {
             const int32_t stack = m_draw.Between(0, ChipStackCount - 1);
             SetChipStackValue(m_game, stack, Amount(5000, 2) * (Coin() ? -1 : 1));
-            SetChipStackName(m_game, stack,
+            SetChipStackName(m_game.State.Script, stack,
                              m_draw.Pick({"", "Reserve", " Leading blank", "Trailing blank  ",
                                           "A name as long as the box lets the player type: eighty "
                                           "characters, and no fewer!"}));
