@@ -195,7 +195,8 @@ private:
             rule.UnitCode = m_draw.Between(0, 6);
         }
         const auto& list = ComeOutListBets();
-        SetComeOutStates(m_game, std::span(list.begin(), static_cast<size_t>(m_draw.Between(0, 10))), Coin());
+        SetComeOutStates(m_game.State.Bets, m_game.State.Roll,
+                         std::span(list.begin(), static_cast<size_t>(m_draw.Between(0, 10))), Coin());
     }
 
     void ChangeWindowSettings() {
