@@ -358,16 +358,17 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
             SelectRng(state, AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::SeedRngWithDateTime:
-            SeedRNGWith(game, ClockSeed(game, state.Settings.RngChoice));
+            SeedRNGWith(state.Dice, state.Settings, ClockSeed(game.Ports.Clock, state.Settings.RngChoice));
             return;
         case ActionCode::SeedRngWithNumber:
-            SeedRNGWith(game, line.Amount);
+            SeedRNGWith(state.Dice, state.Settings, line.Amount);
             return;
         case ActionCode::SeedRngWithValueOf:
-            SeedRNGWith(game, AutoBetValueOf(state, line.Subject, line.SubjectNumber));
+            SeedRNGWith(state.Dice, state.Settings, AutoBetValueOf(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::SeedRngWithValueOfLast:
-            SeedRNGWith(game, AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
+            SeedRNGWith(state.Dice, state.Settings,
+                        AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::OpenClearOutputFile:
             OpenOutputFile(game, line, false);

@@ -123,7 +123,7 @@ private:
         g.PrintNegativeColor = colour ? 12 : 0;
         g.PrintForColor = colour ? 13 : 0;
         if (m_draw.OneIn(3))
-            SeedRNGWith(m_game, Money::Whole(m_draw.Between(1, 30000)));
+            SeedRNGWith(m_game.State.Dice, m_game.State.Settings, Money::Whole(m_draw.Between(1, 30000)));
         // Bankroll.
         // Negative bankrolls go off only when the tab lets them.
         if (Coin())
