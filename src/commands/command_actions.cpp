@@ -185,7 +185,8 @@ void SelectRng(GameState& state, Money value) {
 void OpenOutputFile(Game& game, const ScriptLine& line, bool append) {
     AutoBetOutputFile& file = Files(game).AutoBetOutput;
     file.Close();
-    const std::optional<std::filesystem::path> path = ResolveAutoBetOutputPath(game, line.Name);
+    const std::optional<std::filesystem::path> path =
+        ResolveAutoBetOutputPath(game.State, game.Paths, line.Name);
     if (!path)
         throw TrappedError(ErrorCode::PermissionDenied, TrimBlanks(line.Name));
     file.Open(*path, append);
