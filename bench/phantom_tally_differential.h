@@ -74,7 +74,7 @@ inline DifferentialOutcome PlayCountedAgainstBooked(Layout layout, uint32_t seed
         for (BenchGame* game : {counted.get(), booked.get()}) {
             GameState& state = game->Game.State;
             if (change == 0)
-                ToggleComeOutStates(game->Game, std::span(&comeOutBet, 1));
+                ToggleComeOutStates(game->Game.State.Bets, game->Game.State.Roll, std::span(&comeOutBet, 1));
             else if (change == 1)
                 state.Settings.PutBetsOn = !state.Settings.PutBetsOn;
             else if (change == 2)

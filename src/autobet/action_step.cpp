@@ -165,7 +165,7 @@ void RunBetArithmetic(Game& game, PassState& pass, const ScriptLine& line, int32
 
     switch (verb) {
         case ArithmeticVerb::Bet:
-            ClearBetDirectly(game, c);
+            ClearBetDirectly(game.State.Bets, c);
             PlaceScriptChange(game, c, value);
             return;
         case ArithmeticVerb::Add:
@@ -173,7 +173,7 @@ void RunBetArithmetic(Game& game, PassState& pass, const ScriptLine& line, int32
             const Money change = verb == ArithmeticVerb::Add ? value : -value;
             // A run of lines leaves the bet at base plus (minus) the chosen value, not the sum of them.
             if (run != RunKind::None)
-                SetBetDirectly(game, c, base);
+                SetBetDirectly(game.State.Bets, c, base);
             PlaceScriptChange(game, c, change);
             return;
         }
@@ -197,15 +197,13 @@ void RunBetArithmetic(Game& game, PassState& pass, const ScriptLine& line, int32
 
 }  // namespace
 
-void ClearBetDirectly(Game& game, int32_t c) {
-    BetsState& bets = game.State.Bets;
+void ClearBetDirectly(BetsState& bets, int32_t c) {
     if (IsBet(c))
         bets.TotalBet -= bets.BetAmount[static_cast<size_t>(c)];
     bets.BetAmount.Set(static_cast<size_t>(c), Money());
 }
 
-void SetBetDirectly(Game& game, int32_t c, Money amount) {
-    BetsState& bets = game.State.Bets;
+void SetBetDirectly(BetsState& bets, int32_t c, Money amount) {
     if (IsBet(c))
         bets.TotalBet += amount - bets.BetAmount[static_cast<size_t>(c)];
     bets.BetAmount.Set(static_cast<size_t>(c), amount);

@@ -8,6 +8,7 @@
 namespace rv {
 
 class Game;
+struct BetsState;
 struct PassState;
 struct ScriptLine;
 
@@ -59,8 +60,8 @@ bool IsPerTargetCommand(int32_t actionCode);
 
 // The two direct writes of the action step, which keep the total bet in step: the clearing of a bet
 // (its amount leaves the total, the bet becomes 0) and the setting back to a base amount.
-void ClearBetDirectly(Game& game, int32_t c);
-void SetBetDirectly(Game& game, int32_t c, Money amount);
+void ClearBetDirectly(BetsState& bets, int32_t c);
+void SetBetDirectly(BetsState& bets, int32_t c, Money amount);
 // Hands a change of bet or chip stack `c` to the table rules.
 void PlaceScriptChange(Game& game, int32_t c, Money change);
 

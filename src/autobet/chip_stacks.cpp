@@ -106,8 +106,8 @@ void SetChipStackValue(Game& game, int32_t stack, Money value) {
     game.Ports.Table.RedrawTable();
 }
 
-void SetChipStackName(Game& game, int32_t stack, const std::string& name) {
-    game.State.Script.ChipStackName[static_cast<size_t>(std::clamp(stack, 0, 99))] = name;
+void SetChipStackName(ScriptState& script, int32_t stack, const std::string& name) {
+    script.ChipStackName[static_cast<size_t>(std::clamp(stack, 0, 99))] = name;
 }
 
 void AskToClearChipStacks(Game& game, ChipStackClearing clearing) {

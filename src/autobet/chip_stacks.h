@@ -9,6 +9,7 @@
 namespace rv {
 
 class Game;
+struct ScriptState;
 struct WindowOptions;
 
 // What the Chip-Stacks window does to the 100 chip stacks: stack n's value is the bet amount at
@@ -22,7 +23,7 @@ int ChipStackValueColor(Money value);
 
 // A typed value or name, stored as the player types: the pile of a stack shown on the table follows.
 void SetChipStackValue(Game& game, int32_t stack, Money value);
-void SetChipStackName(Game& game, int32_t stack, const std::string& name);
+void SetChipStackName(ScriptState& script, int32_t stack, const std::string& name);
 
 enum class ChipStackClearing { All, Values, Names };
 // Asks the bulk delete's question; unless the answer is No, clears every stack as asked.

@@ -226,12 +226,11 @@ std::optional<ScriptStructureFault> FindScriptStructureFault(const ScriptStore& 
     return fault;
 }
 
-std::optional<ScriptStructureFault> CheckScriptStructure(Game& game) {
-    ScriptStore& store = game.State.Script.Store;
+std::optional<ScriptStructureFault> CheckScriptStructure(ScriptStore& store, EventPump& events) {
     std::optional<ScriptStructureFault> fault = FindScriptStructureFault(store);
     if (fault) {
         SelectOnlyLine(store, fault->Line);
-        game.Ports.Events.ProcessPendingEvents();
+        events.ProcessPendingEvents();
     }
     return fault;
 }
@@ -246,7 +245,8 @@ void CheckBetsCommand(Game& game) {
                    .Flags = 1});
         return;
     }
-    std::optional<ScriptStructureFault> fault = CheckScriptStructure(game);
+    std::optional<ScriptStructureFault> fault =
+        CheckScriptStructure(game.State.Script.Store, game.Ports.Events);
     if (fault) {
         fault->Message.Flags = 513;
         ShowMessageBox(game, fault->Message);

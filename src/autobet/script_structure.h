@@ -8,6 +8,7 @@
 
 namespace rv {
 
+class EventPump;
 class Game;
 
 // The first structural fault of a script: the message that explains it, ready to show, and the
@@ -23,7 +24,7 @@ std::optional<ScriptStructureFault> FindScriptStructureFault(const ScriptStore& 
 
 // The check as the Auto-Bet window runs it: on a fault the faulty line becomes the only selected
 // line and carries the insertion mark, and pending window events run once.
-std::optional<ScriptStructureFault> CheckScriptStructure(Game& game);
+std::optional<ScriptStructureFault> CheckScriptStructure(ScriptStore& store, EventPump& events);
 
 // The "Check Bets" command: tells the player whether the script is properly structured.
 void CheckBetsCommand(Game& game);

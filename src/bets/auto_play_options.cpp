@@ -37,10 +37,6 @@ void AskFullOdds(Game& game, const std::string& text, const std::string& title, 
     game.Ports.Table.RedrawTable();
 }
 
-void ResetWorkingStates(Game& game) {
-    ResetBetWorkingStates(game.State.Bets, game.State.Roll.Point, game.State.Roll.DiceTotal);
-}
-
 }  // namespace
 
 std::array<std::string, 3> BiasListLines(BiasList list) {
@@ -217,21 +213,21 @@ void SetAutoRoll(Game& game, bool on) {
         autoPlay.AutoRollsLeft = autoPlay.AutoRollCount;
 }
 
-void SetComeOutStates(Game& game, std::span<const int32_t> bets, bool works) {
-    for (const int32_t bet : bets) {
+void SetComeOutStates(BetsState& bets, const RollState& roll, std::span<const int32_t> chosen, bool works) {
+    for (const int32_t bet : chosen) {
         assert(IsBet(bet));
-        game.State.Bets.ComeOutWorkingState[bet] = works ? WorkingState::Working : WorkingState::NotWorking;
+        bets.ComeOutWorkingState[bet] = works ? WorkingState::Working : WorkingState::NotWorking;
     }
-    ResetWorkingStates(game);
+    ResetBetWorkingStates(bets, roll.Point, roll.DiceTotal);
 }
 
-void ToggleComeOutStates(Game& game, std::span<const int32_t> bets) {
-    for (const int32_t bet : bets) {
+void ToggleComeOutStates(BetsState& bets, const RollState& roll, std::span<const int32_t> chosen) {
+    for (const int32_t bet : chosen) {
         assert(IsBet(bet));
-        WorkingState& state = game.State.Bets.ComeOutWorkingState[bet];
+        WorkingState& state = bets.ComeOutWorkingState[bet];
         state = state == WorkingState::Working ? WorkingState::NotWorking : WorkingState::Working;
     }
-    ResetWorkingStates(game);
+    ResetBetWorkingStates(bets, roll.Point, roll.DiceTotal);
 }
 
 void SetAdjustBias(AutoPlayState& autoPlay, BiasList list, AdjustBias bias) {

@@ -15,6 +15,7 @@ namespace rv {
 
 class Game;
 struct BetsState;
+struct RollState;
 
 // What the Auto-Play window shows and the commands behind its controls. The window only edits the
 // options; the rolls, the settlement and the table rules act on them.
@@ -107,7 +108,7 @@ void SetRuleAmount(AutoPlayState& autoPlay, int32_t slot, Money amount);
 void TakeShownRuleCodes(AutoPlayState& autoPlay, int32_t slot);
 
 // The come-out list's buttons: the bets get the state, or each its opposite; the working states follow.
-void SetComeOutStates(Game& game, std::span<const int32_t> bets, bool works);
-void ToggleComeOutStates(Game& game, std::span<const int32_t> bets);
+void SetComeOutStates(BetsState& bets, const RollState& roll, std::span<const int32_t> chosen, bool works);
+void ToggleComeOutStates(BetsState& bets, const RollState& roll, std::span<const int32_t> chosen);
 
 }  // namespace rv

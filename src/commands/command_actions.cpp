@@ -145,7 +145,7 @@ void GetInputAndBet(Game& game, PassState& pass, const ScriptLine& line, int32_t
     }
     if (!IsBet(c) && !IsChipStack(c))
         return;
-    ClearBetDirectly(game, c);
+    ClearBetDirectly(game.State.Bets, c);
     PlaceScriptChange(game, c, *turns.HeldInput);
 }
 
@@ -185,7 +185,8 @@ void SelectRng(GameState& state, Money value) {
 void OpenOutputFile(Game& game, const ScriptLine& line, bool append) {
     AutoBetOutputFile& file = Files(game).AutoBetOutput;
     file.Close();
-    const std::optional<std::filesystem::path> path = ResolveAutoBetOutputPath(game, line.Name);
+    const std::optional<std::filesystem::path> path =
+        ResolveAutoBetOutputPath(game.State, game.Paths, line.Name);
     if (!path)
         throw TrappedError(ErrorCode::PermissionDenied, TrimBlanks(line.Name));
     file.Open(*path, append);
@@ -358,16 +359,17 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
             SelectRng(state, AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::SeedRngWithDateTime:
-            SeedRNGWith(game, ClockSeed(game, state.Settings.RngChoice));
+            SeedRNGWith(state.Dice, state.Settings, ClockSeed(game.Ports.Clock, state.Settings.RngChoice));
             return;
         case ActionCode::SeedRngWithNumber:
-            SeedRNGWith(game, line.Amount);
+            SeedRNGWith(state.Dice, state.Settings, line.Amount);
             return;
         case ActionCode::SeedRngWithValueOf:
-            SeedRNGWith(game, AutoBetValueOf(state, line.Subject, line.SubjectNumber));
+            SeedRNGWith(state.Dice, state.Settings, AutoBetValueOf(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::SeedRngWithValueOfLast:
-            SeedRNGWith(game, AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
+            SeedRNGWith(state.Dice, state.Settings,
+                        AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::OpenClearOutputFile:
             OpenOutputFile(game, line, false);

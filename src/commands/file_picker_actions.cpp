@@ -114,7 +114,7 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         dice.ProbabilityModified = true;
     });
     actions.OnDelete("Events", [&game](const Path& path) {
-        if (!SamePath(path, CurrentEventsLogPath(game).string()))
+        if (!SamePath(path, CurrentEventsLogPath(game.State.EventsLog, game.Paths).string()))
             return;
         try {
             Files(game).EventsLog.Close();

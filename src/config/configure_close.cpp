@@ -47,7 +47,7 @@ void CloseConfigure(Game& game, int32_t noticeFlags) {
 
     RevalidateAllBets(game);
     state.Settings.NoticeFlags = noticeFlags;
-    BuildStickCallPaths(game);
+    BuildStickCallPaths(game.Session.Sounds, state.Settings, game.Paths);
 }
 
 }  // namespace rv

@@ -4,7 +4,10 @@
 #include <cctype>
 #include <system_error>
 
-#include "game/game.h"
+#include "game/game_paths.h"
+#include "game/sound_lists.h"
+#include "vocab/ports.h"
+#include "vocab/settings.h"
 
 namespace rv {
 namespace {
@@ -48,10 +51,8 @@ std::vector<std::string> ListSoundFiles(const std::filesystem::path& folder, con
     return names;
 }
 
-void ListSoundSets(Game& game) {
-    const std::filesystem::path& folder = game.Paths.ProgramFolder;
-    SoundLists& sounds = game.Session.Sounds;
-    GameSettings& settings = game.State.Settings;
+void ListSoundSets(SoundLists& sounds, GameSettings& settings, const GamePaths& paths) {
+    const std::filesystem::path& folder = paths.ProgramFolder;
 
     // A stick person is named by the call files without their call number and extension. A file
     // whose name is too short to carry one names nobody and is passed over.
@@ -65,7 +66,7 @@ void ListSoundSets(Game& game) {
     }
     sounds.StickPersonName = CountedList(persons);
     settings.StickPerson = persons.empty() ? 0 : 1;
-    BuildStickCallPaths(game);
+    BuildStickCallPaths(sounds, settings, paths);
 
     sounds.DiceSoundFile = CountedList(ListSoundFiles(folder, ".dce"));
     const int32_t dice = Count(sounds.DiceSoundFile);
@@ -80,18 +81,18 @@ void ListSoundSets(Game& game) {
     settings.ChipSound = chips == 0 ? 0 : chips > 3 ? 4 : 1;
 }
 
-void BuildStickCallPaths(Game& game) {
-    auto& paths = game.Session.Sounds.StickCallPath;
-    const auto& persons = game.Session.Sounds.StickPersonName;
-    const int32_t person = game.State.Settings.StickPerson;
+void BuildStickCallPaths(SoundLists& sounds, const GameSettings& settings, const GamePaths& paths) {
+    auto& calls = sounds.StickCallPath;
+    const auto& persons = sounds.StickPersonName;
+    const int32_t person = settings.StickPerson;
     const bool chosen = person > 0 && person < static_cast<int32_t>(persons.size());
     for (int32_t call = 1; call <= StickCallCount; ++call) {
         if (!chosen) {
-            paths[call].clear();
+            calls[call].clear();
             continue;
         }
         const std::string number = (call < 10 ? "0" : "") + std::to_string(call);
-        paths[call] = (game.Paths.ProgramFolder / (persons[person] + number + ".stk")).string();
+        calls[call] = (paths.ProgramFolder / (persons[person] + number + ".stk")).string();
     }
 }
 
@@ -101,10 +102,9 @@ std::string SoundFilePath(const GamePaths& paths, const std::vector<std::string>
     return (paths.ProgramFolder / list[index]).string();
 }
 
-void PlayTableStickCall(Game& game, int32_t call) {
-    const GameSettings& settings = game.State.Settings;
+void PlayTableStickCall(const GameSettings& settings, Sounds& sounds, int32_t call) {
     if (settings.StickPerson > 0 && !settings.AllSoundsOff)
-        game.Ports.Sounds.PlayStickCall(call);
+        sounds.PlayStickCall(call);
 }
 
 }  // namespace rv

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "game/game.h"
+#include "vocab/ports.h"
+#include "vocab/table_state.h"
+#include "vocab/window_options.h"
 
 namespace rv {
 
@@ -42,9 +44,9 @@ void SetRollEntryMode(WindowOptions& options, int32_t mode) {
     options.RollEntryMode = mode;
 }
 
-void SetRecorderMode(Game& game, RecorderModeValue mode) {
-    game.State.Dice.RecorderMode = mode;
-    game.Ports.Table.RecorderChanged();
+void SetRecorderMode(DiceState& dice, TableView& table, RecorderModeValue mode) {
+    dice.RecorderMode = mode;
+    table.RecorderChanged();
 }
 
 }  // namespace rv

@@ -7,7 +7,7 @@
 
 namespace rv {
 
-class Game;
+class TableView;
 struct TableState;
 struct WindowOptions;
 
@@ -34,6 +34,6 @@ void KeepShownRollPrintFontSize(WindowOptions& options, int32_t shownSize);
 void SetRollEntryMode(WindowOptions& options, int32_t mode);
 
 // Records, plays back or switches the recorder off; the table shows the recorder's state.
-void SetRecorderMode(Game& game, RecorderModeValue mode);
+void SetRecorderMode(DiceState& dice, TableView& table, RecorderModeValue mode);
 
 }  // namespace rv

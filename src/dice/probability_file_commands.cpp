@@ -70,13 +70,13 @@ bool OpenProbabilities(Game& game) {
 bool SaveProbabilities(Game& game) {
     DiceState& dice = game.State.Dice;
     if (SavesThroughSaveAs(dice.ProbabilityFilePath))
-        return SaveProbabilitiesAs(game);
+        return SaveProbabilitiesAs(game.Ports.Dialogs);
     // A failed write tells the player, keeps the old file and leaves the numbers marked unsaved.
     return SaveProbabilityFile(game, dice.ProbabilityFilePath);
 }
 
-bool SaveProbabilitiesAs(Game& game) {
-    return game.Ports.Dialogs.ShowFilePicker("Save Probability File As", "*.prb");
+bool SaveProbabilitiesAs(Dialogs& dialogs) {
+    return dialogs.ShowFilePicker("Save Probability File As", "*.prb");
 }
 
 std::string ProbabilityFileLabel(const std::string& path) {

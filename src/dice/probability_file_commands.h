@@ -4,6 +4,7 @@
 
 namespace rv {
 
+class Dialogs;
 class Game;
 
 // The probability editor's File menu. Each returns whether it went ahead: New and Open stop when the
@@ -17,7 +18,7 @@ bool OpenProbabilities(Game& game);
 // Writes the current file; an untitled matrix, or one whose file is "default.prb" in any folder
 // and any case, is saved through Save As instead.
 bool SaveProbabilities(Game& game);
-bool SaveProbabilitiesAs(Game& game);
+bool SaveProbabilitiesAs(Dialogs& dialogs);
 
 // The file-name label: the name after the last separator, lower-cased, or "untitled".
 std::string ProbabilityFileLabel(const std::string& path);

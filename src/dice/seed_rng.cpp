@@ -44,27 +44,18 @@ std::optional<Money> AskForSeed(Game& game, RngKind kind) {
     }
 }
 
-std::optional<int32_t> ApplySeed(Game& game, Money value) {
-    GameSettings& settings = game.State.Settings;
-    if (!InSeedRange(value, SeedBound(settings.RngChoice)))
-        return std::nullopt;
-    const int32_t seed = value.ToInt32();
-    SeedGenerator(game.State.Dice, settings, seed);
-    return seed;
-}
-
 }  // namespace
 
 int32_t SeedBound(RngKind kind) {
     return kind == RngKind::Rng3Ran3 ? 999999 : 2147483647;
 }
 
-Money ClockSeed(Game& game, RngKind kind) {
+Money ClockSeed(const Clock& clock, RngKind kind) {
     const int32_t bound = SeedBound(kind);
     // RNG #3 takes a hundredth of the counter, kept to four decimals.
     const Money value = kind == RngKind::Rng3Ran3
-                            ? Money::FromUnits(static_cast<int64_t>(game.Ports.Clock.Milliseconds()) * 100)
-                            : Money::Whole(game.Ports.Clock.Milliseconds());
+                            ? Money::FromUnits(static_cast<int64_t>(clock.Milliseconds()) * 100)
+                            : Money::Whole(clock.Milliseconds());
     if (InSeedRange(value, bound))
         return value;
     // The counter passes the bound after long uptimes (about a day for RNG #3); fold it back
@@ -83,16 +74,20 @@ std::optional<int32_t> SeedRNG(Game& game) {
             return std::nullopt;
         value = *answer;
     } else {
-        value = ClockSeed(game, kind);
+        value = ClockSeed(game.Ports.Clock, kind);
         // Two seedings in the same millisecond (start-up seeds five kinds in a row) differ by one.
         if (value == Money::Whole(settings.LastSeed) && value < Money::Whole(SeedBound(kind)))
             value += Money::Whole(1);
     }
-    return ApplySeed(game, value);
+    return SeedRNGWith(game.State.Dice, settings, value);
 }
 
-std::optional<int32_t> SeedRNGWith(Game& game, Money value) {
-    return ApplySeed(game, value);
+std::optional<int32_t> SeedRNGWith(DiceState& dice, GameSettings& settings, Money value) {
+    if (!InSeedRange(value, SeedBound(settings.RngChoice)))
+        return std::nullopt;
+    const int32_t seed = value.ToInt32();
+    SeedGenerator(dice, settings, seed);
+    return seed;
 }
 
 void SeedGenerator(DiceState& dice, GameSettings& settings, int32_t seed) {

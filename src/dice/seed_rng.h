@@ -9,6 +9,7 @@
 
 namespace rv {
 
+class Clock;
 class Game;
 struct DiceState;
 struct GameSettings;
@@ -22,11 +23,11 @@ std::optional<int32_t> SeedRNG(Game& game);
 
 // Seeds the chosen generator with a value the caller supplies (the Auto-Bet seeding actions).
 // A value outside 1..bound is ignored without a message.
-std::optional<int32_t> SeedRNGWith(Game& game, Money value);
+std::optional<int32_t> SeedRNGWith(DiceState& dice, GameSettings& settings, Money value);
 
 // The clock's seed for a kind: the millisecond counter, for RNG #3 a hundredth of it, folded into
 // 1..bound so that a long-running machine still gets a seed.
-Money ClockSeed(Game& game, RngKind kind);
+Money ClockSeed(const Clock& clock, RngKind kind);
 
 // Applies seed s: Ran3State and LastSeed take it whatever the kind, then the kind is seeded.
 void SeedGenerator(DiceState& dice, GameSettings& settings, int32_t seed);

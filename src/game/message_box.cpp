@@ -108,10 +108,10 @@ MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& reque
     return result;
 }
 
-void ShowWaitNotice(Game& game, const MessageBoxRequest& request) {
-    if (game.Ports.Table.IsMinimised())
+void ShowWaitNotice(const Ports& ports, const MessageBoxRequest& request) {
+    if (ports.Table.IsMinimised())
         return;
-    game.Ports.Dialogs.ShowWaitNotice(request);
+    ports.Dialogs.ShowWaitNotice(request);
 }
 
 void CloseWaitNotice(Game& game) {
@@ -119,9 +119,9 @@ void CloseWaitNotice(Game& game) {
     ResetAutoBetPacing(game);
 }
 
-void MessageBoxRightClick(Game& game) {
-    if (game.State.AutoPlay.AutoRollOn)
-        game.State.Roll.KeepRolling = false;
+void MessageBoxRightClick(GameState& state) {
+    if (state.AutoPlay.AutoRollOn)
+        state.Roll.KeepRolling = false;
 }
 
 std::optional<std::string> CurrentAutoBetLineText(const GameState& state) {

@@ -11,6 +11,7 @@ namespace rv {
 
 class Game;
 struct GameState;
+struct Ports;
 
 // Shows the program's message box for a request and returns the player's answer with the typed
 // numbers. The box also carries run control: a question that cannot be seen stops Auto-Betting and
@@ -22,7 +23,7 @@ struct GameState;
 MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request);
 
 // A box without buttons shown while the caller works, and its closing.
-void ShowWaitNotice(Game& game, const MessageBoxRequest& request);
+void ShowWaitNotice(const Ports& ports, const MessageBoxRequest& request);
 void CloseWaitNotice(Game& game);
 
 // Turns what the player did in a shown box into the answer, with the box's effects on the game.
@@ -33,7 +34,7 @@ MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& reque
 MessageBoxAnswer UnansweredBoxAnswer(int32_t flags);
 
 // A right mouse button pressed on a message box stops Auto-Play's auto-roll.
-void MessageBoxRightClick(Game& game);
+void MessageBoxRightClick(GameState& state);
 
 // The text of the system message that tells which script line raised a box, while Auto-Bet runs.
 std::optional<std::string> CurrentAutoBetLineText(const GameState& state);

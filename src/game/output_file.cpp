@@ -8,7 +8,8 @@
 #include "common/file_names.h"
 #include "common/file_open.h"
 #include "common/trapped_error.h"
-#include "game/game.h"
+#include "game/game_paths.h"
+#include "vocab/game_state.h"
 
 namespace rv {
 namespace {
@@ -46,11 +47,12 @@ void AutoBetOutputFile::Write(std::string_view text) {
         throw TrappedError(ErrorCode::DiskFull);
 }
 
-std::optional<std::filesystem::path> ResolveAutoBetOutputPath(const Game& game, std::string_view name) {
+std::optional<std::filesystem::path> ResolveAutoBetOutputPath(const GameState& state, const GamePaths& paths,
+                                                              std::string_view name) {
     const std::string trimmed = TrimBlanks(name);
     if (trimmed.empty())
         return std::nullopt;
-    const std::filesystem::path& base = game.Paths.DataFolder;
+    const std::filesystem::path& base = paths.DataFolder;
     const std::filesystem::path path = PathFromStoredText(trimmed, base).lexically_normal();
     const std::string fileName = path.filename().string();
     if (fileName.empty())
@@ -64,7 +66,6 @@ std::optional<std::filesystem::path> ResolveAutoBetOutputPath(const Game& game, 
         if (SameNameIgnoringCase(extension, own))
             return std::nullopt;
     }
-    const GameState& state = game.State;
     for (const std::string* inUse : {&state.Script.Store.AutoBetFileName, &state.Dice.ProbabilityFilePath,
                                      &state.Dice.DiceRollFilePath, &state.EventsLog.EventsLogFilePath}) {
         if (SameFile(path, *inUse, base))

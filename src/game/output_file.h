@@ -8,7 +8,8 @@
 
 namespace rv {
 
-class Game;
+struct GamePaths;
+struct GameState;
 
 // The text file a script writes with its output actions. It stays open between lines, passes and
 // rolls; what is written is buffered and reaches the disk when the file is closed, so a script that
@@ -34,6 +35,7 @@ private:
 // relative name taken from the data folder. A script comes from any file the player was given, so a
 // name that lands on one of the program's own files (a game, Auto-Bet, probability, Games Log or dice
 // roll file, "HotKeys.dta", "active.tmp", or a file the game has in use) is refused: empty then.
-std::optional<std::filesystem::path> ResolveAutoBetOutputPath(const Game& game, std::string_view name);
+std::optional<std::filesystem::path> ResolveAutoBetOutputPath(const GameState& state, const GamePaths& paths,
+                                                              std::string_view name);
 
 }  // namespace rv

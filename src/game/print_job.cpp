@@ -6,12 +6,12 @@
 
 namespace rv {
 
-ScopedBusyPointer::ScopedBusyPointer(Game& game) : m_game(game) {
-    m_game.Ports.Table.ShowBusyPointer(true);
+ScopedBusyPointer::ScopedBusyPointer(TableView& table) : m_table(table) {
+    m_table.ShowBusyPointer(true);
 }
 
 ScopedBusyPointer::~ScopedBusyPointer() {
-    m_game.Ports.Table.ShowBusyPointer(false);
+    m_table.ShowBusyPointer(false);
 }
 
 void TellPrintingFailed(Game& game, int32_t helpId) {
@@ -49,7 +49,7 @@ bool FinishPrintDocument(Game& game, int32_t helpId) {
 PrintJob::PrintJob(Game& game, std::string_view title, int32_t helpId) : m_game(game), m_helpId(helpId) {
     Printer& printer = game.Ports.Printer;
     FinishPrintDocument(game, PrintingHelpId);
-    m_busy.emplace(game);
+    m_busy.emplace(game.Ports.Table);
     m_begun = printer.BeginDocument(title);
     if (!m_begun) {
         // The pointer is back before the player is told.

@@ -7,6 +7,7 @@
 namespace rv {
 
 class Game;
+class TableView;
 
 // The help topic of printing, for printouts that have none of their own.
 inline constexpr int32_t PrintingHelpId = 130;
@@ -14,13 +15,13 @@ inline constexpr int32_t PrintingHelpId = 130;
 // The busy pointer while it lives.
 class ScopedBusyPointer {
 public:
-    explicit ScopedBusyPointer(Game& game);
+    explicit ScopedBusyPointer(TableView& table);
     ~ScopedBusyPointer();
     ScopedBusyPointer(const ScopedBusyPointer&) = delete;
     ScopedBusyPointer& operator=(const ScopedBusyPointer&) = delete;
 
 private:
-    Game& m_game;
+    TableView& m_table;
 };
 
 // Tells the player that a printout could not be made: "An error has occurred which prevents printing."

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/game.h"
 #include "vocab/bankroll_quotient.h"
 
 namespace rv {
@@ -27,10 +26,6 @@ void FigureLevelLine(BankrollHistory& history, int32_t rollCount) {
         history.MovingAveragePoint[static_cast<size_t>(point)] =
             ComputeBankrollAverage(history, false, point, rolls, rollCount - (count - point),
                                    history.BankrollPoint[static_cast<size_t>(point)]);
-}
-
-void FigureLevelLine(Game& game) {
-    FigureLevelLine(game.State.Bankroll, game.State.Counters.RollCount[0]);
 }
 
 }  // namespace rv

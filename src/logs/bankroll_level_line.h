@@ -13,8 +13,4 @@ namespace rv {
 // includes the last point's roll.
 void FigureLevelLine(BankrollHistory& history, int32_t rollCount);
 
-class Game;
-// The level line of the game's graph as it stands now.
-void FigureLevelLine(Game& game);
-
 }  // namespace rv

@@ -111,16 +111,16 @@ bool& EventsLogSwitchFlag(EventsLogState& log, EventsLogSwitch which) {
     return log.ScrollNewRollsToTopOn;
 }
 
-void ToggleEventsLogSwitch(Game& game, EventsLogSwitch which) {
-    bool& flag = EventsLogSwitchFlag(game.State.EventsLog, which);
+void ToggleEventsLogSwitch(GameState& state, EventsLogSwitch which) {
+    bool& flag = EventsLogSwitchFlag(state.EventsLog, which);
     flag = !flag;
-    game.State.Roll.GameModified = true;
+    state.Roll.GameModified = true;
 }
 
-void SelectAllEvents(Game& game, bool on) {
+void SelectAllEvents(GameState& state, bool on) {
     for (EventsLogSwitch kind : EventKinds)
-        EventsLogSwitchFlag(game.State.EventsLog, kind) = on;
-    game.State.Roll.GameModified = true;
+        EventsLogSwitchFlag(state.EventsLog, kind) = on;
+    state.Roll.GameModified = true;
 }
 
 bool NewEventsLog(Game& game) {
@@ -132,7 +132,7 @@ bool NewEventsLog(Game& game) {
         ShowFileError(game, error, "frmEventsLog mnuNew");
         return false;
     }
-    if (IsDefaultEventsLog(CurrentEventsLogPath(game).string())) {
+    if (IsDefaultEventsLog(CurrentEventsLogPath(game.State.EventsLog, game.Paths).string())) {
         const MessageBoxResult answer = ShowMessageBox(
             game,
             {.Text =
@@ -177,7 +177,7 @@ bool SaveEventsLogAsCommand(Game& game) {
 
 FileStatus OpenEventsLog(Game& game, const std::filesystem::path& path) {
     CloseEventsLog(game);
-    if (!SameFile(path, CurrentEventsLogPath(game))) {
+    if (!SameFile(path, CurrentEventsLogPath(game.State.EventsLog, game.Paths))) {
         std::error_code ignored;
         std::filesystem::remove(EventsLogIndexPath(game.Paths), ignored);
     }
@@ -187,7 +187,7 @@ FileStatus OpenEventsLog(Game& game, const std::filesystem::path& path) {
 
 FileStatus SaveEventsLogAs(Game& game, const std::filesystem::path& path) {
     CloseEventsLog(game);
-    const std::filesystem::path current = CurrentEventsLogPath(game);
+    const std::filesystem::path current = CurrentEventsLogPath(game.State.EventsLog, game.Paths);
     if (SameFile(path, current))
         return FileStatus::Read;
     std::error_code error;

@@ -7,6 +7,7 @@
 namespace rv {
 
 class Game;
+struct GameState;
 struct EventsLogState;
 
 // The Events Log window's file commands and record switches, apart from the window.
@@ -28,9 +29,9 @@ enum class EventsLogSwitch {
 
 bool& EventsLogSwitchFlag(EventsLogState& log, EventsLogSwitch which);
 // Turns the switch over; the game then has unsaved changes.
-void ToggleEventsLogSwitch(Game& game, EventsLogSwitch which);
+void ToggleEventsLogSwitch(GameState& state, EventsLogSwitch which);
 // Sets the eight kinds of events on or off together; the master switch stays as it is.
-void SelectAllEvents(Game& game, bool on);
+void SelectAllEvents(GameState& state, bool on);
 
 // New: a fresh default log. While the default log is current the player is first offered to rename
 // it (through Save As); Cancel, or a picker closed without a name, changes nothing. Then the index and

@@ -49,9 +49,9 @@ void ShowTextNotFound(Game& game) {
 
 }  // namespace
 
-std::filesystem::path CurrentEventsLogPath(const Game& game) {
-    const std::string& path = game.State.EventsLog.EventsLogFilePath;
-    return path.empty() ? game.Paths.DataFolder / EventsLogFileName : std::filesystem::path(path);
+std::filesystem::path CurrentEventsLogPath(const EventsLogState& log, const GamePaths& paths) {
+    const std::string& path = log.EventsLogFilePath;
+    return path.empty() ? paths.DataFolder / EventsLogFileName : std::filesystem::path(path);
 }
 
 std::filesystem::path EventsLogIndexPath(const GamePaths& paths) {
@@ -67,28 +67,30 @@ bool WriteOutEventsLog(Game& game, std::string_view place) {
     return !ReportEventsLogFailure(game, place);
 }
 
-int64_t CountCurrentEventsLogLines(Game& game, WorkProgress* progress) {
-    const std::filesystem::path log = CurrentEventsLogPath(game);
-    if (!LogExists(log))
+int64_t CountCurrentEventsLogLines(const EventsLogState& log, const GamePaths& paths,
+                                   WorkProgress* progress) {
+    const std::filesystem::path current = CurrentEventsLogPath(log, paths);
+    if (!LogExists(current))
         return 0;
-    const std::filesystem::path index = EventsLogIndexPath(game.Paths);
-    if (!EventsLogIndexMatches(log, index))
-        BuildEventsLogRef(log, index, progress);
+    const std::filesystem::path index = EventsLogIndexPath(paths);
+    if (!EventsLogIndexMatches(current, index))
+        BuildEventsLogRef(current, index, progress);
     return CountEventsLogLines(index);
 }
 
-void ReadEventsLogScreen(Game& game, int32_t rows, EventsLogScreen& screen, WorkProgress* progress) {
+void ReadEventsLogScreen(EventsLogState& log, const GamePaths& paths, int32_t rows, EventsLogScreen& screen,
+                         WorkProgress* progress) {
     // A rebuild that fails or is cancelled leaves the screen empty.
     screen.Lines.clear();
     screen.LineCount = 0;
-    screen.LineCount = CountCurrentEventsLogLines(game, progress);
+    screen.LineCount = CountCurrentEventsLogLines(log, paths, progress);
     if (screen.LineCount == 0)
         return;
-    const std::filesystem::path log = CurrentEventsLogPath(game);
-    const std::filesystem::path index = EventsLogIndexPath(game.Paths);
-    int32_t& top = game.State.EventsLog.EventsLogTopLine;
+    const std::filesystem::path current = CurrentEventsLogPath(log, paths);
+    const std::filesystem::path index = EventsLogIndexPath(paths);
+    int32_t& top = log.EventsLogTopLine;
     top = ToTopLine(ClampEventsLogTopLine(top, screen.LineCount));
-    screen.Lines = ReadEventsLogLines(log, index, top, std::max(rows, 1), progress);
+    screen.Lines = ReadEventsLogLines(current, index, top, std::max(rows, 1), progress);
     // A record that proved wrong was rebuilt while the lines were read; the count follows it.
     screen.LineCount = CountEventsLogLines(index);
 }
@@ -102,16 +104,16 @@ void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
         indexProgress = progress;
     int64_t found = 0;
     try {
-        if (CountCurrentEventsLogLines(game, indexProgress) == 0)
+        if (CountCurrentEventsLogLines(game.State.EventsLog, game.Paths, indexProgress) == 0)
             return ShowTextNotFound(game);
-        const LogIdentity searched = IdentityOf(CurrentEventsLogPath(game));
+        const LogIdentity searched = IdentityOf(CurrentEventsLogPath(game.State.EventsLog, game.Paths));
         const std::string key = EventsLogSearchKey(searchText);
         const auto search = [&] {
             return SearchEventsLogLine(searched.Path, EventsLogIndexPath(game.Paths),
                                        game.State.EventsLog.EventsLogTopLine, key, direction, progress);
         };
         std::optional<int64_t> line = search();
-        if (!line && searched == IdentityOf(CurrentEventsLogPath(game))) {
+        if (!line && searched == IdentityOf(CurrentEventsLogPath(game.State.EventsLog, game.Paths))) {
             // The index proved not to describe the log. Lines that rolls added meanwhile are written out
             // first, so that the rebuilt index and the writer's next records agree.
             WriteOutEventsLog(game, "frmEventsLog Find");
@@ -120,7 +122,7 @@ void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
         }
         // A log deleted, replaced or renamed meanwhile is not the one searched: its line numbers mean
         // nothing now.
-        if (!(searched == IdentityOf(CurrentEventsLogPath(game))))
+        if (!(searched == IdentityOf(CurrentEventsLogPath(game.State.EventsLog, game.Paths))))
             return;
         found = line.value_or(0);
     } catch (const WorkCancelled&) {
@@ -143,10 +145,10 @@ bool ReportEventsLogFailure(Game& game, std::string_view place) {
     state.Roll.GameModified = true;
     // A run goes no further without its log; the roll that met the failure was finished.
     state.Roll.KeepRolling = false;
-    const std::string text = std::string("The Events Log could not be written (") +
-                             ErrorDescription(failure->Code()) +
-                             "), so recording events has been switched off.\r\r" +
-                             DoubleAmpersands(CurrentEventsLogPath(game).string());
+    const std::string text =
+        std::string("The Events Log could not be written (") + ErrorDescription(failure->Code()) +
+        "), so recording events has been switched off.\r\r" +
+        DoubleAmpersands(CurrentEventsLogPath(game.State.EventsLog, game.Paths).string());
     if (state.Roll.HyperDriveOn) {
         state.Roll.StopReason = state.Roll.StopReason.empty() ? text : state.Roll.StopReason + "\r\r" + text;
         return true;

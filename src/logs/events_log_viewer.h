@@ -10,6 +10,7 @@
 
 namespace rv {
 
+struct EventsLogState;
 class Game;
 struct GamePaths;
 
@@ -17,7 +18,7 @@ struct GamePaths;
 // through the index, so a log of any length opens and scrolls at once.
 
 // The current log: the game's, or the data folder's "Events Log.txt" when none is set.
-std::filesystem::path CurrentEventsLogPath(const Game& game);
+std::filesystem::path CurrentEventsLogPath(const EventsLogState& log, const GamePaths& paths);
 // The index, which always lives in the data folder.
 std::filesystem::path EventsLogIndexPath(const GamePaths& paths);
 
@@ -36,12 +37,14 @@ bool WriteOutEventsLog(Game& game, std::string_view place);
 // The current log's lines, as its index counts them; an index that does not describe the log is
 // rebuilt first, reporting to `progress`. 0 when the log is missing. Throws TrappedError when the log
 // cannot be read, WorkCancelled when the player cancels the rebuild.
-int64_t CountCurrentEventsLogLines(Game& game, WorkProgress* progress = nullptr);
+int64_t CountCurrentEventsLogLines(const EventsLogState& log, const GamePaths& paths,
+                                   WorkProgress* progress = nullptr);
 
 // Rebuilds an index that does not describe the log, keeps the top line within the log and reads up to
 // `rows` lines from it. Callers write out the writer first. Throws TrappedError when the log cannot
 // be read, WorkCancelled when the player cancels a rebuild.
-void ReadEventsLogScreen(Game& game, int32_t rows, EventsLogScreen& screen, WorkProgress* progress = nullptr);
+void ReadEventsLogScreen(EventsLogState& log, const GamePaths& paths, int32_t rows, EventsLogScreen& screen,
+                         WorkProgress* progress = nullptr);
 
 // Searches the current log for the text from the top line on; a line found becomes the top line,
 // and "Text not found." tells the player when none is. A search the player cancels ends without a

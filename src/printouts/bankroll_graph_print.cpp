@@ -255,13 +255,13 @@ double PrintRefLines(const GameState& state, const BankrollGraphSession& session
 // The page of graphs goes out. The player is told where it went, or that it failed, once the notice
 // is down; not in the middle of a Hyper-Drive run, which no box may hold up.
 void SendPage(Game& game, const char* notice) {
-    ShowWaitNotice(game, {.Text = notice, .Title = GraphTitle, .Flags = 0});
+    ShowWaitNotice(game.Ports, {.Text = notice, .Title = GraphTitle, .Flags = 0});
     game.Ports.Events.ProcessPendingEvents();
     Printer& printer = game.Ports.Printer;
     const bool open = printer.HasOpenDocument();
     bool sent = true;
     {
-        const ScopedBusyPointer busy(game);
+        const ScopedBusyPointer busy(game.Ports.Table);
         sent = printer.EndDocument();
     }
     game.Session.BankrollGraph.GraphsOnPage = 0;
@@ -276,7 +276,7 @@ void PrintBankrollGraph(Game& game) {
     GameState& state = game.State;
     BankrollGraphSession& session = game.Session.BankrollGraph;
     Printer& printer = game.Ports.Printer;
-    ShowWaitNotice(game, {.Text = "Preparing output for printer.", .Title = GraphTitle, .Flags = 0});
+    ShowWaitNotice(game.Ports, {.Text = "Preparing output for printer.", .Title = GraphTitle, .Flags = 0});
     game.Ports.Events.ProcessPendingEvents();
     try {
         // A scale off the scales (a damaged game file) would divide by zero.
@@ -304,7 +304,7 @@ void PrintBankrollGraph(Game& game) {
         }
         double nextTop = 0;
         {
-            const ScopedBusyPointer busy(game);
+            const ScopedBusyPointer busy(game.Ports.Table);
             GraphPage page(printer, session.NextGraphTop);
             page.SetFontSize(9);
             const double left = std::nearbyint(page.Width("B -10,000,000  "));

@@ -121,7 +121,7 @@ void PrintLog(Game& game) {
     cursor.PrintLine(path.empty() ? std::string("untitled") : path);
     cursor.PrintLine();
     int color = -1;
-    ForEachLine(CurrentEventsLogPath(game), [&](const std::string& line) {
+    ForEachLine(CurrentEventsLogPath(game.State.EventsLog, game.Paths), [&](const std::string& line) {
         const int wanted = LookOfEventsLogLine(line).Color;
         if (wanted != color) {
             color = wanted;
@@ -154,7 +154,7 @@ void PrintEventsLog(Game& game) {
         return;
     int64_t lines = 0;
     try {
-        lines = CountCurrentEventsLogLines(game);
+        lines = CountCurrentEventsLogLines(game.State.EventsLog, game.Paths);
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, ErrorPlace);
     }

@@ -204,7 +204,7 @@ void TableMouseDown(Game& game, TableInputHost& host, TableInputState& input, in
         if (y > 374)
             host.ToggleHopBets();
         else
-            PlayTableStickCall(game, DiceClickedCall);
+            PlayTableStickCall(state.Settings, game.Ports.Sounds, DiceClickedCall);
         return;
     }
     if (IsBetOrStack(spot)) {

@@ -259,10 +259,9 @@ void SaveGameCommand(Game& game) {
     SaveGame(game, game.State.Roll.GameFilePath);
 }
 
-std::string ShowPathText(const Game& game) {
+std::string ShowPathText(const GameState& state, const GamePaths& paths) {
     const std::string rule(47, '_');
-    const GameState& state = game.State;
-    std::string text = "Rolvenna location:\r" + game.Paths.ProgramFolder.string() + "\r" + rule;
+    std::string text = "Rolvenna location:\r" + paths.ProgramFolder.string() + "\r" + rule;
     text += "\rGame File:\r" + state.Roll.GameFilePath + "\r" + rule;
     text += "\rAuto-Bet File:\r" + DoubleAmpersands(state.Script.Store.AutoBetFileName) + "\r" + rule;
     text += "\rDice Roll File:\r" + state.Dice.DiceRollFilePath + "\r" + rule;
@@ -273,7 +272,8 @@ std::string ShowPathText(const Game& game) {
 }
 
 void ShowPathCommand(Game& game) {
-    ShowMessageBox(game, {.Text = ShowPathText(game), .Title = "Path", .HelpId = 640, .Flags = 1});
+    ShowMessageBox(
+        game, {.Text = ShowPathText(game.State, game.Paths), .Title = "Path", .HelpId = 640, .Flags = 1});
 }
 
 std::string QuickStatsText(const GameState& state, int32_t spot) {

@@ -8,6 +8,7 @@
 namespace rv {
 
 class Game;
+struct GamePaths;
 struct GameState;
 
 // The questions that guard unsaved work. Each answers Ok when it asked nothing, Yes when the work
@@ -35,7 +36,7 @@ void NewGameCommand(Game& game);
 void OpenGameCommand(Game& game);
 void SaveGameCommand(Game& game);
 void SaveGameAsCommand(Game& game);
-std::string ShowPathText(const Game& game);
+std::string ShowPathText(const GameState& state, const GamePaths& paths);
 void ShowPathCommand(Game& game);
 
 // The QuickStats tip for the spot under the pointer, a second after the window opens: the bet's

@@ -167,7 +167,7 @@ TEST(ScriptStructure, AFaultSelectsItsLineAndLetsWindowEventsRun) {
     ScriptStore& store = t.Game.State.Script.Store;
     store.Lines = Script({"W", "c", "T", "a", "T", "a"});
     store.Lines[0].Selected = true;
-    const std::optional<ScriptStructureFault> fault = CheckScriptStructure(t.Game);
+    const std::optional<ScriptStructureFault> fault = CheckScriptStructure(store, t.Game.Ports.Events);
     ASSERT_TRUE(fault.has_value());
     for (int32_t i = 1; i <= store.ScriptLineCount(); ++i)
         EXPECT_EQ(store.Line(i).Selected, i == 5) << i;

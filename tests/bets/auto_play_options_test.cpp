@@ -201,15 +201,15 @@ TEST_F(AutoPlayCommands, ArrangingChipsRedrawsEveryBetArranged) {
 TEST_F(AutoPlayCommands, ComeOutStatesSetAndToggleWithTheWorkingStates) {
     ASSERT_EQ(t.State().Roll.Point, 0);
     const std::vector<int32_t> placeSix{33}, mixed{1, 33};
-    SetComeOutStates(t.Game, placeSix, true);
+    SetComeOutStates(t.Game.State.Bets, t.Game.State.Roll, placeSix, true);
     EXPECT_EQ(t.Bets().ComeOutWorkingState[33], WorkingState::Working);
     EXPECT_EQ(t.Bets().BetWorkingState[33], WorkingState::Working);
-    ToggleComeOutStates(t.Game, mixed);
+    ToggleComeOutStates(t.Game.State.Bets, t.Game.State.Roll, mixed);
     EXPECT_EQ(t.Bets().ComeOutWorkingState[1], WorkingState::NotWorking);
     EXPECT_EQ(t.Bets().ComeOutWorkingState[33], WorkingState::NotWorking);
     EXPECT_EQ(t.Bets().BetWorkingState[1], WorkingState::NotWorking);
     t.Bets().BetWorkingState[33] = WorkingState::CalledOn;  // a call stays
-    SetComeOutStates(t.Game, mixed, true);
+    SetComeOutStates(t.Game.State.Bets, t.Game.State.Roll, mixed, true);
     EXPECT_EQ(t.Bets().BetWorkingState[1], WorkingState::Working);
     EXPECT_EQ(t.Bets().BetWorkingState[33], WorkingState::CalledOn);
 }

@@ -122,7 +122,7 @@ TEST(ShowMessageBox, ResetsTheAutoBetPacingClock) {
     ShowMessageBox(t.Game, {.Text = "m"});
     EXPECT_DOUBLE_EQ(t.Game.State.Script.AutoBetTimeStamp, 99.4);
     t.Recorder.NowSeconds = 200;
-    ShowWaitNotice(t.Game, {.Text = "Preparing output for printer.", .Flags = 0});
+    ShowWaitNotice(t.Game.Ports, {.Text = "Preparing output for printer.", .Flags = 0});
     CloseWaitNotice(t.Game);
     EXPECT_EQ(t.Recorder.WaitNotices, std::vector<std::string>{"Preparing output for printer."});
     EXPECT_DOUBLE_EQ(t.Game.State.Script.AutoBetTimeStamp, 199.4);
@@ -131,10 +131,10 @@ TEST(ShowMessageBox, ResetsTheAutoBetPacingClock) {
 TEST(ShowMessageBox, RightClickStopsAutoRollAndPictureTellsTheScriptLine) {
     TestGame t;
     t.Game.State.Roll.KeepRolling = true;
-    MessageBoxRightClick(t.Game);
+    MessageBoxRightClick(t.Game.State);
     EXPECT_TRUE(t.Game.State.Roll.KeepRolling);
     t.Game.State.AutoPlay.AutoRollOn = true;
-    MessageBoxRightClick(t.Game);
+    MessageBoxRightClick(t.Game.State);
     EXPECT_FALSE(t.Game.State.Roll.KeepRolling);
 
     EXPECT_FALSE(CurrentAutoBetLineText(t.Game.State));

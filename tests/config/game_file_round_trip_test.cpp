@@ -123,7 +123,7 @@ private:
         g.PrintNegativeColor = colour ? 12 : 0;
         g.PrintForColor = colour ? 13 : 0;
         if (m_draw.OneIn(3))
-            SeedRNGWith(m_game, Money::Whole(m_draw.Between(1, 30000)));
+            SeedRNGWith(m_game.State.Dice, m_game.State.Settings, Money::Whole(m_draw.Between(1, 30000)));
         // Bankroll.
         // Negative bankrolls go off only when the tab lets them.
         if (Coin())
@@ -195,7 +195,8 @@ private:
             rule.UnitCode = m_draw.Between(0, 6);
         }
         const auto& list = ComeOutListBets();
-        SetComeOutStates(m_game, std::span(list.begin(), static_cast<size_t>(m_draw.Between(0, 10))), Coin());
+        SetComeOutStates(m_game.State.Bets, m_game.State.Roll,
+                         std::span(list.begin(), static_cast<size_t>(m_draw.Between(0, 10))), Coin());
     }
 
     void ChangeWindowSettings() {
@@ -351,7 +352,7 @@ private:
         for (int32_t k = 0; k < 5; ++k) {
             const int32_t stack = m_draw.Between(0, ChipStackCount - 1);
             SetChipStackValue(m_game, stack, Amount(5000, 2) * (Coin() ? -1 : 1));
-            SetChipStackName(m_game, stack,
+            SetChipStackName(m_game.State.Script, stack,
                              m_draw.Pick({"", "Reserve", " Leading blank", "Trailing blank  ",
                                           "A name as long as the box lets the player type: eighty "
                                           "characters, and no fewer!"}));

@@ -14,7 +14,7 @@ std::vector<DiceRoll> RollsAfterSeeding(RngKind kind, int32_t seed, int count) {
     testing::TestGame t;
     GameSettings& settings = t.Game.State.Settings;
     settings.RngChoice = kind;
-    EXPECT_EQ(SeedRNGWith(t.Game, Money::Whole(seed)), seed);
+    EXPECT_EQ(SeedRNGWith(t.Game.State.Dice, t.Game.State.Settings, Money::Whole(seed)), seed);
     std::vector<DiceRoll> rolls;
     for (int roll = 0; roll < count; ++roll)
         rolls.push_back(DiceFromGenerator(t.Game.State.Dice, settings.Ran3State, kind, roll));
@@ -103,11 +103,11 @@ TEST(Generators, EveryKindRepeatsItsSequenceAfterReseeding) {
                     {MatrixNumberFromGenerator(dice, settings.Ran3State, settings.RngChoice, roll), 0});
             return rolls;
         };
-        SeedRNGWith(t.Game, Money::Whole(98765));
+        SeedRNGWith(t.Game.State.Dice, t.Game.State.Settings, Money::Whole(98765));
         const std::vector<DiceRoll> first = draw();
         draw();  // moves every state on
         dice.Incidental.Uniform();
-        SeedRNGWith(t.Game, Money::Whole(98765));
+        SeedRNGWith(t.Game.State.Dice, t.Game.State.Settings, Money::Whole(98765));
         EXPECT_EQ(draw(), first);
     }
 }
@@ -139,7 +139,8 @@ TEST(Generators, LargestSeedsInitialiseWithoutOverflow) {
     for (RngKind kind : {RngKind::Rng4Ran2, RngKind::Rng5Ran1}) {
         testing::TestGame t;
         t.Game.State.Settings.RngChoice = kind;
-        EXPECT_EQ(SeedRNGWith(t.Game, Money::Whole(2147483647)), 2147483647);
+        EXPECT_EQ(SeedRNGWith(t.Game.State.Dice, t.Game.State.Settings, Money::Whole(2147483647)),
+                  2147483647);
         for (int roll = 0; roll < 100; ++roll) {
             const DiceRoll dice =
                 DiceFromGenerator(t.Game.State.Dice, t.Game.State.Settings.Ran3State, kind, roll);

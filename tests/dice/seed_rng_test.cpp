@@ -105,10 +105,10 @@ TEST(SeedRng, CallerValuesOutsideTheBoundAreIgnored) {
     GameSettings& settings = t.Game.State.Settings;
     settings.RngChoice = RngKind::Rng3Ran3;
     settings.LastSeed = 9;
-    EXPECT_EQ(SeedRNGWith(t.Game, Money::Whole(1000000)), std::nullopt);
-    EXPECT_EQ(SeedRNGWith(t.Game, Money::Whole(0)), std::nullopt);
+    EXPECT_EQ(SeedRNGWith(t.Game.State.Dice, t.Game.State.Settings, Money::Whole(1000000)), std::nullopt);
+    EXPECT_EQ(SeedRNGWith(t.Game.State.Dice, t.Game.State.Settings, Money::Whole(0)), std::nullopt);
     EXPECT_EQ(settings.LastSeed, 9);
-    EXPECT_EQ(SeedRNGWith(t.Game, 12.5_m), 12);  // rounded half to even
+    EXPECT_EQ(SeedRNGWith(t.Game.State.Dice, t.Game.State.Settings, 12.5_m), 12);  // rounded half to even
 }
 
 TEST(SeedRng, EverySeedingSetsRan3StateAndTheLogLineNamesTheSeed) {
@@ -116,12 +116,12 @@ TEST(SeedRng, EverySeedingSetsRan3StateAndTheLogLineNamesTheSeed) {
     GameSettings& settings = t.Game.State.Settings;
     settings.RngChoice = RngKind::Rng2AltMt;
     settings.Ran3State = 123;
-    EXPECT_EQ(SeedRNGWith(t.Game, Money::Whole(42)), 42);
+    EXPECT_EQ(SeedRNGWith(t.Game.State.Dice, t.Game.State.Settings, Money::Whole(42)), 42);
     EXPECT_EQ(settings.Ran3State, 42);
     EXPECT_EQ(SeedingEventsLogLine(settings.RngChoice, 42), "      RNG #2 seeded: 42");
     // RNG #3 discards one step, so its state is one step past the seed.
     settings.RngChoice = RngKind::Rng3Ran3;
-    SeedRNGWith(t.Game, Money::Whole(1));
+    SeedRNGWith(t.Game.State.Dice, t.Game.State.Settings, Money::Whole(1));
     EXPECT_EQ(settings.Ran3State, (1366 + 150889) % 714025);
 }
 

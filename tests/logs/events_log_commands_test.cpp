@@ -62,7 +62,7 @@ protected:
     std::vector<std::string> Screen() {
         FlushEventsLog(game);
         EventsLogScreen screen;
-        ReadEventsLogScreen(game, 100, screen);
+        ReadEventsLogScreen(game.State.EventsLog, game.Paths, 100, screen);
         return screen.Lines;
     }
 };
@@ -161,14 +161,14 @@ TEST_F(EventsLogCommandsTest, ADamagedIndexOfTheOpenedLogIsRebuilt) {
     std::ofstream(other, std::ios::binary) << "one\r\ntwo\r\nthree\r\n";
     PickerChooses(other);
     ASSERT_TRUE(OpenEventsLogCommand(game));
-    EXPECT_EQ(CountCurrentEventsLogLines(game), 3);
+    EXPECT_EQ(CountCurrentEventsLogLines(game.State.EventsLog, game.Paths), 3);
     // Damaged afterwards: cut short and with the log's time again.
     std::filesystem::resize_file(Index(), 12);
     const timespec time = ModificationTime(other);
     const std::array<timespec, 2> times = {time, time};
     ::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0);
     EXPECT_EQ(Screen(), (std::vector<std::string>{"one", "two", "three"}));
-    EXPECT_EQ(CountCurrentEventsLogLines(game), 3);
+    EXPECT_EQ(CountCurrentEventsLogLines(game.State.EventsLog, game.Paths), 3);
 }
 
 TEST_F(EventsLogCommandsTest, SaveAsMovesTheLogWithItsTimeAndTheIndexStillFits) {
@@ -232,19 +232,19 @@ TEST_F(EventsLogCommandsTest, SaveAsWithoutALogAdoptsTheNameForANewOne) {
 
 TEST_F(EventsLogCommandsTest, SwitchesToggleAndSelectAllLeavesTheMasterSwitch) {
     EventsLogState& log = game.State.EventsLog;
-    SelectAllEvents(game, true);
+    SelectAllEvents(game.State, true);
     EXPECT_FALSE(log.RecordEventsOn);
     EXPECT_TRUE(log.RecordRollsOn && log.RecordBetChangesOn && log.RecordBetsWonOn && log.RecordBetsLostOn &&
                 log.RecordChipStackChangesOn && log.RecordPassesMissesOn && log.RecordShooterChangesOn &&
                 log.RecordBankrollChangesOn);
     EXPECT_FALSE(log.ClearLogOnNewGameOn || log.ScrollNewRollsToTopOn);
     EXPECT_TRUE(game.State.Roll.GameModified);
-    ToggleEventsLogSwitch(game, EventsLogSwitch::RecordEventsActive);
-    ToggleEventsLogSwitch(game, EventsLogSwitch::KeepLatestRollOnTop);
-    ToggleEventsLogSwitch(game, EventsLogSwitch::RecordRolls);
+    ToggleEventsLogSwitch(game.State, EventsLogSwitch::RecordEventsActive);
+    ToggleEventsLogSwitch(game.State, EventsLogSwitch::KeepLatestRollOnTop);
+    ToggleEventsLogSwitch(game.State, EventsLogSwitch::RecordRolls);
     EXPECT_TRUE(log.RecordEventsOn && log.ScrollNewRollsToTopOn);
     EXPECT_FALSE(log.RecordRollsOn);
-    SelectAllEvents(game, false);
+    SelectAllEvents(game.State, false);
     EXPECT_TRUE(log.RecordEventsOn);
     EXPECT_FALSE(log.RecordBetsWonOn || log.RecordBankrollChangesOn);
 }

@@ -24,7 +24,7 @@ struct SoundSetsTest : ::testing::Test {
 TEST_F(SoundSetsTest, StickPersonsAreNamedOnceInNameOrder) {
     for (const char* name : {"Bob01.stk", "Bob02.stk", "Amy01.stk", "x.stk", "01.stk", "notes.txt"})
         Touch(Folder / name);
-    ListSoundSets(t.Game);
+    ListSoundSets(t.Game.Session.Sounds, t.Game.State.Settings, t.Game.Paths);
     EXPECT_EQ(t.Game.Session.Sounds.StickPersonName, (std::vector<std::string>{"2", "Amy", "Bob"}));
     EXPECT_EQ(t.Game.State.Settings.StickPerson, 1);
     EXPECT_EQ(t.Game.Session.Sounds.StickCallPath[7], (Folder / "Amy07.stk").string());
@@ -33,12 +33,12 @@ TEST_F(SoundSetsTest, StickPersonsAreNamedOnceInNameOrder) {
     EXPECT_TRUE(t.Game.Session.Sounds.StickCallPath[19].empty());
 
     t.Game.State.Settings.StickPerson = 2;
-    BuildStickCallPaths(t.Game);
+    BuildStickCallPaths(t.Game.Session.Sounds, t.Game.State.Settings, t.Game.Paths);
     EXPECT_EQ(t.Game.Session.Sounds.StickCallPath[7], (Folder / "Bob07.stk").string());
     // No stick person, or one beyond the persons found, has no calls.
     for (const int32_t person : {0, 3, -1}) {
         t.Game.State.Settings.StickPerson = person;
-        BuildStickCallPaths(t.Game);
+        BuildStickCallPaths(t.Game.Session.Sounds, t.Game.State.Settings, t.Game.Paths);
         for (int32_t call = 1; call <= StickCallCount; ++call)
             EXPECT_TRUE(t.Game.Session.Sounds.StickCallPath[call].empty()) << person;
     }
@@ -66,7 +66,7 @@ TEST_F(SoundSetsTest, EachListChoosesItsDefaultByTheCountFound) {
         t.Game.Paths.ProgramFolder = folder.Path();
         for (int k = c.Files; k >= 1; --k)
             Touch(folder / ("S" + std::to_string(k) + c.Extension));
-        ListSoundSets(t.Game);
+        ListSoundSets(t.Game.Session.Sounds, t.Game.State.Settings, t.Game.Paths);
         EXPECT_EQ(t.Game.State.Settings.*c.Setting, c.Expected) << c.Extension << " " << c.Files;
         const auto& list = t.Game.Session.Sounds.*c.List;
         ASSERT_EQ(list.size(), static_cast<size_t>(c.Files + 1));
@@ -81,7 +81,7 @@ TEST_F(SoundSetsTest, EachListChoosesItsDefaultByTheCountFound) {
 TEST_F(SoundSetsTest, NamesMatchWithoutRegardToCase) {
     Touch(Folder / "bob01.STK");
     Touch(Folder / "Clack.CHP");
-    ListSoundSets(t.Game);
+    ListSoundSets(t.Game.Session.Sounds, t.Game.State.Settings, t.Game.Paths);
     EXPECT_EQ(t.Game.Session.Sounds.StickPersonName, (std::vector<std::string>{"1", "bob"}));
     EXPECT_EQ(SoundFilePath(t.Game.Paths, t.Game.Session.Sounds.ChipSoundFile, 1),
               (Folder / "Clack.CHP").string());
@@ -104,11 +104,11 @@ TEST_F(SoundSetsTest, TheComeOutCallsNewShooterOnlyForANewHand) {
     t.Recorder.SoundsPlayed.clear();
     state.Settings.AllSoundsOff = true;
     PlayComeOutCalls(t.Game);
-    PlayTableStickCall(t.Game, 1);
+    PlayTableStickCall(t.Game.State.Settings, t.Game.Ports.Sounds, 1);
     state.Settings.AllSoundsOff = false;
     state.Settings.StickPerson = 0;
     PlayComeOutCalls(t.Game);
-    PlayTableStickCall(t.Game, 1);
+    PlayTableStickCall(t.Game.State.Settings, t.Game.Ports.Sounds, 1);
     EXPECT_TRUE(t.Recorder.SoundsPlayed.empty());
 }
 

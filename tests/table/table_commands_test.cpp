@@ -120,7 +120,7 @@ TEST_F(CommandsFixture, ClosingAsksInOrderAndAlwaysKeepsTheGame) {
 }
 
 TEST_F(CommandsFixture, ShowPathAndCallingEveryBet) {
-    const std::string text = ShowPathText(t.Game);
+    const std::string text = ShowPathText(t.Game.State, t.Game.Paths);
     EXPECT_NE(text.find("\rGame File:\r\r" + std::string(47, '_')), std::string::npos);
 
     BetsState& bets = t.Game.State.Bets;

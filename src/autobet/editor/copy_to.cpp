@@ -1,15 +1,15 @@
 #include "autobet/editor/copy_to.h"
 
-#include "game/game.h"
+#include "vocab/ports.h"
 
 namespace rv {
 
-bool CopyToAutoBetFile(Game& game) {
-    return game.Ports.Dialogs.ShowFilePicker(CopyToAutoBetFileCaption, CopyToAutoBetFilePattern);
+bool CopyToAutoBetFile(Dialogs& dialogs) {
+    return dialogs.ShowFilePicker(CopyToAutoBetFileCaption, CopyToAutoBetFilePattern);
 }
 
-bool CopyToTextFile(Game& game) {
-    return game.Ports.Dialogs.ShowFilePicker(CopyToTextFileCaption, CopyToTextFilePattern);
+bool CopyToTextFile(Dialogs& dialogs) {
+    return dialogs.ShowFilePicker(CopyToTextFileCaption, CopyToTextFilePattern);
 }
 
 }  // namespace rv

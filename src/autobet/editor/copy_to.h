@@ -4,7 +4,7 @@
 
 namespace rv {
 
-class Game;
+class Dialogs;
 
 // The captions and patterns the Copy To commands show the file picker with; the picker's
 // registered operations of these captions write the selected lines.
@@ -19,9 +19,9 @@ inline constexpr std::string_view PasteFromAutoBetFilePattern = "*.bet";
 // Copy To Auto-Bet File: the picker writes an Auto-Bet file of the selected lines, in script
 // order, with their number as its line count. The script keeps its own file name and its unsaved
 // mark. True when a file was written, false when the picker was closed.
-bool CopyToAutoBetFile(Game& game);
+bool CopyToAutoBetFile(Dialogs& dialogs);
 
 // Copy To Text File: the picker writes the selected lines' display texts, one line each.
-bool CopyToTextFile(Game& game);
+bool CopyToTextFile(Dialogs& dialogs);
 
 }  // namespace rv

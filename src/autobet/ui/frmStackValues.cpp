@@ -258,7 +258,7 @@ void frmStackValues::EditorChanged() {
     if (m_nameColumn) {
         palette.setColor(QPalette::Text, Qt::black);
         if (!m_showingText)
-            SetChipStackName(game, m_stack, text);
+            SetChipStackName(game.State.Script, m_stack, text);
     } else {
         const Rgb color = ColorBySign(text);
         palette.setColor(QPalette::Text, QColor(color.Red, color.Green, color.Blue));

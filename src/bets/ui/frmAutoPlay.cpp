@@ -479,7 +479,7 @@ void frmAutoPlay::BuildComeOutPanel() {
         line->setData(Qt::UserRole, bet);
     }
     connect(lstWorkOnComeOut, &QListWidget::itemDoubleClicked, this, [this] {
-        ToggleComeOutStates(m_game, SelectedComeOutBets());
+        ToggleComeOutStates(m_game.State.Bets, m_game.State.Roll, SelectedComeOutBets());
         FillComeOutLines();
     });
 
@@ -500,7 +500,7 @@ void frmAutoPlay::BuildComeOutPanel() {
     for (const auto& answer : {std::pair{cmdComeOutYes, true}, std::pair{cmdComeOutNo, false}}) {
         const bool works = answer.second;
         connect(answer.first, &QPushButton::clicked, this, [this, works] {
-            SetComeOutStates(m_game, SelectedComeOutBets(), works);
+            SetComeOutStates(m_game.State.Bets, m_game.State.Roll, SelectedComeOutBets(), works);
             FillComeOutLines();
             lstWorkOnComeOut->setFocus();
         });

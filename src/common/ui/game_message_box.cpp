@@ -53,7 +53,7 @@ MessageBoxWindowRequest MessageBoxWindowFor(Game& game, const MessageBoxRequest&
         .LettersAnswer = true,
         .EscapeCloses = true,
         .Help = [&game, helpId] { game.Ports.Help.ShowTopic(helpId); },
-        .RightClicked = [&game] { MessageBoxRightClick(game); },
+        .RightClicked = [&game] { MessageBoxRightClick(game.State); },
         .PictureClicked =
             [&game](QWidget& box) {
                 if (const auto text = CurrentAutoBetLineText(game.State))

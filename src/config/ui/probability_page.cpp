@@ -370,7 +370,7 @@ void ProbabilityPage::CommandSave() {
 }
 
 void ProbabilityPage::CommandSaveAs() {
-    if (SaveProbabilitiesAs(m_game))
+    if (SaveProbabilitiesAs(m_game.Ports.Dialogs))
         ShowFileName();
 }
 

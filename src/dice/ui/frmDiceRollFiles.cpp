@@ -508,7 +508,7 @@ void frmDiceRollFiles::RecorderOptionClicked(int index) {
     // The table's refresh of this window follows the cursor while the recorder runs; the option only
     // switches the recorder, so the list stays where the player left it.
     const int32_t firstVisible = m_firstVisible;
-    SetRecorderMode(game, static_cast<RecorderModeValue>(index));
+    SetRecorderMode(game.State.Dice, game.Ports.Table, static_cast<RecorderModeValue>(index));
     m_firstVisible = firstVisible;
     ScrollBy(0);
     game.Ports.Table.RedrawTable();

@@ -306,7 +306,8 @@ QString frmBankroll::MovingAverageCaption() {
 }
 
 void frmBankroll::ResetBankrollGraph(bool recentre) {
-    Trapped("Form Bankroll Moving Average", [&] { FigureLevelLine(TheGame()); });
+    Trapped("Form Bankroll Moving Average",
+            [&] { FigureLevelLine(TheGame().State.Bankroll, TheGame().State.Counters.RollCount[0]); });
     m_fullRedrawPending = false;
     Trapped("Form Bankroll Reset Graph", [&] {
         Game& game = TheGame();
@@ -329,7 +330,8 @@ void frmBankroll::HyperDriveRunChanged(bool running) {
 
 void frmBankroll::UpdateAfterRolls() {
     // In Hyper-Drive the rolls leave the level line to the window (see TableWindowView).
-    Trapped("Form Bankroll Moving Average", [&] { FigureLevelLine(TheGame()); });
+    Trapped("Form Bankroll Moving Average",
+            [&] { FigureLevelLine(TheGame().State.Bankroll, TheGame().State.Counters.RollCount[0]); });
     bool scaleChanged = false;
     if (m_fullRedrawPending)
         ResetBankrollGraph(false);

@@ -75,7 +75,8 @@ void frmBankroll::BuildMenus() {
     });
     mnuPrintNow = AddItem(mnuPrint, "mnuPrintNow", "Print &Now");
     connect(mnuPrintNow, &QAction::triggered, this, [this] {
-        Trapped("Form Bankroll Moving Average", [&] { FigureLevelLine(TheGame()); });
+        Trapped("Form Bankroll Moving Average",
+                [&] { FigureLevelLine(TheGame().State.Bankroll, TheGame().State.Counters.RollCount[0]); });
         PrintBankrollGraphNow(TheGame());
     });
 
@@ -298,7 +299,8 @@ void frmBankroll::PointerOnGraph(QMouseEvent& event) {
 
 void frmBankroll::ShowRefLines() {
     Game& game = TheGame();
-    Trapped("Form Bankroll Moving Average", [&] { FigureLevelLine(game); });
+    Trapped("Form Bankroll Moving Average",
+            [&] { FigureLevelLine(game.State.Bankroll, game.State.Counters.RollCount[0]); });
     const GameState& state = game.State;
     const BankrollHistory& history = state.Bankroll;
     const BankrollGraphSession& session = game.Session.BankrollGraph;

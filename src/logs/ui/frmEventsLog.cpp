@@ -107,7 +107,7 @@ QAction* frmEventsLog::AddSwitch(QMenu* menu, const char* name, const char* capt
     action->setObjectName(name);
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, which] {
-        ToggleEventsLogSwitch(TheGame(), which);
+        ToggleEventsLogSwitch(TheGame().State, which);
         SyncSwitches();
     });
     return action;
@@ -144,11 +144,11 @@ void frmEventsLog::BuildMenus() {
     mnuRecord = options->addMenu("Record These &Events");
     mnuRecord->setObjectName("mnuRecord");
     mnuSelectAllEvents = command(mnuRecord, "mnuSelectAllEvents", "Select &All Events", [this] {
-        SelectAllEvents(TheGame(), true);
+        SelectAllEvents(TheGame().State, true);
         SyncSwitches();
     });
     mnuDeselectAllEvents = command(mnuRecord, "mnuDeselectAllEvents", "&Deselect All Events", [this] {
-        SelectAllEvents(TheGame(), false);
+        SelectAllEvents(TheGame().State, false);
         SyncSwitches();
     });
     mnuRecord->addSeparator();
@@ -228,7 +228,8 @@ void frmEventsLog::SyncSwitches() {
 }
 
 void frmEventsLog::ApplyCaption() {
-    setWindowTitle(ToQString(EventsLogCaption(CurrentEventsLogPath(TheGame()).string())));
+    setWindowTitle(ToQString(
+        EventsLogCaption(CurrentEventsLogPath(TheGame().State.EventsLog, TheGame().Paths).string())));
 }
 
 void frmEventsLog::ReapplySettings() {
@@ -321,7 +322,7 @@ void frmEventsLog::Repaint(ViewRedraw redraw) {
         // again or another log is chosen, rather than starting the same long work at every refresh.
         DeclinedLongWork declined;
         LongWorkProgress progress("Building the index of the Events Log ...", "Events Log", this);
-        ReadEventsLogScreen(game, rows, m_screen,
+        ReadEventsLogScreen(game.State.EventsLog, game.Paths, rows, m_screen,
                             m_indexCancelled ? static_cast<WorkProgress*>(&declined) : &progress);
     } catch (const TrappedError& error) {
         // A log that cannot be read shows an empty view; the error is kept for the About box.

@@ -8,7 +8,7 @@ namespace rv {
 Program::Program(const GamePaths& paths, const ProgramStandIns& standIns)
     : Qt(paths), Game(MakePorts(standIns), paths), Table(Game) {
     Qt.Sounds.UseStickCallPaths(&Game.Session.Sounds.StickCallPath);
-    ListSoundSets(Game);
+    ListSoundSets(Game.Session.Sounds, Game.State.Settings, Game.Paths);
     RegisterFilePickerActions(Qt.Dialogs.PickerActions(), Game);
     Qt.Table.SetTableWindow(&Table);
     Qt.Dialogs.Attach(Game, [this] { return Qt.Table.TableWindow(); });

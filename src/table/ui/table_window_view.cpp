@@ -194,7 +194,7 @@ bool LevelLineLeftToReaders(const GameState& state) {
 // window traps it.
 void FigureLevelLineTrapped(Game& game) {
     try {
-        FigureLevelLine(game);
+        FigureLevelLine(game.State.Bankroll, game.State.Counters.RollCount[0]);
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, "Form Bankroll Moving Average");
     }

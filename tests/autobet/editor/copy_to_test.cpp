@@ -48,7 +48,7 @@ TEST(CopyToAutoBetFile, WritesOnlyTheSelectedLinesAndKeepsTheScriptFile) {
     PickerFixture f;
     f.Store().AutoBetsUnsaved = true;
     f.Chosen = f.Folder.File("part.bet");
-    EXPECT_TRUE(CopyToAutoBetFile(f.T.Game));
+    EXPECT_TRUE(CopyToAutoBetFile(f.T.Game.Ports.Dialogs));
     EXPECT_EQ(f.T.Recorder.FilePickers, Texts{"Copy To Auto-Bet File|*.log;*.bet"});
     const AutoBetFileContents written = ParseAutoBetFile(ReadBytes(f.Chosen));
     ASSERT_EQ(written.Result, AutoBetFileContents::Outcome::Script);
@@ -62,7 +62,7 @@ TEST(CopyToAutoBetFile, WritesOnlyTheSelectedLinesAndKeepsTheScriptFile) {
     // With no line selected the file holds a line count of 0.
     f.Store().Line(2).Selected = f.Store().Line(4).Selected = false;
     f.Chosen = f.Folder.File("none.bet");
-    EXPECT_TRUE(CopyToAutoBetFile(f.T.Game));
+    EXPECT_TRUE(CopyToAutoBetFile(f.T.Game.Ports.Dialogs));
     EXPECT_EQ(ReadAutoBetHeader(ReadBytes(f.Chosen)).Amount, 0_m);
     EXPECT_TRUE(ParseAutoBetFile(ReadBytes(f.Chosen)).Lines.empty());
 }
@@ -70,7 +70,7 @@ TEST(CopyToAutoBetFile, WritesOnlyTheSelectedLinesAndKeepsTheScriptFile) {
 TEST(CopyToAutoBetFile, ANameNotEndingInBetKeepsThePickerOpen) {
     PickerFixture f;
     f.Chosen = f.Folder.File("part.txt");
-    EXPECT_FALSE(CopyToAutoBetFile(f.T.Game));
+    EXPECT_FALSE(CopyToAutoBetFile(f.T.Game.Ports.Dialogs));
     EXPECT_EQ(f.Outcomes, std::vector<PickerOutcome>{PickerOutcome::StayOpen});
     EXPECT_FALSE(std::filesystem::exists(f.Chosen));
     ASSERT_EQ(f.T.Recorder.MessageBoxes.size(), 1u);
@@ -80,7 +80,7 @@ TEST(CopyToAutoBetFile, ANameNotEndingInBetKeepsThePickerOpen) {
 TEST(CopyToTextFile, WritesOneLineEndPerSelectedLine) {
     PickerFixture f;
     f.Chosen = f.Folder.File("lines.txt");
-    EXPECT_TRUE(CopyToTextFile(f.T.Game));
+    EXPECT_TRUE(CopyToTextFile(f.T.Game.Ports.Dialogs));
     EXPECT_EQ(f.T.Recorder.FilePickers, Texts{"Copy To Text File|*.txt"});
     const std::vector<uint8_t> bytes = ReadBytes(f.Chosen);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "line 2\r\nline 4\r\n");
@@ -90,8 +90,8 @@ TEST(CopyTo, ClosingThePickerWritesNothing) {
     PickerFixture f;
     f.T.Recorder.OnFilePicker = nullptr;
     const ScriptStore before = f.Store();
-    EXPECT_FALSE(CopyToAutoBetFile(f.T.Game));
-    EXPECT_FALSE(CopyToTextFile(f.T.Game));
+    EXPECT_FALSE(CopyToAutoBetFile(f.T.Game.Ports.Dialogs));
+    EXPECT_FALSE(CopyToTextFile(f.T.Game.Ports.Dialogs));
     EXPECT_EQ(f.Store(), before);
     EXPECT_TRUE(std::filesystem::is_empty(f.Folder.Path()));
 }
@@ -99,7 +99,7 @@ TEST(CopyTo, ClosingThePickerWritesNothing) {
 TEST(PasteFromAutoBetFile, InsertsTheFileAtTheMarkSelected) {
     PickerFixture f;
     f.Chosen = f.Folder.File("part.bet");
-    CopyToAutoBetFile(f.T.Game);
+    CopyToAutoBetFile(f.T.Game.Ports.Dialogs);
     f.Store().InsertionLine = 2;
     EXPECT_EQ(PerformFilePickerOperation(f.T.Game, f.Actions, "Paste From Auto-Bet File", f.Chosen),
               PickerOutcome::Done);

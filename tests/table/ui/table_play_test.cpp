@@ -354,7 +354,7 @@ TEST_F(UnattendedPlay, TheRollsLeftRunDownOnEveryRollAndEndALaterHyperDriveRun) 
 TEST_F(PlayFixture, TheSoundSetIsBesideTheProgram) {
     // The build makes the sounds in the program folder, where the test programs live too.
     Game.Paths.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
-    ListSoundSets(Game);
+    ListSoundSets(Game.Session.Sounds, Game.State.Settings, Game.Paths);
     ASSERT_EQ(Game.Session.Sounds.StickPersonName, (std::vector<std::string>{"1", "Stickman"}));
     for (int32_t call = 1; call <= StickCallCount; ++call)
         EXPECT_TRUE(std::filesystem::is_regular_file(Game.Session.Sounds.StickCallPath[call])) << call;

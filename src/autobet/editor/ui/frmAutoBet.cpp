@@ -367,7 +367,7 @@ bool frmAutoBet::TryToClose() {
     GameState& state = m_game.State;
     ScriptStore& store = state.Script.Store;
     if (state.Script.AutoBetActive && store.ScriptLineCount() > 0) {
-        if (std::optional<ScriptStructureFault> fault = CheckScriptStructure(m_game)) {
+        if (std::optional<ScriptStructureFault> fault = CheckScriptStructure(store, m_game.Ports.Events)) {
             ScrollTo(fault->Line);
             ShowLineCount();
             RedrawLoggedBets();

@@ -356,12 +356,12 @@ void frmAutoBet::EditSelectAll() {
 }
 
 void frmAutoBet::EditCopyToAutoBetFile() {
-    CopyToAutoBetFile(m_game);
+    CopyToAutoBetFile(m_game.Ports.Dialogs);
 }
 
 void frmAutoBet::EditCopyToTextFile() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    CopyToTextFile(m_game);
+    CopyToTextFile(m_game.Ports.Dialogs);
     QApplication::restoreOverrideCursor();
 }
 
