@@ -27,8 +27,11 @@ private:
     void CloseBlock(int32_t kind);
     void OpenBlock(int32_t kind);
     void Condition(const CompiledLine& line);
+    // A condition line judged while its block is true and no statement has been decided yet.
+    void Judge(const CompiledLine& line, const ConditionContext& context);
     void Action(int32_t lineNumber, const CompiledLine& line);
-    // A simple statement's start: its When or While line, its conditions and its then-line.
+    // A simple statement's start: its When or While line, its conditions (and and-while lines) and its
+    // then-line.
     void SimpleStatement(const CompiledScript::Step* start);
     // One more line visited: pending window events run every 500 lines, when the player may stop
     // Auto-Betting. False when the player did.
@@ -111,6 +114,11 @@ void CompiledPass::Condition(const CompiledLine& line) {
     if (p.StatementTrue || !p.BlockTrue)
         return;
     const ConditionContext context{IsWhileKind(p.OpenBlockKind), m_game.Session.Messages.MsgAnswer};
+    Judge(line, context);
+}
+
+void CompiledPass::Judge(const CompiledLine& line, const ConditionContext& context) {
+    PassState& p = m_pass;
     const ConditionResult result = EvaluateCompiledCondition(m_game.State, line, context);
     p.BlockTrue = result.True;
     p.LineJustOccurred = result.JustOccurred;
@@ -155,10 +163,15 @@ void CompiledPass::SimpleStatement(const CompiledScript::Step* start) {
     p.BlockTrue = true;
     p.OpenBlockKind = kind;
     p.BlockJustOccurred = false;
-    for (const CompiledScript::Step* line = start + 1; line <= start + start->SimpleConditions && p.BlockTrue;
+    // Every block of the statement is of its start's kind: an and-while line of a While statement opens
+    // another while block, which changes nothing that the statement's result or the pass after it reads.
+    const ConditionContext context{IsWhileKind(kind), m_game.Session.Messages.MsgAnswer};
+    for (const CompiledScript::Step* line = start + 1; line <= start + start->SimpleSteps && p.BlockTrue;
          ++line) {
+        if (line->Kind != LineKind::Condition)
+            continue;
         m_script.CurrentAutoBetLine = line->Number;
-        Condition(*line->Line);
+        Judge(*line->Line, context);
     }
     if (p.BlockTrue && (p.BlockJustOccurred || !IsWhenKind(kind))) {
         // A true block: an xor still open is decided here, as true, having no true block before it.
@@ -228,9 +241,11 @@ bool CompiledPass::RunLines() {
         switch (kind) {
             case LineKind::When:
             case LineKind::While:
-                if (steps[s].SimpleConditions > 0) {
+                if (steps[s].SimpleSteps > 0) {
                     SimpleStatement(&steps[s]);
-                    s += steps[s].SimpleConditions + 1;
+                    // A false statement's actions do nothing: the pass goes on after them.
+                    const int32_t skipped = p.StatementTrue ? 0 : steps[s].ActionsAfter;
+                    s += steps[s].SimpleSteps + 1 + skipped;
                     break;
                 }
                 p.StatementTrue = false;
