@@ -137,6 +137,10 @@ CompiledScript CompileScript(const ScriptStore& store) {
             steps[s].ActionsAfter =
                 static_cast<int32_t>(action - (s + static_cast<size_t>(steps[s].SimpleSteps) + 2));
         }
+        size_t s = 0;
+        while (s < steps.size() && steps[s].SimpleSteps > 0)
+            s += static_cast<size_t>(steps[s].SimpleSteps + 2 + steps[s].ActionsAfter);
+        compiled.SimpleStatementsOnly = s == steps.size();
     }
     return compiled;
 }

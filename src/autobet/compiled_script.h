@@ -86,6 +86,9 @@ struct CompiledScript {
     // No line jumps (Go to, Gosub, Return) and fewer lines than a pass visits between two processings
     // of pending window events: a pass visits each line once and processes no events.
     bool Straight = true;
+    // A straight script whose steps are all simple statements, each followed by its actions: a pass
+    // judges each statement and runs its actions when it holds, with no block state between them.
+    bool SimpleStatementsOnly = false;
 };
 
 CompiledScript CompileScript(const ScriptStore& store);

@@ -33,6 +33,12 @@ private:
     // A simple statement's start: its When or While line, its conditions (and and-while lines) and its
     // then-line.
     void SimpleStatement(const CompiledScript::Step* start);
+    // The conditions of a simple statement judged in order up to the first false one: whether the
+    // statement holds (True) and whether the last condition judged has just occurred.
+    ConditionResult JudgeSimpleStatement(const CompiledScript::Step* start);
+    // The pass over a script of simple statements only (CompiledScript::SimpleStatementsOnly): each
+    // statement's actions run when it holds, and the block rules have nothing more to decide.
+    bool RunSimpleStatements();
     // One more line visited: pending window events run every 500 lines, when the player may stop
     // Auto-Betting. False when the player did.
     bool CountLine(int32_t lineNumber);
@@ -152,37 +158,60 @@ void CompiledPass::Action(int32_t lineNumber, const CompiledLine& line) {
     }
 }
 
-void CompiledPass::SimpleStatement(const CompiledScript::Step* start) {
-    // What the When or While line, the conditions and CloseBlock for the then-line do, with the
-    // statement just begun: its result is false and no block was closed before this one.
-    PassState& p = m_pass;
-    const int32_t kind = NumberOf(start->Kind);
-    const int32_t xorKind = p.XorKind;
-    p.StatementTrue = false;
-    p.PreviousBlockTrue = false;
-    p.BlockTrue = true;
-    p.OpenBlockKind = kind;
-    p.BlockJustOccurred = false;
+ConditionResult CompiledPass::JudgeSimpleStatement(const CompiledScript::Step* start) {
     // Every block of the statement is of its start's kind: an and-while line of a While statement opens
     // another while block, which changes nothing that the statement's result or the pass after it reads.
-    const ConditionContext context{IsWhileKind(kind), m_game.Session.Messages.MsgAnswer};
-    for (const CompiledScript::Step* line = start + 1; line <= start + start->SimpleSteps && p.BlockTrue;
-         ++line) {
+    const bool whenStatement = start->Kind == LineKind::When;
+    const ConditionContext context{!whenStatement, m_game.Session.Messages.MsgAnswer};
+    bool anyJustOccurred = false;
+    ConditionResult result;
+    for (const CompiledScript::Step* line = start + 1; line <= start + start->SimpleSteps; ++line) {
         if (line->Kind != LineKind::Condition)
             continue;
         m_script.CurrentAutoBetLine = line->Number;
-        Judge(*line->Line, context);
+        result = EvaluateCompiledCondition(m_game.State, *line->Line, context);
+        anyJustOccurred = anyJustOccurred || result.JustOccurred;
+        if (!result.True)
+            return {false, result.JustOccurred};
     }
-    if (p.BlockTrue && (p.BlockJustOccurred || !IsWhenKind(kind))) {
-        // A true block: an xor still open is decided here, as true, having no true block before it.
-        p.StatementTrue = true;
-        p.PreviousBlockTrue = xorKind != 7 && xorKind != 8;
-    } else {
-        p.BlockTrue = false;
-    }
+    return {anyJustOccurred || !whenStatement, result.JustOccurred};
+}
+
+void CompiledPass::SimpleStatement(const CompiledScript::Step* start) {
+    // What the When or While line, the conditions and CloseBlock for the then-line do, with the
+    // statement just begun: no block was closed before this one.
+    PassState& p = m_pass;
+    const int32_t xorKind = p.XorKind;
+    const ConditionResult statement = JudgeSimpleStatement(start);
+    p.StatementTrue = statement.True;
+    p.BlockTrue = statement.True;
+    // A true block: an xor still open is decided here, as true, having no true block before it.
+    p.PreviousBlockTrue = statement.True && xorKind != 7 && xorKind != 8;
+    p.LineJustOccurred = statement.JustOccurred;
     p.XorKind = 0;
     p.OpenBlockKind = NumberOf(LineKind::Then);
     p.BlockJustOccurred = false;
+}
+
+bool CompiledPass::RunSimpleStatements() {
+    const CompiledScript::Step* step = m_compiled.Steps.data();
+    const CompiledScript::Step* const end = step + m_compiled.Steps.size();
+    while (step < end) {
+        const CompiledScript::Step* const firstAction = step + step->SimpleSteps + 2;
+        const CompiledScript::Step* const next = firstAction + step->ActionsAfter;
+        if (JudgeSimpleStatement(step).True) {
+            for (const CompiledScript::Step* action = firstAction; action < next; ++action) {
+                m_script.CurrentAutoBetLine = action->Number;
+                RunResolvedActionStep(m_game, m_pass, action->Number, action->Line->Line,
+                                      action->Line->Action);
+            }
+        }
+        step = next;
+    }
+    // The interpreter's loop leaves the number of the last line it visited.
+    if (m_count > 0)
+        m_script.CurrentAutoBetLine = m_count;
+    return true;
 }
 
 bool CompiledPass::CountLine(int32_t lineNumber) {
@@ -229,6 +258,8 @@ int32_t CompiledPass::FollowReturn() {
 }
 
 bool CompiledPass::RunLines() {
+    if (m_compiled.SimpleStatementsOnly)
+        return RunSimpleStatements();
     PassState& p = m_pass;
     const CompiledScript::Step* steps = m_compiled.Steps.data();
     const auto stepCount = static_cast<int32_t>(m_compiled.Steps.size());
