@@ -35,7 +35,8 @@ private:
     void SimpleStatement(const CompiledScript::Step* start);
     // The conditions of a simple statement judged in order up to the first false one: whether the
     // statement holds (True) and whether the last condition judged has just occurred.
-    ConditionResult JudgeSimpleStatement(const CompiledScript::Step* start);
+    // Inline: it runs for every statement of every pass.
+    [[gnu::always_inline]] inline ConditionResult JudgeSimpleStatement(const CompiledScript::Step* start);
     // The pass over a script of simple statements only (CompiledScript::SimpleStatementsOnly): each
     // statement's actions run when it holds, and the block rules have nothing more to decide.
     bool RunSimpleStatements();
