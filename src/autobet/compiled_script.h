@@ -115,9 +115,13 @@ inline ConditionResult EvaluateCompiledCondition(const GameState& state, const C
             return NextRollIsNotComeOutCondition(state);
         case ConditionForm::GroupAmounts:
             return GroupAmountsCondition(state, line.Condition.Subject, line.Line.Verb, line.Line.Amount);
+        case ConditionForm::Bets:
+            if (!line.Condition.ComparesWithItem)
+                return EvaluateBetConditionOn(state, line.Line, line.Line.Amount, context,
+                                              line.Condition.Subject);
+            break;
         case ConditionForm::AsWritten:
         case ConditionForm::NoBet:
-        case ConditionForm::Bets:
             break;
     }
     return EvaluateGeneralCompiledCondition(state, line, context);
