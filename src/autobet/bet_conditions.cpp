@@ -110,6 +110,7 @@ struct Evaluation {
     bool Compare(Money value, Money amount) const { return CompareByWhatCode(value, Line.Verb, amount); }
 
     ConditionResult Totals(const ItemRange& item) const;
+    // Totals for the verbs that read only the group's amounts (IsGroupAmountsVerb).
     ConditionResult AmountTotals(const ItemRange& item) const;
     NowAndBefore CompareWithItem(const ItemRange& subject, int32_t element, Money now, Money before) const;
     NowAndBefore Element(const ItemRange& subject, int32_t element) const;
@@ -344,48 +345,8 @@ ConditionResult Evaluation::Totals(const ItemRange& item) const {
     return {nowTrue, nowTrue && !beforeTrue};
 }
 
-// Totals for the verbs that read only the group's amounts: its total compared with the amount (11..16)
-// or the number of its bets with money on them (23..25). The sums are taken in Totals' order, so an
-// overflow is trapped alike.
 ConditionResult Evaluation::AmountTotals(const ItemRange& item) const {
-    GroupTotals totals;
-    if (Line.Verb <= 16) {
-        for (int32_t bet = item.First; bet <= item.Last; ++bet) {
-            totals.Now += Now(bet);
-            totals.Before += AtLastRoll(bet);
-        }
-        const bool nowTrue = Compare(totals.Now, Amount);
-        return {nowTrue, nowTrue && !Compare(totals.Before, Amount)};
-    }
-    int32_t countNow = 0;
-    int32_t countBefore = 0;
-    for (int32_t bet = item.First; bet <= item.Last; ++bet) {
-        const Money now = Now(bet);
-        const Money before = AtLastRoll(bet);
-        totals.Now += now;
-        totals.Before += before;
-        countNow += now > Money() ? 1 : 0;
-        countBefore += before > Money() ? 1 : 0;
-    }
-    const Money a = Amount;
-    bool nowTrue = false;
-    bool beforeTrue = false;
-    switch (static_cast<WhatCode>(Line.Verb)) {
-        case WhatCode::Number:
-        case WhatCode::NumberMoreThan:
-        case WhatCode::NumberLessThan: {
-            const NowAndBefore counted =
-                CompareCounts(static_cast<WhatCode>(Line.Verb), countNow, countBefore, a);
-            nowTrue = counted.Now;
-            beforeTrue = counted.Before;
-            break;
-        }
-        default:
-            nowTrue = Compare(totals.Now, a);
-            beforeTrue = Compare(totals.Before, a);
-            break;
-    }
-    return {nowTrue, nowTrue && !beforeTrue};
+    return GroupAmountsCondition(State, item, Line.Verb, Amount);
 }
 
 }  // namespace
@@ -425,10 +386,64 @@ ConditionResult EvaluateBetConditionOn(const GameState& state, const ScriptLine&
     Evaluation evaluation{state, line, context, amount};
     if (subject.Quantifier != BetQuantifier::Total)
         return evaluation.Scan(subject);
-    const int32_t verb = line.Verb;
-    if ((verb >= 11 && verb <= 16) || (verb >= 23 && verb <= 25))
+    if (IsGroupAmountsVerb(line.Verb))
         return evaluation.AmountTotals(subject);
     return evaluation.Totals(subject);
+}
+
+namespace {
+
+// Whether a sum of amounts of a group could leave Money's range: amounts below 2^55 units each cannot
+// carry a sum of the whole table out of it. Such sums are taken without the overflow test of Money's
+// additions; any other amounts are added again in Totals' order, so that an overflow is trapped alike.
+void TrapOverflowOfLargeSums(const Money* now, const Money* before, const ItemRange& group, uint64_t bits) {
+    static_assert(bet::TableSize < 256);
+    if ((bits >> 55) == 0)
+        return;
+    Money totalNow;
+    Money totalBefore;
+    for (int32_t bet = group.First; bet <= group.Last; ++bet) {
+        totalNow += now[bet];
+        totalBefore += before[bet];
+    }
+}
+
+}  // namespace
+
+ConditionResult GroupAmountsCondition(const GameState& state, const ItemRange& group, int32_t verb,
+                                      Money amount) {
+    const Money* now = state.Bets.BetAmount.All().data();
+    const Money* before = state.Bets.BetAmountAtLastRoll.data();
+    uint64_t bits = 0;
+    if (verb <= 16) {
+        // Wrapping sums: they are the true sums whenever TrapOverflowOfLargeSums lets the line go on.
+        uint64_t totalNow = 0;
+        uint64_t totalBefore = 0;
+        for (int32_t bet = group.First; bet <= group.Last; ++bet) {
+            const auto n = static_cast<uint64_t>(now[bet].Units());
+            const auto b = static_cast<uint64_t>(before[bet].Units());
+            totalNow += n;
+            totalBefore += b;
+            bits |= n | b;
+        }
+        TrapOverflowOfLargeSums(now, before, group, bits);
+        const bool nowTrue =
+            CompareByWhatCode(Money::FromUnits(static_cast<int64_t>(totalNow)), verb, amount);
+        return {nowTrue, nowTrue && !CompareByWhatCode(Money::FromUnits(static_cast<int64_t>(totalBefore)),
+                                                       verb, amount)};
+    }
+    int32_t countNow = 0;
+    int32_t countBefore = 0;
+    for (int32_t bet = group.First; bet <= group.Last; ++bet) {
+        const int64_t n = now[bet].Units();
+        const int64_t b = before[bet].Units();
+        countNow += n > 0 ? 1 : 0;
+        countBefore += b > 0 ? 1 : 0;
+        bits |= static_cast<uint64_t>(n) | static_cast<uint64_t>(b);
+    }
+    TrapOverflowOfLargeSums(now, before, group, bits);
+    const NowAndBefore counted = CompareCounts(static_cast<WhatCode>(verb), countNow, countBefore, amount);
+    return {counted.Now, counted.Now && !counted.Before};
 }
 
 }  // namespace rv

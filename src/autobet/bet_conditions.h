@@ -41,4 +41,14 @@ std::optional<ItemRange> FixedBetSubject(int32_t conditionCode, int32_t number);
 ConditionResult EvaluateBetConditionOn(const GameState& state, const ScriptLine& line, Money amount,
                                        const ConditionContext& context, const ItemRange& subject);
 
+// The verbs by which a group taken as a total is judged from its amounts alone: its total compared with
+// the amount (11..16) or the number of its bets holding money (23..25).
+constexpr bool IsGroupAmountsVerb(int32_t verb) {
+    return (verb >= 11 && verb <= 16) || (verb >= 23 && verb <= 25);
+}
+
+// A group taken as a total (a Total subject) judged by such a verb.
+ConditionResult GroupAmountsCondition(const GameState& state, const ItemRange& group, int32_t verb,
+                                      Money amount);
+
 }  // namespace rv

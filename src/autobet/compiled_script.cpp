@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "autobet/phrases/phrases.h"
 #include "autobet/text_view.h"
 #include "game/game.h"
 
@@ -12,16 +13,53 @@ constexpr int32_t ActionReturn = 86;
 // The lines a pass visits between two processings of pending window events.
 constexpr int32_t LinesBetweenEvents = 500;
 
+ConditionForm NoBetForm(const ScriptLine& line, bool comparesWithItem) {
+    // The value of a compare item is read (and may raise its error) even where the rule ignores it.
+    if (comparesWithItem)
+        return ConditionForm::NoBet;
+    switch (static_cast<phrases::ConditionCode>(line.Subject)) {
+        case phrases::ConditionCode::InitializingAutoBet:
+            return ConditionForm::Initializing;
+        case phrases::ConditionCode::NextRollIsComeOut:
+            return ConditionForm::NextRollIsComeOut;
+        case phrases::ConditionCode::NextRollIsNotComeOut:
+            return ConditionForm::NextRollIsNotComeOut;
+        default:
+            return ConditionForm::NoBet;
+    }
+}
+
 CompiledCondition CompileCondition(const ScriptLine& line) {
     CompiledCondition condition;
     condition.ComparesWithItem = line.Verb >= 17 && line.Verb <= 22;
     if (!IsBetConditionSubject(line.Subject)) {
-        condition.Form = ConditionForm::NoBet;
+        condition.Form = NoBetForm(line, condition.ComparesWithItem);
     } else if (const std::optional<ItemRange> subject = FixedBetSubject(line.Subject, line.SubjectNumber)) {
-        condition.Form = ConditionForm::Bets;
+        const bool amountsOnly =
+            subject->Quantifier == phrases::BetQuantifier::Total && IsGroupAmountsVerb(line.Verb);
+        condition.Form = amountsOnly ? ConditionForm::GroupAmounts : ConditionForm::Bets;
         condition.Subject = *subject;
     }
     return condition;
+}
+
+// How many steps after `start` belong to the conditions of a simple statement, or 0 when the
+// statement is not simple. A While statement's and-while lines only open another while block, so its
+// conditions are all taken together; an and-when line, like any other start line, is left to the
+// block rules.
+int32_t SimpleStepsAfter(const std::vector<CompiledScript::Step>& steps, size_t start) {
+    const bool whileStatement = steps[start].Kind == LineKind::While;
+    size_t then = start + 1;
+    bool anyCondition = false;
+    for (; then < steps.size(); ++then) {
+        if (steps[then].Kind == LineKind::Condition)
+            anyCondition = true;
+        else if (!(whileStatement && steps[then].Kind == LineKind::AndWhile))
+            break;
+    }
+    if (!anyCondition || then >= steps.size() || steps[then].Kind != LineKind::Then)
+        return 0;
+    return static_cast<int32_t>(then - start - 1);
 }
 
 int32_t LabelLineOf(const ScriptStore& store, const ScriptLine& line) {
@@ -90,12 +128,19 @@ CompiledScript CompileScript(const ScriptStore& store) {
         for (size_t s = 0; s < steps.size(); ++s) {
             if (steps[s].Kind != LineKind::When && steps[s].Kind != LineKind::While)
                 continue;
-            size_t then = s + 1;
-            while (then < steps.size() && steps[then].Kind == LineKind::Condition)
-                ++then;
-            if (then > s + 1 && then < steps.size() && steps[then].Kind == LineKind::Then)
-                steps[s].SimpleConditions = static_cast<int32_t>(then - s - 1);
+            steps[s].SimpleSteps = SimpleStepsAfter(steps, s);
+            if (steps[s].SimpleSteps == 0)
+                continue;
+            size_t action = s + static_cast<size_t>(steps[s].SimpleSteps) + 2;
+            while (action < steps.size() && steps[action].Kind == LineKind::Action)
+                ++action;
+            steps[s].ActionsAfter =
+                static_cast<int32_t>(action - (s + static_cast<size_t>(steps[s].SimpleSteps) + 2));
         }
+        size_t s = 0;
+        while (s < steps.size() && steps[s].SimpleSteps > 0)
+            s += static_cast<size_t>(steps[s].SimpleSteps + 2 + steps[s].ActionsAfter);
+        compiled.SimpleStatementsOnly = s == steps.size();
     }
     return compiled;
 }
@@ -111,8 +156,8 @@ std::shared_ptr<const CompiledScript> CompiledScriptOf(Game& game) {
     return compiled;
 }
 
-ConditionResult EvaluateCompiledCondition(const GameState& state, const CompiledLine& compiled,
-                                          const ConditionContext& context) {
+ConditionResult EvaluateGeneralCompiledCondition(const GameState& state, const CompiledLine& compiled,
+                                                 const ConditionContext& context) {
     const ScriptLine& line = compiled.Line;
     const CompiledCondition& condition = compiled.Condition;
     if (condition.Form == ConditionForm::AsWritten)

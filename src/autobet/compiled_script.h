@@ -8,6 +8,7 @@
 #include "autobet/action_step.h"
 #include "autobet/bet_conditions.h"
 #include "autobet/conditions.h"
+#include "autobet/progress_conditions.h"
 #include "vocab/script_store.h"
 
 namespace rv {
@@ -24,13 +25,20 @@ enum class ConditionForm : uint8_t {
     NoBet,
     // A bet, the bankroll or a chip stack, or a group of them taken as any, all or total.
     Bets,
+    // The forms below are judged by the one function that holds their rule, without the general
+    // dispatch: the initialisation pass (9999), the next roll is (not) a come-out (1301, 1309), and a
+    // group taken as a total judged by its amounts alone (IsGroupAmountsVerb).
+    Initializing,
+    NextRollIsComeOut,
+    NextRollIsNotComeOut,
+    GroupAmounts,
 };
 
 struct CompiledCondition {
     ConditionForm Form = ConditionForm::AsWritten;
     // The verbs 17..22 compare with the value of the line's compare item, read as the line runs.
     bool ComparesWithItem = false;
-    // The bets of the Bets form.
+    // The bets of the Bets and GroupAmounts forms.
     ItemRange Subject;
 };
 
@@ -63,10 +71,13 @@ struct CompiledScript {
         const CompiledLine* Line;
         int32_t Number;
         LineKind Kind;
-        // A When or While step of a straight script followed by condition steps only and a then-step:
-        // the number of those conditions, which the pass takes together with the two start lines as
-        // one simple statement. 0 for every other step.
-        int32_t SimpleConditions = 0;
+        // A simple statement's start, the pass takes it whole with its then-line: a When or While step
+        // of a straight script followed by condition steps (and, after While, and-while steps) and a
+        // then-step. The number of steps between the start and the then-step; 0 for every other step.
+        int32_t SimpleSteps = 0;
+        // A simple statement's start: the number of action steps right after its then-step, which a
+        // false statement passes over at once.
+        int32_t ActionsAfter = 0;
     };
     std::vector<Step> Steps;
     // For each line number 0..the count of lines, the index of the first step after that line: where
@@ -75,6 +86,9 @@ struct CompiledScript {
     // No line jumps (Go to, Gosub, Return) and fewer lines than a pass visits between two processings
     // of pending window events: a pass visits each line once and processes no events.
     bool Straight = true;
+    // A straight script whose steps are all simple statements, each followed by its actions: a pass
+    // judges each statement and runs its actions when it holds, with no block state between them.
+    bool SimpleStatementsOnly = false;
 };
 
 CompiledScript CompileScript(const ScriptStore& store);
@@ -84,8 +98,33 @@ CompiledScript CompileScript(const ScriptStore& store);
 // holds on to the script it runs, whatever the lines become meanwhile.
 std::shared_ptr<const CompiledScript> CompiledScriptOf(Game& game);
 
-// What EvaluateCondition gives for the compiled line.
-ConditionResult EvaluateCompiledCondition(const GameState& state, const CompiledLine& line,
-                                          const ConditionContext& context);
+// What EvaluateCondition gives for the compiled line, of the forms AsWritten, NoBet and Bets.
+ConditionResult EvaluateGeneralCompiledCondition(const GameState& state, const CompiledLine& line,
+                                                 const ConditionContext& context);
+
+// What EvaluateCondition gives for the compiled line. The forms that name their rule are judged here,
+// in the pass's own loop, without a call.
+inline ConditionResult EvaluateCompiledCondition(const GameState& state, const CompiledLine& line,
+                                                 const ConditionContext& context) {
+    switch (line.Condition.Form) {
+        case ConditionForm::Initializing:
+            return InitializingAutoBetCondition(state);
+        case ConditionForm::NextRollIsComeOut:
+            return NextRollIsComeOutCondition(state);
+        case ConditionForm::NextRollIsNotComeOut:
+            return NextRollIsNotComeOutCondition(state);
+        case ConditionForm::GroupAmounts:
+            return GroupAmountsCondition(state, line.Condition.Subject, line.Line.Verb, line.Line.Amount);
+        case ConditionForm::Bets:
+            if (!line.Condition.ComparesWithItem)
+                return EvaluateBetConditionOn(state, line.Line, line.Line.Amount, context,
+                                              line.Condition.Subject);
+            break;
+        case ConditionForm::AsWritten:
+        case ConditionForm::NoBet:
+            break;
+    }
+    return EvaluateGeneralCompiledCondition(state, line, context);
+}
 
 }  // namespace rv

@@ -3,6 +3,7 @@
 #include "autobet/bet_conditions.h"
 #include "autobet/item_values.h"
 #include "autobet/phrases/phrases.h"
+#include "autobet/progress_conditions.h"
 #include "autobet/text_view.h"
 #include "common/message_box_request.h"
 #include "vocab/game_state.h"
@@ -78,13 +79,13 @@ ConditionResult ProgressCondition(const Inputs& in, ConditionCode code) {
     const int32_t previous = in.PreviousPoint();
     switch (code) {
         case ConditionCode::InitializingAutoBet:
-            return Same(state.Script.Store.AutoBetsChanged || state.Script.TempAutoBetFileOn);
+            return InitializingAutoBetCondition(state);
         case ConditionCode::OnEachRoll:
             return Same(in.Rolls() != RollsSince(state.Counters, 0));
         case ConditionCode::NextRollIsComeOut:
-            return {point == 0, in.Rolls() == 0 || previous > 0};
+            return NextRollIsComeOutCondition(state);
         case ConditionCode::NextRollIsNotComeOut:
-            return {point != 0, previous == 0};
+            return NextRollIsNotComeOutCondition(state);
         case ConditionCode::LastRollWasComeOut:
             return {in.Rolls() > 0 && previous == 0, state.Roll.PointBeforePrevious > 0};
         case ConditionCode::LastRollWasNotComeOut:

@@ -27,9 +27,19 @@ private:
     void CloseBlock(int32_t kind);
     void OpenBlock(int32_t kind);
     void Condition(const CompiledLine& line);
+    // A condition line judged while its block is true and no statement has been decided yet.
+    void Judge(const CompiledLine& line, const ConditionContext& context);
     void Action(int32_t lineNumber, const CompiledLine& line);
-    // A simple statement's start: its When or While line, its conditions and its then-line.
+    // A simple statement's start: its When or While line, its conditions (and and-while lines) and its
+    // then-line.
     void SimpleStatement(const CompiledScript::Step* start);
+    // The conditions of a simple statement judged in order up to the first false one: whether the
+    // statement holds (True) and whether the last condition judged has just occurred.
+    // Inline: it runs for every statement of every pass.
+    [[gnu::always_inline]] inline ConditionResult JudgeSimpleStatement(const CompiledScript::Step* start);
+    // The pass over a script of simple statements only (CompiledScript::SimpleStatementsOnly): each
+    // statement's actions run when it holds, and the block rules have nothing more to decide.
+    bool RunSimpleStatements();
     // One more line visited: pending window events run every 500 lines, when the player may stop
     // Auto-Betting. False when the player did.
     bool CountLine(int32_t lineNumber);
@@ -111,6 +121,11 @@ void CompiledPass::Condition(const CompiledLine& line) {
     if (p.StatementTrue || !p.BlockTrue)
         return;
     const ConditionContext context{IsWhileKind(p.OpenBlockKind), m_game.Session.Messages.MsgAnswer};
+    Judge(line, context);
+}
+
+void CompiledPass::Judge(const CompiledLine& line, const ConditionContext& context) {
+    PassState& p = m_pass;
     const ConditionResult result = EvaluateCompiledCondition(m_game.State, line, context);
     p.BlockTrue = result.True;
     p.LineJustOccurred = result.JustOccurred;
@@ -144,32 +159,60 @@ void CompiledPass::Action(int32_t lineNumber, const CompiledLine& line) {
     }
 }
 
+ConditionResult CompiledPass::JudgeSimpleStatement(const CompiledScript::Step* start) {
+    // Every block of the statement is of its start's kind: an and-while line of a While statement opens
+    // another while block, which changes nothing that the statement's result or the pass after it reads.
+    const bool whenStatement = start->Kind == LineKind::When;
+    const ConditionContext context{!whenStatement, m_game.Session.Messages.MsgAnswer};
+    bool anyJustOccurred = false;
+    ConditionResult result;
+    for (const CompiledScript::Step* line = start + 1; line <= start + start->SimpleSteps; ++line) {
+        if (line->Kind != LineKind::Condition)
+            continue;
+        m_script.CurrentAutoBetLine = line->Number;
+        result = EvaluateCompiledCondition(m_game.State, *line->Line, context);
+        anyJustOccurred = anyJustOccurred || result.JustOccurred;
+        if (!result.True)
+            return {false, result.JustOccurred};
+    }
+    return {anyJustOccurred || !whenStatement, result.JustOccurred};
+}
+
 void CompiledPass::SimpleStatement(const CompiledScript::Step* start) {
     // What the When or While line, the conditions and CloseBlock for the then-line do, with the
-    // statement just begun: its result is false and no block was closed before this one.
+    // statement just begun: no block was closed before this one.
     PassState& p = m_pass;
-    const int32_t kind = NumberOf(start->Kind);
     const int32_t xorKind = p.XorKind;
-    p.StatementTrue = false;
-    p.PreviousBlockTrue = false;
-    p.BlockTrue = true;
-    p.OpenBlockKind = kind;
-    p.BlockJustOccurred = false;
-    for (const CompiledScript::Step* line = start + 1; line <= start + start->SimpleConditions && p.BlockTrue;
-         ++line) {
-        m_script.CurrentAutoBetLine = line->Number;
-        Condition(*line->Line);
-    }
-    if (p.BlockTrue && (p.BlockJustOccurred || !IsWhenKind(kind))) {
-        // A true block: an xor still open is decided here, as true, having no true block before it.
-        p.StatementTrue = true;
-        p.PreviousBlockTrue = xorKind != 7 && xorKind != 8;
-    } else {
-        p.BlockTrue = false;
-    }
+    const ConditionResult statement = JudgeSimpleStatement(start);
+    p.StatementTrue = statement.True;
+    p.BlockTrue = statement.True;
+    // A true block: an xor still open is decided here, as true, having no true block before it.
+    p.PreviousBlockTrue = statement.True && xorKind != 7 && xorKind != 8;
+    p.LineJustOccurred = statement.JustOccurred;
     p.XorKind = 0;
     p.OpenBlockKind = NumberOf(LineKind::Then);
     p.BlockJustOccurred = false;
+}
+
+bool CompiledPass::RunSimpleStatements() {
+    const CompiledScript::Step* step = m_compiled.Steps.data();
+    const CompiledScript::Step* const end = step + m_compiled.Steps.size();
+    while (step < end) {
+        const CompiledScript::Step* const firstAction = step + step->SimpleSteps + 2;
+        const CompiledScript::Step* const next = firstAction + step->ActionsAfter;
+        if (JudgeSimpleStatement(step).True) {
+            for (const CompiledScript::Step* action = firstAction; action < next; ++action) {
+                m_script.CurrentAutoBetLine = action->Number;
+                RunResolvedActionStep(m_game, m_pass, action->Number, action->Line->Line,
+                                      action->Line->Action);
+            }
+        }
+        step = next;
+    }
+    // The interpreter's loop leaves the number of the last line it visited.
+    if (m_count > 0)
+        m_script.CurrentAutoBetLine = m_count;
+    return true;
 }
 
 bool CompiledPass::CountLine(int32_t lineNumber) {
@@ -216,6 +259,8 @@ int32_t CompiledPass::FollowReturn() {
 }
 
 bool CompiledPass::RunLines() {
+    if (m_compiled.SimpleStatementsOnly)
+        return RunSimpleStatements();
     PassState& p = m_pass;
     const CompiledScript::Step* steps = m_compiled.Steps.data();
     const auto stepCount = static_cast<int32_t>(m_compiled.Steps.size());
@@ -228,9 +273,11 @@ bool CompiledPass::RunLines() {
         switch (kind) {
             case LineKind::When:
             case LineKind::While:
-                if (steps[s].SimpleConditions > 0) {
+                if (steps[s].SimpleSteps > 0) {
                     SimpleStatement(&steps[s]);
-                    s += steps[s].SimpleConditions + 1;
+                    // A false statement's actions do nothing: the pass goes on after them.
+                    const int32_t skipped = p.StatementTrue ? 0 : steps[s].ActionsAfter;
+                    s += steps[s].SimpleSteps + 1 + skipped;
                     break;
                 }
                 p.StatementTrue = false;

@@ -86,6 +86,80 @@ TEST(CompiledScript, MissingLabelsAndErrorsAsInterpreted) {
     }
 }
 
+// Each pass judges its conditions afresh: a condition whose input changed since the last pass, or
+// earlier in the same pass, answers for the input as it is now. Each case runs a pass, changes the
+// input, and runs another; the condition's action marks chip stack 0 when the condition holds.
+TEST(CompiledScript, ConditionsFollowTheirInputsFromPassToPass) {
+    constexpr int32_t ComeOn6 = 21;
+    constexpr int32_t Place6 = 33;
+    struct Case {
+        const char* Name;
+        int32_t Subject;
+        int32_t Verb;
+        Money Amount;
+        void (*Change)(ScriptGame&);
+        Money Marked;  // chip stack 0 after the two passes
+    };
+    const Case cases[] = {
+        {"total Place bets is 0", 1207, 11, Money(), [](ScriptGame& t) { t.Put(Place6, 12_m); }, 1_m},
+        {"total Place bets is more than 0", 1207, 13, Money(), [](ScriptGame& t) { t.Put(Place6, 12_m); },
+         1_m},
+        {"one Come bet holds money", 1205, 23, 1_m, [](ScriptGame& t) { t.Put(ComeOn6, 10_m); }, 1_m},
+        {"next roll is a come-out", 1301, 0, Money(), [](ScriptGame& t) { t.State().Roll.Point = 6; }, 1_m},
+        {"next roll is no come-out", 1309, 0, Money(), [](ScriptGame& t) { t.State().Roll.Point = 6; }, 1_m},
+        {"initializing", 9999, 0, Money(),
+         [](ScriptGame& t) {
+             t.State().Script.Store.AutoBetsChanged = !t.State().Script.Store.AutoBetsChanged;
+         },
+         1_m},
+    };
+    for (const Case& c : cases) {
+        for (const bool compiled : {true, false}) {
+            ScriptGame t;
+            t.Start(LineKind::While).Condition(c.Subject, c.Verb, c.Amount).Start(LineKind::Then).Mark(0);
+            t.State().Roll.HyperDriveOn = true;
+            t.State().Script.ShowStepsOn = !compiled;
+            t.Run();
+            c.Change(t);
+            t.Run();
+            EXPECT_EQ(t.Stack(0), c.Marked) << c.Name << (compiled ? ", compiled" : ", interpreted");
+        }
+    }
+
+    // Within a pass: the first statement's action changes what the second one's condition reads.
+    for (const bool compiled : {true, false}) {
+        ScriptGame t;
+        t.Start(LineKind::While).Condition(1220, 11).Start(LineKind::Then).Mark(2);
+        t.Start(LineKind::While).Condition(1220, 13).Start(LineKind::Then).Mark(0);
+        t.State().Roll.HyperDriveOn = true;
+        t.State().Script.ShowStepsOn = !compiled;
+        t.Run();
+        EXPECT_EQ(t.Stack(0), 1_m) << (compiled ? "compiled" : "interpreted");
+    }
+}
+
+// Amounts too large for their group's total end the pass with the overflow error, compiled as
+// interpreted; large amounts whose total fits are added as they are.
+TEST(CompiledScript, GroupTotalsOfLargeAmountsAsInterpreted) {
+    const Money large = Money::FromUnits(int64_t{1} << 61);
+    const Money tooLarge = Money::FromUnits((int64_t{1} << 62) + 1);
+    for (const Money amount : {large, tooLarge}) {
+        for (const bool compiled : {true, false}) {
+            ScriptGame t;
+            t.Start(LineKind::While).Condition(1220, 13).Start(LineKind::Then).Mark(2);
+            // Chip stacks stand outside the total bet.
+            t.Bets().BetAmount.Set(100, amount);
+            t.Bets().BetAmount.Set(101, amount);
+            t.State().Roll.HyperDriveOn = true;
+            t.State().Script.ShowStepsOn = !compiled;
+            t.Run();
+            const bool fits = amount == large;
+            EXPECT_EQ(t.Stack(2), fits ? 1_m : Money()) << (compiled ? "compiled" : "interpreted");
+            EXPECT_EQ(t.State().Roll.StopReason, fits ? "" : "Auto-Bet error.");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace testing
 }  // namespace rv
