@@ -4,9 +4,11 @@
 // changed. This plays the same random game twice, putting the restored bets back once through PlaceBet
 // and once through its full steps (PlaceBetByRules), and compares every placement's result and the
 // money it leaves, the notices shown, and the whole game after every run of random length. Between
-// runs the amounts put back, the limits, the vig, the adjustment settings and the bankroll change, the
-// same in both games, so that remembered outcomes go out of date and a bankroll that cannot cover the
-// table is met; now and then the bets are put back outside Hyper-Drive, with every notice on or off.
+// runs the amounts put back (now and then with the line odds and Come and Don't Come points), the
+// limits, the odds, the vig, the adjustment settings, the put-bet switch, the line odds' payoff rows
+// and the bankroll change, the same in both games, so that remembered outcomes go out of date and a
+// bankroll that cannot cover the table is met; the point changes with the dice. Now and then the bets
+// are put back outside Hyper-Drive, with every notice on or off.
 
 #include <cstdint>
 #include <memory>
@@ -79,9 +81,18 @@ public:
     PlacementChanges(std::mt19937& random, Layout layout) : m_random(random), m_layout(layout) {}
 
     // The bets put back: the layout's, each at its own amount, another amount of whole dollars, an
-    // amount off the unit, or nothing.
+    // amount off the unit, or nothing; now and then with the line odds and a Come and a Don't Come
+    // point among them, which the layouts leave to the rules and the dice.
     std::vector<std::pair<int32_t, Money>> Targets() {
         std::vector<std::pair<int32_t, Money>> bets = RestoredBets(m_layout);
+        if (Draw(3) == 0) {
+            bets.emplace_back(bet::PassLineOdds, Money::Whole(1 + Draw(40)));
+            bets.emplace_back(bet::DontPassOdds, Money::Whole(1 + Draw(40)));
+            bets.emplace_back(bet::FirstComePoint + static_cast<int32_t>(Draw(6)),
+                              Money::Whole(5 + Draw(10)));
+            bets.emplace_back(bet::FirstDontComePoint + static_cast<int32_t>(Draw(6)),
+                              Money::Whole(5 + Draw(10)));
+        }
         if (Draw(3) == 0)
             return bets;
         for (auto& [bet, amount] : bets) {
@@ -100,7 +111,7 @@ public:
         std::mt19937 draws(seed);
         const auto pick = [&draws](uint32_t count) { return static_cast<uint32_t>(draws() % count); };
         GameState& state = game.State;
-        switch (pick(10)) {
+        switch (pick(12)) {
             case 0:
                 SetMaximumBet(game, pick(2) == 0 ? 9'999'999_m : Money::Whole(20 + pick(200)));
                 break;
@@ -132,6 +143,26 @@ public:
                 break;
             case 8:
                 SetMaxPropBetPayoff(game, pick(2) == 0 ? 3000_m : Money::Whole(50 + pick(500)));
+                break;
+            case 9:
+                // What the odds and the rules of the line and Come bets read.
+                SetOddsAllowed(game, static_cast<int32_t>(4 + pick(3)), Money::Whole(1 + pick(5)));
+                SetOddsCalcMethod(game, static_cast<OddsCalcMethod>(pick(6)));
+                SetMaxOddsBet(game, pick(2) == 0 ? 9'999'999_m : Money::Whole(20 + pick(200)));
+                state.AutoPlay.DoOddsBias = static_cast<AdjustBias>(pick(3));
+                state.AutoPlay.DontOddsBias = static_cast<AdjustBias>(pick(3));
+                state.Settings.PutBetsOn = pick(2) == 0;
+                break;
+            case 10:
+                // The line odds' rows left from another point, as a payoff change while a point is on
+                // leaves them until the next point.
+                if (state.Roll.Point != 0) {
+                    const auto other = static_cast<int32_t>(pick(6));
+                    state.Payoffs.BetPayoff[bet::PassLineOdds] =
+                        state.Payoffs.BetPayoff[bet::FirstComeOdds + other];
+                    state.Payoffs.BetPayoff[bet::DontPassOdds] =
+                        state.Payoffs.BetPayoff[bet::FirstDontComeOdds + other];
+                }
                 break;
             default:
                 break;

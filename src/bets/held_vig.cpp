@@ -24,14 +24,9 @@ Money VigAt(const GameState& state, int32_t bet, Money amount) {
 void ChangeHeldVig(Game& game, int32_t bet, Money vig) {
     const bool buy = IsBuyBet(bet);
     GameState& state = game.State;
-    BetsState& bets = state.Bets;
-    const GameSettings& settings = state.Settings;
-    Money& held = buy ? bets.BuyVigHeld[bet - bet::FirstBuy] : bets.LayVigHeld[bet - bet::FirstLay];
-    const bool allBets = buy ? settings.BuyVigAllBetsOn : settings.LayVigAllBetsOn;
-    const Money old = held;
-    held = vig;
-    if (allBets)
-        bets.TotalBet += vig - old;
+    const BetsState& bets = state.Bets;
+    const bool allBets = buy ? state.Settings.BuyVigAllBetsOn : state.Settings.LayVigAllBetsOn;
+    const Money old = KeepHeldVig(state, bet, vig);
     if (vig == old || !NoticeAllowed(state, NoticeChargesAndChange))
         return;
     std::string text = allBets ? "Total \"Vig\" charge $" + FormatNumberWithCommas(vig)

@@ -130,7 +130,8 @@ inline Money NeededWith(const GameState& state, Money change, Money vig, Money o
 // Changes the amount and keeps the total bet and the working state in step.
 [[gnu::always_inline]] inline void ApplyChange(GameState& state, int32_t bet, Money change) {
     BetsState& bets = state.Bets;
-    bets.BetAmount.Add(bet, change);
+    // Set rather than Add, which the compiler leaves out of line.
+    bets.BetAmount.Set(bet, bets.BetAmount[bet] + change);
     if (IsBet(bet)) {
         bets.TotalBet += change;
         if (bets.BetAmount[bet].IsZero())

@@ -37,22 +37,6 @@ bool IsWholeQuotient(Money numerator, Money denominator) {
     return quotient == std::floor(quotient);
 }
 
-// The bias that applies to the bet's group, or none for bets outside the four groups.
-bool BiasOf(const GameState& state, int32_t bet, AdjustBias& bias) {
-    const AutoPlayState& play = state.AutoPlay;
-    if (IsLayBet(bet))
-        bias = play.LayBias;
-    else if (IsPlaceBet(bet))
-        bias = play.PlaceBias;
-    else if (IsDoOdds(bet))
-        bias = play.DoOddsBias;
-    else if (IsDontOdds(bet))
-        bias = play.DontOddsBias;
-    else
-        return false;
-    return true;
-}
-
 Money Established(const GameState& state, int32_t bet) {
     return bet < EstablishedCount ? state.Bets.EstablishedAmount[bet] : Money();
 }
@@ -60,7 +44,7 @@ Money Established(const GameState& state, int32_t bet) {
 Money ChooseChange(const GameState& state, int32_t bet, Money current, Money change, Money raise,
                    Money lower) {
     AdjustBias bias = AdjustBias::Nearest;
-    const bool grouped = BiasOf(state, bet, bias);
+    const bool grouped = AdjustBiasOf(state, bet, bias);
     if (grouped && bias == AdjustBias::Increase)
         return change >= Money() ? raise : lower;
     if (grouped && bias == AdjustBias::Decrease) {
@@ -239,7 +223,7 @@ Money ProperPayoffMemo::AdjustKept(const GameState& state, uint64_t version, int
     // the betting unit and the chip values.
     const BetsState& bets = state.Bets;
     AdjustBias bias = AdjustBias::Nearest;
-    const bool grouped = BiasOf(state, bet, bias);
+    const bool grouped = AdjustBiasOf(state, bet, bias);
     const std::array<int64_t, InputCount> inputs = {
         bets.BetAmount[bet].Units(),
         change.Units(),

@@ -13,6 +13,23 @@ namespace rv {
 
 class PendingLimitText;
 
+// The Auto-Play bias that applies to the bet's group (the Lay, the Place, the do and the don't odds
+// bets); false, with `bias` as it was, for the bets outside the four groups.
+inline bool AdjustBiasOf(const GameState& state, int32_t bet, AdjustBias& bias) {
+    const AutoPlayState& play = state.AutoPlay;
+    if (IsLayBet(bet))
+        bias = play.LayBias;
+    else if (IsPlaceBet(bet))
+        bias = play.PlaceBias;
+    else if (IsDoOdds(bet))
+        bias = play.DoOddsBias;
+    else if (IsDontOdds(bet))
+        bias = play.DontOddsBias;
+    else
+        return false;
+    return true;
+}
+
 // Moves a change of a bet to one that leaves an amount paying in whole betting units, in the
 // direction the Auto-Play biases ask for and within the bet's minimum and maximum; adds to the pending
 // limit text when no such amount fits or the limits bind. Returns the change to make. Used only while
