@@ -3,6 +3,7 @@
 // The games the Hyper-Drive benchmark plays and the determinism test checks: fixed seeds and fixed
 // layouts, so that a run's outcome is the same on every machine, and a signature of that outcome.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "game/settlement_input_setters.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/null_ports.h"
+#include "vocab/roll_counters.h"
 
 namespace rv::bench {
 
@@ -246,7 +248,10 @@ inline uint64_t GameSignature(const GameState& state) {
                     mix(&units, sizeof units);
                 }
     mix(state.Counters.ShooterCounter.data(), sizeof state.Counters.ShooterCounter);
-    mix(state.Counters.RollCount.data(), sizeof state.Counters.RollCount);
+    std::array<int32_t, RollEventCount> rollCounts{};
+    for (int32_t code = 0; code < RollEventCount; ++code)
+        rollCounts[static_cast<size_t>(code)] = RollCountOf(state.Counters, code);
+    mix(rollCounts.data(), sizeof rollCounts);
     return hash;
 }
 

@@ -208,8 +208,7 @@ ConditionResult DiceCondition(const Inputs& in, int32_t event) {
     if (event < 0 || event >= RollEventCount)
         throw TrappedError(ErrorCode::SubscriptOutOfRange);
     const RollCounters& counters = in.State.Counters;
-    const auto e = static_cast<size_t>(event);
-    const Money cnt = Money::Whole(counters.AutoBetRollCount[e]);
+    const Money cnt = Money::Whole(AutoBetRollCountOf(counters, event));
     const Money cntBefore = Money::Whole(AutoBetRollCountBefore(counters, event));
     const Money since = Money::Whole(AutoBetRollsSince(counters, event));
     const Money sinceBefore = Money::Whole(AutoBetRollsSinceBefore(counters, event));

@@ -128,15 +128,14 @@ void CheckCounters(DamageList& d, const RollCounters& c) {
     d.Check(rolls >= 0 && rolls <= RollLimit, "roll count");
     const auto reachable = [rolls](int32_t count) { return count >= 0 && count <= rolls; };
     for (int32_t code = 1; code < RollEventCount; ++code) {
-        const auto k = static_cast<size_t>(code);
-        d.Check(reachable(c.RollCount[k]) && reachable(RollsSince(c, code)), "roll counter");
-        d.Check(reachable(c.AutoBetRollCount[k]) && reachable(AutoBetRollsSince(c, code)) &&
+        d.Check(reachable(RollCountOf(c, code)) && reachable(RollsSince(c, code)), "roll counter");
+        d.Check(reachable(AutoBetRollCountOf(c, code)) && reachable(AutoBetRollsSince(c, code)) &&
                     reachable(AutoBetRollCountBefore(c, code)) && reachable(AutoBetRollsSinceBefore(c, code)),
                 "Auto-Bet roll counter");
         d.Check(reachable(c.GapCount(code, 0)), "roll gap sum");
         for (int32_t gap = 1; gap <= LongestGap; ++gap) {
             const int32_t count = c.GapCount(code, gap);
-            d.Check(count >= 0 && count <= c.RollCount[k], "roll gap count");
+            d.Check(count >= 0 && count <= RollCountOf(c, code), "roll gap count");
         }
     }
     d.Check(reachable(c.AutoBetRollCount[0]) && reachable(AutoBetRollCountBefore(c, 0)),

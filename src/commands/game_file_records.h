@@ -386,8 +386,9 @@ void CodeTableRecords(Io& io, GameState& s) {
 
     // The counters keep roll numbers and, for the Auto-Bet ones, copies held apart only for some
     // codes; the file holds the plain values. Both directions go through them: writing puts back
-    // what it took.
+    // what it took. The counts are written and read whole, with no roll pending.
     RollCounters& c = s.Counters;
+    FoldPendingRolls(c);
     using Codes = std::array<int32_t, RollEventCount>;
     Codes since{}, autoBetCount{}, autoBetCountBefore{}, autoBetSince{}, autoBetSinceBefore{};
     for (int32_t code = 0; code < RollEventCount; ++code) {

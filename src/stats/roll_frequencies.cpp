@@ -118,7 +118,7 @@ RollFrequencyFigures FigureRollFrequencies(const RollCounters& counters, int32_t
     RollFrequencyFigures figures;
     figures.Code = code;
     figures.TotalRolls = counters.RollCount[0];
-    figures.SelectionRolls = counters.RollCount[static_cast<size_t>(code)];
+    figures.SelectionRolls = RollCountOf(counters, code);
     figures.RollsSince = RollsSince(counters, code);
     if (figures.TotalRolls > 0)
         figures.ActualPercent = static_cast<double>(figures.SelectionRolls) / figures.TotalRolls * 100.0;

@@ -29,7 +29,7 @@ RollTotalsFigures FigureRollTotals(const GameState& state) {
         shown.Code = row.Code;
         shown.Label = row.Label;
         shown.Color = RollTotalsRowColor(row.Code, figures.GraphColor, figures.BackColor);
-        shown.Count = counters.RollCount[static_cast<size_t>(row.Code)];
+        shown.Count = RollCountOf(counters, row.Code);
         shown.Since = RollsSince(counters, row.Code);
         if (figures.TotalRolls > 0)
             shown.ActualPercent =

@@ -89,6 +89,9 @@ public:
         for (size_t word = 0; word < WordCount; ++word) {
             const uint64_t fresh = m_new[word];
             const uint64_t due = fresh | owed[word];
+            // Most words have nothing written: nothing to copy, note or clear.
+            if (due == 0)
+                continue;
             if (word < HeldWords)
                 NoteHeld(word, fresh);
             m_new[word] = 0;

@@ -1,5 +1,6 @@
 #include "vocab/roll_counters.h"
 
+#include <bit>
 #include <cassert>
 #include <cstddef>
 
@@ -110,32 +111,59 @@ constexpr uint32_t RolledAtOf(uint32_t rollNumber, int32_t rolls, int32_t code) 
     return code == 0 ? static_cast<uint32_t>(rolls) : rollNumber - static_cast<uint32_t>(rolls);
 }
 
-// The codes whose "before" copies are held apart, by CopiesHeld.
+constexpr int32_t DiceCount = 36;
+
+constexpr int32_t DiceOf(int32_t die1, int32_t die2) {
+    return (die1 - 1) * 6 + die2 - 1;
+}
+
+// The codes whose "before" copies are held apart, by CopiesHeld; and the dice each code counts.
 struct CodeSet {
     uint64_t Words[2]{};
     constexpr void Add(int code) { Words[code / 64] |= uint64_t{1} << (code % 64); }
     constexpr bool Has(int code) const { return (Words[code / 64] >> (code % 64)) & 1; }
 };
 
-struct HeldCopies {
+struct CodeTables {
     CodeSet ByHeld[AllCopiesHeld + 1];
-    constexpr HeldCopies() {
-        for (int dice = 0; dice < 36; ++dice) {
+    // Bit d: the dice d belong to the code.
+    uint64_t DiceOfCode[RollEventCount]{};
+    constexpr CodeTables() {
+        for (int dice = 0; dice < DiceCount; ++dice) {
             const RollEventCodes codes = MakeCodes(dice / 6 + 1, dice % 6 + 1);
             ByHeld[dice].Add(0);
             ByHeld[dice].Add(1);
-            for (int32_t i = 0; i < codes.Count; ++i)
-                ByHeld[dice].Add(codes.Codes[static_cast<size_t>(i)]);
+            for (int32_t i = 0; i < codes.Count; ++i) {
+                const int code = codes.Codes[static_cast<size_t>(i)];
+                ByHeld[dice].Add(code);
+                DiceOfCode[code] |= uint64_t{1} << dice;
+            }
         }
         for (int code = 0; code < RollEventCount; ++code)
             ByHeld[AllCopiesHeld].Add(code);
     }
 };
-constexpr HeldCopies Held;
+constexpr CodeTables Tables;
 
 bool CopyHeld(const RollCounters& counters, int32_t code) {
     assert(counters.CopiesHeld >= 0 && counters.CopiesHeld <= AllCopiesHeld);
-    return Held.ByHeld[counters.CopiesHeld].Has(code);
+    return Tables.ByHeld[counters.CopiesHeld].Has(code);
+}
+
+// The pending rolls of the code's dice.
+int64_t PendingRollsOf(const RollCounters& counters, int32_t code) {
+    int64_t rolls = 0;
+    for (uint64_t bits = counters.PendingMask & Tables.DiceOfCode[static_cast<size_t>(code)]; bits != 0;
+         bits &= bits - 1)
+        rolls += counters.PendingDice[static_cast<size_t>(std::countr_zero(bits))];
+    return rolls;
+}
+
+// Whether the count copies of the held dice's codes are still to be worked out from the pending
+// rolls: the roll of those dice has not been folded in yet.
+bool HeldRollPending(const RollCounters& counters) {
+    return counters.CopiesHeld < DiceCount &&
+           counters.PendingDice[static_cast<size_t>(counters.CopiesHeld)] > 0;
 }
 
 // Before anything but a roll changes the Auto-Bet counters or their copies, every code's copy is
@@ -144,31 +172,28 @@ void HoldAllCopies(RollCounters& counters) {
     if (counters.CopiesHeld == AllCopiesHeld)
         return;
     for (int32_t code = 0; code < RollEventCount; ++code) {
-        if (!CopyHeld(counters, code)) {
-            const auto c = static_cast<size_t>(code);
-            counters.AutoBetRollCountCopy[c] = counters.AutoBetRollCount[c];
+        const auto c = static_cast<size_t>(code);
+        // Each reads only the code's own copy, written after it.
+        const int32_t countBefore = AutoBetRollCountBefore(counters, code);
+        if (!CopyHeld(counters, code))
             counters.AutoBetRolledAtCopy[c] = counters.AutoBetRolledAt[c];
-        }
+        counters.AutoBetRollCountCopy[c] = countBefore;
     }
     counters.CopiesHeld = AllCopiesHeld;
 }
 
-// Counts one occurrence of code c; KeepCopy first keeps its Auto-Bet counters as their copies.
+// Counts one occurrence of code c: its gap and its rolls-since back to 0 (its counts follow from the
+// dice). KeepCopy first keeps its Auto-Bet rolled-at as its copy.
 template <bool KeepCopy>
 void CountCode(RollCounters& counters, size_t c, uint32_t rollNumber) {
-    // Read once: the stores below could otherwise make the compiler read them again.
-    const int32_t autoBetCount = counters.AutoBetRollCount[c];
+    // Read once: the stores below could otherwise make the compiler read it again.
     const uint32_t rolledAt = counters.RolledAt[c];
-    if constexpr (KeepCopy) {
-        counters.AutoBetRollCountCopy[c] = autoBetCount;
+    if constexpr (KeepCopy)
         counters.AutoBetRolledAtCopy[c] = counters.AutoBetRolledAt[c];
-    }
-    CountUp(counters.RollCount[c]);
-    counters.AutoBetRollCount[c] = autoBetCount < LargestCount ? autoBetCount + 1 : autoBetCount;
     // Compared unsigned, a gap a damaged game file made negative counts as a long one instead of
     // indexing outside the table; every gap a game can make compares as before.
     const uint32_t gap = rollNumber - rolledAt;
-    if (gap < static_cast<uint32_t>(LongestGap)) {
+    if (gap < static_cast<uint32_t>(LongestGap)) [[likely]] {
         CountUp(counters.RollGapCount[c + RollEventCount * gap]);
     } else {
         CountUp(counters.RollGapCount[c + RollEventCount * LongestGap]);
@@ -179,6 +204,39 @@ void CountCode(RollCounters& counters, size_t c, uint32_t rollNumber) {
 }
 
 }  // namespace
+
+int32_t RollCountOf(const RollCounters& counters, int32_t code) {
+    return SaturatingSum(counters.RollCount[static_cast<size_t>(code)], PendingRollsOf(counters, code));
+}
+
+int32_t AutoBetRollCountOf(const RollCounters& counters, int32_t code) {
+    return SaturatingSum(counters.AutoBetRollCount[static_cast<size_t>(code)],
+                         PendingRollsOf(counters, code));
+}
+
+void FoldPendingRolls(RollCounters& counters) {
+    if (counters.PendingMask == 0)
+        return;
+    if (HeldRollPending(counters)) {
+        const RollEventCodes& codes = CodesByDice.ByDice[counters.CopiesHeld / 6][counters.CopiesHeld % 6];
+        for (int32_t i = 0; i < codes.Count; ++i) {
+            const int32_t code = codes.Codes[static_cast<size_t>(i)];
+            counters.AutoBetRollCountCopy[static_cast<size_t>(code)] = AutoBetRollCountBefore(counters, code);
+        }
+    }
+    for (uint64_t bits = counters.PendingMask; bits != 0; bits &= bits - 1) {
+        const auto dice = static_cast<size_t>(std::countr_zero(bits));
+        const int64_t rolls = counters.PendingDice[dice];
+        const RollEventCodes& codes = CodesByDice.ByDice[dice / 6][dice % 6];
+        for (int32_t i = 0; i < codes.Count; ++i) {
+            const auto c = static_cast<size_t>(codes.Codes[static_cast<size_t>(i)]);
+            counters.RollCount[c] = SaturatingSum(counters.RollCount[c], rolls);
+            counters.AutoBetRollCount[c] = SaturatingSum(counters.AutoBetRollCount[c], rolls);
+        }
+        counters.PendingDice[dice] = 0;
+    }
+    counters.PendingMask = 0;
+}
 
 int32_t RollsSince(const RollCounters& counters, int32_t code) {
     return SinceOf(counters.RollNumber, counters.RolledAt[static_cast<size_t>(code)], code);
@@ -199,12 +257,18 @@ void SetAutoBetRollsSince(RollCounters& counters, int32_t code, int32_t rolls) {
 
 void SetAutoBetRollCount(RollCounters& counters, int32_t code, int32_t count) {
     HoldAllCopies(counters);
+    FoldPendingRolls(counters);
     counters.AutoBetRollCount[static_cast<size_t>(code)] = count;
 }
 
 int32_t AutoBetRollCountBefore(const RollCounters& counters, int32_t code) {
     const auto c = static_cast<size_t>(code);
-    return CopyHeld(counters, code) ? counters.AutoBetRollCountCopy[c] : counters.AutoBetRollCount[c];
+    if (!CopyHeld(counters, code))
+        return AutoBetRollCountOf(counters, code);
+    // The roll's own codes, while it is pending: their count less that roll.
+    if (code > 1 && HeldRollPending(counters))
+        return SaturatingSum(counters.AutoBetRollCount[c], PendingRollsOf(counters, code) - 1);
+    return counters.AutoBetRollCountCopy[c];
 }
 
 int32_t AutoBetRollsSinceBefore(const RollCounters& counters, int32_t code) {
@@ -226,22 +290,18 @@ void SetAutoBetRollsSinceBefore(RollCounters& counters, int32_t code, int32_t ro
 }
 
 bool RollCounters::operator==(const RollCounters& other) const {
-    if (RollCount != other.RollCount || AutoBetRollCount != other.AutoBetRollCount ||
-        RollGapCount != other.RollGapCount || ShooterCounter != other.ShooterCounter)
+    if (RollGapCount != other.RollGapCount || ShooterCounter != other.ShooterCounter)
         return false;
     for (int32_t code = 0; code < RollEventCount; ++code) {
-        if (RollsSince(*this, code) != RollsSince(other, code) ||
+        if (RollCountOf(*this, code) != RollCountOf(other, code) ||
+            AutoBetRollCountOf(*this, code) != AutoBetRollCountOf(other, code) ||
+            RollsSince(*this, code) != RollsSince(other, code) ||
             AutoBetRollsSince(*this, code) != AutoBetRollsSince(other, code) ||
             AutoBetRollCountBefore(*this, code) != AutoBetRollCountBefore(other, code) ||
             AutoBetRollsSinceBefore(*this, code) != AutoBetRollsSinceBefore(other, code))
             return false;
     }
     return true;
-}
-
-void CountRollEvent(RollCounters& counters, int32_t code) {
-    HoldAllCopies(counters);
-    CountCode<false>(counters, static_cast<size_t>(code), counters.RollNumber);
 }
 
 void TakeAutoBetCounterSnapshots(RollCounters& counters) {
@@ -251,6 +311,7 @@ void TakeAutoBetCounterSnapshots(RollCounters& counters) {
 
 void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previousPoint) {
     const RollEventCodes& codes = RollEventCodesOf(die1, die2);
+    const int32_t dice = DiceOf(die1, die2);
     CountUp(counters.RollCount[0]);
     CountUp(counters.ShooterCounter[ShooterRolls]);
     if (previousPoint == 0)
@@ -260,7 +321,7 @@ void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previ
     // The roll's own Auto-Bet counters keep their values before it as their copies, unless a second
     // roll comes before the copies are taken again.
     if (counters.CopiesHeld == NoCopiesHeld) {
-        counters.CopiesHeld = (die1 - 1) * 6 + die2 - 1;
+        counters.CopiesHeld = dice;
         for (size_t c : {size_t{0}, size_t{1}}) {
             counters.AutoBetRollCountCopy[c] = counters.AutoBetRollCount[c];
             counters.AutoBetRolledAtCopy[c] = counters.AutoBetRolledAt[c];
@@ -272,6 +333,9 @@ void CountRoll(RollCounters& counters, int32_t die1, int32_t die2, int32_t previ
         for (int32_t i = 0; i < codes.Count; ++i)
             CountCode<false>(counters, static_cast<size_t>(codes.Codes[static_cast<size_t>(i)]), rollNumber);
     }
+    // After the copies: a pending roll of the held dice tells that their count copies are due.
+    ++counters.PendingDice[static_cast<size_t>(dice)];
+    counters.PendingMask |= uint64_t{1} << dice;
     CountUp(counters.AutoBetRollCount[0]);
     CountUp(counters.AutoBetRollCount[1]);
 }

@@ -51,6 +51,11 @@ inline constexpr int32_t AllCopiesHeld = 37;
 // that width would. Read and write the rolls-since values and the Auto-Bet counters' "before"
 // copies only through the functions below, and write AutoBetRollCount outside a roll only through
 // SetAutoBetRollCount.
+//
+// A roll counts its dice once, in PendingDice, rather than each of the codes they belong to: the
+// counts of codes 2..89 in RollCount and AutoBetRollCount lag behind by the pending rolls until
+// FoldPendingRolls adds them in. Read those counts through RollCountOf and AutoBetRollCountOf, which
+// add the pending rolls themselves. Codes 0 and 1 (every roll) are counted at once.
 struct RollCounters {
     std::array<int32_t, RollEventCount> RollCount{};
     std::array<int32_t, RollEventCount> AutoBetRollCount{};
@@ -63,12 +68,18 @@ struct RollCounters {
     // of the dice counted since, (die1 - 1) × 6 + die2 - 1, with codes 0 and 1; NoCopiesHeld; or
     // AllCopiesHeld. A code without a copy has not changed since, so the counters themselves are its
     // copy: taking the copies before a roll costs nothing, and the roll copies the codes it counts.
+    // The count copies of the roll's own codes are left unwritten while that roll is pending, since
+    // they are then its count less the roll; folding the roll in writes them.
     std::array<int32_t, RollEventCount> AutoBetRollCountCopy{};
     std::array<uint32_t, RollEventCount> AutoBetRolledAtCopy{};
     int32_t CopiesHeld = AllCopiesHeld;
     // Every roll counted, and its value when the Auto-Bet copies were taken.
     uint32_t RollNumber = 0;
     uint32_t RollNumberBefore = 0;
+    // The rolls of each dice, (die1 - 1) × 6 + die2 - 1, not yet added into the counts of their
+    // codes, and a bit for each dice that has any.
+    std::array<uint32_t, 36> PendingDice{};
+    uint64_t PendingMask = 0;
     // Element code + 91 × gap: occurrences that came gap rolls after the previous one (1..199);
     // gap 200 counts the gaps of 200 or more and gap 0 holds their sum.
     std::array<int32_t, RollEventCount*(LongestGap + 1)> RollGapCount{};
@@ -78,6 +89,13 @@ struct RollCounters {
     // Equal when every value a reader sees is equal, however it is kept.
     bool operator==(const RollCounters& other) const;
 };
+
+// How often a code came, with the pending rolls (for the game, and since the script last reset it).
+int32_t RollCountOf(const RollCounters& counters, int32_t code);
+int32_t AutoBetRollCountOf(const RollCounters& counters, int32_t code);
+
+// Adds the pending rolls into RollCount and AutoBetRollCount. Nothing a reader sees changes.
+void FoldPendingRolls(RollCounters& counters);
 
 // How many rolls ago a code came last (0: on this roll). Code 0 holds the game's roll count when
 // the last roll finished.
@@ -103,9 +121,6 @@ struct RollEventCodes {
     int32_t Count = 0;
 };
 const RollEventCodes& RollEventCodesOf(int32_t die1, int32_t die2);
-
-// Counts one occurrence of a code: its counts, its gap, and its rolls-since back to 0.
-void CountRollEvent(RollCounters& counters, int32_t code);
 
 // Takes the Auto-Bet counters as they stand before a roll as their "before" copies.
 void TakeAutoBetCounterSnapshots(RollCounters& counters);

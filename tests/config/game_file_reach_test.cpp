@@ -84,8 +84,8 @@ TEST(GameFileReach, CountersHoldAtTheTopOfTheirRange) {
     SetRollsSince(counters, 7, 300);
     CountRoll(counters, 3, 4, 0);
     EXPECT_EQ(counters.RollCount[0], Largest);
-    EXPECT_EQ(counters.RollCount[7], Largest);
-    EXPECT_EQ(counters.AutoBetRollCount[7], Largest);
+    EXPECT_EQ(RollCountOf(counters, 7), Largest);
+    EXPECT_EQ(AutoBetRollCountOf(counters, 7), Largest);
     EXPECT_EQ(counters.ShooterCounter[ShooterRolls], Largest);
     EXPECT_EQ(counters.ShooterCounter[ComeOutRolls], Largest);
     EXPECT_EQ(counters.GapCount(7, 0), Largest);  // the long gap's 301 rolls added

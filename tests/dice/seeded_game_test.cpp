@@ -31,7 +31,7 @@ std::string Figures(const GameState& state) {
         if (!state.Bets.BetAmount[b].IsZero())
             out << "Bet " << b << " " << PlainText(state.Bets.BetAmount[b]) << "\n";
     for (int32_t code = 0; code < RollEventCount; ++code)
-        out << "Code " << code << " count " << state.Counters.RollCount[code] << " since "
+        out << "Code " << code << " count " << RollCountOf(state.Counters, code) << " since "
             << RollsSince(state.Counters, code) << "\n";
     for (int32_t code = 0; code < RollEventCount; ++code)
         for (int32_t gap = 0; gap <= LongestGap; ++gap)

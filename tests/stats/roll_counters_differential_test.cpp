@@ -77,9 +77,9 @@ std::string Difference(const RollCounters& counters, const ReferenceCounters& re
     for (int32_t code = 0; code < RollEventCount && out.tellp() == 0; ++code) {
         const auto c = static_cast<size_t>(code);
         const std::pair<int32_t, int32_t> values[] = {
-            {counters.RollCount[c], reference.RollCount[c]},
+            {RollCountOf(counters, code), reference.RollCount[c]},
             {RollsSince(counters, code), reference.RollsSince[c]},
-            {counters.AutoBetRollCount[c], reference.AutoBetRollCount[c]},
+            {AutoBetRollCountOf(counters, code), reference.AutoBetRollCount[c]},
             {AutoBetRollsSince(counters, code), reference.AutoBetRollsSince[c]},
             {AutoBetRollCountBefore(counters, code), reference.AutoBetRollCountBefore[c]},
             {AutoBetRollsSinceBefore(counters, code), reference.AutoBetRollsSinceBefore[c]},
@@ -174,12 +174,18 @@ TEST(RollCountersDifferential, ALongRandomRunMatchesCountingUpEveryRoll) {
         const int32_t previousPoint = below(3) == 0 ? 0 : 4 + below(7);
         CountRoll(counters, die1, die2, previousPoint);
         reference.Count(die1, die2, previousPoint);
+        // The pending rolls are folded into the counts now and then, as a reader brings the
+        // statistics up to date: right after the roll, later, or not for many rolls.
+        if (below(3) == 0)
+            FoldPendingRolls(counters);
         // What the Auto-Bet pass reads.
         std::string difference =
             Difference(counters, reference, false) + GapDifference(counters, reference, die1, die2);
         ASSERT_EQ(difference, "") << "roll " << roll;
         if (below(700) == 0)
             resetSome();
+        if (below(50) == 0)
+            FoldPendingRolls(counters);
         SetRollsSince(counters, 0, counters.RollCount[0]);
         reference.RollsSince[0] = reference.RollCount[0];
         if (below(700) == 0)

@@ -53,7 +53,7 @@ TEST(RollCounters, TheAutoBetSnapshotsCopyTheAutoBetCountersOnly) {
         count = next++;
     RollCounters expected = counters;
     for (int32_t code = 0; code < RollEventCount; ++code) {
-        SetAutoBetRollCountBefore(expected, code, counters.AutoBetRollCount[static_cast<size_t>(code)]);
+        SetAutoBetRollCountBefore(expected, code, AutoBetRollCountOf(counters, code));
         SetAutoBetRollsSinceBefore(expected, code, AutoBetRollsSince(counters, code));
     }
     TakeAutoBetCounterSnapshots(counters);
@@ -65,7 +65,7 @@ TEST(RollCounters, TheFirstSevenOfAGame) {
     RollCounters counters;
     CountRoll(counters, 1, 6, 0);
     for (int code : {7, 39, 45, 65, 76, 78, 89}) {
-        EXPECT_EQ(counters.RollCount[code], 1) << code;
+        EXPECT_EQ(RollCountOf(counters, code), 1) << code;
         EXPECT_EQ(RollsSince(counters, code), 0) << code;
     }
     EXPECT_EQ(counters.GapCount(7, 1), 1);
@@ -102,7 +102,7 @@ TEST(RollCounters, ANegativeRollsSinceCountsAsALongGap) {
     CountRoll(expected, 2, 2, 0);
     EXPECT_EQ(counters.GapCount(13, 200), 1);
     EXPECT_EQ(counters.GapCount(13, 0), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(counters.AutoBetRollCount[13], 1);
+    EXPECT_EQ(AutoBetRollCountOf(counters, 13), 1);
     // Everything else as the same roll of a new game.
     expected.RollGapCount = counters.RollGapCount;
     EXPECT_TRUE(counters == expected);
