@@ -6,8 +6,9 @@
 // compares the whole game, the table's notes and the notices after every run of random length. Between
 // runs the same changes are made to both games: the winning and losing choices (mostly ones that take
 // the bet down, now and then one that keeps it), the amounts put back, the limits, the vig, the
-// adjustment settings, the bankroll (now and then short of the money on the table) and whether it
-// may go below 0.
+// adjustment settings, the odds allowed on a point, the bankroll (now and then short of the money on
+// the table) and whether it may go below 0. An odds bet is settled the quick way too when the maximum
+// its takedown asks for is kept.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "bench_games.h"
+#include "game/settlement_input_setters.h"
 #include "phantom_tally_differential.h"
 #include "placement_differential.h"
 #include "stats/statistics_up_to_date.h"
@@ -58,6 +60,20 @@ inline QuickSettlementOutcome PlayQuickAgainstRules(Layout layout, uint32_t seed
                                                     static_cast<int64_t>(changes.Draw(6)));
             for (Game* game : {&quick->Game, &rules->Game})
                 game->State.Bets.BetAmount.Set(bet::Bankroll, bankroll);
+        }
+        if (changes.Draw(6) == 0) {
+            // The odds allowed on a point and the largest odds bet: the maximum an odds bet's takedown asks
+            // for changes with them.
+            static constexpr int32_t Points[] = {4, 5, 6, 8, 9, 10};
+            static constexpr Money Multiples[] = {0_m, 1_m, 2_m, 3_m, 5_m, 100_m};
+            const int32_t point = Points[changes.Draw(6)];
+            const Money multiple = Multiples[changes.Draw(6)];
+            const Money maximumOdds =
+                changes.Draw(2) == 0 ? 9'999'999_m : Money::Whole(1 + changes.Draw(100));
+            for (Game* game : {&quick->Game, &rules->Game}) {
+                SetOddsAllowed(*game, point, multiple);
+                SetMaxOddsBet(*game, maximumOdds);
+            }
         }
         BookEveryResultAtItsRoll(rules->Game);
         const auto run = static_cast<int32_t>(1 + changes.Draw(2000));

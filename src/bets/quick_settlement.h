@@ -9,8 +9,10 @@
 #include "game/game.h"
 #include "game/game_caches.h"
 #include "settle/actual_payoffs.h"
+#include "settle/bet_limits.h"
 #include "settle/bet_payoff.h"
 #include "settle/bet_statistics.h"
+#include "settle/max_bet_cache.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/payoff_tables.h"
 #include "vocab/working_state.h"
@@ -38,9 +40,28 @@ inline bool QuickSettlementApplies(const GameState& state) {
 // Out of line: once for each figure the payoffs keep.
 [[gnu::noinline]] inline ActualPayoff::QuickNote LookAtQuickSettlement(Game& game, int32_t bet, Money amount,
                                                                        const ActualPayoff& payoff) {
+    using QuickNote = ActualPayoff::QuickNote;
     // A net of 0 is a push or the handling of a bet that neither won nor lost: the rules' way.
-    const bool quick = !payoff.Figure.Net.IsZero() && DecidedBetTakesDownDirectly(game, bet, amount);
-    return quick ? ActualPayoff::QuickNote::TakenDownDirectly : ActualPayoff::QuickNote::Other;
+    if (payoff.Figure.Net.IsZero())
+        return QuickNote::Other;
+    if (IsOddsBet(bet))
+        return DecidedOddsBetTakesDownPastItsMaximum(game.State, bet, amount)
+                   ? QuickNote::OddsTakenDownPastItsMaximum
+                   : QuickNote::Other;
+    return DecidedBetTakesDownDirectly(game, bet, amount) ? QuickNote::TakenDownDirectly : QuickNote::Other;
+}
+
+// Whether a bet whose figure LookAtQuickSettlement noted is taken down directly in the state as it
+// stands. The takedown of an odds bet asks for its maximum, which chooses the odds multiple: the
+// maximum must be kept (asking for one figured afresh could trap) and 0 or more (below 0 it would cut
+// the takedown).
+inline bool TakenDownDirectlyNow(Game& game, int32_t bet, ActualPayoff::QuickNote note) {
+    if (note == ActualPayoff::QuickNote::TakenDownDirectly) [[likely]]
+        return true;
+    if (note != ActualPayoff::QuickNote::OddsTakenDownPastItsMaximum)
+        return false;
+    const Money* maximum = Caches(game).MaxBets.KeptOddsMaximum(game.State, game.SettlementVersion(), bet);
+    return maximum != nullptr && *maximum >= Money();
 }
 
 // The vig ReleaseHeldVig releases for the bet, and the part of it that leaves the total bet.
@@ -76,7 +97,7 @@ inline ReleasedVig HeldVigReleased(const GameState& state, int32_t bet) {
                                                                static_cast<int32_t>(decision), amount, roll);
     if (payoff.Quick == ActualPayoff::QuickNote::NotLookedAt) [[unlikely]]
         payoff.Quick = LookAtQuickSettlement(game, bet, amount, payoff);
-    if (payoff.Quick != ActualPayoff::QuickNote::TakenDownDirectly) [[unlikely]]
+    if (!TakenDownDirectlyNow(game, bet, payoff.Quick)) [[unlikely]]
         return false;
 
     // What the rules' steps would find on the way, worked out ahead without a trap: the bankroll after
@@ -117,6 +138,9 @@ inline ReleasedVig HeldVigReleased(const GameState& state, int32_t bet) {
     // Taken down: the held vig released, the bet off the table in its default state. Whether the table's
     // rules made it come down does not matter: the takedown clears that mark.
     ReleaseHeldVig(game, bet);
+    // The maximum the takedown asks for is kept and changes nothing but the odds multiple in use.
+    if (payoff.Quick == ActualPayoff::QuickNote::OddsTakenDownPastItsMaximum) [[unlikely]]
+        ChooseOddsMultiple(state, bet);
     bets.BetAmount.Set(bet, Money());
     bets.TotalBet = Money::FromUnits(left);
     RestoreDefaultWorkingState(bets, state.Roll.Point, bet);

@@ -165,6 +165,11 @@ bool DecidedBetTakesDownDirectly(Game& game, int32_t bet, Money amount) {
     return kept != nullptr && *kept >= Money();
 }
 
+bool DecidedOddsBetTakesDownPastItsMaximum(const GameState& state, int32_t oddsBet, Money amount) {
+    assert(IsOddsBet(oddsBet) && TakeDownKinds[oddsBet].Rule == MaximumRule::Other);
+    return TakesDownPlainly<true>(state, oddsBet, amount);
+}
+
 void TakeDownDecidedBet(Game& game, int32_t bet) {
     assert(IsBet(bet));
     assert(bet >= EstablishedCount || game.State.Bets.EstablishedAmount[bet].IsZero());

@@ -30,6 +30,11 @@ bool TakeDownAsksForMaximum(const GameState& state, int32_t bet);
 // bet's established amount and released the vig it held, so neither is looked at again.
 void TakeDownDecidedBet(Game& game, int32_t bet);
 
+// Whether TakeDownDecidedBet takes the odds bet, holding `amount`, down directly when the maximum it
+// asks for is 0 or more, as long as the bankroll covers the bets left on the table (or may go below 0).
+// It follows from the amount and the settlement inputs alone; the maximum does not.
+bool DecidedOddsBetTakesDownPastItsMaximum(const GameState& state, int32_t oddsBet, Money amount);
+
 // Whether TakeDownDecidedBet takes the bet, holding `amount`, down directly, as long as the bankroll
 // covers the bets left on the table (or may go below 0), and asks for nothing but a maximum already
 // kept. It follows from the amount and the settlement inputs alone.

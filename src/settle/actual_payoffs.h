@@ -20,8 +20,9 @@ namespace rv {
 struct ActualPayoff {
     // What the quick settlement (bets/quick_settlement.h) found of a figure: whether a bet settled at it
     // is taken down directly. Bookkeeping too, worked out the first time it is asked for and forgotten
-    // whenever the figure is figured afresh, since it follows from what the figure is kept by.
-    enum class QuickNote : uint8_t { NotLookedAt, TakenDownDirectly, Other };
+    // whenever the figure is figured afresh, since it follows from what the figure is kept by. An odds
+    // bet is taken down directly only when its maximum, which the figure does not follow, is 0 or more.
+    enum class QuickNote : uint8_t { NotLookedAt, TakenDownDirectly, OddsTakenDownPastItsMaximum, Other };
 
     BetPayoffFigure Figure;
     Money DecidedWager;

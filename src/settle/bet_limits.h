@@ -41,16 +41,19 @@ inline int32_t PointOfOddsBet(int32_t oddsBet) {
     return Points[index];
 }
 
-// Sets the odds multiple in use for an odds bet: by the number of a Come or Don't Come odds bet, by the
-// point for the line odds (left as it was while no point is on). Inline: every maximum of an odds bet
-// looked up chooses it first.
+// The odds multiple in use for an odds bet: by the number of a Come or Don't Come odds bet, by the
+// point for the line odds (the one in use while no point is on).
+inline Money ChosenOddsMultiple(const GameState& state, int32_t oddsBet) {
+    if (oddsBet == bet::PassLineOdds || oddsBet == bet::DontPassOdds)
+        return state.Roll.Point != 0 ? OddsMultiple(state.Settings, state.Roll.Point)
+                                     : state.Bets.OddsMultipleInUse;
+    return OddsMultiple(state.Settings, PointOfOddsBet(oddsBet));
+}
+
+// Sets the odds multiple in use for an odds bet (see ChosenOddsMultiple). Inline: every maximum of an
+// odds bet looked up chooses it first.
 inline void ChooseOddsMultiple(GameState& state, int32_t oddsBet) {
-    if (oddsBet == bet::PassLineOdds || oddsBet == bet::DontPassOdds) {
-        if (state.Roll.Point != 0)
-            state.Bets.OddsMultipleInUse = OddsMultiple(state.Settings, state.Roll.Point);
-    } else {
-        state.Bets.OddsMultipleInUse = OddsMultiple(state.Settings, PointOfOddsBet(oddsBet));
-    }
+    state.Bets.OddsMultipleInUse = ChosenOddsMultiple(state, oddsBet);
 }
 
 // The maximum of an odds bet before it is turned into an amount: the odds bet itself for the Pass Line

@@ -1,5 +1,7 @@
 #include "settle/max_bet_cache.h"
 
+#include <cassert>
+
 #include "settle/bet_limits.h"
 
 namespace rv {
@@ -9,6 +11,19 @@ Money MaxBetCache::RefreshPlain(GameState& state, uint64_t version, int32_t bet)
     kept.Maximum = ComputeMaxBet(state, bet);
     kept.Version = version;
     return kept.Maximum;
+}
+
+const Money* MaxBetCache::KeptOddsMaximum(const GameState& state, uint64_t version, int32_t oddsBet) const {
+    assert(IsOddsBet(oddsBet));
+    // The entry OddsMaximum would find first.
+    const Money multiple = ChosenOddsMultiple(state, oddsBet);
+    const Money flat = state.Bets.BetAmount[FlatBetOf(oddsBet)];
+    const Payoff& row = state.Payoffs.BetPayoff[oddsBet];
+    for (const OddsEntry& entry : m_odds[OddsIndex(oddsBet)]) {
+        if (entry.Version == version && entry.Multiple == multiple && entry.Flat == flat && entry.Row == row)
+            return &entry.Maximum;
+    }
+    return nullptr;
 }
 
 Money MaxBetCache::OddsMaximum(GameState& state, uint64_t version, int32_t bet) {

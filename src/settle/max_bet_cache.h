@@ -40,6 +40,11 @@ public:
         return &m_plain[bet].Maximum;
     }
 
+    // The maximum MaxBet would give for the odds bet when it is kept, else null: figures nothing and
+    // changes nothing, not even the odds multiple in use, which MaxBet would set to
+    // ChosenOddsMultiple.
+    const Money* KeptOddsMaximum(const GameState& state, uint64_t version, int32_t oddsBet) const;
+
 private:
     struct Kept {
         uint64_t Version = NoSettlementVersion;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "bets/quick_settlement.h"
 #include "game/game_caches.h"
+#include "game/settlement_input_setters.h"
 #include "quick_settlement_differential.h"
 
 namespace rv {
@@ -36,6 +38,33 @@ TEST(QuickSettlement, TakenForABetTakenDownAfterItsDecision) {
     const ActualPayoff& payoff =
         Caches(game).ActualPayoffs.PayoffOf(game.State, game.SettlementVersion(), bet::Field, 1, 5_m, three);
     EXPECT_EQ(payoff.Quick, ActualPayoff::QuickNote::TakenDownDirectly);
+}
+
+// An odds bet is settled the quick way only while the maximum its takedown asks for is kept and is 0
+// or more: asking for one figured afresh could trap, and one below 0 would cut the takedown.
+TEST(QuickSettlement, AnOddsBetWhileItsMaximumIsKept) {
+    auto bench = bench::MakeBenchGame(bench::Layout::OneOfEachKind, 7);
+    Game& game = bench->Game;
+    GameState& state = game.State;
+    state.Roll.Point = 6;
+    const SettleRoll six{3, 3, 6};
+    const ActualPayoff& payoff =
+        Caches(game).ActualPayoffs.PayoffOf(state, game.SettlementVersion(), bet::PassLineOdds, 1, 10_m, six);
+    const ActualPayoff::QuickNote note = LookAtQuickSettlement(game, bet::PassLineOdds, 10_m, payoff);
+    ASSERT_EQ(note, ActualPayoff::QuickNote::OddsTakenDownPastItsMaximum);
+    EXPECT_FALSE(TakenDownDirectlyNow(game, bet::PassLineOdds, note));
+    // Asked for once, it is kept for these inputs.
+    state.Bets.OddsMultipleInUse = 0_m;
+    const Money maximum = Caches(game).MaxBets.MaxBet(state, game.SettlementVersion(), bet::PassLineOdds);
+    ASSERT_GE(maximum, Money());
+    EXPECT_TRUE(TakenDownDirectlyNow(game, bet::PassLineOdds, note));
+    // Looking changed nothing: the multiple in use is set only by the takedown.
+    state.Bets.OddsMultipleInUse = 0_m;
+    EXPECT_TRUE(TakenDownDirectlyNow(game, bet::PassLineOdds, note));
+    EXPECT_EQ(state.Bets.OddsMultipleInUse, 0_m);
+    // Other odds allowed: not kept until asked for again.
+    SetOddsAllowed(game, 6, state.Settings.OddsAllowed68 + 1_m);
+    EXPECT_FALSE(TakenDownDirectlyNow(game, bet::PassLineOdds, note));
 }
 
 }  // namespace
