@@ -3,6 +3,7 @@
 // minute, so the benchmark smoke test leaves it out.
 #include <benchmark/benchmark.h>
 
+#include "differential_cases.h"
 #include "phantom_tally_differential.h"
 
 namespace {
@@ -17,20 +18,9 @@ void BM_PhantomTally_DifferentialTenMillionRolls(benchmark::State& run) {
     } cases[] = {{Layout::PassLineSameBet, false, 3'000'000}, {Layout::PassLineSameBet, true, 1'000'000},
                  {Layout::FullTable, false, 2'000'000},       {Layout::PlaceAndField, false, 1'000'000},
                  {Layout::OneOfEachKind, false, 1'500'000},   {Layout::EveryBet, true, 1'500'000}};
-    int64_t rolls = 0;
-    for (auto _ : run) {
-        uint32_t seed = 1;
-        for (const auto& c : cases) {
-            const DifferentialOutcome outcome =
-                PlayCountedAgainstBooked(c.Shape, ++seed, c.Rolls, c.NearFull);
-            rolls += outcome.Rolls;
-            if (!outcome.Difference.empty()) {
-                run.SkipWithError(outcome.Difference.c_str());
-                return;
-            }
-        }
-    }
-    run.counters["rolls_compared"] = static_cast<double>(rolls);
+    PlayDifferentialCases(run, cases, [](const auto& c, uint32_t seed) {
+        return PlayCountedAgainstBooked(c.Shape, seed, c.Rolls, c.NearFull);
+    });
 }
 BENCHMARK(BM_PhantomTally_DifferentialTenMillionRolls)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -3,6 +3,7 @@
 // difference fails the benchmark. It takes minutes, so the benchmark smoke test leaves it out.
 #include <benchmark/benchmark.h>
 
+#include "differential_cases.h"
 #include "placement_differential.h"
 
 namespace {
@@ -16,19 +17,9 @@ void BM_PlacementMemo_DifferentialTenMillionRolls(benchmark::State& run) {
     } cases[] = {{Layout::EveryBet, 4'000'000},
                  {Layout::OneOfEachKind, 3'000'000},
                  {Layout::PlaceAndField, 3'000'000}};
-    int64_t rolls = 0;
-    for (auto _ : run) {
-        uint32_t seed = 1;
-        for (const auto& c : cases) {
-            const PlacementDifferentialOutcome outcome = PlayRememberedAgainstRules(c.Shape, ++seed, c.Rolls);
-            rolls += outcome.Rolls;
-            if (!outcome.Difference.empty()) {
-                run.SkipWithError(outcome.Difference.c_str());
-                return;
-            }
-        }
-    }
-    run.counters["rolls_compared"] = static_cast<double>(rolls);
+    PlayDifferentialCases(run, cases, [](const auto& c, uint32_t seed) {
+        return PlayRememberedAgainstRules(c.Shape, seed, c.Rolls);
+    });
 }
 BENCHMARK(BM_PlacementMemo_DifferentialTenMillionRolls)->Unit(benchmark::kSecond)->Iterations(1);
 
