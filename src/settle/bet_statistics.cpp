@@ -105,11 +105,15 @@ void UpdatePhantomMarkers(StatsState& stats, StatsBookkeeping& bookkeeping, int3
         // clears every row; after it only the markers of the numbers can be set. Each is cleared
         // whether set or not: which are set follows the rolls, and a store costs less than a wrong
         // guess of a test.
-        const bool onlyOnNumbers = bookkeeping.LastRoll.MarkersOnlyOnNumbers();
-        const int32_t first = onlyOnNumbers ? bet::FirstDontComePoint : 1;
-        const int32_t last = onlyOnNumbers ? bet::FirstComeOdds + 5 : bet::LastBet;
-        for (int32_t bet = first; bet <= last; ++bet)
-            phantom[bet][PhantomMarker] = Money();
+        if (bookkeeping.LastRoll.MarkersOnlyOnNumbers()) {
+            // A fixed run of rows, written out store by store rather than counted through a loop.
+#pragma GCC unroll 24
+            for (int32_t bet = bet::FirstDontComePoint; bet <= bet::FirstComeOdds + 5; ++bet)
+                phantom[bet][PhantomMarker] = Money();
+        } else {
+            for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
+                phantom[bet][PhantomMarker] = Money();
+        }
         bookkeeping.LastRoll.NoteMarkersOnlyOnNumbers();
         return;
     }

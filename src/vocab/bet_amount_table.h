@@ -86,6 +86,8 @@ public:
             std::copy_n(m_amounts.begin(), prefix.size(), prefix.begin());
             return;
         }
+        // Unrolled: with a few words, the loop's own counting costs as much as the words' checks.
+#pragma GCC unroll 4
         for (size_t word = 0; word < WordCount; ++word) {
             const uint64_t fresh = m_new[word];
             const uint64_t due = fresh | owed[word];
