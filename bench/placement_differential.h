@@ -69,6 +69,21 @@ std::unique_ptr<NoticedGame<TableOfGame>> MakeNoticedGame(Layout layout, uint32_
     return game;
 }
 
+// After a run of both games: the difference they show, empty when their state, table notes and notices
+// agree; a bankroll run short (by the changes or by the dice) is then made up again in both.
+template <typename TableA, typename TableB>
+std::string CompareAfterRun(NoticedGame<TableA>& a, NoticedGame<TableB>& b, int64_t rolls, uint32_t seed) {
+    if (a.Table.Notes() != b.Table.Notes() || a.Notices.Hash() != b.Notices.Hash() ||
+        !(a.Game.State == b.Game.State))
+        return "the games differ after " + std::to_string(rolls) + " rolls (seed " + std::to_string(seed) +
+               ")";
+    if (a.Game.State.Bets.BetAmount[bet::Bankroll] < 1000_m) {
+        a.Game.State.Bets.BetAmount.Set(bet::Bankroll, BenchBankroll);
+        b.Game.State.Bets.BetAmount.Set(bet::Bankroll, BenchBankroll);
+    }
+    return {};
+}
+
 struct PlacementDifferentialOutcome {
     int64_t Rolls = 0;
     int64_t Runs = 0;
@@ -207,19 +222,9 @@ inline PlacementDifferentialOutcome PlayRememberedAgainstRules(Layout layout, ui
         PlayHyperDrive(rules->Game, run);
         outcome.Rolls += run;
         ++outcome.Runs;
-        const GameState& a = remembering->Game.State;
-        const GameState& b = rules->Game.State;
-        if (remembering->Table.Notes() != rules->Table.Notes() ||
-            remembering->Notices.Hash() != rules->Notices.Hash() || !(a == b)) {
-            outcome.Difference = "the games differ after " + std::to_string(outcome.Rolls) + " rolls (seed " +
-                                 std::to_string(seed) + ")";
+        outcome.Difference = CompareAfterRun(*remembering, *rules, outcome.Rolls, seed);
+        if (!outcome.Difference.empty())
             return outcome;
-        }
-        // A bankroll run short (by the changes or by the dice) is made up again in both games.
-        if (a.Bets.BetAmount[bet::Bankroll] < 1000_m) {
-            for (Game* game : {&remembering->Game, &rules->Game})
-                game->State.Bets.BetAmount.Set(bet::Bankroll, BenchBankroll);
-        }
     }
     return outcome;
 }

@@ -83,19 +83,9 @@ inline QuickSettlementOutcome PlayQuickAgainstRules(Layout layout, uint32_t seed
         ++outcome.Runs;
         // The phantom results the quick game counted are written as a reader brings them up to date.
         BringStatisticsUpToDate(quick->Game);
-        const GameState& a = quick->Game.State;
-        const GameState& b = rules->Game.State;
-        if (quick->Table.Notes() != rules->Table.Notes() || quick->Notices.Hash() != rules->Notices.Hash() ||
-            !(a == b)) {
-            outcome.Difference = "the games differ after " + std::to_string(outcome.Rolls) + " rolls (seed " +
-                                 std::to_string(seed) + ")";
+        outcome.Difference = CompareAfterRun(*quick, *rules, outcome.Rolls, seed);
+        if (!outcome.Difference.empty())
             return outcome;
-        }
-        // A bankroll run short (by the changes or by the dice) is made up again in both games.
-        if (a.Bets.BetAmount[bet::Bankroll] < 1000_m) {
-            for (Game* game : {&quick->Game, &rules->Game})
-                game->State.Bets.BetAmount.Set(bet::Bankroll, BenchBankroll);
-        }
     }
     return outcome;
 }
