@@ -396,53 +396,71 @@ namespace {
 // Whether a sum of amounts of a group could leave Money's range: amounts below 2^55 units each cannot
 // carry a sum of the whole table out of it. Such sums are taken without the overflow test of Money's
 // additions; any other amounts are added again in Totals' order, so that an overflow is trapped alike.
-void TrapOverflowOfLargeSums(const Money* now, const Money* before, const ItemRange& group, uint64_t bits) {
+void TrapOverflowOfLargeSums(const Money* now, const Money* before, int32_t width, uint64_t bits) {
     static_assert(bet::TableSize < 256);
     if ((bits >> 55) == 0)
         return;
     Money totalNow;
     Money totalBefore;
-    for (int32_t bet = group.First; bet <= group.Last; ++bet) {
-        totalNow += now[bet];
-        totalBefore += before[bet];
+    for (int32_t k = 0; k < width; ++k) {
+        totalNow += now[k];
+        totalBefore += before[k];
     }
+}
+
+// What the amounts verbs read of a group, now and before the roll: the totals (wrapping sums, the true
+// sums whenever TrapOverflowOfLargeSums lets the line go on) or the number of bets holding money, and
+// every amount's bits or-ed together for that test.
+struct GroupAmountFigures {
+    uint64_t Now = 0;
+    uint64_t Before = 0;
+    uint64_t Bits = 0;
+};
+
+// The totals (`Counts` false) or the counts, in one pass without a branch. `Width` 0: the group's
+// width, read at run time; the groups of six bets, nearly all, get a loop the compiler lays out in
+// full.
+template <bool Counts, int32_t Width>
+GroupAmountFigures FiguresOf(const Money* now, const Money* before, int32_t width) {
+    GroupAmountFigures f;
+    const int32_t count = Width > 0 ? Width : width;
+    for (int32_t k = 0; k < count; ++k) {
+        const int64_t n = now[k].Units();
+        const int64_t b = before[k].Units();
+        f.Now += Counts ? uint64_t{n > 0} : static_cast<uint64_t>(n);
+        f.Before += Counts ? uint64_t{b > 0} : static_cast<uint64_t>(b);
+        f.Bits |= static_cast<uint64_t>(n) | static_cast<uint64_t>(b);
+    }
+    return f;
+}
+
+template <bool Counts>
+GroupAmountFigures FiguresOf(const Money* now, const Money* before, int32_t width) {
+    return width == 6 ? FiguresOf<Counts, 6>(now, before, width) : FiguresOf<Counts, 0>(now, before, width);
 }
 
 }  // namespace
 
 ConditionResult GroupAmountsCondition(const GameState& state, const ItemRange& group, int32_t verb,
                                       Money amount) {
-    const Money* now = state.Bets.BetAmount.All().data();
-    const Money* before = state.Bets.BetAmountAtLastRoll.data();
-    uint64_t bits = 0;
+    const Money* now = state.Bets.BetAmount.All().data() + group.First;
+    const Money* before = state.Bets.BetAmountAtLastRoll.data() + group.First;
+    const int32_t width = group.Last - group.First + 1;
     if (verb <= 16) {
-        // Wrapping sums: they are the true sums whenever TrapOverflowOfLargeSums lets the line go on.
-        uint64_t totalNow = 0;
-        uint64_t totalBefore = 0;
-        for (int32_t bet = group.First; bet <= group.Last; ++bet) {
-            const auto n = static_cast<uint64_t>(now[bet].Units());
-            const auto b = static_cast<uint64_t>(before[bet].Units());
-            totalNow += n;
-            totalBefore += b;
-            bits |= n | b;
-        }
-        TrapOverflowOfLargeSums(now, before, group, bits);
-        const bool nowTrue =
-            CompareByWhatCode(Money::FromUnits(static_cast<int64_t>(totalNow)), verb, amount);
-        return {nowTrue, nowTrue && !CompareByWhatCode(Money::FromUnits(static_cast<int64_t>(totalBefore)),
-                                                       verb, amount)};
+        const GroupAmountFigures totals = FiguresOf<false>(now, before, width);
+        TrapOverflowOfLargeSums(now, before, width, totals.Bits);
+        // The comparison verbs 11..16: the relation of the verb, tested in place.
+        const auto relation = static_cast<phrases::Relation>(verb - 11);
+        const auto holds = [relation, amount](uint64_t total) {
+            return phrases::Holds(relation, Money::FromUnits(static_cast<int64_t>(total)), amount);
+        };
+        const bool nowTrue = holds(totals.Now);
+        return {nowTrue, nowTrue && !holds(totals.Before)};
     }
-    int32_t countNow = 0;
-    int32_t countBefore = 0;
-    for (int32_t bet = group.First; bet <= group.Last; ++bet) {
-        const int64_t n = now[bet].Units();
-        const int64_t b = before[bet].Units();
-        countNow += n > 0 ? 1 : 0;
-        countBefore += b > 0 ? 1 : 0;
-        bits |= static_cast<uint64_t>(n) | static_cast<uint64_t>(b);
-    }
-    TrapOverflowOfLargeSums(now, before, group, bits);
-    const NowAndBefore counted = CompareCounts(static_cast<WhatCode>(verb), countNow, countBefore, amount);
+    const GroupAmountFigures counts = FiguresOf<true>(now, before, width);
+    TrapOverflowOfLargeSums(now, before, width, counts.Bits);
+    const NowAndBefore counted = CompareCounts(static_cast<WhatCode>(verb), static_cast<int32_t>(counts.Now),
+                                               static_cast<int32_t>(counts.Before), amount);
     return {counted.Now, counted.Now && !counted.Before};
 }
 
