@@ -191,8 +191,9 @@ inline std::vector<DifferentialScript> DifferentialScripts() {
                         Action(95, 0, 500_m)}});
     // Simple statements in every form the compiled pass takes whole: while statements with and-while
     // lines, when statements (the block rules decide their and-while lines), the progress conditions,
-    // and group totals and counts by every verb. The first script is made of simple statements only;
-    // the second adds an else and a do-this block, which the pass takes line by line.
+    // group totals and counts by every verb, and any and all groups that won or lost on this roll. The
+    // first script is made of simple statements only; the second adds an else and a do-this block,
+    // which the pass takes line by line.
     const std::vector<ScriptLine> simpleStatements = {
         Start(K::While),
         Condition(1220, 16, 0_m),
@@ -263,6 +264,20 @@ inline std::vector<DifferentialScript> DifferentialScripts() {
         Condition(1202, 11, 0_m),
         Start(K::Then),
         OnStack(Action(20, Stack, 1_m), 6),
+        Start(K::While),
+        Condition(1005, 3),
+        Start(K::Then),
+        OnStack(Action(20, Stack, 1_m), 11),
+        Start(K::When),
+        Condition(1107, 3),
+        Start(K::Then),
+        OnStack(Action(20, Stack, 1_m), 12),
+        Start(K::While),
+        Condition(1007, 1),
+        Start(K::AndWhile),
+        Condition(1101, 3),
+        Start(K::Then),
+        OnStack(Action(20, Stack, 1_m), 13),
     };
     scripts.push_back({"simple statements", simpleStatements});
     scripts.push_back({"simple statements among others", simpleStatements});

@@ -464,4 +464,20 @@ ConditionResult GroupAmountsCondition(const GameState& state, const ItemRange& g
     return {counted.Now, counted.Now && !counted.Before};
 }
 
+ConditionResult GroupRunChangeCondition(const GameState& state, const ItemRange& group, bool won) {
+    const auto& now = state.Stats.BetTrend[1];
+    const auto& before = state.Stats.BetTrend[0];
+    const bool all = group.Quantifier == BetQuantifier::All;
+    // The first bet that did (for any) or did not (for all) decides; otherwise every bet went alike.
+    for (int32_t bet = group.First; bet <= group.Last; ++bet) {
+        const int32_t n = now[static_cast<size_t>(bet)];
+        const int32_t b = before[static_cast<size_t>(bet)];
+        const bool changed = won ? n > 0 && n > b : n < 0 && n < b;
+        if (changed != all)
+            return {changed, changed};
+    }
+    const bool holds = all && group.First <= group.Last;
+    return {holds, holds};
+}
+
 }  // namespace rv

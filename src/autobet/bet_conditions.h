@@ -51,4 +51,15 @@ constexpr bool IsGroupAmountsVerb(int32_t verb) {
 ConditionResult GroupAmountsCondition(const GameState& state, const ItemRange& group, int32_t verb,
                                       Money amount);
 
+// An any or all group of bets judged by "has won" or "has lost" with no count (on this roll): every
+// bet of the group either did so on this roll or not, and the line has just occurred whenever it holds.
+// Such a line is judged from the bets' runs alone.
+inline bool IsGroupRunChange(const ItemRange& subject, int32_t verb, Money amount) {
+    const int32_t group = subject.Code % 100;
+    return subject.IsGroup() && group >= 1 && group <= 8 && (verb == 1 || verb == 3) && amount.IsZero();
+}
+
+// What EvaluateBetConditionOn gives for a line IsGroupRunChange holds for; `won` for "has won".
+ConditionResult GroupRunChangeCondition(const GameState& state, const ItemRange& group, bool won);
+
 }  // namespace rv

@@ -37,7 +37,9 @@ CompiledCondition CompileCondition(const ScriptLine& line) {
     } else if (const std::optional<ItemRange> subject = FixedBetSubject(line.Subject, line.SubjectNumber)) {
         const bool amountsOnly =
             subject->Quantifier == phrases::BetQuantifier::Total && IsGroupAmountsVerb(line.Verb);
-        condition.Form = amountsOnly ? ConditionForm::GroupAmounts : ConditionForm::Bets;
+        condition.Form = amountsOnly                                          ? ConditionForm::GroupAmounts
+                         : IsGroupRunChange(*subject, line.Verb, line.Amount) ? ConditionForm::GroupRunChange
+                                                                              : ConditionForm::Bets;
         condition.Subject = *subject;
     }
     return condition;

@@ -26,19 +26,21 @@ enum class ConditionForm : uint8_t {
     // A bet, the bankroll or a chip stack, or a group of them taken as any, all or total.
     Bets,
     // The forms below are judged by the one function that holds their rule, without the general
-    // dispatch: the initialisation pass (9999), the next roll is (not) a come-out (1301, 1309), and a
-    // group taken as a total judged by its amounts alone (IsGroupAmountsVerb).
+    // dispatch: the initialisation pass (9999), the next roll is (not) a come-out (1301, 1309), a
+    // group taken as a total judged by its amounts alone (IsGroupAmountsVerb), and an any or all group
+    // that has won or lost on this roll (IsGroupRunChange).
     Initializing,
     NextRollIsComeOut,
     NextRollIsNotComeOut,
     GroupAmounts,
+    GroupRunChange,
 };
 
 struct CompiledCondition {
     ConditionForm Form = ConditionForm::AsWritten;
     // The verbs 17..22 compare with the value of the line's compare item, read as the line runs.
     bool ComparesWithItem = false;
-    // The bets of the Bets and GroupAmounts forms.
+    // The bets of the Bets, GroupAmounts and GroupRunChange forms.
     ItemRange Subject;
 };
 
@@ -115,6 +117,8 @@ inline ConditionResult EvaluateCompiledCondition(const GameState& state, const C
             return NextRollIsNotComeOutCondition(state);
         case ConditionForm::GroupAmounts:
             return GroupAmountsCondition(state, line.Condition.Subject, line.Line.Verb, line.Line.Amount);
+        case ConditionForm::GroupRunChange:
+            return GroupRunChangeCondition(state, line.Condition.Subject, line.Line.Verb == 1);
         case ConditionForm::Bets:
             if (!line.Condition.ComparesWithItem)
                 return EvaluateBetConditionOn(state, line.Line, line.Line.Amount, context,
