@@ -195,6 +195,18 @@ void RunBetArithmetic(Game& game, PassState& pass, const ScriptLine& line, int32
     }
 }
 
+// RunBetArithmetic for a line that puts, adds or subtracts its typed amount: the same steps, without
+// the value forms and runs, which such a line does not use.
+void RunTypedAmountChange(Game& game, const ScriptLine& line, int32_t c) {
+    const ArithmeticVerb verb = phrases::ArithmeticVerbOf(line.Verb);
+    if (verb == ArithmeticVerb::Bet) {
+        ClearBetDirectly(game.State.Bets, c);
+        PlaceScriptChange(game, c, line.Amount);
+        return;
+    }
+    PlaceScriptChange(game, c, verb == ArithmeticVerb::Add ? line.Amount : -line.Amount);
+}
+
 }  // namespace
 
 void ClearBetDirectly(BetsState& bets, int32_t c) {
@@ -220,6 +232,10 @@ ResolvedAction ResolveAction(const ScriptLine* before, const ScriptLine& line) {
         before != nullptr && (before->Kind != LineKind::Action || before->Verb != line.Verb ||
                               before->Target != line.Target || before->TargetNumber != line.TargetNumber);
     action.Arithmetic = phrases::IsBetArithmetic(line.Verb);
+    const ArithmeticVerb verb = phrases::ArithmeticVerbOf(line.Verb);
+    action.TypedAmountChange =
+        phrases::ValueFormOf(line.Verb) == ValueForm::TypedAmount &&
+        (verb == ArithmeticVerb::Bet || verb == ArithmeticVerb::Add || verb == ArithmeticVerb::Subtract);
     action.OncePerLine = !action.Arithmetic && !IsPerTargetCommand(line.Verb);
     action.TargetsFollowGame = TargetFollowsGame(line);
     if (!action.OncePerLine && !action.TargetsFollowGame) {
@@ -246,7 +262,11 @@ void RunResolvedActionStep(Game& game, PassState& pass, int32_t lineNumber, cons
         if (expansion.SkipsAutoRemovedPlaceBets && AutoRemovedPlaceBet(game.State, c))
             continue;
         if (action.Arithmetic) {
-            if (IsBet(c) || IsChipStack(c))
+            if (!IsBet(c) && !IsChipStack(c))
+                continue;
+            if (action.TypedAmountChange)
+                RunTypedAmountChange(game, line, c);
+            else
                 RunBetArithmetic(game, pass, line, c);
         } else {
             RunCommand(game, pass, line, lineNumber, c, turns);

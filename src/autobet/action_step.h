@@ -32,6 +32,9 @@ struct ResolvedAction {
     // The line ends the run of highest, lowest and average forms of the line before.
     bool StartsRun = false;
     bool Arithmetic = false;
+    // A bet action that puts, adds or subtracts the amount typed on the line, whose steps need none of
+    // the general arithmetic (see RunTypedAmountChange).
+    bool TypedAmountChange = false;
     // A command that runs once for the line rather than once per number of its target.
     bool OncePerLine = false;
     // The target's numbers follow the game and are expanded as the line runs; otherwise Targets.
