@@ -115,15 +115,20 @@ void UpdatePhantomMarkers(StatsState& stats, StatsBookkeeping& bookkeeping, int3
                 phantom[bet][PhantomMarker] = Money();
         }
         bookkeeping.LastRoll.NoteMarkersOnlyOnNumbers();
+        bookkeeping.Markers.Cleared(bookkeeping.LastRoll.Generation());
         return;
     }
     if (!IsPointNumber(previousTotal))
         return;
     const int32_t index = PointIndex(previousTotal);
     const Money marker = previousPoint != 0 ? 1_m : Money();
+    uint64_t written = 0;
     for (int32_t first :
-         {bet::FirstDontComePoint, bet::FirstDontComeOdds, bet::FirstComePoint, bet::FirstComeOdds})
+         {bet::FirstDontComePoint, bet::FirstDontComeOdds, bet::FirstComePoint, bet::FirstComeOdds}) {
         phantom[first + index][PhantomMarker] = marker;
+        written |= uint64_t{1} << (first + index);
+    }
+    bookkeeping.Markers.Written(bookkeeping.LastRoll.Generation(), written, previousPoint != 0);
 }
 
 void SumBetStatistics(StatsState& stats, int32_t first, int32_t last, bool reset) {
