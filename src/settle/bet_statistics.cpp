@@ -69,23 +69,32 @@ void BeginRollStatistics(StatsState& stats, StatsBookkeeping& bookkeeping) {
     // differs from the previous one.
     LastRollRows& rows = bookkeeping.LastRoll;
     if (!rows.Empty()) {
+        // Streaks are only written for the actual kind. A streak entry names the bet's actual result
+        // rows as well (see LastRollRows::Trend); those not written hold 0 in their last-roll columns
+        // already, as an unwritten streak equals the previous one, so clearing them changes nothing.
+        // The actual rows of a bet with a streak entry are cleared with its streak, below, and not
+        // with its won or lost rows first.
+        constexpr auto A = static_cast<int32_t>(WagerKind::Actual);
         for (int32_t kind = 0; kind < 2; ++kind) {
             auto& decided = stats.BetDecidedStat[kind];
             auto& won = stats.BetWonStat[kind];
             auto& lost = stats.BetLostStat[kind];
-            rows.ForEachBet(LastRollRows::WonRows, kind, [&](int32_t bet) {
+            const auto clearWon = [&](int32_t bet) {
                 ClearLastRollColumns(decided[bet]);
                 ClearLastRollColumns(won[bet]);
-            });
-            rows.ForEachBet(LastRollRows::LostRows, kind, [&](int32_t bet) {
+            };
+            const auto clearLost = [&](int32_t bet) {
                 ClearLastRollColumns(decided[bet]);
                 ClearLastRollColumns(lost[bet]);
-            });
+            };
+            if (kind == A) {
+                rows.ForEachBetWithout(LastRollRows::WonRows, kind, LastRollRows::Trend, clearWon);
+                rows.ForEachBetWithout(LastRollRows::LostRows, kind, LastRollRows::Trend, clearLost);
+            } else {
+                rows.ForEachBet(LastRollRows::WonRows, kind, clearWon);
+                rows.ForEachBet(LastRollRows::LostRows, kind, clearLost);
+            }
         }
-        // Streaks are only written for the actual kind. A streak entry names the bet's actual result
-        // rows as well (see LastRollRows::Trend); those not written hold 0 in their last-roll columns
-        // already, as an unwritten streak equals the previous one, so clearing them changes nothing.
-        constexpr auto A = static_cast<int32_t>(WagerKind::Actual);
         rows.ForEachBet(LastRollRows::Trend, A, [&](int32_t bet) {
             stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
             ClearLastRollColumns(stats.BetDecidedStat[A][bet]);
