@@ -131,13 +131,17 @@ void UpdatePhantomMarkers(StatsState& stats, StatsBookkeeping& bookkeeping, int3
         return;
     const int32_t index = PointIndex(previousTotal);
     const Money marker = previousPoint != 0 ? 1_m : Money();
-    uint64_t written = 0;
-    for (int32_t first :
-         {bet::FirstDontComePoint, bet::FirstDontComeOdds, bet::FirstComePoint, bet::FirstComeOdds}) {
+    static constexpr int32_t Firsts[] = {bet::FirstDontComePoint, bet::FirstDontComeOdds, bet::FirstComePoint,
+                                         bet::FirstComeOdds};
+    static constexpr uint64_t FirstBits = [] {
+        uint64_t bits = 0;
+        for (int32_t first : Firsts)
+            bits |= uint64_t{1} << first;
+        return bits;
+    }();
+    for (int32_t first : Firsts)
         phantom[first + index][PhantomMarker] = marker;
-        written |= uint64_t{1} << (first + index);
-    }
-    bookkeeping.Markers.Written(bookkeeping.LastRoll.Generation(), written, previousPoint != 0);
+    bookkeeping.Markers.Written(FirstBits << index, previousPoint != 0);
 }
 
 void SumBetStatistics(StatsState& stats, int32_t first, int32_t last, bool reset) {

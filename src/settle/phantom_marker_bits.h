@@ -9,7 +9,7 @@ namespace rv {
 
 // Which of the phantom Come and Don't Come bets (7..30) hold a marker, a bit each by bet number, so
 // that a counted roll reads the markers of its decided bets at once instead of row by row. It is kept
-// for the tables of one generation (LastRollRows::Generation): between generations the markers are
+// for the tables of one generation (LastRollRows::Generation): within a generation the markers are
 // written only by UpdatePhantomMarkers, which keeps the bits in step; for tables of another
 // generation they are figured afresh from the rows when next asked.
 class PhantomMarkerBits {
@@ -25,11 +25,9 @@ public:
         }
         return m_bits;
     }
-    // The markers of `bets` were set (or cleared) in the tables of `generation`.
-    void Written(uint64_t generation, uint64_t bets, bool set) {
-        if (m_generation == generation)
-            m_bits = set ? m_bits | bets : m_bits & ~bets;
-    }
+    // The markers of `bets` were set (or cleared). Bits kept for other tables than these are figured
+    // afresh when next asked, whatever this makes of them.
+    void Written(uint64_t bets, bool set) { m_bits = set ? m_bits | bets : m_bits & ~bets; }
     // Every marker of 7..30 was cleared in the tables of `generation`.
     void Cleared(uint64_t generation) {
         m_bits = 0;
