@@ -1,6 +1,7 @@
 #include "commands/roll_steps.h"
 
 #include <bit>
+#include <cassert>
 
 #include "bets/quick_settlement.h"
 #include "bets/settle_bet.h"
@@ -209,17 +210,17 @@ template <typename PlainSteps>
 }
 
 // Which of the marked bets `decided` (a bit by bet, all in the first word), decided by a roll and
-// working, are recorded now: PhantomRecorded for each, with the marker read without a branch.
-uint64_t RecordedMarkedBets(const GameState& state, uint64_t decided) {
-    static_assert(bet::FirstDontComePoint >= 0 && bet::FirstComeOdds + 5 < 64);
+// working, are recorded now: PhantomRecorded for each, with the markers read as bits.
+uint64_t RecordedMarkedBets(Game& game, uint64_t decided) {
+    static_assert(PhantomMarkerBits::First == bet::FirstDontComePoint &&
+                  PhantomMarkerBits::Last == bet::FirstComeOdds + 5);
     constexpr uint64_t ComeBets = ((uint64_t{1} << 12) - 1) << bet::FirstComePoint;
-    const auto& phantom = state.Stats.BetDecidedStat[PhantomKind];
-    uint64_t recorded = state.Settings.PutBetsOn ? decided & ComeBets : 0;
-    for (uint64_t bits = decided; bits != 0; bits &= bits - 1) {
-        const int32_t bet = std::countr_zero(bits);
-        recorded |= uint64_t{!phantom[bet][PhantomMarker].IsZero()} << bet;
-    }
-    return recorded;
+    const GameState& state = game.State;
+    StatsBookkeeping& bookkeeping = game.Bookkeeping.Stats;
+    const uint64_t markers = bookkeeping.Markers.Of(state.Stats, bookkeeping.LastRoll.Generation());
+    assert(markers == PhantomMarkerBits::FromRows(state.Stats) && "a phantom marker was written unnoted");
+    const uint64_t putBets = state.Settings.PutBetsOn ? ComeBets : 0;
+    return decided & (markers | putBets);
 }
 
 // The planned settlement of a counted roll: the plain Book steps only noted in `booked` (a working
@@ -229,7 +230,7 @@ void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& ro
     const BetsState& bets = game.State.Bets;
     const BetBits working = WorkingBets(bets) & plan.PlainBets;
     booked.Bets = Without(working, plan.MarkedBets);
-    booked.Marked.Words[0] = RecordedMarkedBets(game.State, working.Words[0] & plan.MarkedBets.Words[0]);
+    booked.Marked.Words[0] = RecordedMarkedBets(game, working.Words[0] & plan.MarkedBets.Words[0]);
     BetBits withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
     int32_t firstAction = 0;
     if (withMoney.Empty()) {

@@ -69,23 +69,32 @@ void BeginRollStatistics(StatsState& stats, StatsBookkeeping& bookkeeping) {
     // differs from the previous one.
     LastRollRows& rows = bookkeeping.LastRoll;
     if (!rows.Empty()) {
+        // Streaks are only written for the actual kind. A streak entry names the bet's actual result
+        // rows as well (see LastRollRows::Trend); those not written hold 0 in their last-roll columns
+        // already, as an unwritten streak equals the previous one, so clearing them changes nothing.
+        // The actual rows of a bet with a streak entry are cleared with its streak, below, and not
+        // with its won or lost rows first.
+        constexpr auto A = static_cast<int32_t>(WagerKind::Actual);
         for (int32_t kind = 0; kind < 2; ++kind) {
             auto& decided = stats.BetDecidedStat[kind];
             auto& won = stats.BetWonStat[kind];
             auto& lost = stats.BetLostStat[kind];
-            rows.ForEachBet(LastRollRows::WonRows, kind, [&](int32_t bet) {
+            const auto clearWon = [&](int32_t bet) {
                 ClearLastRollColumns(decided[bet]);
                 ClearLastRollColumns(won[bet]);
-            });
-            rows.ForEachBet(LastRollRows::LostRows, kind, [&](int32_t bet) {
+            };
+            const auto clearLost = [&](int32_t bet) {
                 ClearLastRollColumns(decided[bet]);
                 ClearLastRollColumns(lost[bet]);
-            });
+            };
+            if (kind == A) {
+                rows.ForEachBetWithout(LastRollRows::WonRows, kind, LastRollRows::Trend, clearWon);
+                rows.ForEachBetWithout(LastRollRows::LostRows, kind, LastRollRows::Trend, clearLost);
+            } else {
+                rows.ForEachBet(LastRollRows::WonRows, kind, clearWon);
+                rows.ForEachBet(LastRollRows::LostRows, kind, clearLost);
+            }
         }
-        // Streaks are only written for the actual kind. A streak entry names the bet's actual result
-        // rows as well (see LastRollRows::Trend); those not written hold 0 in their last-roll columns
-        // already, as an unwritten streak equals the previous one, so clearing them changes nothing.
-        constexpr auto A = static_cast<int32_t>(WagerKind::Actual);
         rows.ForEachBet(LastRollRows::Trend, A, [&](int32_t bet) {
             stats.BetTrend[0][bet] = stats.BetTrend[1][bet];
             ClearLastRollColumns(stats.BetDecidedStat[A][bet]);
@@ -115,15 +124,24 @@ void UpdatePhantomMarkers(StatsState& stats, StatsBookkeeping& bookkeeping, int3
                 phantom[bet][PhantomMarker] = Money();
         }
         bookkeeping.LastRoll.NoteMarkersOnlyOnNumbers();
+        bookkeeping.Markers.Cleared(bookkeeping.LastRoll.Generation());
         return;
     }
     if (!IsPointNumber(previousTotal))
         return;
     const int32_t index = PointIndex(previousTotal);
     const Money marker = previousPoint != 0 ? 1_m : Money();
-    for (int32_t first :
-         {bet::FirstDontComePoint, bet::FirstDontComeOdds, bet::FirstComePoint, bet::FirstComeOdds})
+    static constexpr int32_t Firsts[] = {bet::FirstDontComePoint, bet::FirstDontComeOdds, bet::FirstComePoint,
+                                         bet::FirstComeOdds};
+    static constexpr uint64_t FirstBits = [] {
+        uint64_t bits = 0;
+        for (int32_t first : Firsts)
+            bits |= uint64_t{1} << first;
+        return bits;
+    }();
+    for (int32_t first : Firsts)
         phantom[first + index][PhantomMarker] = marker;
+    bookkeeping.Markers.Written(FirstBits << index, previousPoint != 0);
 }
 
 void SumBetStatistics(StatsState& stats, int32_t first, int32_t last, bool reset) {

@@ -45,6 +45,17 @@ public:
                 visit(static_cast<int32_t>(half * 64 + static_cast<uint32_t>(std::countr_zero(bits))));
         }
     }
+    // ForEachBet, leaving out the bets whose entry of `without` and the same kind is set.
+    template <typename Visit>
+    void ForEachBetWithout(Written written, int32_t kind, Written without, Visit visit) const {
+        const uint32_t first = Entry(written, kind, 0) >> 6;
+        const uint32_t firstLeftOut = Entry(without, kind, 0) >> 6;
+        for (uint32_t half = 0; half < WordsPerKind; ++half) {
+            for (uint64_t bits = m_written[first + half] & ~m_written[firstLeftOut + half]; bits != 0;
+                 bits &= bits - 1)
+                visit(static_cast<int32_t>(half * 64 + static_cast<uint32_t>(std::countr_zero(bits))));
+        }
+    }
     // Whether no entry is set: most rolls of a run that counts its phantom results write no row.
     bool Empty() const {
         uint64_t any = 0;

@@ -125,6 +125,24 @@ TEST_F(BetStatisticsTest, PhantomMarkers) {
         EXPECT_EQ(Decided(P, bet, PhantomMarker), Money()) << bet;
 }
 
+// The markers as bits follow the rows through every kind of roll, and are figured afresh from the
+// rows for tables written other than by booking.
+TEST_F(BetStatisticsTest, MarkerBitsFollowTheRows) {
+    const auto bits = [&] { return books.Markers.Of(stats, books.LastRoll.Generation()); };
+    EXPECT_EQ(bits(), 0u);
+    const std::array<std::array<int32_t, 2>, 7> rolls{
+        {{4, 6}, {9, 6}, {11, 6}, {4, 0}, {10, 4}, {7, 6}, {5, 8}}};
+    for (const auto& [total, point] : rolls) {
+        UpdatePhantomMarkers(stats, books, total, point);
+        EXPECT_EQ(bits(), PhantomMarkerBits::FromRows(stats)) << total << " " << point;
+    }
+    EXPECT_EQ(bits(), uint64_t{1} << 8 | uint64_t{1} << 14 | uint64_t{1} << 20 | uint64_t{1} << 26);
+    stats.BetDecidedStat[P][30][PhantomMarker] = 1_m;
+    books.LastRoll.MarkAllWritten();
+    EXPECT_EQ(bits(), PhantomMarkerBits::FromRows(stats));
+    EXPECT_NE(bits() & uint64_t{1} << 30, 0u);
+}
+
 TEST_F(BetStatisticsTest, Streaks) {
     const std::vector<std::pair<Money, int32_t>> steps = {{5_m, 1},     {5_m, 2},      {-(5_m), -1},
                                                           {-(5_m), -2}, {Money(), -2}, {7_m, 1}};
