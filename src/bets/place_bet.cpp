@@ -279,6 +279,19 @@ PlacementOutcome OutcomeOf(const GameState& state, int32_t bet, const PlaceBetRe
 
 }  // namespace
 
+const PlacementOutcome* RememberedPlacementOnceDecided(const Game& game, int32_t bet, Money inputAmount) {
+    const GameState& state = game.State;
+    if (!OutcomeRemembered(state, bet, BetMove::None))
+        return nullptr;
+    const PlacementKey key = PlacementKeyOf(game, bet, inputAmount);
+    const PlacementMemo& memo = Caches(game).Placements;
+    if (MeetsNoAddingRule(bet))
+        return memo.Find(bet, key);
+    TableRuleReads reads = TableRuleReadsOf(state, bet);
+    reads.Established = Money();
+    return memo.Find(bet, key, reads);
+}
+
 PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move) {
     assert(IsBet(bet) || IsChipStack(bet));
     // OutcomeRemembered alone decides whether an outcome is remembered and used again.

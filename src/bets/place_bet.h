@@ -7,6 +7,7 @@
 namespace rv {
 
 class Game;
+struct PlacementOutcome;
 
 // Whether a Come or Don't Come bet is being moved onto its point number, which lifts the rules
 // against betting directly on a point number.
@@ -33,5 +34,10 @@ PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move
 // PlaceBet worked through every step, without the shortcut PlaceBet takes for the changes whose steps
 // cannot tell the player anything. Both must leave the same result and the same game.
 PlaceBetResult PlaceBetByRules(Game& game, int32_t bet, Money inputAmount, BetMove move = BetMove::None);
+
+// The remembered outcome PlaceBet(game, bet, inputAmount) would read in the game as it stands, but for
+// the bet's established amount, taken as 0 (a decided bet's is cleared before it is put back); null
+// when PlaceBet would work the steps. Changes nothing.
+const PlacementOutcome* RememberedPlacementOnceDecided(const Game& game, int32_t bet, Money inputAmount);
 
 }  // namespace rv
