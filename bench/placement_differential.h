@@ -99,7 +99,10 @@ public:
     // amount off the unit, or nothing; now and then with the line odds and a Come and a Don't Come
     // point among them, which the layouts leave to the rules and the dice.
     std::vector<std::pair<int32_t, Money>> Targets() {
+        // A layout that keeps its bets has its opening bets put back.
         std::vector<std::pair<int32_t, Money>> bets = RestoredBets(m_layout);
+        if (bets.empty())
+            bets = OpeningBets(m_layout);
         if (Draw(3) == 0) {
             bets.emplace_back(bet::PassLineOdds, Money::Whole(1 + Draw(40)));
             bets.emplace_back(bet::DontPassOdds, Money::Whole(1 + Draw(40)));

@@ -1,7 +1,7 @@
 // The bets a counted Hyper-Drive roll settles the quick way against the same bets settled through
-// SettleBet at every decision, over 10,000,000 random rolls of the restoring layouts (the test suite
-// plays 150,000). A difference fails the benchmark. It takes minutes, so the benchmark smoke test
-// leaves it out.
+// SettleBet at every decision, over 10,000,000 random rolls of the restoring layouts and of those that
+// keep their bets (the test suite plays 190,000). A difference fails the benchmark. It takes minutes,
+// so the benchmark smoke test leaves it out.
 #include <benchmark/benchmark.h>
 
 #include "differential_cases.h"
@@ -15,9 +15,11 @@ void BM_QuickSettlement_DifferentialTenMillionRolls(benchmark::State& run) {
     const struct {
         Layout Shape;
         int64_t Rolls;
-    } cases[] = {{Layout::EveryBet, 4'000'000},
-                 {Layout::OneOfEachKind, 3'000'000},
-                 {Layout::PlaceAndField, 3'000'000}};
+    } cases[] = {{Layout::EveryBet, 3'000'000},
+                 {Layout::OneOfEachKind, 2'000'000},
+                 {Layout::PlaceAndField, 2'000'000},
+                 {Layout::FullTable, 2'000'000},
+                 {Layout::PassLineSameBet, 1'000'000}};
     PlayDifferentialCases(run, cases, [](const auto& c, uint32_t seed) {
         return PlayQuickAgainstRules(c.Shape, seed, c.Rolls);
     });

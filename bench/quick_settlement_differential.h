@@ -40,10 +40,15 @@ inline QuickSettlementOutcome PlayQuickAgainstRules(Layout layout, uint32_t seed
         const uint32_t changeSeed = static_cast<uint32_t>(random());
         changes.Apply(quick->Game, changeSeed);
         changes.Apply(rules->Game, changeSeed);
-        // Choices 0 and 1 take a decided bet down; the others keep it in one way or another.
-        const bool takeDown = changes.Draw(3) != 0;
-        const auto winning = static_cast<int32_t>(takeDown ? changes.Draw(2) : changes.Draw(8));
-        const auto losing = static_cast<int32_t>(takeDown ? changes.Draw(2) : changes.Draw(8));
+        // Choices 0 and 1 take a decided bet down; the winning choice 2 and the losing choice 3 keep the
+        // same bet, both of which the quick way takes; the others keep it in other ways.
+        static constexpr int32_t QuickWinning[] = {0, 1, 2, 2};
+        static constexpr int32_t QuickLosing[] = {0, 1, 3, 3};
+        const bool quickChoices = changes.Draw(4) != 0;
+        const auto winning =
+            quickChoices ? QuickWinning[changes.Draw(4)] : static_cast<int32_t>(changes.Draw(8));
+        const auto losing =
+            quickChoices ? QuickLosing[changes.Draw(4)] : static_cast<int32_t>(changes.Draw(8));
         for (Game* game : {&quick->Game, &rules->Game}) {
             game->State.AutoPlay.WinningBetsHandling = winning;
             game->State.AutoPlay.LosingBetsHandling = losing;

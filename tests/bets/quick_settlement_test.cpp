@@ -9,17 +9,19 @@ namespace rv {
 namespace {
 
 // The bets a counted Hyper-Drive roll settles the quick way leave the whole game, the table's notes
-// and the notices as SettleBet leaves them at every decision, over 150,000 random rolls of the
-// restoring layouts: with the winning and losing choices, the amounts put back, the limits, the vig,
-// the bankroll and whether it may go below 0 changed between runs. bench/ plays 10,000,000 rolls the
-// same way.
+// and the notices as SettleBet leaves them at every decision, over 190,000 random rolls of the
+// restoring layouts and of those that keep their bets: with the winning and losing choices, the
+// amounts put back, the limits, the vig, the bankroll and whether it may go below 0 changed between
+// runs. bench/ plays 10,000,000 rolls the same way.
 TEST(QuickSettlement, QuickSettlementsAreThoseOfTheRules) {
     const struct {
         bench::Layout Layout;
         int64_t Rolls;
-    } cases[] = {{bench::Layout::EveryBet, 60'000},
-                 {bench::Layout::OneOfEachKind, 50'000},
-                 {bench::Layout::PlaceAndField, 40'000}};
+    } cases[] = {{bench::Layout::EveryBet, 50'000},
+                 {bench::Layout::OneOfEachKind, 40'000},
+                 {bench::Layout::PlaceAndField, 30'000},
+                 {bench::Layout::FullTable, 40'000},
+                 {bench::Layout::PassLineSameBet, 30'000}};
     uint32_t seed = 20261216;
     for (const auto& c : cases) {
         const bench::QuickSettlementOutcome outcome = bench::PlayQuickAgainstRules(c.Layout, ++seed, c.Rolls);
