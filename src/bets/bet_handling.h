@@ -47,8 +47,9 @@ inline constexpr std::array<HeldVigKind, bet::LastBet + 1> HeldVigKinds = [] {
 }();
 
 // The held vig of a decided Lay or Buy bet leaves the table; the bet holds none until PlaceBet figures
-// it again. Gives the vig released.
-inline Money ReleaseHeldVig(Game& game, int32_t bet) {
+// it again. Gives the vig released. Always put inline: most bets settled hold no vig, which one test
+// tells.
+[[gnu::always_inline]] inline Money ReleaseHeldVig(Game& game, int32_t bet) {
     GameState& state = game.State;
     assert(bet >= 0 && bet <= bet::LastBet);
     const HeldVigKind kind = HeldVigKinds[bet];

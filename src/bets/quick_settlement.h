@@ -49,6 +49,13 @@ inline bool QuickSettlementApplies(const GameState& state) {
            quick(autoPlay.LosingBetsHandling, KeepLosingBet);
 }
 
+// Whether a roll QuickSettlementApplies to may keep a decided bet: one of the choices keeps it. Asked
+// once a roll, so that a roll whose choices only take bets down does not look at each bet for it.
+inline bool QuickSettlementMayKeep(const GameState& state) {
+    return state.AutoPlay.WinningBetsHandling == KeepWinningBet ||
+           state.AutoPlay.LosingBetsHandling == KeepLosingBet;
+}
+
 // Whether a bet the roll decided, with net `net`, is kept rather than taken down in a roll
 // QuickSettlementApplies to: its preset choice keeps it, and neither the table's rules nor a bet settled
 // before make it come down (see TakenDownInHyperDrive).
@@ -174,19 +181,23 @@ inline ReleasedVig HeldVigReleased(const GameState& state, int32_t bet) {
 // SettleMoneyOnBet(game, decision, bet, roll) for a bet with money in a roll QuickSettlementApplies to,
 // its result left aside; false, having changed nothing, when the bet is not settled the quick way.
 // Everything is decided before anything is written, so that SettleMoneyOnBet can take over. Always put
-// inline: it runs for every bet with money a counted roll decides.
+// inline: it runs for every bet with money a counted roll decides. `MayKeep`: QuickSettlementMayKeep
+// holds for the roll.
+template <bool MayKeep>
 [[gnu::always_inline]] inline bool SettleQuickly(Game& game, Decision decision, int32_t bet,
                                                  const SettleRoll& roll) {
     GameState& state = game.State;
     BetsState& bets = state.Bets;
     const Money amount = bets.BetAmount[bet];
-    assert(QuickSettlementApplies(state) && !amount.IsZero());
+    assert(QuickSettlementApplies(state) && (MayKeep || !QuickSettlementMayKeep(state)) && !amount.IsZero());
     if (!Works(bets.BetWorkingState[bet])) [[unlikely]]
         return false;
     ActualPayoff& payoff = Caches(game).ActualPayoffs.PayoffOf(state, game.SettlementVersion(), bet,
                                                                static_cast<int32_t>(decision), amount, roll);
-    if (KeptAfterDecision(state, bet, payoff.Figure.Net, roll))
-        return SettleKeptQuickly(game, bet, payoff);
+    if constexpr (MayKeep) {
+        if (KeptAfterDecision(state, bet, payoff.Figure.Net, roll))
+            return SettleKeptQuickly(game, bet, payoff);
+    }
     if (payoff.Quick == ActualPayoff::QuickNote::NotLookedAt) [[unlikely]]
         payoff.Quick = LookAtQuickSettlement(game, bet, amount, payoff);
     if (!TakenDownDirectlyNow(game, bet, payoff.Quick)) [[unlikely]]

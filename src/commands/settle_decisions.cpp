@@ -169,9 +169,10 @@ private:
 };
 
 // The steps in the table's order from the action `firstAction` on, the plain Book steps settling only
-// the money on their bets. `Quick`: QuickSettlementApplies holds for the roll. A loop of its own for
-// each, so that a roll that may not take the quick way pays nothing for it.
-template <bool Quick, typename PlainSteps>
+// the money on their bets. `Quick`: QuickSettlementApplies holds for the roll; `MayKeep`: a preset
+// choice keeps a decided bet (see QuickSettlementMayKeep). A loop of its own for each, so that a roll
+// pays nothing for a way it may not take.
+template <bool Quick, bool MayKeep, typename PlainSteps>
 void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, const PhantomBookings& booked,
                       PlainSteps& withMoney, int32_t firstAction) {
     const BetsState& bets = game.State.Bets;
@@ -186,7 +187,7 @@ void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, 
             // A bet settled the quick way writes only itself and the bankroll: no bet joins those with
             // money.
             if constexpr (Quick) {
-                if (SettleQuickly(game, decision, bet, roll)) [[likely]]
+                if (SettleQuickly<MayKeep>(game, decision, bet, roll)) [[likely]]
                     continue;
             }
             SettleMoneyOnBet(game, decision, bet, roll);
@@ -202,11 +203,11 @@ void SettlePlainMoney(Game& game, const RollPlan& plan, const SettleRoll& roll, 
 
 // SettlePlainMoney for a roll QuickSettlementApplies to. Out of line, so that the quick settlement's
 // code leaves the roll's other routines as the compiler folds them in.
-template <typename PlainSteps>
+template <bool MayKeep, typename PlainSteps>
 [[gnu::noinline]] void SettlePlainMoneyQuickly(Game& game, const RollPlan& plan, const SettleRoll& roll,
                                                const PhantomBookings& booked, PlainSteps& withMoney,
                                                int32_t firstAction) {
-    SettlePlainMoney<true>(game, plan, roll, booked, withMoney, firstAction);
+    SettlePlainMoney<true, MayKeep>(game, plan, roll, booked, withMoney, firstAction);
 }
 
 // Which of the marked bets `decided` (a bit by bet, all in the first word), decided by a roll and
@@ -250,10 +251,12 @@ void SettleNotingPhantoms(Game& game, const RollPlan& plan, const SettleRoll& ro
         withMoney = bets.BetAmount.BetsMayHoldMoney() & plan.PlainBets;
     }
     const auto settle = [&](auto& steps) {
-        if (QuickSettlementApplies(game.State))
-            SettlePlainMoneyQuickly(game, plan, roll, booked, steps, firstAction);
+        if (!QuickSettlementApplies(game.State))
+            SettlePlainMoney<false, false>(game, plan, roll, booked, steps, firstAction);
+        else if (QuickSettlementMayKeep(game.State))
+            SettlePlainMoneyQuickly<true>(game, plan, roll, booked, steps, firstAction);
         else
-            SettlePlainMoney<false>(game, plan, roll, booked, steps, firstAction);
+            SettlePlainMoneyQuickly<false>(game, plan, roll, booked, steps, firstAction);
     };
     if (PlainStepsWithMoney::Few(withMoney)) {
         PlainStepsWithMoney steps(plan, bets.BetAmount, withMoney);
