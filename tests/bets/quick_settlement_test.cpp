@@ -42,6 +42,28 @@ TEST(QuickSettlement, TakenForABetTakenDownAfterItsDecision) {
     EXPECT_EQ(payoff.Quick, ActualPayoff::QuickNote::TakenDownDirectly);
 }
 
+// A bet its preset choice keeps is settled the quick way while PlaceBet's remembered outcome of putting
+// it back leaves it as it is; a maximum below the bet, which would cut it, sends it the rules' way.
+TEST(QuickSettlement, TakenForABetKeptWhilePuttingItBackChangesNothing) {
+    auto bench = bench::MakeBenchGame(bench::Layout::PassLineSameBet, 7);
+    Game& game = bench->Game;
+    GameState& state = game.State;
+    bench::PlayHyperDrive(game, 2000);
+    state.Roll.HyperDriveOn = true;
+    state.Roll.Point = 0;
+    ASSERT_EQ(state.Bets.BetAmount[bet::PassLine], 10_m);
+    ASSERT_TRUE(QuickSettlementApplies(state) && QuickSettlementMayKeep(state));
+    const Money bankroll = state.Bets.BetAmount[bet::Bankroll];
+    const SettleRoll seven{3, 4, 0};
+    EXPECT_TRUE(SettleQuickly<true>(game, Decision::Win, bet::PassLine, seven));
+    EXPECT_EQ(state.Bets.BetAmount[bet::PassLine], 10_m);
+    EXPECT_EQ(state.Bets.BetAmount[bet::Bankroll], bankroll + 10_m);
+    SetMaximumBet(game, 5_m);
+    EXPECT_FALSE(SettleQuickly<true>(game, Decision::Win, bet::PassLine, seven));
+    EXPECT_EQ(state.Bets.BetAmount[bet::PassLine], 10_m);
+    EXPECT_EQ(state.Bets.BetAmount[bet::Bankroll], bankroll + 10_m);
+}
+
 // An odds bet is settled the quick way only while the maximum its takedown asks for is kept and is 0
 // or more: asking for one figured afresh could trap, and one below 0 would cut the takedown.
 TEST(QuickSettlement, AnOddsBetWhileItsMaximumIsKept) {
