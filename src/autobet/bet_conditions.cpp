@@ -5,7 +5,7 @@
 
 #include "autobet/item_values.h"
 #include "autobet/phrases/phrases.h"
-#include "autobet/text_view.h"
+#include "common/trim_blanks.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/game_state.h"
 

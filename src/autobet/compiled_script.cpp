@@ -3,7 +3,8 @@
 #include <cassert>
 
 #include "autobet/phrases/phrases.h"
-#include "autobet/text_view.h"
+#include "common/ascii_case.h"
+#include "common/trim_blanks.h"
 #include "game/game.h"
 
 namespace rv {

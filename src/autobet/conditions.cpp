@@ -4,8 +4,8 @@
 #include "autobet/item_values.h"
 #include "autobet/phrases/phrases.h"
 #include "autobet/progress_conditions.h"
-#include "autobet/text_view.h"
 #include "common/message_box_request.h"
+#include "common/trim_blanks.h"
 #include "vocab/game_state.h"
 
 namespace rv {

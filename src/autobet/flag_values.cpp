@@ -1,6 +1,6 @@
 #include "autobet/flag_values.h"
 
-#include "autobet/text_view.h"
+#include "common/trim_blanks.h"
 #include "game/game.h"
 #include "game/message_box.h"
 #include "game/print_job.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ascii_case.h"
 #include "common/file_names.h"
 #include "game/game.h"
 #include "game/message_box.h"
@@ -15,15 +16,6 @@ constexpr std::string_view NotAllowedText =
 ScriptStructureFault Fault(int32_t line, std::string text, std::string title, int32_t helpId) {
     return {.Message = {.Text = std::move(text) + "\r\r", .Title = std::move(title), .HelpId = helpId},
             .Line = line};
-}
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lowered;
 }
 
 // Labels must be unique as written, letter case and blanks included.
@@ -49,11 +41,11 @@ std::optional<ScriptStructureFault> FindMissingLabel(const ScriptStore& store) {
         const ScriptLine& line = store.Line(a);
         if (line.Kind != LineKind::Action || (line.Verb != ActionGoTo && line.Verb != ActionGosub))
             continue;
-        const std::string sought = Lowered(TrimBlanks(line.Name));
+        const std::string sought = LowerAscii(TrimBlanks(line.Name));
         bool found = false;
         for (int32_t i = 1; i <= count && !found; ++i)
             found =
-                store.Line(i).Kind == LineKind::Label && Lowered(TrimBlanks(store.Line(i).Name)) == sought;
+                store.Line(i).Kind == LineKind::Label && LowerAscii(TrimBlanks(store.Line(i).Name)) == sought;
         if (!found)
             return Fault(
                 a,

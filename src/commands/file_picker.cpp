@@ -4,6 +4,7 @@
 #include <array>
 #include <system_error>
 
+#include "common/ascii_case.h"
 #include "common/file_names.h"
 #include "game/game.h"
 #include "game/last_error.h"
@@ -49,13 +50,6 @@ constexpr std::array Operations = {
 
 constexpr std::string_view ErrorPlace = "Form File Command OK";
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
 bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && SameNameIgnoringCase(text.substr(text.size() - end.size()), end);
 }
@@ -96,7 +90,7 @@ std::string PatternExtension(std::string_view pattern) {
 }
 
 int FilePickerHelpId(std::string_view pattern) {
-    const std::string extension = Lower(PatternExtension(pattern));
+    const std::string extension = LowerAscii(PatternExtension(pattern));
     if (extension == ".rol")
         return 210;
     if (extension == ".bet")
@@ -116,17 +110,17 @@ std::optional<std::filesystem::path> ResolvePickedPath(std::string_view name,
     if (path.back() == '.')
         path += extension.size() >= 3 ? extension.substr(extension.size() - 3) : extension;
     const std::string ownEnd = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-    if (Lower(pattern).find(Lower(ownEnd)) == std::string::npos && extension != "*.*")
+    if (LowerAscii(pattern).find(LowerAscii(ownEnd)) == std::string::npos && extension != "*.*")
         path += extension;
     return std::filesystem::path(path);
 }
 
 std::optional<size_t> TypeAheadMatch(const std::vector<std::string>& files, std::string_view typed) {
-    const std::string wanted = Lower(TrimBlanks(typed));
+    const std::string wanted = LowerAscii(TrimBlanks(typed));
     if (wanted.empty())
         return std::nullopt;
     for (size_t i = 0; i < files.size(); ++i) {
-        const std::string file = Lower(TrimBlanks(files[i]));
+        const std::string file = LowerAscii(TrimBlanks(files[i]));
         if (file.compare(0, wanted.size(), wanted) == 0)
             return i;
     }

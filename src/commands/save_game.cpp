@@ -5,6 +5,7 @@
 
 #include "autobet/auto_bet_file.h"
 #include "commands/game_file_format.h"
+#include "common/ascii_case.h"
 #include "common/cp1252.h"
 #include "common/file_header.h"
 #include "common/file_names.h"
@@ -33,14 +34,6 @@ FileLink LinkToExistingFile(const std::string& path) {
     if (!IsExistingFile(path))
         return {};
     return {path, FileTimeStamp(path).value_or("")};
-}
-
-std::string LowerCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
 }
 
 // Whether the header's path field gives back exactly this text: code page 1252 holds every
@@ -112,7 +105,7 @@ bool IsDefaultGameFile(std::string path) {
 std::string GameCaption(std::string path) {
     if (IsDefaultGameFile(path))
         return "Rolvenna";
-    return "Rolvenna (" + LowerCase(FileNameFromPath(path)) + ")";
+    return "Rolvenna (" + LowerAscii(FileNameFromPath(path)) + ")";
 }
 
 bool SaveGame(Game& game, std::string path) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "common/ascii_case.h"
 #include "game/game_paths.h"
 #include "game/sound_lists.h"
 #include "vocab/ports.h"
@@ -11,12 +12,6 @@
 
 namespace rv {
 namespace {
-
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // A list as the session keeps it: the count as text, then the names.
 std::vector<std::string> CountedList(const std::vector<std::string>& names) {
@@ -33,19 +28,19 @@ int32_t Count(const std::vector<std::string>& list) {
 
 std::vector<std::string> ListSoundFiles(const std::filesystem::path& folder, const std::string& extension) {
     std::vector<std::string> names;
-    const std::string wanted = Lowered(extension);
+    const std::string wanted = LowerAscii(extension);
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         if (!entry->is_regular_file(error))
             continue;
         const std::string name = entry->path().filename().string();
-        if (name.size() > wanted.size() && Lowered(name.substr(name.size() - wanted.size())) == wanted)
+        if (name.size() > wanted.size() && LowerAscii(name.substr(name.size() - wanted.size())) == wanted)
             names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string lowA = Lowered(a);
-        const std::string lowB = Lowered(b);
+        const std::string lowA = LowerAscii(a);
+        const std::string lowB = LowerAscii(b);
         return lowA != lowB ? lowA < lowB : a < b;
     });
     return names;

@@ -5,18 +5,13 @@
 #include <cctype>
 #include <string>
 
+#include "common/ascii_case.h"
+
 namespace rv::installer {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 bool IsHidden(const fs::path& path) {
     const std::string name = path.filename().string();
@@ -47,7 +42,7 @@ void ListBundledFolder(const fs::path& source, const fs::path& folder, std::vect
 }  // namespace
 
 bool IsPlayerFile(std::string_view name) {
-    const std::string lower = Lower(name);
+    const std::string lower = LowerAscii(name);
     // Saved games, scripts, probability files, logs and their index, recorded rolls, the hot-keys,
     // the working copies, text outputs and printouts saved as PDF.
     static constexpr std::array<const char*, 12> Extensions = {

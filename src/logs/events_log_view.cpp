@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ascii_case.h"
 #include "common/file_names.h"
 
 namespace rv {
@@ -11,14 +12,6 @@ namespace {
 std::string_view WithoutLeadingBlanks(std::string_view line) {
     const size_t start = line.find_first_not_of(' ');
     return start == std::string_view::npos ? std::string_view() : line.substr(start);
-}
-
-std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
 }
 
 std::string LowerFileName(std::string_view logPath) {

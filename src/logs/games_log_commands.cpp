@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/ascii_case.h"
 #include "common/file_names.h"
 #include "game/game.h"
 #include "game/last_error.h"
@@ -19,9 +20,7 @@ constexpr std::string_view SaveGamesLogAsCaption = "Save Games Log As";
 
 std::string LowerFileName(const std::string& path) {
     std::string trimmed = TrimBlanks(path);
-    std::string name = FileNameFromPath(trimmed);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
+    return LowerAscii(FileNameFromPath(trimmed));
 }
 
 // A typed game number: rounded to a whole number, halves to the even one.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/ascii_case.h"
 #include "common/file_names.h"
 
 namespace rv {
@@ -44,16 +45,9 @@ int32_t AboveZero(bool above) {
     return above ? BrightBlue : Black;
 }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
 std::string FileNamePart(std::string_view path) {
     std::string trimmed = TrimBlanks(path);
-    return Lower(FileNameFromPath(trimmed));
+    return LowerAscii(FileNameFromPath(trimmed));
 }
 
 }  // namespace
@@ -164,7 +158,7 @@ GamesStatisticsTexts GamesStatisticsLabels(const GamesStatistics& f) {
 }
 
 std::string GamesLogWindowCaption(std::string_view path) {
-    const std::string lower = Lower(TrimBlanks(path));
+    const std::string lower = LowerAscii(TrimBlanks(path));
     constexpr std::string_view Default = "default.glg";
     if (lower.size() >= Default.size() &&
         lower.compare(lower.size() - Default.size(), Default.size(), Default) == 0)

@@ -4,20 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/trim_blanks.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {
 
 constexpr double HundredthsPerHour = 360000.0;
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 // `count` characters of the name from position `start` (0-based), as far as the name reaches.
 std::string_view Piece(std::string_view name, size_t start, size_t count) {
@@ -69,13 +62,13 @@ std::string AdvantageBetLabel(int32_t bet, std::string_view betName) {
     }
     // The point is read from the bet's name: "Don't Come 4", "Don't Come 4 Odds", "Come 4 Odds".
     if (IsDontComePoint(bet))
-        return "DP/DC " + std::string(Trimmed(LastTwo(betName)));
+        return "DP/DC " + std::string(TrimmedView(LastTwo(betName)));
     if (IsDontComeOdds(bet))
-        return "DP/DC " + std::string(Trimmed(Piece(betName, 11, 2))) + " Odds";
+        return "DP/DC " + std::string(TrimmedView(Piece(betName, 11, 2))) + " Odds";
     if (IsComePoint(bet))
-        return "Pass/Come " + std::string(Trimmed(LastTwo(betName)));
+        return "Pass/Come " + std::string(TrimmedView(LastTwo(betName)));
     if (IsComeOdds(bet))
-        return "Pass/Come " + std::string(Trimmed(Piece(betName, 5, 2))) + " Odds";
+        return "Pass/Come " + std::string(TrimmedView(Piece(betName, 5, 2))) + " Odds";
     return std::string(betName);
 }
 

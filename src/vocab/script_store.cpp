@@ -5,14 +5,10 @@
 #include <cctype>
 
 #include "common/file_names.h"
+#include "common/trim_blanks.h"
 
 namespace rv {
 namespace {
-
-std::string TrimTrailingBlanks(std::string_view text) {
-    const size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 // Flag and label names match ignoring letter case and the blanks around them.
 bool SameRegisteredName(std::string_view a, std::string_view b) {
@@ -99,9 +95,9 @@ void AddAutoBetFlag(ScriptStore& store, std::string_view name) {
         if (SameRegisteredName(flag.Name, name))
             return;
     }
-    store.FlagTable.push_back({.Name = TrimTrailingBlanks(name)});
+    store.FlagTable.push_back({.Name = std::string(RightTrimmedView(name))});
     if (store.AutoBetWindowLoaded)
-        store.CurrentFlag = TrimTrailingBlanks(name);
+        store.CurrentFlag = std::string(RightTrimmedView(name));
 }
 
 void AddAutoBetLabel(ScriptStore& store, std::string_view name) {
@@ -109,7 +105,7 @@ void AddAutoBetLabel(ScriptStore& store, std::string_view name) {
         if (SameRegisteredName(label, name))
             return;
     }
-    store.Labels.push_back(TrimTrailingBlanks(name));
+    store.Labels.push_back(std::string(RightTrimmedView(name)));
     store.CurrentLabel = store.Labels.back();
 }
 

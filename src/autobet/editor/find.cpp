@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/ascii_case.h"
 #include "game/game.h"
 #include "game/message_box.h"
 
 namespace rv {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 // A hit puts its line in the first row and, while the view has the focus, the mark on it.
 int32_t ShowHit(ScriptStore& store, ScriptViewState& view, int32_t line) {
@@ -28,7 +22,7 @@ void TellTextNotFound(Game& game) {
 }
 
 bool LineMatches(const ScriptStore& store, int32_t line, const std::string& findText) {
-    return Lower(store.Line(line).DisplayText).find(findText) != std::string::npos;
+    return LowerAscii(store.Line(line).DisplayText).find(findText) != std::string::npos;
 }
 
 }  // namespace
@@ -42,7 +36,7 @@ std::string FindPrompt() {
 bool AcceptFindAnswer(FindState& find, std::string_view answer) {
     if (answer.empty())
         return false;
-    find.FindText = Lower(answer);
+    find.FindText = LowerAscii(answer);
     find.FindLine = 0;
     return true;
 }
@@ -73,7 +67,7 @@ std::optional<int32_t> FindPreviousInView(Game& game, ScriptViewState& view, Fin
 }
 
 std::optional<size_t> FindInText(std::string_view boxText, std::string_view findText) {
-    const size_t at = Lower(boxText).find(Lower(findText));
+    const size_t at = LowerAscii(boxText).find(LowerAscii(findText));
     if (at == std::string::npos)
         return std::nullopt;
     return at;

@@ -6,6 +6,7 @@
 
 #include "common/file_names.h"
 #include "common/money_text.h"
+#include "common/trim_blanks.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/message_box.h"
@@ -31,14 +32,6 @@ const std::vector<std::string> ActionPieceNames = {
     "lblAction", "txtActionFlag",       "txtActionName", "lblLabel", "txtActionAmount",     "lblOperator",
     "lblOf",     "txtActionOfStackNum", "lblOn",         "lblTo",    "txtActionToStackNum", "lblActionTF",
 };
-
-std::string TrimSpaces(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 // The number at the start of a text, rounded to a whole number (halves to even); 0 for a text
 // that does not begin with a number. Codes in Tags and numbers in boxes are read this way.
@@ -118,7 +111,7 @@ LogOutcome BuildStartActionLine(const PanelPiece& lblStartAction) {
 }
 
 LogOutcome BuildConditionLine(LastError& lastError, const ConditionPanelPieces& panel) {
-    if (panel.txtConditionFlag.Visible && TrimSpaces(panel.txtConditionFlag.Text).empty())
+    if (panel.txtConditionFlag.Visible && TrimmedView(panel.txtConditionFlag.Text).empty())
         return Refused("You need to enter a Flag name.", "Log Condition", 558, "txtConditionFlag");
 
     ScriptLine line = LineOfKind(NumberOf(LineKind::Condition));
@@ -161,7 +154,7 @@ LogOutcome BuildConditionLine(LastError& lastError, const ConditionPanelPieces& 
 LogOutcome BuildActionLine(LastError& lastError, const ActionPanelPieces& panel) {
     if (panel.lblLabel.Visible && panel.LabelListEmpty)
         return Refused("You need to enter a label to go to.", "Log Action", 554, "txtLabel");
-    if (panel.txtActionFlag.Visible && TrimSpaces(panel.txtActionFlag.Text).empty())
+    if (panel.txtActionFlag.Visible && TrimmedView(panel.txtActionFlag.Text).empty())
         return Refused("You need to enter a Flag name.", "Log Action", 558, "txtActionFlag");
 
     ScriptLine line = LineOfKind(NumberOf(LineKind::Action));
@@ -230,7 +223,7 @@ LogOutcome BuildActionLine(LastError& lastError, const ActionPanelPieces& panel)
 }
 
 LogOutcome BuildLabelLine(const ScriptStore& store, const LabelBoxPieces& box) {
-    std::string text = TrimSpaces(box.Text);
+    std::string text(TrimmedView(box.Text));
     if (text.empty()) {
         LogOutcome refused = Refused("You must enter a label name.", "Log Label", 554, "txtLabel");
         refused.LabelBoxText = text;
@@ -242,7 +235,7 @@ LogOutcome BuildLabelLine(const ScriptStore& store, const LabelBoxPieces& box) {
         while (!text.empty() && box.TextWidth && box.TextWidth(text) > box.BoxWidth - LabelMargin)
             RemoveLastCharacter(text);
         for (const ScriptLine& line : store.Lines) {
-            if (line.Kind == LineKind::Label && SameNameIgnoringCase(TrimSpaces(line.Name), text)) {
+            if (line.Kind == LineKind::Label && SameNameIgnoringCase(TrimmedView(line.Name), text)) {
                 LogOutcome refused =
                     Refused("That label name is already in use.", "Log Label", 554, "txtLabel");
                 refused.LabelBoxText = text;

@@ -1,6 +1,7 @@
 #include "autobet/editor/script_rows.h"
 
 #include "common/file_names.h"
+#include "common/trim_blanks.h"
 
 namespace rv::editor {
 
@@ -17,13 +18,8 @@ constexpr const char* MessageIndent = "         Show message:  ";
 constexpr const char* QuestionIndent = "         Yes/No question:  ";
 constexpr const char* InputIndent = "         Show message: ";
 
-std::string TrimmedRight(const std::string& text) {
-    const size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 std::string Quoted(const std::string& name) {
-    return "\"" + TrimmedRight(name) + "\"";
+    return "\"" + std::string(RightTrimmedView(name)) + "\"";
 }
 
 // The text behind the first ":" and the character after it.
@@ -105,7 +101,7 @@ ScriptRow LayOutScriptRow(const ScriptStore& store, int32_t number) {
         const size_t colon = line.DisplayText.find(':');
         const std::string lead =
             colon == std::string::npos ? std::string() : line.DisplayText.substr(0, colon + 1);
-        row.Runs.push_back({lead + " ", false, TrimmedRight(line.Name), LightRed});
+        row.Runs.push_back({lead + " ", false, std::string(RightTrimmedView(line.Name)), LightRed});
     } else {
         whole();
     }
