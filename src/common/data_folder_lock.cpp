@@ -4,21 +4,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace rv {
 
-DataFolderLock::~DataFolderLock() {
-    if (m_file >= 0)
-        ::close(m_file);
-}
-
 DataFolderLock::Outcome DataFolderLock::Take(const std::filesystem::path& folder) {
-    if (m_file >= 0)
+    if (m_file.IsOpen())
         return Outcome::Held;
     const std::filesystem::path path = folder / DataFolderLockFileName;
     // The lock file is never written; a link planted in its place is not followed.
-    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file < 0)
+    FileDescriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file.IsOpen())
         return Outcome::Unavailable;
     // A record lock belongs to the process: the system drops it when the process ends.
     struct flock whole {};
@@ -26,14 +22,12 @@ DataFolderLock::Outcome DataFolderLock::Take(const std::filesystem::path& folder
     whole.l_whence = SEEK_SET;
     int locked;
     do {
-        locked = ::fcntl(file, F_SETLK, &whole);
+        locked = ::fcntl(file.Get(), F_SETLK, &whole);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
-        const bool busy = errno == EACCES || errno == EAGAIN;
-        ::close(file);
-        return busy ? Outcome::HeldByOther : Outcome::Unavailable;
+        return errno == EACCES || errno == EAGAIN ? Outcome::HeldByOther : Outcome::Unavailable;
     }
-    m_file = file;
+    m_file = std::move(file);
     return Outcome::Held;
 }
 

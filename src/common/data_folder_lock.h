@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "common/file_descriptor.h"
+
 namespace rv {
 
 // The claim of one running copy of the program on its data folder: an exclusive record lock (fcntl)
@@ -16,16 +18,11 @@ public:
         Unavailable,  // the lock file cannot be made (a read-only folder): nobody can write there
     };
 
-    DataFolderLock() = default;
-    DataFolderLock(const DataFolderLock&) = delete;
-    DataFolderLock& operator=(const DataFolderLock&) = delete;
-    ~DataFolderLock();
-
     Outcome Take(const std::filesystem::path& folder);
-    bool IsHeld() const { return m_file >= 0; }
+    bool IsHeld() const { return m_file.IsOpen(); }
 
 private:
-    int m_file = -1;
+    FileDescriptor m_file;
 };
 
 inline constexpr const char* DataFolderLockFileName = "rolvenna.lock";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/file_descriptor.h"
 #include "common/trapped_error.h"
 #include "game/events_log_file.h"
 
@@ -55,19 +56,13 @@ struct IndexMismatch {};
 
 class ReadOnlyFile {
 public:
-    explicit ReadOnlyFile(const std::filesystem::path& path) : m_path(path) {
-        m_file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    explicit ReadOnlyFile(const std::filesystem::path& path)
+        : m_path(path), m_file(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         struct stat info {};
-        if (m_file < 0 || ::fstat(m_file, &info) != 0)
+        if (!m_file.IsOpen() || ::fstat(m_file.Get(), &info) != 0)
             Fail();
         m_size = info.st_size;
     }
-    ~ReadOnlyFile() {
-        if (m_file >= 0)
-            ::close(m_file);
-    }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
     int64_t Size() const { return m_size; }
     // Reads exactly `size` bytes at `offset`; a file that ends sooner changed under the search.
@@ -75,7 +70,7 @@ public:
         size_t done = 0;
         while (done < size) {
             const ssize_t got =
-                ::pread(m_file, data + done, size - done, offset + static_cast<int64_t>(done));
+                ::pread(m_file.Get(), data + done, size - done, offset + static_cast<int64_t>(done));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
@@ -93,7 +88,7 @@ private:
     }
 
     std::filesystem::path m_path;
-    int m_file = -1;
+    FileDescriptor m_file;
     int64_t m_size = 0;
 };
 

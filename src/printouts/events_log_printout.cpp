@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/file_descriptor.h"
 #include "common/money_text.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
@@ -36,18 +37,14 @@ constexpr size_t BlockSize = 1 << 20;
 // longer than EventsLogLongestLineRead only its first part. A last line without a line end counts too.
 template <typename Visit>
 void ForEachLine(const std::filesystem::path& path, Visit visit) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen())
         ThrowReadError(path);
-    struct Closer {
-        int File;
-        ~Closer() { ::close(File); }
-    } closer{file};
     std::vector<char> block(BlockSize);
     std::string line;
     bool pending = false;
     for (;;) {
-        const ssize_t got = ::read(file, block.data(), block.size());
+        const ssize_t got = ::read(file.Get(), block.data(), block.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
