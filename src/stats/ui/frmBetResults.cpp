@@ -50,19 +50,13 @@ void Border(QLabel* label) {
 frmBetResults::frmBetResults(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::BetResults, game.State.Windows.BetResultsWindow,
                        table) {
-    setObjectName("frmBetResults");
-    setWindowTitle("Bet Results");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(ArialFont(8.25));
-    const PrintAndHelpMenus menus = MakePrintAndHelpMenus(this);
+    const PrintAndHelpMenus menus =
+        SetUpSurfaceFrame("frmBetResults", "Bet Results", 8.25, BetResultsHelpId, [this] { Print(); });
     menuBar = menus.MenuBar;
     mnuPrint = menus.Print;
     mnuHelp = menus.Help;
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, SurfaceWidth, menuHeight);
     m_surface = new StatisticsSurface(this, [this](QPainter& painter) { PaintFrames(painter); });
-    m_surface->setGeometry(0, menuHeight, SurfaceWidth, SurfaceHeight);
-    setFixedSize(SurfaceWidth, menuHeight + SurfaceHeight);
+    PlaceSurface(*m_surface, menus, SurfaceWidth, SurfaceHeight);
     BuildControls();
     BuildGrid();
 
@@ -79,8 +73,6 @@ frmBetResults::frmBetResults(Game& game, StatisticsRefresh& refresh, QWidget* ta
             if (on)
                 UpdateAfterRolls();
         });
-    connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(BetResultsHelpId); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { Print(); });
 }
 
 void frmBetResults::BuildControls() {

@@ -26,16 +26,11 @@ constexpr int RunGap = 13;
 
 frmBetTrends::frmBetTrends(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::BetTrends, game.State.Windows.BetTrendsWindow, table) {
-    setObjectName("frmBetTrends");
-    setWindowTitle("Bet Trends");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(ArialFont(8.25));
-    const PrintAndHelpMenus menus = MakePrintAndHelpMenus(this);
+    const PrintAndHelpMenus menus = SetUpSurfaceFrame("frmBetTrends", "Bet Trends", 8.25, BetTrendsHelpId,
+                                                      [this] { PrintBetTrends(TheGame()); });
     menuBar = menus.MenuBar;
     mnuPrint = menus.Print;
     mnuHelp = menus.Help;
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, SurfaceWidth, menuHeight);
 
     const QFontMetrics metrics(font());
     m_textHeight = metrics.height();
@@ -45,12 +40,8 @@ frmBetTrends::frmBetTrends(Game& game, StatisticsRefresh& refresh, QWidget* tabl
     const int surfaceHeight = BetTrendRows * m_textHeight + 3 * Margin;
     m_surface = new StatisticsSurface(this, [this](QPainter& painter) { PaintRuns(painter); });
     m_surface->setFont(font());
-    m_surface->setGeometry(0, menuHeight, SurfaceWidth, surfaceHeight);
-    setFixedSize(SurfaceWidth, menuHeight + surfaceHeight);
+    PlaceSurface(*m_surface, menus, SurfaceWidth, surfaceHeight);
     DrawBackground();
-
-    connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(BetTrendsHelpId); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { PrintBetTrends(TheGame()); });
 }
 
 void frmBetTrends::DrawBackground() {

@@ -80,22 +80,14 @@ constexpr Frame Frames[] = {
 
 frmSummary::frmSummary(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::Summary, game.State.Windows.SummaryWindow, table) {
-    setObjectName("frmSummary");
-    setWindowTitle("Summary");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(ArialFont(9));
-    const PrintAndHelpMenus menus = MakePrintAndHelpMenus(this);
+    const PrintAndHelpMenus menus =
+        SetUpSurfaceFrame("frmSummary", "Summary", 9, SummaryHelpId, [this] { Print(); });
     menuBar = menus.MenuBar;
     mnuPrint = menus.Print;
     mnuHelp = menus.Help;
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, SurfaceWidth, menuHeight);
     m_surface = new StatisticsSurface(this, [this](QPainter& painter) { PaintFrames(painter); });
-    m_surface->setGeometry(0, menuHeight, SurfaceWidth, SurfaceHeight);
-    setFixedSize(SurfaceWidth, menuHeight + SurfaceHeight);
+    PlaceSurface(*m_surface, menus, SurfaceWidth, SurfaceHeight);
     BuildLabels();
-    connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(SummaryHelpId); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { Print(); });
 }
 
 void frmSummary::BuildLabels() {

@@ -1,8 +1,12 @@
 #include "stats/ui/statistics_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenuBar>
 
 #include "common/ui/window_placement.h"
+#include "game/game.h"
+#include "kit/ui/fonts.h"
 
 namespace rv {
 
@@ -14,6 +18,25 @@ StatisticsWindow::StatisticsWindow(Game& game, StatisticsRefresh& refresh, Refre
 
 StatisticsWindow::~StatisticsWindow() {
     m_refresh.Unregister(m_slot, *this);
+}
+
+PrintAndHelpMenus StatisticsWindow::SetUpSurfaceFrame(const char* name, const char* title, double fontPoints,
+                                                      int helpId, std::function<void()> print) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(ArialFont(fontPoints));
+    const PrintAndHelpMenus menus = MakePrintAndHelpMenus(this);
+    connect(menus.Help, &QAction::triggered, this, [this, helpId] { m_game.Ports.Help.ShowTopic(helpId); });
+    connect(menus.Print, &QAction::triggered, this, std::move(print));
+    return menus;
+}
+
+void StatisticsWindow::PlaceSurface(QWidget& surface, const PrintAndHelpMenus& menus, int width, int height) {
+    const int menuHeight = menus.MenuBar->sizeHint().height();
+    menus.MenuBar->setGeometry(0, 0, width, menuHeight);
+    surface.setGeometry(0, menuHeight, width, height);
+    setFixedSize(width, menuHeight + height);
 }
 
 void StatisticsWindow::setVisible(bool visible) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
+#include "stats/ui/statistics_controls.h"
 #include "stats/ui/statistics_refresh.h"
 #include "vocab/window_places.h"
 
@@ -35,6 +37,14 @@ protected:
     void changeEvent(QEvent* event) override;
     // The window became the active one; the default brings its figures up to date.
     virtual void Activated();
+
+    // The frame of a window drawn on one surface under a Print and Help menu bar: its name and title,
+    // a fixed frame with only a close button, its font, and the menus, Help showing `helpId` and
+    // Print calling `print`. The window then places its surface with PlaceSurface.
+    PrintAndHelpMenus SetUpSurfaceFrame(const char* name, const char* title, double fontPoints, int helpId,
+                                        std::function<void()> print);
+    // The surface under the menu bar, `width` by `height`, the window sized to hold the two exactly.
+    void PlaceSurface(QWidget& surface, const PrintAndHelpMenus& menus, int width, int height);
 
 private:
     void RememberPlace();
