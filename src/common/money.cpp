@@ -3,6 +3,7 @@
 #include "common/int128.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace rv {
 namespace {
@@ -111,6 +112,10 @@ std::string PlainText(Money amount) {
         text += "." + digits;
     }
     return text;
+}
+
+void PrintTo(Money amount, std::ostream* out) {
+    *out << PlainText(amount);
 }
 
 }  // namespace rv

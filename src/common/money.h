@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <string>
 
@@ -106,6 +107,9 @@ Money RoundUpToUnit(Money amount, Money unit);
 // The shortest decimal form with a leading minus and no thousands separators: 25, 12.5, -0.25.
 // Used inside Events Log lines and payoff ratios.
 std::string PlainText(Money amount);
+
+// An amount as a failed check shows it ("12.5" rather than its bytes).
+void PrintTo(Money amount, std::ostream* out);
 
 // Exact money literals for code and tests: 12.5_m is twelve and a half, parsed from the literal's
 // own digits so no binary fraction is involved.

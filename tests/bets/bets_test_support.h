@@ -12,10 +12,6 @@
 
 namespace rv {
 
-inline void PrintTo(const Money& amount, std::ostream* out) {
-    *out << PlainText(amount);
-}
-
 namespace testing {
 
 // A game on recording ports with the table rules in their plainest form: no whole-payoff adjustment,
