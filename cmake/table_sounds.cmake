@@ -18,7 +18,7 @@ if(ESPEAK_NG_PROGRAM AND SOX_PROGRAM)
                      VERBATIM)
   add_custom_target(table_sounds DEPENDS ${RV_SOUND_FILES})
   add_dependencies(rv51c table_sounds)
-  # The window tests look for the sounds beside themselves.
+  # The window tests play them from where the build makes them.
   add_dependencies(rvui_tests table_sounds)
 else()
   message(WARNING "espeak-ng or sox is missing: rv51c is built without its table sounds")

@@ -9,12 +9,9 @@ set(RV_TESTS_BUILT_ALONE
     tests/stats/roll_counters_test.cpp
     tests/stats/roll_totals_test.cpp
     tests/stats/statistics_figures_test.cpp
-    tests/autobet/ui/frmFlags_test.cpp
-    tests/autobet/ui/frmSteps_test.cpp
     tests/bets/settle_by_taking_down_test.cpp
     tests/config/save_open_game_test.cpp
     tests/logs/events_log_file_test.cpp
-    tests/platform/qt/qt_printer_test.cpp
     tests/stats/phantom_room_test.cpp)
 list(TRANSFORM RV_TESTS_BUILT_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
 set_source_files_properties(${RV_TESTS_BUILT_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

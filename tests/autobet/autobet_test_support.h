@@ -55,6 +55,17 @@ inline ScriptLine MakeLine(LineKind kind, std::string displayText, std::string n
     return line;
 }
 
+// A script that adds $6 to Place 6 when the flag Streak has just become true.
+inline std::vector<ScriptLine> StreakAddsToPlaceSix() {
+    ScriptLine condition =
+        MakeLine(LineKind::Condition, "    Flag Streak is True", "Streak", 0, ConditionFlag);
+    condition.Amount = -(1_m);
+    ScriptLine action = MakeLine(LineKind::Action, "    Add $6 to Place 6", "", 20, 0, 33);
+    action.Amount = 6_m;
+    return {MakeLine(LineKind::When, "When . . ."), condition, MakeLine(LineKind::Then, "then . . ."),
+            action};
+}
+
 // A script with a line of every kind and every field in use.
 inline std::vector<ScriptLine> ScriptWithEveryKindOfLine() {
     std::vector<ScriptLine> lines;

@@ -1,9 +1,7 @@
 #include "table/ui/table_window_view.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScreen>
-#include <QThread>
 #include <QWidget>
 
 #include "common/ui/window_placement.h"
@@ -25,6 +23,13 @@
 #include "vocab/chip_display_list.h"
 
 namespace rv {
+
+namespace {
+
+// How long each picture of a thrown pair of dice stays on the table.
+constexpr uint32_t DiceFrameMilliseconds = 100;
+
+}  // namespace
 
 TableWindowView::TableWindowView(Game& game, TablePicture& picture, QWidget& window)
     : m_game(game),
@@ -150,18 +155,18 @@ void TableWindowView::AnimateDiceThrow() {
     }
     auto* picture = m_window.findChild<TableLayoutWidget*>("picLayout");
     const auto frames = PlanDiceThrow(state, KeyInCorner ? KeyInCorner() : std::nullopt);
+    Clock& clock = m_game.Ports.Clock;
     for (const DiceFrame& frame : frames) {
-        QElapsedTimer shown;
-        shown.start();
+        const uint32_t shown = clock.Milliseconds();
         m_picture.DrawDiceFrame(state, frame.Die1X, frame.Die1Y, frame.Face1, frame.Die2X, frame.Die2Y,
                                 frame.Face2);
         m_picture.DiceAtRest = false;
         // Each picture is shown at once and held, without taking the player's input meanwhile.
         if (picture != nullptr && picture->isVisible())
             picture->ShowPictureNow();
-        const qint64 left = ThrowFrameMilliseconds - shown.elapsed();
-        if (left > 0)
-            QThread::msleep(static_cast<unsigned long>(left));
+        const uint32_t showing = clock.Milliseconds() - shown;
+        if (showing < DiceFrameMilliseconds)
+            clock.Sleep(DiceFrameMilliseconds - showing);
     }
     if (state.Settings.DiceAction < 2)
         DrawDiceAtRest();

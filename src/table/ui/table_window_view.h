@@ -73,8 +73,6 @@ public:
     // Shows one of the table's modeless windows, and finds one while it is open.
     std::function<void(SavedWindow)> ShowWindow;
     std::function<QWidget*(SavedWindow)> FindWindow;
-    // How long each picture of a throw stays; tests shorten it.
-    int ThrowFrameMilliseconds = 100;
 
 private:
     void Show();

@@ -6,12 +6,11 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
 
+#include "autobet/autobet_test_support.h"
 #include "autobet/flag_values.h"
 #include "logs/ui/frmBankroll.h"
 #include "platform/qt/program.h"
@@ -19,56 +18,37 @@
 #include "stats/ui/statistics_windows.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_text.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
-#include "table/ui/table_window_view.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/script_store.h"
 
 namespace rv {
 namespace {
 
-ScriptLine Line(LineKind kind, std::string text, int32_t verb = 0, int32_t subject = 0, std::string name = {},
-                Money amount = {}, int32_t target = 0) {
-    ScriptLine line;
-    line.Kind = kind;
-    line.DisplayText = std::move(text);
-    line.Verb = verb;
-    line.Subject = subject;
-    line.Name = std::move(name);
-    line.Amount = amount;
-    line.Target = target;
-    return line;
-}
-
 // The program as main builds it, with a script that adds $6 to Place 6 and sets the flag Hit when
 // the flag Streak has just become true. Printouts become PDFs.
 struct FlagValuesWindow : ::testing::Test {
-    testing::TempFolder Folder{"flag-values"};
-    testing::RecordingPorts Recorder;
-    QtPrinter Printer{Folder.Path(), true};
-    rv::Ports Recorded = Recorder.Ports();
-    Program App{GamePaths{},
-                {.Dialogs = &Recorded.Dialogs,
-                 .Sounds = &Recorded.Sounds,
-                 .Printer = &Printer,
-                 .Help = &Recorded.Help}};
+    testing::PdfPrintingProgram Assembled{"flag-values"};
+    testing::RecordingPorts& Recorder = Assembled.Program.Recorder;
+    QtPrinter& Printer = Assembled.Printer;
+    Program& App = Assembled.Program.App;
     GameState& State = App.Game.State;
 
     void SetUp() override {
-        dynamic_cast<TableWindowView&>(App.Table.View()).ThrowFrameMilliseconds = 0;
         State.Settings.NoticeFlags = 0;
         App.Table.show();
     }
     void LoadScript() {
         ScriptStore& store = State.Script.Store;
-        for (const ScriptLine& line :
-             {Line(LineKind::When, "When . . ."),
-              Line(LineKind::Condition, "    Flag Streak is True", 0, ConditionFlag, "Streak", -(1_m)),
-              Line(LineKind::Then, "then . . ."),
-              Line(LineKind::Action, "    Add $6 to Place 6", 20, 0, {}, 6_m, 33),
-              Line(LineKind::Action, "    Set flag Hit to True", ActionSetFlag, 0, "Hit", -(1_m))})
+        std::vector<ScriptLine> lines = testing::StreakAddsToPlaceSix();
+        lines.push_back(
+            testing::MakeLine(LineKind::Action, "    Set flag Hit to True", "Hit", ActionSetFlag));
+        lines.back().Amount = -(1_m);
+        for (const ScriptLine& line : lines)
             AddLine(store, line, store.ScriptLineCount() + 1);
         State.Script.AutoBetActive = true;
     }
@@ -82,12 +62,7 @@ struct FlagValuesWindow : ::testing::Test {
         return *window;
     }
     // A roll of 2 and 3, which never decides a Place 6 bet.
-    void RollFive() {
-        State.Dice.Die1 = 2;
-        State.Dice.Die2 = 3;
-        State.Roll.ManualRollPending = true;
-        QTest::mouseClick(App.Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
-    }
+    void RollFive() { testing::RollAtTheTable(Assembled.Program, 2, 3); }
     static QStringList Rows(const frmFlags& window) {
         QStringList rows;
         for (int row = 0; row < window.lstShowflags->count(); ++row)
@@ -103,14 +78,7 @@ struct FlagValuesWindow : ::testing::Test {
         Recorder.Answer(1);  // ready to print
         window.mnuPrint->trigger();
         const std::string pdf = Printer.DocumentDestination();
-        EXPECT_TRUE(std::filesystem::exists(pdf));
-        if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "flag_values.pdf",
-                                       std::filesystem::copy_options::overwrite_existing);
-        QProcess process;
-        process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-        EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
-        return process.readAllStandardOutput().toStdString();
+        return testing::PdfText(pdf, "flag_values.pdf");
     }
 };
 

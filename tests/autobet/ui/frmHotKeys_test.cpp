@@ -9,7 +9,6 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include "game/hot_key_table.h"
 #include "platform/qt/qt_printer.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_text.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
@@ -215,13 +215,7 @@ TEST(HotKeysPrintoutPdf, PrintsTheBindingsIntoAPdf) {
     PrintHotKeys(game);
     const std::string pdf = printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "hot_keys_printout.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
-    QProcess process;
-    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(process.waitForFinished(testing::HangMilliseconds));
-    const std::string text = process.readAllStandardOutput().toStdString();
+    const std::string text = testing::PdfText(pdf, "hot_keys_printout.pdf");
     for (const char* expected : {"Rolvenna Hot-Keys", "Ctrl 5", "/Bets/Press Six.bet", "Press the six"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }

@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -19,6 +18,7 @@
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_text.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
@@ -210,13 +210,7 @@ TEST(ChipStacksPrintoutPdf, PrintsEveryStackIntoAPdf) {
     PrintChipStacks(game);
     const std::string pdf = printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "chip_stacks_printout.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
-    QProcess process;
-    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(process.waitForFinished(testing::HangMilliseconds));
-    const std::string text = process.readAllStandardOutput().toStdString();
+    const std::string text = testing::PdfText(pdf, "chip_stacks_printout.pdf");
     for (const char* expected :
          {"Chip-Stack values and names for untitled game at 0 rolls.", "1234.5", "Winnings kept", "99"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;

@@ -14,32 +14,20 @@
 #include <deque>
 #include <functional>
 
+#include "autobet/autobet_test_support.h"
 #include "autobet/ui/frmFlags.h"
 #include "logs/ui/frmBankroll.h"
 #include "platform/qt/program.h"
 #include "stats/ui/frmBetResults.h"
 #include "stats/ui/statistics_windows.h"
 #include "support/recording_ports.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
-#include "table/ui/table_window_view.h"
 #include "vocab/script_store.h"
 
 namespace rv {
 namespace {
-
-ScriptLine Line(LineKind kind, std::string text, int32_t verb = 0, int32_t subject = 0, std::string name = {},
-                Money amount = {}, int32_t target = 0) {
-    ScriptLine line;
-    line.Kind = kind;
-    line.DisplayText = std::move(text);
-    line.Verb = verb;
-    line.Subject = subject;
-    line.Name = std::move(name);
-    line.Amount = amount;
-    line.Target = target;
-    return line;
-}
 
 // What the Steps window showed at one step, and where.
 struct Seen {
@@ -90,21 +78,15 @@ private:
 // sounds, the printer and the help go to the recorder. The script adds $6 to Place 6 while the
 // flag Streak has just become true.
 struct StepsWindow : ::testing::Test {
-    testing::RecordingPorts Recorder;
-    rv::Ports Recorded = Recorder.Ports();
-    Program App{GamePaths{},
-                {.Sounds = &Recorded.Sounds, .Printer = &Recorded.Printer, .Help = &Recorded.Help}};
+    testing::RecordedProgram Assembled{GamePaths{}, {.Dialogs = true}};
+    testing::RecordingPorts& Recorder = Assembled.Recorder;
+    Program& App = Assembled.App;
     GameState& State = App.Game.State;
 
     void SetUp() override {
-        dynamic_cast<TableWindowView&>(App.Table.View()).ThrowFrameMilliseconds = 0;
         State.Settings.NoticeFlags = 0;
         ScriptStore& store = State.Script.Store;
-        for (const ScriptLine& line :
-             {Line(LineKind::When, "When . . ."),
-              Line(LineKind::Condition, "    Flag Streak is True", 0, ConditionFlag, "Streak", -(1_m)),
-              Line(LineKind::Then, "then . . ."),
-              Line(LineKind::Action, "    Add $6 to Place 6", 20, 0, {}, 6_m, 33)})
+        for (const ScriptLine& line : testing::StreakAddsToPlaceSix())
             AddLine(store, line, store.ScriptLineCount() + 1);
         State.Script.AutoBetActive = true;
         State.Script.ShowStepsOn = true;
@@ -117,10 +99,7 @@ struct StepsWindow : ::testing::Test {
         AutoBetFlag& streak = State.Script.Store.FlagTable.at(0);
         streak.Value = true;
         streak.PreviousValue = false;
-        State.Dice.Die1 = 2;
-        State.Dice.Die2 = 3;
-        State.Roll.ManualRollPending = true;
-        QTest::mouseClick(App.Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
+        testing::RollAtTheTable(Assembled, 2, 3);
     }
     frmSteps* Loaded() const { return App.Table.findChild<frmSteps*>(); }
     Money Place6() const { return State.Bets.BetAmount[33]; }

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <cstdlib>
-
 #include "autobet/autobet_test_support.h"
 #include "platform/qt/qt_printer.h"
 #include "printouts/script_printout.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_text.h"
 #include "support/ui/wait_until.h"
 
 namespace rv {
@@ -32,13 +30,7 @@ TEST(ScriptPrintoutPdf, PrintsTheScriptIntoAPdf) {
 
     const std::string pdf = printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "script_printout.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
-    QProcess process;
-    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(process.waitForFinished(testing::HangMilliseconds));
-    const std::string text = process.readAllStandardOutput().toStdString();
+    const std::string text = testing::PdfText(pdf, "script_printout.pdf");
     for (const char* expected :
          {"Rolvenna Auto-Bets", "untitled", "When . . .", "Point is established on 6", "Bet $12 on Place 6"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;

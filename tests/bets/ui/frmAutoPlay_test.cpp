@@ -17,10 +17,10 @@
 #include "kit/ui/frmMsg.h"
 #include "platform/qt/program.h"
 #include "support/recording_ports.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
-#include "table/ui/table_window_view.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {
@@ -324,22 +324,14 @@ TEST_F(AutoPlayWindow, ShowingTheWindowMarksTheGameModified) {
 // The window opened from the table with F3, in the program as main builds it, whose message boxes
 // are the real windows; sounds, events and time are the recorder's.
 struct AutoPlayAtTheTable : ::testing::Test {
-    testing::RecordingPorts Recorder;
-    rv::Ports Base = Recorder.Ports();
-    Program App{GamePaths{},
-                {.Sounds = &Base.Sounds,
-                 .Events = &Base.Events,
-                 .Clock = &Base.Clock,
-                 .Printer = &Base.Printer,
-                 .Help = &Base.Help}};
+    testing::RecordedProgram Assembled{GamePaths{}, {.Dialogs = true}, testing::RecordedTime::Recorded};
+    testing::RecordingPorts& Recorder = Assembled.Recorder;
+    Program& App = Assembled.App;
     rv::Game& Game = App.Game;
     AutoPlayState& AutoPlay = Game.State.AutoPlay;
     frmCrapTable& Table = App.Table;
 
-    void SetUp() override {
-        dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
-        Table.show();
-    }
+    void SetUp() override { Table.show(); }
     // The table's "Auto-&Play ..." (F3).
     frmAutoPlay* OpenFromTheTable() {
         Table.findChild<QAction*>("mnuAutoPlay")->trigger();
@@ -377,7 +369,7 @@ TEST_F(AutoPlayAtTheTable, TheRollsLeftCountDownDuringARunAndStartOverAtItsEnd) 
 }
 
 TEST_F(AutoPlayAtTheTable, EachTableOpensItsOwnWindowOnItsOwnGame) {
-    Program second{GamePaths{}, {.Sounds = &Base.Sounds, .Events = &Base.Events, .Clock = &Base.Clock}};
+    testing::RecordedProgram second{GamePaths{}, {.Dialogs = true}, testing::RecordedTime::Recorded};
     second.Table.show();
     frmAutoPlay* first = OpenFromTheTable();
     ASSERT_NE(first, nullptr);

@@ -12,7 +12,7 @@
 #include "support/file_size_limit.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
-#include "table/ui/table_window_view.h"
+#include "support/ui/recorded_program.h"
 
 namespace rv {
 namespace {
@@ -21,18 +21,13 @@ namespace {
 // A recorder answers the boxes as the player would.
 struct ProgramWithoutPrinter {
     explicit ProgramWithoutPrinter(const std::filesystem::path& pdfFolder) : Printer(pdfFolder, true) {
-        dynamic_cast<TableWindowView&>(App.Table.View()).ThrowFrameMilliseconds = 0;
         App.Table.show();
         testing::PlayShortHand(App.Game);
     }
-    testing::RecordingPorts Recorder;
     QtPrinter Printer;
-    rv::Ports Recorded = Recorder.Ports();
-    Program App{GamePaths{},
-                {.Dialogs = &Recorded.Dialogs,
-                 .Sounds = &Recorded.Sounds,
-                 .Printer = &Printer,
-                 .Help = &Recorded.Help}};
+    testing::RecordedProgram Assembled{GamePaths{}, {}, testing::RecordedTime::NoWaits, &Printer};
+    testing::RecordingPorts& Recorder = Assembled.Recorder;
+    Program& App = Assembled.App;
 
     // Opens the statistics window from the table's menu and prints it, answering Yes to "Confirm
     // ready to print?"; returns the boxes shown after that question, and whether the pointer showed

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QProcess>
-#include <cstdlib>
 #include <filesystem>
 
 #include "config/configure_checks.h"
@@ -14,6 +12,8 @@
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_text.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 
 namespace rv {
@@ -22,27 +22,14 @@ namespace {
 // The Configure window's printouts through the program's own printer port: with no printer each
 // becomes a PDF, read back as text.
 struct PayoffPrintoutsPdf : ::testing::Test {
-    testing::TempFolder Folder{"payoff-printouts"};
-    testing::RecordingPorts Recorder;
-    QtPrinter Printer{Folder.Path(), true};
-    rv::Ports Recorded = Recorder.Ports();
-    Program App{GamePaths{.ProgramFolder = Folder.Path(), .DataFolder = Folder.Path()},
-                {.Dialogs = &Recorded.Dialogs,
-                 .Sounds = &Recorded.Sounds,
-                 .Printer = &Printer,
-                 .Help = &Recorded.Help}};
+    testing::PdfPrintingProgram Assembled{"payoff-printouts", {}, testing::ProgramFiles::InTheTestFolder};
+    testing::RecordingPorts& Recorder = Assembled.Program.Recorder;
+    QtPrinter& Printer = Assembled.Printer;
+    Program& App = Assembled.Program.App;
     GameState& State = App.Game.State;
 
     std::string PrintedText(const std::string& keepAs) {
-        const std::string pdf = Printer.DocumentDestination();
-        EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
-        if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / keepAs,
-                                       std::filesystem::copy_options::overwrite_existing);
-        QProcess process;
-        process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-        EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
-        return process.readAllStandardOutput().toStdString();
+        return testing::PdfText(Printer.DocumentDestination(), keepAs);
     }
 };
 

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -26,11 +25,11 @@
 #include "support/file_size_limit.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_text.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
-#include "table/ui/table_window_view.h"
 
 namespace rv {
 namespace {
@@ -43,10 +42,7 @@ struct DiceRollFilesTest : ::testing::Test {
     GameState& State = Program.State;
     std::string Path = (Folder.Path() / "rolls.rol").string();
 
-    void SetUp() override {
-        dynamic_cast<TableWindowView&>(Program.Table.View()).ThrowFrameMilliseconds = 0;
-        Program.Table.show();
-    }
+    void SetUp() override { Program.Table.show(); }
     frmDiceRollFiles& Open() {
         QAction* entry = Program.Table.findChild<QAction*>("mnuDiceRollFiles");
         EXPECT_TRUE(entry->isEnabled());
@@ -420,15 +416,11 @@ namespace {
 
 // The printout through the program's own printer port: with no printer it becomes a PDF, read back.
 struct DiceRollPrintoutTest : ::testing::Test {
-    testing::TempFolder Folder{"dice-roll-printout"};
-    testing::RecordingPorts Recorder;
-    QtPrinter Printer{Folder.Path(), true};
-    rv::Ports Recorded = Recorder.Ports();
-    Program App{GamePaths{.ProgramFolder = Folder.Path(), .DataFolder = Folder.Path()},
-                {.Dialogs = &Recorded.Dialogs,
-                 .Sounds = &Recorded.Sounds,
-                 .Printer = &Printer,
-                 .Help = &Recorded.Help}};
+    testing::PdfPrintingProgram Assembled{"dice-roll-printout", {}, testing::ProgramFiles::InTheTestFolder};
+    testing::RecordingPorts& Recorder = Assembled.Program.Recorder;
+    QtPrinter& Printer = Assembled.Printer;
+    const testing::TempFolder& Folder = Assembled.Folder;
+    Program& App = Assembled.Program.App;
     GameState& State = App.Game.State;
 };
 
@@ -458,13 +450,7 @@ TEST_F(DiceRollPrintoutTest, SelectedRollsPrintInColumnsRenumbered) {
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(Recorder.MessageBoxes[2].Text,
               "There is no printer, so the printout was saved as a PDF file:\r\r" + pdf);
-    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "dice-rolls.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
-    QProcess process;
-    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(process.waitForFinished(testing::HangMilliseconds));
-    const std::string text = process.readAllStandardOutput().toStdString();
+    const std::string text = testing::PdfText(pdf, "dice-rolls.pdf");
     EXPECT_NE(text.find("Rolvenna Dice Roll File:"), std::string::npos) << text;
     EXPECT_NE(text.find(path), std::string::npos) << text;
     EXPECT_NE(text.find("1 (5-1) 6"), std::string::npos) << text;

@@ -11,7 +11,6 @@
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
-#include "table/ui/table_window_view.h"
 
 namespace rv {
 namespace {
@@ -21,10 +20,7 @@ struct RollPadTest : ::testing::Test {
     testing::RecordedProgram Program;
     GameState& State = Program.State;
 
-    void SetUp() override {
-        dynamic_cast<TableWindowView&>(Program.Table.View()).ThrowFrameMilliseconds = 0;
-        Program.Table.show();
-    }
+    void SetUp() override { Program.Table.show(); }
     QAction* Entry() { return Program.Table.findChild<QAction*>("mnuRollYourOwnNumbers"); }
     frmRYON* Pad() { return qobject_cast<frmRYON*>(Program.Table.Windows().Find(SavedWindow::RollPad)); }
     frmRYON& Open(int32_t options) {

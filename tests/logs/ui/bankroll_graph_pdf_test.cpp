@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <cstdlib>
-
 #include "game/game.h"
 #include "platform/qt/qt_printer.h"
 #include "printouts/bankroll_graph_print.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_text.h"
 #include "support/ui/wait_until.h"
 #include "vocab/bet_numbers.h"
 
@@ -44,13 +42,7 @@ TEST(BankrollGraphPdf, TwoGraphsShareAPage) {
 
     const std::string pdf = printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / "bankroll_graph.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
-    QProcess process;
-    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(process.waitForFinished(testing::HangMilliseconds));
-    const std::string text = process.readAllStandardOutput().toStdString();
+    const std::string text = testing::PdfText(pdf, "bankroll_graph.pdf");
     for (const char* expected :
          {"Rolvenna", "Game file:", "untitled", "High:", "Current:", "Low:", "400 rolls @ 120", "ROLLS",
           "1,150", "850", "Reference line differences:", "Rolls:", "175"})

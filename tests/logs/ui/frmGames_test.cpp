@@ -362,10 +362,7 @@ TEST_F(GamesLogWindowTest, ALogOfMoreThanAThousandGamesLoadsUnderTheHourglass) {
 // A long run that fails takes the hourglass down before the program's own message box tells why.
 TEST(GamesLogWindowMessage, AFailedLongRunIsToldWithTheNormalPointer) {
     testing::TempFolder folder{"games-log-failed-long"};
-    testing::RecordingPorts recorder;
-    const Ports recorded = recorder.Ports();
-    Program program(GamePaths{.DataFolder = folder.Path()},
-                    {.Sounds = &recorded.Sounds, .Printer = &recorded.Printer, .Help = &recorded.Help});
+    testing::RecordedProgram program(GamePaths{.DataFolder = folder.Path()}, {.Dialogs = true});
     std::vector<GameResult> games = ManyGames(1001);
     games[500][0] = Money::Max();
     testing::WriteGamesLog(folder / "Huge.glg", games);

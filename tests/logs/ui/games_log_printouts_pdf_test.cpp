@@ -1,35 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <algorithm>
-#include <cstdlib>
-
 #include "logs/games_log_test_support.h"
 #include "logs/games_log_text.h"
 #include "platform/qt/qt_printer.h"
 #include "printouts/games_log_printouts.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
-#include "support/ui/wait_until.h"
+#include "support/ui/pdf_text.h"
 
 namespace rv {
 namespace {
-
-std::string PdfText(const std::string& pdf) {
-    QProcess process;
-    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
-    std::string text = process.readAllStandardOutput().toStdString();
-    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
-               text.end());
-    return text;
-}
-
-void Keep(const std::string& pdf, const std::string& name) {
-    if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / name,
-                                   std::filesystem::copy_options::overwrite_existing);
-}
 
 // Both Games Log printouts on the real printer port become PDFs whose text reads back as printed.
 TEST(GamesLogPrintoutsPdf, HistogramAndRawDataReadBack) {
@@ -78,8 +58,7 @@ TEST(GamesLogPrintoutsPdf, HistogramAndRawDataReadBack) {
     PrintGamesHistogram(game, shown);
     const std::string histogram = printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(histogram));
-    Keep(histogram, "games_log_histogram.pdf");
-    const std::string page = PdfText(histogram);
+    const std::string page = testing::CollapsedBlanks(testing::PdfText(histogram, "games_log_histogram.pdf"));
     for (const char* expected : {"Rolvenna Games Log", "14-Dec-25, 13:04:05", "Filename: ", "strategy.glg",
                                  "Mean", "Outcome", "# Games", "Include", "Broke-even", "Standard Deviations",
                                  "$ Bets Won/Lost (Net)", "400 games", "Kurtosis", "Advantage"})
@@ -89,8 +68,7 @@ TEST(GamesLogPrintoutsPdf, HistogramAndRawDataReadBack) {
     PrintGamesRawData(game, shown);
     const std::string raw = printer.DocumentDestination();
     ASSERT_NE(raw, histogram);
-    Keep(raw, "games_log_raw_data.pdf");
-    const std::string rows = PdfText(raw);
+    const std::string rows = testing::CollapsedBlanks(testing::PdfText(raw, "games_log_raw_data.pdf"));
     for (const char* expected : {"Rolvenna Games Log", "Game #", "$ Bets Won/Lost (Net)", "400"})
         EXPECT_NE(rows.find(expected), std::string::npos) << expected;
 }

@@ -15,6 +15,7 @@
 #include "platform/qt/program.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 
@@ -41,10 +42,9 @@ struct KeyboardFixture : ::testing::Test {
     void ShowConfigure() { App.Table.findChild<QAction*>("mnuConfigure")->trigger(); }
 
     testing::TempFolder folder{"keyboard-return"};
-    testing::RecordingPorts Recorder;
-    const rv::Ports recorded = Recorder.Ports();
-    Program App{GamePaths{},
-                {.Sounds = &recorded.Sounds, .Printer = &recorded.Printer, .Help = &recorded.Help}};
+    testing::RecordedProgram Assembled{GamePaths{}, {.Dialogs = true}};
+    testing::RecordingPorts& Recorder = Assembled.Recorder;
+    Program& App = Assembled.App;
 };
 
 TEST_F(KeyboardFixture, TheTableTakesTheKeyboardBackWhenADialogItOpenedCloses) {

@@ -8,10 +8,9 @@
 #include "platform/qt/program.h"
 #include "stats/ui/frmBetTrends.h"
 #include "stats/ui/frmSummary.h"
-#include "support/recording_ports.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
-#include "table/ui/table_window_view.h"
 
 namespace rv {
 namespace {
@@ -19,13 +18,10 @@ namespace {
 // The program as main builds it with its own help viewer reading the built help folder; a recorder
 // answers only the message boxes and stands in for the sounds and the printer.
 struct HelpViewerTest : ::testing::Test {
-    testing::RecordingPorts Recorder;
-    rv::Ports Recorded = Recorder.Ports();
-    Program App{GamePaths{.HelpFilePath = RV_HELP_DIR},
-                {.Dialogs = &Recorded.Dialogs, .Sounds = &Recorded.Sounds, .Printer = &Recorded.Printer}};
+    testing::RecordedProgram Assembled{GamePaths{.HelpFilePath = RV_HELP_DIR}, {.Help = true}};
+    Program& App = Assembled.App;
 
     void SetUp() override {
-        dynamic_cast<TableWindowView&>(App.Table.View()).ThrowFrameMilliseconds = 0;
         App.Table.show();
         QApplication::processEvents();
     }

@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <filesystem>
 
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_text.h"
 #include "support/ui/wait_until.h"
 
 namespace rv {
 namespace {
-
-std::string PdfText(const std::string& path) {
-    QProcess process;
-    process.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
-    process.waitForFinished(testing::HangMilliseconds);
-    return process.readAllStandardOutput().toStdString();
-}
 
 TEST(QtPrinter, MakesAPdfWithoutAPrinterAndTheTextReadsBack) {
     const testing::TempFolder temp("printer");
@@ -39,7 +32,7 @@ TEST(QtPrinter, MakesAPdfWithoutAPrinterAndTheTextReadsBack) {
     const std::string destination = printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(destination));
     EXPECT_EQ(std::filesystem::path(destination).parent_path(), folder);
-    const std::string text = PdfText(destination);
+    const std::string text = testing::PdfText(destination);
     EXPECT_NE(text.find("Rolvenna"), std::string::npos);
     EXPECT_NE(text.find("Page one line"), std::string::npos);
     EXPECT_NE(text.find("\f"), std::string::npos);  // two pages

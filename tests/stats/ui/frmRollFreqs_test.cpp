@@ -15,13 +15,11 @@
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
-#include "table/ui/table_window_view.h"
 
 namespace rv {
 namespace {
 
 struct RollFreqsWindow : ::testing::Test {
-    RollFreqsWindow() { dynamic_cast<TableWindowView&>(Program.Table.View()).ThrowFrameMilliseconds = 0; }
     testing::RecordedProgram Program;
     GameState& State = Program.State;
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <cstdlib>
 #include <filesystem>
 
 #include "commands/roll_dice.h"
@@ -12,6 +10,7 @@
 #include "printouts/roll_totals_printout.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_text.h"
 #include "support/ui/wait_until.h"
 
 namespace rv {
@@ -30,14 +29,7 @@ struct RollPrintoutsPdf : ::testing::Test {
     }
     std::string PrintedText(const std::string& keptAs) {
         const std::string pdf = printer.DocumentDestination();
-        EXPECT_TRUE(std::filesystem::exists(pdf));
-        if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / keptAs,
-                                       std::filesystem::copy_options::overwrite_existing);
-        QProcess process;
-        process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-        EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
-        return process.readAllStandardOutput().toStdString();
+        return testing::PdfText(pdf, keptAs);
     }
 
     testing::TempFolder folder{"roll-printouts-pdf"};

@@ -5,12 +5,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
 
 #include "commands/roll_dice.h"
@@ -22,29 +20,24 @@
 #include "stats/ui/frmSummary.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_text.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
-#include "table/ui/table_window_view.h"
 
 namespace rv {
 namespace {
 
 // The program as main builds it, after a short hand played at its table. Printouts become PDFs.
 struct StatisticsWindowsTest : ::testing::Test {
-    testing::TempFolder Folder{"statistics-windows"};
-    testing::RecordingPorts Recorder;
-    QtPrinter Printer{Folder.Path(), true};
-    rv::Ports Recorded = Recorder.Ports();
-    Program App{GamePaths{},
-                {.Dialogs = &Recorded.Dialogs,
-                 .Sounds = &Recorded.Sounds,
-                 .Printer = &Printer,
-                 .Help = &Recorded.Help}};
+    testing::PdfPrintingProgram Assembled{"statistics-windows"};
+    testing::RecordingPorts& Recorder = Assembled.Program.Recorder;
+    QtPrinter& Printer = Assembled.Printer;
+    Program& App = Assembled.Program.App;
     GameState& State = App.Game.State;
 
     void SetUp() override {
-        dynamic_cast<TableWindowView&>(App.Table.View()).ThrowFrameMilliseconds = 0;
         App.Table.show();
         testing::PlayShortHand(App.Game);
     }
@@ -71,14 +64,7 @@ struct StatisticsWindowsTest : ::testing::Test {
         Recorder.Answer(1);
         window.findChild<QAction*>("mnuPrint")->trigger();
         const std::string pdf = Printer.DocumentDestination();
-        EXPECT_TRUE(std::filesystem::exists(pdf));
-        if (const char* keep = std::getenv("RV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / (name + ".pdf"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        QProcess process;
-        process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-        EXPECT_TRUE(process.waitForFinished(testing::HangMilliseconds));
-        return process.readAllStandardOutput().toStdString();
+        return testing::PdfText(pdf, (name + ".pdf"));
     }
     void Roll(int die1, int die2) {
         State.Dice.Die1 = die1;

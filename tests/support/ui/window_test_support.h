@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -10,22 +13,29 @@
 #include <functional>
 #include <string>
 
+#include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 
 namespace rv::testing {
 
 // Runs `action` on the next modal window as soon as it is up; the test then calls the code that
-// opens the window and blocks in it.
+// opens the window and blocks in it. Should no such window come within the hang timeout, the test
+// fails and the watch ends.
 template <typename Window>
 void WhenModalOpens(std::function<void(Window&)> action) {
     auto* poll = new QTimer();
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
+    const QDeadlineTimer deadline(HangMilliseconds);
+    QObject::connect(poll, &QTimer::timeout, [poll, action, deadline] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (window == nullptr && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (window == nullptr)
+            ADD_FAILURE() << "the awaited modal window never opened";
+        else
             action(*window);
-        }
     });
     poll->start();
 }
@@ -54,6 +64,14 @@ inline void DropTextAtTheEnd(QWidget& control, const QString& text) {
     QApplication::sendEvent(&control, &move);
     QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&control, &drop);
+}
+
+// Rolls `die1` and `die2` with the player's right click on the table, as the pad's numbers do.
+inline void RollAtTheTable(RecordedProgram& program, int die1, int die2) {
+    program.State.Dice.Die1 = die1;
+    program.State.Dice.Die2 = die2;
+    program.State.Roll.ManualRollPending = true;
+    QTest::mouseClick(program.Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
 }
 
 // Saves a picture of the window when RV_SCREENSHOT_DIR names a folder, so each window can be looked at.

@@ -12,7 +12,6 @@
 #include "support/ui/wait_until.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/key_in_box.h"
-#include "table/ui/table_window_view.h"
 
 namespace rv {
 namespace {
@@ -32,7 +31,6 @@ struct KeyInFixture : ::testing::Test {
     KeyInBox& Box = *Table.txtEnterBet;
 
     void SetUp() override {
-        dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
         Table.show();
         Table.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Table, testing::HangMilliseconds));

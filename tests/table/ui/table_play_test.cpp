@@ -17,7 +17,6 @@
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/key_in_box.h"
-#include "table/ui/table_window_view.h"
 
 namespace rv {
 namespace {
@@ -31,7 +30,6 @@ struct PlayFixture : ::testing::Test {
     frmCrapTable& Table = Program.Table;
 
     void SetUp() override {
-        dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
         Table.show();
         QApplication::processEvents();
     }
@@ -279,22 +277,13 @@ TEST_F(PlayFixture, ADollarLayThatWinsComesOutEven) {
 // The program as main builds it, with the recorder also standing in for time and the pauses between
 // the rolls of an unattended run, where the player may act.
 struct UnattendedPlay : ::testing::Test {
-    testing::RecordingPorts Recorder;
-    rv::Ports Base = Recorder.Ports();
-    Program App{GamePaths{},
-                {.Dialogs = &Base.Dialogs,
-                 .Sounds = &Base.Sounds,
-                 .Events = &Base.Events,
-                 .Clock = &Base.Clock,
-                 .Printer = &Base.Printer,
-                 .Help = &Base.Help}};
+    testing::RecordedProgram Assembled{GamePaths{}, {}, testing::RecordedTime::Recorded};
+    testing::RecordingPorts& Recorder = Assembled.Recorder;
+    Program& App = Assembled.App;
     GameState& State = App.Game.State;
     frmCrapTable& Table = App.Table;
 
-    void SetUp() override {
-        dynamic_cast<TableWindowView&>(Table.View()).ThrowFrameMilliseconds = 0;
-        Table.show();
-    }
+    void SetUp() override { Table.show(); }
     void RightClick() {
         QTest::mouseClick(Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
     }
@@ -352,8 +341,8 @@ TEST_F(UnattendedPlay, TheRollsLeftRunDownOnEveryRollAndEndALaterHyperDriveRun) 
 }
 
 TEST_F(PlayFixture, TheSoundSetIsBesideTheProgram) {
-    // The build makes the sounds in the program folder, where the test programs live too.
-    Game.Paths.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    // The build makes the sounds in the program folder, beside rv51c.
+    Game.Paths.ProgramFolder = RV_SOUNDS_DIR;
     ListSoundSets(Game.Session.Sounds, Game.State.Settings, Game.Paths);
     ASSERT_EQ(Game.Session.Sounds.StickPersonName, (std::vector<std::string>{"1", "Stickman"}));
     for (int32_t call = 1; call <= StickCallCount; ++call)
