@@ -80,7 +80,7 @@ public:
           m_established(EstablishedOf(game.State.Bets, bet)) {}
 
     PlaceBetResult PlaceChipStack();
-    [[gnu::always_inline]] PlaceBetResult PlaceOnBet();
+    PlaceBetResult PlaceOnBet();
 
     bool Refused() const { return m_refused; }
     bool OutcomeRepeatable() const { return m_repeatable; }
@@ -145,7 +145,7 @@ PlaceBetResult BetPlacement::PlaceChipStack() {
     return m_result;
 }
 
-PlaceBetResult BetPlacement::PlaceOnBet() {
+[[gnu::always_inline]] inline PlaceBetResult BetPlacement::PlaceOnBet() {
     const Money unit = BettingUnit(m_bets);
     assert(unit > Money());
 

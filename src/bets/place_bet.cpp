@@ -76,56 +76,6 @@ PlacementOutcome OutcomeOf(const GameState& state, int32_t bet, const PlaceBetRe
     return outcome;
 }
 
-// What the steps do of step 5 (the choice of the odds multiple), step 7 and steps 8 to 10, on a
-// remembered outcome: the same bankroll test on the same figures and in the same order, then the same
-// change; a refused bet is left as it is. False, with nothing changed but the multiple (which the steps
-// choose the same way), when the bankroll does not cover the table, which the steps cut the change to.
-[[gnu::always_inline]] inline bool PlaceAsKept(GameState& state, int32_t bet, const PlacementOutcome& outcome,
-                                               PlaceBetResult& result) {
-    switch (outcome.Redo) {
-        case PlacementRedo::Nothing:
-            result = {};
-            return true;
-        case PlacementRedo::ChooseMultipleAndChange:
-            ChooseOddsMultiple(state, bet);
-            [[fallthrough]];
-        case PlacementRedo::Change:
-            // The bet holds no vig: the bankroll test of the steps with none.
-            if (!state.Settings.NegativeBankrollOn &&
-                state.Bets.TotalBet + outcome.Change > state.Bets.BetAmount[bet::Bankroll])
-                return false;
-            ApplyChange(state, bet, outcome.Change);
-            break;
-        case PlacementRedo::ChangeWithVig:
-            if (!state.Settings.NegativeBankrollOn) {
-                const Money vig = VigUpFront(state.Settings, bet) ? outcome.Vig : Money();
-                if (NeededWith(state, outcome.Change, vig, HeldUpFrontVig(state, bet)) >
-                    state.Bets.BetAmount[bet::Bankroll])
-                    return false;
-            }
-            ApplyChange(state, bet, outcome.Change);
-            // In Hyper-Drive a change of the vig is told to no one.
-            KeepHeldVig(state, bet, outcome.Vig);
-            break;
-    }
-    result = {outcome.Change, outcome.Maximum, outcome.Minimum};
-    return true;
-}
-
-// The placement as remembered, when its outcome is remembered for the key. False when it is not, and
-// when the bankroll does not cover the table.
-[[gnu::always_inline]] inline bool PlaceAsRemembered(Game& game, int32_t bet, Money requested, BetMove move,
-                                                     PlaceBetResult& result) {
-    GameState& state = game.State;
-    if (!OutcomeRemembered(state, bet, move))
-        return false;
-    const PlacementKey key = PlacementKeyOf(game, bet, requested);
-    const PlacementMemo& memo = Caches(game).Placements;
-    const PlacementOutcome* kept =
-        MeetsNoAddingRule(bet) ? memo.Find(bet, key) : memo.Find(bet, key, TableRuleReadsOf(state, bet));
-    return kept != nullptr && PlaceAsKept(state, bet, *kept, result);
-}
-
 // The steps, whose outcome is remembered when the placement's is and the steps may give it again. Kept
 // out of PlaceBet, so that a remembered placement does not carry the steps' frame.
 [[gnu::noinline]] PlaceBetResult PlaceWorkedOut(Game& game, int32_t bet, Money requested, BetMove move) {
@@ -138,6 +88,64 @@ PlacementOutcome OutcomeOf(const GameState& state, int32_t bet, const PlaceBetRe
         Caches(game).Placements.Remember(bet, key, reads,
                                          OutcomeOf(game.State, bet, worked.Result, worked.Refused));
     return worked.Result;
+}
+
+// A remembered change of a Buy or Lay bet, with its vig: the bankroll test of the steps on the vig
+// remembered, then the change and the vig held; where the bankroll does not cover the table, the steps.
+// Out of line, with the registers it needs.
+[[gnu::noinline]] PlaceBetResult PlaceWithVigAsKept(Game& game, int32_t bet, Money requested,
+                                                    const PlacementOutcome& outcome) {
+    GameState& state = game.State;
+    if (!state.Settings.NegativeBankrollOn) {
+        const Money vig = VigUpFront(state.Settings, bet) ? outcome.Vig : Money();
+        if (NeededWith(state, outcome.Change, vig, HeldUpFrontVig(state, bet)) >
+            state.Bets.BetAmount[bet::Bankroll])
+            return PlaceWorkedOut(game, bet, requested, BetMove::None);
+    }
+    ApplyChange(state, bet, outcome.Change);
+    // In Hyper-Drive a change of the vig is told to no one.
+    KeepHeldVig(state, bet, outcome.Vig);
+    return {outcome.Change, outcome.Maximum, outcome.Minimum};
+}
+
+// What the steps do of step 5 (the choice of the odds multiple), step 7 and steps 8 to 10, on the
+// outcome remembered for the placement: the same bankroll test on the same figures and in the same
+// order, then the same change; a refused bet is left as it is. The steps where none is remembered, and
+// where the bankroll does not cover the table (the multiple then chosen the same way again). Every way
+// on but the remembered change leaves by a call in the caller's place, so that the change saves no
+// registers. `RuleBet`: whether the bet is one the table rules meet, among which are the odds bets.
+template <bool RuleBet>
+[[gnu::always_inline]] inline PlaceBetResult PlaceAsKept(Game& game, int32_t bet, Money requested,
+                                                         const PlacementOutcome* kept) {
+    if (kept == nullptr)
+        return PlaceWorkedOut(game, bet, requested, BetMove::None);
+    GameState& state = game.State;
+    switch (kept->Redo) {
+        case PlacementRedo::Nothing:
+            return {};
+        case PlacementRedo::ChangeWithVig:
+            return PlaceWithVigAsKept(game, bet, requested, *kept);
+        case PlacementRedo::ChooseMultipleAndChange:
+            if constexpr (RuleBet)
+                ChooseOddsMultiple(state, bet);
+            break;
+        case PlacementRedo::Change:
+            break;
+    }
+    // The bet holds no vig: the bankroll test of the steps with none.
+    if (!state.Settings.NegativeBankrollOn &&
+        state.Bets.TotalBet + kept->Change > state.Bets.BetAmount[bet::Bankroll])
+        return PlaceWorkedOut(game, bet, requested, BetMove::None);
+    ApplyChange(state, bet, kept->Change);
+    return {kept->Change, kept->Maximum, kept->Minimum};
+}
+
+// A placement of a bet the table rules meet, as remembered for the key and the reads. Out of line, so
+// that the placements of the other bets do not save the registers that hold the reads.
+[[gnu::noinline]] PlaceBetResult PlaceRuleBetAsRemembered(Game& game, int32_t bet, Money requested) {
+    return PlaceAsKept<true>(game, bet, requested,
+                             Caches(game).Placements.Find(bet, PlacementKeyOf(game, bet, requested),
+                                                          TableRuleReadsOf(game.State, bet)));
 }
 
 }  // namespace
@@ -158,10 +166,12 @@ const PlacementOutcome* RememberedPlacementOnceDecided(const Game& game, int32_t
 PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move) {
     assert(IsBet(bet) || IsChipStack(bet));
     // OutcomeRemembered alone decides whether an outcome is remembered and used again.
-    PlaceBetResult result;
-    if (PlaceAsRemembered(game, bet, inputAmount, move, result))
-        return result;
-    return PlaceWorkedOut(game, bet, inputAmount, move);
+    if (!OutcomeRemembered(game.State, bet, move))
+        return PlaceWorkedOut(game, bet, inputAmount, move);
+    if (!MeetsNoAddingRule(bet))
+        return PlaceRuleBetAsRemembered(game, bet, inputAmount);
+    return PlaceAsKept<false>(game, bet, inputAmount,
+                              Caches(game).Placements.Find(bet, PlacementKeyOf(game, bet, inputAmount)));
 }
 
 }  // namespace rv
