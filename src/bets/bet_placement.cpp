@@ -65,8 +65,8 @@ enum class RuleOutcome { Continue, Stop };
 // Steps 1 to 10 of a change. Each step works the amounts the same way whether or not the player can be
 // told anything; what it would tell is worked out of line, where Hyper-Drive never goes. The steps also
 // note whether their outcome is one PlaceBet may remember and give again (PlacementMemo): a refusal by
-// a rule that refuses whatever the amount, or a change placed without a table rule fixing it, a
-// contract bet held above a lowered maximum or a bankroll that does not cover the table.
+// a rule that refuses whatever the amount, or a change that no table rule fixed, that holds no contract
+// bet above a lowered maximum and that the bankroll covers.
 class BetPlacement {
 public:
     BetPlacement(Game& game, int32_t bet, Money requested, BetMove move)

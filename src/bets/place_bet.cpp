@@ -18,10 +18,11 @@ namespace {
 // player nothing, of a bet without a move, but the line odds on the come-out, whose maximum reads the odds
 // multiple last chosen. The steps then read nothing of the game but what PlacementKeyOf and
 // TableRuleReadsOf gather, besides the bankroll and the vig held, which the remembered outcome looks at
-// afresh each time.
+// afresh each time. The bets no table rule meets, which PlaceBet tells apart next, are told first.
 [[gnu::always_inline]] inline bool OutcomeRemembered(const GameState& state, int32_t bet, BetMove move) {
     return state.Roll.HyperDriveOn && move == BetMove::None && IsBet(bet) &&
-           !((bet == bet::PassLineOdds || bet == bet::DontPassOdds) && state.Roll.Point == 0);
+           (MeetsNoAddingRule(bet) ||
+            !((bet == bet::PassLineOdds || bet == bet::DontPassOdds) && state.Roll.Point == 0));
 }
 
 [[gnu::always_inline]] inline PlacementKey PlacementKeyOf(const Game& game, int32_t bet, Money requested) {
@@ -168,8 +169,15 @@ PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move
     // OutcomeRemembered alone decides whether an outcome is remembered and used again.
     if (!OutcomeRemembered(game.State, bet, move))
         return PlaceWorkedOut(game, bet, inputAmount, move);
-    if (!MeetsNoAddingRule(bet))
+    if (!MeetsNoAddingRule(bet)) {
+        // Odds on a Come or Don't Come number raised without their bet there are refused at the table
+        // rules, which tell no one in Hyper-Drive, and nothing else is done: a layout put back before
+        // every roll asks for such odds roll after roll.
+        if ((IsComeOdds(bet) || IsDontComeOdds(bet)) && inputAmount > Money() &&
+            OddsWantTheirBet(game.State, bet))
+            return {};
         return PlaceRuleBetAsRemembered(game, bet, inputAmount);
+    }
     return PlaceAsKept<false>(game, bet, inputAmount,
                               Caches(game).Placements.Find(bet, PlacementKeyOf(game, bet, inputAmount)));
 }

@@ -79,6 +79,12 @@ constexpr bool MeetsNoAddingRule(int32_t bet) {
 AddingRule ContractAddingRuleFor(const GameState& state, int32_t bet, Money after, Money established,
                                  BetMove move);
 
+// The one rule the odds on a Come or Don't Come number meet: raised while their bet is not on the number,
+// they are refused (OddsWithoutFlat).
+inline bool OddsWantTheirBet(const GameState& state, int32_t oddsBet) {
+    return state.Bets.BetAmount[FlatBetOf(oddsBet)].IsZero();
+}
+
 // Worked in the caller's frame as far as the odds on the Come and Don't Come numbers: they meet one
 // rule only, and a restored layout asks for them most, while their bets are not on the numbers.
 [[gnu::always_inline]] inline AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after,
@@ -86,7 +92,7 @@ AddingRule ContractAddingRuleFor(const GameState& state, int32_t bet, Money afte
     if (MeetsNoAddingRule(bet))
         return AddingRule::None;
     if (IsComeOdds(bet) || IsDontComeOdds(bet))
-        return state.Bets.BetAmount[FlatBetOf(bet)].IsZero() ? AddingRule::OddsWithoutFlat : AddingRule::None;
+        return OddsWantTheirBet(state, bet) ? AddingRule::OddsWithoutFlat : AddingRule::None;
     return ContractAddingRuleFor(state, bet, after, established, move);
 }
 
