@@ -31,8 +31,8 @@ struct PlaceBetResult {
 // the bet's amount to remove it.
 PlaceBetResult PlaceBet(Game& game, int32_t bet, Money inputAmount, BetMove move = BetMove::None);
 
-// PlaceBet worked through every step, without the shortcut PlaceBet takes for the changes whose steps
-// cannot tell the player anything. Both must leave the same result and the same game.
+// PlaceBet worked through every step, without the outcomes PlaceBet remembers for the changes whose
+// steps cannot tell the player anything. Both must leave the same result and the same game.
 PlaceBetResult PlaceBetByRules(Game& game, int32_t bet, Money inputAmount, BetMove move = BetMove::None);
 
 // The remembered outcome PlaceBet(game, bet, inputAmount) would read in the game as it stands, but for

@@ -12,9 +12,20 @@
 
 namespace rv {
 
-// The figures and table rules that PlaceBet's shortcut (place_bet.cpp) and its full steps
-// (bet_placement.cpp) share, so that both work a change on the same figures. Most are worked for
-// every bet placed, so they are inline here.
+// PlaceBet's steps (bet_placement.cpp), which it works where no remembered outcome answers
+// (place_bet.cpp), and the figures and table rules they and the quick settlement share. Most figures
+// are worked for every bet placed, so they are inline here.
+
+// What the steps did to a bet or chip stack: the result, whether they refused the change, and whether
+// the outcome is one PlaceBet may remember and give again in Hyper-Drive: a refusal by a rule that
+// refuses whatever the amount, or a change that no table rule fixed, that holds no contract bet above a
+// lowered maximum and that the bankroll covers.
+struct WorkedPlacement {
+    PlaceBetResult Result;
+    bool Refused = false;
+    bool Repeatable = false;
+};
+WorkedPlacement WorkPlacementSteps(Game& game, int32_t bet, Money requested, BetMove move);
 
 // Requests beyond any amount a table can hold are cut to this before the rules, so that sums of
 // amounts cannot leave the range of Money.
@@ -68,6 +79,12 @@ constexpr bool MeetsNoAddingRule(int32_t bet) {
 AddingRule ContractAddingRuleFor(const GameState& state, int32_t bet, Money after, Money established,
                                  BetMove move);
 
+// The one rule the odds on a Come or Don't Come number meet: raised while their bet is not on the number,
+// they are refused (OddsWithoutFlat).
+inline bool OddsWantTheirBet(const GameState& state, int32_t oddsBet) {
+    return state.Bets.BetAmount[FlatBetOf(oddsBet)].IsZero();
+}
+
 // Worked in the caller's frame as far as the odds on the Come and Don't Come numbers: they meet one
 // rule only, and a restored layout asks for them most, while their bets are not on the numbers.
 [[gnu::always_inline]] inline AddingRule AddingRuleFor(const GameState& state, int32_t bet, Money after,
@@ -75,7 +92,7 @@ AddingRule ContractAddingRuleFor(const GameState& state, int32_t bet, Money afte
     if (MeetsNoAddingRule(bet))
         return AddingRule::None;
     if (IsComeOdds(bet) || IsDontComeOdds(bet))
-        return state.Bets.BetAmount[FlatBetOf(bet)].IsZero() ? AddingRule::OddsWithoutFlat : AddingRule::None;
+        return OddsWantTheirBet(state, bet) ? AddingRule::OddsWithoutFlat : AddingRule::None;
     return ContractAddingRuleFor(state, bet, after, established, move);
 }
 
