@@ -143,7 +143,7 @@ TEST_F(AutoBetWindow, OpenedFromTheTableTheViewHoldsTheKeysAndDeletingTheWholeSc
     Store().Lines = {Line(LineKind::DoThis, " Do this . . ."), Line(LineKind::Action, "          Stop", 75),
                      Line(LineKind::Label, "Start", 0, "Start")};
     bool ran = false;
-    testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& shown) {
+    const auto play = [&](frmAutoBet& shown) {
         ran = true;
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shown, testing::HangMilliseconds));
         emit shown.mnuEdit->aboutToShow();
@@ -173,6 +173,9 @@ TEST_F(AutoBetWindow, OpenedFromTheTableTheViewHoldsTheKeysAndDeletingTheWholeSc
         EXPECT_EQ(t.Recorder.MessageBoxes[1].Text.substr(0, 42),
                   "Delete all 2 lines of the Auto-Bet script?");
         EXPECT_EQ(Store().ScriptLineCount(), 0);
+    };
+    testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& shown) {
+        play(shown);
         shown.close();
     });
     t.Recorder.Replies.clear();
