@@ -126,7 +126,12 @@ public:
     FileLink Write(const std::filesystem::path& place, std::span<const uint8_t> bytes) {
         const std::filesystem::path waiting = WaitingCompanionPath(place);
         m_places.push_back(place);
-        WriteFileAtomically(waiting, bytes);
+        try {
+            WriteFileAtomically(waiting, bytes);
+        } catch (const TrappedError& error) {
+            // The player is told of the file he knows.
+            throw TrappedError(error.Code(), place.string());
+        }
         return {place.string(), FileTimeStamp(waiting.string()).value_or("")};
     }
 
