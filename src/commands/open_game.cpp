@@ -1,6 +1,7 @@
 #include "commands/open_game.h"
 
 #include "commands/companion_files.h"
+#include "commands/default_game_companions.h"
 #include "commands/game_file_format.h"
 #include "commands/save_game.h"
 #include "common/file_names.h"
@@ -127,7 +128,12 @@ FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
 
     GameState& opened = parsed.State;
     const bool defaultGame = IsDefaultGameFile(path);
-    const bool diceRollMark = RelinkCompanionFiles(game, UsableLinks(game, parsed.Links), opened);
+    const GameFileLinks links = UsableLinks(game, parsed.Links);
+    // A default-game save cut short leaves its companion files as they were or waiting to take
+    // their place: they are settled first, so the companions read are those the game file names.
+    if (defaultGame)
+        SettleWaitingCompanions(game.Paths, links);
+    const bool diceRollMark = RelinkCompanionFiles(game, links, opened);
 
     // The stored flag values belong to the flags the linked script registered, in order.
     std::vector<AutoBetFlag>& flags = opened.Script.Store.FlagTable;

@@ -1,9 +1,12 @@
 #include "commands/save_game.h"
 
 #include <filesystem>
+#include <span>
 #include <system_error>
+#include <vector>
 
 #include "autobet/auto_bet_file.h"
+#include "commands/default_game_companions.h"
 #include "commands/game_file_format.h"
 #include "common/ascii_case.h"
 #include "common/cp1252.h"
@@ -21,8 +24,6 @@
 namespace rv {
 
 namespace {
-
-inline constexpr std::string_view DefaultProbabilityFileName = "default.prb";
 
 bool IsExistingFile(const std::string& path) {
     std::error_code error;
@@ -96,6 +97,54 @@ bool RefuseSaveIntoReadOnlyDataFolder(Game& game, const std::string& path) {
     return true;
 }
 
+// The companion files a default-game save writes, each waiting beside its place until the game
+// file that links it is written.
+class WaitingCompanions {
+public:
+    WaitingCompanions() = default;
+    WaitingCompanions(const WaitingCompanions&) = delete;
+    WaitingCompanions& operator=(const WaitingCompanions&) = delete;
+    // A save cut short before the game file leaves the previous generation: its waiting files go.
+    ~WaitingCompanions() {
+        if (m_placed)
+            return;
+        for (const std::filesystem::path& place : m_places) {
+            std::error_code ignored;
+            std::filesystem::remove(WaitingCompanionPath(place), ignored);
+        }
+    }
+
+    // Writes the file's bytes to wait beside `place`; the link names `place` with the stamp that
+    // the file keeps when it takes its place.
+    FileLink Write(const std::filesystem::path& place, std::span<const uint8_t> bytes) {
+        const std::filesystem::path waiting = WaitingCompanionPath(place);
+        m_places.push_back(place);
+        try {
+            WriteFileAtomically(waiting, bytes);
+        } catch (const TrappedError& error) {
+            // The player is told of the file he knows.
+            throw TrappedError(error.Code(), place.string());
+        }
+        return {place.string(), FileTimeStamp(waiting.string()).value_or("")};
+    }
+
+    // Once the game file is written: every companion takes its place. One that cannot stays waiting
+    // for the next opening of the game, which puts it there.
+    void Place() {
+        m_placed = true;
+        for (const std::filesystem::path& place : m_places) {
+            std::error_code error;
+            std::filesystem::rename(WaitingCompanionPath(place), place, error);
+            if (error)
+                throw TrappedError(ErrorCode::PathFileAccess, place.string());
+        }
+    }
+
+private:
+    std::vector<std::filesystem::path> m_places;
+    bool m_placed = false;
+};
+
 }  // namespace
 
 bool IsDefaultGameFile(std::string path) {
@@ -117,15 +166,17 @@ bool SaveGame(Game& game, std::string path) {
     GameState& state = game.State;
     GameFileLinks links;
     std::vector<std::string> unstorable;
+    std::string scriptPath;
+    std::string matrixPath;
     try {
+        WaitingCompanions companions;
         // The Auto-Bet file: an unsaved script goes to "default.bet" with the default game only.
         ScriptStore& store = state.Script.Store;
         if (store.AutoBetsUnsaved) {
             if (defaultGame && store.ScriptLineCount() > 0) {
-                const std::string scriptPath =
-                    FixedAutoBetFilePath(game.Paths, DefaultAutoBetFileName).string();
-                SaveAutoBetFile(store, scriptPath, AutoBetFileMode::Replace);
-                links[static_cast<int32_t>(CompanionFile::AutoBet)] = LinkToExistingFile(scriptPath);
+                scriptPath = FixedAutoBetFilePath(game.Paths, DefaultAutoBetFileName).string();
+                links[static_cast<int32_t>(CompanionFile::AutoBet)] =
+                    companions.Write(scriptPath, AutoBetFileBytes(store.Lines, false));
             }
         } else {
             links[static_cast<int32_t>(CompanionFile::AutoBet)] = LinkToExistingFile(store.AutoBetFileName);
@@ -143,11 +194,9 @@ bool SaveGame(Game& game, std::string path) {
         // The probability file: a changed matrix goes to "default.prb" with the default game only.
         if (state.Dice.ProbabilityModified) {
             if (defaultGame) {
-                const std::string matrixPath = (game.Paths.DataFolder / DefaultProbabilityFileName).string();
-                // Its writer tells the player when it fails.
-                if (!SaveProbabilityFile(game, matrixPath))
-                    return false;
-                links[static_cast<int32_t>(CompanionFile::Probability)] = LinkToExistingFile(matrixPath);
+                matrixPath = (game.Paths.DataFolder / DefaultProbabilityFileName).string();
+                links[static_cast<int32_t>(CompanionFile::Probability)] =
+                    companions.Write(matrixPath, ProbabilityFileBytes(state.Dice.DiceProbability));
             }
         } else {
             links[static_cast<int32_t>(CompanionFile::Probability)] =
@@ -161,12 +210,19 @@ bool SaveGame(Game& game, std::string path) {
             LinkToExistingFile(state.EventsLog.EventsLogFilePath);
 
         unstorable = PathsToStore(game, links);
-        // The game file goes last, after every companion file it links: a save cut short leaves
-        // the previous game file, whose stamps tell the companions written since as changed.
+        // The game file and its companions are replaced together (see WaitingCompanions).
         WriteFileAtomically(std::filesystem::path(path), GameFileBytes(state, links));
+        companions.Place();
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Save Game");
         return false;
+    }
+    // The companions written are the script's file and the current probability file from now on.
+    if (!scriptPath.empty())
+        state.Script.Store.AutoBetFileName = scriptPath;
+    if (!matrixPath.empty()) {
+        state.Dice.ProbabilityFilePath = matrixPath;
+        state.Dice.ProbabilityModified = false;
     }
     if (!unstorable.empty())
         TellUnstorablePaths(game, unstorable);

@@ -16,7 +16,8 @@ std::string GameCaption(std::string path);
 
 // Writes the whole game to the game file at `path`. The file is written beside the target and
 // renamed over it, so a failure leaves the old file whole. Saving the default game also writes an
-// unsaved script to "default.bet" and a changed matrix to "default.prb" and links them. On success
+// unsaved script to "default.bet" and a changed matrix to "default.prb" and links them; these are
+// replaced together with the game file (see default_game_companions.h). On success
 // the game is named after the file and no longer marked unsaved; on failure the player is told, the
 // game stays marked unsaved and the result is false.
 bool SaveGame(Game& game, std::string path);

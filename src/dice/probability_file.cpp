@@ -57,8 +57,7 @@ FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityO
     return FileStatus::Read;
 }
 
-bool SaveProbabilityFile(Game& game, const std::string& path) {
-    DiceState& dice = game.State.Dice;
+std::vector<uint8_t> ProbabilityFileBytes(const ProbabilityMatrix& matrix) {
     RecordWriter writer;
     writer.FixedText(ProbabilityFileMagic, 92);
     writer.Int32(0);            // Number
@@ -67,11 +66,16 @@ bool SaveProbabilityFile(Game& game, const std::string& path) {
     writer.Double(0);           // SpareReal
     writer.FixedText("", 40);   // LinkedStamp
     writer.FinishRecord();
-    for (int32_t value : dice.DiceProbability.Values)
+    for (int32_t value : matrix.Values)
         writer.Int32(value);
     writer.FinishRecord();
+    return writer.Data();
+}
+
+bool SaveProbabilityFile(Game& game, const std::string& path) {
+    DiceState& dice = game.State.Dice;
     try {
-        WriteFileAtomically(path, writer.Data());
+        WriteFileAtomically(path, ProbabilityFileBytes(dice.DiceProbability));
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Save Probability File");
         return false;

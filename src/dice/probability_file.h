@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/file_status.h"
 
 namespace rv {
 
 class Game;
+struct ProbabilityMatrix;
 
 inline constexpr const char* ProbabilityFileMagic = "Rolvenna Probability File, Data Format 4.6";
 
@@ -20,6 +23,9 @@ enum class ProbabilityOpenCaller { FilePicker, Other };
 // a file that cannot be read gives Error with LastErrorText. Either way the matrix, the path and
 // the modified flag stay as they were.
 FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityOpenCaller caller);
+
+// The bytes of a probability file holding the matrix.
+std::vector<uint8_t> ProbabilityFileBytes(const ProbabilityMatrix& matrix);
 
 // Writes the matrix to path through a temporary file renamed over it, and makes it the current
 // file. On failure the old file is left as it was, ProbabilityModified and the path stay, the

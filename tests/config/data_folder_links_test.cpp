@@ -88,10 +88,9 @@ TEST(DataFolderLinks, ALinkTheFileCannotHoldIsToldWhenSaving) {
     EXPECT_TRUE(g.t.Recorder.MessageBoxes.empty());
 }
 
-// A default-game save writes "default.bet" and "default.prb" before "default.crp". A save cut
-// short after its companion files leaves the previous "default.crp", which must tell them as
-// changed even when both saves fall within one second.
-TEST(DataFolderLinks, ACompanionOfAnUnfinishedSaveCountsAsChanged) {
+// A companion file changed after its game was saved counts as changed, even when the change falls
+// within the second of the save: here "default.bet" of a later save beside the earlier game file.
+TEST(DataFolderLinks, ACompanionChangedWithinTheSecondOfItsSaveCountsAsChanged) {
     GameInFolder g("unfinished-save");
     ScriptStore& store = g.t.Game.State.Script.Store;
     store.Lines.push_back({.Kind = LineKind::Comment, .Name = "first"});
@@ -104,7 +103,7 @@ TEST(DataFolderLinks, ACompanionOfAnUnfinishedSaveCountsAsChanged) {
     store.Lines[0].Name = "second";
     store.AutoBetsUnsaved = true;
     ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("default.crp")));
-    // Cut short before the game file: the first game file stays. Both saves in the same second.
+    // The first game file back beside the second script, both saves in the same second.
     WriteBytes(g.PathOf("default.crp"), firstGame);
     const timespec times[2] = {
         first.st_atim, {.tv_sec = first.st_mtim.tv_sec, .tv_nsec = (first.st_mtim.tv_nsec + 1) % 1000000000}};
@@ -115,6 +114,73 @@ TEST(DataFolderLinks, ACompanionOfAnUnfinishedSaveCountsAsChanged) {
     ASSERT_EQ(OpenGame(next.Game, g.PathOf("default.crp"), OpenGameCaller::Startup), FileStatus::Read);
     ASSERT_EQ(next.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(next.Recorder.MessageBoxes[0].Title, "Altered Auto-Bet File");
+}
+
+// The script and the matrix a default game carries, changed and saved: "default.bet" and
+// "default.prb" hold them beside "default.crp".
+void SaveDefaultGameWithScript(GameInFolder& g, const std::string& comment) {
+    ScriptStore& store = g.t.Game.State.Script.Store;
+    store.Lines = {{.Kind = LineKind::Comment, .Name = comment}};
+    store.AutoBetsUnsaved = true;
+    g.t.Game.State.Dice.ProbabilityModified = true;
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("default.crp")));
+}
+
+// How the next start finds the default game: with no message, and with the script `comment`.
+void ExpectNextStartFinds(const GameInFolder& g, const std::string& comment) {
+    testing::TestGame next;
+    next.Game.Paths = g.t.Game.Paths;
+    ASSERT_EQ(OpenGame(next.Game, g.PathOf("default.crp"), OpenGameCaller::Startup), FileStatus::Read);
+    for (const MessageBoxRequest& box : next.Recorder.MessageBoxes)
+        ADD_FAILURE() << box.Title;
+    const ScriptStore& store = next.Game.State.Script.Store;
+    ASSERT_EQ(store.ScriptLineCount(), 1);
+    EXPECT_EQ(store.Line(1).Name, comment);
+    for (const char* waiting : {"default.bet.saving", "default.prb.saving"})
+        EXPECT_FALSE(std::filesystem::exists(g.Folder / waiting)) << waiting;
+}
+
+// A default-game save killed half-way through the game file, after it wrote the script and the
+// matrix: the next start finds the previous game with its own script and matrix, the pair it saved,
+// and tells of no changed file.
+TEST(DataFolderLinks, ADefaultSaveKilledHalfWayLeavesThePreviousGameWithItsOwnCompanions) {
+    GameInFolder g("killed-save");
+    SaveDefaultGameWithScript(g, "first");
+    // The save runs in a child process of its own, which the system kills once a file grows past a
+    // size that the companions keep within and the game file does not.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{.rlim_cur = 0, .rlim_max = 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{.rlim_cur = 16 * 1024, .rlim_max = RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        SaveDefaultGameWithScript(g, "second");
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    ExpectNextStartFinds(g, "first");
+}
+
+// A default-game save killed after the game file, before its companions took their place: the next
+// start puts them there and finds the new game with its own script.
+TEST(DataFolderLinks, ADefaultSaveKilledAfterTheGameFileIsFinishedByTheNextStart) {
+    GameInFolder g("killed-after-game-file");
+    SaveDefaultGameWithScript(g, "first");
+    const std::vector<uint8_t> firstScript = FileBytes(g.PathOf("default.bet"));
+    const std::vector<uint8_t> firstMatrix = FileBytes(g.PathOf("default.prb"));
+    SaveDefaultGameWithScript(g, "second");
+    // What the kill leaves: the new companions still waiting (with their own times), the old ones in
+    // their place.
+    for (const char* name : {"default.bet", "default.prb"})
+        std::filesystem::rename(g.Folder / name, g.Folder / (std::string(name) + ".saving"));
+    WriteBytes(g.PathOf("default.bet"), firstScript);
+    WriteBytes(g.PathOf("default.prb"), firstMatrix);
+    ExpectNextStartFinds(g, "second");
+    EXPECT_TRUE(std::filesystem::exists(g.Folder / "default.bet"));
+    EXPECT_TRUE(std::filesystem::exists(g.Folder / "default.prb"));
 }
 
 TEST(DataFolderLinks, StampsOfOlderGameFilesStillMatch) {

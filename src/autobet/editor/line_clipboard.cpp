@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/game.h"
+#include "game/message_box.h"
+
 namespace rv {
 namespace {
 
@@ -33,6 +36,14 @@ void AfterRemoval(ScriptStore& store, ScriptViewState& view) {
         view.TopLine = std::max(1, count);
     store.AutoBetsChanged = true;
     store.AutoBetsUnsaved = true;
+}
+
+// The Auto-Bet editor's help page.
+constexpr int32_t AutoBetEditorHelpId = 220;
+
+bool EveryLineSelected(const ScriptStore& store) {
+    return !store.Lines.empty() && std::all_of(store.Lines.begin(), store.Lines.end(),
+                                               [](const ScriptLine& line) { return line.Selected; });
 }
 
 }  // namespace
@@ -73,6 +84,22 @@ void DeleteLines(ScriptStore& store, ScriptViewState& view) {
     AfterRemoval(store, view);
     if (store.AutoBetFileName.empty() && store.ScriptLineCount() == 0)
         store.AutoBetsUnsaved = false;
+}
+
+bool ConfirmDeleteLines(Game& game) {
+    const ScriptStore& store = game.State.Script.Store;
+    if (!EveryLineSelected(store))
+        return true;
+    const int32_t count = store.ScriptLineCount();
+    const std::string what = count == 1 ? "the only line" : "all " + std::to_string(count) + " lines";
+    const MessageBoxResult answer =
+        ShowMessageBox(game, {.Text = "Delete " + what +
+                                      " of the Auto-Bet script?\r\r"
+                                      "Deleted lines cannot be brought back (Cut keeps them for Paste).",
+                              .Title = "Auto-Bet",
+                              .HelpId = AutoBetEditorHelpId,
+                              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
+    return answer.Answer == MessageBoxAnswer::Yes;
 }
 
 }  // namespace rv

@@ -10,6 +10,8 @@
 
 namespace rv {
 
+class Game;
+
 // The system's clipboard, as plain text. The Qt program hands the editor its application
 // clipboard; tests use a string.
 class SystemClipboard {
@@ -47,6 +49,11 @@ void CutLines(ScriptStore& store, ScriptViewState& view, LineClipboard& clipboar
 // Delete on lines: the selected lines are removed as Cut removes them; neither clipboard changes.
 // Deleting every line of an untitled script leaves it not unsaved.
 void DeleteLines(ScriptStore& store, ScriptViewState& view);
+
+// Before Delete removes every line of the script the player is asked, No being the default: Delete
+// keeps no copy of what it removes, so the whole script would be gone for good. True to go on;
+// Delete of only some lines asks nothing.
+bool ConfirmDeleteLines(Game& game);
 
 // The scroll bar's maximum after Cut (the line count, 0 for an empty script) and after Delete
 // (at least 1). The window keeps at least 1, as a scroll bar's maximum may not lie below its

@@ -158,13 +158,7 @@ void ActionLinePanel::ConnectBoxes() {
         }
         return editor::FilterWidthKey(box, key, txtActionFlag->width() - 7, width);
     };
-    flag->KeyDown = [this](int key) {
-        if ((key == Qt::Key_Down || key == Qt::Key_Up) && FlagList->isVisible()) {
-            FlagList->setFocus();
-            return true;
-        }
-        return false;
-    };
+    flag->KeyDown = [this](int key) { return FlagBoxKeyDown(key); };
     flag->Pressed = [this] { OpenFlagList(txtActionFlag); };
     connect(txtActionFlag, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_model.FlagText = text.toStdString(); });
@@ -299,6 +293,7 @@ void ActionLinePanel::OpenLabelList() {
     const int rows = static_cast<int>(m_model.Labels.size());
     const int height = std::min(rows * listLabels->RowHeight() + listLabels->Border(), y());
     listLabels->setGeometry(x() + lblLabel->x(), y() - height, listLabels->width(), height);
+    listLabels->Opener = cmdlblLabels;
     listLabels->show();
     listLabels->raise();
     listLabels->setFocus();

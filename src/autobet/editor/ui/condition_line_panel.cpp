@@ -131,13 +131,7 @@ void ConditionLinePanel::ConnectBoxes() {
         }
         return editor::FilterWidthKey(box, key, txtConditionFlag->width() - 7, width);
     };
-    flag->KeyDown = [this](int key) {
-        if ((key == Qt::Key_Down || key == Qt::Key_Up) && FlagList->isVisible()) {
-            FlagList->setFocus();
-            return true;
-        }
-        return false;
-    };
+    flag->KeyDown = [this](int key) { return FlagBoxKeyDown(key); };
     flag->Pressed = [this] { OpenFlagList(txtConditionFlag); };
     connect(txtConditionFlag, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_model.FlagText = text.toStdString(); });

@@ -420,6 +420,9 @@ void ShowAutoBetWindow(Game& game, QWidget& table, StatisticsWindows& windows) {
     RestoreFormSize(*window, place.Height, place.Width);
     KeepFormOnScreen(*window, place.Left, place.Top);
     window->Activate();
+    // The window opens with the script view holding the keys, so that Find, Select All and the
+    // other Edit commands act on the script at once.
+    window->picLoggedBets->setFocus(Qt::OtherFocusReason);
     QApplication::restoreOverrideCursor();
     window->exec();
     OfferAutoBetInitialization(game);

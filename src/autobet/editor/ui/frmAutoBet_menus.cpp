@@ -335,6 +335,8 @@ void frmAutoBet::EditDelete() {
         return;
     ScriptStore& store = m_game.State.Script.Store;
     if (CurrentEditTarget() == EditTarget::Lines) {
+        if (!ConfirmDeleteLines(m_game))
+            return;
         const BusyPointer busy;
         DeleteLines(store, m_view);
         editor::ComputeLineBands(store);

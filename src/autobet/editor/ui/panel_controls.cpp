@@ -69,9 +69,13 @@ void PhraseListBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PhraseListBox::keyPressEvent(QKeyEvent* event) {
-    // Escape is no key of an open list: it neither picks nor closes, and never reaches the window.
-    if (event->key() == Qt::Key_Escape)
+    // Escape closes the list and picks nothing; it never reaches the window.
+    if (event->key() == Qt::Key_Escape) {
+        if (Opener != nullptr && Opener->isVisible())
+            Opener->setFocus(Qt::OtherFocusReason);
+        hide();
         return;
+    }
     if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         Picked) {
         Picked(currentRow());
@@ -183,6 +187,7 @@ void LinePanel::OpenLeadList(PhraseListBox* list) {
     }
     CloseDropDowns();
     PlaceList(list);
+    list->Opener = this;
     list->show();
     list->raise();
     list->setFocus();
@@ -197,6 +202,7 @@ void LinePanel::OpenPieceList(PhraseListBox* list, PieceLabel* label, FocusButto
     CloseDropDowns();
     PlaceList(list);
     list->move(x() + label->x(), list->y());
+    list->Opener = button;
     list->show();
     list->raise();
     list->setFocus();
@@ -221,8 +227,23 @@ void LinePanel::OpenFlagList(QLineEdit* box) {
         editor::PlaceAbovePanel(FlagList->count(), FlagList->RowHeight(), y(), FlagList->Border());
     FlagList->setGeometry(x() + box->x(), place.Top - 1, FlagList->width(), place.Height);
     setTabOrder(box, FlagList);
+    FlagList->Opener = box;
     FlagList->show();
     FlagList->raise();
+}
+
+bool LinePanel::FlagBoxKeyDown(int key) {
+    if (!FlagList->isVisible())
+        return false;
+    if (key == Qt::Key_Down || key == Qt::Key_Up) {
+        FlagList->setFocus();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        FlagList->hide();
+        return true;
+    }
+    return false;
 }
 
 void LinePanel::keyPressEvent(QKeyEvent* event) {

@@ -15,7 +15,8 @@ namespace rv {
 
 // A drop-down phrase list of the line editors: yellow, bold, opened upward above its panel. A
 // mouse button released over a row, or Space or Enter, picks the highlighted row; losing the
-// focus to another control of the window closes it.
+// focus to another control of the window closes it. Escape closes it without a pick and gives the
+// focus back to the control that opened it, as a second press on its label does.
 class PhraseListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
 
     std::function<void(int32_t row)> Picked;
     std::function<void()> Left;
+    // The control that opened the list and takes the focus back when Escape closes it.
+    QWidget* Opener = nullptr;
 
     // The height of one row as the list draws it (taller than its font's line), and of its border
     // above and below: a list of n rows shows them all, without a scroll bar, in n rows and a border.
@@ -99,6 +102,9 @@ public:
     void OpenPieceList(PhraseListBox* list, PieceLabel* label, FocusButton* button);
     // Opens the flag list above a flag box of the panel, or closes it while it is open.
     void OpenFlagList(QLineEdit* box);
+    // A key pressed in a flag box while the flag list is open: Up and Down go into the list, Escape
+    // closes it. True when the key was taken.
+    bool FlagBoxKeyDown(int key);
     // Closes a list a piece was picked from and gives the focus to the widget that holds it, when
     // that widget shows.
     void CloseListToFocus(PhraseListBox* list, QWidget* focus);

@@ -22,6 +22,7 @@
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
+#include "autobet/editor/ui/start_line_panel.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
@@ -50,17 +51,37 @@ struct AutoBetWindowKeys : ::testing::Test {
     bool LinePending() const { return window->cursor().shape() == Qt::UpArrowCursor; }
 };
 
-TEST_F(AutoBetWindowKeys, EscapeNeitherClosesTheWindowNorAnOpenList) {
+TEST_F(AutoBetWindowKeys, EscapeClosesAnOpenListWithoutAPickButNeverTheWindow) {
     Open();
-    // An open list: Escape picks nothing and the list stays open.
-    QTest::mouseClick(window->picCondition->lblCondition, Qt::LeftButton);
-    ASSERT_TRUE(window->picCondition->listCondition->hasFocus());
-    const std::string condition = window->picCondition->lblCondition->Tag;
-    window->picCondition->listCondition->setCurrentRow(5);
-    QTest::keyClick(window->picCondition->listCondition, Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->picCondition->listCondition->isVisible());
-    EXPECT_EQ(window->picCondition->lblCondition->Tag, condition);
+    // An open list: Escape closes it, picks nothing, and the control that opened it has the focus
+    // (its label stays marked), as after a second press on the label.
+    Pick(window->picCondition->lblCondition, window->picCondition->listCondition, 1400);
+    struct Case {
+        PieceLabel* label;
+        PhraseListBox* list;
+        QWidget* opener;
+    };
+    const Case cases[] = {
+        {window->picCondition->lblCondition, window->picCondition->listCondition, window->picCondition},
+        {window->picCondition->lblWhat, window->picCondition->listWhat, window->picCondition->cmdlblWhat},
+        {window->picAction->lblAction, window->picAction->listAction, window->picAction},
+        {window->picStartCondition->Lead, window->picStartCondition->List, window->picStartCondition},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        QTest::mouseClick(c.label, Qt::LeftButton);
+        ASSERT_TRUE(c.list->hasFocus());
+        const std::string tag = c.label->Tag;
+        const QString caption = c.label->text();
+        c.list->setCurrentRow(c.list->currentRow() == 2 ? 3 : 2);
+        QTest::keyClick(c.list, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(c.list->isVisible());
+        EXPECT_TRUE(c.opener->hasFocus());
+        EXPECT_EQ(c.label->palette().color(QPalette::Window), QColor(0, 0, 128));
+        EXPECT_EQ(c.label->Tag, tag);
+        EXPECT_EQ(c.label->text(), caption);
+    }
 
     // A text box keeps its text, a Log button and the Active box stay as they were.
     window->txtLabel->setText("Start");
@@ -132,6 +153,34 @@ TEST_F(AutoBetWindowKeys, AClickOnAPanelsBlankPartClosesTheListsAndGivesUpThePen
     QTest::keyClick(window->picAction, Qt::Key_B);
     EXPECT_TRUE(window->picAction->listAction->isVisible());
     EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
+}
+
+// The flag list closes on Escape, typed in its flag box or in the list itself, and the box keeps
+// the focus.
+TEST_F(AutoBetWindowKeys, EscapeClosesTheFlagListAndTheFlagBoxKeepsTheFocus) {
+    Open();
+    Pick(window->picAction->lblAction, window->picAction->listAction, 77);  // Set flag
+    QTest::mouseClick(window->picAction->txtActionFlag, Qt::LeftButton);
+    QTest::keyClicks(window->picAction->txtActionFlag, "F1");
+    QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
+    QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 8));
+    ASSERT_EQ(window->listFlags->count(), 1);
+
+    Pick(window->picCondition->lblCondition, window->picCondition->listCondition, 1500);  // Flag
+    QLineEdit* box = window->picCondition->txtConditionFlag;
+    for (const bool intoTheList : {false, true}) {
+        SCOPED_TRACE(intoTheList ? "in the list" : "in the box");
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(window->listFlags->isVisible());
+        if (intoTheList) {
+            QTest::keyClick(box, Qt::Key_Down);
+            ASSERT_TRUE(window->listFlags->hasFocus());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(window->listFlags->isVisible());
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 TEST_F(AutoBetWindowKeys, ANewlyLoggedFlagFillsBothFlagBoxes) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <cstdlib>
@@ -19,8 +20,10 @@
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
 #include "autobet/editor/ui/start_line_panel.h"
+#include "common/message_box_flags.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 
@@ -131,6 +134,53 @@ TEST_F(AutoBetWindow, ShownAgainItKeepsItsPicksAndThenOffersTheInitialisation) {
     EXPECT_EQ(second, first);
     EXPECT_EQ(second->picCondition->lblCondition->text(), "Bankroll");
     EXPECT_TRUE(second->chkAutoBetsActivated->isChecked());
+}
+
+// Opened from the table, the script view has the keys: the Edit menu offers Find at once, and
+// Ctrl+A with Delete reach the script. Deleting the whole script asks first, No being the default;
+// deleting some of it asks nothing.
+TEST_F(AutoBetWindow, OpenedFromTheTableTheViewHoldsTheKeysAndDeletingTheWholeScriptAsks) {
+    Store().Lines = {Line(LineKind::DoThis, " Do this . . ."), Line(LineKind::Action, "          Stop", 75),
+                     Line(LineKind::Label, "Start", 0, "Start")};
+    bool ran = false;
+    const auto play = [&](frmAutoBet& shown) {
+        ran = true;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown, testing::HangMilliseconds));
+        emit shown.mnuEdit->aboutToShow();
+        EXPECT_TRUE(shown.mnuFind->isEnabled());
+        emit shown.mnuEdit->aboutToHide();
+
+        ASSERT_TRUE(testing::PressKeyIn(shown, Qt::Key_A, Qt::ControlModifier));
+        EXPECT_EQ(shown.lblNumLinesSelected->text(), "3");
+        t.Recorder.Replies.push_back({.Button = 2});  // No
+        ASSERT_TRUE(testing::PressKeyIn(shown, Qt::Key_Delete));
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Text.substr(0, 42),
+                  "Delete all 3 lines of the Auto-Bet script?");
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Flags, MsgYes | MsgNo | MsgQuestion | MsgDefaultNo);
+        EXPECT_EQ(Store().ScriptLineCount(), 3);
+
+        // One line of three goes without a question.
+        QTest::mouseClick(shown.picLoggedBets, Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
+        ASSERT_TRUE(testing::PressKeyIn(shown, Qt::Key_Delete));
+        EXPECT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(Store().ScriptLineCount(), 2);
+
+        ASSERT_TRUE(testing::PressKeyIn(shown, Qt::Key_A, Qt::ControlModifier));
+        t.Recorder.Replies.push_back({.Button = 1});  // Yes
+        ASSERT_TRUE(testing::PressKeyIn(shown, Qt::Key_Delete));
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 2u);
+        EXPECT_EQ(t.Recorder.MessageBoxes[1].Text.substr(0, 42),
+                  "Delete all 2 lines of the Auto-Bet script?");
+        EXPECT_EQ(Store().ScriptLineCount(), 0);
+    };
+    testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& shown) {
+        play(shown);
+        shown.close();
+    });
+    t.Recorder.Replies.clear();
+    t.Table.findChild<QAction*>("mnuAutoBet")->trigger();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(AutoBetWindow, TheViewShowsEveryKindOfLine) {

@@ -1,0 +1,48 @@
+#include "commands/default_game_companions.h"
+
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "autobet/auto_bet_file.h"
+#include "common/file_names.h"
+#include "common/trim_blanks.h"
+#include "config/file_stamp.h"
+#include "game/game_paths.h"
+
+namespace rv {
+
+std::filesystem::path WaitingCompanionPath(const std::filesystem::path& companion) {
+    return companion.string() + ".saving";
+}
+
+void SettleWaitingCompanions(const GamePaths& paths, const GameFileLinks& links) {
+    if (DataFolderIsReadOnly(paths))
+        return;
+    struct Companion {
+        CompanionFile Kind;
+        std::string_view Name;
+    };
+    static constexpr Companion Companions[] = {{CompanionFile::AutoBet, DefaultAutoBetFileName},
+                                               {CompanionFile::Probability, DefaultProbabilityFileName}};
+    for (const Companion& companion : Companions) {
+        const std::filesystem::path place =
+            paths.DataFolder / std::filesystem::path(std::string(companion.Name));
+        const std::filesystem::path waiting = WaitingCompanionPath(place);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(waiting, error))
+            continue;
+        const FileLink& link = links[static_cast<size_t>(companion.Kind)];
+        std::string linkedPath = link.Path;
+        const std::optional<std::string> stamp = FileTimeStamp(waiting.string());
+        const bool linked = !link.Path.empty() &&
+                            SameNameIgnoringCase(FileNameFromPath(linkedPath), companion.Name) && stamp &&
+                            SameFileTimeStamp(*stamp, TrimBlanks(link.Stamp));
+        if (linked)
+            std::filesystem::rename(waiting, place, error);
+        else
+            std::filesystem::remove(waiting, error);
+    }
+}
+
+}  // namespace rv
