@@ -21,7 +21,7 @@ constexpr FixedTopic Fixed[] = {
     {89, "tool-buy.html", "The Buy tool", HelpGroupTable},
     {90, "tool-call-off.html", "The call-OFF tool", HelpGroupTable},
     {91, "tool-call-on.html", "The call-ON tool", HelpGroupTable},
-    {92, "chip-tray.html", "The chip tray and the grey bars", HelpGroupTable},
+    {92, "chip-tray.html", "The chip tray, the stick and the hop switch", HelpGroupTable},
     {93, "rail.html", "The rail", HelpGroupTable},
     {94, "status-strip.html", "The status strip", HelpGroupTable},
     {95, "puck.html", "The puck", HelpGroupTable},
