@@ -8,6 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "autobet/interpreter_test_support.h"
+#include "autobet/phrases/action_phrases.h"
+#include "autobet/phrases/condition_phrases.h"
+#include "autobet/phrases/verb_phrases.h"
 #include "bets/bankroll.h"
 #include "bets/place_bet.h"
 #include "commands/roll_dice.h"
@@ -163,6 +167,36 @@ TEST(HelpPages, HyperDrivePagesSayThatARunRollsOnWhenTheMoneyRunsOut) {
         }
     }
     EXPECT_GE(mentions, 2);  // Getting started and Hyper-Drive
+}
+
+// The Hyper-Drive page's script block ends the run when the money runs out, with the stop reason of a
+// script.
+TEST(HelpPages, TheHyperDrivePagesScriptBlockEndsTheRunWhenTheMoneyRunsOut) {
+    const std::string page = ReadFile(fs::path(RV_HELP_DIR) / HelpPageOf(540));
+    for (const char* line :
+         {" While . . .", "Bankroll is less than $ 5", " then . . .", "Stop Auto-Rolling / Hyper-Drive"})
+        ASSERT_NE(page.find(line), std::string::npos) << line;
+    testing::ScriptGame t;
+    GameState& state = t.Game.State;
+    state.Settings.NoticeFlags = 0;
+    state.Settings.RngChoice = RngKind::Rng4Ran2;
+    SeedGenerator(state.Dice, state.Settings, 7);
+    state.Bets.BetAmount.Set(bet::Bankroll, 30_m);
+    PlaceBet(t.Game, bet::PassLine, 10_m);
+    state.AutoPlay.WinningBetsHandling = 2;
+    state.AutoPlay.LosingBetsHandling = 3;
+    state.AutoPlay.AutoRollsLeft = state.AutoPlay.AutoRollCount = 3000;
+    state.Script.AutoBetActive = true;
+    t.Start(LineKind::While)
+        .Condition(static_cast<int32_t>(phrases::ConditionCode::Bankroll),
+                   static_cast<int32_t>(phrases::WhatCode::LessThanAmount), 5_m);
+    t.Start(LineKind::Then).Action(static_cast<int32_t>(phrases::ActionCode::StopAutoRolling));
+    t.Recorder.Answer(0);  // the "Hyper-Drive Stopped" message
+    CommandHyperDriveActive(t.Game);
+    EXPECT_LT(state.Counters.RollCount[0], 3000);
+    EXPECT_LT(state.Bets.BetAmount[bet::Bankroll], 5_m);
+    ASSERT_FALSE(t.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "Stopped by Auto-Bet command.");
 }
 
 // The bet pages carry the figures of the program's own advantage engine for a new game.
