@@ -21,7 +21,7 @@ constexpr FixedTopic Fixed[] = {
     {89, "tool-buy.html", "The Buy tool", HelpGroupTable},
     {90, "tool-call-off.html", "The call-OFF tool", HelpGroupTable},
     {91, "tool-call-on.html", "The call-ON tool", HelpGroupTable},
-    {92, "chip-tray.html", "The chip tray and the grey bars", HelpGroupTable},
+    {92, "chip-tray.html", "The chip tray, the stick and the hop switch", HelpGroupTable},
     {93, "rail.html", "The rail", HelpGroupTable},
     {94, "status-strip.html", "The status strip", HelpGroupTable},
     {95, "puck.html", "The puck", HelpGroupTable},
@@ -57,13 +57,13 @@ constexpr FixedTopic Fixed[] = {
     {510, "put-bets.html", "Put bets", HelpGroupPlay},
     {540, "hyper-drive.html", "Hyper-Drive", HelpGroupPlay},
     {550, "auto-bet-messages.html", "Messages and questions from a script", HelpGroupAutoBet},
-    {554, "auto-bet-labels.html", "Labels, and choosing bets to print", HelpGroupAutoBet},
+    {554, "auto-bet-labels.html", "Labels", HelpGroupAutoBet},
     {556, "script-structure.html", "How a script is structured", HelpGroupAutoBet},
     {558, "auto-bet-flags.html", "Flags", HelpGroupAutoBet},
     {600, "auto-bet-files.html", "Auto-Bet files and other saved lists", HelpGroupAutoBet},
     {620, "auto-bet-find.html", "Finding text in a script", HelpGroupAutoBet},
     {630, "steps.html", "The Steps window", HelpGroupWindows},
-    {640, "auto-bet-running.html", "Running a script, and the program's paths", HelpGroupAutoBet},
+    {640, "auto-bet-running.html", "Running a script", HelpGroupAutoBet},
 };
 
 std::vector<HelpTopic> MakeTopics() {

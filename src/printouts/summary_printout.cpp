@@ -1,7 +1,9 @@
 #include "printouts/summary_printout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "common/money_text.h"
 #include "game/game.h"
@@ -18,6 +20,8 @@ constexpr std::string_view LabelColumn = "BBBBBBets decided:";
 constexpr std::string_view HandsColumn = "BBBBBBBBBBBBBBBBBB";
 constexpr std::string_view FigureColumn = "2000000000";
 constexpr std::string_view PercentColumn = "88888888888";
+// The least room between a row label and its figure.
+constexpr std::string_view FigureGap = "    ";
 
 struct Colours {
     int Positive;
@@ -33,9 +37,22 @@ struct PanelRow {
     enum { Positive, Negative, BySign } Colour;
 };
 
-// A left panel: its heading, four rows of captions and figures, and a box around them.
+// Where a column of figures ends, right-aligned after labels that end at labelsEnd: a figure as wide
+// as "2000000000" fits; a wider one (nine digits with their separators, or a minus sign besides) moves
+// the column on, so that no figure comes nearer its label than a few blanks.
+double FiguresEnd(const PrintCursor& cursor, double labelsEnd, const SummaryFigures& shown,
+                  const std::vector<L>& figures) {
+    double widest = 0;
+    for (const L figure : figures)
+        widest = std::max(widest, cursor.WholeTextWidth(shown[figure].Text));
+    return labelsEnd +
+           std::max(cursor.WholeTextWidth(FigureColumn), cursor.WholeTextWidth(FigureGap) + widest);
+}
+
+// A left panel: its heading, four rows of captions and figures (ending at v), and a box around them.
 void PrintPanel(PrintCursor& cursor, const Colours& colours, const SummaryFigures& shown,
-                std::string_view heading, const PanelRow (&rows)[4], const L* percentage, double boxRight) {
+                std::string_view heading, const PanelRow (&rows)[4], const L* percentage, double v,
+                double boxRight) {
     Printer& printer = cursor.Device();
     printer.SetColor(colours.Positive);
     cursor.PrintLine(heading);
@@ -47,7 +64,6 @@ void PrintPanel(PrintCursor& cursor, const Colours& colours, const SummaryFigure
         PrintEndingAt(cursor, a, row.Caption);
         cursor.EndLine();
     }
-    const double v = a + cursor.WholeTextWidth(FigureColumn);
     cursor.MoveToY(top);
     cursor.EndLine();
     for (const PanelRow& row : rows) {
@@ -132,11 +148,17 @@ void PrintPage(Game& game, const SummaryFigures& shown) {
                                 {shown[L::NetAmount].Text, L::AmountBetsNet, PanelRow::BySign}};
     const L numberPercentage = L::NumBetsNetPercentage;
     const L amountPercentage = L::AmountBetsNetPercentage;
-    PrintPanel(cursor, colours, shown, "Bankroll:", bankroll, nullptr, boxRight);
+    std::vector<L> leftFigures;
+    for (const auto* rows : {&bankroll, &number, &amount})
+        for (const PanelRow& row : *rows)
+            leftFigures.push_back(row.Figure);
+    // The three panels' figures line up.
+    const double v = FiguresEnd(cursor, a, shown, leftFigures);
+    PrintPanel(cursor, colours, shown, "Bankroll:", bankroll, nullptr, v, boxRight);
     cursor.EndLine();
-    PrintPanel(cursor, colours, shown, "Total number of:", number, &numberPercentage, boxRight);
+    PrintPanel(cursor, colours, shown, "Total number of:", number, &numberPercentage, v, boxRight);
     cursor.EndLine();
-    PrintPanel(cursor, colours, shown, "Total $ amount of:", amount, &amountPercentage, boxRight);
+    PrintPanel(cursor, colours, shown, "Total $ amount of:", amount, &amountPercentage, v, boxRight);
 
     // The hands panel on the right, level with the first of the left ones.
     cursor.MoveToY(panelsTop);
@@ -175,13 +197,17 @@ void PrintPage(Game& game, const SummaryFigures& shown) {
             PrintEndingAt(cursor, h, row.Caption);
         cursor.EndLine();
     }
-    const double v = h + cursor.WholeTextWidth(FigureColumn);
+    std::vector<L> handFigures;
+    for (const HandRow& row : hands)
+        if (!row.Caption.empty())
+            handFigures.push_back(row.Figure);
+    const double handsEnd = FiguresEnd(cursor, h, shown, handFigures);
     cursor.MoveToY(top);
     cursor.EndLine();
     for (const HandRow& row : hands) {
         if (!row.Caption.empty()) {
             printer.SetColor(row.Negative ? colours.Negative : colours.Positive);
-            PrintEndingAt(cursor, v, shown[row.Figure].Text);
+            PrintEndingAt(cursor, handsEnd, shown[row.Figure].Text);
         }
         cursor.EndLine();
     }

@@ -97,6 +97,9 @@ void TablePicture::DrawLayout(const GameState& state) {
         }
     }
 
+    const ElementRect& bar = HopSwitchBar;
+    m_shell.Blit(bar.X, bar.Y, m_stored.Shell, bar.X, bar.Y, bar.Width, bar.Height, Mode::Copy);
+
     // The hop-bet grid, stored to the right of the table, replaces the proposition area.
     if (state.Table.HopBetsShown) {
         for (RasterImage* layer : {&m_mask, &m_shell, &m_lines})

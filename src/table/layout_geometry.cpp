@@ -121,7 +121,8 @@ void DrawTrayAndTools(RasterImage& shell, TextRenderer& text) {
     FillRoundedRect(shell, 594, 72, 35, 10, 4, RgbColor(214, 196, 150));
     FillRoundedRect(shell, 619, 71, 11, 12, 5, RgbColor(120, 84, 44));
     // The switch between the proposition bets and the hop bets under the proposition box.
-    FillRoundedRect(shell, 538, 375, 71, 11, 5, RgbColor(92, 92, 96));
+    FillRoundedRect(shell, HopSwitchBar.X, HopSwitchBar.Y, HopSwitchBar.Width, HopSwitchBar.Height, 5,
+                    RgbColor(92, 92, 96));
 }
 
 void DrawPropositionDice(RasterImage& shell) {
@@ -302,7 +303,7 @@ const std::vector<LayoutText>& LayoutLettering() {
         {"UNDER 7", 605 + HopGridShift, 107, 7, 4},
         // Under the Horn's four pairs of dice, with a little felt between.
         {"HORN", 585, 353, 9, 4},
-        {"PROPS / HOPS", 573, 380, 6, 4},
+        {"PROPS / HOPS", 573, 380, 6, 0},  // the caption of the switch bar
         {"WORLD", 542 + HopGridShift, 344, 7, 4},
         {"FIELD", 303, 296, 14, 5},
     };

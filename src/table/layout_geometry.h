@@ -54,6 +54,11 @@ struct ElementRect {
 };
 const std::vector<ElementRect>& LetteringColorRects();
 
+// The switch between the proposition bets and the hop bets under the proposition box: a dark bar
+// with its caption. The Props colour rectangle reaches over it, yet it keeps its own colours, so
+// that its caption reads on every table.
+inline constexpr ElementRect HopSwitchBar{0, 538, 375, 71, 11};
+
 // The stored pictures of the layout: the line layer and the lettering layer (768 × 440, columns
 // 639..767 the hop-bet grid), the felt mask, and the 640 × 441 colour map.
 struct LayoutLayers {

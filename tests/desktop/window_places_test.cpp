@@ -66,15 +66,16 @@ bool DragFrameTo(QWidget& window, const QPoint& corner) {
 struct ModelessWindow {
     SavedWindow Window;
     const char* Name;
+    int FirstSteps;  // the first place, in steps of 30 pixels down and right from the top left corner
 };
 
 const ModelessWindow ModelessWindows[] = {
-    {SavedWindow::Bankroll, "Bankroll"},         {SavedWindow::Summary, "Summary"},
-    {SavedWindow::RollTotals, "Roll Totals"},    {SavedWindow::RollFreqs, "Roll Frequencies"},
-    {SavedWindow::BetResults, "Bet Results"},    {SavedWindow::BetTrends, "Bet Trends"},
-    {SavedWindow::ChipStacks, "Chip-Stacks"},    {SavedWindow::FlagValues, "Flag Values"},
-    {SavedWindow::GamesLog, "Games Log"},        {SavedWindow::DiceRollFiles, "Dice Roll Files"},
-    {SavedWindow::RollPad, "roll-your-own pad"}, {SavedWindow::EventsLog, "Events Log"},
+    {SavedWindow::Bankroll, "Bankroll", 4},         {SavedWindow::Summary, "Summary", 3},
+    {SavedWindow::RollTotals, "Roll Totals", 5},    {SavedWindow::RollFreqs, "Roll Frequencies", 6},
+    {SavedWindow::BetResults, "Bet Results", 7},    {SavedWindow::BetTrends, "Bet Trends", 8},
+    {SavedWindow::ChipStacks, "Chip-Stacks", 9},    {SavedWindow::FlagValues, "Flag Values", 0},
+    {SavedWindow::GamesLog, "Games Log", 1},        {SavedWindow::DiceRollFiles, "Dice Roll Files", 0},
+    {SavedWindow::RollPad, "roll-your-own pad", 0}, {SavedWindow::EventsLog, "Events Log", 2},
 };
 
 // The program as main builds it, its files in a folder of the test's own, its table on the screen.
@@ -117,16 +118,18 @@ struct WindowPlacesTest : ::testing::Test {
     Desk Table{Folder.Path()};
 };
 
-// Every modeless window first opens at the top left corner of the screen, and comes back exactly
-// where the player left it however often it is closed and opened again: in the open, in the top
-// left corner and in the bottom right corner of the screen.
+// Every modeless window first opens with its frame at its first place: the top left corner of the
+// screen, or, for the windows of the Statistics menu but the Flag Values window, a few title bars'
+// heights down and to the right of it. It comes back exactly where the player left it however often
+// it is closed and opened again: in the open, in the top left corner and in the bottom right corner
+// of the screen.
 TEST_F(WindowPlacesTest, EveryModelessWindowComesBackWhereItWasLeft) {
     const QRect area = Available();
     for (const ModelessWindow& each : ModelessWindows) {
         SCOPED_TRACE(each.Name);
         QWidget* window = Table.Open(each.Window);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(Frame(*window).topLeft(), area.topLeft());
+        EXPECT_EQ(Frame(*window).topLeft(), area.topLeft() + QPoint(30, 30) * each.FirstSteps);
         const QSize size = window->size();
         const QSize frame = Frame(*window).size();
         const QPoint places[] = {area.topLeft() + QPoint(120, 90), area.topLeft(),

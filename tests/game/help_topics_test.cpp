@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -7,6 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "autobet/interpreter_test_support.h"
+#include "autobet/phrases/action_phrases.h"
+#include "autobet/phrases/condition_phrases.h"
+#include "autobet/phrases/verb_phrases.h"
+#include "bets/bankroll.h"
+#include "bets/place_bet.h"
+#include "commands/roll_dice.h"
+#include "common/money_text.h"
+#include "dice/seed_rng.h"
 #include "game/game.h"
 #include "game/help_topics.h"
 #include "payoffs/advantage.h"
@@ -105,6 +115,88 @@ TEST(HelpPages, EveryTopicHasItsPageLinkedToAndFromTheContents) {
         EXPECT_NE(contents.find("href=\"" + topic.Page + "\""), std::string::npos)
             << "the contents do not link " << topic.Page;
     }
+}
+
+// A Hyper-Drive run does not stop when the money runs out: the bets it cannot cover are not made and
+// the dice roll on to the Auto-Play count. Every page that speaks of the bankroll running out says
+// so, and the Hyper-Drive page's ways to see when it happened hold: the lowest bankroll, and the
+// Events Log line it quotes.
+TEST(HelpPages, HyperDrivePagesSayThatARunRollsOnWhenTheMoneyRunsOut) {
+    testing::TestGame t;
+    GameState& state = t.Game.State;
+    state.Settings.NoticeFlags = 0;
+    state.Settings.RngChoice = RngKind::Rng4Ran2;
+    SeedGenerator(state.Dice, state.Settings, 7);
+    ASSERT_FALSE(state.Settings.NegativeBankrollOn);
+    state.Bets.BetAmount.Set(bet::Bankroll, 30_m);
+    PlaceBet(t.Game, bet::PassLine, 10_m);
+    ASSERT_EQ(state.Bets.TotalBet, 10_m);
+    state.AutoPlay.WinningBetsHandling = 2;  // the same bet, the winnings taken
+    state.AutoPlay.LosingBetsHandling = 3;   // the same bet again
+    state.AutoPlay.AutoRollsLeft = state.AutoPlay.AutoRollCount = 3000;
+    state.EventsLog.EventsLogFilePath = (t.Game.Paths.DataFolder / "Events Log.txt").string();
+    state.EventsLog.RecordEventsOn = state.EventsLog.RecordBankrollChangesOn = true;
+    t.Recorder.Answer(0);  // the "Hyper-Drive Stopped" message
+    CommandHyperDriveActive(t.Game);
+    EXPECT_EQ(state.Counters.RollCount[0], 3000);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Text, "Stopped by roll count on Auto-Play screen.");
+    EXPECT_EQ(state.Bankroll.LowBankroll, Money());
+    EXPECT_EQ(state.Bets.BetAmount[bet::Bankroll], Money());
+    EXPECT_EQ(state.Bets.TotalBet, Money());
+
+    const std::string hyperDrive = ReadFile(fs::path(RV_HELP_DIR) / HelpPageOf(540));
+    const std::string ranOut = "Bankroll decreased to $0";
+    ASSERT_NE(hyperDrive.find("\"" + ranOut + "\""), std::string::npos);
+    EXPECT_NE(ReadFile(state.EventsLog.EventsLogFilePath).find(ranOut + " ("), std::string::npos);
+    EXPECT_NE(hyperDrive.find("Low bankroll"), std::string::npos);
+    EXPECT_NE(hyperDrive.find("$" + FormatNumberWithCommas(BankLimit)), std::string::npos);
+
+    // Wherever a page speaks of the bankroll running out, its sentence says the run goes on.
+    int mentions = 0;
+    for (const auto& entry : fs::directory_iterator(RV_HELP_DIR)) {
+        std::string page = ReadFile(entry.path());
+        std::replace(page.begin(), page.end(), '\n', ' ');
+        for (size_t at = page.find("bankroll runs out"); at != std::string::npos;
+             at = page.find("bankroll runs out", at + 1)) {
+            ++mentions;
+            const size_t sentence = page.find_last_of(".>", at);
+            const std::string before = page.substr(sentence + 1, at - sentence - 1);
+            EXPECT_NE(before.find("not"), std::string::npos)
+                << entry.path().filename() << ": \"" << before << "bankroll runs out\"";
+        }
+    }
+    EXPECT_GE(mentions, 2);  // Getting started and Hyper-Drive
+}
+
+// The Hyper-Drive page's script block ends the run when the money runs out, with the stop reason of a
+// script.
+TEST(HelpPages, TheHyperDrivePagesScriptBlockEndsTheRunWhenTheMoneyRunsOut) {
+    const std::string page = ReadFile(fs::path(RV_HELP_DIR) / HelpPageOf(540));
+    for (const char* line :
+         {" While . . .", "Bankroll is less than $ 5", " then . . .", "Stop Auto-Rolling / Hyper-Drive"})
+        ASSERT_NE(page.find(line), std::string::npos) << line;
+    testing::ScriptGame t;
+    GameState& state = t.Game.State;
+    state.Settings.NoticeFlags = 0;
+    state.Settings.RngChoice = RngKind::Rng4Ran2;
+    SeedGenerator(state.Dice, state.Settings, 7);
+    state.Bets.BetAmount.Set(bet::Bankroll, 30_m);
+    PlaceBet(t.Game, bet::PassLine, 10_m);
+    state.AutoPlay.WinningBetsHandling = 2;
+    state.AutoPlay.LosingBetsHandling = 3;
+    state.AutoPlay.AutoRollsLeft = state.AutoPlay.AutoRollCount = 3000;
+    state.Script.AutoBetActive = true;
+    t.Start(LineKind::While)
+        .Condition(static_cast<int32_t>(phrases::ConditionCode::Bankroll),
+                   static_cast<int32_t>(phrases::WhatCode::LessThanAmount), 5_m);
+    t.Start(LineKind::Then).Action(static_cast<int32_t>(phrases::ActionCode::StopAutoRolling));
+    t.Recorder.Answer(0);  // the "Hyper-Drive Stopped" message
+    CommandHyperDriveActive(t.Game);
+    EXPECT_LT(state.Counters.RollCount[0], 3000);
+    EXPECT_LT(state.Bets.BetAmount[bet::Bankroll], 5_m);
+    ASSERT_FALSE(t.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "Stopped by Auto-Bet command.");
 }
 
 // The bet pages carry the figures of the program's own advantage engine for a new game.

@@ -84,6 +84,44 @@ TEST(SummaryPrintout, PrintsTheFiguresShownInTheColoursOfTheirSigns) {
         EXPECT_EQ(printed.Color, 0) << printed.Text;
 }
 
+// Figures of nine digits with their separators, and a minus sign besides, keep a gap after their labels
+// in every panel; the percentage stays beside its net.
+TEST(SummaryPrintout, LongFiguresKeepClearOfTheirLabels) {
+    TestGame t;
+    testing::PlayShortHand(t.Game);
+    RecordingPorts& recorder = t.Recorder;
+    SummaryFigures shown = FigureSummary(t.Game.State, t.Game.Session.Errors);
+    const struct {
+        L Figure;
+        std::string Text;
+        std::string Label;
+    } cases[] = {
+        {L::BankrollLow, "-123,456,789", "Low:"},
+        {L::NumBetsWon, "987,654,321", "Bets won:"},
+        {L::AmountBetsMade, "109,770,807", "Bets decided:"},
+        {L::AmountBetsNet, "-972,634,021", "Net loss:"},
+        {L::NumComeoutRolls, "100,000,000", "# of Come-out rolls:"},
+    };
+    for (const auto& c : cases)
+        shown[c.Figure].Text = c.Text;
+    shown[L::NetAmount].Text = "Net loss:";
+    shown[L::AmountBetsNetPercentage].Text = "-88.60%";
+    recorder.Answer(Yes);
+    ASSERT_TRUE(PrintSummary(t.Game, shown));
+    // The recording printer's characters are all as wide; a blank in 10 point is 100 twips.
+    const auto right = [](const RecordingPorts::PrintedText& p) { return p.X + p.Text.size() * 100.0; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const RecordingPorts::PrintedText* figure = Find(recorder, c.Text);
+        ASSERT_NE(figure, nullptr);
+        const auto label = std::find_if(recorder.Printed.begin(), recorder.Printed.end(),
+                                        [&](const auto& p) { return p.Text == c.Label && p.Y == figure->Y; });
+        ASSERT_NE(label, recorder.Printed.end());
+        EXPECT_GE(figure->X - right(*label), 200.0);
+    }
+    EXPECT_GT(Find(recorder, "-88.60%")->X, right(*Find(recorder, "-972,634,021")));
+}
+
 TEST(BetTrendsPrintout, ListsEveryBetInThreeColumnsWithItsRun) {
     TestGame t;
     GameState& state = t.Game.State;

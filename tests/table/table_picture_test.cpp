@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/color.h"
+#include "config/table_themes.h"
 #include "table/hit_test.h"
 #include "table/table_atlas.h"
 #include "vocab/chip_display_list.h"
@@ -190,6 +194,35 @@ TEST_F(TablePictureTest, TextureZeroGivesTheFlatFeltColour) {
         darker += pixel != green ? 1 : 0;
     }
     EXPECT_GT(darker, 0);
+}
+
+// The caption of the switch under the proposition box reads on its bar on every table: the
+// lightest and the darkest pixel inside the bar stand well apart.
+TEST_F(TablePictureTest, TheHopSwitchCaptionReadsOnEveryTable) {
+    // The relative luminance of a picture colour (0x00RRGGBB).
+    const auto luminance = [](uint32_t colour) {
+        const auto channel = [](uint32_t value) {
+            const double v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour >> 16 & 0xFF) + 0.7152 * channel(colour >> 8 & 0xFF) +
+               0.0722 * channel(colour & 0xFF);
+    };
+    for (const TableTheme& theme : TableThemes) {
+        SCOPED_TRACE(theme.MenuName);
+        ApplyTableTheme(State.Settings, theme);
+        Picture.DrawLayout(State);
+        double darkest = 1, lightest = 0;
+        // Inside the bar's rounded ends, where the Props lettering's colour rectangle reaches.
+        for (int y = 377; y <= 383; ++y) {
+            for (int x = 546; x <= 602; ++x) {
+                const double l = luminance(Picture.Background.Pixel(x, y));
+                darkest = std::min(darkest, l);
+                lightest = std::max(lightest, l);
+            }
+        }
+        EXPECT_GE((lightest + 0.05) / (darkest + 0.05), 4.5);
+    }
 }
 
 TEST_F(TablePictureTest, TheFieldRowShowsItsNumeralsAndRings) {

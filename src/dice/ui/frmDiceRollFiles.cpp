@@ -91,12 +91,18 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& title) {
     return new BlueTitledFrame(title, parent);
 }
 
+// The counters and the two text boxes show their numbers in blue.
+void ShowNumbersInBlue(QWidget* widget) {
+    QPalette blue = widget->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    blue.setColor(QPalette::Text, Qt::blue);
+    widget->setPalette(blue);
+}
+
 QLabel* BlueFigure(QWidget* parent, const char* name) {
     auto* label = new QLabel("0", parent);
     label->setObjectName(name);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(blue);
+    ShowNumbersInBlue(label);
     return label;
 }
 
@@ -149,6 +155,7 @@ void frmDiceRollFiles::BuildOutputOptions(int top) {
     txtFontSize->setObjectName("txtFontSize");
     txtFontSize->setMaxLength(2);
     txtFontSize->setGeometry(80, 56, 30, 18);
+    ShowNumbersInBlue(txtFontSize);
     // Whole numbers only: no decimal point and no minus sign.
     new AmountKeyFilter(txtFontSize, 0, false);
     txtFontSize->installEventFilter(this);
@@ -246,9 +253,7 @@ void frmDiceRollFiles::BuildControls() {
     // The box's frame and margins take a few pixels more than a label.
     txtNextRollNum->setGeometry(118, 70, figureWidth + 8, 19);
     txtNextRollNum->setValidator(nullptr);
-    QPalette blue = txtNextRollNum->palette();
-    blue.setColor(QPalette::Text, Qt::blue);
-    txtNextRollNum->setPalette(blue);
+    ShowNumbersInBlue(txtNextRollNum);
     // Whole numbers only; while no file is open the box takes no keys at all (below).
     new AmountKeyFilter(txtNextRollNum, 0, false);
     txtNextRollNum->installEventFilter(this);

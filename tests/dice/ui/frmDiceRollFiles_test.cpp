@@ -280,6 +280,11 @@ TEST_F(DiceRollFilesTest, ListBevelWindowBorderAndBlueFrameTitles) {
     for (QWidget* caption : std::initializer_list<QWidget*>{
              window.optRecorderStatus[0], window.optInsertRolls[1], window.chkIncludeRollNumbers})
         EXPECT_EQ(bluePixels(caption, caption->height()), 0);
+    // The counters and the two text boxes show their numbers in blue.
+    for (QWidget* figure :
+         std::initializer_list<QWidget*>{window.lblTotalNumRolls, window.lblNumRollsSelected,
+                                         window.lblLastRollNum, window.txtNextRollNum, window.txtFontSize})
+        EXPECT_GT(bluePixels(figure, figure->height()), 5) << figure->objectName().toStdString();
 }
 
 TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "commands/roll_dice.h"
@@ -188,6 +189,36 @@ TEST_F(StatisticsWindowsTest, RollsLeaveTheWindowsToTheRefreshWhichShowsTheLastR
     EXPECT_EQ(trends.Shown()[bet::Field], -1);
 }
 
+// Opened for the first time from the Statistics menu, in the menu's order, each window stands one step
+// further down and to the right than the one before, so that none opens over another's title bar; the
+// Flag Values window first opens at the top left corner. Every window is kept wholly on the screen.
+TEST_F(StatisticsWindowsTest, TheStatisticsWindowsFirstOpenClearOfEachOthersTitleBars) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    constexpr int Step = 30;
+    const struct {
+        const char* Entry;
+        SavedWindow Window;
+        int Steps;
+    } windows[] = {
+        {"mnuGamesLog", SavedWindow::GamesLog, 1},     {"mnuEventsLog", SavedWindow::EventsLog, 2},
+        {"mnuSummary", SavedWindow::Summary, 3},       {"mnuBankroll", SavedWindow::Bankroll, 4},
+        {"mnuRollTotals", SavedWindow::RollTotals, 5}, {"mnuRollFreqs", SavedWindow::RollFreqs, 6},
+        {"mnuBetStats", SavedWindow::BetResults, 7},   {"mnuBetTrends", SavedWindow::BetTrends, 8},
+        {"mnuChipStacks", SavedWindow::ChipStacks, 9}, {"mnuFlags", SavedWindow::FlagValues, 0},
+    };
+    for (const auto& each : windows) {
+        SCOPED_TRACE(each.Entry);
+        App.Table.findChild<QAction*>(each.Entry)->trigger();
+        QApplication::processEvents();
+        QWidget* window = App.Table.Windows().Find(each.Window);
+        ASSERT_NE(window, nullptr);
+        const QRect frame = window->frameGeometry();
+        const QPoint first = area.topLeft() + QPoint(Step, Step) * each.Steps;
+        EXPECT_EQ(frame.topLeft(), QPoint(std::min(first.x(), area.right() + 1 - frame.width()),
+                                          std::min(first.y(), area.bottom() + 1 - frame.height())));
+    }
+}
+
 // A window the player moved, and made larger where it may be, opens again where it was left.
 TEST_F(StatisticsWindowsTest, WindowsReopenWhereThePlayerLeftThem) {
     const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
@@ -197,6 +228,8 @@ TEST_F(StatisticsWindowsTest, WindowsReopenWhereThePlayerLeftThem) {
         SCOPED_TRACE(static_cast<int>(saved));
         QWidget* window = App.Table.Windows().Show(saved);
         ASSERT_NE(window, nullptr);
+        // The player moves the window once it is on the screen, after the program has placed it.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         shift += 20;
         window->move(corner + QPoint(shift + 7, shift / 2 + 3));
         window->resize(window->size() + QSize(11, 7));
