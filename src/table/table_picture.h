@@ -82,8 +82,8 @@ public:
 
     // The transient layer.
     // Repaints chips, markers, puck, dice, the selected chip and the status strip when a repaint is
-    // pending (always while bets are shown as numbers); nothing in Hyper-Drive. `subject` is the spot
-    // the status strip describes.
+    // pending (always while bets are shown as numbers); nothing in Hyper-Drive, nor during an Auto-Bet
+    // pass unless the player follows its steps. `subject` is the spot the status strip describes.
     void RedrawTable(const GameState& state, int32_t subject);
     void DrawBetStatusMarkers(const GameState& state);
     void DrawOnOffButton(const GameState& state, int32_t bet);

@@ -33,7 +33,8 @@ int PuckXForPoint(int32_t point) {
 }
 
 void TablePicture::RedrawTable(const GameState& state, int32_t subject) {
-    if (state.Roll.HyperDriveOn || state.Script.AutoBetRunning)
+    // A pass draws nothing unless the player follows its steps, who then sees each one act.
+    if (state.Roll.HyperDriveOn || (state.Script.AutoBetRunning && !state.Script.ShowStepsOn))
         return;
     const bool numbers = state.Table.DisplayBetAmountsOn;
     if (!TableRedrawNeeded && !numbers)

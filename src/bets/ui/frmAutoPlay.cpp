@@ -699,6 +699,17 @@ void frmAutoPlay::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+void frmAutoPlay::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (ComeOutExpanded())
+        SetComeOutExpanded(false);
+    else
+        close();
+}
+
 bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imgWorkOnComeOutArrow && event->type() == QEvent::MouseButtonPress) {
         picWorkOnComeout->setFocus(Qt::MouseFocusReason);

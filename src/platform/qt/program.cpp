@@ -6,7 +6,10 @@
 namespace rv {
 
 Program::Program(const GamePaths& paths, const ProgramStandIns& standIns)
-    : Qt(paths), Game(MakePorts(standIns), paths), Table(Game) {
+    : Qt(paths),
+      Game(MakePorts(standIns), paths),
+      Table(Game),
+      Keyboard([this] { return Qt.Table.TableWindow(); }) {
     Qt.Sounds.UseStickCallPaths(&Game.Session.Sounds.StickCallPath);
     ListSoundSets(Game.Session.Sounds, Game.State.Settings, Game.Paths);
     RegisterFilePickerActions(Qt.Dialogs.PickerActions(), Game);

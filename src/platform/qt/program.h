@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_ports.h"
 #include "table/startup.h"
 #include "table/ui/frmCrapTable.h"
@@ -31,6 +32,9 @@ public:
     QtPorts Qt;
     rv::Game Game;
     frmCrapTable Table;
+    // Whenever a window of the program hides or closes, the keyboard goes back to the window the
+    // player worked in, else to the table.
+    KeyboardReturn Keyboard;
 
 private:
     rv::Ports MakePorts(const ProgramStandIns& standIns);

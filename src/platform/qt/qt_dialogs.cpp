@@ -16,7 +16,6 @@ namespace rv {
 void QtDialogs::Attach(Game& game, std::function<QWidget*()> centreOn) {
     m_game = &game;
     m_centreOn = std::move(centreOn);
-    m_keyboardReturn = std::make_unique<ModalKeyboardReturn>([this] { return CentreOn(); });
 }
 
 QWidget* QtDialogs::AskingWindow() const {

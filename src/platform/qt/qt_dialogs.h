@@ -2,10 +2,8 @@
 
 #include <QPointer>
 #include <functional>
-#include <memory>
 
 #include "commands/file_picker.h"
-#include "platform/qt/modal_keyboard_return.h"
 #include "vocab/ports.h"
 
 class QWidget;
@@ -21,8 +19,7 @@ class frmSteps;
 class QtDialogs final : public Dialogs {
 public:
     // The game is attached once it exists (it is built with this port); the window to centre on
-    // is asked for each time, since the table window comes and goes with a game. From then on the
-    // keyboard goes back to the window the player worked in whenever a modal window closes.
+    // is asked for each time, since the table window comes and goes with a game.
     void Attach(Game& game, std::function<QWidget*()> centreOn);
 
     MessageBoxReply ShowMessageBox(const MessageBoxRequest& request) override;
@@ -46,7 +43,6 @@ private:
 
     Game* m_game = nullptr;
     std::function<QWidget*()> m_centreOn;
-    std::unique_ptr<ModalKeyboardReturn> m_keyboardReturn;
     QPointer<frmMsg> m_waitNotice;
     FilePickerActions m_pickerActions;
     // The winner dialog stays loaded between settlements: it keeps its place and its last choices.

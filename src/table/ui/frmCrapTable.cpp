@@ -138,7 +138,9 @@ void frmCrapTable::PaintTable() {
     // The strip just drawn describes the key-in box's bet; the box follows unless the player is typing
     // (a paint may come behind a dialog in the middle of a roll, or with every key typed into the box).
     ShowKeyInAmount(false);
-    if (state.Script.AutoBetRunning)
+    // A hot-key pass has a banner of its own; a pass followed step by step shows the table as it acts.
+    const ScriptState& script = state.Script;
+    if (script.AutoBetRunning && !script.TempAutoBetFileOn && !script.ShowStepsOn)
         picture.ShowTableBanner("Auto-Betting");
 }
 

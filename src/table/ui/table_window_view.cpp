@@ -61,9 +61,11 @@ void TableWindowView::Show() {
 }
 
 void TableWindowView::DrawBetChips(int32_t bet, bool) {
-    // The pile is always rebuilt arranged; the chips appear with the next redraw.
+    // The pile is always rebuilt arranged; the chips appear with the next redraw, which the window's
+    // next paint makes (the paint also shows the steps of an Auto-Bet pass as they act).
     ArrangeBetChips(m_game.State, bet);
     m_picture.TableRedrawNeeded = true;
+    Show();
 }
 
 void TableWindowView::DrawDroppedChip(int32_t bet, int32_t x, int32_t y) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "autobet/autobet_test_support.h"
 #include "autobet/ui/frmFlags.h"
@@ -23,6 +24,7 @@
 #include "support/recording_ports.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
+#include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
 #include "vocab/script_store.h"
 
@@ -140,6 +142,29 @@ TEST_F(StepsWindow, NextWalksThroughThePassWithTheWindowInOnePlace) {
     EXPECT_EQ(Place6(), 12_m);
     EXPECT_GT(player.Steps.size(), before);
     EXPECT_EQ(player.Steps[before].Place, player.Steps[1].Place);
+}
+
+TEST_F(StepsWindow, TheTableShowsWhatEachStepHasDone) {
+    TablePicture& table = App.Table.Picture();
+    const RasterImage before = table.Picture;
+    std::optional<RasterImage> behindAddedChip;
+    StepPlayer player;
+    for (int step = 0; step < 8; ++step)
+        player.Actions.push_back([&](frmSteps& w) {
+            if (w.lblLineNum->text() == "Line #4" && w.lblStatus->text() == "Status: Action taken.") {
+                // The table repaints behind the window once the step has added the chip.
+                EXPECT_TRUE(testing::WaitUntil([&table] { return !table.TableRedrawNeeded; }));
+                behindAddedChip = table.Picture;
+            }
+            w.cmdNextAutoBet->click();
+        });
+    RollWithStreak();
+    ASSERT_EQ(Place6(), 6_m);
+    // That step showed the table as the pass leaves it: the chip on Place 6, the totals in the strip,
+    // and no banner over them.
+    ASSERT_TRUE(behindAddedChip.has_value());
+    EXPECT_FALSE(*behindAddedChip == before);
+    EXPECT_TRUE(*behindAddedChip == table.Picture);
 }
 
 TEST_F(StepsWindow, CancelInterruptsTheScriptAndEndsTheSteps) {

@@ -293,6 +293,15 @@ TEST_F(AutoPlayWindow, ComeOutPanel) {
     EXPECT_TRUE(w.ComeOutExpanded());
     QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(w.width() - 3, w.height() - 3));
     EXPECT_FALSE(w.ComeOutExpanded());
+
+    // Escape folds the open list first, and then closes the window.
+    QTest::mouseClick(w.imgWorkOnComeOutArrow, Qt::LeftButton);
+    w.lstWorkOnComeOut->setFocus();
+    QTest::keyClick(w.lstWorkOnComeOut, Qt::Key_Escape);
+    EXPECT_FALSE(w.ComeOutExpanded());
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(AutoPlayWindow, TheComeOutPanelClosesWhenTheFocusMovesOn) {

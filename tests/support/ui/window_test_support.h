@@ -52,6 +52,18 @@ inline bool PressKeyIn(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modif
     return true;
 }
 
+// Presses a key on the keyboard as it stands: the key goes where the active window has the focus,
+// and nowhere while no window of the program has the keyboard (false then).
+inline bool PressKeyWhereTheKeyboardIs(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* window = QApplication::activeWindow();
+    if (window == nullptr || !window->isVisible())
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr && focus->window() == window ? focus : window, key, modifiers);
+    QApplication::processEvents();
+    return true;
+}
+
 // Drops text on a control near its right edge (after the text of a line edit), as dragging it there
 // from another program does.
 inline void DropTextAtTheEnd(QWidget& control, const QString& text) {

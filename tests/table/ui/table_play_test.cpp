@@ -5,7 +5,10 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
+#include "autobet/auto_bet_file.h"
 #include "autobet/phrases/action_phrases.h"
 #include "bets/table_bets.h"
 #include "commands/roll_dice.h"
@@ -258,6 +261,33 @@ TEST_F(PlayFixture, AScriptsResetTableEndsTheGameAtTheTable) {
     EXPECT_EQ(Amount(bet::FirstChipStack), 20_m);
     EXPECT_EQ(Amount(bet::Bankroll), State.Settings.StartingBankroll);
     Shot("table_play_reset_table");
+}
+
+TEST_F(PlayFixture, AHotKeysPassShowsItsOwnBannerBehindItsMessage) {
+    const testing::TempFolder folder("hot-key-banner");
+    const std::vector<ScriptLine> lines = {{.Kind = LineKind::DoThis},
+                                           {.Kind = LineKind::Action,
+                                            .Verb = static_cast<int32_t>(phrases::ActionCode::ShowMessage),
+                                            .Name = "Pressed."}};
+    const std::vector<uint8_t> bytes = AutoBetFileBytes(lines, false);
+    std::ofstream(folder / "hot.bet", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Game.Session.HotKeys.HotKeyTable = {{"H", (folder / "hot.bet").string(), "", false}};
+    Table.activateWindow();
+    ASSERT_TRUE(testing::WaitUntil([this] { return QApplication::activeWindow() == &Table; }));
+    QApplication::processEvents();
+    // What the player should see behind the message: the table with the hot-key's banner over it.
+    TablePicture expected = Table.Picture();
+    expected.ShowTableBanner("Hot-Key");
+    std::optional<RasterImage> behindMessage;
+    Recorder.WhileDialogUp = [&] {
+        QApplication::processEvents();  // the table repaints behind the box
+        behindMessage = Table.Picture().Picture;
+    };
+    ASSERT_TRUE(testing::PressKeyIn(Table, Qt::Key_H, Qt::ControlModifier));
+    ASSERT_TRUE(behindMessage.has_value());
+    EXPECT_EQ(Recorder.MessageBoxes.back().Text, "Pressed.");
+    EXPECT_TRUE(*behindMessage == expected.Picture);
 }
 
 TEST_F(PlayFixture, ADollarLayThatWinsComesOutEven) {

@@ -1,0 +1,89 @@
+#include "platform/qt/keyboard_return.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+
+namespace rv {
+namespace {
+
+// Menus, drop-down lists and tips are windows too, but they give the focus back themselves.
+bool IsPlayersWindow(const QWidget& widget) {
+    if (!widget.isWindow())
+        return false;
+    const Qt::WindowType type = widget.windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
+}
+
+bool TakesKeys(const QWidget* window) {
+    return window != nullptr && window->isVisible() && !window->isMinimized();
+}
+
+}  // namespace
+
+KeyboardReturn::KeyboardReturn(std::function<QWidget*()> fallback) : m_fallback(std::move(fallback)) {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+KeyboardReturn::~KeyboardReturn() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
+
+bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::WindowActivate && type != QEvent::Hide)
+        return false;
+    if (!watched->isWidgetType())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!IsPlayersWindow(*window))
+        return false;
+    if (type == QEvent::WindowActivate)
+        Activated(window);
+    // Minimising shows and hides a window spontaneously; only hiding and closing count.
+    else if (!event->spontaneous())
+        Hidden(window);
+    return false;
+}
+
+void KeyboardReturn::Activated(QWidget* window) {
+    std::erase_if(m_worked,
+                  [window](const QPointer<QWidget>& worked) { return worked.isNull() || worked == window; });
+    m_worked.emplace_back(window);
+}
+
+void KeyboardReturn::Hidden(QWidget* window) {
+    // A modal window always gives the keyboard back, since it took it from every other window; a
+    // modeless one only when it had it: it is still the active window, or hiding it has just left
+    // none active and it was the last the player worked in.
+    const QWidget* active = QApplication::activeWindow();
+    const bool hadKeyboard =
+        active == window || (active == nullptr && !m_worked.empty() && m_worked.back() == window);
+    if (!window->isModal() && !hadKeyboard)
+        return;
+    // The table window closing ends the program: the windows left go with it.
+    if (m_fallback && window == m_fallback())
+        return;
+    std::erase_if(m_worked,
+                  [window](const QPointer<QWidget>& worked) { return worked.isNull() || worked == window; });
+    // A modal window still open is the only window that takes keys.
+    QWidget* target = QApplication::activeModalWidget();
+    if (target == window)
+        target = nullptr;
+    if (target == nullptr) {
+        const auto worked = std::find_if(m_worked.rbegin(), m_worked.rend(),
+                                         [](const QPointer<QWidget>& w) { return TakesKeys(w.data()); });
+        if (worked != m_worked.rend())
+            target = worked->data();
+        else if (m_fallback)
+            target = m_fallback();
+    }
+    // Activating asks the window manager, or without one sets the X input focus itself.
+    if (TakesKeys(target))
+        target->activateWindow();
+}
+
+}  // namespace rv
