@@ -21,7 +21,6 @@
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
-#include "table/ui/table_window_view.h"
 
 namespace rv {
 namespace {
@@ -32,7 +31,6 @@ using testing::WhenModalOpens;
 struct KeyboardFixture : ::testing::Test {
     KeyboardFixture() {
         App.Game.Paths.DataFolder = folder.Path();
-        dynamic_cast<TableWindowView&>(App.Table.View()).ThrowFrameMilliseconds = 0;
         App.Table.show();
         App.Table.activateWindow();
     }
