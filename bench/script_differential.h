@@ -189,6 +189,27 @@ inline std::vector<DifferentialScript> DifferentialScripts() {
                         Condition(1400, 15, 999'000_m),
                         Start(K::Then),
                         Action(95, 0, 500_m)}});
+    // Each of the six comparisons with an item (verbs 17 to 22), on the layout's bets: a bet with a bet,
+    // a total group with a total group, an any group with a bet, an all group whose first bet is often
+    // empty with a bet, the bankroll with its average, and the available bankroll (a subject that is
+    // not scanned, which takes the item's value as its amount) with the average. Each marks a chip
+    // stack of its own while it holds, so that a comparison the compiled pass answered otherwise shows
+    // in the game.
+    constexpr int32_t Place6 = 33;
+    constexpr int32_t Place8 = 34;
+    scripts.push_back({"item comparisons", LayoutScript()});
+    for (int32_t verb = 17; verb <= 22; ++verb) {
+        const int32_t stack = 6 * (verb - 17);
+        const auto marks = [&](int32_t offset) { return OnStack(Action(20, Stack, 1_m), stack + offset); };
+        scripts.back().Lines.insert(
+            scripts.back().Lines.end(),
+            {Start(K::While), ComparedWith(Condition(Place6, verb), Place8), Start(K::Then), marks(0),
+             Start(K::While), ComparedWith(Condition(1207, verb), 1205),     Start(K::Then), marks(1),
+             Start(K::When),  ComparedWith(Condition(1007, verb), PassLine), Start(K::Then), marks(2),
+             Start(K::While), ComparedWith(Condition(1105, verb), ComeBet),  Start(K::Then), marks(3),
+             Start(K::While), ComparedWith(Condition(1400, verb), 1401, 10), Start(K::Then), marks(4),
+             Start(K::While), ComparedWith(Condition(1410, verb), 1401, 10), Start(K::Then), marks(5)});
+    }
     // Simple statements in every form the compiled pass takes whole: while statements with and-while
     // lines, when statements (the block rules decide their and-while lines), the progress conditions,
     // group totals and counts by every verb, and any and all groups that won or lost on this roll. The

@@ -1,7 +1,10 @@
-# Fails when a source of src/ includes a file of a higher floor, or of another folder on its own floor.
-# The floors are tools/floors/floors.txt (every folder of src/ has one); the includes that run upward
-# for the time being are tools/floors/allowed.txt, each with its reason. An entry that no longer runs
-# upward fails too, so that the list only shrinks.
+# Fails when a source of src/ includes a file of a higher floor, or of another folder on its own floor,
+# and when a header declares a routine that no file of its own folder defines but a file of another
+# folder does (a low header may not promise what only a higher floor keeps), or, below game/, declares
+# a routine taking Game&. The floors are tools/floors/floors.txt (every folder of src/ has one); the
+# includes that run upward and the routines declared off their floor for the time being are
+# tools/floors/allowed.txt, each with its reason. An entry that no longer holds fails too, so that the
+# list only shrinks.
 #   cmake -DSOURCE_DIR=<repository> -P scripts/check_floors.cmake
 cmake_minimum_required(VERSION 3.25)
 set(floors_file ${SOURCE_DIR}/tools/floors/floors.txt)
@@ -29,18 +32,22 @@ foreach(line IN LISTS floor_lines)
   set("folder_on_${CMAKE_MATCH_1}" ${folder})
 endforeach()
 
-# "<including file> -> <included file>  # why"; paths from src/.
+# "<including file> -> <included file>  # why" and "<header> declares <routine>  # why"; paths from src/.
 file(STRINGS ${allowed_file} allowed_lines)
 set(allowed "")
+set(allowed_declarations "")
 foreach(line IN LISTS allowed_lines)
   if(line MATCHES "^[ \t]*(#|$)")
     continue()
   endif()
-  if(NOT line MATCHES "^([^ \t]+) -> ([^ \t]+)[ \t]+#[ \t]*[^ \t]")
-    string(APPEND problems "  ${allowed_file}: not '<file> -> <included file>  # why': ${line}\n")
-    continue()
+  if(line MATCHES "^([^ \t]+) -> ([^ \t]+)[ \t]+#[ \t]*[^ \t]")
+    list(APPEND allowed "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^([^ \t]+) declares ([A-Za-z_][A-Za-z0-9_]*)[ \t]+#[ \t]*[^ \t]")
+    list(APPEND allowed_declarations "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
+  else()
+    string(APPEND problems "  ${allowed_file}: not '<file> -> <included file>  # why' "
+                           "nor '<header> declares <routine>  # why': ${line}\n")
   endif()
-  list(APPEND allowed "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
 endforeach()
 set(used "")
 
@@ -82,6 +89,76 @@ foreach(entry IN LISTS allowed)
   endif()
 endforeach()
 
+# Routines declared off their floor. A routine is declared in a header at namespace scope (a line that
+# starts in the first column: a return type, the name, the parameters, ';') and defined where such a
+# line ends in '{' instead. A name defined in the header's own folder is on its floor (overloads and
+# helpers of the same name elsewhere do not matter); a name defined nowhere (a declaration of a
+# template or of a friend) is not looked at. Headers below game/ may not declare a routine taking
+# Game&: the words of the game do not know the hub.
+# A match may not hold a semicolon, which would split it as a list: the text holds the character 1
+# in their place.
+string(ASCII 1 semicolon)
+set(type_part "[A-Za-z_][^\n${semicolon}{}()=/#]*[ *&]")
+set(parameters "\\(([^${semicolon}{}]|{})*\\)")
+set(declared "")
+foreach(source IN LISTS sources)
+  file(READ ${SOURCE_DIR}/src/${source} text)
+  string(REPLACE ";" "${semicolon}" text "\n${text}")
+  get_filename_component(folder ${source} DIRECTORY)
+  string(REGEX MATCHALL "\n${type_part}[A-Za-z_][A-Za-z0-9_:]*${parameters}[^${semicolon}{}]*{" definitions "${text}")
+  foreach(definition IN LISTS definitions)
+    if(definition MATCHES "[ *&]([A-Za-z_][A-Za-z0-9_:]*)\\(")
+      set(name ${CMAKE_MATCH_1})
+      if(NOT name MATCHES "::")
+        list(APPEND "defined_in_${name}" ${source})
+        set("defined_in_folder_${folder}_${name}" TRUE)
+      endif()
+    endif()
+  endforeach()
+  if(NOT source MATCHES "\\.h$")
+    continue()
+  endif()
+  string(REGEX MATCHALL "\n${type_part}[A-Za-z_][A-Za-z0-9_]*${parameters}[ a-z]*${semicolon}" declarations
+               "${text}")
+  foreach(declaration IN LISTS declarations)
+    string(REGEX MATCH "^\n${type_part}([A-Za-z_][A-Za-z0-9_]*)\\(" head "${declaration}")
+    set(name ${CMAKE_MATCH_1})
+    list(APPEND declared "${source}>${name}")
+    if(floor_of_${folder} LESS floor_of_game AND declaration MATCHES "[(, ]Game ?&")
+      string(APPEND problems "  src/${source} declares ${name} taking Game&: floor ${floor_of_${folder}} "
+                             "(${folder}) is below floor ${floor_of_game} (game)\n")
+    endif()
+  endforeach()
+endforeach()
+set(used_declarations "")
+list(REMOVE_DUPLICATES declared)
+foreach(entry IN LISTS declared)
+  string(REPLACE ">" ";" parts "${entry}")
+  list(GET parts 0 header)
+  list(GET parts 1 name)
+  get_filename_component(folder ${header} DIRECTORY)
+  if(NOT DEFINED "defined_in_${name}" OR DEFINED "defined_in_folder_${folder}_${name}")
+    continue()
+  endif()
+  if(entry IN_LIST allowed_declarations)
+    list(APPEND used_declarations ${entry})
+    continue()
+  endif()
+  list(REMOVE_DUPLICATES "defined_in_${name}")
+  foreach(definer IN LISTS "defined_in_${name}")
+    get_filename_component(definer_folder ${definer} DIRECTORY)
+    string(APPEND problems "  src/${header} declares ${name}, defined in src/${definer}: floor "
+                           "${floor_of_${definer_folder}} (${definer_folder}) is not the header's floor "
+                           "${floor_of_${folder}} (${folder})\n")
+  endforeach()
+endforeach()
+foreach(entry IN LISTS allowed_declarations)
+  if(NOT entry IN_LIST used_declarations)
+    string(REPLACE ">" " declares " entry "${entry}")
+    string(APPEND problems "  ${allowed_file}: ${entry} is no longer declared off its floor: take it off the list\n")
+  endif()
+endforeach()
+
 if(problems)
-  message(FATAL_ERROR "Includes that run up the floors (see docs/floors.md):\n${problems}")
+  message(FATAL_ERROR "Includes that run up the floors, or routines declared off them (see docs/floors.md):\n${problems}")
 endif()

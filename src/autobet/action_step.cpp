@@ -236,7 +236,7 @@ ResolvedAction ResolveAction(const ScriptLine* before, const ScriptLine& line) {
     action.TypedAmountChange =
         phrases::ValueFormOf(line.Verb) == ValueForm::TypedAmount &&
         (verb == ArithmeticVerb::Bet || verb == ArithmeticVerb::Add || verb == ArithmeticVerb::Subtract);
-    action.OncePerLine = !action.Arithmetic && !IsPerTargetCommand(line.Verb);
+    action.OncePerLine = !action.Arithmetic && !phrases::IsPerTargetCommand(line.Verb);
     action.TargetsFollowGame = TargetFollowsGame(line);
     if (!action.OncePerLine && !action.TargetsFollowGame) {
         // The state is read only for the targets that follow the game.
@@ -287,7 +287,7 @@ void RunActionStep(Game& game, PassState& pass, int32_t lineNumber, const Script
     }
 
     const bool arithmetic = phrases::IsBetArithmetic(line.Verb);
-    if (!arithmetic && !IsPerTargetCommand(line.Verb)) {
+    if (!arithmetic && !phrases::IsPerTargetCommand(line.Verb)) {
         ActionLineTurns turns;
         RunCommand(game, pass, line, lineNumber, 0, turns);
         return;

@@ -58,8 +58,6 @@ struct ActionLineTurns {
 // target, once with c = 0 for the rest.
 void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t lineNumber, int32_t c,
                 ActionLineTurns& turns);
-// Whether a command runs once per number of its target.
-bool IsPerTargetCommand(int32_t actionCode);
 
 // The two direct writes of the action step, which keep the total bet in step: the clearing of a bet
 // (its amount leaves the total, the bet becomes 0) and the setting back to a base amount.

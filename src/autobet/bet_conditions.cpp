@@ -245,7 +245,7 @@ NowAndBefore Evaluation::Element(const ItemRange& subject, int32_t element) cons
 }
 
 ConditionResult Evaluation::Scan(const ItemRange& subject) {
-    const bool comparesWithItem = (Line.Verb >= 17 && Line.Verb <= 22) || Line.Verb == 26 || Line.Verb == 27;
+    const bool comparesWithItem = phrases::ComparesWithItem(Line.Verb) || Line.Verb == 26 || Line.Verb == 27;
     bool trueBefore = false;
     bool falseBefore = false;
     bool blockTrue = false;
@@ -332,10 +332,10 @@ ConditionResult Evaluation::Totals(const ItemRange& item) const {
             break;
         }
         default:
-            if (Line.Verb >= 11 && Line.Verb <= 16) {
+            if (phrases::ComparesWithAmount(Line.Verb)) {
                 nowTrue = Compare(totals.Now, a);
                 beforeTrue = Compare(totals.Before, a);
-            } else if (Line.Verb >= 17 && Line.Verb <= 22) {
+            } else if (phrases::ComparesWithItem(Line.Verb)) {
                 const NowAndBefore result = CompareWithItem(item, item.Last + 1, totals.Now, totals.Before);
                 nowTrue = result.Now;
                 beforeTrue = result.Before;

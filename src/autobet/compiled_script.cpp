@@ -32,7 +32,7 @@ ConditionForm NoBetForm(const ScriptLine& line, bool comparesWithItem) {
 
 CompiledCondition CompileCondition(const ScriptLine& line) {
     CompiledCondition condition;
-    condition.ComparesWithItem = line.Verb >= 17 && line.Verb <= 22;
+    condition.ComparesWithItem = phrases::ComparesWithItem(line.Verb);
     if (!IsBetConditionSubject(line.Subject)) {
         condition.Form = NoBetForm(line, condition.ComparesWithItem);
     } else if (const std::optional<ItemRange> subject = FixedBetSubject(line.Subject, line.SubjectNumber)) {

@@ -263,7 +263,7 @@ ConditionResult EvaluateCondition(const GameState& state, const ScriptLine& line
                                   const ConditionContext& context) {
     const int32_t code = line.Subject;
     Money amount = line.Amount;
-    if (line.Verb >= 17 && line.Verb <= 22)
+    if (phrases::ComparesWithItem(line.Verb))
         amount = CompareItemValue(state, line.Target, line.TargetNumber);
     if (IsBetConditionSubject(code))
         return EvaluateBetCondition(state, line, amount, context);

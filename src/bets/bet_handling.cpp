@@ -1,6 +1,8 @@
 #include "bets/bet_handling.h"
 
+#include <array>
 #include <cassert>
+#include <cstddef>
 #include <string>
 
 #include "bets/bet_notice.h"
@@ -81,7 +83,7 @@ void PlayWinSound(Game& game) {
     const std::string path = (game.Paths.ProgramFolder / files[sound]).string();
     game.Ports.Sounds.Stop();
     // With the dialog to come the sound plays under it; otherwise it ends before the bet changes.
-    if (state.AutoPlay.WinningBetsHandling == 0)
+    if (WinningOptionOf(state.AutoPlay) == WinningBetOption::Manual)
         game.Ports.Sounds.PlayInBackground(path);
     else
         game.Ports.Sounds.PlayToEnd(path);
@@ -154,91 +156,95 @@ Money ParlayedWinnings(const GameState& state, const SettleResult& settled) {
     return settled.Booked + WholeUnits(settled.Vig, BettingUnit(state.Bets));
 }
 
+// A lost bet pressed by one unit: its press unit is figured once the bet has lost.
+void PressOneUnitAfterLoss(Game& game, SettleResult& settled) {
+    settled.PressUnit = FindPressUnit(game.State, settled.Bet);
+    PressOneUnit(game, settled);
+}
+
+// The preset choices 1..7, side by side for a bet that won and a bet that lost: what each does with
+// the bet once the handling before it has run. A bet that must come down is taken down whatever the
+// choice.
+using HandlingStep = void (*)(Game&, SettleResult&);
+struct PresetChoice {
+    WinningBetOption Winning;
+    HandlingStep Won;
+    LosingBetOption Losing;
+    HandlingStep Lost;
+};
+constexpr std::array<PresetChoice, 7> PresetChoices = {{
+    {WinningBetOption::TakeBetAndWinnings, TakeDownBet, LosingBetOption::NoBetTakeRemainder, TakeDownBet},
+    {WinningBetOption::SameBetTakeWinnings, KeepSameBet, LosingBetOption::BetRemainder, ReplaceRemainder},
+    {WinningBetOption::PressOneUnit, PressOneUnit, LosingBetOption::SameBet, KeepSameBet},
+    {WinningBetOption::PressDouble, PressDouble, LosingBetOption::SameBetPlusOneUnit, PressOneUnitAfterLoss},
+    {WinningBetOption::Parlay, ParlayWinnings, LosingBetOption::DoubleBet, PressDouble},
+    {WinningBetOption::SameBetByRule,
+     [](Game& game, SettleResult& settled) { ModifySameBetByRule(game, settled, 9); },
+     LosingBetOption::SameBetByRule,
+     [](Game& game, SettleResult& settled) { ModifySameBetByRule(game, settled, 10); }},
+    {WinningBetOption::BetByRule,
+     [](Game& game, SettleResult& settled) { ModifyBetByRule(game, settled, 11); },
+     LosingBetOption::BetByRule,
+     [](Game& game, SettleResult& settled) { ModifyBetByRule(game, settled, 12); }},
+}};
+constexpr bool RowsFollowTheChoices() {
+    for (std::size_t row = 0; row < PresetChoices.size(); ++row) {
+        if (static_cast<std::size_t>(PresetChoices[row].Winning) != row + 1 ||
+            static_cast<std::size_t>(PresetChoices[row].Losing) != row + 1)
+            return false;
+    }
+    return true;
+}
+static_assert(RowsFollowTheChoices(), "PresetChoices holds the choices 1..7 in order");
+
+// The preset choice `option` (a choice outside 1..7 does nothing) for the bet just settled.
+void RunPresetChoice(Game& game, SettleResult& settled, int32_t option, bool lost) {
+    const auto row = static_cast<uint32_t>(option) - 1;
+    if (row >= PresetChoices.size())
+        return;
+    if (game.State.Bets.MustTakeDown) {
+        TakeDownBet(game, settled);
+        return;
+    }
+    const PresetChoice& choice = PresetChoices[row];
+    (lost ? choice.Lost : choice.Won)(game, settled);
+}
+
 }  // namespace
 
 void SettleWinningBet(Game& game, SettleResult& settled) {
     GameState& state = game.State;
-    const bool hyperDrive = state.Roll.HyperDriveOn;
-    int32_t option = state.AutoPlay.WinningBetsHandling;
-    if (option == 0 && hyperDrive)
-        option = 1;
+    WinningBetOption option = WinningOptionOf(state.AutoPlay);
+    if (option == WinningBetOption::Manual && state.Roll.HyperDriveOn)
+        option = WinningBetOption::TakeBetAndWinnings;
     // The press unit is figured, before anything else happens to the bet, only for the choices that
     // show or use it; an odds bet handed back brings its own.
-    if ((option == 0 || option == 3) && settled.Outcome != SettleOutcome::Returned)
+    if ((option == WinningBetOption::Manual || option == WinningBetOption::PressOneUnit) &&
+        settled.Outcome != SettleOutcome::Returned)
         settled.PressUnit = FindPressUnit(state, settled.Bet);
-    if (option == 0) {
+    if (option == WinningBetOption::Manual) {
         ShowWinnerDialog(game, settled);
         return;
     }
     BeginWinningHandling(game, settled);
-    if (option < 1 || option > 7)
-        return;
-    if (option == 1 || state.Bets.MustTakeDown) {
-        TakeDownBet(game, settled);
-        return;
-    }
-    switch (option) {
-        case 2:
-            KeepSameBet(game, settled);
-            break;
-        case 3:
-            PressOneUnit(game, settled);
-            break;
-        case 4:
-            PressDouble(game, settled);
-            break;
-        case 5:
-            ParlayWinnings(game, settled);
-            break;
-        case 6:
-            ModifySameBetByRule(game, settled, 9);
-            break;
-        default:
-            ModifyBetByRule(game, settled, 11);
-            break;
-    }
+    RunPresetChoice(game, settled, static_cast<int32_t>(option), false);
 }
 
-void SettleLosingBet(Game& game, SettleResult& settled) {
+// Out of line: folded into the settlement of every bet, it would cost each of them.
+[[gnu::noinline]] void SettleLosingBet(Game& game, SettleResult& settled) {
     GameState& state = game.State;
     const bool hyperDrive = state.Roll.HyperDriveOn;
-    int32_t option = state.AutoPlay.LosingBetsHandling;
-    if (option == 0 && hyperDrive)
-        option = 1;
-    if (option == 0) {
+    LosingBetOption option = LosingOptionOf(state.AutoPlay);
+    if (option == LosingBetOption::Manual && hyperDrive)
+        option = LosingBetOption::NoBetTakeRemainder;
+    if (option == LosingBetOption::Manual) {
         ShowLoserDialog(game, settled);
         return;
     }
     if (!hyperDrive)
         BeforeHandling(game, 1);
     ReleaseHeldVig(game, settled.Bet);
-    if (option < 1 || option > 7)
-        return;
-    if (option == 1 || state.Bets.MustTakeDown) {
-        TakeDownBet(game, settled);
-        return;
-    }
-    switch (option) {
-        case 2:
-            ReplaceRemainder(game, settled);
-            break;
-        case 3:
-            KeepSameBet(game, settled);
-            break;
-        case 4:
-            settled.PressUnit = FindPressUnit(state, settled.Bet);
-            PressOneUnit(game, settled);
-            break;
-        case 5:
-            PressDouble(game, settled);
-            break;
-        case 6:
-            ModifySameBetByRule(game, settled, 10);
-            break;
-        default:
-            ModifyBetByRule(game, settled, 12);
-            break;
-    }
+    RunPresetChoice(game, settled, static_cast<int32_t>(option), true);
 }
 
 void TakeDownBet(Game& game, SettleResult& settled) {

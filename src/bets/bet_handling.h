@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 
+#include "bets/bet_options.h"
 #include "bets/settle_result.h"
 #include "bets/take_down.h"
 #include "game/game.h"
@@ -29,10 +30,16 @@ void SettleLosingBet(Game& game, SettleResult& settled);
 inline bool TakenDownInHyperDrive(const GameState& state, bool lost) {
     if (!state.Roll.HyperDriveOn)
         return false;
+    // Both lists begin with Manual and the choice that takes the bet down, and hold 7 choices.
+    static_assert(static_cast<int32_t>(WinningBetOption::TakeBetAndWinnings) == 1 &&
+                  static_cast<int32_t>(LosingBetOption::NoBetTakeRemainder) == 1 &&
+                  static_cast<int32_t>(WinningBetOption::BetByRule) == 7 &&
+                  static_cast<int32_t>(LosingBetOption::BetByRule) == 7);
     const int32_t option = lost ? state.AutoPlay.LosingBetsHandling : state.AutoPlay.WinningBetsHandling;
     if (option == 0 || option == 1)
         return true;
-    return state.Bets.MustTakeDown && option >= 2 && option <= 7 && (lost || option != 3);
+    return state.Bets.MustTakeDown && option >= 2 && option <= 7 &&
+           (lost || option != static_cast<int32_t>(WinningBetOption::PressOneUnit));
 }
 
 // Which vig a bet may hold: a Lay bet's, a Buy bet's, or none (most bets settled). Looked up once

@@ -1,5 +1,6 @@
 #include "bets/full_odds.h"
 
+#include "bets/notices_off.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
@@ -16,11 +17,8 @@ constexpr Money FullOddsRequest = 9'999'999_m;
 // The odds are taken down and put back up silently.
 template <typename Steps>
 void WithNoticesOff(Game& game, Steps steps) {
-    int32_t& notices = game.State.Settings.NoticeFlags;
-    const int32_t remembered = notices;
-    notices = 0;
+    const NoticesOff silent(game.State.Settings);
     steps();
-    notices = remembered;
 }
 
 // PlaceBet(game, oddsBet, FullOddsRequest) with every notice off, for odds that are off the table and
@@ -69,8 +67,7 @@ void FillOdds(Game& game, int32_t oddsBet, Money maximum) {
 }  // namespace
 
 void TakeFullOdds(Game& game, int32_t oddsBet) {
-    // The notices go off before the maximum is asked for, as before the takedown's own asking, so that
-    // an error it traps leaves them as the takedown would.
+    // The notices go off before the maximum is asked for, as before the takedown's own asking.
     WithNoticesOff(game, [&] {
         // The maximum the takedown asks for serves the placement too.
         if (TakeDownAsksForMaximum(game.State, oddsBet)) {

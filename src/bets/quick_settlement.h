@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "bets/bet_handling.h"
+#include "bets/bet_options.h"
 #include "bets/held_vig.h"
 #include "bets/place_bet.h"
 #include "bets/placement_steps.h"
@@ -32,28 +33,25 @@ namespace rv {
 // working, a takedown that would go through PlaceBet, a kept bet that PlaceBet would change or whose
 // bankroll falls short, an overflow) it leaves the bet, untouched, to SettleMoneyOnBet.
 
-// The preset choices that keep the same bet: for a winning and for a losing bet.
-inline constexpr int32_t KeepWinningBet = 2;
-inline constexpr int32_t KeepLosingBet = 3;
-
 // Whether the quick way may be taken this roll: Hyper-Drive, no Events Log, and each preset choice
 // takes the bet down or keeps it. Nothing a settlement does changes these, so it is asked once a roll.
 inline bool QuickSettlementApplies(const GameState& state) {
     const AutoPlayState& autoPlay = state.AutoPlay;
-    // Choices 0 and 1 take the bet down whatever else holds (see TakenDownInHyperDrive).
-    const auto quick = [](int32_t option, int32_t keep) {
-        return static_cast<uint32_t>(option) <= 1 || option == keep;
+    // Manual and the choice 1 take the bet down whatever else holds (see TakenDownInHyperDrive); the
+    // other choice taken is the one that keeps the same bet.
+    const auto quick = [](int32_t option, auto keep) {
+        return static_cast<uint32_t>(option) <= 1 || option == static_cast<int32_t>(keep);
     };
     return state.Roll.HyperDriveOn && !state.EventsLog.RecordEventsOn &&
-           quick(autoPlay.WinningBetsHandling, KeepWinningBet) &&
-           quick(autoPlay.LosingBetsHandling, KeepLosingBet);
+           quick(autoPlay.WinningBetsHandling, WinningBetOption::SameBetTakeWinnings) &&
+           quick(autoPlay.LosingBetsHandling, LosingBetOption::SameBet);
 }
 
 // Whether a roll QuickSettlementApplies to may keep a decided bet: one of the choices keeps it. Asked
 // once a roll, so that a roll whose choices only take bets down does not look at each bet for it.
 inline bool QuickSettlementMayKeep(const GameState& state) {
-    return state.AutoPlay.WinningBetsHandling == KeepWinningBet ||
-           state.AutoPlay.LosingBetsHandling == KeepLosingBet;
+    return WinningOptionOf(state.AutoPlay) == WinningBetOption::SameBetTakeWinnings ||
+           LosingOptionOf(state.AutoPlay) == LosingBetOption::SameBet;
 }
 
 // Whether a bet the roll decided, with net `net`, is kept rather than taken down in a roll
@@ -61,8 +59,8 @@ inline bool QuickSettlementMayKeep(const GameState& state) {
 // before make it come down (see TakenDownInHyperDrive).
 inline bool KeptAfterDecision(const GameState& state, int32_t bet, Money net, const SettleRoll& roll) {
     const AutoPlayState& autoPlay = state.AutoPlay;
-    const bool keeps = net < Money() ? autoPlay.LosingBetsHandling == KeepLosingBet
-                                     : autoPlay.WinningBetsHandling == KeepWinningBet;
+    const bool keeps = net < Money() ? LosingOptionOf(autoPlay) == LosingBetOption::SameBet
+                                     : WinningOptionOf(autoPlay) == WinningBetOption::SameBetTakeWinnings;
     return keeps && !state.Bets.MustTakeDown && !MustComeDown(state, bet, roll.Total());
 }
 

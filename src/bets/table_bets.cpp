@@ -1,6 +1,7 @@
 #include "bets/table_bets.h"
 
 #include "bets/full_odds.h"
+#include "bets/notices_off.h"
 #include "common/money_text.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
@@ -114,14 +115,11 @@ KeyedInResult CommitKeyedInBet(Game& game, int32_t bet, std::string_view typedTe
 }
 
 void RevalidateAllBets(Game& game) {
-    int32_t& notices = game.State.Settings.NoticeFlags;
-    const int32_t remembered = notices;
-    notices = 0;
+    const NoticesOff silent(game.State.Settings);
     for (int32_t bet = 1; bet <= bet::LastBet; ++bet) {
         if (game.State.Bets.BetAmount[bet] > Money() && !PlaceBet(game, bet, Money()).AppliedChange.IsZero())
             DrawBetChips(game, bet);
     }
-    notices = remembered;
 }
 
 void ComputeTotalBet(BetsState& bets, const GameSettings& settings) {

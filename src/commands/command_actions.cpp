@@ -201,23 +201,6 @@ void WriteOutputValue(Game& game, Money value) {
 
 }  // namespace
 
-bool IsPerTargetCommand(int32_t code) {
-    switch (code) {
-        case 70:
-        case 71:
-        case 72:
-        case 73:
-        case 74:
-        case 83:
-        case 90:
-        case 109:
-        case 110:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, int32_t c,
                 ActionLineTurns& turns) {
     GameState& state = game.State;

@@ -1,11 +1,11 @@
 #include "dice/dice_roll_recorder.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
 #include "common/money_text.h"
+#include "common/record_file.h"
 #include "dice/dice_roll_blocks.h"
 #include "game/game.h"
 #include "game/game_files.h"
@@ -42,12 +42,6 @@ void MoveRollNumbersOn(DiceState& dice) {
     dice.LastRollNumber = dice.NextRollNumber;
     ++dice.NextRollNumber;
     dice.RollSelectionAnchor = dice.NextRollNumber;
-}
-
-// A file-size limit stops a file growing just as a full disk does.
-ErrorCode WriteErrorCode(int error) {
-    return error == ENOSPC || error == EFBIG || error == EDQUOT ? ErrorCode::DiskFull
-                                                                : ErrorCode::PathFileAccess;
 }
 
 // Rolls that could not be written: the recorder goes Off, the roll numbers and the roll total come

@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "game/hot_key_table.h"
 #include "table/interrupt_question.h"
-#include "vocab/table_input.h"
+#include "table/table_input_handlers.h"
 
 namespace rv {
 namespace {

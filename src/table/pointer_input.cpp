@@ -8,8 +8,8 @@
 #include "game/game.h"
 #include "table/hit_test.h"
 #include "table/interrupt_question.h"
+#include "table/table_input_handlers.h"
 #include "table/table_picture.h"
-#include "vocab/table_input.h"
 
 namespace rv {
 namespace {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "autobet/auto_bet_file.h"
+#include "bets/notices_off.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "commands/interpreter.h"
@@ -310,13 +311,13 @@ void CallAllBets(Game& game, bool on) {
 void RemoveAllBets(Game& game) {
     GameState& state = game.State;
     // No notices during the pass: the bets the rules keep (contract bets) stay, silently.
-    const int32_t notices = state.Settings.NoticeFlags;
-    state.Settings.NoticeFlags = 0;
-    for (int32_t b = 1; b <= bet::LastBet; ++b) {
-        PlaceBet(game, b, -state.Bets.BetAmount[b]);
-        DrawBetChips(game, b);
+    {
+        const NoticesOff silent(state.Settings);
+        for (int32_t b = 1; b <= bet::LastBet; ++b) {
+            PlaceBet(game, b, -state.Bets.BetAmount[b]);
+            DrawBetChips(game, b);
+        }
     }
-    state.Settings.NoticeFlags = notices;
     game.Ports.Table.RedrawTable();
     state.Roll.GameModified = true;
 }

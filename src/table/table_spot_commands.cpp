@@ -1,4 +1,4 @@
-#include "vocab/table_input.h"
+#include "table/table_input_handlers.h"
 
 #include <cmath>
 

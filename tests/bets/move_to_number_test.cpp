@@ -13,6 +13,7 @@
 #include "bets/bets_test_support.h"
 #include "bets/full_odds.h"
 #include "bets/move_to_number.h"
+#include "bets/notices_off.h"
 #include "bets/place_bet.h"
 #include "bets/settle_bet.h"
 #include "bets/table_bets.h"
@@ -174,15 +175,12 @@ TEST(PutMovedBetDirectly, LeavesWhatPlaceBetAndDrawLeavesOnRandomTables) {
 constexpr Money FullOddsRequest = 9'999'999_m;
 
 // The full odds by the general steps: the odds taken down and put back up through PlaceBet, every
-// notice off.
+// notice off meanwhile (and back as they were after an error).
 void TakeFullOddsByGeneralSteps(Game& game, int32_t oddsBet) {
-    int32_t& notices = game.State.Settings.NoticeFlags;
-    const int32_t remembered = notices;
-    notices = 0;
+    const NoticesOff silent(game.State.Settings);
     TakeDownWholeBet(game, oddsBet);
     PlaceBet(game, oddsBet, FullOddsRequest);
     DrawBetChips(game, oddsBet);
-    notices = remembered;
 }
 
 TEST(TakeFullOdds, LeavesWhatTheGeneralStepsLeaveOnRandomTables) {

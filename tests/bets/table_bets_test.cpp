@@ -5,6 +5,7 @@
 #include "bets/full_odds.h"
 #include "bets/table_bets.h"
 #include "game/settlement_input_setters.h"
+#include "table/table_commands.h"
 
 namespace rv::testing {
 namespace {
@@ -91,6 +92,44 @@ TEST_F(TableBets, RevalidationAppliesNewLimitsSilently) {
     EXPECT_EQ(t.Bets().BetAmount[33], Money());
     EXPECT_EQ(t.Boxes(), 0u);
     EXPECT_EQ(t.State().Settings.NoticeFlags, 15);
+}
+
+// The routines that turn every notice off give the notices back when an error ends them half way, so
+// that the flags the game file saves stay the player's. Each case makes the routine trap an overflow
+// while the notices are off.
+TEST(NoticesOff, AnErrorHalfWayGivesTheNoticesBack) {
+    struct Case {
+        const char* Name;
+        void (*Arrange)(BetsTestGame&);
+        void (*Run)(Game&);
+    };
+    // A maximum bet that leaves the range of Money: a proposition bet paying next to nothing under a
+    // payoff limit near the largest.
+    const auto maximumOutOfRange = [](BetsTestGame& t) {
+        t.Put(bet::Hard4, 5_m);
+        SetBetPayoff(t.Game, bet::Hard4, {.Win = 0.0001_m, .Wager = 1000_m});
+        SetMaxPropBetPayoff(t.Game, 900'000'000'000'000_m);
+    };
+    // Odds put up on a total bet at the top of the range, which the odds' amount carries past it.
+    const auto totalAtTheTop = [](BetsTestGame& t) {
+        t.Put(bet::PassLine, 10_m);
+        t.State().Roll.Point = 6;
+        SetLineOddsPayoffs(t.State().Payoffs, 6);
+        t.Bets().TotalBet = Money::Max();
+    };
+    const Case cases[] = {
+        {"RevalidateAllBets", maximumOutOfRange, [](Game& game) { RevalidateAllBets(game); }},
+        {"TakeFullOdds", totalAtTheTop, [](Game& game) { TakeFullOdds(game, bet::PassLineOdds); }},
+        {"RemoveAllBets", maximumOutOfRange, [](Game& game) { RemoveAllBets(game); }},
+    };
+    for (const Case& c : cases) {
+        BetsTestGame t;
+        c.Arrange(t);
+        const int32_t notices = t.State().Settings.NoticeFlags;
+        ASSERT_NE(notices, 0);
+        EXPECT_THROW(c.Run(t.Game), TrappedError) << c.Name;
+        EXPECT_EQ(t.State().Settings.NoticeFlags, notices) << c.Name;
+    }
 }
 
 TEST_F(TableBets, TotalBetCountsTheVigChargedUpFront) {

@@ -290,6 +290,24 @@ constexpr ValueForm ValueFormOf(int32_t code) {
     return IsBetArithmetic(code) ? static_cast<ValueForm>(code % 10) : ValueForm::None;
 }
 
+// Whether a command runs once for each number of its target rather than once for the line.
+constexpr bool IsPerTargetCommand(int32_t code) {
+    switch (static_cast<ActionCode>(code)) {
+        case ActionCode::BuyThePlaceBet:
+        case ActionCode::CallOff:
+        case ActionCode::CallOn:
+        case ActionCode::ResetWinsLosses:
+        case ActionCode::ResetRolls:
+        case ActionCode::GetInputAndBetItOn:
+        case ActionCode::SetAutoHandleWinningBets:
+        case ActionCode::Round:
+        case ActionCode::SetAutoHandleLosingBets:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The highest, lowest and average forms: a line acts with the running figure of its run.
 enum class RunKind : uint8_t { None, Highest, Lowest, Average };
 constexpr RunKind RunKindOf(ValueForm form) {

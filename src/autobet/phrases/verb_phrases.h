@@ -144,14 +144,25 @@ const VerbEntry* FindVerb(int32_t code);
 // Every verb, in code order (46).
 std::span<const VerbEntry> AllVerbs();
 
+// The comparisons with the line's amount (11 to 16) and with a compare item (17 to 22), each in the
+// order of `Relation`.
+constexpr bool ComparesWithAmount(int32_t whatCode) {
+    return whatCode >= static_cast<int32_t>(WhatCode::EqualToAmount) &&
+           whatCode <= static_cast<int32_t>(WhatCode::NotLessThanAmount);
+}
+constexpr bool ComparesWithItem(int32_t whatCode) {
+    return whatCode >= static_cast<int32_t>(WhatCode::EqualToItem) &&
+           whatCode <= static_cast<int32_t>(WhatCode::NotLessThanItem);
+}
+
 // The relation of a comparison verb (11 to 22); empty for every other code. This is what a comparison
 // of a condition line tests, and any other code compares false.
 constexpr std::optional<Relation> ComparisonRelation(int32_t whatCode) {
-    if (whatCode >= 11 && whatCode <= 16) {
-        return static_cast<Relation>(whatCode - 11);
+    if (ComparesWithAmount(whatCode)) {
+        return static_cast<Relation>(whatCode - static_cast<int32_t>(WhatCode::EqualToAmount));
     }
-    if (whatCode >= 17 && whatCode <= 22) {
-        return static_cast<Relation>(whatCode - 17);
+    if (ComparesWithItem(whatCode)) {
+        return static_cast<Relation>(whatCode - static_cast<int32_t>(WhatCode::EqualToItem));
     }
     return std::nullopt;
 }

@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "autobet/ui/statistics_menu.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "stats/ui/statistics_controls.h"
-#include "stats/ui/statistics_menu.h"
 #include "stats/ui/statistics_windows.h"
 
 namespace rv {

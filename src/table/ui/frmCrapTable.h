@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "stats/ui/statistics_windows.h"
+#include "table/table_input_handlers.h"
 #include "table/ui/table_layout_widget.h"
-#include "vocab/table_input.h"
 
 class QAction;
 class QLabel;

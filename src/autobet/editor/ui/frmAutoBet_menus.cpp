@@ -22,12 +22,12 @@
 #include "autobet/editor/ui/panel_controls.h"
 #include "autobet/editor/ui/script_view.h"
 #include "autobet/script_structure.h"
+#include "autobet/ui/statistics_menu.h"
 #include "common/ui/input_box.h"
 #include "common/ui/message_text.h"
 #include "game/game.h"
 #include "game/game_modified.h"
 #include "printouts/script_printout.h"
-#include "stats/ui/statistics_menu.h"
 #include "vocab/settings.h"
 
 // The Auto-Bet window's menu bar, and the commands of its Edit, Options, Check Bets, Statistics and

@@ -20,7 +20,7 @@ struct StatisticsMenuEntry {
     bool SeparatorAfter;
 };
 
-// Fills the Statistics menu of a modal window. Each item shows its window modally above `over`,
+// Fills the Statistics menu of a modal Auto-Bet window. Each item shows its window modally above `over`,
 // closing it first where it is open beside the table, and makes `over` active again once the player
 // has closed it. The Bankroll window comes up with its Hyper-Drive button disabled: a modal window
 // is no place to start Hyper-Drive from.

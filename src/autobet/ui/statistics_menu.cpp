@@ -1,4 +1,4 @@
-#include "stats/ui/statistics_menu.h"
+#include "autobet/ui/statistics_menu.h"
 
 #include <QAction>
 #include <QMenu>
