@@ -40,22 +40,41 @@ install(CODE "set(RV_QT_PLUGIN_DIR \"${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS
         COMPONENT qt_runtime EXCLUDE_FROM_ALL)
 install(SCRIPT ${PROJECT_SOURCE_DIR}/scripts/bundle_qt_runtime.cmake COMPONENT qt_runtime EXCLUDE_FROM_ALL)
 
+# The folder and its archive are laid out again only when something they hold has changed, so a
+# second `make dist` does nothing.
 set(RV_DIST_FOLDER ${CMAKE_CURRENT_BINARY_DIR}/dist)
-add_custom_target(dist
-                  COMMAND ${CMAKE_COMMAND} -E rm -rf ${RV_DIST_FOLDER}
-                  COMMAND ${CMAKE_COMMAND} --install ${CMAKE_CURRENT_BINARY_DIR} --prefix ${RV_DIST_FOLDER}/Rolvenna --strip
-                  COMMAND ${CMAKE_COMMAND} --install ${CMAKE_CURRENT_BINARY_DIR} --prefix ${RV_DIST_FOLDER}/Rolvenna
-                          --component qt_runtime
-                  COMMAND ${CMAKE_COMMAND} -E chdir ${RV_DIST_FOLDER} ${CMAKE_COMMAND} -E tar czf rolvenna.tar.gz Rolvenna
-                  COMMENT "Laying out the distribution in ${RV_DIST_FOLDER}/Rolvenna and rolvenna.tar.gz"
-                  VERBATIM)
-add_dependencies(dist rv51c rvinstall)
+set(RV_DIST_ARCHIVE ${RV_DIST_FOLDER}/rolvenna.tar.gz)
+set(RV_DIST_INPUTS rv51c rvinstall ${PROJECT_SOURCE_DIR}/packaging/qt.conf ${PROJECT_SOURCE_DIR}/packaging/README
+                   ${PROJECT_SOURCE_DIR}/scripts/bundle_qt_runtime.cmake)
 if(TARGET table_sounds)
-  add_dependencies(dist table_sounds)
+  list(APPEND RV_DIST_INPUTS ${RV_SOUND_FILES})
 endif()
+if(TARGET help_pages AND RV_HELP_BUILD_FOLDER STREQUAL RV_HELP_DIR)
+  list(APPEND RV_DIST_INPUTS ${RV_HELP_DIR}/index.html)
+endif()
+if(TARGET installer_pictures)
+  list(APPEND RV_DIST_INPUTS ${RV_INSTALL_PICTURES}/rolvenna.png)
+endif()
+add_custom_command(OUTPUT ${RV_DIST_ARCHIVE}
+                   COMMAND ${CMAKE_COMMAND} -E rm -rf ${RV_DIST_FOLDER}/Rolvenna ${RV_DIST_ARCHIVE}
+                   COMMAND ${CMAKE_COMMAND} --install ${CMAKE_CURRENT_BINARY_DIR} --prefix ${RV_DIST_FOLDER}/Rolvenna --strip
+                   COMMAND ${CMAKE_COMMAND} --install ${CMAKE_CURRENT_BINARY_DIR} --prefix ${RV_DIST_FOLDER}/Rolvenna
+                           --component qt_runtime
+                   COMMAND ${CMAKE_COMMAND} -E chdir ${RV_DIST_FOLDER} ${CMAKE_COMMAND} -E tar czf rolvenna.tar.gz Rolvenna
+                   DEPENDS ${RV_DIST_INPUTS}
+                   COMMENT "Laying out the distribution in ${RV_DIST_FOLDER}/Rolvenna and rolvenna.tar.gz"
+                   VERBATIM)
+add_custom_target(dist DEPENDS ${RV_DIST_ARCHIVE})
 
 # The installed layout has every program file and no file the game writes at run time.
 add_test(NAME distribution_layout
          COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/distribution_layout_test -P
                  ${PROJECT_SOURCE_DIR}/scripts/check_distribution.cmake)
+# Every library the distribution's programs, lib/ and plugins/ need is bundled or comes with a
+# package that README's install line names.
+add_test(NAME distribution_libraries
+         COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}
+                 -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/distribution_libraries_test
+                 -DREADME=${PROJECT_SOURCE_DIR}/packaging/README -P
+                 ${PROJECT_SOURCE_DIR}/scripts/check_distribution_libraries.cmake)

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "installer/ui/installer_pictures.h"
+#include "kit/ui/program_icon.h"
 #include "table/table_picture.h"
 #include "table/ui/qt_text_renderer.h"
 #include "vocab/game_state.h"
@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
         for (int x = 0; x < source.Width(); ++x)
             to[x] = 0xFF000000u | from[x];
     }
-    if (!image.save(folder + "/table.png") ||
-        !rv::installer::ProgramIcon(128).save(folder + "/rolvenna.png")) {
+    if (!image.save(folder + "/table.png") || !rv::ProgramIcon(128).save(folder + "/rolvenna.png")) {
         std::fprintf(stderr, "rv_installer_pictures: cannot write into %s\n", argv[1]);
         return 1;
     }

@@ -13,11 +13,11 @@
 #include "installer/ui/frmFile.h"
 #include "installer/ui/install_panel.h"
 #include "installer/ui/installer_message_box.h"
-#include "installer/ui/installer_pictures.h"
 #include "installer/ui/installer_window_helpers.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/form_scaling.h"
+#include "kit/ui/program_icon.h"
 
 namespace rv::installer {
 namespace {

@@ -9,6 +9,7 @@
 #include "installer/ui/installer_window_helpers.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/form_scaling.h"
+#include "kit/ui/program_icon.h"
 
 namespace rv::installer {
 

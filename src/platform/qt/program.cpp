@@ -1,7 +1,10 @@
 #include "platform/qt/program.h"
 
+#include <QApplication>
+
 #include "commands/file_picker_actions.h"
 #include "config/sound_sets.h"
+#include "kit/ui/program_icon.h"
 
 namespace rv {
 
@@ -10,6 +13,9 @@ Program::Program(const GamePaths& paths, const ProgramStandIns& standIns)
       Game(MakePorts(standIns), paths),
       Table(Game),
       Keyboard([this] { return Qt.Table.TableWindow(); }) {
+    // Every window of the game, the table's dialogs and the windows without a parent alike, shows
+    // the program icon in its title bar; a window manager draws none of its own for a window without.
+    QApplication::setWindowIcon(QPixmap::fromImage(ProgramIcon(64)));
     Qt.Sounds.UseStickCallPaths(&Game.Session.Sounds.StickCallPath);
     ListSoundSets(Game.Session.Sounds, Game.State.Settings, Game.Paths);
     RegisterFilePickerActions(Qt.Dialogs.PickerActions(), Game);

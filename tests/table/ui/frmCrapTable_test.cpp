@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -45,6 +46,20 @@ TEST_F(TableFixture, OpensTitledWithTheWholeTableShown) {
     // The game is kept for the next run whatever was answered.
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "default.crp"));
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Save Game?");
+}
+
+// A window manager shows the icon a window carries in its title bar: the table, the windows it
+// opens and their dialogs carry the program's.
+TEST_F(TableFixture, EveryWindowCarriesTheProgramIcon) {
+    table.show();
+    QWidget* summary = table.Windows().Show(SavedWindow::Summary);
+    ASSERT_NE(summary, nullptr);
+    QDialog dialog(summary);
+    for (const QWidget* window : std::initializer_list<const QWidget*>{&table, summary, &dialog}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_FALSE(window->windowIcon().isNull());
+        EXPECT_EQ(window->windowIcon().pixmap(64).toImage().pixel(32, 60), qRgb(0, 120, 40));
+    }
 }
 
 // Start-up opens the game: drawing it on the table changes nothing, so closing right after asks
