@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "autobet/autobet_test_support.h"
 #include "common/record_file.h"
@@ -425,6 +426,20 @@ TEST(AutoBetFile, FixedFilesLiveInTheDataFolder) {
     t.Game.Paths.DataFolder = "/home/player/.local/share/Rolvenna";
     EXPECT_EQ(FixedAutoBetFilePath(t.Game.Paths, ActiveAutoBetFileName),
               std::filesystem::path("/home/player/.local/share/Rolvenna/active.tmp"));
+}
+
+// The scripts the program's writers made for the seed corpus hold every kind of line with the codes
+// the editor gives them: each opens.
+TEST(AutoBetFile, EveryScriptOfTheSeedCorpusOpens) {
+    const std::filesystem::path corpus =
+        std::filesystem::path(RV_SOURCE_DIR) / "tests/fuzz/corpus/auto_bet_file";
+    for (const char* name : {"empty.bet", "every_kind.bet", "selected.bet"}) {
+        SCOPED_TRACE(name);
+        TestGame t;
+        std::string path = (corpus / name).string();
+        EXPECT_GT(OpenAutoBetFile(t.Game, path, AutoBetFileMode::Replace), 0);
+        EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    }
 }
 
 }  // namespace
