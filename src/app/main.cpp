@@ -15,7 +15,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     rv::Program program(resolved.Paths);
-    if (!program.Start())
-        return 1;
-    return application.exec();
+    return program.Run();
 }

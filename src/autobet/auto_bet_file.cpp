@@ -1,4 +1,5 @@
 #include "autobet/auto_bet_file.h"
+#include "autobet/auto_bet_file_size.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +8,9 @@
 #include <limits>
 #include <optional>
 
+#include "autobet/line_codes.h"
 #include "autobet/sablethorn_conversion.h"
+#include "common/bounded_file_read.h"
 #include "common/file_names.h"
 #include "common/money_text.h"
 #include "common/record_file.h"
@@ -64,6 +67,9 @@ std::optional<ScriptLine> ReadLineRecord(RecordReader& reader, size_t recordNumb
     line.Kind = *kind;
     line.Subject = *subject;
     line.Target = *target;
+    // A code no phrase list has would make a line that does nothing when the script runs.
+    if (!HasKnownCodes(line))
+        return std::nullopt;
     return line;
 }
 
@@ -210,8 +216,8 @@ AutoBetFileContents ParseAutoBetFile(std::span<const uint8_t> bytes) {
     using Outcome = AutoBetFileContents::Outcome;
     AutoBetFileContents contents;
     RecordReader reader(bytes);
-    if (reader.RecordCount() < 1)
-        return contents;  // not even a header: damaged
+    if (reader.RecordCount() < 1 || bytes.size() > MaxAutoBetFileSize)
+        return contents;  // not even a header, or longer than any script: damaged
     const AutoBetHeader header = ReadAutoBetHeader(bytes);
     if (StartsWith(header.Text, SablethornAutoBetMagic)) {
         contents.Result = Outcome::Sablethorn;
@@ -294,8 +300,11 @@ std::vector<uint8_t> AutoBetFileBytes(const std::vector<ScriptLine>& lines, bool
 int64_t OpenAutoBetFile(Game& game, std::string& path, AutoBetFileMode mode) {
     // A converted file is a Rolvenna file, so the second reading always stops.
     for (int reading = 0; reading < 2; ++reading) {
-        const std::vector<uint8_t> bytes = ReadFileBytes(std::filesystem::path(path));
-        AutoBetFileContents contents = ParseAutoBetFile(bytes);
+        // A file longer than the header and the longest script is damaged, and is not read.
+        const std::optional<std::vector<uint8_t>> read =
+            ReadFileBytesUpTo(std::filesystem::path(path), MaxAutoBetFileSize);
+        const std::vector<uint8_t> bytes = read.value_or(std::vector<uint8_t>{});
+        AutoBetFileContents contents = read ? ParseAutoBetFile(bytes) : AutoBetFileContents{};
         using Outcome = AutoBetFileContents::Outcome;
         switch (contents.Result) {
             case Outcome::Sablethorn:

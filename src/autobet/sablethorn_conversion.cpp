@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/auto_bet_file_size.h"
+#include "common/bounded_file_read.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
 #include "game/game.h"
@@ -89,7 +91,7 @@ std::optional<double> RenumberSablethornCode(double code) {
 
 std::vector<uint8_t> ConvertSablethornBytes(std::span<const uint8_t> source) {
     const RecordReader reader(source);
-    if (reader.RecordCount() < 1)
+    if (reader.RecordCount() < 1 || source.size() > MaxAutoBetFileSize)
         throw TrappedError(ErrorCode::InputPastEnd);
     const double storedCount = std::nearbyint(ReadAutoBetHeader(source).Amount.ToDouble());
     if (!(storedCount >= 0 && storedCount <= MaxScriptLines) ||
@@ -135,8 +137,12 @@ std::string ConvertedSablethornPath(const std::string& sourcePath) {
 int32_t ConvertSablethornAutoBetFile(Game& game, std::string& path) {
     const std::string newPath = ConvertedSablethornPath(path);
     try {
-        const std::vector<uint8_t> converted =
-            ConvertSablethornBytes(ReadFileBytes(std::filesystem::path(path)));
+        // A source longer than the longest script is damaged, and is not read.
+        const std::optional<std::vector<uint8_t>> source =
+            ReadFileBytesUpTo(std::filesystem::path(path), MaxAutoBetFileSize);
+        if (!source)
+            throw TrappedError(ErrorCode::InputPastEnd, path);
+        const std::vector<uint8_t> converted = ConvertSablethornBytes(*source);
 
         std::error_code error;
         const std::filesystem::path target(newPath);

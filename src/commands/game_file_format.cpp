@@ -168,6 +168,10 @@ size_t RecordsFor(int32_t count, int32_t perRecord) {
 
 }  // namespace
 
+const size_t MaxGameFileSize = (FixedRecordCount + RecordsFor(ChipDropCapacity, ChipsPerRecord) +
+                                RecordsFor(MaxScriptLines, FlagsPerRecord)) *
+                               RecordSize;
+
 size_t GameFileRecordCount(const GameState& state) {
     return FixedRecordCount + RecordsFor(state.Table.Chips.ChipDropCount, ChipsPerRecord) +
            RecordsFor(static_cast<int32_t>(state.Script.Store.FlagTable.size()), FlagsPerRecord);
@@ -219,6 +223,10 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
         return parsed;
     }
     parsed.Result = ParsedGameFile::Outcome::Damaged;
+    if (bytes.size() > MaxGameFileSize) {
+        parsed.Problem = "the file is longer than a game file can be";
+        return parsed;
+    }
     if (reader.RecordCount() < FixedRecordCount) {
         parsed.Problem = "the file is cut short";
         return parsed;

@@ -57,6 +57,10 @@ std::vector<uint8_t> GameFileBytes(const GameState& state, const GameFileLinks& 
 // The number of records a game file of this state has.
 size_t GameFileRecordCount(const GameState& state);
 
+// The longest game file: the fixed records, the chip records of a full layout (1000 chips, 32 to a
+// record) and the flag records of the longest script (a flag per line, 64 to a record).
+extern const size_t MaxGameFileSize;
+
 // A game file read whole into a copy of the current game, before anything of the current game
 // changes.
 struct ParsedGameFile {

@@ -4,6 +4,7 @@
 #include "commands/default_game_companions.h"
 #include "commands/game_file_format.h"
 #include "commands/save_game.h"
+#include "common/bounded_file_read.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
 #include "game/game.h"
@@ -113,10 +114,17 @@ void RestoreWindows(Game& game) {
 
 FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
     path = TrimBlanks(path);
-    // A file that cannot be read goes to the caller before anything changes.
-    const std::vector<uint8_t> bytes = ReadFileBytes(std::filesystem::path(path));
-
-    ParsedGameFile parsed = ParseGameFile(bytes, game.State);
+    // A file that cannot be read goes to the caller before anything changes; one longer than any game
+    // file is refused unread.
+    const std::optional<std::vector<uint8_t>> bytes =
+        ReadFileBytesUpTo(std::filesystem::path(path), MaxGameFileSize);
+    ParsedGameFile parsed;
+    if (bytes) {
+        parsed = ParseGameFile(*bytes, game.State);
+    } else {
+        parsed.Result = ParsedGameFile::Outcome::Damaged;
+        parsed.Problem = "the file is longer than a game file can be";
+    }
     if (parsed.Result != ParsedGameFile::Outcome::Read) {
         if (parsed.Result == ParsedGameFile::Outcome::Damaged)
             RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::BadRecordNumber, parsed.Problem),

@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/folder_refusal.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
 
@@ -64,7 +65,7 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : m_targ
             break;
     }
     if (!m_file.IsOpen())
-        throw TrappedError(WriteErrorCode(errno), target.string());
+        ThrowWriteError(errno, target);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -100,7 +101,7 @@ void AtomicFileWriter::Commit() {
     std::error_code error;
     std::filesystem::rename(m_temporary, m_target, error);
     if (error)
-        throw TrappedError(ErrorCode::PathFileAccess, m_target.string());
+        ThrowWriteError(error.value(), m_target);
     m_committed = true;
     SyncFolder(m_target.parent_path());
 }

@@ -1,14 +1,18 @@
 #include "dice/dice_roll_blocks.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <utility>
 
+#include "common/atomic_file_writer.h"
+#include "common/file_descriptor.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
@@ -24,6 +28,8 @@ namespace fs = std::filesystem;
 constexpr size_t BlockSize = 30000;
 constexpr const char* ClipboardFileName = "copyfile.rll";
 constexpr const char* TextImportFileName = "cnvrtasc.xx~";
+// The piece of an imported text read at a time.
+constexpr size_t TextBlockSize = 1 << 16;
 
 // The move buffer shared by every block operation.
 std::array<uint8_t, BlockSize> g_moveBuffer;
@@ -195,6 +201,39 @@ fs::path DataFile(const Game& game, const char* name) {
     return game.Paths.DataFolder / name;
 }
 
+// Writes the dice of a text into a new dice roll file and returns how many rolls it holds. A text may
+// be of any length, so it is read a block at a time and only its rolls take room; once there are more
+// than `room`, the reading stops and no file is written.
+int64_t TextToDiceRollFile(const fs::path& text, const fs::path& rollFile, int64_t room) {
+    const FileDescriptor source(::open(text.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!source.IsOpen())
+        throw TrappedError(errno == ENOENT ? ErrorCode::FileNotFound : ErrorCode::PathFileAccess,
+                           text.string());
+    AtomicFileWriter target(rollFile);
+    std::vector<uint8_t> block(TextBlockSize);
+    std::vector<uint8_t> rolls;
+    rolls.reserve(TextBlockSize / 2);
+    int32_t pendingDie = 0;
+    int64_t count = 0;
+    for (;;) {
+        const ssize_t got = ::read(source.Get(), block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw TrappedError(ErrorCode::PathFileAccess, text.string());
+        if (got == 0)
+            break;
+        rolls.clear();
+        AppendDiceRollsFromText({block.data(), static_cast<size_t>(got)}, pendingDie, rolls);
+        count += static_cast<int64_t>(rolls.size());
+        if (count > room)
+            return count;
+        target.Write(rolls);
+    }
+    target.Commit();
+    return count;
+}
+
 }  // namespace
 
 bool CopyDiceRolls(Game& game, const std::string& path) {
@@ -294,19 +333,21 @@ int32_t PasteFromTextFile(Game& game, const std::string& path) {
     if (!Files(game).DiceRollFile.IsOpen())
         return -1;
     const fs::path temporary = DataFile(game, TextImportFileName);
-    std::vector<uint8_t> rolls;
+    const int64_t total = Files(game).DiceRollFile.Length().value_or(0);
+    int64_t count = 0;
     try {
-        rolls = DiceRollsFromText(ReadFileBytes(path));
-        WriteFileAtomically(temporary, rolls);
+        count = TextToDiceRollFile(path, temporary, MaxDiceRolls - total);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Form File Command OK");
         return -1;
     }
-    const bool inserted =
-        InsertDiceRolls(game, temporary.string(), static_cast<int64_t>(rolls.size()), "Form File Command OK");
+    // A text of more rolls than the file has room for is refused with the file's own message.
+    if (!RoomForDiceRolls(game, total, count))
+        return -1;
+    const bool inserted = InsertDiceRolls(game, temporary.string(), count, "Form File Command OK");
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return inserted ? static_cast<int32_t>(rolls.size()) : -1;
+    return inserted ? static_cast<int32_t>(count) : -1;
 }
 
 }  // namespace rv

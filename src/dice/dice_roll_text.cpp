@@ -29,6 +29,11 @@ std::string DiceRollTextLine(int64_t rollNumber, DiceRoll dice, const DiceRollTe
 std::vector<uint8_t> DiceRollsFromText(std::span<const uint8_t> text) {
     std::vector<uint8_t> rolls;
     int32_t firstDie = 0;
+    AppendDiceRollsFromText(text, firstDie, rolls);
+    return rolls;
+}
+
+void AppendDiceRollsFromText(std::span<const uint8_t> text, int32_t& firstDie, std::vector<uint8_t>& rolls) {
     for (uint8_t character : text) {
         if (character < '1' || character > '6')
             continue;
@@ -40,7 +45,6 @@ std::vector<uint8_t> DiceRollsFromText(std::span<const uint8_t> text) {
             firstDie = 0;
         }
     }
-    return rolls;
 }
 
 bool CopyDiceRollsToTextFile(Game& game, const std::string& path, const DiceRollTextOptions& options) {

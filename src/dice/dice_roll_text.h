@@ -26,6 +26,9 @@ std::string DiceRollTextLine(int64_t rollNumber, DiceRoll dice, const DiceRollTe
 // second die) across any other characters; a die left over at the end is dropped. The result is
 // one dice roll byte per pair.
 std::vector<uint8_t> DiceRollsFromText(std::span<const uint8_t> text);
+// The same for a text read a piece at a time: the rolls of a piece are appended to `rolls`, and a
+// first die left over (0 when none) waits in `pendingDie` for the next piece.
+void AppendDiceRollsFromText(std::span<const uint8_t> text, int32_t& pendingDie, std::vector<uint8_t>& rolls);
 
 // Writes the selected rolls of the open dice roll file to a text file, one CR LF line per roll.
 // With roll numbers on and a selection that does not start at roll 1, asks whether to number the

@@ -1,5 +1,6 @@
 #include "dice/probability_file.h"
 
+#include "common/bounded_file_read.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
 #include "dice/probability_matrix_checks.h"
@@ -27,16 +28,19 @@ void RefuseFile(Game& game, const std::string& path, ProbabilityOpenCaller calle
 }  // namespace
 
 FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityOpenCaller caller) {
-    std::vector<uint8_t> bytes;
+    // The file is five records, no more: a longer one is refused unread, and bytes after the records
+    // mark a damaged file.
+    std::optional<std::vector<uint8_t>> read;
     try {
-        bytes = ReadFileBytes(path);
+        read = ReadFileBytesUpTo(path, ProbabilityFileSize);
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, "Open Probability File");
         return FileStatus::Error;
     }
+    const std::vector<uint8_t> bytes = read.value_or(std::vector<uint8_t>{});
     RecordReader reader(bytes);
     const std::string magic = TrimBlanks(reader.FixedText(92));
-    if (bytes.size() < ProbabilityFileSize || magic != ProbabilityFileMagic) {
+    if (bytes.size() != ProbabilityFileSize || magic != ProbabilityFileMagic) {
         RefuseFile(game, path, caller);
         return FileStatus::Refused;
     }

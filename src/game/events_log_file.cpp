@@ -14,6 +14,7 @@
 #include "common/file_open.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
+#include "game/events_log_tail.h"
 #include "game/game.h"
 #include "game/game_files.h"
 
@@ -414,6 +415,8 @@ void EventsLogWriter::WriteOut(int file, std::vector<char>& buffer) {
         WriteAll(file, buffer.data(), buffer.size(), m_logPath);
     } catch (const TrappedError&) {
         buffer.clear();
+        if (file == m_logFile)
+            CutEventsLogToWholeLines(file, m_logPath);
         Close();
         throw;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/bounded_file_read.h"
 #include "common/file_names.h"
 #include "common/money_text.h"
 #include "common/record_file.h"
@@ -60,11 +61,20 @@ std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes) {
         !std::all_of(countText.begin(), countText.end(), [](char c) { return c >= '0' && c <= '9'; }))
         throw damaged();
     const size_t count = std::stoul(countText);
+    if (bytes.size() > MaxHotKeyFileSize)
+        throw damaged();
     // The file holds at least the records its count names; records after them may remain from a
     // longer list, written in place by an earlier version.
     if (count > static_cast<size_t>(MaxHotKeyBindings) ||
         count > (bytes.size() - UsedRecordBytes) / RecordSize)
         throw damaged();
+
+    // Whatever follows the counted records is such a remainder: whole bindings, of which the last one
+    // may end with its fields. Anything else, zero bytes too, is damage.
+    for (size_t record = count + 2; (record - 1) * RecordSize < bytes.size(); ++record) {
+        if (bytes.size() < (record - 1) * RecordSize + UsedRecordBytes || !IsBindingRecord(bytes, record))
+            throw damaged();
+    }
 
     std::vector<HotKeyBinding> table(count);
     for (size_t row = 1; row <= table.size(); ++row) {
@@ -84,7 +94,11 @@ std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes) {
 void LoadHotKeys(HotKeySession& hotKeys, const GamePaths& paths) {
     const std::filesystem::path path = paths.DataFolder / std::string(HotKeyFileName);
     try {
-        hotKeys.HotKeyTable = ParseHotKeyFile(ReadFileBytes(path));
+        // A file longer than the header and the most bindings is damaged, and is not read.
+        const std::optional<std::vector<uint8_t>> bytes = ReadFileBytesUpTo(path, MaxHotKeyFileSize);
+        if (!bytes)
+            throw TrappedError(ErrorCode::BadRecordNumber, std::string(HotKeyFileName));
+        hotKeys.HotKeyTable = ParseHotKeyFile(*bytes);
     } catch (const TrappedError& error) {
         // The file stays as it is until the player saves a list of his own over it.
         if (error.Code() == ErrorCode::BadRecordNumber || error.Code() == ErrorCode::InputPastEnd)

@@ -1,6 +1,7 @@
 #include "game/message_box.h"
 
 #include "common/file_names.h"
+#include "common/folder_refusal.h"
 #include "common/money_text.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
@@ -136,6 +137,7 @@ bool ConfirmReadyToPrint(Game& game) {
     return result.Answer != MessageBoxAnswer::No;
 }
 
+// A full disk, or a folder that refused the file (named, with the cause), is told as what it is.
 void ShowFileError(Game& game, const TrappedError& error, std::string_view place) {
     RecordTrappedError(game.Session.Errors, error, place);
     // A full disk is no fault of the path: the player is told the real cause.
@@ -145,6 +147,25 @@ void ShowFileError(Game& game, const TrappedError& error, std::string_view place
                                                               : "\r\r" + DoubleAmpersands(error.Detail())) +
                                       "\r\rMake room on the disk and try again.",
                               .Title = "Disk Full",
+                              .Flags = MsgOk | MsgStop});
+        return;
+    }
+    // So is a folder that refuses the file: the player learns which folder, and why.
+    if (const auto* refused = dynamic_cast<const FolderRefusedError*>(&error)) {
+        const char* cause = "The folder is read-only: the file could not be written.";
+        const char* remedy = "Save into another folder, or make this one writable, and try again.";
+        if (refused->Why() == FolderRefusal::ReadOnlyDisk) {
+            cause = "The folder lies on a disk that is read-only: the file could not be written.";
+            remedy = "Save into a folder on another disk and try again.";
+        } else if (refused->Why() == FolderRefusal::NotOwned) {
+            cause =
+                "The folder belongs to another user, who has not let you write into it: the file could not "
+                "be written.";
+            remedy = "Save into a folder of your own and try again.";
+        }
+        ShowMessageBox(game, {.Text = std::string(cause) + "\r\r" + DoubleAmpersands(refused->Folder()) +
+                                      "\r\r" + remedy,
+                              .Title = "Permission Denied",
                               .Flags = MsgOk | MsgStop});
         return;
     }

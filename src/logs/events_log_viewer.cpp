@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "common/file_names.h"
+#include "common/money_text.h"
 #include "game/events_log_file.h"
+#include "game/events_log_tail.h"
 #include "game/game.h"
 #include "game/game_files.h"
 #include "game/last_error.h"
@@ -145,10 +147,18 @@ bool ReportEventsLogFailure(Game& game, std::string_view place) {
     state.Roll.GameModified = true;
     // A run goes no further without its log; the roll that met the failure was finished.
     state.Roll.KeepRolling = false;
-    const std::string text =
-        std::string("The Events Log could not be written (") + ErrorDescription(failure->Code()) +
-        "), so recording events has been switched off.\r\r" +
-        DoubleAmpersands(CurrentEventsLogPath(game.State.EventsLog, game.Paths).string());
+    // The log's writer holds lines back, so its failure is met some rolls after the lines it lost: the
+    // player is told where the log now ends.
+    const std::filesystem::path logPath = CurrentEventsLogPath(game.State.EventsLog, game.Paths);
+    const std::optional<int64_t> lastRoll = LastRollInEventsLog(logPath);
+    const std::string whereItEnds = lastRoll ? " The log ends at roll #" +
+                                                   FormatNumberWithCommas(Money::Whole(*lastRoll)) +
+                                                   ": the rolls after it are not in the log."
+                                             : "";
+    const std::string text = std::string("The Events Log could not be written (") +
+                             ErrorDescription(failure->Code()) +
+                             "), so recording events has been switched off." + whereItEnds + "\r\r" +
+                             DoubleAmpersands(logPath.string());
     if (state.Roll.HyperDriveOn) {
         state.Roll.StopReason = state.Roll.StopReason.empty() ? text : state.Roll.StopReason + "\r\r" + text;
         return true;

@@ -18,6 +18,7 @@
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_game_end.h"
@@ -173,14 +174,23 @@ bool ShutDown(Game& game) {
     // a copy that opened the data folder read-only leaves the other copy's file alone.
     if (!DataFolderIsReadOnly(game.Paths))
         SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
-    FlushEventsLog(game);
-    Files(game).EventsLog.Close();
+    EndGraphPrintingAtClose(game);
+    CloseRunFiles(game);
+    return true;
+}
+
+void CloseRunFiles(Game& game) {
+    try {
+        FlushEventsLog(game);
+        Files(game).EventsLog.Close();
+    } catch (const TrappedError& error) {
+        // The program ends: what could be written stays, and the failure is on record.
+        RecordTrappedError(game.Session.Errors, error, "Close Events Log");
+    }
     CloseDiceRollFile(game);
     DeleteTemporaryFile(game.Paths.DataFolder / "copyfile.rll");
     DeleteTemporaryFile(game.Paths.DataFolder / "active.tmp");
-    EndGraphPrintingAtClose(game);
     RemovePrivateDataFolder(game.Paths);
-    return true;
 }
 
 void NewGameCommand(Game& game) {

@@ -30,6 +30,11 @@ void TableWindowResized(Game& game);
 // (Cancel keeps the program open: false), then the whole game to "default.crp" and the temporary
 // files deleted.
 bool ShutDown(Game& game);
+// The end of every run, asking nothing: the Events Log written out and closed, the dice roll file
+// closed, the temporary files deleted and the private folder of a read-only copy removed. Closing the
+// table window ends with it; a copy ended by the system (a logout) runs it alone. Running it again
+// does nothing more.
+void CloseRunFiles(Game& game);
 
 // The Game menu's commands.
 void NewGameCommand(Game& game);

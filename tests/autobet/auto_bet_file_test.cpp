@@ -1,9 +1,11 @@
 #include "autobet/auto_bet_file.h"
+#include "autobet/auto_bet_file_size.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "autobet/autobet_test_support.h"
 #include "common/record_file.h"
@@ -170,12 +172,38 @@ TEST(AutoBetFile, RefusedFilesLeaveTheScriptAsItWas) {
         std::memcpy(bytes.data() + RecordSize + 222, &code, sizeof code);
         return bytes;
     };
+    // A line of each place where a code stands, as the editor writes it, with one code changed to a
+    // number no phrase list has.
+    const auto withLine = [&](ScriptLine line) { return AutoBetFileBytes({line}, false); };
+    const ScriptLine condition = MakeLine(LineKind::Condition, "    Flag Win is True", "Win", 3, 1500, 0);
+    const ScriptLine action = MakeLine(LineKind::Action, "    Bet $5 on Place 6", "", 10, 36, 1004);
+    const auto changed = [](ScriptLine line, int32_t ScriptLine::*code, int32_t value) {
+        line.*code = value;
+        return line;
+    };
+    // Longer than the header and the longest script: whole records of zeros after a good file.
+    std::vector<uint8_t> longest = good;
+    longest.resize(MaxAutoBetFileSize + RecordSize, 0);
+    std::vector<uint8_t> longestSablethorn = longest;
+    std::copy_n("Sablethorn AutoBets", 19, longestSablethorn.begin());
     struct Case {
         const char* What;
         std::vector<uint8_t> Bytes;
         std::string Words;
     };
     const Case cases[] = {
+        {"longer than any script", longest, corrupted},
+        {"the other program's file longer than any script", longestSablethorn, corrupted},
+        {"action verb 12345", withLine(changed(action, &ScriptLine::Verb, 12345)), corrupted},
+        {"action verb -1", withLine(changed(action, &ScriptLine::Verb, -1)), corrupted},
+        {"action verb 2^31-1", withLine(changed(action, &ScriptLine::Verb, INT32_MAX)), corrupted},
+        {"action subject 99999", withLine(changed(action, &ScriptLine::Subject, 99999)), corrupted},
+        {"action target -5", withLine(changed(action, &ScriptLine::Target, -5)), corrupted},
+        {"condition verb 12345", withLine(changed(condition, &ScriptLine::Verb, 12345)), corrupted},
+        {"condition subject -5", withLine(changed(condition, &ScriptLine::Subject, -5)), corrupted},
+        {"condition target 99999", withLine(changed(condition, &ScriptLine::Target, 99999)), corrupted},
+        {"comment verb 12345",
+         withLine(changed(MakeLine(LineKind::Comment, "'one"), &ScriptLine::Verb, 12345)), corrupted},
         {"empty file", {}, corrupted},
         {"header cut short", truncated(100), corrupted},
         {"line record cut short", truncated(300), corrupted},
@@ -398,6 +426,20 @@ TEST(AutoBetFile, FixedFilesLiveInTheDataFolder) {
     t.Game.Paths.DataFolder = "/home/player/.local/share/Rolvenna";
     EXPECT_EQ(FixedAutoBetFilePath(t.Game.Paths, ActiveAutoBetFileName),
               std::filesystem::path("/home/player/.local/share/Rolvenna/active.tmp"));
+}
+
+// The scripts the program's writers made for the seed corpus hold every kind of line with the codes
+// the editor gives them: each opens.
+TEST(AutoBetFile, EveryScriptOfTheSeedCorpusOpens) {
+    const std::filesystem::path corpus =
+        std::filesystem::path(RV_SOURCE_DIR) / "tests/fuzz/corpus/auto_bet_file";
+    for (const char* name : {"empty.bet", "every_kind.bet", "selected.bet"}) {
+        SCOPED_TRACE(name);
+        TestGame t;
+        std::string path = (corpus / name).string();
+        EXPECT_GT(OpenAutoBetFile(t.Game, path, AutoBetFileMode::Replace), 0);
+        EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    }
 }
 
 }  // namespace

@@ -211,5 +211,50 @@ TEST(DataFolderLinks, AFullDiskIsNamedWhenSaving) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST(DataFolderLinks, AFolderThatRefusesTheSaveIsNamedWithTheCause) {
+    // The save runs in a child process as a user without special rights: root may write anywhere.
+    constexpr uid_t Nobody = 65534;
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* What;
+        bool OwnedBySaver;
+        mode_t Mode;
+        const char* Cause;
+    };
+    const Case cases[] = {
+        {"read-only folder of the player's", true, 0555, "The folder is read-only"},
+        {"folder of another user", false, 0755, "The folder belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        if (!c.OwnedBySaver && !root)
+            continue;  // a folder of another user can only be made by root
+        GameInFolder g("refusing-folder");
+        const std::filesystem::path folder = g.Folder / "saves";
+        std::filesystem::create_directories(folder);
+        if (root) {
+            ASSERT_EQ(::chown(folder.c_str(), c.OwnedBySaver ? Nobody : 0, 0), 0);
+        }
+        ASSERT_EQ(::chmod(folder.c_str(), c.Mode), 0);
+        const std::string path = (folder / "game.crp").string();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (root && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+                ::_exit(2);
+            const bool saved = SaveGame(g.t.Game, path);
+            const auto& boxes = g.t.Recorder.MessageBoxes;
+            const bool named = boxes.size() == 1 && boxes[0].Title == "Permission Denied" &&
+                               boxes[0].Text.starts_with(c.Cause) &&
+                               boxes[0].Text.find(folder.string()) != std::string::npos;
+            ::_exit(!saved && named ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        ::chmod(folder.c_str(), 0755);
+    }
+}
+
 }  // namespace
 }  // namespace rv

@@ -8,11 +8,15 @@
 //  - A file that is read reports its length in bytes and becomes the script's file; the script is
 //    written by SaveAutoBetFile without error, and that file is read back into a fresh game without
 //    refusal, giving the same lines (round trip).
+//  - A file that is read is no longer than the header and the longest script, and every line holds
+//    only codes the phrase lists offer for its place.
 
 #include <cstdint>
 #include <string>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/auto_bet_file_size.h"
+#include "autobet/line_codes.h"
 #include "fuzz_support.h"
 
 using namespace rv;
@@ -41,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     RV_FUZZ_CHECK(length == static_cast<int64_t>(fuzz::FileBytesOrEmpty(path).size()));
     RV_FUZZ_CHECK(store.AutoBetFileName == path);
+    RV_FUZZ_CHECK(static_cast<size_t>(length) <= MaxAutoBetFileSize);
+    for (const ScriptLine& line : store.Lines)
+        RV_FUZZ_CHECK(HasKnownCodes(line));
 
     std::string again = (folder / "again.bet").string();
     try {

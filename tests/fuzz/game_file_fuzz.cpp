@@ -10,6 +10,7 @@
 // Properties checked:
 //  - Opening any file never crashes.
 //  - A refused file leaves the game as it was (but for the time a message box was last shown).
+//  - Only a file no longer than the longest game file is read.
 //  - A file that is read is saved by SaveGame without error, that file is opened into a fresh game
 //    without refusal, and saving that game again writes the same bytes (round trip).
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "commands/game_file_format.h"
 #include "commands/open_game.h"
 #include "commands/save_game.h"
 #include "fuzz_support.h"
@@ -70,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<std::vector<uint8_t>> saved = OpenAndSave(path, first);
     if (!saved)
         return 0;
+    RV_FUZZ_CHECK(size <= MaxGameFileSize);
     const std::optional<std::vector<uint8_t>> savedAgain = OpenAndSave(first, second);
     RV_FUZZ_CHECK(savedAgain.has_value());
     RV_FUZZ_CHECK(*savedAgain == *saved);

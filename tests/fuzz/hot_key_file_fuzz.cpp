@@ -4,7 +4,8 @@
 // Properties checked:
 //  - Reading any file never crashes; a damaged file throws TrappedError.
 //  - A refused file leaves the table of bindings as it was, and is kept until the player saves.
-//  - A file that is read gives no more bindings than it has records after its header, and every
+//  - A file that is read gives no more bindings than it has records after its header, is no longer
+//    than the header and the most bindings, ends with a binding's fields or a whole record, and every
 //    key found by FindHotKey is a binding of the table with exactly that key.
 //  - The bindings read, written as the Hot-Keys window writes them, read back the same (round trip).
 
@@ -33,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // A binding's record need only hold its fields: 201 bytes.
     RV_FUZZ_CHECK(table.empty() || (size >= 201 && table.size() <= (size - 201) / RecordSize));
+    RV_FUZZ_CHECK(size <= MaxHotKeyFileSize);
+    RV_FUZZ_CHECK(size == 0 || size % RecordSize == 0 || size % RecordSize >= 201);
     for (char key = '0'; key <= 'Z'; ++key) {
         const HotKeyBinding* found = FindHotKey(table, key);
         RV_FUZZ_CHECK(found == nullptr || (found >= table.data() && found < table.data() + table.size() &&

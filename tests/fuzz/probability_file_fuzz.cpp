@@ -4,6 +4,7 @@
 // Properties checked:
 //  - Reading any file never crashes.
 //  - A refused file leaves the matrix, its file name and its modified mark as they were.
+//  - Only a file of exactly the five records is read: a longer one is refused, trailing bytes too.
 //  - The matrix of a file that is read gives dice: numbers across the range the generator hands the
 //    probability walk, give dice of 1..6, and a Hyper-Drive run through the matrix rolls every roll it was
 //    asked for, ending on dice of 1..6.
@@ -42,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     RV_FUZZ_CHECK(dice.ProbabilityFilePath == path && !dice.ProbabilityModified);
+    RV_FUZZ_CHECK(size == 5 * RecordSize);
 
     for (int32_t drawn : {1, 2, 17, 50000, 99999, 100000, 100001}) {
         int32_t n = drawn;

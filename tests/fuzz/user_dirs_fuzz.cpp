@@ -3,14 +3,16 @@
 //
 // An input: byte 0 the options (bit 0: the file starts with a desktop line written as the folder
 // settings' own tool writes it; bit 1: that line names the folder below "$HOME"; bit 2: the settings
-// lie in XDG_CONFIG_HOME rather than ~/.config), byte 1 the length of that line's folder, then the
-// folder, then the rest of the file.
+// lie in XDG_CONFIG_HOME rather than ~/.config; bit 3: the file ends with a second desktop line, naming
+// the folder below "/later"), byte 1 the length of that line's folder, then the folder, then the rest
+// of the file.
 //
 // Properties checked:
 //  - Reading never crashes, whatever the file holds.
 //  - The desktop is always an absolute path: the folder a desktop line names, else ~/Desktop.
 //  - A desktop line written with its folder quoted and escaped (", `, $ and \ after a backslash, the
-//    home folder as "$HOME") is read back as that folder.
+//    home folder as "$HOME") is read back as that folder, unless a later line names the desktop: the
+//    last desktop line of the file counts.
 
 #include <algorithm>
 #include <cstdint>
@@ -65,12 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file = "XDG_DESKTOP_DIR=\"" + (belowHome ? "$HOME/" + Escaped(named) : Escaped("/" + named)) + "\"\n";
     }
     file += rest;
+    // The second line starts a line of its own, whatever the rest ended with.
+    const bool second = (options & 8) != 0;
+    if (second) {
+        expected = "/later/" + named;
+        file += "\nXDG_DESKTOP_DIR=\"" + Escaped(expected) + "\"\n";
+    }
     folder.Write("user-dirs.dirs", {reinterpret_cast<const uint8_t*>(file.data()), file.size()});
     std::filesystem::rename(folder / "user-dirs.dirs", settingsFolder / "user-dirs.dirs");
 
     const std::filesystem::path desktop = DesktopFolder(environment);
     RV_FUZZ_CHECK(desktop.is_absolute());
-    if (written)
+    // The rest may hold a desktop line of its own, which then counts instead of the first one.
+    const bool restNamesDesktop = rest.find("XDG_DESKTOP_DIR") != std::string::npos;
+    if (second || (written && !restNamesDesktop))
         RV_FUZZ_CHECK(desktop.string() == expected);
     std::filesystem::remove(settingsFolder / "user-dirs.dirs");
     return 0;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "commands/roll_dice.h"
+#include "common/money_text.h"
 #include "dice/dice_roll_recorder.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ports.h"
@@ -107,6 +108,42 @@ TEST_P(EventsLogOnAFullDisk, TheRollIsFinishedThenTheRunStopsAndRecordingIsSwitc
 
 INSTANTIATE_TEST_SUITE_P(Runs, EventsLogOnAFullDisk,
                          ::testing::Values(RunKind::SingleRoll, RunKind::AutoRoll, RunKind::HyperDrive));
+
+// The log's writer holds lines back, so a long run meets the full disk some rolls after the last line
+// that found room: the player is told where the log ends, and it ends with whole lines.
+TEST(EventsLogOnAFullDisk, TheMessageNamesTheLastRollTheLogHolds) {
+    testing::TempFolder folder("full-disk-long-run");
+    TestGame t;
+    t.Game.Paths.DataFolder = folder.Path();
+    GameState& state = t.Game.State;
+    state.Settings.NoticeFlags = 0;
+    EventsLogState& log = state.EventsLog;
+    log.RecordEventsOn = log.RecordRollsOn = true;
+    log.EventsLogFilePath = (folder / "Events Log.txt").string();
+    state.AutoPlay.AutoRollsLeft = 20000;
+    {
+        FileSizeLimit full(300000);
+        CommandHyperDriveActive(t.Game);
+    }
+    const int32_t rolled = state.Counters.RollCount[0];
+    ASSERT_LT(rolled, 20000);
+
+    std::ifstream file(log.EventsLogFilePath, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(text.ends_with("\r\n"));
+    const size_t lastRollLine = text.rfind("Roll #");
+    ASSERT_NE(lastRollLine, std::string::npos);
+    const int64_t lastLogged = std::stoll(text.substr(lastRollLine + 6));
+    EXPECT_LT(lastLogged, rolled);
+
+    const auto& boxes = t.Recorder.MessageBoxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Title, "Hyper-Drive Stopped");
+    EXPECT_NE(
+        boxes[0].Text.find("The log ends at roll #" + FormatNumberWithCommas(Money::Whole(lastLogged)) + ":"),
+        std::string::npos)
+        << boxes[0].Text;
+}
 
 }  // namespace
 }  // namespace rv

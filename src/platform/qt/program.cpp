@@ -5,6 +5,9 @@
 #include "commands/file_picker_actions.h"
 #include "config/sound_sets.h"
 #include "kit/ui/program_icon.h"
+#include "platform/qt/ending_signals.h"
+#include "table/data_folder_access.h"
+#include "table/table_commands.h"
 
 namespace rv {
 
@@ -48,6 +51,23 @@ bool Program::Start(StartupOptions options) {
             },
     };
     return RunStartup(Game, windows, options);
+}
+
+int Program::Run(StartupOptions options) {
+    // Whatever runs stops at its next look at the player's interrupt, and every loop of a window
+    // ends, so that control comes back here.
+    EndingSignals endingSignals([this] {
+        Game.State.Roll.KeepRolling = false;
+        Game.State.Script.AutoBetRunning = false;
+        QCoreApplication::exit(0);
+    });
+    if (!Start(options)) {
+        RemovePrivateDataFolder(Game.Paths);
+        return 1;
+    }
+    const int result = endingSignals.Received() ? 0 : QApplication::exec();
+    CloseRunFiles(Game);
+    return result;
 }
 
 }  // namespace rv
