@@ -16,6 +16,12 @@ public:
 
     int Get() const { return m_file; }
     bool IsOpen() const { return m_file >= 0; }
+    // Hands the file to a new owner, which closes it.
+    int Release() noexcept {
+        const int file = m_file;
+        m_file = -1;
+        return file;
+    }
 
     // Closes the file now. False when the system reports a failure on closing, which is where some
     // file systems report a write that did not reach the file.

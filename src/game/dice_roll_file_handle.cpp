@@ -19,7 +19,7 @@ DiceRollFileHandle::DiceRollFileHandle(DiceRollFileHandle&& other) noexcept {
 DiceRollFileHandle& DiceRollFileHandle::operator=(DiceRollFileHandle&& other) noexcept {
     if (this != &other) {
         Close();
-        m_fd = std::exchange(other.m_fd, -1);
+        m_file = std::move(other.m_file);
         m_readBlock = other.m_readBlock;
         m_readStart = other.m_readStart;
         m_readCount = std::exchange(other.m_readCount, 0);
@@ -36,32 +36,31 @@ DiceRollFileHandle& DiceRollFileHandle::operator=(DiceRollFileHandle&& other) no
 
 bool DiceRollFileHandle::Open(const std::filesystem::path& path) {
     Close();
-    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    m_file = FileDescriptor(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
     m_readCount = 0;
     m_writeCount = 0;
     m_reservedEnd = 0;
     m_failure.reset();
-    return m_fd >= 0;
+    return m_file.IsOpen();
 }
 
 bool DiceRollFileHandle::Close() {
-    if (m_fd < 0)
+    if (!m_file.IsOpen())
         return true;
     const bool flushed = Flush();
-    const bool closed = ::close(m_fd) == 0;
-    m_fd = -1;
+    const bool closed = m_file.Close();
     m_readCount = 0;
     return flushed && closed;
 }
 
 std::optional<uint8_t> DiceRollFileHandle::Read(int32_t rollNumber) {
-    if (m_fd < 0 || rollNumber < 1 || !Flush())
+    if (!m_file.IsOpen() || rollNumber < 1 || !Flush())
         return std::nullopt;
     const int64_t offset = rollNumber - 1;
     if (offset < m_readStart || offset >= m_readStart + m_readCount) {
         ssize_t count = 0;
         do {
-            count = ::pread(m_fd, m_readBlock.data(), m_readBlock.size(), static_cast<off_t>(offset));
+            count = ::pread(m_file.Get(), m_readBlock.data(), m_readBlock.size(), static_cast<off_t>(offset));
         } while (count < 0 && errno == EINTR);
         m_readStart = offset;
         m_readCount = static_cast<int32_t>(std::max<ssize_t>(count, 0));
@@ -73,7 +72,7 @@ std::optional<uint8_t> DiceRollFileHandle::Read(int32_t rollNumber) {
 
 bool DiceRollFileHandle::Write(int32_t rollNumber, uint8_t byte) {
     // A failure not yet reported lets no roll through, so the rolls after it cannot hide it.
-    if (m_fd < 0 || rollNumber < 1 || m_failure)
+    if (!m_file.IsOpen() || rollNumber < 1 || m_failure)
         return false;
     const int64_t offset = rollNumber - 1;
     if (m_writeCount == m_writeRoom || (m_writeCount > 0 && offset != m_writeStart + m_writeCount)) {
@@ -111,8 +110,8 @@ int32_t DiceRollFileHandle::RoomAt(int64_t offset) {
         return 0;
     }
     if (offset + room > m_reservedEnd) {
-        if (::fallocate(m_fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset), static_cast<off_t>(room)) ==
-            0) {
+        if (::fallocate(m_file.Get(), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset),
+                        static_cast<off_t>(room)) == 0) {
             m_reservedEnd = offset + room;
         } else if (errno == ENOSPC || errno == EDQUOT) {
             m_roomError = errno;
@@ -128,7 +127,7 @@ bool DiceRollFileHandle::Flush() {
     int32_t written = 0;
     while (written < m_writeCount) {
         const ssize_t count =
-            ::pwrite(m_fd, m_writeBlock.data() + written, static_cast<size_t>(m_writeCount - written),
+            ::pwrite(m_file.Get(), m_writeBlock.data() + written, static_cast<size_t>(m_writeCount - written),
                      static_cast<off_t>(m_writeStart + written));
         if (count > 0) {
             written += static_cast<int32_t>(count);
@@ -147,10 +146,10 @@ bool DiceRollFileHandle::Flush() {
 }
 
 std::optional<int64_t> DiceRollFileHandle::Length() {
-    if (m_fd < 0 || !Flush())
+    if (!m_file.IsOpen() || !Flush())
         return std::nullopt;
     struct stat status {};
-    if (::fstat(m_fd, &status) != 0)
+    if (::fstat(m_file.Get(), &status) != 0)
         return std::nullopt;
     return static_cast<int64_t>(status.st_size);
 }

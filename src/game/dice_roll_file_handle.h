@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "common/file_descriptor.h"
+
 namespace rv {
 
 // The open dice roll file: one byte per roll, read and written through one handle that stays open
@@ -27,7 +29,7 @@ public:
     bool Open(const std::filesystem::path& path);
     // Flushes and closes; false when written rolls could not be stored.
     bool Close();
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_file.IsOpen(); }
 
     // Roll n (1-based); nullopt past the end of the file or when it cannot be read.
     std::optional<uint8_t> Read(int32_t rollNumber);
@@ -54,7 +56,7 @@ private:
     // How many rolls a block starting at the offset may gather; 0 when there is no room at all.
     int32_t RoomAt(int64_t offset);
 
-    int m_fd = -1;
+    FileDescriptor m_file;
     // Bytes [m_readStart, m_readStart + m_readCount) of the file.
     std::array<uint8_t, BlockSize> m_readBlock{};
     int64_t m_readStart = 0;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/cp1252.h"
+#include "common/file_descriptor.h"
 #include "common/file_open.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
@@ -43,23 +44,6 @@ ErrorCode ErrorOf(int error) {
 [[noreturn]] void ThrowFileError(const std::filesystem::path& path) {
     throw TrappedError(ErrorOf(errno), path.string());
 }
-
-// A file descriptor closed when it goes out of scope.
-class FileHandle {
-public:
-    explicit FileHandle(int file) : m_file(file) {}
-    ~FileHandle() {
-        if (m_file >= 0)
-            ::close(m_file);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int Get() const { return m_file; }
-    int Release() { return std::exchange(m_file, -1); }
-
-private:
-    int m_file;
-};
 
 bool StatFile(const std::filesystem::path& path, struct stat& info) {
     return ::stat(path.c_str(), &info) == 0;
@@ -179,8 +163,8 @@ bool ReadCheckedLines(const std::filesystem::path& logPath, const std::filesyste
     if (first < 1 || first > total || count <= 0)
         return true;
     const int64_t last = first - 1 + std::min(count, total - first + 1);
-    FileHandle indexFile(::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC));
-    FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor indexFile(::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
     if (indexFile.Get() < 0)
         ThrowFileError(indexPath);
     if (logFile.Get() < 0)
@@ -217,7 +201,7 @@ bool ReadCheckedLines(const std::filesystem::path& logPath, const std::filesyste
 bool EndsWithLineEnd(const std::filesystem::path& logPath, int64_t logSize) {
     if (logSize == 0)
         return true;
-    FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
     char last = '\n';
     if (logFile.Get() >= 0)
         ReadAt(logFile.Get(), &last, 1, logSize - 1, logPath);
@@ -241,7 +225,7 @@ bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::file
     if (records == 0)
         return log.st_size == 0;
 
-    FileHandle indexFile(::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor indexFile(::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC));
     if (indexFile.Get() < 0)
         return false;
     std::array<char, EventsLogIndexRecordSize> record{};
@@ -255,13 +239,13 @@ bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::file
     const int64_t last = GetRecord(record.data());
     if (last < records || last > log.st_size)
         return false;
-    FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
     return logFile.Get() >= 0 && StartsLastLine(logFile.Get(), log.st_size, last, logPath);
 }
 
 void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
                        WorkProgress* progress) {
-    FileHandle logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
     if (logFile.Get() < 0)
         ThrowFileError(logPath);
     struct stat log {};
@@ -276,7 +260,7 @@ void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesyst
         ::unlink(indexPath.c_str());
         opened = OpenForWriting(indexPath, IndexFlags, 0644);
     }
-    FileHandle indexFile(opened);
+    FileDescriptor indexFile(opened);
     if (indexFile.Get() < 0)
         ThrowFileError(indexPath);
 
@@ -353,10 +337,10 @@ void EventsLogWriter::Open(std::string_view logPath, const std::filesystem::path
     else if (!EventsLogIndexMatches(log, index))
         BuildEventsLogRef(log, index);
 
-    FileHandle logFile(OpenForWriting(log, O_WRONLY | O_CREAT | O_APPEND, 0644));
+    FileDescriptor logFile(OpenForWriting(log, O_WRONLY | O_CREAT | O_APPEND, 0644));
     if (logFile.Get() < 0)
         ThrowFileError(log);
-    FileHandle indexFile(OpenForWriting(index, O_WRONLY | O_CREAT | O_APPEND, 0644));
+    FileDescriptor indexFile(OpenForWriting(index, O_WRONLY | O_CREAT | O_APPEND, 0644));
     if (indexFile.Get() < 0)
         ThrowFileError(index);
     struct stat logInfo {};
@@ -440,8 +424,8 @@ void EventsLogWriter::Flush() {
 void EventsLogWriter::Close() {
     if (!IsOpen())
         return;
-    FileHandle logFile(std::exchange(m_logFile, -1));
-    FileHandle indexFile(std::exchange(m_indexFile, -1));
+    FileDescriptor logFile(std::exchange(m_logFile, -1));
+    FileDescriptor indexFile(std::exchange(m_indexFile, -1));
     const bool written = std::exchange(m_written, false);
     // The buffers are emptied whatever happens, so that nothing meant for this log reaches another.
     std::vector<char> logBytes;
