@@ -21,10 +21,11 @@ dist: setup
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRV_BUILD_BENCH=OFF
 	cmake --build build/release --target dist -j $(JOBS)
 
-# The same build and tests with Clang, to keep the code building with both compilers.
+# Every test built with Clang in the Release configuration, optimised across files as a release
+# is, with assert() kept on: the code builds, links and passes with both compilers.
 test-clang:
 	@scripts/setup clang
-	CC=clang CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON -DRV_DEBUG_INFO=OFF
+	CC=clang CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DRV_ASSERTS=ON
 	cmake --build build/clang -j $(JOBS)
 	cd build/clang && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
 

@@ -69,6 +69,10 @@ std::unique_ptr<NoticedGame<TableOfGame>> MakeNoticedGame(Layout layout, uint32_
     return game;
 }
 
+// A bankroll below this is made up again between runs. Named outside the template below, as Clang 14
+// leaves a money literal inside a template body to be called at run time, and it is never defined.
+inline constexpr Money ShortBankroll = 1000_m;
+
 // After a run of both games: the difference they show, empty when their state, table notes and notices
 // agree; a bankroll run short (by the changes or by the dice) is then made up again in both.
 template <typename TableA, typename TableB>
@@ -77,7 +81,7 @@ std::string CompareAfterRun(NoticedGame<TableA>& a, NoticedGame<TableB>& b, int6
         !(a.Game.State == b.Game.State))
         return "the games differ after " + std::to_string(rolls) + " rolls (seed " + std::to_string(seed) +
                ")";
-    if (a.Game.State.Bets.BetAmount[bet::Bankroll] < 1000_m) {
+    if (a.Game.State.Bets.BetAmount[bet::Bankroll] < ShortBankroll) {
         a.Game.State.Bets.BetAmount.Set(bet::Bankroll, BenchBankroll);
         b.Game.State.Bets.BetAmount.Set(bet::Bankroll, BenchBankroll);
     }

@@ -90,8 +90,9 @@ TEST(CompiledScript, MissingLabelsAndErrorsAsInterpreted) {
 // earlier in the same pass, answers for the input as it is now. Each case runs a pass, changes the
 // input, and runs another; the condition's action marks chip stack 0 when the condition holds.
 TEST(CompiledScript, ConditionsFollowTheirInputsFromPassToPass) {
-    constexpr int32_t ComeOn6 = 21;
-    constexpr int32_t Place6 = 33;
+    // Static, as the cases' lambdas name them without capturing anything.
+    static constexpr int32_t ComeOn6 = 21;
+    static constexpr int32_t Place6 = 33;
     struct Case {
         const char* Name;
         int32_t Subject;

@@ -45,11 +45,12 @@ TEST(PlacementMemo, RememberedPlacementsAreThoseOfTheFullSteps) {
 // changed.
 TEST(PlacementMemo, AnyChangedInputIsWorkedAfresh) {
     using testing::BetsTestGame;
-    constexpr int32_t Come4 = bet::FirstComePoint;
-    constexpr int32_t Come8 = bet::FirstComePoint + 3;
-    constexpr int32_t Come4Odds = bet::FirstComeOdds;
-    constexpr int32_t Come5Odds = bet::FirstComeOdds + 1;
-    constexpr int32_t Place6 = bet::FirstPlace + 2;
+    // Static, as the cases' lambdas name them without capturing anything.
+    static constexpr int32_t Come4 = bet::FirstComePoint;
+    static constexpr int32_t Come8 = bet::FirstComePoint + 3;
+    static constexpr int32_t Come4Odds = bet::FirstComeOdds;
+    static constexpr int32_t Come5Odds = bet::FirstComeOdds + 1;
+    static constexpr int32_t Place6 = bet::FirstPlace + 2;
     struct Case {
         const char* Input;
         int32_t Bet;

@@ -188,6 +188,11 @@ TEST_F(WindowPlacesTest, TheAutoBetWindowComesBackWhereItWasLeft) {
             window.close();
         });
         Table.Program.Table.findChild<QAction*>("mnuAutoBet")->trigger();
+        // The desktop has taken the closed window down once it gives the table the focus back; a
+        // window shown again before then may never be framed by it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Table.Program.Table; },
+                                    HangMilliseconds))
+            << "opening " << opening;
     }
     EXPECT_EQ(places, std::vector<QPoint>(6, place));
 }
