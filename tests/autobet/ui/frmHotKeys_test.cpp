@@ -20,6 +20,7 @@
 #include "game/hot_key_table.h"
 #include "platform/qt/qt_printer.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_printing_game.h"
 #include "support/ui/pdf_text.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
@@ -203,13 +204,10 @@ TEST_F(HotKeysWindowTest, DoubleClickInTheFileBoxPicksTheFileAsTheButtonDoes) {
 
 // The printout on the real printer port: without a printer it becomes a PDF that reads back.
 TEST(HotKeysPrintoutPdf, PrintsTheBindingsIntoAPdf) {
-    const testing::TempFolder folder("hot-keys-pdf");
-    testing::RecordingPorts recorder;
-    QtPrinter printer(folder.Path(), true);
-    const rv::Ports recorded = recorder.Ports();
-    Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
-               recorded.Help},
-              GamePaths{});
+    testing::PdfPrintingGame printing("hot-keys-pdf");
+    testing::RecordingPorts& recorder = printing.Recorder;
+    QtPrinter& printer = printing.Printer;
+    Game& game = printing.Game;
     game.Session.HotKeys.HotKeyTable = {{"5", "/Bets/Press Six.bet", "Press the six", false}};
     recorder.Answer(1);
     PrintHotKeys(game);

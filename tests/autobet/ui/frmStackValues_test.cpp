@@ -18,6 +18,7 @@
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_printing_game.h"
 #include "support/ui/pdf_text.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
@@ -197,13 +198,10 @@ TEST_F(ChipStacksWindowTest, ThePanelSetsTheStacksTheTableShows) {
 
 // The printout on the real printer port: without a printer it becomes a PDF that reads back.
 TEST(ChipStacksPrintoutPdf, PrintsEveryStackIntoAPdf) {
-    const testing::TempFolder folder("chip-stacks-pdf");
-    testing::RecordingPorts recorder;
-    QtPrinter printer(folder.Path(), true);
-    const rv::Ports recorded = recorder.Ports();
-    Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
-               recorded.Help},
-              GamePaths{});
+    testing::PdfPrintingGame printing("chip-stacks-pdf");
+    testing::RecordingPorts& recorder = printing.Recorder;
+    QtPrinter& printer = printing.Printer;
+    Game& game = printing.Game;
     game.State.Bets.BetAmount.Set(142, 1234.5_m);
     game.State.Script.ChipStackName[42] = "Winnings kept";
     recorder.Answer(1);

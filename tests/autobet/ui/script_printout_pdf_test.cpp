@@ -5,6 +5,7 @@
 #include "printouts/script_printout.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_printing_game.h"
 #include "support/ui/pdf_text.h"
 #include "support/ui/wait_until.h"
 
@@ -14,13 +15,10 @@ namespace {
 // The script printout on the real printer port: without a printer it becomes a PDF whose text
 // reads back as printed.
 TEST(ScriptPrintoutPdf, PrintsTheScriptIntoAPdf) {
-    const testing::TempFolder folder("script-pdf");
-    testing::RecordingPorts recorder;
-    QtPrinter printer(folder.Path(), true);
-    const rv::Ports recorded = recorder.Ports();
-    Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
-               recorded.Help},
-              GamePaths{});
+    testing::PdfPrintingGame printing("script-pdf");
+    testing::RecordingPorts& recorder = printing.Recorder;
+    QtPrinter& printer = printing.Printer;
+    Game& game = printing.Game;
     game.State.Script.Store.Lines = {testing::MakeLine(LineKind::When, "When . . ."),
                                      testing::MakeLine(LineKind::Condition, "    Point is established on 6"),
                                      testing::MakeLine(LineKind::Then, "then . . ."),

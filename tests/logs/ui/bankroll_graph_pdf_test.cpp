@@ -5,6 +5,7 @@
 #include "printouts/bankroll_graph_print.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_printing_game.h"
 #include "support/ui/pdf_text.h"
 #include "support/ui/wait_until.h"
 #include "vocab/bet_numbers.h"
@@ -15,13 +16,10 @@ namespace {
 // Two graphs on one page of the real printer port: without a printer the page becomes a PDF whose
 // text reads back as printed, the title once at the top.
 TEST(BankrollGraphPdf, TwoGraphsShareAPage) {
-    const testing::TempFolder folder("bankroll-pdf");
-    testing::RecordingPorts recorder;
-    QtPrinter printer(folder.Path(), true);
-    const rv::Ports recorded = recorder.Ports();
-    Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
-               recorded.Help},
-              GamePaths{});
+    testing::PdfPrintingGame printing("bankroll-pdf");
+    testing::RecordingPorts& recorder = printing.Recorder;
+    QtPrinter& printer = printing.Printer;
+    Game& game = printing.Game;
     GameState& state = game.State;
     ResetBankrollHistory(state.Bankroll, 1000_m);
     state.Bankroll.GraphTop = 1150_m;

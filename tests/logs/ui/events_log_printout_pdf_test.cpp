@@ -5,6 +5,7 @@
 #include "printouts/events_log_printout.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_printing_game.h"
 #include "support/ui/pdf_text.h"
 
 namespace rv {
@@ -13,13 +14,11 @@ namespace {
 // The Events Log printout on the real printer port: without a printer it becomes a PDF whose text
 // reads back as printed, page after page.
 TEST(EventsLogPrintoutPdf, PrintsTheWholeLogIntoAPdf) {
-    const testing::TempFolder folder("events-log-pdf");
-    testing::RecordingPorts recorder;
-    QtPrinter printer(folder.Path(), true);
-    const rv::Ports recorded = recorder.Ports();
-    Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
-               recorded.Help},
-              GamePaths{.DataFolder = folder.Path()});
+    testing::PdfPrintingGame printing("events-log-pdf", true);
+    const testing::TempFolder& folder = printing.Folder;
+    testing::RecordingPorts& recorder = printing.Recorder;
+    QtPrinter& printer = printing.Printer;
+    Game& game = printing.Game;
     game.State.EventsLog.EventsLogFilePath = (folder / "Events Log.txt").string();
     recorder.Now = {.tm_sec = 5, .tm_min = 4, .tm_hour = 13, .tm_mday = 14, .tm_mon = 11, .tm_year = 125};
     AppendEventsLog(game, " New game started");

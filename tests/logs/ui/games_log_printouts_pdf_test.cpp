@@ -6,6 +6,7 @@
 #include "printouts/games_log_printouts.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_printing_game.h"
 #include "support/ui/pdf_text.h"
 
 namespace rv {
@@ -13,13 +14,11 @@ namespace {
 
 // Both Games Log printouts on the real printer port become PDFs whose text reads back as printed.
 TEST(GamesLogPrintoutsPdf, HistogramAndRawDataReadBack) {
-    const testing::TempFolder folder("games-log-pdf");
-    testing::RecordingPorts recorder;
-    QtPrinter printer(folder.Path(), true);
-    const rv::Ports recorded = recorder.Ports();
-    Game game({recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
-               recorded.Help},
-              GamePaths{.DataFolder = folder.Path()});
+    testing::PdfPrintingGame printing("games-log-pdf", true);
+    const testing::TempFolder& folder = printing.Folder;
+    testing::RecordingPorts& recorder = printing.Recorder;
+    QtPrinter& printer = printing.Printer;
+    Game& game = printing.Game;
     recorder.Now = {.tm_sec = 5, .tm_min = 4, .tm_hour = 13, .tm_mday = 14, .tm_mon = 11, .tm_year = 125};
     std::vector<GameResult> games;
     for (int k = 1; k <= 400; ++k) {

@@ -10,6 +10,7 @@
 #include "printouts/roll_totals_printout.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "support/ui/pdf_printing_game.h"
 #include "support/ui/pdf_text.h"
 #include "support/ui/wait_until.h"
 
@@ -32,13 +33,10 @@ struct RollPrintoutsPdf : ::testing::Test {
         return testing::PdfText(pdf, keptAs);
     }
 
-    testing::TempFolder folder{"roll-printouts-pdf"};
-    testing::RecordingPorts recorder;
-    QtPrinter printer{folder.Path(), true};
-    rv::Ports recorded = recorder.Ports();
-    Game game{{recorded.Dialogs, recorded.Table, recorded.Sounds, recorded.Events, recorded.Clock, printer,
-               recorded.Help},
-              GamePaths{}};
+    testing::PdfPrintingGame printing{"roll-printouts-pdf"};
+    testing::RecordingPorts& recorder = printing.Recorder;
+    QtPrinter& printer = printing.Printer;
+    Game& game = printing.Game;
 };
 
 TEST_F(RollPrintoutsPdf, RollTotals) {
