@@ -187,7 +187,9 @@ TEST(frmMsg, AButtonsLetterAnswersWithoutAlt) {
     WindowGame t;
     const std::pair<char, MessageBoxAnswer> cases[] = {
         {'n', MessageBoxAnswer::No}, {'Y', MessageBoxAnswer::Yes}, {'c', MessageBoxAnswer::Cancel}};
-    for (const auto& [letter, answer] : cases) {
+    for (const auto& [key, answer] : cases) {
+        // A copy: Clang 14 does not capture a structured binding.
+        const char letter = key;
         WhenModalOpens<frmMsg>([letter](frmMsg& box) { QTest::keyClick(box.focusWidget(), letter); });
         const MessageBoxResult result = ShowMessageBox(*t.Game, {.Text = "Save?", .Flags = 5134});
         EXPECT_EQ(result.Answer, answer) << letter;

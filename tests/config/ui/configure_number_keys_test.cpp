@@ -243,10 +243,12 @@ TEST_F(ConfigureNumberKeys, TheCellEditorsPasteThroughTheKeyFilterAndCopy) {
 
 TEST_F(ConfigureNumberKeys, EscInACellEditorClosesTheWindow) {
     std::vector<NumberBox> boxes = Boxes();
-    for (const auto& [name, lock] :
+    for (const auto& [boxName, lock] :
          {std::pair{"Field 2 (1-1) Win", false}, std::pair{"probability 1-1", false},
           std::pair{"probability 1-1", true}}) {
-        SCOPED_TRACE(std::string(name) + (lock ? " locked" : ""));
+        // A copy: Clang 14 does not capture a structured binding.
+        const std::string name = boxName;
+        SCOPED_TRACE(name + (lock ? " locked" : ""));
         window.show();
         QLineEdit* edit =
             Focus(*std::find_if(boxes.begin(), boxes.end(), [&](auto& b) { return b.Name == name; }));
