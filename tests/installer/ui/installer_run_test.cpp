@@ -397,7 +397,9 @@ TEST_F(InstallerRun, AFolderErrorNamesTheFolderAndItsCause) {
         {h + "/a file/Games",
          "Folder: " + h + "/a file/Games\nCause: " + h + "/a file is a file, not a folder."},
     };
-    for (const auto& [typed, problem] : cases) {
+    for (const auto& [folder, problem] : cases) {
+        // A copy: Clang 14 does not capture a structured binding.
+        const std::string typed = folder;
         SCOPED_TRACE(typed);
         QString welcomeAfter, boxText;
         const Step chooser = [typed](QWidget& window) {
