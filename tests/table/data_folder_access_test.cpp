@@ -10,6 +10,7 @@
 #include "commands/save_game.h"
 #include "game/game.h"
 #include "game/settlement_input_setters.h"
+#include "support/copy_in_child.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "table/startup.h"
@@ -23,45 +24,17 @@ std::vector<uint8_t> Bytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Another copy of the program on the folder: a child process that starts up on it and stays until
-// it is killed, as `kill -9` would end a copy.
-class OtherCopy {
+// Another copy of the program that has started up on the folder, in a child process.
+class OtherCopy : public testing::CopyInChild {
 public:
-    explicit OtherCopy(const std::filesystem::path& folder) {
-        int ready[2];
-        EXPECT_EQ(::pipe(ready), 0);
-        m_process = ::fork();
-        if (m_process == 0) {
-            ::close(ready[0]);
-            testing::TestGame copy;
-            copy.Game.Paths.DataFolder = folder;
-            copy.Game.Paths.ProgramFolder = folder;
-            copy.Recorder.OnClockRead = [&] { copy.Recorder.NowMilliseconds += 1; };
-            const char started = RunStartup(copy.Game, Windows()) ? 'y' : 'n';
-            (void)!::write(ready[1], &started, 1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char started = 0;
-        EXPECT_EQ(::read(ready[0], &started, 1), 1);
-        EXPECT_EQ(started, 'y');
-        ::close(ready[0]);
-    }
-    ~OtherCopy() { Kill(); }
-    void Kill() {
-        if (m_process <= 0)
-            return;
-        ::kill(m_process, SIGKILL);
-        ::waitpid(m_process, nullptr, 0);
-        m_process = 0;
-    }
+    explicit OtherCopy(const std::filesystem::path& folder)
+        : CopyInChild(folder, [](testing::TestGame& copy) {
+              copy.Recorder.OnClockRead = [&copy] { copy.Recorder.NowMilliseconds += 1; };
+              return RunStartup(copy.Game, Windows());
+          }) {}
     static StartupWindows Windows() {
         return {.ShowTableWindow = [] {}, .ShowSplash = [] {}, .GiveUp = [](const std::string&) {}};
     }
-
-private:
-    pid_t m_process = 0;
 };
 
 struct SecondCopy : ::testing::Test {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "support/copy_in_child.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
@@ -16,38 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The copy that holds the data folder: a child process that starts up on it and stays until killed.
-class HoldingCopy {
-public:
-    explicit HoldingCopy(const fs::path& folder) {
-        int ready[2];
-        EXPECT_EQ(::pipe(ready), 0);
-        m_process = ::fork();
-        if (m_process == 0) {
-            ::close(ready[0]);
-            testing::TestGame copy;
-            copy.Game.Paths.DataFolder = folder;
-            copy.Game.Paths.ProgramFolder = folder;
-            const char held =
-                ClaimDataFolder(copy.Game) && !DataFolderIsReadOnly(copy.Game.Paths) ? 'y' : 'n';
-            (void)!::write(ready[1], &held, 1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char held = 0;
-        EXPECT_EQ(::read(ready[0], &held, 1), 1);
-        EXPECT_EQ(held, 'y');
-        ::close(ready[0]);
-    }
-    ~HoldingCopy() {
-        ::kill(m_process, SIGKILL);
-        ::waitpid(m_process, nullptr, 0);
-    }
-
-private:
-    pid_t m_process = 0;
-};
+// The copy that holds the data folder, in a child process.
+bool HoldTheFolder(testing::TestGame& copy) {
+    return ClaimDataFolder(copy.Game) && !DataFolderIsReadOnly(copy.Game.Paths);
+}
 
 bool HasEntries(const fs::path& folder) {
     std::error_code ignored;
@@ -61,7 +34,7 @@ TEST(EndingSignals, ReadOnlyCopyRemovesItsPrivateFolder) {
         SCOPED_TRACE(signalNumber);
         testing::TempFolder folder("ending-signal-data");
         testing::TempFolder runtime("ending-signal-runtime");
-        HoldingCopy holder(folder.Path());
+        testing::CopyInChild holder(folder.Path(), HoldTheFolder);
 
         const pid_t copy = ::fork();
         if (copy == 0) {
