@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "autobet/action_step.h"
 #include "autobet/bet_conditions.h"
 #include "autobet/conditions.h"
 #include "autobet/progress_conditions.h"
+#include "autobet/resolved_action.h"
 #include "vocab/script_store.h"
 
 namespace rv {

@@ -1,12 +1,12 @@
 #include <cmath>
 
-#include "autobet/action_step.h"
 #include "autobet/item_values.h"
 #include "autobet/pass_state.h"
 #include "autobet/phrases/phrases.h"
 #include "bets/bankroll.h"
 #include "bets/call_and_buy.h"
 #include "bets/full_odds.h"
+#include "commands/action_step.h"
 #include "commands/new_game.h"
 #include "common/file_names.h"
 #include "common/money_text.h"

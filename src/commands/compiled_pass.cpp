@@ -1,5 +1,6 @@
 #include "autobet/compiled_script.h"
 #include "autobet/pass_state.h"
+#include "commands/action_step.h"
 #include "commands/interpreter.h"
 #include "game/game.h"
 

@@ -1,9 +1,9 @@
 #include <string>
 #include <string_view>
 
-#include "autobet/action_step.h"
 #include "autobet/conditions.h"
 #include "autobet/pass_state.h"
+#include "commands/action_step.h"
 #include "commands/interpreter.h"
 #include "common/ascii_case.h"
 #include "common/snapshot_copy.h"
