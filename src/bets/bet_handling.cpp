@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bets/bet_notice.h"
+#include "bets/biases_decreased.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
 #include "bets/take_down.h"
@@ -286,16 +287,12 @@ void PressDouble(Game& game, SettleResult& settled) {
 
 void ParlayWinnings(Game& game, SettleResult& settled) {
     settled.Handling = HandlingChoice::ParlayWinnings;
-    // Where the whole-payoff adjustment applies, a parlayed bet is moved down, never beyond the winnings.
-    AutoPlayState& autoPlay = game.State.AutoPlay;
-    const AutoPlayState saved = autoPlay;
-    autoPlay.LayBias = autoPlay.PlaceBias = autoPlay.DoOddsBias = autoPlay.DontOddsBias =
-        AdjustBias::Decrease;
-    PlaceBet(game, settled.Bet, ParlayedWinnings(game.State, settled));
-    autoPlay.LayBias = saved.LayBias;
-    autoPlay.PlaceBias = saved.PlaceBias;
-    autoPlay.DoOddsBias = saved.DoOddsBias;
-    autoPlay.DontOddsBias = saved.DontOddsBias;
+    {
+        // Where the whole-payoff adjustment applies, a parlayed bet is moved down, never beyond the
+        // winnings.
+        const BiasesDecreased decreased(game.State.AutoPlay);
+        PlaceBet(game, settled.Bet, ParlayedWinnings(game.State, settled));
+    }
     DrawBetChips(game, settled.Bet);
     ReportChange(game, settled, "Parlay ");
 }

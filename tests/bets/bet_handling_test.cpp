@@ -147,6 +147,25 @@ TEST_F(HandlingTest, ParlayOfABuyBetAddsTheWinningsBeforeVig) {
     EXPECT_EQ(t.Bets().TotalBet, 63_m);
 }
 
+// Parlay decreases the four biases only while it places the winnings: an error half way gives the
+// player's biases back, so that the game file saves them as they were. The total bet at the top of the
+// range makes the placing trap an overflow.
+TEST_F(HandlingTest, AnErrorHalfWayThroughAParlayGivesTheBiasesBack) {
+    Winning(5);
+    AutoPlayState& autoPlay = t.State().AutoPlay;
+    autoPlay.LayBias = AdjustBias::Increase;
+    autoPlay.PlaceBias = AdjustBias::Nearest;
+    autoPlay.DoOddsBias = AdjustBias::Increase;
+    autoPlay.DontOddsBias = AdjustBias::Nearest;
+    t.Stake(bet::PassLine, 10_m);
+    t.Bets().TotalBet = Money::Max();
+    EXPECT_THROW(t.Settle(Decision::Win, bet::PassLine, 3, 3, 6), TrappedError);
+    EXPECT_EQ(autoPlay.LayBias, AdjustBias::Increase);
+    EXPECT_EQ(autoPlay.PlaceBias, AdjustBias::Nearest);
+    EXPECT_EQ(autoPlay.DoOddsBias, AdjustBias::Increase);
+    EXPECT_EQ(autoPlay.DontOddsBias, AdjustBias::Nearest);
+}
+
 TEST_F(HandlingTest, SameBetWithinLimitsReportsNothing) {
     Winning(2);
     t.Stake(33, 12_m);
