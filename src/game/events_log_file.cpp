@@ -348,8 +348,8 @@ void EventsLogWriter::Open(std::string_view logPath, const std::filesystem::path
     if (::fstat(logFile.Get(), &logInfo) != 0 || ::fstat(indexFile.Get(), &indexInfo) != 0)
         ThrowFileError(log);
 
-    m_logFile = logFile.Release();
-    m_indexFile = indexFile.Release();
+    m_logFile = std::move(logFile);
+    m_indexFile = std::move(indexFile);
     m_logPath.assign(logPath);
     m_logLength = logInfo.st_size;
     m_lineCount = indexInfo.st_size / EventsLogIndexRecordSize;
@@ -394,13 +394,13 @@ int64_t EventsLogWriter::Append(std::string_view logPath, const std::filesystem:
     return number;
 }
 
-void EventsLogWriter::WriteOut(int file, std::vector<char>& buffer) {
+void EventsLogWriter::WriteOut(const FileDescriptor& file, std::vector<char>& buffer) {
     try {
-        WriteAll(file, buffer.data(), buffer.size(), m_logPath);
+        WriteAll(file.Get(), buffer.data(), buffer.size(), m_logPath);
     } catch (const TrappedError&) {
         buffer.clear();
-        if (file == m_logFile)
-            CutEventsLogToWholeLines(file, m_logPath);
+        if (&file == &m_logFile)
+            CutEventsLogToWholeLines(file.Get(), m_logPath);
         Close();
         throw;
     }
@@ -413,7 +413,7 @@ void EventsLogWriter::Flush() {
     WriteOut(m_logFile, m_logBuffer);
     WriteOut(m_indexFile, m_indexBuffer);
     try {
-        MatchIndexTime(m_logFile, m_indexFile, m_logPath);
+        MatchIndexTime(m_logFile.Get(), m_indexFile.Get(), m_logPath);
     } catch (const TrappedError&) {
         Close();
         throw;
@@ -424,8 +424,8 @@ void EventsLogWriter::Flush() {
 void EventsLogWriter::Close() {
     if (!IsOpen())
         return;
-    FileDescriptor logFile(std::exchange(m_logFile, -1));
-    FileDescriptor indexFile(std::exchange(m_indexFile, -1));
+    FileDescriptor logFile(std::move(m_logFile));
+    FileDescriptor indexFile(std::move(m_indexFile));
     const bool written = std::exchange(m_written, false);
     // The buffers are emptied whatever happens, so that nothing meant for this log reaches another.
     std::vector<char> logBytes;

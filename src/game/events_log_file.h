@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/file_descriptor.h"
 #include "common/trapped_error.h"
 #include "common/work_progress.h"
 
@@ -71,7 +72,7 @@ public:
     int64_t Append(std::string_view logPath, const std::filesystem::path& indexFolder, std::string_view line);
     void Flush();
     void Close();
-    bool IsOpen() const { return m_logFile >= 0; }
+    bool IsOpen() const { return m_logFile.IsOpen(); }
     // A buffer for building a line, kept so that its memory is reused from line to line.
     std::string& Line() { return m_line; }
 
@@ -82,11 +83,11 @@ public:
 
 private:
     void Open(std::string_view logPath, const std::filesystem::path& indexFolder);
-    void WriteOut(int file, std::vector<char>& buffer);
+    void WriteOut(const FileDescriptor& file, std::vector<char>& buffer);
     void Fail(const char* what);
 
-    int m_logFile = -1;
-    int m_indexFile = -1;
+    FileDescriptor m_logFile;
+    FileDescriptor m_indexFile;
     std::string m_logPath;
     int64_t m_logLength = 0;
     int64_t m_lineCount = 0;
