@@ -14,31 +14,6 @@ namespace {
 
 using testing::GameWith;
 
-// The window's texts after a statistics run, as the printouts read them.
-GamesLogShown ShownAfterRun(const GamesStatistics& f, const GamesBandBoxes& boxes,
-                            const GamesLogFilter& filter) {
-    GamesLogShown shown;
-    shown.Figures = &f;
-    shown.SliderX = f.HistogramSliderX.value_or(std::array<float, 2>{0, 524});
-    shown.Filter = filter;
-    const GamesStatisticsTexts texts = GamesStatisticsLabels(f);
-    shown.HighGames = texts.HighGames;
-    shown.ViewCaption = "# Rolls";
-    shown.ValueCount = boxes.ValueCount;
-    shown.SDCount = boxes.SDCount;
-    for (size_t i = 0; i < 17; ++i)
-        shown.Current[i] = texts.Current[i].Text;
-    shown.StatisticsCaptions = {"Sum",  "Mean",     "Median", "Mode",     "High",
-                                "Mid",  "Low",      "Range",  "Variance", "Std Dev",
-                                "Skew", "Kurtosis", "Net $",  "Handle $", "Advantage"};
-    shown.Outcomes = {"Won", "Broke-even", "Lost", "Total"};
-    for (size_t i = 0; i < 4; ++i) {
-        shown.Games[i] = texts.Games[i].Text;
-        shown.GamesPct[i] = texts.GamesPct[i].Text;
-    }
-    return shown;
-}
-
 struct GamesLogPrintouts : ::testing::Test {
     testing::TempFolder Folder{"games-log-printouts"};
     testing::TestGame Test;
@@ -62,7 +37,7 @@ struct GamesLogPrintouts : ::testing::Test {
         Boxes = {};
         Figures = UpdateGamesPlayed(TheGame, {.ValueIndex = 0, .Filter = Filter, .BarWidth = 5}, Boxes);
         EXPECT_TRUE(Figures);
-        return ShownAfterRun(*Figures, Boxes, Filter);
+        return testing::ShownAfterRun(*Figures, Boxes, 0, "# Rolls", Filter);
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;

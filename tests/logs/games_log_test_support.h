@@ -3,10 +3,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/money.h"
 #include "logs/games_log_file.h"
+#include "logs/games_log_text.h"
+#include "printouts/games_log_printouts.h"
 
 namespace rv::testing {
 
@@ -30,6 +34,33 @@ inline void WriteGamesLog(const std::filesystem::path& path, const std::vector<G
         const std::array<uint8_t, RecordSize> record = GameResultRecord(game);
         out.write(reinterpret_cast<const char*>(record.data()), record.size());
     }
+}
+
+// The Games Log window's texts after a statistics run of the viewed value `valueIndex`, captioned
+// `viewCaption`, as the printouts read them.
+inline GamesLogShown ShownAfterRun(const GamesStatistics& f, const GamesBandBoxes& boxes, int32_t valueIndex,
+                                   std::string viewCaption, const GamesLogFilter& filter = {}) {
+    GamesLogShown shown;
+    shown.Figures = &f;
+    shown.SliderX = f.HistogramSliderX.value_or(shown.SliderX);
+    shown.ValueIndex = valueIndex;
+    shown.Filter = filter;
+    const GamesStatisticsTexts texts = GamesStatisticsLabels(f);
+    shown.HighGames = texts.HighGames;
+    shown.ViewCaption = std::move(viewCaption);
+    shown.ValueCount = boxes.ValueCount;
+    shown.SDCount = boxes.SDCount;
+    for (size_t i = 0; i < shown.Current.size(); ++i)
+        shown.Current[i] = texts.Current[i].Text;
+    shown.StatisticsCaptions = {"Sum",  "Mean",     "Median", "Mode",     "High",
+                                "Mid",  "Low",      "Range",  "Variance", "Std Dev",
+                                "Skew", "Kurtosis", "Net $",  "Handle $", "Advantage"};
+    shown.Outcomes = {"Won", "Broke-even", "Lost", "Total"};
+    for (size_t i = 0; i < shown.Games.size(); ++i) {
+        shown.Games[i] = texts.Games[i].Text;
+        shown.GamesPct[i] = texts.GamesPct[i].Text;
+    }
+    return shown;
 }
 
 // Games whose viewed value 0 takes each of the values, all broke even.

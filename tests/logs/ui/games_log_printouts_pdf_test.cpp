@@ -33,25 +33,7 @@ TEST(GamesLogPrintoutsPdf, HistogramAndRawDataReadBack) {
     const std::optional<GamesStatistics> figures =
         UpdateGamesPlayed(game, {.ValueIndex = 8, .BarWidth = 5}, boxes);
     ASSERT_TRUE(figures);
-    const GamesStatisticsTexts texts = GamesStatisticsLabels(*figures);
-    GamesLogShown shown;
-    shown.Figures = &*figures;
-    shown.SliderX = *figures->HistogramSliderX;
-    shown.ValueIndex = 8;
-    shown.HighGames = texts.HighGames;
-    shown.ViewCaption = "$ Bets Won/Lost (Net)";
-    shown.ValueCount = boxes.ValueCount;
-    shown.SDCount = boxes.SDCount;
-    for (size_t i = 0; i < 17; ++i)
-        shown.Current[i] = texts.Current[i].Text;
-    shown.StatisticsCaptions = {"Sum",  "Mean",     "Median", "Mode",     "High",
-                                "Mid",  "Low",      "Range",  "Variance", "Std Dev",
-                                "Skew", "Kurtosis", "Net $",  "Handle $", "Advantage"};
-    shown.Outcomes = {"Won", "Broke-even", "Lost", "Total"};
-    for (size_t i = 0; i < 4; ++i) {
-        shown.Games[i] = texts.Games[i].Text;
-        shown.GamesPct[i] = texts.GamesPct[i].Text;
-    }
+    const GamesLogShown shown = testing::ShownAfterRun(*figures, boxes, 8, "$ Bets Won/Lost (Net)");
 
     recorder.Answer(1);  // ready to print
     PrintGamesHistogram(game, shown);
