@@ -16,7 +16,6 @@
 #include "bets/place_bet.h"
 #include "commands/roll_dice.h"
 #include "common/money_text.h"
-#include "dice/seed_rng.h"
 #include "game/game.h"
 #include "game/help_topics.h"
 #include "payoffs/advantage.h"
@@ -24,6 +23,7 @@
 #include "payoffs/advantage_table.h"
 #include "stats/figure_inputs.h"
 #include "support/recording_ports.h"
+#include "support/seeded_game.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {
@@ -124,9 +124,7 @@ TEST(HelpPages, EveryTopicHasItsPageLinkedToAndFromTheContents) {
 TEST(HelpPages, HyperDrivePagesSayThatARunRollsOnWhenTheMoneyRunsOut) {
     testing::TestGame t;
     GameState& state = t.Game.State;
-    state.Settings.NoticeFlags = 0;
-    state.Settings.RngChoice = RngKind::Rng4Ran2;
-    SeedGenerator(state.Dice, state.Settings, 7);
+    testing::PlaySeededDice(state, 7);
     ASSERT_FALSE(state.Settings.NegativeBankrollOn);
     state.Bets.BetAmount.Set(bet::Bankroll, 30_m);
     PlaceBet(t.Game, bet::PassLine, 10_m);
@@ -178,9 +176,7 @@ TEST(HelpPages, TheHyperDrivePagesScriptBlockEndsTheRunWhenTheMoneyRunsOut) {
         ASSERT_NE(page.find(line), std::string::npos) << line;
     testing::ScriptGame t;
     GameState& state = t.Game.State;
-    state.Settings.NoticeFlags = 0;
-    state.Settings.RngChoice = RngKind::Rng4Ran2;
-    SeedGenerator(state.Dice, state.Settings, 7);
+    testing::PlaySeededDice(state, 7);
     state.Bets.BetAmount.Set(bet::Bankroll, 30_m);
     PlaceBet(t.Game, bet::PassLine, 10_m);
     state.AutoPlay.WinningBetsHandling = 2;

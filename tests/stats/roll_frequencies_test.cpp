@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands/roll_dice.h"
-#include "dice/seed_rng.h"
 #include "support/recording_ports.h"
+#include "support/seeded_game.h"
 
 namespace rv {
 namespace {
@@ -82,9 +82,7 @@ TEST(RollFrequencies, LongGapsCountInTheLastCellAndInTheAverage) {
 TEST(RollFrequencies, TheGapHistogramOfASeededGame) {
     testing::TestGame t;
     GameState& state = t.Game.State;
-    state.Settings.NoticeFlags = 0;
-    state.Settings.RngChoice = RngKind::Rng4Ran2;
-    SeedGenerator(state.Dice, state.Settings, 1999);
+    testing::PlaySeededDice(state, 1999);
     constexpr int Rolls = 6000;
     std::vector<std::array<int32_t, LongestGap + 1>> expected(RollEventCount);
     std::vector<int> last(RollEventCount, 0);

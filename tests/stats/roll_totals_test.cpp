@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "commands/roll_dice.h"
-#include "dice/seed_rng.h"
 #include "stats/roll_figure_text.h"
 #include "stats/roll_totals_figures.h"
 #include "support/recording_ports.h"
+#include "support/seeded_game.h"
 #include "vocab/game_state.h"
 #include "vocab/probability_matrix.h"
 #include "vocab/roll_counters.h"
@@ -208,9 +208,7 @@ TEST(RollTotalsFigures, FairAndSkewedProbabilities) {
 TEST(RollTotalsFigures, ActualFiguresOfASeededGame) {
     testing::TestGame t;
     GameState& state = t.Game.State;
-    state.Settings.NoticeFlags = 0;
-    state.Settings.RngChoice = RngKind::Rng4Ran2;
-    SeedGenerator(state.Dice, state.Settings, 2024);
+    testing::PlaySeededDice(state, 2024);
     std::vector<std::pair<int, int>> dice;
     for (int roll = 0; roll < 500; ++roll) {
         RollDice(t.Game);
