@@ -342,17 +342,16 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
             SelectRng(state, AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::SeedRngWithDateTime:
-            SeedRNGWith(state.Dice, state.Settings, ClockSeed(game.Ports.Clock, state.Settings.RngChoice));
+            SeedRNGWith(game, ClockSeed(game.Ports.Clock, state.Settings.RngChoice));
             return;
         case ActionCode::SeedRngWithNumber:
-            SeedRNGWith(state.Dice, state.Settings, line.Amount);
+            SeedRNGWith(game, line.Amount);
             return;
         case ActionCode::SeedRngWithValueOf:
-            SeedRNGWith(state.Dice, state.Settings, AutoBetValueOf(state, line.Subject, line.SubjectNumber));
+            SeedRNGWith(game, AutoBetValueOf(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::SeedRngWithValueOfLast:
-            SeedRNGWith(state.Dice, state.Settings,
-                        AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
+            SeedRNGWith(game, AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::OpenClearOutputFile:
             OpenOutputFile(game, line, false);

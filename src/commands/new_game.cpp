@@ -146,11 +146,8 @@ void NewGame(Game& game, bool keepChipStacks) {
     state.Roll.PreviousPoint = 0;
     state.Roll.PointBeforePrevious = 0;
     bets.TotalBet = Money();
-    if (state.Settings.ReseedNewGamesOn) {
-        const std::optional<int32_t> seed = SeedRNG(game);
-        if (seed && log.RecordEventsOn)
-            AppendEventsLog(game, SeedingEventsLogLine(state.Settings.RngChoice, *seed));
-    }
+    if (state.Settings.ReseedNewGamesOn)
+        SeedRNG(game);
     if (log.RecordEventsOn && log.RecordShooterChangesOn)
         AppendEventsLog(game, "------New shooter coming out----------");
 

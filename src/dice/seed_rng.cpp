@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/money_text.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/message_box.h"
 
@@ -79,7 +80,15 @@ std::optional<int32_t> SeedRNG(Game& game) {
         if (value == Money::Whole(settings.LastSeed) && value < Money::Whole(SeedBound(kind)))
             value += Money::Whole(1);
     }
-    return SeedRNGWith(game.State.Dice, settings, value);
+    return SeedRNGWith(game, value);
+}
+
+std::optional<int32_t> SeedRNGWith(Game& game, Money value) {
+    GameSettings& settings = game.State.Settings;
+    const std::optional<int32_t> seed = SeedRNGWith(game.State.Dice, settings, value);
+    if (seed && game.State.EventsLog.RecordEventsOn)
+        AppendEventsLog(game, SeedingEventsLogLine(settings.RngChoice, *seed));
+    return seed;
 }
 
 std::optional<int32_t> SeedRNGWith(DiceState& dice, GameSettings& settings, Money value) {

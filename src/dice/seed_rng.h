@@ -17,12 +17,16 @@ struct GameSettings;
 // The largest seed a kind takes: 999,999 for RNG #3, else 2,147,483,647.
 int32_t SeedBound(RngKind kind);
 
-// Seeds the chosen generator from the player's answer when UserSeedOn is set, else from the clock.
-// Returns the seed applied; nullopt when nothing was seeded (the prompt could not be shown).
+// Seeds the chosen generator from the player's answer when UserSeedOn is set, else from the clock,
+// and notes the seeding in the Events Log while events are recorded. Returns the seed applied;
+// nullopt when nothing was seeded (the prompt could not be shown).
 std::optional<int32_t> SeedRNG(Game& game);
 
-// Seeds the chosen generator with a value the caller supplies (the Auto-Bet seeding actions).
-// A value outside 1..bound is ignored without a message.
+// Seeds the chosen generator with a value the caller supplies (the Auto-Bet seeding actions) and
+// notes it in the Events Log as SeedRNG does. A value outside 1..bound is ignored without a message.
+std::optional<int32_t> SeedRNGWith(Game& game, Money value);
+
+// The seeding itself, without the Events Log: for callers that hold only the generators' state.
 std::optional<int32_t> SeedRNGWith(DiceState& dice, GameSettings& settings, Money value);
 
 // The clock's seed for a kind: the millisecond counter, for RNG #3 a hundredth of it, folded into

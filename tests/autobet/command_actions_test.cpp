@@ -5,6 +5,7 @@
 #include "autobet/autobet_test_support.h"
 #include "autobet/interpreter_test_support.h"
 #include "autobet/phrases/phrases.h"
+#include "game/events_log_file.h"
 #include "logs/games_log_file.h"
 
 namespace rv::testing {
@@ -294,6 +295,27 @@ TEST(Commands, Table) {
             EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
         }
     }
+}
+
+TEST(Commands, EverySeedingActionNotesItsSeedInTheEventsLog) {
+    TemporaryFolder folder;
+    ScriptGame t;
+    GameState& state = t.Game.State;
+    state.EventsLog.EventsLogFilePath = folder.File("Events Log.txt");
+    state.EventsLog.RecordEventsOn = true;
+    state.Settings.RngChoice = RngKind::Rng4Ran2;
+    t.Recorder.NowMilliseconds = 4242;
+    t.Put(bet::FirstChipStack, 55_m);
+    state.Bets.BetAmountAtRoll[bet::FirstChipStack] = 66_m;
+    t.Action(105).Action(106, 0, 123_m).Action(107, 0, Money(), 1600, 0).Action(112, 0, Money(), 1600, 0);
+    t.Action(106, 0, Money());  // out of range: nothing seeded, nothing noted
+    t.Run();
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(ReadText(folder, "Events Log.txt"),
+              "      RNG #4 seeded: 4242\r\n"
+              "      RNG #4 seeded: 123\r\n"
+              "      RNG #4 seeded: 55\r\n"
+              "      RNG #4 seeded: 66\r\n");
 }
 
 TEST(Commands, ResetTableEndsTheGameAndStartsANewOneKeepingTheChipStacksWhenAsked) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +29,7 @@
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/misc_page.h"
 #include "config/ui/sound_page.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/settlement_input_setters.h"
 #include "support/temp_folder.h"
@@ -34,6 +39,11 @@
 
 namespace rv {
 namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
 
 struct ConfigureFixture : ::testing::Test {
     ConfigureFixture() { t.Game.Paths.DataFolder = folder.Path(); }
@@ -190,10 +200,15 @@ TEST_F(ConfigureFixture, MiscTabGeneratorFallbackSeedingAndNotices) {
     emit window.MiscTab->cmbRNG->activated(0);
     EXPECT_EQ(settings.RngChoice, RngKind::Rng1Mt19937);
 
+    const std::filesystem::path log = folder.Path() / "Events Log.txt";
+    t.State.EventsLog.EventsLogFilePath = log.string();
+    t.State.EventsLog.RecordEventsOn = true;
     window.MiscTab->cmdSeedRNG->click();
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "The random number generator has now been seeded.");
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "RNG Seeded");
     EXPECT_EQ(window.MiscTab->lblLastSeed->text(), QString::number(settings.LastSeed));
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(FileText(log), "      RNG #1 seeded: " + std::to_string(settings.LastSeed) + "\r\n");
 
     window.MiscTab->chkColorPrint->click();
     EXPECT_EQ(settings.PrintPositiveColor, 0);
