@@ -218,16 +218,18 @@ std::optional<ScriptStructureFault> FindScriptStructureFault(const ScriptStore& 
     return fault;
 }
 
-std::optional<ScriptStructureFault> CheckScriptStructure(ScriptStore& store, EventPump& events) {
+std::optional<ScriptStructureFault> CheckScriptStructure(ScriptStore& store, EventPump& events,
+                                                         const ShowFaultLine& showFaultLine) {
     std::optional<ScriptStructureFault> fault = FindScriptStructureFault(store);
     if (fault) {
         SelectOnlyLine(store, fault->Line);
+        showFaultLine(fault->Line);
         events.ProcessPendingEvents();
     }
     return fault;
 }
 
-void CheckBetsCommand(Game& game) {
+void CheckBetsCommand(Game& game, const ShowFaultLine& showFaultLine) {
     if (game.State.Script.Store.ScriptLineCount() == 0) {
         ShowMessageBox(
             game, {.Text = "This feature checks to see that your Auto-Bet script is properly structured, "
@@ -238,7 +240,7 @@ void CheckBetsCommand(Game& game) {
         return;
     }
     std::optional<ScriptStructureFault> fault =
-        CheckScriptStructure(game.State.Script.Store, game.Ports.Events);
+        CheckScriptStructure(game.State.Script.Store, game.Ports.Events, showFaultLine);
     if (fault) {
         fault->Message.Flags = 513;
         ShowMessageBox(game, fault->Message);

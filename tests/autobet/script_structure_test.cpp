@@ -167,8 +167,11 @@ TEST(ScriptStructure, AFaultSelectsItsLineAndLetsWindowEventsRun) {
     ScriptStore& store = t.Game.State.Script.Store;
     store.Lines = Script({"W", "c", "T", "a", "T", "a"});
     store.Lines[0].Selected = true;
-    const std::optional<ScriptStructureFault> fault = CheckScriptStructure(store, t.Game.Ports.Events);
+    int32_t shownLine = 0;
+    const std::optional<ScriptStructureFault> fault =
+        CheckScriptStructure(store, t.Game.Ports.Events, [&](int32_t line) { shownLine = line; });
     ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(shownLine, 5);
     for (int32_t i = 1; i <= store.ScriptLineCount(); ++i)
         EXPECT_EQ(store.Line(i).Selected, i == 5) << i;
     EXPECT_EQ(store.InsertionLine, 5);
@@ -196,7 +199,7 @@ TEST(ScriptStructure, CheckBetsTellsThePlayer) {
     for (const Case& c : cases) {
         TestGame t;
         t.Game.State.Script.Store.Lines = c.Lines;
-        CheckBetsCommand(t.Game);
+        CheckBetsCommand(t.Game, [](int32_t) {});
         ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
         const MessageBoxRequest& shown = t.Recorder.MessageBoxes[0];
         EXPECT_EQ(shown.Text, c.Text);

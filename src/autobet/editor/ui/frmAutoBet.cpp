@@ -261,6 +261,14 @@ void frmAutoBet::ScrollTo(int32_t line) {
     picLoggedBets->SetTopLine(VScroll1->value());
 }
 
+void frmAutoBet::ShowStructureFaultLine(int32_t line) {
+    ScrollTo(line);
+    picLoggedBets->setFocus(Qt::OtherFocusReason);
+    // The focus event comes only once the window is active; the click must move the mark now.
+    ScriptViewGotFocus(m_game.State.Script.Store, m_view);
+    ViewClicked(HandleScriptViewClick(m_game.State.Script.Store, m_view, m_pending.Line, NoButton, 0, 0.0));
+}
+
 void frmAutoBet::ActiveBoxClicked() {
     SetAutoBetActive(m_game.State.Script, m_game.State.Roll, chkAutoBetsActivated->isChecked());
 }
@@ -367,10 +375,8 @@ bool frmAutoBet::TryToClose() {
     GameState& state = m_game.State;
     ScriptStore& store = state.Script.Store;
     if (state.Script.AutoBetActive && store.ScriptLineCount() > 0) {
-        if (std::optional<ScriptStructureFault> fault = CheckScriptStructure(store, m_game.Ports.Events)) {
-            ScrollTo(fault->Line);
-            ShowLineCount();
-            RedrawLoggedBets();
+        if (std::optional<ScriptStructureFault> fault = CheckScriptStructure(
+                store, m_game.Ports.Events, [this](int32_t line) { ShowStructureFaultLine(line); })) {
             MessageBoxRequest question = fault->Message;
             question.Text +=
                 "\r\rWould you like to deactivate Auto-betting and return to the game table anyway?";

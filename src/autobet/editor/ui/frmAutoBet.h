@@ -128,6 +128,9 @@ private:
     void ActiveBoxClicked();
     void ScrollTo(int32_t line);
     void ShowView();
+    // A line the structure check found at fault: at the top of the view, selected alone as a plain
+    // click on the top row selects it, and the view takes the keys.
+    void ShowStructureFaultLine(int32_t line);
 
     // The script view's clicks, keys and focus; its double-click loads a line into the editors.
     void ConnectScriptView();

@@ -121,8 +121,7 @@ void frmAutoBet::BuildMenus() {
     mnuCheckBets = menuBar->addAction("Check &Bets");
     connect(mnuCheckBets, &QAction::triggered, this, [this] {
         CloseAutoBetDropDowns();
-        CheckBetsCommand(m_game);
-        RedrawLoggedBets();
+        CheckBetsCommand(m_game, [this](int32_t line) { ShowStructureFaultLine(line); });
     });
 
     // The statistics windows come up modally above the editor; the table window owns them.

@@ -306,6 +306,35 @@ TEST_F(AutoBetWindow, ClosingWithAFaultAsksAndOnlyYesCloses) {
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "active.tmp"));
 }
 
+// Check Bets on a fault brings the faulty line to the top of the view, selected alone with the
+// insertion mark, before the message says it is shown there; the view then takes the keys.
+TEST_F(AutoBetWindow, CheckBetsShowsTheFaultyLineAtTheTopBeforeItsMessage) {
+    for (int i = 1; i <= 40; ++i)
+        Store().Lines.push_back(Line(LineKind::Comment, "'note " + std::to_string(i), 0, "'note"));
+    Store().Lines.push_back(Line(LineKind::When, " When . . ."));
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing::HangMilliseconds));
+    int32_t topLineWhileAsked = 0;
+    QString selectedWhileAsked;
+    t.Recorder.WhileDialogUp = [&] {
+        topLineWhileAsked = window->picLoggedBets->TopLine();
+        selectedWhileAsked = window->lblNumLinesSelected->text();
+    };
+    window->mnuCheckBets->trigger();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Missing Condition Lines");
+    EXPECT_EQ(topLineWhileAsked, 41);
+    EXPECT_EQ(selectedWhileAsked, "1");
+    EXPECT_EQ(window->VScroll1->value(), 41);
+    for (int32_t i = 1; i <= Store().ScriptLineCount(); ++i)
+        EXPECT_EQ(Store().Line(i).Selected, i == 41) << i;
+    EXPECT_EQ(Store().InsertionLine, 41);
+    EXPECT_EQ(window->focusWidget(), window->picLoggedBets);
+    // The view holds the keys: Up moves the insertion mark.
+    ASSERT_TRUE(testing::PressKeyIn(*window, Qt::Key_Up));
+    EXPECT_EQ(Store().InsertionLine, 40);
+}
+
 TEST_F(AutoBetWindow, AFailedWorkingCopyIsToldAndTheScriptKept) {
     Store().Lines = {Line(LineKind::Comment, "'kept", 0, "'kept")};
     Store().AutoBetsChanged = true;
