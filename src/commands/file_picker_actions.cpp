@@ -70,8 +70,13 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
     actions.Register("Save Probability File As", [&game](const Path& path) {
         return SaveProbabilityFile(game, path.string()) ? FileStatus::Read : FileStatus::Error;
     });
-    actions.Register("Open Dice Roll File  or  Enter Name For A New File",
-                     [&game](const Path& path) { return OpenDiceRollFile(game, path.string()); });
+    actions.Register("Open Dice Roll File  or  Enter Name For A New File", [&game](const Path& path) {
+        const FileStatus status = OpenDiceRollFile(game, path.string());
+        // A file that cannot be opened or created is the picker's file error, shown to the player.
+        if (status == FileStatus::Error)
+            throw TrappedError(ErrorCode::PathFileAccess, path.string());
+        return status;
+    });
     actions.Register("Copy To Dice Roll File", [&game](const Path& path) {
         return CopyDiceRolls(game, path.string()) ? FileStatus::Read : FileStatus::Error;
     });

@@ -114,6 +114,13 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
         m_game.Ports.Help.ShowTopic(m_helpId);
         txtFileName->setFocus();
     });
+    // Alt+D also reaches the folder list, once pending window events have run (the labels' own
+    // mnemonics give Alt+F, Alt+V and Alt+N; a second shortcut on those keys would make them
+    // ambiguous).
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_D), this), &QShortcut::activated, this, [this] {
+        m_game.Ports.Events.ProcessPendingEvents();
+        dirDirectory->setFocus(Qt::ShortcutFocusReason);
+    });
     // F1 anywhere in the picker opens the same topic as its Help button.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, cmdHelp,
             &QPushButton::click);

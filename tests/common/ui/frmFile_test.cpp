@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,31 @@ TEST_F(FileWindowFixture, EachLabelStandsOverTheLeftEdgeOfItsBox) {
         }
         EXPECT_EQ(picker.lblDrive->x(), picker.lblFolder->x());
     }
+}
+
+// Every key the picker's captions promise moves the focus and types nothing into the name box:
+// Alt+D and the labels' Alt+F reach the folder list, Alt+V the drive list, Alt+N the name box.
+TEST_F(FileWindowFixture, TheAltKeysMoveTheFocusAsTheCaptionsSay) {
+    frmFile picker(game, actions, "Open Game File", "*.crp", nullptr);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker, testing::HangMilliseconds));
+    picker.txtFileName->setText("beta");
+    const std::pair<Qt::Key, QWidget*> keys[] = {{Qt::Key_D, picker.dirDirectory},
+                                                 {Qt::Key_N, picker.txtFileName},
+                                                 {Qt::Key_V, picker.drvDrive},
+                                                 {Qt::Key_F, picker.dirDirectory}};
+    for (const auto& [key, target] : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        picker.txtFileName->setFocus();
+        ASSERT_TRUE(testing::PressKeyIn(picker, key, Qt::AltModifier));
+        EXPECT_EQ(QApplication::focusWidget(), target);
+        EXPECT_EQ(picker.txtFileName->text(), "beta");
+    }
+    for (const QLabel* label : {picker.lblFolder, picker.lblDrive, picker.lblFileName})
+        EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+    EXPECT_EQ(picker.lblFolder->text(), "&Folder:");
+    EXPECT_EQ(picker.lblDrive->text(), "Dri&ve:");
+    EXPECT_EQ(picker.lblFileName->text(), "File &Name:");
 }
 
 }  // namespace
