@@ -329,6 +329,12 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
     return StatisticsWindow::eventFilter(watched, event);
 }
 
+void frmDiceRollFiles::closeEvent(QCloseEvent* event) {
+    // The rolls entered here reach the disk when the window goes, not only when something reads them.
+    UpdateDiceRollFile(TheGame());
+    StatisticsWindow::closeEvent(event);
+}
+
 void frmDiceRollFiles::resizeEvent(QResizeEvent* event) {
     StatisticsWindow::resizeEvent(event);
     const int menuHeight = menuBar->sizeHint().height();

@@ -34,8 +34,12 @@ void frmDiceRollFiles::BuildMenus() {
     Game& game = TheGame();
     const auto picker = [this, &game](const char* caption, const char* pattern) {
         return [this, &game, caption, pattern] {
+            // Busy until the picker is up; the picker itself shows the normal pointer.
+            QApplication::setOverrideCursor(Qt::WaitCursor);
             UpdateDiceRollFile(game);
             game.Ports.Dialogs.ShowFilePicker(caption, pattern);
+            if (QApplication::overrideCursor() != nullptr)
+                QApplication::restoreOverrideCursor();
             ReapplySettings();
             picDiceRolls->setFocus();
         };

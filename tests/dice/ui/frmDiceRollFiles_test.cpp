@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "commands/file_picker.h"
 #include "commands/roll_dice.h"
 #include "dice/dice_roll_recorder.h"
 #include "platform/qt/program.h"
@@ -322,6 +323,63 @@ TEST_F(DiceRollFilesTest, ExportWritesTheSelectedRollsToTheChosenTextFile) {
     std::ifstream in(text, std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written, "1 (3-4) 7\r\n2 (6-6) 12\r\n");
+}
+
+// Each command that asks for a file shows the busy pointer until the picker is up, and the normal
+// pointer once it is gone.
+TEST_F(DiceRollFilesTest, TheFileCommandsShowTheBusyPointerUntilThePickerIsUp) {
+    WriteFile(Rolls({{3, 4}, {6, 6}}));
+    frmDiceRollFiles& window = Open();
+    Trigger(window.mnuEdit, window.mnuSelectAll);
+    std::vector<std::string> busy;
+    Program.Recorder.OnFilePicker = [&](std::string_view caption) {
+        const QCursor* cursor = QApplication::overrideCursor();
+        if (cursor != nullptr && cursor->shape() == Qt::WaitCursor)
+            busy.emplace_back(caption);
+        return false;
+    };
+    Trigger(window.mnuFile, window.mnuNewOpen);
+    Trigger(window.mnuEdit, window.mnuCopyToRollFile);
+    Trigger(window.mnuEdit, window.mnuCopyToTextFile);
+    Trigger(window.mnuEdit, window.mnuPasteFromRollFile);
+    Trigger(window.mnuEdit, window.mnuPasteFromTextFile);
+    EXPECT_EQ(busy, (std::vector<std::string>{"Open Dice Roll File  or  Enter Name For A New File",
+                                              "Copy To Dice Roll File", "Copy Dice Rolls To Text File",
+                                              "Paste From Dice Roll File", "Paste From Ascii/Text File"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A new dice roll file that cannot be created is the picker's file error; the picker stays open and
+// no file becomes the dice roll file.
+TEST_F(DiceRollFilesTest, ANewFileThatCannotBeCreatedIsThePickersFileError) {
+    frmDiceRollFiles& window = Open();
+    PickerOutcome outcome = PickerOutcome::Done;
+    Program.Recorder.OnFilePicker = [&](std::string_view caption) {
+        outcome = PerformFilePickerOperation(Program.Game, Program.App.Qt.Dialogs.PickerActions(), caption,
+                                             "/proc/newrolls.rol");
+        return outcome == PickerOutcome::Done;
+    };
+    Trigger(window.mnuFile, window.mnuNewOpen);
+    EXPECT_EQ(outcome, PickerOutcome::StayOpen);
+    ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Program.Recorder.MessageBoxes[0].Text,
+              "File name error, file not found, or device error. \r\rCheck path and file name.\r\r");
+    EXPECT_EQ(Program.Recorder.MessageBoxes[0].Title, "Error");
+    EXPECT_EQ(Program.Recorder.MessageBoxes[0].Flags, 513);
+    EXPECT_NE(Program.Game.Session.Errors.LastErrorText.find("Form File Command OK"), std::string::npos);
+    EXPECT_EQ(State.Dice.DiceRollFilePath, "");
+    EXPECT_EQ(window.windowTitle(), "Dice Roll Files");
+}
+
+// Rolls entered by hand reach the disk when the window closes.
+TEST_F(DiceRollFilesTest, ClosingTheWindowWritesTheEnteredRollsToTheFile) {
+    WriteFile("");
+    frmDiceRollFiles& window = Open();
+    window.cmdRollNumbers[0]->click();   // 1-1
+    window.cmdRollNumbers[35]->click();  // 6-6
+    window.close();
+    std::ifstream in(Path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Rolls({{1, 1}, {6, 6}}));
 }
 
 TEST_F(DiceRollFilesTest, HighlightMenuAndOutputOptions) {
