@@ -14,6 +14,8 @@ struct Rgb {
     }
 };
 
+inline constexpr int PaletteColorCount = 16;
+
 // The standard 16-colour palette that windows and printouts name colours by: 0 black, 8 dark grey,
 // 9 light blue, 12 light red, 15 white and so on. An index outside 0..15 gives black.
 Rgb PaletteColor(int index);

@@ -1,5 +1,7 @@
 #include "stats/roll_totals_rows.h"
 
+#include "common/color.h"
+
 namespace rv {
 namespace {
 
@@ -92,11 +94,7 @@ int32_t EffectiveRollTotalsDisplay(int32_t display) {
 }
 
 int32_t EffectiveRollTotalsBackColor(int32_t backColor) {
-    for (int32_t offered : RollTotalsBackColors) {
-        if (backColor == offered)
-            return backColor;
-    }
-    return LightCyan;
+    return backColor >= 0 && backColor < PaletteColorCount ? backColor : LightCyan;
 }
 
 int32_t EffectiveRollTotalsGraphColor(int32_t graphColor) {

@@ -44,7 +44,9 @@ struct RollTotalsRowSet {
 
 // A stored display choice outside 0..3 (only a damaged game file holds one) shows the totals.
 int32_t EffectiveRollTotalsDisplay(int32_t display);
-// A stored chart background other than the four the menu offers is the light cyan default.
+// The chart is drawn on the stored background colour, also on one of the 16 the menu does not
+// offer (only a damaged or edited game file holds one); a number outside the 16 names no colour at
+// all, and the chart then keeps the light cyan default rather than go black under its black text.
 int32_t EffectiveRollTotalsBackColor(int32_t backColor);
 // A stored graph colour outside 0..9 is the default, black.
 int32_t EffectiveRollTotalsGraphColor(int32_t graphColor);

@@ -72,8 +72,10 @@ TEST(RollTotalsRows, StoredValuesOutOfRangeFallBackToTheirDefaults) {
     struct Case {
         int32_t Stored, Display, BackColor, GraphColor;
     };
-    for (const Case& c : {Case{-1, 0, 11, 0}, Case{4, 0, 11, 4}, Case{3, 3, 11, 3}, Case{0, 0, 0, 0},
-                          Case{8, 0, 8, 8}, Case{15, 0, 15, 0}, Case{9, 0, 11, 9}, Case{10, 0, 11, 0}}) {
+    // The chart takes any colour of the palette as its ground, not only the four the menu offers.
+    for (const Case& c :
+         {Case{-1, 0, 11, 0}, Case{4, 0, 4, 4}, Case{3, 3, 3, 3}, Case{0, 0, 0, 0}, Case{8, 0, 8, 8},
+          Case{15, 0, 15, 0}, Case{9, 0, 9, 9}, Case{10, 0, 10, 0}, Case{16, 0, 11, 0}}) {
         EXPECT_EQ(EffectiveRollTotalsDisplay(c.Stored), c.Display) << c.Stored;
         EXPECT_EQ(EffectiveRollTotalsBackColor(c.Stored), c.BackColor) << c.Stored;
         EXPECT_EQ(EffectiveRollTotalsGraphColor(c.Stored), c.GraphColor) << c.Stored;
@@ -85,7 +87,7 @@ TEST(RollTotalsRows, StoredValuesOutOfRangeFallBackToTheirDefaults) {
     const RollTotalsFigures figures = FigureRollTotals(state);
     EXPECT_EQ(figures.Display, 0);
     EXPECT_EQ(figures.RowCount, 11);
-    EXPECT_EQ(figures.BackColor, 11);
+    EXPECT_EQ(figures.BackColor, 5);
     for (int32_t k = 0; k < figures.RowCount; ++k)
         EXPECT_EQ(figures.Rows[static_cast<size_t>(k)].Color, 0);
 }

@@ -183,12 +183,13 @@ void frmRollTotals::BuildLabels() {
 void frmRollTotals::ReapplySettings() {
     const WindowOptions& options = TheGame().State.WindowSettings;
     const int32_t display = EffectiveRollTotalsDisplay(options.RollTotalsDisplay);
-    const int32_t backColor = EffectiveRollTotalsBackColor(options.RollTotalsBackColor);
     const int32_t graphColor = EffectiveRollTotalsGraphColor(options.RollTotalsGraphColor);
     for (int32_t i = 0; i < RollTotalsDisplayCount; ++i)
         mnuDisplayTotals[static_cast<size_t>(i)]->setChecked(i == display);
+    // A background the menu does not offer checks none of its entries.
     for (int32_t i = 0; i < 4; ++i)
-        mnuBackgroundColor[static_cast<size_t>(i)]->setChecked(RollTotalsBackColors[i] == backColor);
+        mnuBackgroundColor[static_cast<size_t>(i)]->setChecked(RollTotalsBackColors[i] ==
+                                                               options.RollTotalsBackColor);
     for (int32_t i = 0; i < RollTotalsGraphColorCount; ++i)
         mnuGraphColor[static_cast<size_t>(i)]->setChecked(i == graphColor);
 

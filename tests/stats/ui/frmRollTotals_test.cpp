@@ -191,12 +191,28 @@ TEST_F(RollTotalsWindow, StoredValuesOutOfRange) {
     State.WindowSettings.RollTotalsScrollY = 100;
     frmRollTotals& window = Open();
     EXPECT_EQ(CheckedIndex(window.mnuDisplayTotals), 0);
-    EXPECT_EQ(CheckedIndex(window.mnuBackgroundColor), 0);
+    EXPECT_EQ(CheckedIndex(window.mnuBackgroundColor), -1);
     EXPECT_EQ(CheckedIndex(window.mnuGraphColor), 0);
     EXPECT_EQ(window.Figures().RowCount, 11);
     EXPECT_EQ(window.hscr->value(), 0);
     EXPECT_EQ(window.vscr->value(), 100);
     EXPECT_FALSE(window.vscr->isHidden());
+}
+
+// A background the menu does not offer checks none of its entries; the chart's ground is that
+// colour of the palette, or light cyan for a number that names none.
+TEST_F(RollTotalsWindow, ABackgroundTheMenuDoesNotOfferChecksNoEntry) {
+    for (const auto& [stored, ground] : {std::pair{4, 4}, std::pair{13, 13}, std::pair{99, 11}}) {
+        SCOPED_TRACE(stored);
+        State.WindowSettings.RollTotalsBackColor = stored;
+        frmRollTotals& window = Open();
+        window.ReapplySettings();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CheckedIndex(window.mnuBackgroundColor), -1);
+        const RollTotalsGeometry& shape = RollTotalsRowsOf(0).Geometry;
+        EXPECT_EQ(Chart(window).pixel(300, shape.RowTop + shape.Pitch + 1), Pixel(ground));
+        EXPECT_EQ(State.WindowSettings.RollTotalsBackColor, stored);
+    }
 }
 
 TEST_F(RollTotalsWindow, ScrollBarsWhenSmallerThanTheChart) {
