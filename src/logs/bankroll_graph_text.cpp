@@ -58,9 +58,7 @@ std::string WholeNumberText(double value) {
 }
 
 std::string UpToFourDecimalsText(double value) {
-    if (value > 0 && value != std::floor(value))
-        return PictureText(value, 1, 4, 0, "0");
-    return WholeNumberText(value);
+    return PictureText(value, 1, 4, 0, "0");
 }
 
 std::string UpToTwoDecimalsText(double value) {

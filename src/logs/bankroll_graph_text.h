@@ -11,8 +11,8 @@ namespace rv {
 
 // Number pictures of the graph's figures. "#,#;-#,#;0": whole, with thousands separators.
 std::string WholeNumberText(double value);
-// "#,#.0###;-#,#;0" for a positive value that is not whole (".0083", "1,234.5"); a whole or negative
-// value as WholeNumberText.
+// "#,#.0###;-#,#;0": a positive value with one to four decimals (".0083", "2.0", "1,234.5"), a
+// negative one whole.
 std::string UpToFourDecimalsText(double value);
 // "#,#.##;-#,#.##;0": up to two decimals, no leading zero (".5", "-1,234.25", "0").
 std::string UpToTwoDecimalsText(double value);

@@ -55,6 +55,20 @@ TEST_F(GraphPrinting, AnEmptyGraphPrintsItsHeadingFrameAndScaleOnly) {
     EXPECT_EQ(Session.GraphsOnPage, 1);
 }
 
+// The simulated hours keep at least one decimal: two hours print as "2.0".
+TEST_F(GraphPrinting, TheRollsLineGivesTheSimulatedHoursWithOneToFourDecimals) {
+    State.Settings.RollsPerHour = 120_m;
+    const std::pair<int32_t, const char*> cases[] = {{240, "240 rolls @ 120 rolls/hr = 2.0 sim hrs"},
+                                                     {1, "1 rolls @ 120 rolls/hr = .0083 sim hrs"},
+                                                     {180, "180 rolls @ 120 rolls/hr = 1.5 sim hrs"}};
+    for (const auto& [rolls, line] : cases) {
+        Play(rolls);
+        R.Printed.clear();
+        PrintBankrollGraph(T.Game);
+        EXPECT_NE(Find(line), nullptr) << line;
+    }
+}
+
 TEST_F(GraphPrinting, GraphsShareAPageUntilItIsFull) {
     Play(525);
     for (int graph = 0; graph < 4; ++graph)

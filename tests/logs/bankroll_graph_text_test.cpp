@@ -23,6 +23,8 @@ TEST(BankrollGraphText, NumberPictures) {
         {TwoDecimalsText(0), "0.00"},
         {TwoDecimalsText(-0.5), "-.50"},
         {UpToFourDecimalsText(1234.5), "1,234.5"},
+        {UpToFourDecimalsText(2), "2.0"},
+        {UpToFourDecimalsText(0), "0"},
         {UpToFourDecimalsText(-2.5), "-2"},
         {TotalRollsText(0), "0"},
         {TotalRollsText(1234567), "1,234,567"},
