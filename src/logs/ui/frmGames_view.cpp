@@ -175,7 +175,7 @@ void GamesClient::mouseMoveEvent(QMouseEvent* event) {
     if (m_window.m_dataView || y <= HistogramTop || y >= HistogramTop + HistogramOuterHeight + 22)
         return;
     m_window.HistogramPointer(ButtonBits(event->buttons()), ShiftBits(event->modifiers()),
-                              event->position().toPoint().x() - HistogramLeft - 1);
+                              event->position().toPoint().x() - HistogramLeft + 1);
 }
 
 GamesHistogramSurface::GamesHistogramSurface(frmGames& window, QWidget* parent)

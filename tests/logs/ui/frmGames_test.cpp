@@ -165,6 +165,22 @@ TEST_F(GamesLogWindowTest, MouseAndArrowKeysMoveTheBand) {
     EXPECT_FALSE(Text(window.lblCurrent[15]).empty());
 }
 
+// A press in the strip of the markers under the histogram takes the column x - L + 1, L being the
+// histogram's left edge on the window; beyond either end it takes the end column.
+TEST_F(GamesLogWindowTest, APressInTheMarkerStripPicksItsColumn) {
+    frmGames& window = Open();
+    const QRect histogram = window.picHistogram->geometry();
+    const int stripY = histogram.bottom() + 12;
+    const std::pair<int, float> presses[] = {
+        {histogram.left() + 200, 201}, {histogram.left() - 30, 0}, {histogram.left() + 600, 524}};
+    for (const auto& [x, column] : presses) {
+        QTest::mouseClick(window.client, Qt::LeftButton, {}, QPoint(x, stripY));
+        EXPECT_EQ(window.Band().SliderX[0], column) << x;
+    }
+    QTest::mouseClick(window.client, Qt::RightButton, {}, QPoint(histogram.left() + 300, stripY));
+    EXPECT_EQ(window.Band().SliderX[1], 301);
+}
+
 TEST_F(GamesLogWindowTest, RawDataScrollsOverExcludedGamesAndFindsValues) {
     frmGames& window = Open();
     window.chkInclude[2]->click();  // Lost left out: every third game
