@@ -62,14 +62,8 @@ int64_t EventsLogLastScreenTop(int64_t lineCount, int32_t rows) {
     return std::max<int64_t>(1, lineCount - std::max(rows, 1) + 1);
 }
 
-int64_t EventsLogScrollableLines(int64_t lineCount, int32_t rows, int64_t topLine) {
-    return std::max(EventsLogLastScreenTop(lineCount, rows), ClampEventsLogTopLine(topLine, lineCount));
-}
-
-int64_t EventsLogTopLineScrolledBy(int64_t lineCount, int32_t rows, int64_t topLine, int64_t lines) {
-    topLine = ClampEventsLogTopLine(topLine, lineCount);
-    const int64_t lowest = EventsLogScrollableLines(lineCount, rows, topLine);
-    return std::clamp<int64_t>(topLine + lines, 1, lowest);
+int64_t EventsLogTopLineScrolledBy(int64_t lineCount, int64_t topLine, int64_t lines) {
+    return ClampEventsLogTopLine(ClampEventsLogTopLine(topLine, lineCount) + lines, lineCount);
 }
 
 int32_t EventsLogPageStep(int32_t barHeight, int32_t lineHeight) {

@@ -38,14 +38,9 @@ int64_t EventsLogTopLineWhileDragging(int64_t lineCount, int32_t value);
 // The top line that shows the log's last screenful in a view of `rows` whole lines.
 int64_t EventsLogLastScreenTop(int64_t lineCount, int32_t rows);
 
-// The top lines the player scrolls through, which the vertical bar counts in place of the log's lines:
-// down to the last full screen, so that the bar's end shows a whole screen rather than the last line
-// alone; further only when a new roll or a search put the top line further down.
-int64_t EventsLogScrollableLines(int64_t lineCount, int32_t rows, int64_t topLine);
-
 // The top line after the player scrolled `lines` lines (negative towards the start) with the keys or
-// the wheel: never above the first line, and downwards never past the scrollable lines.
-int64_t EventsLogTopLineScrolledBy(int64_t lineCount, int32_t rows, int64_t topLine, int64_t lines);
+// the wheel: as far as the vertical bar goes, from the first line to the last line at the top.
+int64_t EventsLogTopLineScrolledBy(int64_t lineCount, int64_t topLine, int64_t lines);
 
 // A page step keeps one line of the previous screen.
 int32_t EventsLogPageStep(int32_t barHeight, int32_t lineHeight);

@@ -70,23 +70,20 @@ TEST(EventsLogScrollBar, DraggingTheThumbGoesToItsShareOfTheLog) {
     EXPECT_EQ(EventsLogTopLineWhileDragging(10000000, 30000), 10000000);
 }
 
-TEST(EventsLogScrollBar, ThePlayerScrollsDownToTheLastWholeScreen) {
+TEST(EventsLogScrollBar, ThePlayerScrollsUntilTheLastLineIsAtTheTop) {
     EXPECT_EQ(EventsLogLastScreenTop(100, 20), 81);
     EXPECT_EQ(EventsLogLastScreenTop(10, 20), 1);
     EXPECT_EQ(EventsLogLastScreenTop(0, 20), 1);
-    EXPECT_EQ(EventsLogScrollableLines(100, 20, 50), 81);
-    EXPECT_EQ(EventsLogScrollableLines(100, 20, 95), 95);  // a new roll put the top line there
-    EXPECT_EQ(EventsLogScrollableLines(100, 20, 400), 100);
     struct Case {
         int64_t Top;
         int64_t Lines;
         int64_t After;
     };
-    const Case cases[] = {{50, 1, 51}, {50, -1, 49}, {80, 19, 81},  {81, 1, 81},  {3, -19, 1},
-                          {95, 1, 95}, {95, -1, 94}, {95, -30, 65}, {400, -1, 99}};
+    const Case cases[] = {{50, 1, 51},  {50, -1, 49},  {80, 19, 99},  {81, 1, 82},  {3, -19, 1},
+                          {99, 1, 100}, {100, 1, 100}, {95, 30, 100}, {400, -1, 99}};
     for (const Case& c : cases)
-        EXPECT_EQ(EventsLogTopLineScrolledBy(100, 20, c.Top, c.Lines), c.After) << c.Top << " by " << c.Lines;
-    EXPECT_EQ(EventsLogTopLineScrolledBy(10, 20, 1, 5), 1);
+        EXPECT_EQ(EventsLogTopLineScrolledBy(100, c.Top, c.Lines), c.After) << c.Top << " by " << c.Lines;
+    EXPECT_EQ(EventsLogTopLineScrolledBy(10, 1, 5), 6);
 }
 
 TEST(EventsLogScrollBar, APageStepKeepsOneLineOfThePreviousScreen) {

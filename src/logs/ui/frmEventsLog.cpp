@@ -82,13 +82,13 @@ frmEventsLog::frmEventsLog(Game& game, StatisticsRefresh& refresh, QWidget* tabl
         else
             VerticalChanged(value);
     });
-    // Home and End reach the first line and the last screen, which a difference of steps would not on a
+    // Home and End reach the first line and the last line, which a difference of steps would not on a
     // long log.
     connect(vscrEventsLog, &QScrollBar::actionTriggered, this, [this](int action) {
         if (action == QAbstractSlider::SliderToMinimum)
             SetTopLine(1);
         else if (action == QAbstractSlider::SliderToMaximum)
-            ShowLastScreen();
+            SetTopLine(LineCount());
     });
     // Letting go of the thumb leaves the top line where the drag put it.
     connect(vscrEventsLog, &QScrollBar::sliderReleased, this,
@@ -334,7 +334,7 @@ void frmEventsLog::Repaint(ViewRedraw redraw) {
     }
     if (m_screen.LineCount > 0) {
         const EventsLogScrollBar bar =
-            EventsLogScrollBarFor(ScrollableLines(), game.State.EventsLog.EventsLogTopLine);
+            EventsLogScrollBarFor(LineCount(), game.State.EventsLog.EventsLogTopLine);
         SetVerticalBar(bar.Maximum, bar.Value);
     } else {
         SetVerticalBar(1, 1);
@@ -349,15 +349,15 @@ void frmEventsLog::Repaint(ViewRedraw redraw) {
 void frmEventsLog::VerticalChanged(int value) {
     m_scrollBusy = true;
     EventsLogState& log = TheGame().State.EventsLog;
-    SetEventsLogTopLine(
-        log, EventsLogTopLineAfterChange(ScrollableLines(), log.EventsLogTopLine, value, m_scrollTag));
+    SetEventsLogTopLine(log,
+                        EventsLogTopLineAfterChange(LineCount(), log.EventsLogTopLine, value, m_scrollTag));
     m_scrollTag = value;
     Repaint();
     m_scrollBusy = false;
 }
 
 void frmEventsLog::VerticalDragged(int value) {
-    SetEventsLogTopLine(TheGame().State.EventsLog, EventsLogTopLineWhileDragging(ScrollableLines(), value));
+    SetEventsLogTopLine(TheGame().State.EventsLog, EventsLogTopLineWhileDragging(LineCount(), value));
     m_scrollTag = value;
     Repaint();
 }
@@ -368,10 +368,6 @@ int32_t frmEventsLog::FullRows() const {
     return std::max(1, textHeight / std::max(1, m_lineHeight));
 }
 
-int64_t frmEventsLog::ScrollableLines() const {
-    return EventsLogScrollableLines(LineCount(), FullRows(), TheGame().State.EventsLog.EventsLogTopLine);
-}
-
 void frmEventsLog::SetTopLine(int64_t line) {
     TheGame().State.EventsLog.EventsLogTopLine =
         static_cast<int32_t>(std::clamp<int64_t>(line, 1, INT32_MAX));
@@ -380,8 +376,8 @@ void frmEventsLog::SetTopLine(int64_t line) {
 
 void frmEventsLog::ScrollBy(int64_t lines) {
     if (LineCount() > 0)
-        SetTopLine(EventsLogTopLineScrolledBy(LineCount(), FullRows(),
-                                              TheGame().State.EventsLog.EventsLogTopLine, lines));
+        SetTopLine(
+            EventsLogTopLineScrolledBy(LineCount(), TheGame().State.EventsLog.EventsLogTopLine, lines));
 }
 
 void frmEventsLog::ShowLastScreen() {

@@ -130,8 +130,6 @@ private:
     void VerticalDragged(int value);
     // The whole text lines the view shows at once.
     int32_t FullRows() const;
-    // The top lines the vertical bar counts.
-    int64_t ScrollableLines() const;
     void SetTopLine(int64_t line);
     void ScrollBy(int64_t lines);
     void ShowLastScreen();

@@ -76,6 +76,11 @@ struct EventsLogWindowTest : ::testing::Test {
         ASSERT_GE(window.Screen().Lines.size(), static_cast<size_t>(Rows(window)));
         EXPECT_EQ(window.Screen().Lines[static_cast<size_t>(Rows(window) - 1)], LineText(lines));
     }
+    // The log's last line alone at the top of the view.
+    void ExpectLastLineAtTheTop(const frmEventsLog& window, int64_t lines) {
+        EXPECT_EQ(Log.EventsLogTopLine, lines);
+        EXPECT_EQ(TopText(window), LineText(lines));
+    }
     void Shot(frmEventsLog& window, const std::string& name) {
         window.repaint();
         testing::SaveScreenshot(window, name);
@@ -92,8 +97,8 @@ TEST_F(EventsLogWindowTest, OpensFromTheStatisticsMenuAndShowsTheLogFromTheTopLi
     EXPECT_EQ(window.LineCount(), 50);
     EXPECT_EQ(TopText(window), LineText(7));
     EXPECT_GT(window.Screen().Lines.size(), 10u);
-    // The bar ends where the view shows the last whole screen.
-    EXPECT_EQ(window.vscrEventsLog->maximum(), 50 - Rows(window) + 1);
+    // The bar ends where the last line stands alone at the top.
+    EXPECT_EQ(window.vscrEventsLog->maximum(), 50);
     EXPECT_EQ(window.vscrEventsLog->value(), 7);
     // A top line past the end shows the last line at the top, and the bar reaches it.
     Log.EventsLogTopLine = 400;
@@ -113,11 +118,9 @@ TEST_F(EventsLogWindowTest, ScrollsALongLogByExactLinesThroughAProportionalBar) 
     QScrollBar& bar = *window.vscrEventsLog;
     EXPECT_EQ(bar.maximum(), 30000);
     EXPECT_EQ(bar.value(), 2);
-    // The bar counts the top lines down to the last whole screen.
-    const int64_t scrollable = 100000 - Rows(window) + 1;
     Log.EventsLogTopLine = 50000;
     window.UpdateAfterRolls();
-    EXPECT_EQ(bar.value(), EventsLogScrollBarFor(scrollable, 50000).Value);
+    EXPECT_EQ(bar.value(), 15000);
     bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(Log.EventsLogTopLine, 50001);
     EXPECT_EQ(TopText(window), LineText(50001));
@@ -131,15 +134,15 @@ TEST_F(EventsLogWindowTest, ScrollsALongLogByExactLinesThroughAProportionalBar) 
     // Dragging the thumb goes to its share of the log; letting go leaves the line there.
     bar.setSliderDown(true);
     bar.setValue(20000);
-    const int64_t dragged = EventsLogTopLineWhileDragging(scrollable, 20000);
+    const int64_t dragged = EventsLogTopLineWhileDragging(100000, 20000);
     EXPECT_EQ(Log.EventsLogTopLine, dragged);
     bar.setSliderDown(false);
     EXPECT_EQ(Log.EventsLogTopLine, dragged);
     bar.triggerAction(QAbstractSlider::SliderToMaximum);
-    ExpectFullLastScreen(window, 100000);
+    ExpectLastLineAtTheTop(window, 100000);
     EXPECT_EQ(bar.value(), 30000);
     bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(Log.EventsLogTopLine, scrollable - 1);
+    EXPECT_EQ(Log.EventsLogTopLine, 99999);
     EXPECT_EQ(bar.value(), 29999);
     // The horizontal bar shifts the text by whole characters.
     window.hscrEventslog->setValue(10);
@@ -150,7 +153,7 @@ TEST_F(EventsLogWindowTest, UpTo30000LinesTheBarCountsLines) {
     WriteLog(30000, DefaultLog());
     Log.EventsLogTopLine = 29000;
     frmEventsLog& window = Open();
-    EXPECT_EQ(window.vscrEventsLog->maximum(), 30000 - Rows(window) + 1);
+    EXPECT_EQ(window.vscrEventsLog->maximum(), 30000);
     EXPECT_EQ(window.vscrEventsLog->value(), 29000);
     window.vscrEventsLog->setValue(12345);
     EXPECT_EQ(Log.EventsLogTopLine, 12345);
@@ -186,9 +189,9 @@ TEST_F(EventsLogWindowTest, KeysAndTheWheelScrollTheView) {
         {5, Qt::Key_PageUp, Qt::NoModifier, 0, 1},
         {500, Qt::Key_Home, Qt::ControlModifier, 0, 1},
         {500, Qt::Key_End, Qt::ControlModifier, 0, lastScreen},
-        {lastScreen, Qt::Key_Down, Qt::NoModifier, 0, lastScreen},
-        {lastScreen - 3, Qt::Key_PageDown, Qt::NoModifier, 0, lastScreen},
-        // A roll put further down stays put going down and goes up from where it is.
+        // Down and Page Down go on as the bar does, until the last line stands at the top.
+        {lastScreen, Qt::Key_Down, Qt::NoModifier, 0, lastScreen + 1},
+        {Lines - 3, Qt::Key_PageDown, Qt::NoModifier, 0, Lines},
         {Lines, Qt::Key_Down, Qt::NoModifier, 0, Lines},
         {Lines, Qt::Key_Up, Qt::NoModifier, 0, Lines - 1},
         {500, Qt::Key_unknown, Qt::NoModifier, -120, 500 + wheelLines},
@@ -227,8 +230,8 @@ TEST_F(EventsLogWindowTest, KeysAndTheWheelScrollTheView) {
     Shot(window, "events_log_last_screen");
 }
 
-// The end of the bar, reached by dragging the thumb or by its End, shows the last whole screen.
-TEST_F(EventsLogWindowTest, TheBottomOfTheBarShowsAFullLastScreen) {
+// The end of the bar, reached by dragging the thumb or by its End, brings the last line to the top.
+TEST_F(EventsLogWindowTest, TheBottomOfTheBarBringsTheLastLineToTheTop) {
     for (const int64_t lines : {int64_t{50}, int64_t{30000}, int64_t{100000}}) {
         WriteLog(lines, DefaultLog());
         Log.EventsLogTopLine = 1;
@@ -237,12 +240,12 @@ TEST_F(EventsLogWindowTest, TheBottomOfTheBarShowsAFullLastScreen) {
         bar.setSliderDown(true);
         bar.setValue(bar.maximum());
         bar.setSliderDown(false);
-        ExpectFullLastScreen(window, lines);
+        ExpectLastLineAtTheTop(window, lines);
         EXPECT_EQ(bar.value(), bar.maximum());
         bar.triggerAction(QAbstractSlider::SliderToMinimum);
         EXPECT_EQ(Log.EventsLogTopLine, 1);
         bar.triggerAction(QAbstractSlider::SliderToMaximum);
-        ExpectFullLastScreen(window, lines);
+        ExpectLastLineAtTheTop(window, lines);
         window.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
