@@ -371,15 +371,38 @@ TEST_F(DiceRollFilesTest, ANewFileThatCannotBeCreatedIsThePickersFileError) {
     EXPECT_EQ(window.windowTitle(), "Dice Roll Files");
 }
 
-// Rolls entered by hand reach the disk when the window closes.
-TEST_F(DiceRollFilesTest, ClosingTheWindowWritesTheEnteredRollsToTheFile) {
-    WriteFile("");
-    frmDiceRollFiles& window = Open();
-    window.cmdRollNumbers[0]->click();   // 1-1
-    window.cmdRollNumbers[35]->click();  // 6-6
-    window.close();
-    std::ifstream in(Path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Rolls({{1, 1}, {6, 6}}));
+// Rolls recorded in a Hyper-Drive run reach the disk when the player closes the window between the
+// run's rolls, before anything has shown them.
+TEST(DiceRollFilesWindow, ClosingItDuringARunWritesTheRecordedRollsToTheFile) {
+    testing::TempFolder folder{"dice-roll-files-run"};
+    testing::RecordedProgram program{GamePaths{.ProgramFolder = folder.Path(), .DataFolder = folder.Path()},
+                                     {},
+                                     testing::RecordedTime::Recorded};
+    GameState& state = program.State;
+    program.Table.show();
+    const std::filesystem::path path = folder.Path() / "rolls.rol";
+    ASSERT_EQ(OpenDiceRollFile(program.Game, path.string()), FileStatus::Read);
+    program.Table.findChild<QAction*>("mnuDiceRollFiles")->trigger();
+    auto* window = qobject_cast<frmDiceRollFiles*>(program.Table.Windows().Find(SavedWindow::DiceRollFiles));
+    ASSERT_NE(window, nullptr);
+    window->optRecorderStatus[1]->click();
+    state.Settings.NoticeFlags = 0;
+    program.Recorder.OnClockRead = [&] { program.Recorder.NowMilliseconds += 5; };
+    int64_t recorded = 0;
+    std::uintmax_t onDisk = 0;
+    program.Recorder.OnEvents = [&] {
+        if (window == nullptr || state.Dice.NextRollNumber < 100)
+            return;
+        recorded = state.Dice.NextRollNumber - 1;
+        window->close();
+        window = nullptr;
+        onDisk = std::filesystem::file_size(path);
+    };
+    state.AutoPlay.AutoRollsLeft = 2000;
+    state.AutoPlay.AutoRollCount = 0;
+    CommandHyperDriveActive(program.Game);
+    ASSERT_GE(recorded, 99);
+    EXPECT_EQ(onDisk, static_cast<std::uintmax_t>(recorded));
 }
 
 TEST_F(DiceRollFilesTest, HighlightMenuAndOutputOptions) {
