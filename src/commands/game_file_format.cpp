@@ -10,6 +10,7 @@
 #include "commands/game_file_records.h"
 #include "common/file_header.h"
 #include "common/record_file.h"
+#include "vocab/chip_display_list.h"
 
 namespace rv {
 
@@ -284,7 +285,8 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
         return parsed;
     }
     size_t chipRecords = RecordsFor(storedChips, ChipsPerRecord);
-    if (chipRecords > recordsAfterFixed) {
+    const bool chipsCutOff = chipRecords > recordsAfterFixed;
+    if (chipsCutOff) {
         if (storedChips > ChipDropCapacity) {
             parsed.Problem = "the chips on the layout run past the end of the file";
             return parsed;
@@ -324,6 +326,14 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
     }
 
     CorrectGameFileValues(s, current);
+    // The bets keep their amounts when the chips drawn for them were cut off: every pile is laid out
+    // anew, so the table shows each bet the game holds.
+    if (chipsCutOff) {
+        for (int32_t bet = 1; bet <= bet::LastChipStack; ++bet) {
+            if ((bet <= bet::LastBet || IsChipStack(bet)) && s.Bets.BetAmount[bet] > Money())
+                ArrangeBetChips(s, bet);
+        }
+    }
     parsed.Problem = FindGameFileDamage(s);
     if (parsed.Problem.empty())
         parsed.Result = ParsedGameFile::Outcome::Read;

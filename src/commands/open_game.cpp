@@ -47,8 +47,7 @@ MessageBoxRequest RefusalNotice(const Game& game, const std::string& path, OpenG
 MessageBoxRequest CutShortNotice(const Game& game, const std::string& path) {
     const std::string text = DoubleAmpersands(path) +
                              "\r\rThis game file is cut short. What it holds was read; what was cut off "
-                             "starts from the built-in settings, and chips or Auto-Bet flag values past "
-                             "its end are left out." +
+                             "starts from the built-in settings." +
                              KeptAsideText(game, path);
     return {.Text = text,
             .Title = "Rolvenna Game File Cut Short",

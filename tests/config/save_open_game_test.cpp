@@ -338,11 +338,11 @@ TEST(SaveOpenGame, FilesCutShortAreReadAsFarAsTheyGo) {
         Money Bankroll;          // record 19
         int32_t Shooter19;       // record 540
         const char* StackName7;  // record 543
-        int32_t Chips;           // records 575 and 576, 32 and 8 chips
+        Money PassLine;          // record 20; its 40 chips in records 575 and 576
     };
-    for (const Cut& cut : {Cut{RecordSize, 500_m, 0, "", 0}, Cut{300 * RecordSize, 612.5_m, 0, "", 0},
-                           Cut{574 * RecordSize + 10, 612.5_m, 4, "Reserve", 0},
-                           Cut{575 * RecordSize + 100, 612.5_m, 4, "Reserve", 32}}) {
+    for (const Cut& cut : {Cut{RecordSize, 500_m, 0, "", 0_m}, Cut{300 * RecordSize, 612.5_m, 0, "", 10_m},
+                           Cut{574 * RecordSize + 10, 612.5_m, 4, "Reserve", 10_m},
+                           Cut{575 * RecordSize + 100, 612.5_m, 4, "Reserve", 10_m}}) {
         WriteBytes(g.Folder / "cut.crp", std::vector<uint8_t>(good.begin(), good.begin() + cut.Bytes));
         GameInFolder opener("cut-short-open");
         ASSERT_EQ(OpenGame(opener.t.Game, g.PathOf("cut.crp"), OpenGameCaller::FilePicker), FileStatus::Read)
@@ -352,7 +352,15 @@ TEST(SaveOpenGame, FilesCutShortAreReadAsFarAsTheyGo) {
         EXPECT_EQ(s.Settings.MaximumBet, cut.Bytes > RecordSize ? 2500_m : 1000_m) << cut.Bytes;
         EXPECT_EQ(s.Counters.ShooterCounter[19], cut.Shooter19) << cut.Bytes;
         EXPECT_EQ(s.Script.ChipStackName[7], cut.StackName7) << cut.Bytes;
-        EXPECT_EQ(s.Table.Chips.ChipDropCount, cut.Chips) << cut.Bytes;
+        // The chips cut off are laid out anew from the bets: the Pass Line's pile shows its amount.
+        EXPECT_EQ(s.Bets.BetAmount[bet::PassLine], cut.PassLine) << cut.Bytes;
+        Money onTheLayout;
+        for (int32_t e = 1; e <= s.Table.Chips.ChipDropCount; ++e) {
+            const ChipDropEntry& drop = s.Table.Chips.ChipDrop[e];
+            EXPECT_EQ(drop.Bet, bet::PassLine) << cut.Bytes;
+            onTheLayout += s.Bets.BetAmount[bet::BettingUnit - 1 + drop.Chip];
+        }
+        EXPECT_EQ(onTheLayout, cut.PassLine) << cut.Bytes;
         // A file that lost its Games Log link says that too, before the cut.
         const std::vector<MessageBoxRequest>& boxes = opener.t.Recorder.MessageBoxes;
         ASSERT_EQ(boxes.size(), cut.Bytes == RecordSize ? 2u : 1u) << cut.Bytes;
