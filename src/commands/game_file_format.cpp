@@ -10,6 +10,7 @@
 #include "commands/game_file_records.h"
 #include "common/file_header.h"
 #include "common/record_file.h"
+#include "vocab/chip_display_list.h"
 
 namespace rv {
 
@@ -172,9 +173,21 @@ const size_t MaxGameFileSize = (FixedRecordCount + RecordsFor(ChipDropCapacity, 
                                 RecordsFor(MaxScriptLines, FlagsPerRecord)) *
                                RecordSize;
 
+namespace {
+
+// The flag table keeps every flag ever registered, which may be more than any script registers; the
+// stored pairs belong to the flags the linked script registers when the game is opened, so those past
+// the most a script can register are never read back and are not written.
+int32_t StoredFlagCount(const GameState& state) {
+    return static_cast<int32_t>(
+        std::min(state.Script.Store.FlagTable.size(), static_cast<size_t>(MaxScriptLines)));
+}
+
+}  // namespace
+
 size_t GameFileRecordCount(const GameState& state) {
     return FixedRecordCount + RecordsFor(state.Table.Chips.ChipDropCount, ChipsPerRecord) +
-           RecordsFor(static_cast<int32_t>(state.Script.Store.FlagTable.size()), FlagsPerRecord);
+           RecordsFor(StoredFlagCount(state), FlagsPerRecord);
 }
 
 std::vector<uint8_t> GameFileBytes(const GameState& state, const GameFileLinks& links) {
@@ -205,7 +218,9 @@ std::vector<uint8_t> GameFileBytes(const GameState& state, const GameFileLinks& 
         out.IntegerWhole(drop.Y);
     }
     out.End();
-    for (AutoBetFlag& flag : s.Script.Store.FlagTable) {
+    const int32_t flags = StoredFlagCount(s);
+    for (int32_t k = 0; k < flags; ++k) {
+        AutoBetFlag& flag = s.Script.Store.FlagTable[static_cast<size_t>(k)];
         out.IntegerFlag(flag.Value);
         out.IntegerFlag(flag.PreviousValue);
     }
@@ -215,22 +230,35 @@ std::vector<uint8_t> GameFileBytes(const GameState& state, const GameFileLinks& 
 
 ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& current) {
     ParsedGameFile parsed;
-    RecordReader reader(bytes);
-
-    const FileHeaderRecord first = ReadFileHeaderRecord(reader);
-    if (!reader.Ok() || first.Magic.find(GameFileFormatMark) == std::string::npos) {
-        parsed.Result = ParsedGameFile::Outcome::Foreign;
-        return parsed;
+    {
+        RecordReader header(bytes);
+        const FileHeaderRecord first = ReadFileHeaderRecord(header);
+        if (!header.Ok() || first.Magic.find(GameFileFormatMark) == std::string::npos) {
+            parsed.Result = ParsedGameFile::Outcome::Foreign;
+            return parsed;
+        }
     }
     parsed.Result = ParsedGameFile::Outcome::Damaged;
     if (bytes.size() > MaxGameFileSize) {
         parsed.Problem = "the file is longer than a game file can be";
         return parsed;
     }
-    if (reader.RecordCount() < FixedRecordCount) {
-        parsed.Problem = "the file is cut short";
-        return parsed;
+
+    // A file cut short is read as far as its whole records go. The writer writes whole records only,
+    // so a part of one at the end is what is left of a cut record and is not read; the fixed records
+    // the file lacks are those of the built-in game, which a first run starts from.
+    const size_t wholeRecords = bytes.size() / RecordSize;
+    parsed.CutShort = bytes.size() % RecordSize != 0 || wholeRecords < FixedRecordCount;
+    std::vector<uint8_t> completed;
+    if (wholeRecords < FixedRecordCount) {
+        completed = GameFileBytes(GameState(), {});
+        std::copy_n(bytes.begin(), wholeRecords * RecordSize, completed.begin());
+    } else {
+        completed.assign(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(wholeRecords * RecordSize));
     }
+    RecordReader reader(completed);
+    const size_t recordsAfterFixed = reader.RecordCount() - FixedRecordCount;
+
     reader.SeekRecord(1);
     for (FileLink& link : parsed.Links) {
         const FileHeaderRecord header = ReadFileHeaderRecord(reader);
@@ -249,16 +277,23 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
     }
 
     // The chip list: its count must fit the file. Chips past the table's 1000 are read and dropped,
-    // so that the flag records after them are still found in place.
-    const int32_t storedChips = s.Table.Chips.ChipDropCount;
+    // so that the flag records after them are still found in place. A file cut short inside a list
+    // the table can hold keeps the chips of its whole records.
+    int32_t storedChips = s.Table.Chips.ChipDropCount;
     if (storedChips < 0) {
         parsed.Problem = "the count of chips on the layout is negative";
         return parsed;
     }
-    const size_t chipRecords = RecordsFor(storedChips, ChipsPerRecord);
-    if (chipRecords > reader.RecordCount() - FixedRecordCount) {
-        parsed.Problem = "the chips on the layout run past the end of the file";
-        return parsed;
+    size_t chipRecords = RecordsFor(storedChips, ChipsPerRecord);
+    const bool chipsCutOff = chipRecords > recordsAfterFixed;
+    if (chipsCutOff) {
+        if (storedChips > ChipDropCapacity) {
+            parsed.Problem = "the chips on the layout run past the end of the file";
+            return parsed;
+        }
+        parsed.CutShort = true;
+        chipRecords = recordsAfterFixed;
+        storedChips = static_cast<int32_t>(chipRecords) * ChipsPerRecord;
     }
     reader.SeekRecord(FixedRecordCount + 1);
     s.Table.Chips.ChipDropCount = std::min(storedChips, ChipDropCapacity);
@@ -277,8 +312,8 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
     // Every pair of the records that follow; how many belong to flags is known only once the
     // linked script is read.
     // A script has at most one flag per line, so no more records than that are taken.
-    const size_t flagRecords = std::min(reader.RecordCount() - FixedRecordCount - chipRecords,
-                                        RecordsFor(MaxScriptLines, FlagsPerRecord));
+    const size_t flagRecords =
+        std::min(recordsAfterFixed - chipRecords, RecordsFor(MaxScriptLines, FlagsPerRecord));
     reader.SeekRecord(FixedRecordCount + chipRecords + 1);
     parsed.FlagValues.resize(flagRecords * FlagsPerRecord);
     for (auto& pair : parsed.FlagValues) {
@@ -291,6 +326,14 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
     }
 
     CorrectGameFileValues(s, current);
+    // The bets keep their amounts when the chips drawn for them were cut off: every pile is laid out
+    // anew, so the table shows each bet the game holds.
+    if (chipsCutOff) {
+        for (int32_t bet = 1; bet <= bet::LastChipStack; ++bet) {
+            if ((bet <= bet::LastBet || IsChipStack(bet)) && s.Bets.BetAmount[bet] > Money())
+                ArrangeBetChips(s, bet);
+        }
+    }
     parsed.Problem = FindGameFileDamage(s);
     if (parsed.Problem.empty())
         parsed.Result = ParsedGameFile::Outcome::Read;

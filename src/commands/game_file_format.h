@@ -51,7 +51,7 @@ struct FileLink {
 using GameFileLinks = std::array<FileLink, CompanionFileCount>;
 
 // The file's bytes for the game and its links: 574 records, one more for every 32 chips on the
-// layout and one more for every 64 flags of the script.
+// layout and one more for every 64 flags of the script, up to the most flags a script registers.
 std::vector<uint8_t> GameFileBytes(const GameState& state, const GameFileLinks& links);
 
 // The number of records a game file of this state has.
@@ -67,9 +67,13 @@ struct ParsedGameFile {
     enum class Outcome {
         Read,     // State holds the file's game; every value was checked
         Foreign,  // the magic does not name this format
-        Damaged,  // a count, index or value is out of its range, or the file is cut short
+        Damaged,  // a count, index or value is out of its range
     };
     Outcome Result = Outcome::Foreign;
+    // The file ends before the records its content calls for, or inside a record. What its whole
+    // records hold is read; the fixed records it lacks are those of the built-in game, and the chips
+    // and flags it lacks are left out.
+    bool CutShort = false;
     // What was wrong with a damaged file, for the error record.
     std::string Problem;
     GameFileLinks Links;

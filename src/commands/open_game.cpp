@@ -1,6 +1,7 @@
 #include "commands/open_game.h"
 
 #include "commands/companion_files.h"
+#include "commands/damaged_game_file.h"
 #include "commands/default_game_companions.h"
 #include "commands/game_file_format.h"
 #include "commands/save_game.h"
@@ -15,14 +16,43 @@ namespace rv {
 
 namespace {
 
-void ShowRefusal(Game& game, const std::string& path) {
-    ShowMessageBox(game,
-                   {.Text = DoubleAmpersands(path) +
-                            "\r\rThis file is either from a different version, has been corrupted, or is "
-                            "not a true Rolvenna game file.",
-                    .Title = "Unable to Open Rolvenna Game File",
-                    .HelpId = 105,
-                    .Flags = MsgOk | MsgStop});
+constexpr std::string_view RefusalText =
+    "This file is either from a different version, has been corrupted, or is not a true Rolvenna game "
+    "file.";
+
+// The data folder's "default.crp" is written anew at the end of the run, whatever it held: a copy
+// of a damaged one is kept first, and the player is told where.
+std::string KeptAsideText(const Game& game, const std::string& path) {
+    if (DataFolderIsReadOnly(game.Paths))
+        return {};
+    std::error_code error;
+    if (!std::filesystem::equivalent(path, game.Paths.DataFolder / DefaultGameFileName, error))
+        return {};
+    const AsideCopy copy = KeepDamagedFileAside(path);
+    if (copy.Path.empty())
+        return "\r\rNo copy of it could be kept (" + copy.Failure +
+               "): it is written anew when the table is closed.";
+    return "\r\rA copy of it is kept as " + DoubleAmpersands(copy.Path.string()) + ".";
+}
+
+MessageBoxRequest RefusalNotice(const Game& game, const std::string& path, OpenGameCaller caller) {
+    std::string text = DoubleAmpersands(path) + "\r\r" + std::string(RefusalText);
+    if (caller == OpenGameCaller::Startup)
+        text += "\r\rThe game starts from the built-in settings.";
+    text += KeptAsideText(game, path);
+    return {
+        .Text = text, .Title = "Unable to Open Rolvenna Game File", .HelpId = 105, .Flags = MsgOk | MsgStop};
+}
+
+MessageBoxRequest CutShortNotice(const Game& game, const std::string& path) {
+    const std::string text = DoubleAmpersands(path) +
+                             "\r\rThis game file is cut short. What it holds was read; what was cut off "
+                             "starts from the built-in settings." +
+                             KeptAsideText(game, path);
+    return {.Text = text,
+            .Title = "Rolvenna Game File Cut Short",
+            .HelpId = 105,
+            .Flags = MsgOk | MsgInformation};
 }
 
 // The graph's extremes follow its points.
@@ -113,6 +143,13 @@ void RestoreWindows(Game& game) {
 }
 
 FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
+    const OpenedGame opened = OpenGameLeavingNotice(game, std::move(path), caller);
+    if (opened.Notice)
+        ShowMessageBox(game, *opened.Notice);
+    return opened.Status;
+}
+
+OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller caller) {
     path = TrimBlanks(path);
     // A file that cannot be read goes to the caller before anything changes; one longer than any game
     // file is refused unread.
@@ -129,10 +166,11 @@ FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
         if (parsed.Result == ParsedGameFile::Outcome::Damaged)
             RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::BadRecordNumber, parsed.Problem),
                                "Open Game");
-        if (caller == OpenGameCaller::FilePicker)
-            ShowRefusal(game, path);
-        return FileStatus::Refused;
+        return {.Status = FileStatus::Refused, .Notice = RefusalNotice(game, path, caller)};
     }
+    std::optional<MessageBoxRequest> notice;
+    if (parsed.CutShort)
+        notice = CutShortNotice(game, path);
 
     GameState& opened = parsed.State;
     const bool defaultGame = IsDefaultGameFile(path);
@@ -182,7 +220,7 @@ FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller) {
         RestoreWindows(game);
     game.Ports.Table.TableReloaded();
     game.Ports.Table.RefreshAllWindows();
-    return FileStatus::Read;
+    return {.Status = FileStatus::Read, .Notice = std::move(notice)};
 }
 
 }  // namespace rv

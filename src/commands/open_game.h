@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/file_status.h"
+#include "common/message_box_request.h"
 
 namespace rv {
 
@@ -10,16 +12,29 @@ class Game;
 struct GameState;
 struct ScreenSizeTwips;
 
-// Who opens a game: a refused file is reported only to a player who chose it in the file picker.
+// Who opens a game: refused at start-up, the game goes on from the built-in settings, and the notice
+// says so; refused in the file picker, the game in play stays.
 enum class OpenGameCaller { Startup, FilePicker };
 
+// What opening a game file came to, and what the player is to be told of a file that was refused
+// or read cut short (nothing for a whole game file).
+struct OpenedGame {
+    FileStatus Status = FileStatus::Refused;
+    std::optional<MessageBoxRequest> Notice;
+};
+
 // Reads the game file at `path` and makes it the current game. The whole file is read and checked
-// before anything changes: a file of another format, a damaged one (cut short, counts or values out
-// of range) is refused (Refused), with the message when the picker asked, and the current game stays
-// as it was. A good file re-links its companion files, replaces the game whole and, for the default
-// game "default.crp", puts the windows back where they were (Read). A file that cannot be read
-// throws TrappedError (FileNotFound when it does not exist) before anything changes.
+// before anything changes: a file of another format or a damaged one (counts or values out of
+// range) is refused (Refused) and the current game stays as it was. A file cut short is read as far
+// as it goes. A file read re-links its companion files, replaces the game whole and, for the default
+// game "default.crp", puts the windows back where they were (Read). A file refused or cut short is
+// told, naming it; when it is the data folder's "default.crp", which the end of the run writes anew,
+// a copy of it is kept aside first. A file that cannot be read throws TrappedError (FileNotFound
+// when it does not exist) before anything changes.
 FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller);
+
+// As OpenGame, leaving the notice to the caller, who shows it when the player can see it.
+OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller caller);
 
 // Puts the table window back where the default game left it, brought back onto the screen when
 // it lies off it, and shows the windows that were open.

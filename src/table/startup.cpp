@@ -1,6 +1,7 @@
 #include "table/startup.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "autobet/auto_bet_file.h"
@@ -13,6 +14,7 @@
 #include "game/hot_key_table.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "game/print_job.h"
 #include "table/data_folder_access.h"
 #include "vocab/bankroll_history.h"
 #include "vocab/bet_numbers.h"
@@ -93,6 +95,9 @@ std::string MissingSupportFileText(int32_t missing) {
 }
 
 bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions options) {
+    // Step 1: the busy pointer until the player is first asked something; the splash and every box
+    // take it away so the player can answer, and it goes at the latest when start-up ends.
+    const ScopedBusyPointer busy(game.Ports.Table);
     StartupTrap trap(game.Session.Errors, windows);
     GameState& state = game.State;
 
@@ -134,15 +139,17 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
     // Step 10: no flags until a script brings them.
     state.Script.Store.FlagTable.clear();
 
-    // Step 11: the previous run's game. A first run has no "default.crp" yet: that is no error.
+    // Step 11: the previous run's game. A first run has no "default.crp" yet: the open fails on the
+    // missing file, one trapped error of the five, and the built-in game stays. What the player is
+    // to be told of a damaged file waits until the table and the splash have been shown.
+    std::optional<MessageBoxRequest> gameFileNotice;
     trap.Run([&] {
         const std::filesystem::path defaultGame = LinkedFilesFolder(game.Paths) / "default.crp";
         std::error_code ignored;
-        if (std::filesystem::exists(defaultGame, ignored))
-            OpenGame(game, defaultGame.string(), OpenGameCaller::Startup);
-        else
+        if (!std::filesystem::exists(defaultGame, ignored))
             // The game starts from the default bankroll, which is then its highest and lowest.
             ResetBankrollHistory(state.Bankroll, state.Bets.BetAmount[bet::Bankroll]);
+        gameFileNotice = OpenGameLeavingNotice(game, defaultGame.string(), OpenGameCaller::Startup).Notice;
     });
 
     // Steps 12 and 13: the working copy of the script, and the working states to compare with.
@@ -162,6 +169,10 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
     // The game is as it was opened or started: drawing it on the table records its chips, which is
     // no change of the player's to save.
     state.Roll.GameModified = false;
+
+    // A damaged "default.crp", named, with where its copy is kept.
+    if (gameFileNotice)
+        ShowMessageBox(game, *gameFileNotice);
 
     // Step 20: the missing-library notice; play goes on with the remaining generators.
     if (state.Dice.MissingSupportFiles > 0)

@@ -32,7 +32,7 @@ struct DiceState {
     int32_t MissingSupportFiles = 0;
 
     // Percentage and free-form dice.
-    ProbabilityMatrix DiceProbability = FairProbabilityMatrix();
+    ProbabilityMatrix DiceProbability = DefaultProbabilityMatrix();
     bool UseProbabilityMatrix = false;
     int32_t ProbabilityDisplayMode = 0;  // 0 percent, 1 +/- from fair, 2 rolls out of N, 3 +/- rolls out of N
     double RollsOutOf = 36;              // N of display modes 2 and 3; always above 0

@@ -137,6 +137,13 @@ ProbabilityMatrix FairProbabilityMatrix() {
     return matrix;
 }
 
+ProbabilityMatrix DefaultProbabilityMatrix() {
+    ProbabilityMatrix matrix = FairProbabilityMatrix();
+    matrix.Values[ProbabilityMatrix::Index(0, 0, 1)] = 1;
+    matrix.Values[ProbabilityMatrix::Index(0, 0, 2)] = 6;
+    return matrix;
+}
+
 int64_t CombinationTotal(const ProbabilityMatrix& matrix) {
     int64_t total = 0;
     for (const CombinationCell& cell : WalkOrder)

@@ -55,6 +55,9 @@ constexpr int CombinationsOfRow(int row) {
 // Fills plane 1 with fair values; plane 0 stays as it is.
 void SetTrueProbabilities(ProbabilityMatrix& matrix);
 ProbabilityMatrix FairProbabilityMatrix();
+// The matrix a game starts from before any probability file is read: fair dice, with the grid's
+// selected cell on the total 7 (column 1, row 6).
+ProbabilityMatrix DefaultProbabilityMatrix();
 
 // The sum of the 36 combination cells.
 int64_t CombinationTotal(const ProbabilityMatrix& matrix);

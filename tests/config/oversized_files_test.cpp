@@ -65,8 +65,10 @@ TEST(OversizedFiles, GameFileLongerThanTheLongestIsRefusedWithItsMessage) {
     TestGame t;
     const fs::path path = folder / "long.crp";
     ASSERT_TRUE(SaveGame(t.Game, path.string()));
-    // Every record beyond the fixed ones could be chips or flags: one more than the most there can be.
-    AppendZeros(path, MaxGameFileSize + RecordSize - fs::file_size(path));
+    // Every record beyond the fixed ones could be chips or flags. The longest game file has 574 fixed
+    // records, 32 chip records of a full layout and 512 flag records of the most flags a script
+    // registers: 286,208 bytes. One record more is refused.
+    AppendZeros(path, 286208 + RecordSize - fs::file_size(path));
 
     TestGame opener;
     EXPECT_EQ(OpenGame(opener.Game, path.string(), OpenGameCaller::FilePicker), FileStatus::Refused);

@@ -12,6 +12,7 @@
 #include "commands/roll_dice.h"
 #include "commands/save_game.h"
 #include "config_test_support.h"
+#include "game/settlement_input_setters.h"
 
 namespace rv {
 namespace {
@@ -248,21 +249,23 @@ TEST(SaveOpenGame, MagicMustNameFormat51) {
 
     g.t.Game.State.Bets.BetAmount.Set(bet::Bankroll, 77_m);
     const GameState before = g.t.Game.State;
+    const std::string refusal =
+        g.PathOf("older.crp") +
+        "\r\rThis file is either from a different version, has been corrupted, or is not a true Rolvenna "
+        "game file.";
+    // Refused at start-up, the file is named too: the game the player left is not silently replaced.
     EXPECT_EQ(OpenGame(g.t.Game, g.PathOf("older.crp"), OpenGameCaller::Startup), FileStatus::Refused);
-    EXPECT_TRUE(g.t.Recorder.MessageBoxes.empty());
-    EXPECT_TRUE(g.t.Game.State == before);
+    ASSERT_EQ(g.t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(g.t.Recorder.MessageBoxes[0].Text, refusal + "\r\rThe game starts from the built-in settings.");
 
     EXPECT_EQ(OpenGame(g.t.Game, g.PathOf("older.crp"), OpenGameCaller::FilePicker), FileStatus::Refused);
     // The message box's own pacing time is the only thing the refusal changes.
     GameState expected = before;
     expected.Script.AutoBetTimeStamp = g.t.Game.State.Script.AutoBetTimeStamp;
     testing::ExpectSameGame(g.t.Game.State, expected);
-    ASSERT_EQ(g.t.Recorder.MessageBoxes.size(), 1u);
-    const MessageBoxRequest& box = g.t.Recorder.MessageBoxes[0];
-    EXPECT_EQ(box.Text,
-              g.PathOf("older.crp") +
-                  "\r\rThis file is either from a different version, has been corrupted, or is not a "
-                  "true Rolvenna game file.");
+    ASSERT_EQ(g.t.Recorder.MessageBoxes.size(), 2u);
+    const MessageBoxRequest& box = g.t.Recorder.MessageBoxes[1];
+    EXPECT_EQ(box.Text, refusal);
     EXPECT_EQ(box.Title, "Unable to Open Rolvenna Game File");
     EXPECT_EQ(box.HelpId, 105);
     EXPECT_EQ(box.Flags, 513);
@@ -271,7 +274,7 @@ TEST(SaveOpenGame, MagicMustNameFormat51) {
     EXPECT_EQ(g.t.Game.State.Bets.BetAmount[bet::Bankroll], 500_m);
 }
 
-TEST(SaveOpenGame, DamagedFilesAreRefusedAndChangeNothing) {
+TEST(SaveOpenGame, DamagedFilesAreRefusedToldAndChangeNothing) {
     GameInFolder g("damaged");
     PlayALittle(g.t.Game.State);
     ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("good.crp")));
@@ -282,9 +285,6 @@ TEST(SaveOpenGame, DamagedFilesAreRefusedAndChangeNothing) {
         std::function<void(std::vector<uint8_t>&)> Apply;
     };
     const std::vector<Damage> damages = {
-        {"cut inside the fixed part", [](auto& b) { b.resize(300 * RecordSize); }},
-        {"cut inside a record", [](auto& b) { b.resize(574 * RecordSize + 10); }},
-        {"only a header", [](auto& b) { b.resize(RecordSize); }},
         {"chips past the end", [](auto& b) { PutCurrency(b, 14, 6, int64_t{2000000} * 10000); }},
         {"negative chip count", [](auto& b) { PutCurrency(b, 14, 6, -10000); }},
         {"whole number beyond 32 bits", [](auto& b) { PutCurrency(b, 10, 0, int64_t{1} << 60); }},
@@ -306,16 +306,103 @@ TEST(SaveOpenGame, DamagedFilesAreRefusedAndChangeNothing) {
         {"chip on bet 0", [](auto& b) { b[Record(575)] = 0; }},
         {"window place not a number", [](auto& b) { std::memset(b.data() + Record(7) + 4, 0xFF, 4); }},
     };
-    const GameState before = g.t.Game.State;
     for (const Damage& damage : damages) {
         std::vector<uint8_t> bytes = good;
         damage.Apply(bytes);
         WriteBytes(g.Folder / "bad.crp", bytes);
+        g.t.Recorder.MessageBoxes.clear();
+        const GameState before = g.t.Game.State;
         EXPECT_EQ(OpenGame(g.t.Game, g.PathOf("bad.crp"), OpenGameCaller::Startup), FileStatus::Refused)
             << damage.What;
-        EXPECT_TRUE(g.t.Game.State == before) << damage.What;
+        GameState expected = before;
+        expected.Script.AutoBetTimeStamp = g.t.Game.State.Script.AutoBetTimeStamp;
+        EXPECT_TRUE(g.t.Game.State == expected) << damage.What;
+        ASSERT_EQ(g.t.Recorder.MessageBoxes.size(), 1u) << damage.What;
+        EXPECT_EQ(g.t.Recorder.MessageBoxes[0].Text.rfind(g.PathOf("bad.crp") + "\r\r", 0), 0u)
+            << damage.What;
     }
-    EXPECT_TRUE(g.t.Recorder.MessageBoxes.empty());
+}
+
+// A file cut short is read as far as its whole records go: the fixed records it lacks are those of
+// the built-in game, the chips it lacks are left out. The player is told, the file named.
+TEST(SaveOpenGame, FilesCutShortAreReadAsFarAsTheyGo) {
+    GameInFolder g("cut-short");
+    PlayALittle(g.t.Game.State);
+    SetMaximumBet(g.t.Game, 2500_m);
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("good.crp")));
+    const std::vector<uint8_t> good = FileBytes(g.PathOf("good.crp"));
+    ASSERT_EQ(good.size(), (574 + 2) * RecordSize);
+
+    struct Cut {
+        size_t Bytes;
+        Money Bankroll;          // record 19
+        int32_t Shooter19;       // record 540
+        const char* StackName7;  // record 543
+        Money PassLine;          // record 20; its 40 chips in records 575 and 576
+    };
+    for (const Cut& cut : {Cut{RecordSize, 500_m, 0, "", 0_m}, Cut{300 * RecordSize, 612.5_m, 0, "", 10_m},
+                           Cut{574 * RecordSize + 10, 612.5_m, 4, "Reserve", 10_m},
+                           Cut{575 * RecordSize + 100, 612.5_m, 4, "Reserve", 10_m}}) {
+        WriteBytes(g.Folder / "cut.crp", std::vector<uint8_t>(good.begin(), good.begin() + cut.Bytes));
+        GameInFolder opener("cut-short-open");
+        ASSERT_EQ(OpenGame(opener.t.Game, g.PathOf("cut.crp"), OpenGameCaller::FilePicker), FileStatus::Read)
+            << cut.Bytes;
+        const GameState& s = opener.t.Game.State;
+        EXPECT_EQ(s.Bets.BetAmount[bet::Bankroll], cut.Bankroll) << cut.Bytes;
+        EXPECT_EQ(s.Settings.MaximumBet, cut.Bytes > RecordSize ? 2500_m : 1000_m) << cut.Bytes;
+        EXPECT_EQ(s.Counters.ShooterCounter[19], cut.Shooter19) << cut.Bytes;
+        EXPECT_EQ(s.Script.ChipStackName[7], cut.StackName7) << cut.Bytes;
+        // The chips cut off are laid out anew from the bets: the Pass Line's pile shows its amount.
+        EXPECT_EQ(s.Bets.BetAmount[bet::PassLine], cut.PassLine) << cut.Bytes;
+        Money onTheLayout;
+        for (int32_t e = 1; e <= s.Table.Chips.ChipDropCount; ++e) {
+            const ChipDropEntry& drop = s.Table.Chips.ChipDrop[e];
+            EXPECT_EQ(drop.Bet, bet::PassLine) << cut.Bytes;
+            onTheLayout += s.Bets.BetAmount[bet::BettingUnit - 1 + drop.Chip];
+        }
+        EXPECT_EQ(onTheLayout, cut.PassLine) << cut.Bytes;
+        // A file that lost its Games Log link says that too, before the cut.
+        const std::vector<MessageBoxRequest>& boxes = opener.t.Recorder.MessageBoxes;
+        ASSERT_EQ(boxes.size(), cut.Bytes == RecordSize ? 2u : 1u) << cut.Bytes;
+        EXPECT_TRUE(cut.Bytes > RecordSize || boxes[0].Title == "Missing Games Log");
+        const MessageBoxRequest& box = boxes.back();
+        EXPECT_EQ(box.Title, "Rolvenna Game File Cut Short");
+        EXPECT_EQ(box.Text.rfind(g.PathOf("cut.crp") + "\r\rThis game file is cut short.", 0), 0u)
+            << box.Text;
+    }
+}
+
+// The flag table keeps every flag ever registered, more than a script can register; the file keeps
+// the values of as many flags as a script registers, so the longest game file still opens: a full
+// layout and 40,000 flags make 574 fixed records, 32 chip records and 512 flag records.
+TEST(SaveOpenGame, AGameWithMoreFlagsThanAScriptHoldsSavesAndOpensAgain) {
+    GameInFolder g("many-flags");
+    UseScriptWithFlags(g, g.PathOf("flags.bet"), 3);
+    GameState& state = g.t.Game.State;
+    PlayALittle(state);
+    state.Table.Chips.ChipDropCount = ChipDropCapacity;
+    for (int e = 1; e <= ChipDropCapacity; ++e)
+        state.Table.Chips.ChipDrop[e] = {.Bet = 43, .Chip = 2, .X = e % 600, .Y = 9};
+    std::vector<AutoBetFlag>& flags = state.Script.Store.FlagTable;
+    while (flags.size() < 40000)
+        flags.push_back({.Name = "Kept" + std::to_string(flags.size())});
+    flags[1].Value = true;
+    flags[2].PreviousValue = true;
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("many.crp")));
+    EXPECT_EQ(std::filesystem::file_size(g.Folder / "many.crp"), 286208u);
+
+    GameInFolder other("many-flags-open");
+    other.t.Game.Paths = g.t.Game.Paths;
+    ASSERT_EQ(OpenGame(other.t.Game, g.PathOf("many.crp"), OpenGameCaller::FilePicker), FileStatus::Read)
+        << other.t.Game.Session.Errors.LastErrorText;
+    const GameState& s = other.t.Game.State;
+    EXPECT_TRUE(other.t.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(s.Table.Chips.ChipDropCount, ChipDropCapacity);
+    ASSERT_EQ(s.Script.Store.FlagTable.size(), 3u);
+    EXPECT_FALSE(s.Script.Store.FlagTable[0].Value);
+    EXPECT_TRUE(s.Script.Store.FlagTable[1].Value);
+    EXPECT_TRUE(s.Script.Store.FlagTable[2].PreviousValue);
+    EXPECT_EQ(s.Bets.BetAmount[bet::Bankroll], 612.5_m);
 }
 
 TEST(SaveOpenGame, ReaderCorrectionsOfTheStoredValues) {

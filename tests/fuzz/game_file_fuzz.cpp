@@ -70,6 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string second = (folder / "second" / name).string();
 
     const std::optional<std::vector<uint8_t>> saved = OpenAndSave(path, first);
+    // A damaged "default.crp" of the data folder is copied aside; the next input's copy takes the
+    // same name.
+    std::error_code ignored;
+    std::filesystem::remove(folder / "default (damaged).crp", ignored);
     if (!saved)
         return 0;
     RV_FUZZ_CHECK(size <= MaxGameFileSize);

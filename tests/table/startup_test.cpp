@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/save_game.h"
+#include "config/config_test_support.h"
 #include "game/settlement_input_setters.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
@@ -19,20 +20,39 @@ struct StartupFixture : ::testing::Test {
         // The calibration reads the clock until 100 ms have passed.
         t.Recorder.OnClockRead = [this] { t.Recorder.NowMilliseconds += 1; };
     }
-    StartupWindows Windows() {
-        return {.ShowTableWindow = [this] { order.push_back("table"); },
+    // The windows of `game`'s start-up; the table window notes the pointer and the boxes shown so far.
+    StartupWindows Windows(testing::TestGame& game) {
+        return {.ShowTableWindow =
+                    [this, &game] {
+                        order.push_back("table");
+                        busyAtTable = game.Recorder.BusyPointerDepth;
+                        boxesAtTable = game.Recorder.MessageBoxes.size();
+                    },
                 .ShowSplash = [this] { order.push_back("splash"); },
                 .GiveUp = [this](const std::string&) { order.push_back("gave up"); }};
     }
+    StartupWindows Windows() { return Windows(t); }
     testing::TempFolder folder{"startup"};
     testing::TestGame t;
     std::vector<std::string> order;
+    int busyAtTable = -1;
+    size_t boxesAtTable = 0;
 };
 
-TEST_F(StartupFixture, AFirstRunStartsFromTheDefaultsWithoutAnError) {
+TEST_F(StartupFixture, AFirstRunStartsFromTheDefaultsWithOneTrappedError) {
     ASSERT_TRUE(RunStartup(t.Game, Windows()));
     EXPECT_EQ(order, (std::vector<std::string>{"table", "splash"}));
-    EXPECT_TRUE(t.Game.Session.Errors.LastErrorText.empty());  // no "default.crp" yet is no error
+    // The pointer is busy from the start until start-up ends.
+    EXPECT_EQ(busyAtTable, 1);
+    EXPECT_EQ(t.Recorder.BusyPointerDepth, 0);
+    // There is no "default.crp" yet: the open fails on it, and start-up traps and counts that.
+    EXPECT_EQ(t.Game.Session.Errors.LastErrorText, "File not found (" +
+                                                       (folder.Path() / "default.crp").string() +
+                                                       "), Error #53 occurred, at: Sub Main\r");
+    // The probability grid's selected cell is the total 7: column 1, row 6.
+    const ProbabilityMatrix& matrix = t.Game.State.Dice.DiceProbability;
+    EXPECT_EQ(matrix.Values[ProbabilityMatrix::Index(0, 0, 1)], 1);
+    EXPECT_EQ(matrix.Values[ProbabilityMatrix::Index(0, 0, 2)], 6);
     EXPECT_EQ(t.Game.State.Settings.RngChoice, RngKind::Rng1Mt19937);
     EXPECT_EQ(t.Game.Session.Run.TimingLoopCount, 10);  // 100 passes in 100 ms
     // Before the first roll the table shows a 3 and a 4.
@@ -59,6 +79,60 @@ TEST_F(StartupFixture, TheNextRunRestoresTheSavedGame) {
     ASSERT_TRUE(RunStartup(next.Game, Windows()));
     EXPECT_EQ(next.Game.State.Settings.MaximumBet, 2500_m);
     EXPECT_EQ(next.Game.State.Bets.BetAmount[49], 5_m);
+}
+
+// The game the player left in "default.crp", damaged: what can be read is read, the player is told
+// after the table and the splash have been shown, naming the file, and a copy of the file as it was
+// is kept before the end of the run writes "default.crp" anew. A copy already kept is never replaced.
+TEST_F(StartupFixture, ADamagedDefaultGameIsToldAndACopyKept) {
+    SetMaximumBet(t.Game, 2500_m);
+    const std::filesystem::path defaultGame = folder.Path() / "default.crp";
+    ASSERT_TRUE(SaveGame(t.Game, defaultGame.string()));
+    const std::vector<uint8_t> saved = testing::FileBytes(defaultGame);
+    std::vector<uint8_t> foreign = saved;
+    std::fill_n(foreign.begin(), 92, uint8_t{' '});  // the magic text gone
+
+    struct Damage {
+        std::vector<uint8_t> Bytes;
+        const char* Title;
+        Money MaximumBet;
+        const char* Copy;
+    };
+    const Damage damages[] = {
+        {{saved.begin(), saved.begin() + 76800},
+         "Rolvenna Game File Cut Short",
+         2500_m,
+         "default (damaged).crp"},
+        {{saved.begin(), saved.begin() + 76800},
+         "Rolvenna Game File Cut Short",
+         2500_m,
+         "default (damaged 2).crp"},
+        {foreign, "Unable to Open Rolvenna Game File", 1000_m, "default (damaged 3).crp"},
+    };
+    for (const Damage& damage : damages) {
+        testing::WriteBytes(defaultGame, damage.Bytes);
+        testing::TestGame next;
+        next.Game.Paths = t.Game.Paths;
+        next.Recorder.OnClockRead = [&] { next.Recorder.NowMilliseconds += 1; };
+        order.clear();
+        ASSERT_TRUE(RunStartup(next.Game, Windows(next))) << damage.Copy;
+        EXPECT_EQ(order, (std::vector<std::string>{"table", "splash"}));
+        EXPECT_EQ(boxesAtTable, 0u) << damage.Copy;
+        ASSERT_EQ(next.Recorder.MessageBoxes.size(), 1u) << damage.Copy;
+        const MessageBoxRequest& box = next.Recorder.MessageBoxes[0];
+        EXPECT_EQ(box.Title, damage.Title);
+        const std::filesystem::path copy = folder.Path() / damage.Copy;
+        EXPECT_EQ(box.Text.rfind(defaultGame.string() + "\r\r", 0), 0u) << box.Text;
+        EXPECT_NE(box.Text.find("A copy of it is kept as " + copy.string() + "."), std::string::npos)
+            << box.Text;
+        EXPECT_EQ(testing::FileBytes(copy), damage.Bytes) << damage.Copy;
+        EXPECT_EQ(next.Game.State.Settings.MaximumBet, damage.MaximumBet) << damage.Copy;
+
+        // The end of the run writes the game anew; the copies stay as they were kept.
+        ASSERT_TRUE(SaveGame(next.Game, defaultGame.string()));
+        EXPECT_EQ(std::filesystem::file_size(defaultGame), saved.size());
+    }
+    EXPECT_EQ(testing::FileBytes(folder.Path() / "default (damaged).crp").size(), 76800u);
 }
 
 // The status strip's lower left words: "You're even:  ", "You've won:  " or "You've lost:  ".
@@ -97,9 +171,9 @@ TEST_F(StartupFixture, MissingLibrariesAreTrappedAndTold) {
     EXPECT_EQ(MissingSupportFileText(2).rfind("Unable to locate a support file called ALTMT.DLL", 0), 0u);
 }
 
-// Five trapped errors are survived and the sixth gives up, once. The failures: the two generator
-// libraries, a script copy that cannot be written (a folder in its place), the table window and the
-// splash throwing, and for the sixth a hot-keys file that cannot be read.
+// Five trapped errors are survived and the sixth gives up, once. The failures: a generator library,
+// the "default.crp" a first run lacks, a script copy that cannot be written (a folder in its place),
+// the table window and the splash throwing, and for the sixth a hot-keys file that cannot be read.
 TEST_F(StartupFixture, TheSixthTrappedErrorGivesUp) {
     for (const bool hotKeysFail : {false, true}) {
         testing::TempFolder data{"startup-errors"};
@@ -122,7 +196,7 @@ TEST_F(StartupFixture, TheSixthTrappedErrorGivesUp) {
                                              throw TrappedError(ErrorCode::PermissionDenied, "splash");
                                          },
                                      .GiveUp = [&](const std::string&) { order.push_back("gave up"); }};
-        const bool started = RunStartup(game.Game, windows, {.MissingLibraries = 3});
+        const bool started = RunStartup(game.Game, windows, {.MissingLibraries = MissingMt19937ar});
         if (hotKeysFail) {
             EXPECT_FALSE(started);
             EXPECT_EQ(order, (std::vector<std::string>{"table", "splash", "gave up"}));
