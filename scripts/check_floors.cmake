@@ -1,10 +1,10 @@
 # Fails when a source of src/ includes a file of a higher floor, or of another folder on its own floor,
 # and when a header declares a routine that no file of its own folder defines but a file of another
-# folder does (a low header may not promise what only a higher floor keeps), or, below game/, declares
-# a routine taking Game&. The floors are tools/floors/floors.txt (every folder of src/ has one); the
-# includes that run upward and the routines declared off their floor for the time being are
-# tools/floors/allowed.txt, each with its reason. An entry that no longer holds fails too, so that the
-# list only shrinks.
+# folder does, or a class whose members a file of another folder defines (a low header may not promise
+# what only a higher floor keeps), or, below game/, declares a routine taking Game&. The floors are
+# tools/floors/floors.txt (every folder of src/ has one); the includes that run upward and the routines
+# declared off their floor for the time being are tools/floors/allowed.txt, each with its reason. An
+# entry that no longer holds fails too, so that the list only shrinks.
 #   cmake -DSOURCE_DIR=<repository> -P scripts/check_floors.cmake
 cmake_minimum_required(VERSION 3.25)
 set(floors_file ${SOURCE_DIR}/tools/floors/floors.txt)
@@ -42,7 +42,7 @@ foreach(line IN LISTS allowed_lines)
   endif()
   if(line MATCHES "^([^ \t]+) -> ([^ \t]+)[ \t]+#[ \t]*[^ \t]")
     list(APPEND allowed "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
-  elseif(line MATCHES "^([^ \t]+) declares ([A-Za-z_][A-Za-z0-9_]*)[ \t]+#[ \t]*[^ \t]")
+  elseif(line MATCHES "^([^ \t]+) declares ([A-Za-z_][A-Za-z0-9_]*(::~?[A-Za-z_][A-Za-z0-9_]*)?)[ \t]+#[ \t]*[^ \t]")
     list(APPEND allowed_declarations "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
   else()
     string(APPEND problems "  ${allowed_file}: not '<file> -> <included file>  # why' "
@@ -90,38 +90,60 @@ foreach(entry IN LISTS allowed)
 endforeach()
 
 # Routines declared off their floor. A routine is declared in a header at namespace scope (a line that
-# starts in the first column: a return type, the name, the parameters, ';') and defined where such a
-# line ends in '{' instead. A name defined in the header's own folder is on its floor (overloads and
-# helpers of the same name elsewhere do not matter); a name defined nowhere (a declaration of a
-# template or of a friend) is not looked at. Headers below game/ may not declare a routine taking
-# Game&: the words of the game do not know the hub.
+# starts in the first column: attributes such as [[nodiscard]], a return type, which may stand on a line
+# of its own, the name, the parameters, ';') and defined where such a line ends in '{' instead. A name
+# defined in the header's own folder is on its floor (overloads and helpers of the same name elsewhere
+# do not matter); a name defined nowhere (a declaration of a template or of a friend) is not looked at.
+# Headers below game/ may not declare a routine taking Game&: the words of the game do not know the hub.
+# A class is on the floor of the header that declares it, so its members are defined in that header's
+# folder: a definition of Class::Member (a constructor's too) in another folder is off its floor, unless
+# a file of its own folder declares a class of that name as well.
 # A match may not hold a semicolon, which would split it as a list: the text holds the character 1
 # in their place.
 string(ASCII 1 semicolon)
-set(type_part "[A-Za-z_][^\n${semicolon}{}()=/#]*[ *&]")
+set(attributes "(\\[\\[[^]\n]*\\]\\] *|__attribute__\\(\\(([^()\n]|\\([^()\n]*\\))*\\)\\) *)*")
+set(type_part "[A-Za-z_][^\n${semicolon}{}()=/#]*[ *&\n]")
 set(parameters "\\(([^${semicolon}{}]|{})*\\)")
+set(after_parameters "[^${semicolon}{}]*{")
 set(declared "")
+set(member_definitions "")
 foreach(source IN LISTS sources)
   file(READ ${SOURCE_DIR}/src/${source} text)
   string(REPLACE ";" "${semicolon}" text "\n${text}")
   get_filename_component(folder ${source} DIRECTORY)
-  string(REGEX MATCHALL "\n${type_part}[A-Za-z_][A-Za-z0-9_:]*${parameters}[^${semicolon}{}]*{" definitions "${text}")
-  foreach(definition IN LISTS definitions)
-    if(definition MATCHES "[ *&]([A-Za-z_][A-Za-z0-9_:]*)\\(")
-      set(name ${CMAKE_MATCH_1})
-      if(NOT name MATCHES "::")
-        list(APPEND "defined_in_${name}" ${source})
-        set("defined_in_folder_${folder}_${name}" TRUE)
-      endif()
+  string(REGEX MATCHALL "\n[ \t]*(class|struct)[ \t]+${attributes}[A-Za-z_][A-Za-z0-9_]*[ \t]*(final[ \t]*)?(:[^${semicolon}{}]*)?{"
+               classes "${text}")
+  foreach(class IN LISTS classes)
+    string(REGEX REPLACE "^\n[ \t]*(class|struct)[ \t]+${attributes}([A-Za-z_][A-Za-z0-9_]*).*$" "\\4" name "${class}")
+    set("class_in_folder_${folder}_${name}" TRUE)
+    if(source MATCHES "\\.h$")
+      list(APPEND "class_declared_in_${name}" ${source})
+    endif()
+  endforeach()
+  # With a return type, and a member's constructor or destructor, which has none.
+  string(REGEX MATCHALL "\n${attributes}${type_part}[A-Za-z_][A-Za-z0-9_:~]*${parameters}${after_parameters}"
+               definitions "${text}")
+  string(REGEX MATCHALL "\n${attributes}[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_~][A-Za-z0-9_]*)+${parameters}${after_parameters}"
+               constructors "${text}")
+  foreach(definition IN LISTS definitions constructors)
+    string(REGEX REPLACE "^\n${attributes}" "\n" definition "${definition}")
+    string(REGEX MATCH "[ *&\n]([A-Za-z_][A-Za-z0-9_:~]*)\\(" head "${definition}")
+    set(name ${CMAKE_MATCH_1})
+    if(name MATCHES "^(.*::)?([A-Za-z_][A-Za-z0-9_]*)::(~?[A-Za-z_][A-Za-z0-9_]*)$")
+      list(APPEND member_definitions "${source}>${CMAKE_MATCH_2}>${CMAKE_MATCH_3}")
+    else()
+      list(APPEND "defined_in_${name}" ${source})
+      set("defined_in_folder_${folder}_${name}" TRUE)
     endif()
   endforeach()
   if(NOT source MATCHES "\\.h$")
     continue()
   endif()
-  string(REGEX MATCHALL "\n${type_part}[A-Za-z_][A-Za-z0-9_]*${parameters}[ a-z]*${semicolon}" declarations
-               "${text}")
+  string(REGEX MATCHALL "\n${attributes}${type_part}[A-Za-z_][A-Za-z0-9_]*${parameters}[ a-z]*${semicolon}"
+               declarations "${text}")
   foreach(declaration IN LISTS declarations)
-    string(REGEX MATCH "^\n${type_part}([A-Za-z_][A-Za-z0-9_]*)\\(" head "${declaration}")
+    string(REGEX REPLACE "^\n${attributes}" "\n" declaration "${declaration}")
+    string(REGEX MATCH "[ *&\n]([A-Za-z_][A-Za-z0-9_]*)\\(" head "${declaration}")
     set(name ${CMAKE_MATCH_1})
     list(APPEND declared "${source}>${name}")
     if(floor_of_${folder} LESS floor_of_game AND declaration MATCHES "[(, ]Game ?&")
@@ -150,6 +172,28 @@ foreach(entry IN LISTS declared)
     string(APPEND problems "  src/${header} declares ${name}, defined in src/${definer}: floor "
                            "${floor_of_${definer_folder}} (${definer_folder}) is not the header's floor "
                            "${floor_of_${folder}} (${folder})\n")
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES member_definitions)
+foreach(entry IN LISTS member_definitions)
+  string(REPLACE ">" ";" parts "${entry}")
+  list(GET parts 0 definer)
+  list(GET parts 1 class)
+  list(GET parts 2 member)
+  get_filename_component(definer_folder ${definer} DIRECTORY)
+  if(NOT DEFINED "class_declared_in_${class}" OR DEFINED "class_in_folder_${definer_folder}_${class}")
+    continue()
+  endif()
+  list(REMOVE_DUPLICATES "class_declared_in_${class}")
+  foreach(header IN LISTS "class_declared_in_${class}")
+    if("${header}>${class}::${member}" IN_LIST allowed_declarations)
+      list(APPEND used_declarations "${header}>${class}::${member}")
+      continue()
+    endif()
+    get_filename_component(folder ${header} DIRECTORY)
+    string(APPEND problems "  src/${header} declares class ${class}, whose ${class}::${member} is defined in "
+                           "src/${definer}: floor ${floor_of_${definer_folder}} (${definer_folder}) is not the "
+                           "header's floor ${floor_of_${folder}} (${folder})\n")
   endforeach()
 endforeach()
 foreach(entry IN LISTS allowed_declarations)

@@ -172,7 +172,7 @@ void ShowRefusal(Game& game, const std::string& path, std::string_view words) {
     ShowMessageBox(game, {.Text = DoubleAmpersands(path) + "\r" + std::string(words),
                           .Title = "Unable to Open Auto-Bet File",
                           .HelpId = 600,
-                          .Flags = 513});
+                          .Flags = MsgOk | MsgStop});
 }
 
 // Asks whether to convert the other program's file; the text names the file and what is lost.
@@ -197,7 +197,7 @@ bool AgreesToConvert(Game& game, const std::string& path) {
         ShowMessageBox(game, {.Text = text,
                               .Title = "Convert Sablethorn to Rolvenna Auto-Bet File",
                               .HelpId = 600,
-                              .Flags = 4614});
+                              .Flags = MsgYes | MsgNo | MsgStop | MsgDefaultYes});
     return answer.Answer == MessageBoxAnswer::Yes;
 }
 
@@ -371,7 +371,7 @@ MessageBoxAnswer AskToSaveAutoBets(Game& game) {
                {.Text = "Your current logged bets have not been saved.\r\rDo you want to save them now?",
                 .Title = "Save Auto-Bets?",
                 .HelpId = 600,
-                .Flags = 5134})
+                .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes})
         .Answer;
 }
 

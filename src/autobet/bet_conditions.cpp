@@ -245,7 +245,7 @@ NowAndBefore Evaluation::Element(const ItemRange& subject, int32_t element) cons
 }
 
 ConditionResult Evaluation::Scan(const ItemRange& subject) {
-    const bool comparesWithItem = phrases::ComparesWithItem(Line.Verb) || Line.Verb == 26 || Line.Verb == 27;
+    const bool comparesWithItem = phrases::ComparesWithItem(Line.Verb) || phrases::JudgesStackName(Line.Verb);
     bool trueBefore = false;
     bool falseBefore = false;
     bool blockTrue = false;
@@ -303,7 +303,7 @@ ConditionResult Evaluation::Totals(const ItemRange& item) const {
     const auto verb = static_cast<WhatCode>(Line.Verb);
     bool nowTrue = false;
     bool beforeTrue = false;
-    if (Line.Verb >= 1 && Line.Verb <= 4) {
+    if (verb >= WhatCode::HasWon && verb <= WhatCode::HasLostMoreThan) {
         // Before holds unless some run in the group changed on this roll.
         beforeTrue = true;
         for (int32_t bet = item.First; bet <= item.Last; ++bet)
@@ -446,11 +446,12 @@ ConditionResult GroupAmountsCondition(const GameState& state, const ItemRange& g
     const Money* now = state.Bets.BetAmount.All().data() + group.First;
     const Money* before = state.Bets.BetAmountAtLastRoll.data() + group.First;
     const int32_t width = group.Last - group.First + 1;
-    if (verb <= 16) {
+    if (phrases::ComparesWithAmount(verb)) {
         const GroupAmountFigures totals = FiguresOf<false>(now, before, width);
         TrapOverflowOfLargeSums(now, before, width, totals.Bits);
         // The comparison verbs 11..16: the relation of the verb, tested in place.
-        const auto relation = static_cast<phrases::Relation>(verb - 11);
+        const auto relation =
+            static_cast<phrases::Relation>(verb - static_cast<int32_t>(WhatCode::EqualToAmount));
         const auto holds = [relation, amount](uint64_t total) {
             return phrases::Holds(relation, Money::FromUnits(static_cast<int64_t>(total)), amount);
         };

@@ -5,6 +5,7 @@
 
 #include "autobet/conditions.h"
 #include "autobet/phrases/condition_phrases.h"
+#include "autobet/phrases/verb_phrases.h"
 #include "common/money.h"
 
 namespace rv {
@@ -44,7 +45,7 @@ ConditionResult EvaluateBetConditionOn(const GameState& state, const ScriptLine&
 // The verbs by which a group taken as a total is judged from its amounts alone: its total compared with
 // the amount (11..16) or the number of its bets holding money (23..25).
 constexpr bool IsGroupAmountsVerb(int32_t verb) {
-    return (verb >= 11 && verb <= 16) || (verb >= 23 && verb <= 25);
+    return phrases::ComparesWithAmount(verb) || phrases::CountsBetsWithMoney(verb);
 }
 
 // A group taken as a total (a Total subject) judged by such a verb.
@@ -56,7 +57,10 @@ ConditionResult GroupAmountsCondition(const GameState& state, const ItemRange& g
 // Such a line is judged from the bets' runs alone.
 inline bool IsGroupRunChange(const ItemRange& subject, int32_t verb, Money amount) {
     const int32_t group = subject.Code % 100;
-    return subject.IsGroup() && group >= 1 && group <= 8 && (verb == 1 || verb == 3) && amount.IsZero();
+    return subject.IsGroup() && group >= 1 && group <= 8 &&
+           (verb == static_cast<int32_t>(phrases::WhatCode::HasWon) ||
+            verb == static_cast<int32_t>(phrases::WhatCode::HasLost)) &&
+           amount.IsZero();
 }
 
 // What EvaluateBetConditionOn gives for a line IsGroupRunChange holds for; `won` for "has won".

@@ -118,7 +118,8 @@ inline ConditionResult EvaluateCompiledCondition(const GameState& state, const C
         case ConditionForm::GroupAmounts:
             return GroupAmountsCondition(state, line.Condition.Subject, line.Line.Verb, line.Line.Amount);
         case ConditionForm::GroupRunChange:
-            return GroupRunChangeCondition(state, line.Condition.Subject, line.Line.Verb == 1);
+            return GroupRunChangeCondition(state, line.Condition.Subject,
+                                           line.Line.Verb == static_cast<int32_t>(phrases::WhatCode::HasWon));
         case ConditionForm::Bets:
             if (!line.Condition.ComparesWithItem)
                 return EvaluateBetConditionOn(state, line.Line, line.Line.Amount, context,

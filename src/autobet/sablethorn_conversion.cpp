@@ -153,7 +153,7 @@ int32_t ConvertSablethornAutoBetFile(Game& game, std::string& path) {
                 {.Text = DoubleAmpersands(newPath) + "\ris already on file.\r\rDo you want to overwrite it?",
                  .Title = "Convert Sablethorn to Rolvenna Auto-Bet File",
                  .HelpId = 105,
-                 .Flags = 9222});
+                 .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
             if (answer.Answer != MessageBoxAnswer::Yes)
                 return 0;
         }

@@ -236,19 +236,20 @@ void CheckBetsCommand(Game& game, const ShowFaultLine& showFaultLine) {
                            "but presently your script is empty.",
                    .Title = "Auto-Bet",
                    .HelpId = 556,
-                   .Flags = 1});
+                   .Flags = MsgOk});
         return;
     }
     std::optional<ScriptStructureFault> fault =
         CheckScriptStructure(game.State.Script.Store, game.Ports.Events, showFaultLine);
     if (fault) {
-        fault->Message.Flags = 513;
+        fault->Message.Flags = MsgOk | MsgStop;
         ShowMessageBox(game, fault->Message);
         return;
     }
-    ShowMessageBox(
-        game,
-        {.Text = "Your script is properly structured.", .Title = "Auto-Bet", .HelpId = 640, .Flags = 257});
+    ShowMessageBox(game, {.Text = "Your script is properly structured.",
+                          .Title = "Auto-Bet",
+                          .HelpId = 640,
+                          .Flags = MsgOk | MsgInformation});
 }
 
 }  // namespace rv

@@ -127,7 +127,7 @@ void BeginWinningHandling(Game& game, SettleResult& settled) {
     BeginWinningHandling(game, settled);
     request.Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", PressButtonCaption(settled),
                        "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
-    ShowDialog(game, settled, request, 5);
+    ShowDialog(game, settled, request, WinnerDialogWinningRuleSlot);
 }
 
 // The winner dialog for a lost bet, which is shown only outside Hyper-Drive. Out of line as the one
@@ -142,7 +142,7 @@ void BeginWinningHandling(Game& game, SettleResult& settled) {
     request.Lost = true;
     request.Buttons = {"No Bet/Take Remainder", "Bet Remainder", "Same Bet", PressButtonCaption(settled),
                        "Double Bet"};
-    ShowDialog(game, settled, request, 7);
+    ShowDialog(game, settled, request, WinnerDialogLosingRuleSlot);
 }
 
 // The winnings a parlay adds: the net, which holds a Lay or Buy bet's winnings before vig once its held
@@ -180,13 +180,13 @@ constexpr std::array<PresetChoice, 7> PresetChoices = {{
     {WinningBetOption::PressDouble, PressDouble, LosingBetOption::SameBetPlusOneUnit, PressOneUnitAfterLoss},
     {WinningBetOption::Parlay, ParlayWinnings, LosingBetOption::DoubleBet, PressDouble},
     {WinningBetOption::SameBetByRule,
-     [](Game& game, SettleResult& settled) { ModifySameBetByRule(game, settled, 9); },
+     [](Game& game, SettleResult& settled) { ModifySameBetByRule(game, settled, AutoPlayWinningRuleSlot); },
      LosingBetOption::SameBetByRule,
-     [](Game& game, SettleResult& settled) { ModifySameBetByRule(game, settled, 10); }},
+     [](Game& game, SettleResult& settled) { ModifySameBetByRule(game, settled, AutoPlayLosingRuleSlot); }},
     {WinningBetOption::BetByRule,
-     [](Game& game, SettleResult& settled) { ModifyBetByRule(game, settled, 11); },
+     [](Game& game, SettleResult& settled) { ModifyBetByRule(game, settled, AutoPlayWinningRuleSlot + 2); },
      LosingBetOption::BetByRule,
-     [](Game& game, SettleResult& settled) { ModifyBetByRule(game, settled, 12); }},
+     [](Game& game, SettleResult& settled) { ModifyBetByRule(game, settled, AutoPlayLosingRuleSlot + 2); }},
 }};
 constexpr bool RowsFollowTheChoices() {
     for (std::size_t row = 0; row < PresetChoices.size(); ++row) {
@@ -352,7 +352,7 @@ void RunSettleDialogChoice(Game& game, SettleResult& settled, const SettleDialog
     if (reply.StopAutoRoll && state.AutoPlay.AutoRollOn)
         state.Roll.KeepRolling = false;
     const bool lost = settled.Net < Money();
-    const int32_t slot = lost ? 7 : 5;
+    const int32_t slot = lost ? WinnerDialogLosingRuleSlot : WinnerDialogWinningRuleSlot;
     RuleOf(game, slot) = reply.SameBetRule;
     RuleOf(game, slot + 1) = reply.BetRule;
     if (state.Bets.MustTakeDown) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/message_box_flags.h"
+
 namespace rv {
 
 class Game;
@@ -11,9 +13,9 @@ struct GameState;
 
 // The flag words of the bet notices: OK with the stop picture in the class "Actions not allowed", OK in
 // "Betting limits reached", OK in "Charges and/or change".
-inline constexpr int32_t ActionNoticeFlags = 66049;
-inline constexpr int32_t LimitNoticeFlags = 131073;
-inline constexpr int32_t ChargeNoticeFlags = 262145;
+inline constexpr int32_t ActionNoticeFlags = MsgOk | MsgStop | MsgClassActionsNotAllowed;
+inline constexpr int32_t LimitNoticeFlags = MsgOk | MsgClassBettingLimits;
+inline constexpr int32_t ChargeNoticeFlags = MsgOk | MsgClassCharges;
 
 // Whether a notice of the class may be shown: never in Hyper-Drive, and only while its bit is set.
 bool NoticeAllowed(const GameState& state, int32_t noticeBit);

@@ -84,7 +84,8 @@ void CollectMessage(Game& game, PassState& pass, const ScriptLine& line, int32_t
     }
     if (!sameFamily(ActionAt(store, n - 1)))
         pass.MessageText.clear();
-    if (line.Verb == 79 || line.Verb == 82) {
+    if (line.Verb == static_cast<int32_t>(ActionCode::ShowMessage) ||
+        line.Verb == static_cast<int32_t>(ActionCode::YesNoQuestion)) {
         pass.MessageText += RightTrimmedView(line.Name);
     } else {
         pass.MessageText += FormatNumberWithCommas(AutoBetValueOf(state, line.Subject, line.SubjectNumber));

@@ -59,7 +59,7 @@ void ShowPickerFileError(Game& game, const TrappedError& error) {
     ShowMessageBox(
         game, {.Text = "File name error, file not found, or device error. \r\rCheck path and file name.\r\r",
                .Title = "Error",
-               .Flags = 513});
+               .Flags = MsgOk | MsgStop});
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
                                               std::string(operation->LastQuestion),
                                       .Title = std::string(operation->QuestionTitle),
                                       .HelpId = operation->HelpId,
-                                      .Flags = 9222});
+                                      .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
             if (answer.Answer != MessageBoxAnswer::Yes)
                 return PickerOutcome::StayOpen;
         }
@@ -171,7 +171,7 @@ bool DeletePickedFile(Game& game, const FilePickerActions& actions, std::string_
         game, {.Text = "Are you sure you want to delete:\r" + DoubleAmpersands(path.filename().string()),
                .Title = "Delete File",
                .HelpId = 105,
-               .Flags = 9222});
+               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
     if (const FilePickerActions::DeleteHook* hook = actions.FindDeleteHook(caption))

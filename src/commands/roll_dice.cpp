@@ -104,9 +104,10 @@ void EndHyperDriveRun(Game& game) {
     state.Roll.HyperDriveOn = false;
     game.Ports.Table.HyperDriveRunChanged(false);
     if (!state.Roll.StopReason.empty())
-        ShowMessageBox(
-            game,
-            {.Text = state.Roll.StopReason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = 513});
+        ShowMessageBox(game, {.Text = state.Roll.StopReason,
+                              .Title = "Hyper-Drive Stopped",
+                              .HelpId = 540,
+                              .Flags = MsgOk | MsgStop});
     // A page of auto-printed graphs is offered to the printer when the run ends.
     FinishGraphPrinting(game);
     SyncGamesLogAfterRun(game);
@@ -172,7 +173,7 @@ void EndRunAfterError(Game& game, const TrappedError& error) {
         EndHyperDriveRun(game);
         state.Roll.StopReason.clear();
     } else {
-        ShowMessageBox(game, {.Text = reason, .Title = "Roll Dice", .Flags = 513});
+        ShowMessageBox(game, {.Text = reason, .Title = "Roll Dice", .Flags = MsgOk | MsgStop});
     }
 }
 

@@ -51,7 +51,7 @@ bool WithinRollLimit(Game& game) {
         ShowMessageBox(game, {.Text = RollLimitText("Sorry ... you've reached the maximum limit of "),
                               .Title = "Reached Maximum Roll Limit",
                               .HelpId = 130,
-                              .Flags = 513});
+                              .Flags = MsgOk | MsgStop});
     }
     return false;
 }

@@ -425,7 +425,7 @@ void OfferAutoBetInitialization(Game& game) {
                      "initial conditions.\r\rWould you like to initialize your Auto-Bets?",
              .Title = "Auto-Bet",
              .HelpId = 640,
-             .Flags = 5126});
+             .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         if (answer.Answer == MessageBoxAnswer::Yes) {
             RunAutoBet(game);
             TakeAutoBetBeforeCopies(state);

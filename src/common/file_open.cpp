@@ -1,7 +1,8 @@
 #include "common/file_open.h"
 
 #include <fcntl.h>
-#include <unistd.h>
+
+#include "common/file_descriptor.h"
 
 namespace rv {
 
@@ -10,12 +11,13 @@ int OpenForWriting(const std::filesystem::path& path, int flags, mode_t mode) {
 }
 
 std::FILE* OpenStreamForWriting(const std::filesystem::path& path, bool append) {
-    const int file = OpenForWriting(path, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), 0666);
-    if (file < 0)
+    FileDescriptor file(OpenForWriting(path, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), 0666));
+    if (!file.IsOpen())
         return nullptr;
-    std::FILE* stream = ::fdopen(file, append ? "ab" : "wb");
-    if (stream == nullptr)
-        ::close(file);
+    std::FILE* stream = ::fdopen(file.Get(), append ? "ab" : "wb");
+    // The stream, once made, closes the file; until then the descriptor does.
+    if (stream != nullptr)
+        file.Release();
     return stream;
 }
 

@@ -10,6 +10,7 @@
 #include "game/settlement_input_setters.h"
 #include "payoffs/advantage_table.h"
 #include "payoffs/field_check.h"
+#include "settle/bet_payoff.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {
@@ -39,22 +40,6 @@ constexpr const char* FieldLabels[FieldCombinations + 1] = {
     "11   (5-6) (6-5)",
     "12   (6-6)",
 };
-
-bool ListedOnPayoffsTab(int32_t bet) {
-    switch (bet) {
-        case bet::PassLine:
-        case bet::PassLineOdds:
-        case bet::DontPass:
-        case bet::DontPassOdds:
-        case bet::Field:
-        case bet::CAndE:
-        case bet::Horn:
-        case bet::World:
-            return false;
-        default:
-            return true;
-    }
-}
 
 // The name a payoff check gives a listed bet: the line-bet families by the rows that pay them, the
 // odds rows by their own names.
@@ -90,8 +75,9 @@ const std::array<int32_t, PayoffListRows + 1>& PayoffListBets() {
     static const std::array<int32_t, PayoffListRows + 1> bets = [] {
         std::array<int32_t, PayoffListRows + 1> list{};
         int row = 0;
+        // The bets paid at a row the dice or the point choose have no row of their own to list.
         for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
-            if (ListedOnPayoffsTab(bet))
+            if (!PayoffFollowsRoll(bet))
                 list[static_cast<size_t>(++row)] = bet;
         return list;
     }();

@@ -32,7 +32,7 @@ bool MayReplaceNumbers(Game& game) {
         ShowMessageBox(game, {.Text = "These numbers have not been saved.\r\rDo you want to save them now?",
                               .Title = "Save Probabilities?",
                               .HelpId = 600,
-                              .Flags = 5134})
+                              .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes})
             .Answer;
     if (answer == MessageBoxAnswer::Cancel)
         return false;

@@ -132,8 +132,11 @@ std::optional<std::string> CurrentAutoBetLineText(const GameState& state) {
 }
 
 bool ConfirmReadyToPrint(Game& game) {
-    const MessageBoxResult result = ShowMessageBox(
-        game, {.Text = "Confirm ready to print?", .Title = "Print", .HelpId = 130, .Flags = 9222});
+    const MessageBoxResult result =
+        ShowMessageBox(game, {.Text = "Confirm ready to print?",
+                              .Title = "Print",
+                              .HelpId = 130,
+                              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     return result.Answer != MessageBoxAnswer::No;
 }
 

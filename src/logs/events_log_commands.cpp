@@ -139,7 +139,7 @@ bool NewEventsLog(Game& game) {
                  "This log needs to be re-named \rif you want to save it.\r\rDo you want to re-name it now?",
              .Title = "Save Events Log?",
              .HelpId = 105,
-             .Flags = 5134});
+             .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes});
         if (answer.Answer == MessageBoxAnswer::Cancel)
             return false;
         if (answer.Answer == MessageBoxAnswer::Yes && !SaveEventsLogAsCommand(game))

@@ -119,7 +119,7 @@ bool NewGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
                                           "want to re-name it now?",
                                   .Title = "Save Games Log?",
                                   .HelpId = 105,
-                                  .Flags = 5134})
+                                  .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes})
                 .Answer;
         if (answer == MessageBoxAnswer::Cancel)
             return false;

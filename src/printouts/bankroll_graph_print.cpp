@@ -338,7 +338,10 @@ void AskToFinishGraphPage(Game& game) {
                              std::to_string(session.GraphsOnPage) +
                              " to the current page.\r\rWould you like to finish printing now?";
     const MessageBoxResult answer =
-        ShowMessageBox(game, {.Text = text, .Title = GraphTitle, .HelpId = GraphHelpId, .Flags = 9222});
+        ShowMessageBox(game, {.Text = text,
+                              .Title = GraphTitle,
+                              .HelpId = GraphHelpId,
+                              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return;
     SendPage(game, "Sending output to printer.");
@@ -357,7 +360,7 @@ void FinishGraphPrinting(Game& game) {
             ShowMessageBox(game, {.Text = "Would you like to print the last graph now?",
                                   .Title = "Bankroll Graph Auto-Print Active",
                                   .HelpId = GraphHelpId,
-                                  .Flags = 5126});
+                                  .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         if (answer.Answer == MessageBoxAnswer::Yes)
             PrintBankrollGraph(game);
     }

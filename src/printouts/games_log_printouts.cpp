@@ -309,10 +309,11 @@ void PrintGamesRawData(Game& game, const GamesLogShown& shown, const std::functi
             throw TrappedError(ErrorCode::DivisionByZero);
         const int64_t games = game.Session.GamesLog.IncludedGameCount;
         const int64_t pages = games / perPage + (games % perPage != 0 ? 1 : 0);
-        const MessageBoxResult answer = ShowMessageBox(game, {.Text = RawDataQuestionText(games, pages),
-                                                              .Title = "Print Games Log Raw Data",
-                                                              .HelpId = HelpId,
-                                                              .Flags = 5126});
+        const MessageBoxResult answer =
+            ShowMessageBox(game, {.Text = RawDataQuestionText(games, pages),
+                                  .Title = "Print Games Log Raw Data",
+                                  .HelpId = HelpId,
+                                  .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         if (answer.Answer == MessageBoxAnswer::No)
             return;
         // The pointer comes back however the printout ends.

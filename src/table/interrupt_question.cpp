@@ -7,10 +7,11 @@ namespace rv {
 namespace {
 
 bool AskToInterruptAutoBetting(Game& game) {
-    const MessageBoxResult answer = ShowMessageBox(game, {.Text = "Do you want to interrupt Auto-Betting? ",
-                                                          .Title = "Auto-Bet Active",
-                                                          .HelpId = 640,
-                                                          .Flags = 9222});
+    const MessageBoxResult answer =
+        ShowMessageBox(game, {.Text = "Do you want to interrupt Auto-Betting? ",
+                              .Title = "Auto-Bet Active",
+                              .HelpId = 640,
+                              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
     game.State.Script.AutoBetRunning = false;
@@ -19,10 +20,11 @@ bool AskToInterruptAutoBetting(Game& game) {
 }
 
 bool AskToStopHyperDrive(Game& game) {
-    const MessageBoxResult answer = ShowMessageBox(game, {.Text = "Do you want to stop Hyper-Drive?",
-                                                          .Title = "Hyper-Drive Active",
-                                                          .HelpId = 540,
-                                                          .Flags = 9222});
+    const MessageBoxResult answer =
+        ShowMessageBox(game, {.Text = "Do you want to stop Hyper-Drive?",
+                              .Title = "Hyper-Drive Active",
+                              .HelpId = 540,
+                              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
     // The roll loop ends after its current roll.

@@ -1,9 +1,10 @@
 #include "table/raster_shapes.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
+
+#include "table/die_pips.h"
 
 namespace rv {
 namespace {
@@ -118,31 +119,17 @@ void DrawDieFace(RasterImage& image, int x, int y, int size, int face, uint32_t 
     const int radius = std::max(1, size / 6);
     FillRoundedRect(image, x, y, size, size, radius, outline);
     FillRoundedRect(image, x + 1, y + 1, size - 2, size - 2, std::max(1, radius - 1), body);
-    // Slots: top-left, top-right, middle-left, centre, middle-right, bottom-left, bottom-right.
-    static constexpr std::array<std::array<bool, 7>, 7> Layout = {{
-        {},
-        {false, false, false, true, false, false, false},
-        {true, false, false, false, false, false, true},
-        {true, false, false, true, false, false, true},
-        {true, true, false, false, false, true, true},
-        {true, true, false, true, false, true, true},
-        {true, true, true, false, true, true, true},
-    }};
-    static constexpr std::array<std::array<int, 2>, 7> Slots = {
-        {{-1, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {1, 1}}};
     const double centre = size / 2.0;
     const double spread = size * 0.27;
     const double pip = std::max(0.6, size * 0.09);
-    for (int slot = 0; slot < 7; ++slot) {
-        if (face < 1 || face > 6 || !Layout[face][slot])
-            continue;
-        const double px = x + centre + Slots[slot][0] * spread;
-        const double py = y + centre + Slots[slot][1] * spread;
+    ForEachPip(face, spread, [&](double dx, double dy) {
+        const double px = x + centre + dx;
+        const double py = y + centre + dy;
         if (size < 12)
             image.SetPixel(static_cast<int>(px), static_cast<int>(py), pips);
         else
             FillEllipse(image, px, py, pip, pip, pips);
-    }
+    });
 }
 
 }  // namespace rv

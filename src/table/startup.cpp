@@ -94,7 +94,7 @@ std::string MissingSupportFileText(int32_t missing) {
     return text;
 }
 
-bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions options) {
+bool RunStartup(Game& game, const StartupWindows& windows, const GeneratorLibraries& libraries) {
     // Step 1: the busy pointer until the player is first asked something; the splash and every box
     // take it away so the player can answer, and it goes at the latest when start-up ends.
     const ScopedBusyPointer busy(game.Ports.Table);
@@ -114,7 +114,8 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
 
     // Step 5: every generator seeded from the clock, RNG #5 down to RNG #1. A generator whose
     // library is missing cannot be seeded, which is a trapped error.
-    state.Dice.MissingSupportFiles = options.MissingLibraries;
+    state.Dice.MissingSupportFiles = (libraries.Found(GeneratorLibrary::Mt19937ar) ? 0 : MissingMt19937ar) |
+                                     (libraries.Found(GeneratorLibrary::AltMt) ? 0 : MissingAltMt);
     for (int32_t kind = 4; kind >= 0; --kind) {
         trap.Run([&] {
             state.Settings.RngChoice = static_cast<RngKind>(kind);
@@ -179,7 +180,7 @@ bool RunStartup(Game& game, const StartupWindows& windows, StartupOptions option
         ShowMessageBox(game, {.Text = MissingSupportFileText(state.Dice.MissingSupportFiles),
                               .Title = "Missing Support File",
                               .HelpId = 0,
-                              .Flags = 1});
+                              .Flags = MsgOk});
 
     // Step 21: the come-out calls.
     if (state.Roll.Point == 0)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "table/die_pips.h"
 #include "table/raster_shapes.h"
 #include "table/table_atlas.h"
 
@@ -409,25 +410,6 @@ RasterImage BuildToolsPicture(TextRenderer& text) {
 
 namespace {
 
-// The pip places of a die cell of 32, as (x, y) centres.
-void ForEachPip(int face, double spread, const auto& action) {
-    static constexpr std::array<std::array<bool, 7>, 7> Layout = {{
-        {},
-        {false, false, false, true, false, false, false},
-        {true, false, false, false, false, false, true},
-        {true, false, false, true, false, false, true},
-        {true, true, false, false, false, true, true},
-        {true, true, false, true, false, true, true},
-        {true, true, true, false, true, true, true},
-    }};
-    static constexpr std::array<std::array<int, 2>, 7> Slots = {
-        {{-1, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {1, 1}}};
-    for (int slot = 0; slot < 7; ++slot) {
-        if (Layout[face][slot])
-            action(16 + Slots[slot][0] * spread, 16 + Slots[slot][1] * spread);
-    }
-}
-
 void DrawDiceStyle(RasterImage& dice, int style) {
     const int top = DieSize * (style - 1);
     RasterImage mask(DieSize, DieSize, White);
@@ -487,7 +469,10 @@ void DrawDiceStyle(RasterImage& dice, int style) {
                 dice.SetPixel(left + x, top + y, color == 0 ? 0x010101 : color);
             }
         }
-        ForEachPip(face, spread, [&](double cx, double cy) {
+        // The pip centres in a die cell of 32.
+        ForEachPip(face, spread, [&](double dx, double dy) {
+            const double cx = 16 + dx;
+            const double cy = 16 + dy;
             if (style == 1) {
                 FillEllipse(dice, left + cx, top + cy, pipRadius, pipRadius, RgbColor(250, 250, 250));
                 return;

@@ -88,7 +88,7 @@ MessageBoxAnswer QuerySaveAutoBets(Game& game) {
         {.Text = "Your current logged Auto-Bets\rhave not been saved.\r\rDo you want to save them now?",
          .Title = "Save Auto-Bets?",
          .HelpId = 600,
-         .Flags = 5134},
+         .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes},
         "QuerySaveAutoBets", [&] {
             if (IsDefaultOrUnnamed(store.AutoBetFileName, "default.bet"))
                 return game.Ports.Dialogs.ShowFilePicker("Save Auto-Bet File As", "*.bet");
@@ -108,7 +108,7 @@ MessageBoxAnswer QuerySaveProbability(Game& game) {
                                "to save them now?",
                        .Title = "Save Probabilities?",
                        .HelpId = 600,
-                       .Flags = 5134},
+                       .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes},
                       "QuerySaveProbability", [&] {
                           if (IsDefaultOrUnnamed(dice.ProbabilityFilePath, "default.prb"))
                               return game.Ports.Dialogs.ShowFilePicker("Save Probability File As", "*.prb");
@@ -126,7 +126,7 @@ MessageBoxAnswer QuerySaveGame(Game& game) {
                       {.Text = "Your current game has not been saved.\r\rDo you want to save it now?",
                        .Title = "Save Game?",
                        .HelpId = 105,
-                       .Flags = 5134},
+                       .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes},
                       "QuerySaveGame", [&] {
                           if (roll.GameFilePath.empty() && !PickGameFileName(game))
                               return false;
@@ -159,7 +159,7 @@ void TableWindowResized(Game& game) {
     // Cleared before it is shown: the window may change again while the box is up, and the reason
     // is told once.
     const std::string reason = std::exchange(roll.StopReason, {});
-    ShowMessageBox(game, {.Text = reason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = 1});
+    ShowMessageBox(game, {.Text = reason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = MsgOk});
     if (reason == EndOfDiceRollFile)
         AskRewindDiceRollFile(game);
 }
@@ -216,7 +216,7 @@ void NewGameCommand(Game& game) {
                  "File open?",
              .Title = "Dice Roll File Open",
              .HelpId = 210,
-             .Flags = 5126});
+             .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         if (keep.Answer == MessageBoxAnswer::No)
             CloseDiceRollFile(game);
     }
@@ -230,7 +230,7 @@ void NewGameCommand(Game& game) {
             ShowMessageBox(game, {.Text = opening + "\r\rWould you like to keep them with\ryour new game?",
                                   .Title = "Auto-Bets Present",
                                   .HelpId = 105,
-                                  .Flags = 5126});
+                                  .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         if (keep.Answer == MessageBoxAnswer::No) {
             ClearAutoBetScript(store);
         } else if (state.Script.AutoBetActive) {
@@ -284,7 +284,7 @@ std::string ShowPathText(const GameState& state, const GamePaths& paths) {
 
 void ShowPathCommand(Game& game) {
     ShowMessageBox(
-        game, {.Text = ShowPathText(game.State, game.Paths), .Title = "Path", .HelpId = 640, .Flags = 1});
+        game, {.Text = ShowPathText(game.State, game.Paths), .Title = "Path", .HelpId = 640, .Flags = MsgOk});
 }
 
 std::string QuickStatsText(const GameState& state, int32_t spot) {

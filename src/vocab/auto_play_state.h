@@ -27,6 +27,12 @@ struct ModifyRule {
 // the same for a lost bet, 9 and 11 Auto-Play's winning handling, 10 and 12 its losing handling.
 inline constexpr int32_t FirstModifyRuleSlot = 5;
 inline constexpr int32_t LastModifyRuleSlot = 12;
+// The first slot of each pair: its "Same Bet:" rule; the "Bet:" rule follows it (the winner dialog's)
+// or stands two slots on (Auto-Play's).
+inline constexpr int32_t WinnerDialogWinningRuleSlot = 5;
+inline constexpr int32_t WinnerDialogLosingRuleSlot = 7;
+inline constexpr int32_t AutoPlayWinningRuleSlot = 9;
+inline constexpr int32_t AutoPlayLosingRuleSlot = 10;
 
 // "Auto-Stop Rolling on:": 0 any winning roll, 1 any losing roll, 2..16 the chosen numbers.
 inline constexpr int32_t AutoStopItems = 17;

@@ -27,6 +27,18 @@ enum SupportFileBit : int32_t {
     MissingAltMt = 2,      // RNG #2 and #7 cannot run
 };
 
+// The generator libraries start-up looks for.
+enum class GeneratorLibrary { Mt19937ar, AltMt };
+
+// Where start-up looks for the generator libraries. Both are compiled into this program, so its own
+// lookup finds them on every machine; a lookup that does not find one takes start-up down the path of
+// a machine without that library.
+class GeneratorLibraries {
+public:
+    virtual ~GeneratorLibraries() = default;
+    virtual bool Found(GeneratorLibrary library) const = 0;
+};
+
 // Three linear congruential generators with a 97-entry shuffle table. The accumulators are whole
 // numbers below 2^24, so holding them as integers gives exactly what single-precision floats held;
 // the products are formed exactly, which is what makes the known sequences come out.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include "commands/save_game.h"
 #include "config/config_test_support.h"
 #include "game/settlement_input_setters.h"
@@ -12,6 +16,18 @@
 
 namespace rv {
 namespace {
+
+// A machine on which start-up does not find the generator libraries named.
+class LibrariesNotFound final : public GeneratorLibraries {
+public:
+    explicit LibrariesNotFound(std::initializer_list<GeneratorLibrary> missing) : m_missing(missing) {}
+    bool Found(GeneratorLibrary library) const override {
+        return std::find(m_missing.begin(), m_missing.end(), library) == m_missing.end();
+    }
+
+private:
+    std::vector<GeneratorLibrary> m_missing;
+};
 
 struct StartupFixture : ::testing::Test {
     StartupFixture() {
@@ -158,17 +174,27 @@ TEST_F(StartupFixture, AFirstRunIsEvenAndSoIsTheNextWithoutANotice) {
 }
 
 TEST_F(StartupFixture, MissingLibrariesAreTrappedAndTold) {
-    ASSERT_TRUE(RunStartup(t.Game, Windows(), {.MissingLibraries = 3}));
+    ASSERT_TRUE(RunStartup(t.Game, Windows(),
+                           LibrariesNotFound{GeneratorLibrary::Mt19937ar, GeneratorLibrary::AltMt}));
+    EXPECT_EQ(t.Game.State.Dice.MissingSupportFiles, MissingMt19937ar | MissingAltMt);
     EXPECT_NE(t.Game.Session.Errors.LastErrorText.find("occurred, at: Sub Main\r"), std::string::npos);
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     const MessageBoxRequest& notice = t.Recorder.MessageBoxes[0];
     EXPECT_EQ(notice.Title, "Missing Support File");
-    EXPECT_EQ(notice.Flags, 1);
+    EXPECT_EQ(notice.Flags, MsgOk);
     EXPECT_EQ(
         notice.Text.rfind("Unable to locate a support file called MT19937AR.DLL\rThis file is needed", 0),
         0u);
     EXPECT_NE(notice.Text.find("#2 and #7.\r\rThis problem usually happens"), std::string::npos);
-    EXPECT_EQ(MissingSupportFileText(2).rfind("Unable to locate a support file called ALTMT.DLL", 0), 0u);
+
+    testing::TestGame next;
+    next.Game.Paths = t.Game.Paths;
+    next.Recorder.OnClockRead = [&] { next.Recorder.NowMilliseconds += 1; };
+    ASSERT_TRUE(RunStartup(next.Game, Windows(), LibrariesNotFound{GeneratorLibrary::AltMt}));
+    EXPECT_EQ(next.Game.State.Dice.MissingSupportFiles, MissingAltMt);
+    ASSERT_EQ(next.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(next.Recorder.MessageBoxes[0].Text.rfind("Unable to locate a support file called ALTMT.DLL", 0),
+              0u);
 }
 
 // Five trapped errors are survived and the sixth gives up, once. The failures: a generator library,
@@ -196,7 +222,7 @@ TEST_F(StartupFixture, TheSixthTrappedErrorGivesUp) {
                                              throw TrappedError(ErrorCode::PermissionDenied, "splash");
                                          },
                                      .GiveUp = [&](const std::string&) { order.push_back("gave up"); }};
-        const bool started = RunStartup(game.Game, windows, {.MissingLibraries = MissingMt19937ar});
+        const bool started = RunStartup(game.Game, windows, LibrariesNotFound{GeneratorLibrary::Mt19937ar});
         if (hotKeysFail) {
             EXPECT_FALSE(started);
             EXPECT_EQ(order, (std::vector<std::string>{"table", "splash", "gave up"}));

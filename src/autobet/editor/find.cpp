@@ -18,7 +18,8 @@ int32_t ShowHit(ScriptStore& store, ScriptViewState& view, int32_t line) {
 }
 
 void TellTextNotFound(Game& game) {
-    ShowMessageBox(game, {.Text = "Text not found.", .Title = "Search Results", .HelpId = 620, .Flags = 1});
+    ShowMessageBox(game,
+                   {.Text = "Text not found.", .Title = "Search Results", .HelpId = 620, .Flags = MsgOk});
 }
 
 bool LineMatches(const ScriptStore& store, int32_t line, const std::string& findText) {

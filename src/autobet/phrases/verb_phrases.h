@@ -154,6 +154,16 @@ constexpr bool ComparesWithItem(int32_t whatCode) {
     return whatCode >= static_cast<int32_t>(WhatCode::EqualToItem) &&
            whatCode <= static_cast<int32_t>(WhatCode::NotLessThanItem);
 }
+// The number of bets of a total group with money on them against the line's amount (23 to 25).
+constexpr bool CountsBetsWithMoney(int32_t whatCode) {
+    return whatCode >= static_cast<int32_t>(WhatCode::Number) &&
+           whatCode <= static_cast<int32_t>(WhatCode::NumberLessThan);
+}
+// Whether the chip stack's name is or is not the line's name (26, 27).
+constexpr bool JudgesStackName(int32_t whatCode) {
+    return whatCode == static_cast<int32_t>(WhatCode::IsNamed) ||
+           whatCode == static_cast<int32_t>(WhatCode::IsNotNamed);
+}
 
 // The relation of a comparison verb (11 to 22); empty for every other code. This is what a comparison
 // of a condition line tests, and any other code compares false.

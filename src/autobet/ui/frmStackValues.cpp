@@ -54,10 +54,7 @@ QLabel* Heading(QWidget* parent, const char* name, const char* text, int left, i
 frmStackValues::frmStackValues(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::ChipStacks, game.State.Windows.ChipStacksWindow,
                        table) {
-    setObjectName("frmStackValues");
-    setWindowTitle("Chip-Stacks");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(ArialFont(9));
+    SetUpFrame("frmStackValues", "Chip-Stacks", 9);
     FillGreyBackground(*this);
     BuildMenus();
     BuildList();

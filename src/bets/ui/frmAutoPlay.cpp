@@ -332,7 +332,7 @@ void frmAutoPlay::BuildHandlingFrame(QGroupBox* frame, bool winning) {
     }
 
     // The rule rows: " Same Bet:" with operator, amount and unit; " Bet:" with amount and unit.
-    const int sameBetSlot = winning ? 9 : 10;
+    const int sameBetSlot = winning ? AutoPlayWinningRuleSlot : AutoPlayLosingRuleSlot;
     for (const int32_t slot : {sameBetSlot, sameBetSlot + 2}) {
         const size_t index = static_cast<size_t>(slot - FirstAutoPlayRuleSlot);
         const int top = 20 + HandlingRowHeight * (IsBetRuleSlot(slot) ? 7 : 6) + 1;

@@ -234,7 +234,7 @@ void frmFile::DriveChosen(int index) {
     if (!QDir(root).isReadable()) {
         RecordTrappedError(m_game.Session.Errors, TrappedError(ErrorCode::PathNotFound, root.toStdString()),
                            "Form File Drive Change");
-        ShowMessageBox(m_game, {.Text = "Drive Error.", .Title = "Error", .Flags = 1});
+        ShowMessageBox(m_game, {.Text = "Drive Error.", .Title = "Error", .Flags = MsgOk});
         SetFolder(m_folder);
         return;
     }
@@ -267,8 +267,9 @@ void frmFile::PressOK() {
         ResolvePickedPath(txtFileName->text().toStdString(), m_folder, m_pattern);
     QApplication::restoreOverrideCursor();
     if (!path) {
-        ShowMessageBox(m_game,
-                       {.Text = "Please enter a file name.", .Title = "Missing Filename", .Flags = 513});
+        ShowMessageBox(
+            m_game,
+            {.Text = "Please enter a file name.", .Title = "Missing Filename", .Flags = MsgOk | MsgStop});
         return;
     }
     if (PerformFilePickerOperation(m_game, m_actions, m_caption, *path) == PickerOutcome::Done) {

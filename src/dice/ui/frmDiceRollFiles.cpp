@@ -111,10 +111,7 @@ QLabel* BlueFigure(QWidget* parent, const char* name) {
 frmDiceRollFiles::frmDiceRollFiles(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::DiceRollFiles, game.State.Windows.DiceRollFilesWindow,
                        table) {
-    setObjectName("frmDiceRollFiles");
-    setWindowTitle("Dice Roll Files");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(ArialFont(9));
+    SetUpFrame("frmDiceRollFiles", "Dice Roll Files", 9);
     FillGreyBackground(*this);
     BuildMenus();
     m_surface = new StatisticsSurface(this, [this](QPainter& painter) { PaintFrames(painter); });
@@ -493,7 +490,7 @@ void frmDiceRollFiles::RecordRoll(int32_t die1, int32_t die2) {
         ShowMessageBox(game, {.Text = "You need to open a file first.",
                               .Title = "Record Dice Rolls",
                               .HelpId = DiceRollFilesHelpId,
-                              .Flags = 513});
+                              .Flags = MsgOk | MsgStop});
         return;
     }
     const RollEntryMode mode =
@@ -511,7 +508,7 @@ void frmDiceRollFiles::RecorderOptionClicked(int index) {
                               .Title = index == 1 ? "Record Dice Rolls During Game Play"
                                                   : "Playback Dice Rolls During Game Play",
                               .HelpId = DiceRollFilesHelpId,
-                              .Flags = 513});
+                              .Flags = MsgOk | MsgStop});
         index = 0;
         optRecorderStatus[0]->setChecked(true);
         optRecorderStatus[0]->setFocus();

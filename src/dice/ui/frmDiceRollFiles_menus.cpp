@@ -83,7 +83,7 @@ void frmDiceRollFiles::BuildMenus() {
                                    "called",
                            .Title = "Copy Dice Rolls To Text File",
                            .HelpId = 45,
-                           .Flags = 513});
+                           .Flags = MsgOk | MsgStop});
                 return;
             }
             copyToText();

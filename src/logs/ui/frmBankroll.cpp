@@ -244,7 +244,7 @@ void frmBankroll::SyncBankrollWindow() {
     Game& game = TheGame();
     GameState& state = game.State;
     BankrollHistory& history = state.Bankroll;
-    mnuShowLoggedMessages->setChecked((state.Settings.NoticeFlags & 16) != 0);
+    mnuShowLoggedMessages->setChecked((state.Settings.NoticeFlags & NoticeAutoBetHyperDrive) != 0);
     lblAutoPrint->setVisible(history.GraphAutoPrintOn);
     mnuAutoPrint->setChecked(history.GraphAutoPrintOn);
     for (int k = 0; k < 3; ++k) {

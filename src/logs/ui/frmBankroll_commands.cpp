@@ -206,7 +206,7 @@ void frmBankroll::SetAverageLength() {
                  "game):",
          .Title = "Set Bankroll Moving Average",
          .HelpId = HelpTopic,
-         .Flags = 137,
+         .Flags = MsgOk | MsgCancel | MsgOneNumberBox,
          .FirstNumberText = std::to_string(state.Bankroll.GraphAverageRolls)});
     if (answer.Answer == MessageBoxAnswer::Cancel)
         return;

@@ -57,11 +57,11 @@ void KeyboardReturn::Activated(QWidget* window) {
 
 void KeyboardReturn::Hidden(QWidget* window) {
     // A modal window always gives the keyboard back, since it took it from every other window; a
-    // modeless one only when it had it: it is still the active window, or hiding it has just left
-    // none active and it was the last the player worked in.
-    const QWidget* active = QApplication::activeWindow();
+    // modeless one only when it had it: hiding it has left no window active and it was the last the
+    // player worked in. (Qt takes a hidden window off the active window, and off the modal windows,
+    // before it tells the window it is hidden: here the window is neither.)
     const bool hadKeyboard =
-        active == window || (active == nullptr && !m_worked.empty() && m_worked.back() == window);
+        QApplication::activeWindow() == nullptr && !m_worked.empty() && m_worked.back() == window;
     if (!window->isModal() && !hadKeyboard)
         return;
     // The table window closing ends the program: the windows left go with it.
@@ -71,8 +71,6 @@ void KeyboardReturn::Hidden(QWidget* window) {
                   [window](const QPointer<QWidget>& worked) { return worked.isNull() || worked == window; });
     // A modal window still open is the only window that takes keys.
     QWidget* target = QApplication::activeModalWidget();
-    if (target == window)
-        target = nullptr;
     if (target == nullptr) {
         const auto worked = std::find_if(m_worked.rbegin(), m_worked.rend(),
                                          [](const QPointer<QWidget>& w) { return TakesKeys(w.data()); });

@@ -41,7 +41,7 @@ rv::Ports Program::MakePorts(const ProgramStandIns& standIns) {
             either(standIns.Help, static_cast<rv::Help&>(Qt.Help))};
 }
 
-bool Program::Start(StartupOptions options) {
+bool Program::Start() {
     const StartupWindows windows{
         .ShowTableWindow = [this] { Table.RefreshFromGame(), Table.show(); },
         .ShowSplash = [this] { Table.ShowAboutBox(); },
@@ -50,10 +50,10 @@ bool Program::Start(StartupOptions options) {
                 Game.Ports.Dialogs.ShowSystemMessage(text, "Initialization Error");
             },
     };
-    return RunStartup(Game, windows, options);
+    return RunStartup(Game, windows);
 }
 
-int Program::Run(StartupOptions options) {
+int Program::Run() {
     // Whatever runs stops at its next look at the player's interrupt, and every loop of a window
     // ends, so that control comes back here.
     EndingSignals endingSignals([this] {
@@ -61,7 +61,7 @@ int Program::Run(StartupOptions options) {
         Game.State.Script.AutoBetRunning = false;
         QCoreApplication::exit(0);
     });
-    if (!Start(options)) {
+    if (!Start()) {
         RemovePrivateDataFolder(Game.Paths);
         return 1;
     }

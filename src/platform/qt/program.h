@@ -27,12 +27,12 @@ public:
 
     // The start-up sequence around the table window, its splash and the notice that ends the program.
     // False when start-up gave up.
-    bool Start(StartupOptions options = {});
+    bool Start();
 
     // The whole life of the program: start-up, the event loop, and the end of the run. SIGTERM and
     // SIGHUP end it as its own close would, without questions, so that its files are closed and a
     // read-only copy's private folder goes with it. Returns the program's exit code.
-    int Run(StartupOptions options = {});
+    int Run();
 
     QtPorts Qt;
     rv::Game Game;

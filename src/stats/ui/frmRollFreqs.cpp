@@ -63,10 +63,7 @@ QLabel* MakeFigure(QWidget* parent, const char* name, int left, int top) {
 
 frmRollFreqs::frmRollFreqs(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::RollFreqs, game.State.Windows.RollFreqsWindow, table) {
-    setObjectName("frmRollFreqs");
-    setWindowTitle("Roll Frequencies");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(ArialFont(9));
+    SetUpFrame("frmRollFreqs", "Roll Frequencies", 9);
     FillGreyBackground(*this);
     QPalette white = palette();
     white.setColor(QPalette::Base, Qt::white);

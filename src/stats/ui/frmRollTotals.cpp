@@ -55,10 +55,7 @@ void SetColours(QWidget* widget, const QColor& back, const QColor& text) {
 frmRollTotals::frmRollTotals(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::RollTotals, game.State.Windows.RollTotalsWindow,
                        table) {
-    setObjectName("frmRollTotals");
-    setWindowTitle("Roll Totals");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(ArialFont(9));
+    SetUpFrame("frmRollTotals", "Roll Totals", 9);
     FillGreyBackground(*this);
 
     menuBar = new QMenuBar(this);

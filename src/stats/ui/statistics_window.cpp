@@ -20,12 +20,16 @@ StatisticsWindow::~StatisticsWindow() {
     m_refresh.Unregister(m_slot, *this);
 }
 
-PrintAndHelpMenus StatisticsWindow::SetUpSurfaceFrame(const char* name, const char* title, double fontPoints,
-                                                      int helpId, std::function<void()> print) {
+void StatisticsWindow::SetUpFrame(const char* name, const char* title, double fontPoints) {
     setObjectName(name);
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(ArialFont(fontPoints));
+}
+
+PrintAndHelpMenus StatisticsWindow::SetUpSurfaceFrame(const char* name, const char* title, double fontPoints,
+                                                      int helpId, std::function<void()> print) {
+    SetUpFrame(name, title, fontPoints);
     const PrintAndHelpMenus menus = MakePrintAndHelpMenus(this);
     connect(menus.Help, &QAction::triggered, this, [this, helpId] { m_game.Ports.Help.ShowTopic(helpId); });
     connect(menus.Print, &QAction::triggered, this, std::move(print));

@@ -38,6 +38,9 @@ protected:
     // The window became the active one; the default brings its figures up to date.
     virtual void Activated();
 
+    // The frame of a window that follows the game: its name and title, a fixed frame with only a close
+    // button, and its font.
+    void SetUpFrame(const char* name, const char* title, double fontPoints);
     // The frame of a window drawn on one surface under a Print and Help menu bar: its name and title,
     // a fixed frame with only a close button, its font, and the menus, Help showing `helpId` and
     // Print calling `print`. The window then places its surface with PlaceSurface.

@@ -4,20 +4,21 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "vocab/window_places.h"
 
 namespace rv {
 
-class Game;
-class StatisticsRefresh;
-
 // The table window's modeless windows that follow the game: each made on first use, shown where the
 // player left it, and found again while it is open. Closing a window deletes it.
 class StatisticsWindows {
 public:
-    StatisticsWindows(Game& game, StatisticsRefresh& refresh, QWidget& table)
-        : m_game(game), m_refresh(refresh), m_table(table) {}
+    // Makes a window the program has, handed these windows to open others from; nullptr for a window
+    // it does not have. The maker knows every window, so it lives with the table window above them.
+    using Maker = std::function<QWidget*(SavedWindow window, StatisticsWindows& windows)>;
+
+    explicit StatisticsWindows(Maker make) : m_make(std::move(make)) {}
 
     // Shows the window modeless and active, making it when it is not open; nullptr for a window the
     // program does not have.
@@ -29,11 +30,7 @@ public:
     void ShowModal(SavedWindow window, const std::function<void(QWidget&)>& prepare = {});
 
 private:
-    QWidget* Make(SavedWindow window);
-
-    Game& m_game;
-    StatisticsRefresh& m_refresh;
-    QWidget& m_table;
+    Maker m_make;
     std::array<QPointer<QWidget>, static_cast<size_t>(SavedWindow::EventsLog) + 1> m_windows;
 };
 

@@ -28,6 +28,7 @@
 #include "table/table_window_setters.h"
 #include "table/ui/qt_text_renderer.h"
 #include "table/ui/rotating_dice.h"
+#include "table/ui/statistics_window_maker.h"
 #include "table/ui/table_layout_widget.h"
 #include "table/ui/table_window_view.h"
 
@@ -53,7 +54,10 @@ frmCrapTable::frmCrapTable(Game& game)
     };
     view->ShowKeyInAmount = [this](bool discardTyped) { ShowKeyInAmount(discardTyped); };
     m_view = std::move(view);
-    m_windows = std::make_unique<StatisticsWindows>(game, m_view->Refresh(), *this);
+    m_windows = std::make_unique<StatisticsWindows>(
+        [this, &refresh = m_view->Refresh()](SavedWindow window, StatisticsWindows& windows) {
+            return MakeStatisticsWindow(window, m_game, refresh, windows, *this);
+        });
     m_view->ShowWindow = [this](SavedWindow window) { m_windows->Show(window); };
     m_view->FindWindow = [this](SavedWindow window) { return m_windows->Find(window); };
     m_picture->BuildChipAndDiceImages(game.State);

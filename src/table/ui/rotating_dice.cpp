@@ -3,28 +3,15 @@
 #include <QPainter>
 #include <array>
 
+#include "table/die_pips.h"
+
 namespace rv {
 namespace {
 
-// Pip places on a face of side 1, centred on 0.
+// The pips of a face of side `side`, centred on 0.
 void DrawPips(QPainter& painter, double side, int face) {
-    const double d = side * 0.27;
-    static constexpr std::array<std::array<int, 7>, 7> Layout = {{
-        {},
-        {0, 0, 0, 1, 0, 0, 0},  // 1: centre
-        {1, 0, 0, 0, 0, 0, 1},  // 2: corners
-        {1, 0, 0, 1, 0, 0, 1},  // 3
-        {1, 1, 0, 0, 0, 1, 1},  // 4
-        {1, 1, 0, 1, 0, 1, 1},  // 5
-        {1, 1, 1, 0, 1, 1, 1},  // 6
-    }};
-    // Slots: top-left, top-right, mid-left, centre, mid-right, bottom-left, bottom-right.
-    static constexpr std::array<std::array<int, 2>, 7> Slots = {
-        {{-1, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {1, 1}}};
-    for (int slot = 0; slot < 7; ++slot) {
-        if (Layout[face][slot])
-            painter.drawEllipse(QPointF(Slots[slot][0] * d, Slots[slot][1] * d), side * 0.09, side * 0.09);
-    }
+    ForEachPip(face, side * 0.27,
+               [&](double dx, double dy) { painter.drawEllipse(QPointF(dx, dy), side * 0.09, side * 0.09); });
 }
 
 void DrawDie(QPainter& painter, QPointF centre, double angle, int face, const QColor& body) {

@@ -28,14 +28,13 @@
 #include "config/ui/checks_dice_page.h"
 #include "config/ui/colors_page.h"
 #include "config/ui/configure_amount_box.h"
+#include "config/ui/configure_window_fixture.h"
 #include "config/ui/frmConfigure.h"
 #include "config/ui/misc_page.h"
 #include "config/ui/payoffs_page.h"
 #include "config/ui/sound_page.h"
 #include "game/game.h"
 #include "game/settlement_input_setters.h"
-#include "support/temp_folder.h"
-#include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
@@ -44,19 +43,7 @@
 namespace rv {
 namespace {
 
-struct ConfigureTabs : ::testing::Test {
-    ConfigureTabs() { t.Game.Paths.DataFolder = folder.Path(); }
-    testing::TempFolder folder{"configure-tabs"};
-    testing::RecordedProgram t;
-    GameSettings& settings = t.State.Settings;
-
-    void Type(QWidget* box, const QString& text) {
-        box->setFocus();
-        static_cast<QLineEdit*>(box)->selectAll();
-        QTest::keyClicks(box, text);
-    }
-    const std::string& LastMessage() const { return t.Recorder.MessageBoxes.back().Text; }
-};
+struct ConfigureTabs : testing::ConfigureWindowFixture {};
 
 QImage Region(const RasterImage& image, int x, int y, int w, int h) {
     QImage region(w, h, QImage::Format_RGB32);

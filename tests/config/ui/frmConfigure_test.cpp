@@ -27,13 +27,12 @@
 #include "config/ui/colors_page.h"
 #include "config/ui/comps_page.h"
 #include "config/ui/configure_amount_box.h"
+#include "config/ui/configure_window_fixture.h"
 #include "config/ui/misc_page.h"
 #include "config/ui/sound_page.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/settlement_input_setters.h"
-#include "support/temp_folder.h"
-#include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
 #include "vocab/bet_numbers.h"
 
@@ -45,18 +44,7 @@ std::string FileText(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-struct ConfigureFixture : ::testing::Test {
-    ConfigureFixture() { t.Game.Paths.DataFolder = folder.Path(); }
-    testing::TempFolder folder{"configure-window"};
-    testing::RecordedProgram t;
-    GameSettings& settings = t.State.Settings;
-
-    void Type(QWidget* box, const QString& text) {
-        box->setFocus();
-        static_cast<QLineEdit*>(box)->selectAll();
-        QTest::keyClicks(box, text);
-    }
-};
+struct ConfigureFixture : testing::ConfigureWindowFixture {};
 
 TEST_F(ConfigureFixture, OpeningChangesNoSetting) {
     settings.StartingBankroll = 1234567.5_m;

@@ -380,7 +380,7 @@ bool frmAutoBet::TryToClose() {
             MessageBoxRequest question = fault->Message;
             question.Text +=
                 "\r\rWould you like to deactivate Auto-betting and return to the game table anyway?";
-            question.Flags = 8710;
+            question.Flags = MsgYes | MsgNo | MsgStop | MsgDefaultNo;
             // Only a Yes given now closes: a box that could not be shown answers No.
             if (ShowMessageBox(m_game, question).Answer != MessageBoxAnswer::Yes)
                 return false;

@@ -1,0 +1,52 @@
+#include "stats/ui/statistics_windows.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+namespace rv {
+
+QWidget* StatisticsWindows::Show(SavedWindow window) {
+    // The hourglass while the window is made and comes up.
+    struct WaitCursor {
+        WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    } waiting;
+    QPointer<QWidget>& kept = m_windows[static_cast<size_t>(window)];
+    if (kept.isNull())
+        kept = m_make(window, *this);
+    if (kept.isNull())
+        return nullptr;
+    kept->show();
+    kept->raise();
+    kept->activateWindow();
+    return kept;
+}
+
+void StatisticsWindows::ShowModal(SavedWindow window, const std::function<void(QWidget&)>& prepare) {
+    QPointer<QWidget>& kept = m_windows[static_cast<size_t>(window)];
+    if (!kept.isNull()) {
+        kept->close();
+        delete kept.data();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kept = m_make(window, *this);
+    QApplication::restoreOverrideCursor();
+    if (kept.isNull())
+        return;
+    kept->setWindowModality(Qt::ApplicationModal);
+    if (prepare)
+        prepare(*kept);
+    // The window deletes itself when it closes, which ends the wait.
+    QEventLoop closed;
+    QObject::connect(kept.data(), &QObject::destroyed, &closed, &QEventLoop::quit);
+    kept->show();
+    kept->raise();
+    kept->activateWindow();
+    closed.exec();
+}
+
+QWidget* StatisticsWindows::Find(SavedWindow window) const {
+    return m_windows[static_cast<size_t>(window)].data();
+}
+
+}  // namespace rv
