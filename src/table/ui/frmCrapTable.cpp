@@ -138,9 +138,13 @@ void frmCrapTable::PaintTable() {
     // The strip just drawn describes the key-in box's bet; the box follows unless the player is typing
     // (a paint may come behind a dialog in the middle of a roll, or with every key typed into the box).
     ShowKeyInAmount(false);
-    // A hot-key pass has a banner of its own; a pass followed step by step shows the table as it acts.
+    // A pass keeps its banner over the table. Unfollowed, the table is not redrawn during the pass and
+    // the banner the pass began with stays; a hot-key pass followed step by step redraws the table as
+    // it acts, its banner over it; a pass of the player's own script followed step by step has none.
     const ScriptState& script = state.Script;
-    if (script.AutoBetRunning && !script.TempAutoBetFileOn && !script.ShowStepsOn)
+    if (script.AutoBetRunning && script.TempAutoBetFileOn && script.ShowStepsOn)
+        picture.ShowTableBanner("Hot-Key");
+    else if (script.AutoBetRunning && !script.TempAutoBetFileOn && !script.ShowStepsOn)
         picture.ShowTableBanner("Auto-Betting");
 }
 
