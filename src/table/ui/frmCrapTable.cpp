@@ -197,7 +197,10 @@ void frmCrapTable::BuildMenus() {
         return action;
     };
     connect(addCheck("mnuKeyInBetAmounts", "&Key-in bet amounts", Qt::Key_F9, table.KeyInBetAmountsOn),
-            &QAction::toggled, this, [this](bool on) { ShowKeyInBox(on); });
+            &QAction::toggled, this, [this](bool on) {
+                ShowKeyInBox(on);
+                MarkGameModified(m_game.State.Roll);
+            });
     connect(
         addCheck("mnuDisplayBetAmounts", "D&isplay bets as numbers", Qt::Key_F11, table.DisplayBetAmountsOn),
         &QAction::toggled, this, [this] { picLayout->update(); });
@@ -383,6 +386,10 @@ void frmCrapTable::RefreshFromGame() {
         const QSignalBlocker quiet(action);
         action->setChecked(on);
     }
+    // A game opened with key-in on takes its amounts in the box, which shows as the mark does;
+    // showing it is no change of the player's.
+    if (txtEnterBet->isHidden() == table.KeyInBetAmountsOn)
+        ShowKeyInBox(table.KeyInBetAmountsOn);
     update();
 }
 
