@@ -93,6 +93,7 @@ void CheckBankLimit(Game& game) {
         }
         // A limit broken by the roll just settled rains chips over the table first.
         if (bankroll != state.Bets.BetAmountAtLastRoll[bet::Bankroll]) {
+            game.Ports.Dialogs.CloseWaitNotice();
             game.Ports.Events.ProcessPendingEvents();
             const bool withSound = !state.Settings.AllSoundsOff && state.Settings.WinSound > 0;
             game.Ports.Table.ShowChipShower(withSound);

@@ -126,7 +126,7 @@ void BeginWinningHandling(Game& game, SettleResult& settled) {
         FillWinnerRows(game, settled, request);
     BeginWinningHandling(game, settled);
     request.Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", PressButtonCaption(settled),
-                       "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
+                       "&Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
     ShowDialog(game, settled, request, WinnerDialogWinningRuleSlot);
 }
 

@@ -8,6 +8,7 @@
 #include "common/bounded_file_read.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
+#include "config/sound_sets.h"
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
@@ -215,6 +216,8 @@ OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller ca
     // Nothing kept about the game before holds for this one; the statistics read from the file have no
     // last-roll rows of their own, so the next roll clears them whole.
     game.ReplaceState(std::move(opened));
+    // The stick calls follow the opened game's stick person.
+    BuildStickCallPaths(game.Session.Sounds, game.State.Settings, game.Paths);
     game.Ports.Table.SetTableCaption(GameCaption(path));
     if (defaultGame)
         RestoreWindows(game);

@@ -8,6 +8,7 @@
 
 #include "common/money.h"
 #include "common/raster_image.h"
+#include "table/chip_shower.h"
 #include "table/layout_geometry.h"
 #include "table/text_renderer.h"
 
@@ -95,6 +96,10 @@ public:
     void DrawDiceFrame(const GameState& state, int die1X, int die1Y, int face1, int die2X, int die2Y,
                        int face2);
     void DrawSelectedChip(const GameState& state);
+    // The chips of a broken bank's shower lie over the table, the redraws included, until the game
+    // clears them with its next change of the table.
+    std::vector<ShowerChip> ChipShower;
+    void DrawChipShower(const GameState& state);
     void DrawStatusLine(const GameState& state, int32_t subject);
     void DrawBetAmountsAsNumbers(const GameState& state);
 

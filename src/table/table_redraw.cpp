@@ -74,11 +74,17 @@ void TablePicture::RedrawTable(const GameState& state, int32_t subject) {
     DrawDie(Picture, Die1X, Die1Y, state.Dice.Die1, state.Settings.DiceStyle);
     DrawDie(Picture, Die2X, Die2Y, state.Dice.Die2, state.Settings.DiceStyle);
     DrawSelectedChip(state);
+    DrawChipShower(state);
     const int mode = static_cast<int>(state.Bets.ClickMode);
     if (mode >= 1 && mode <= 4)
         ShowTableBanner(BannerOfClickMode[mode]);
     DrawStatusLine(state, subject);
     TableRedrawNeeded = false;
+}
+
+void TablePicture::DrawChipShower(const GameState& state) {
+    for (const ShowerChip& chip : ChipShower)
+        DrawChip(Picture, chip.X, chip.Y, chip.Chip, state.Settings.ChipSet);
 }
 
 void TablePicture::DrawNumberLabel(int x, int y, std::string_view text, int paletteIndex) {

@@ -57,6 +57,7 @@ private:
     void Stop() override {}
     void PlayToEnd(const std::string&) override {}
     void PlayInBackground(const std::string&) override {}
+    void PlayLooping(const std::string&) override {}
     void ProcessPendingEvents() override {}
     uint32_t Milliseconds() const override { return 0; }
     double SecondsSinceMidnight() const override { return 0; }

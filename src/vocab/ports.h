@@ -134,6 +134,8 @@ public:
     virtual void Stop() = 0;
     virtual void PlayToEnd(const std::string& path) = 0;
     virtual void PlayInBackground(const std::string& path) = 0;
+    // Plays the sound in the background over and over until it is stopped.
+    virtual void PlayLooping(const std::string& path) = 0;
     // Stops the current sound and plays call n (1..18) of the chosen stick person to its end.
     virtual void PlayStickCall(int32_t call) = 0;
     // The program's own output volume, at which every sound of the program is played (the system's

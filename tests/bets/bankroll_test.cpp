@@ -146,6 +146,7 @@ TEST_F(BankrollTest, BreakingTheBankShowersChipsOnlyWhenTheRollJustBrokeIt) {
     EXPECT_FALSE(t.State().Roll.KeepRolling);
     EXPECT_TRUE(t.State().Roll.StopReason.empty());
     EXPECT_EQ(t.Recorder.TableCalls, (std::vector<std::string>{"ChipShower with sound"}));
+    EXPECT_EQ(t.Recorder.WaitNoticesClosed, 1);  // an open notice box goes first
     ExpectBox(std::string("Congratulations!\r\rYou broke the bank limit of $9,999,999") + ResetTail,
               "Rolvenna", 1);
     // Before the next roll, with the bankroll as it stood after the last one: no shower.

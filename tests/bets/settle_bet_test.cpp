@@ -95,7 +95,10 @@ TEST_F(SettleBetTest, Place6WinnerDialogShowsTheRoundedNet) {
     EXPECT_EQ(dialog.Rows[1].Right, "$5.8333");
     EXPECT_EQ(dialog.Rows[2].Left, "Net payoff (rounded): ");
     EXPECT_EQ(dialog.Rows[2].Right, "$5");
-    EXPECT_EQ(dialog.Buttons[2], "Press 1 &Unit - Add $6 to Bet");
+    EXPECT_EQ(dialog.Buttons,
+              (std::array<std::string, 5>{
+                  "&Take Bet and Winnings", "&Same Bet - Take Winnings", "Press 1 &Unit - Add $6 to Bet",
+                  "&Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"}));
 }
 
 TEST_F(SettleBetTest, Buy4WinPaysLessItsVig) {

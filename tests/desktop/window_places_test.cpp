@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -235,6 +236,39 @@ TEST(WindowPlacesAcrossRuns, TheWindowsComeBackWhereTheyWereAfterARestart) {
         ASSERT_NE(shown, nullptr);
         ASSERT_TRUE(Framed(*shown));
         EXPECT_EQ(Frame(*shown).topLeft(), place) << static_cast<int>(window);
+    }
+}
+
+// The help window opens centred over the table, wholly on the screen, wherever the table stands (the
+// desktop would put it wherever it finds room, or partly below the screen's edge).
+TEST(HelpWindowPlace, TheHelpWindowOpensWhollyOnTheScreen) {
+    const testing::TempFolder folder{"help-window-place"};
+    testing::RecordedProgram program{GamePaths{.ProgramFolder = folder.Path(), .DataFolder = folder.Path()},
+                                     {.Help = true}};
+    frmCrapTable& table = program.Table;
+    table.show();
+    ASSERT_TRUE(Framed(table));
+    const QRect area = Available();
+    const QSize tableFrame = Frame(table).size();
+    const QPoint middle = area.center() - QPoint(tableFrame.width() / 2, tableFrame.height() / 2);
+    for (const QPoint& corner :
+         {middle, area.topLeft(),
+          area.bottomRight() - QPoint(tableFrame.width() - 1, tableFrame.height() - 1)}) {
+        ASSERT_TRUE(DragFrameTo(table, corner));
+        table.findChild<QAction*>("mnuContents")->trigger();
+        QPointer<QWidget> help;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "frmHelp" && window->isVisible())
+                help = window;
+        }
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(Framed(*help));
+        EXPECT_TRUE(area.contains(Frame(*help))) << Frame(*help).x() << "," << Frame(*help).y() << " "
+                                                 << Frame(*help).width() << "x" << Frame(*help).height();
+        if (corner == middle)
+            EXPECT_LE((Frame(*help).center() - Frame(table).center()).manhattanLength(), 2);
+        help->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help.isNull(); }, HangMilliseconds));
     }
 }
 

@@ -32,6 +32,8 @@ SettleDialogReply RecordingPorts::ShowSettleBetDialog(const SettleDialogRequest&
 
 AutoBetStepReply RecordingPorts::ShowAutoBetStep(const AutoBetStep& step) {
     Steps.push_back(step);
+    if (WhileDialogUp)
+        WhileDialogUp();
     if (StepReplies.empty())
         return AutoBetStepReply::Next;
     const AutoBetStepReply reply = StepReplies.front();

@@ -32,8 +32,8 @@ public:
     // Steps shown by the Auto-Bet pass, and how the player leaves each (Next when the queue is empty).
     std::vector<AutoBetStep> Steps;
     std::deque<AutoBetStepReply> StepReplies;
-    // Runs while a message box or the winner dialog is up: a test's stand-in for what the program
-    // does while a modal dialog waits for the player, such as repainting the table behind it.
+    // Runs while a message box, the winner dialog or the Steps window is up: a test's stand-in for what the
+    // program does while a modal dialog waits for the player, such as repainting the table behind it.
     std::function<void()> WhileDialogUp;
 
     // Table and windows.
@@ -202,6 +202,7 @@ private:
     void Stop() override { SoundsPlayed.push_back("<stop>"); }
     void PlayToEnd(const std::string& path) override { SoundsPlayed.push_back(path); }
     void PlayInBackground(const std::string& path) override { SoundsPlayed.push_back(path); }
+    void PlayLooping(const std::string& path) override { SoundsPlayed.push_back("loop " + path); }
     std::optional<uint32_t> OutputVolume() const override {
         return AudioOutputExists ? std::optional<uint32_t>(Volume) : std::nullopt;
     }

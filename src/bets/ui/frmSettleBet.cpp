@@ -246,6 +246,22 @@ void frmSettleBet::paintEvent(QPaintEvent* event) {
     DrawFormBorder3D(painter, *this);
 }
 
+namespace {
+
+// Whether a caption underlines the letter of a key: "&" before it ("&&" is a plain "&").
+bool UnderlinesKey(const QString& caption, int key) {
+    for (qsizetype at = 0; at + 1 < caption.size(); ++at) {
+        if (caption[at] != '&')
+            continue;
+        if (caption[at + 1] != '&' && caption[at + 1].toUpper().unicode() == key)
+            return true;
+        ++at;
+    }
+    return false;
+}
+
+}  // namespace
+
 void frmSettleBet::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F2) {
         m_reply.StopAutoRoll = true;
@@ -253,6 +269,16 @@ void frmSettleBet::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape)
         return;
+    // A caption may underline two letters ("&Press - Add Winnings to &Double Bet"). The first is the
+    // button's own key; the others come here and press it too.
+    if (event->modifiers() == Qt::AltModifier) {
+        for (QPushButton* button : cmdHandle) {
+            if (UnderlinesKey(button->text(), event->key())) {
+                button->click();
+                return;
+            }
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 

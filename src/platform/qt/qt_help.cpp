@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "common/ui/window_placement.h"
 #include "game/help_topics.h"
 
 namespace rv {
@@ -39,6 +40,12 @@ void QtHelp::ShowPage(const QString& fileName, const QString& missingText) {
         m_window->setAttribute(Qt::WA_QuitOnClose, false);
         m_window->setWindowTitle("Rolvenna Help");
         m_window->resize(560, 480);
+        // It opens over the window the player asked from, wholly on the screen; later pages keep the
+        // place the player gave it.
+        if (const QWidget* over = owner != nullptr ? owner : QApplication::activeWindow())
+            CentreFormOn(*m_window, *over);
+        else
+            MoveFormOnScreen(*m_window, m_window->pos());
         // The caption follows the page, so the player sees which topic is open.
         QTextBrowser* window = m_window;
         QObject::connect(window, &QTextBrowser::sourceChanged, window, [window] {

@@ -61,7 +61,7 @@ void QtSounds::Stop() {
         m_effect->stop();
 }
 
-bool QtSounds::Start(const std::string& path) {
+bool QtSounds::Start(const std::string& path, int loops) {
     if (!CanBeHeard())
         return false;
     m_effect->stop();
@@ -73,6 +73,7 @@ bool QtSounds::Start(const std::string& path) {
         m_effect->setSource(source);
     if (m_effect->status() == QSoundEffect::Error)
         return false;
+    m_effect->setLoopCount(loops);
     m_effect->play();
     return true;
 }
@@ -88,6 +89,10 @@ void QtSounds::PlayStickCall(int32_t call) {
 
 void QtSounds::PlayInBackground(const std::string& path) {
     Start(path);
+}
+
+void QtSounds::PlayLooping(const std::string& path) {
+    Start(path, QSoundEffect::Infinite);
 }
 
 void QtSounds::PlayToEnd(const std::string& path) {

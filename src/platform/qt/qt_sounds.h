@@ -25,6 +25,7 @@ public:
     void Stop() override;
     void PlayToEnd(const std::string& path) override;
     void PlayInBackground(const std::string& path) override;
+    void PlayLooping(const std::string& path) override;
     // Stops the current sound and plays the call from the paths the session keeps; an empty or
     // missing path plays nothing.
     void PlayStickCall(int32_t call) override;
@@ -39,7 +40,8 @@ public:
 private:
     // True when an audio output exists; the sound effect is made then, at the first sound.
     bool CanBeHeard();
-    bool Start(const std::string& path);
+    // Plays the sound `loops` times (QSoundEffect::Infinite: until stopped).
+    bool Start(const std::string& path, int loops = 1);
     std::unique_ptr<QSoundEffect> m_effect;
     const std::array<std::string, 21>* m_stickCallPath = nullptr;
     std::filesystem::path m_keepVolumeIn;

@@ -142,9 +142,13 @@ void frmCrapTable::PaintTable() {
     // The strip just drawn describes the key-in box's bet; the box follows unless the player is typing
     // (a paint may come behind a dialog in the middle of a roll, or with every key typed into the box).
     ShowKeyInAmount(false);
-    // A hot-key pass has a banner of its own; a pass followed step by step shows the table as it acts.
+    // A pass keeps its banner over the table. Unfollowed, the table is not redrawn during the pass and
+    // the banner the pass began with stays; a hot-key pass followed step by step redraws the table as
+    // it acts, its banner over it; a pass of the player's own script followed step by step has none.
     const ScriptState& script = state.Script;
-    if (script.AutoBetRunning && !script.TempAutoBetFileOn && !script.ShowStepsOn)
+    if (script.AutoBetRunning && script.TempAutoBetFileOn && script.ShowStepsOn)
+        picture.ShowTableBanner("Hot-Key");
+    else if (script.AutoBetRunning && !script.TempAutoBetFileOn && !script.ShowStepsOn)
         picture.ShowTableBanner("Auto-Betting");
 }
 
@@ -197,7 +201,10 @@ void frmCrapTable::BuildMenus() {
         return action;
     };
     connect(addCheck("mnuKeyInBetAmounts", "&Key-in bet amounts", Qt::Key_F9, table.KeyInBetAmountsOn),
-            &QAction::toggled, this, [this](bool on) { ShowKeyInBox(on); });
+            &QAction::toggled, this, [this](bool on) {
+                ShowKeyInBox(on);
+                MarkGameModified(m_game.State.Roll);
+            });
     connect(
         addCheck("mnuDisplayBetAmounts", "D&isplay bets as numbers", Qt::Key_F11, table.DisplayBetAmountsOn),
         &QAction::toggled, this, [this] { picLayout->update(); });
@@ -383,6 +390,10 @@ void frmCrapTable::RefreshFromGame() {
         const QSignalBlocker quiet(action);
         action->setChecked(on);
     }
+    // A game opened with key-in on takes its amounts in the box, which shows as the mark does;
+    // showing it is no change of the player's.
+    if (txtEnterBet->isHidden() == table.KeyInBetAmountsOn)
+        ShowKeyInBox(table.KeyInBetAmountsOn);
     update();
 }
 

@@ -77,6 +77,7 @@ private:
     // The picture's paint: the layout when it must be rebuilt, then everything over it.
     void PaintTable();
     void ConnectTableInput();
+    // The key-in box shown (on its bet, with the focus) or hidden, and the status strip after it.
     void ShowKeyInBox(bool shown);
     // The key-in box shows the amount its bet holds, selected for the next entry. An amount the player
     // has typed and not yet committed stays unless `discardTyped`.

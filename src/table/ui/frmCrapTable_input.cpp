@@ -9,7 +9,6 @@
 
 #include "bets/table_bets.h"
 #include "game/game.h"
-#include "game/game_modified.h"
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/key_in_box.h"
@@ -90,7 +89,6 @@ void frmCrapTable::ShowKeyInBox(bool shown) {
         picLayout->setFocus();
     }
     m_game.Ports.Table.DrawStatusLine();
-    MarkGameModified(m_game.State.Roll);
 }
 
 bool frmCrapTable::CommitKeyIn() {

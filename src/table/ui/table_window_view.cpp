@@ -4,9 +4,13 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <optional>
+
 #include "common/ui/window_placement.h"
 #include "kit/form_geometry.h"
 
+#include "common/wave_length.h"
 #include "config/sound_sets.h"
 #include "game/bankroll_graph_scale.h"
 #include "game/game.h"
@@ -16,6 +20,7 @@
 #include "logs/ui/frmGames.h"
 #include "printouts/bankroll_graph_print.h"
 #include "stats/statistics_up_to_date.h"
+#include "table/chip_shower.h"
 #include "table/table_picture.h"
 #include "table/table_window_setters.h"
 #include "table/ui/table_layout_widget.h"
@@ -28,6 +33,8 @@ namespace {
 
 // How long each picture of a thrown pair of dice stays on the table.
 constexpr uint32_t DiceFrameMilliseconds = 100;
+// The longest a chip shower's sound holds the table.
+constexpr uint32_t ChipShowerSoundLimitMilliseconds = 2000;
 
 }  // namespace
 
@@ -60,7 +67,12 @@ void TableWindowView::Show() {
         picture->update();
 }
 
+void TableWindowView::EndChipShower() {
+    m_picture.ChipShower.clear();
+}
+
 void TableWindowView::DrawBetChips(int32_t bet, bool) {
+    EndChipShower();
     // The pile is always rebuilt arranged; the chips appear with the next redraw, which the window's
     // next paint makes (the paint also shows the steps of an Auto-Bet pass as they act).
     ArrangeBetChips(m_game.State, bet);
@@ -69,6 +81,7 @@ void TableWindowView::DrawBetChips(int32_t bet, bool) {
 }
 
 void TableWindowView::DrawDroppedChip(int32_t bet, int32_t x, int32_t y) {
+    EndChipShower();
     GameState& state = m_game.State;
     const int32_t chip = state.Table.SelectedChip;
     if (chip < 1 || chip > 5) {
@@ -97,12 +110,15 @@ void TableWindowView::DrawStatusLine() {
 }
 
 void TableWindowView::MarkRedrawNeeded() {
+    EndChipShower();
     m_picture.TableRedrawNeeded = true;
 }
 
 void TableWindowView::RedrawTable() {
     const GameState& state = m_game.State;
     const bool redraws = m_picture.TableRedrawNeeded || state.Table.DisplayBetAmountsOn;
+    if (redraws)
+        EndChipShower();
     m_picture.RedrawTable(state, StatusSubject ? StatusSubject() : state.Bets.CurrentSpot);
     // A redraw ends with the status strip, which keeps the key-in box's text at its bet's amount. A
     // call that finds nothing to redraw still brings a box the player has not typed into up to date,
@@ -143,6 +159,31 @@ void TableWindowView::PlayChipSound() {
         return;
     m_game.Ports.Sounds.Stop();
     m_game.Ports.Sounds.PlayInBackground(path);
+}
+
+void TableWindowView::ShowChipShower(bool withSound) {
+    GameState& state = m_game.State;
+    Sounds& sounds = m_game.Ports.Sounds;
+    const std::string chipsSound = (m_game.Paths.ProgramFolder / "Chips.wav").string();
+    if (withSound) {
+        sounds.Stop();
+        sounds.PlayLooping(chipsSound);
+    }
+    // The chips come from the incidental source, so the dice of the game stay as seeded; the chip in
+    // hand is not touched.
+    const auto shower = PlanChipShower(state.Dice.Incidental);
+    m_picture.ChipShower.assign(shower.begin(), shower.end());
+    m_picture.DrawChipShower(state);
+    // All the chips show at once, in one burst.
+    auto* picture = m_window.findChild<TableLayoutWidget*>("picLayout");
+    if (picture != nullptr && picture->isVisible())
+        picture->ShowPictureNow();
+    if (!withSound)
+        return;
+    const std::optional<uint32_t> length = WaveFileLengthMilliseconds(chipsSound);
+    if (length && sounds.OutputVolume())
+        m_game.Ports.Clock.Sleep(std::min(*length, ChipShowerSoundLimitMilliseconds));
+    sounds.Stop();
 }
 
 void TableWindowView::AnimateDiceThrow() {
@@ -273,6 +314,7 @@ void TableWindowView::SetTableCaption(std::string_view caption) {
 void TableWindowView::TableReloaded() {
     // The chips carry the check values, the dice the dice colours, and the layout colours the Field's
     // lettering on the sprite picture: all are made anew from the game before the layout is rebuilt.
+    EndChipShower();
     m_picture.BuildChipAndDiceImages(m_game.State);
     m_picture.PuckX = 0;
     m_picture.LayoutRedrawNeeded = true;

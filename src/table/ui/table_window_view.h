@@ -38,7 +38,9 @@ public:
     void RefreshChipStacksList() override { m_refresh.MarkStale(); }
     void RecorderChanged() override;
     void DrawDiceAtRest() override;
-    void ShowChipShower(bool) override { Show(); }
+    // The shower is drawn and shown at once; its sound is heard through once while it lies there
+    // (drawing takes no time a player could hear), then stopped.
+    void ShowChipShower(bool withSound) override;
     // The dice sound, then five pictures of the dice tumbling, a tenth of a second each.
     void AnimateDiceThrow() override;
     void DrawPuck() override;
@@ -76,6 +78,8 @@ public:
 
 private:
     void Show();
+    // The game changed the table: a chip shower lying over it goes.
+    void EndChipShower();
     frmBankroll* BankrollWindow() const;
     Game& m_game;
     TablePicture& m_picture;

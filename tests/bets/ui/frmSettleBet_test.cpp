@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +22,7 @@ SettleDialogRequest Winner() {
     request.Rows[1] = {"Payoff at 7 to 6:", "$14.00"};
     request.RowsUsed = 2;
     request.Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", "Press 1 &Unit - Add $6 to Bet",
-                       "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
+                       "&Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
     request.ChipUnits = {6_m, 30_m, 150_m, 600_m, 3000_m};
     request.BetRule = {0, 25_m, 3};
     return request;
@@ -32,6 +33,21 @@ struct SettleFixture : ::testing::Test {
     Game game{ports.Ports(), GamePaths{}};
     frmSettleBet dialog{game, nullptr};
 };
+
+// The Press button underlines two letters, and either presses it.
+TEST_F(SettleFixture, BothUnderlinedLettersOfThePressButtonPressIt) {
+    for (const Qt::Key key : {Qt::Key_P, Qt::Key_D}) {
+        testing::WhenModalOpens<frmSettleBet>([key](frmSettleBet& d) {
+            EXPECT_EQ(d.cmdHandle[3]->text(), "&Press - Add Winnings to &Double Bet");
+            QApplication::setActiveWindow(&d);
+            QTest::keyClick(d.windowHandle(), key, Qt::AltModifier);  // through the window system
+            // A button's own key presses it with a short animation.
+            if (!QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000))
+                d.cmdHandle[0]->click();  // the key did nothing
+        });
+        EXPECT_EQ(dialog.Ask(Winner()).Choice, 3) << QKeySequence(key).toString().toStdString();
+    }
+}
 
 TEST_F(SettleFixture, AChoiceCarriesTheRulesAndBecomesTheNextDefault) {
     testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {

@@ -11,6 +11,7 @@
 #include "support/ui/recorded_program.h"
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
+#include "table/ui/key_in_box.h"
 #include "table/ui/table_layout_widget.h"
 #include "vocab/bet_numbers.h"
 
@@ -73,6 +74,29 @@ TEST_F(OpenGameTableFixture, TheTableShowsTheOpenedGameAtOnce) {
     picture.BuildChipAndDiceImages(t.State);
     picture.LayoutRedrawNeeded = true;
     EXPECT_TRUE(opened == Picture()) << "the table shows chips or colours of the game before";
+}
+
+// A game saved with key-in bet amounts on opens with the box on the table, the mark checked and
+// the box taking the keys; one saved with it off closes the box.
+TEST_F(OpenGameTableFixture, TheKeyInBoxFollowsTheOpenedGame) {
+    const std::string withKeyIn = (folder.Path() / "key-in.crp").string();
+    const std::string without = (folder.Path() / "no-key-in.crp").string();
+    ASSERT_TRUE(SaveGame(t.Game, without));
+    t.State.Table.KeyInBetAmountsOn = true;
+    ASSERT_TRUE(SaveGame(t.Game, withKeyIn));
+    t.State.Table.KeyInBetAmountsOn = false;
+
+    QAction* mark = t.Table.findChild<QAction*>("mnuKeyInBetAmounts");
+    OpenFromTheMenu(withKeyIn);
+    ASSERT_TRUE(t.State.Table.KeyInBetAmountsOn);
+    EXPECT_TRUE(mark->isChecked());
+    EXPECT_TRUE(t.Table.txtEnterBet->isVisible());
+    EXPECT_EQ(t.Table.focusWidget(), t.Table.txtEnterBet);
+    EXPECT_FALSE(t.State.Roll.GameModified);
+
+    OpenFromTheMenu(without);
+    EXPECT_FALSE(mark->isChecked());
+    EXPECT_FALSE(t.Table.txtEnterBet->isVisible());
 }
 
 }  // namespace

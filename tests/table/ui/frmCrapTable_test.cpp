@@ -20,6 +20,7 @@
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_test_support.h"
+#include "table/ui/key_in_box.h"
 #include "vocab/dice_roll.h"
 
 namespace rv {
@@ -41,7 +42,8 @@ TEST_F(TableFixture, OpensTitledWithTheWholeTableShown) {
     EXPECT_EQ(table.picLayout->x(), (table.centralWidget()->width() - 640) / 2);
     testing::SaveScreenshot(table, "frmCrapTable");
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
-    t.Recorder.Answer(2);  // "Save Game?": No
+    table.findChild<QAction*>("mnuKeyInBetAmounts")->trigger();  // a change to the game
+    t.Recorder.Answer(2);                                        // "Save Game?": No
     EXPECT_TRUE(table.close());
     // The game is kept for the next run whatever was answered.
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "default.crp"));
@@ -86,6 +88,67 @@ TEST_F(TableFixture, ClosingRightAfterTheStartAsksNothingToSave) {
     next.Recorder.Answer(2);  // "Save Game?": No
     EXPECT_TRUE(next.Table.close());
     EXPECT_TRUE(asked(next));
+}
+
+// The splash is closed as the player closes it; true when the start succeeded.
+bool StartProgram(testing::RecordedProgram& program) {
+    testing::WhenModalOpens<frmAbout>(
+        [](frmAbout& splash) { QTest::mouseClick(splash.cmdAboutOK, Qt::LeftButton); });
+    return program.App.Start();
+}
+
+// A game kept with key-in bet amounts on comes back with the box open on the table, taking the
+// table's clicks; F9 then turns it off.
+TEST_F(TableFixture, AGameKeptWithKeyInOnComesBackWithTheKeyInBox) {
+    ASSERT_TRUE(StartProgram(t));
+    QTest::keyClick(table.picLayout, Qt::Key_F9);
+    ASSERT_TRUE(table.txtEnterBet->isVisible());
+    t.Recorder.Answer(2);  // "Save Game?": No
+    ASSERT_TRUE(table.close());
+
+    testing::RecordedProgram next;
+    next.Game.Paths = t.Game.Paths;
+    ASSERT_TRUE(StartProgram(next));
+    frmCrapTable& again = next.Table;
+    EXPECT_TRUE(next.State.Table.KeyInBetAmountsOn);
+    EXPECT_TRUE(again.findChild<QAction*>("mnuKeyInBetAmounts")->isChecked());
+    ASSERT_TRUE(again.txtEnterBet->isVisible());
+    EXPECT_FALSE(next.State.Roll.GameModified);
+    // A click on the Field moves the box there.
+    const QPoint field(static_cast<int>(next.State.Table.Spots.SpotX[bet::Field]),
+                       static_cast<int>(next.State.Table.Spots.SpotY[bet::Field]));
+    QTest::mouseMove(again.picLayout, field);
+    QTest::mouseClick(again.picLayout, Qt::LeftButton, Qt::NoModifier, field);
+    EXPECT_EQ(again.Input().KeyInSpot, bet::Field);
+    EXPECT_EQ(again.txtEnterBet->pos(), field - QPoint(11, 11));
+    QTest::keyClick(again.txtEnterBet, Qt::Key_F9);
+    EXPECT_FALSE(next.State.Table.KeyInBetAmountsOn);
+    EXPECT_FALSE(again.txtEnterBet->isVisible());
+}
+
+// Every start opens the kept game, and the stick calls are those of the game's stick person.
+TEST_F(TableFixture, TheKeptGamesStickPersonCallsTheDice) {
+    for (const char* person : {"Amy", "Stickman"}) {
+        for (int call = 1; call <= 18; ++call)
+            std::ofstream(folder /
+                          (person + std::string(call < 10 ? "0" : "") + std::to_string(call) + ".stk"));
+    }
+    const GamePaths paths{.ProgramFolder = folder.Path(), .DataFolder = folder.Path()};
+    {
+        testing::RecordedProgram first(paths);
+        ASSERT_TRUE(StartProgram(first));
+        ASSERT_EQ(first.Game.Session.Sounds.StickPersonName,
+                  (std::vector<std::string>{"2", "Amy", "Stickman"}));
+        first.State.Settings.StickPerson = 2;  // Stickman, as chosen on the Sound tab
+        first.Recorder.Answer(2);              // "Save Game?": No
+        ASSERT_TRUE(first.Table.close());
+    }
+    testing::RecordedProgram next(paths);
+    ASSERT_TRUE(StartProgram(next));
+    EXPECT_EQ(next.State.Settings.StickPerson, 2);
+    const auto& calls = next.Game.Session.Sounds.StickCallPath;
+    for (int call = 1; call <= 18; ++call)
+        EXPECT_EQ(std::filesystem::path(calls[call]).filename().string().substr(0, 8), "Stickman") << call;
 }
 
 TEST_F(TableFixture, MenusCarryEveryCommandWithItsKey) {

@@ -290,6 +290,90 @@ TEST_F(PlayFixture, AHotKeysPassShowsItsOwnBannerBehindItsMessage) {
     EXPECT_TRUE(*behindMessage == expected.Picture);
 }
 
+// The same with the steps followed: the table is redrawn as the pass acts, under the same banner.
+TEST_F(PlayFixture, AHotKeysPassFollowedStepByStepShowsItsBanner) {
+    const testing::TempFolder folder("hot-key-steps-banner");
+    const std::vector<ScriptLine> lines = {{.Kind = LineKind::DoThis},
+                                           {.Kind = LineKind::Action,
+                                            .Verb = static_cast<int32_t>(phrases::ActionCode::ShowMessage),
+                                            .Name = "Pressed."}};
+    const std::vector<uint8_t> bytes = AutoBetFileBytes(lines, false);
+    std::ofstream(folder / "hot.bet", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Game.Session.HotKeys.HotKeyTable = {{"H", (folder / "hot.bet").string(), "", false}};
+    State.Script.ShowStepsOn = true;
+    Table.activateWindow();
+    ASSERT_TRUE(testing::WaitUntil([this] { return QApplication::activeWindow() == &Table; }));
+    QApplication::processEvents();
+    TablePicture expected = Table.Picture();
+    expected.ShowTableBanner("Hot-Key");
+    std::optional<RasterImage> behindStep;
+    Recorder.WhileDialogUp = [&] {
+        if (behindStep || Recorder.Steps.empty())
+            return;
+        Table.picLayout->repaint();  // the table repaints behind the Steps window
+        behindStep = Table.Picture().Picture;
+    };
+    ASSERT_TRUE(testing::PressKeyIn(Table, Qt::Key_H, Qt::ControlModifier));
+    ASSERT_TRUE(behindStep.has_value());
+    EXPECT_TRUE(*behindStep == expected.Picture);
+}
+
+// A wave file of one second of silence.
+void WriteSilentWave(const std::filesystem::path& path) {
+    const auto le32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 24)};
+    };
+    const std::string format =
+        std::string("\x01\x00\x01\x00", 4) + le32(8000) + le32(8000) + std::string("\x01\x00\x08\x00", 4);
+    const std::string data(8000, '\x80');
+    std::ofstream(path, std::ios::binary)
+        << "RIFF" << le32(36 + 8000) << "WAVEfmt " << le32(16) << format << "data" << le32(8000) << data;
+}
+
+TEST_F(PlayFixture, BreakingTheBankRainsChipsOverTheTableUnderTheChipsSound) {
+    const testing::TempFolder folder("chip-shower");
+    Game.Paths.ProgramFolder = folder.Path();
+    WriteSilentWave(folder / "Chips.wav");
+    ClearTable();
+    State.Settings.WinSound = 1;
+    State.Table.SelectedChip = 3;
+    SetAmount(bet::Bankroll, 9'999'950_m);
+    SetAmount(bet::Field, 100_m);
+    ComputeTotalBet(State.Bets, State.Settings);
+    Table.picLayout->repaint();
+    const RasterImage before = Table.Picture().Picture;
+    std::optional<RasterImage> behindCongratulation;
+    Recorder.WhileDialogUp = [&] {
+        if (Recorder.MessageBoxes.empty() ||
+            !Recorder.MessageBoxes.back().Text.starts_with("Congratulations!"))
+            return;
+        QApplication::processEvents();  // the table repaints behind the box
+        behindCongratulation = Table.Picture().Picture;
+    };
+    Recorder.SoundsPlayed.clear();
+    RollPad(2, 2);  // the Field wins: the bankroll passes 9,999,999
+    ASSERT_GT(Amount(bet::Bankroll), 9'999'999_m);
+    ASSERT_TRUE(behindCongratulation.has_value());
+    // The chips cover most of the layout behind the message.
+    int changed = 0, area = 0;
+    for (int y = 19; y <= 386; ++y) {
+        for (int x = 50; x <= 620; ++x, ++area)
+            changed += behindCongratulation->Pixel(x, y) != before.Pixel(x, y);
+    }
+    EXPECT_GT(changed, area / 2);
+    EXPECT_EQ(State.Table.SelectedChip, 3);
+    // The chips sound loops while they fall and is stopped before the message.
+    const std::string chips = (folder / "Chips.wav").string();
+    const auto loop = std::find(Recorder.SoundsPlayed.begin(), Recorder.SoundsPlayed.end(), "loop " + chips);
+    ASSERT_NE(loop, Recorder.SoundsPlayed.end());
+    ASSERT_NE(loop, Recorder.SoundsPlayed.begin());
+    EXPECT_EQ(*(loop - 1), "<stop>");
+    ASSERT_NE(loop + 1, Recorder.SoundsPlayed.end());
+    EXPECT_EQ(*(loop + 1), "<stop>");
+}
+
 TEST_F(PlayFixture, ADollarLayThatWinsComesOutEven) {
     ClearTable();
     State.AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::Manual;  // else the lay is raised to pay whole
