@@ -55,9 +55,9 @@ Outcome Thrown(const std::function<void()>& read) {
     return "throws nothing";
 }
 
-// Runs `read` in a child process and gives its outcome, or nothing when it is still waiting after a
-// time far beyond any read of an empty folder: a reader that waits for a FIFO's writer waits for ever,
-// and the child is killed.
+// Runs `read` in a child process and gives its outcome, or nothing when it is still waiting after ten
+// seconds, far beyond what refusing a file takes: a reader that waits for a FIFO's other end waits for
+// ever, and the child is killed.
 std::optional<Outcome> OutcomeWithin(const std::function<Outcome()>& read) {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -77,7 +77,7 @@ std::optional<Outcome> OutcomeWithin(const std::function<Outcome()>& read) {
     ::close(channel[1]);
     pollfd ready{.fd = channel[0], .events = POLLIN};
     std::optional<Outcome> outcome;
-    if (::poll(&ready, 1, 30000) == 1) {
+    if (::poll(&ready, 1, 10000) == 1) {
         outcome.emplace();
         char block[256];
         ssize_t got = 0;
@@ -214,7 +214,10 @@ TEST(NotRegularFiles, EachReaderRefusesAFifoAtOnce) {
         const std::filesystem::path fifo = t.Game.Paths.DataFolder / reader.FileName;
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << fifo;
         const std::optional<Outcome> outcome = OutcomeWithin([&] { return reader.Read(t, fifo.string()); });
-        ASSERT_TRUE(outcome.has_value()) << reader.What << ": still waiting for the FIFO";
+        if (!outcome) {
+            ADD_FAILURE() << reader.What << ": still waiting for the FIFO";
+            continue;
+        }
         EXPECT_EQ(*outcome, reader.Expected) << reader.What;
         struct stat status {};
         EXPECT_TRUE(::stat(fifo.c_str(), &status) == 0 && S_ISFIFO(status.st_mode)) << reader.What;
