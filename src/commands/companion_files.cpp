@@ -1,11 +1,11 @@
 #include "commands/companion_files.h"
 
-#include <array>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "autobet/auto_bet_file.h"
+#include "common/bounded_file_read.h"
 #include "common/file_header.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
@@ -167,25 +167,27 @@ bool IsEventsLogFile(const std::string& path) {
     // The log is lines of text; a file holding other control bytes is not one. Zero bytes are let
     // through: a crash can leave blocks of them in a log that was being written, and the log is still
     // the player's.
-    std::ifstream in(file, std::ios::binary);
-    std::array<char, 65536> buffer;
-    in.read(buffer.data(), buffer.size());
-    const std::streamsize read = in.gcount();
-    for (std::streamsize i = 0; i < read; ++i) {
-        const auto byte = static_cast<unsigned char>(buffer[static_cast<size_t>(i)]);
-        if (byte < 0x20 && byte != 0 && byte != '\r' && byte != '\n' && byte != '\t')
-            return false;
+    std::vector<uint8_t> start;
+    try {
+        start = ReadFileStart(file, 65536);
+    } catch (const TrappedError&) {
+        return false;
     }
-    return true;
+    return std::none_of(start.begin(), start.end(), [](uint8_t byte) {
+        return byte < 0x20 && byte != 0 && byte != '\r' && byte != '\n' && byte != '\t';
+    });
 }
 
 bool IsGamesLogFile(const std::string& path) {
     if (!IsRegularFile(path))
         return false;
-    std::array<uint8_t, RecordSize> first{};
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    in.read(reinterpret_cast<char*>(first.data()), first.size());
-    if (in.gcount() != static_cast<std::streamsize>(first.size()))
+    std::vector<uint8_t> first;
+    try {
+        first = ReadFileStart(std::filesystem::path(path), RecordSize);
+    } catch (const TrappedError&) {
+        return false;
+    }
+    if (first.size() != RecordSize)
         return false;
     RecordReader reader(first);
     return ReadFileHeaderRecord(reader).Magic == GamesLogMagic;

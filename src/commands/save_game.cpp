@@ -18,6 +18,7 @@
 #include "dice/probability_file.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/last_error.h"
 #include "game/message_box.h"
 #include "stats/statistics_up_to_date.h"
 
@@ -77,6 +78,28 @@ void TellUnstorablePaths(Game& game, const std::vector<std::string>& paths) {
                           .Flags = MsgOk | MsgInformation});
 }
 
+// The game file was written, and links companions that could not take their place: each waits beside
+// it, whole, and the next opening of the game puts it there. The player learns which files, so that
+// one left in the way can be moved.
+void TellWaitingCompanions(Game& game, const std::string& gamePath,
+                           const std::vector<std::filesystem::path>& places) {
+    std::string list;
+    for (const std::filesystem::path& place : places) {
+        RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, place.string()),
+                           "Save Game");
+        list += "\r" + DoubleAmpersands(place.string()) + "\r    (waiting as " +
+                DoubleAmpersands(WaitingCompanionPath(place).filename().string()) + ")";
+    }
+    ShowMessageBox(game,
+                   {.Text = "The game was saved to " + DoubleAmpersands(gamePath) +
+                            ", but these files it links could not take their place:\r" + list +
+                            "\r\rEach is kept whole beside its place and takes it when the game is next "
+                            "opened.",
+                    .Title = "Game Saved",
+                    .HelpId = 105,
+                    .Flags = MsgOk | MsgInformation});
+}
+
 // Saving into a data folder opened read-only would overwrite the other copy's files: a file there,
 // or a default game, whose companion files belong to the data folder. The player is told.
 bool RefuseSaveIntoReadOnlyDataFolder(Game& game, const std::string& path) {
@@ -129,15 +152,17 @@ public:
     }
 
     // Once the game file is written: every companion takes its place. One that cannot stays waiting
-    // for the next opening of the game, which puts it there.
-    void Place() {
+    // for the next opening of the game, which puts it there; those are returned.
+    std::vector<std::filesystem::path> Place() {
         m_placed = true;
+        std::vector<std::filesystem::path> waiting;
         for (const std::filesystem::path& place : m_places) {
             std::error_code error;
             std::filesystem::rename(WaitingCompanionPath(place), place, error);
             if (error)
-                throw TrappedError(ErrorCode::PathFileAccess, place.string());
+                waiting.push_back(place);
         }
+        return waiting;
     }
 
 private:
@@ -168,6 +193,7 @@ bool SaveGame(Game& game, std::string path) {
     std::vector<std::string> unstorable;
     std::string scriptPath;
     std::string matrixPath;
+    std::vector<std::filesystem::path> waiting;
     try {
         WaitingCompanions companions;
         // The Auto-Bet file: an unsaved script goes to "default.bet" with the default game only.
@@ -212,7 +238,7 @@ bool SaveGame(Game& game, std::string path) {
         unstorable = PathsToStore(game, links);
         // The game file and its companions are replaced together (see WaitingCompanions).
         WriteFileAtomically(std::filesystem::path(path), GameFileBytes(state, links));
-        companions.Place();
+        waiting = companions.Place();
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Save Game");
         return false;
@@ -226,6 +252,8 @@ bool SaveGame(Game& game, std::string path) {
     }
     if (!unstorable.empty())
         TellUnstorablePaths(game, unstorable);
+    if (!waiting.empty())
+        TellWaitingCompanions(game, path, waiting);
 
     game.Ports.Table.SetTableCaption(GameCaption(path));
     state.Roll.GameFilePath = defaultGame ? std::string() : path;

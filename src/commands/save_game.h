@@ -19,7 +19,9 @@ std::string GameCaption(std::string path);
 // unsaved script to "default.bet" and a changed matrix to "default.prb" and links them; these are
 // replaced together with the game file (see default_game_companions.h). On success
 // the game is named after the file and no longer marked unsaved; on failure the player is told, the
-// game stays marked unsaved and the result is false.
+// game stays marked unsaved and the result is false. A companion that cannot take its place once the
+// game file is written does not undo the save: it waits, whole, for the next opening of the game,
+// and the player is told which file.
 bool SaveGame(Game& game, std::string path);
 
 }  // namespace rv

@@ -8,36 +8,26 @@
 #include <cerrno>
 
 #include "common/file_descriptor.h"
+#include "common/file_open.h"
 #include "common/trapped_error.h"
 
 namespace rv {
+namespace {
 
-std::optional<std::vector<uint8_t>> ReadFileBytesUpTo(const std::filesystem::path& path,
-                                                      uint64_t maximumSize) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+// Opens the file for reading; what is no regular file (a FIFO, a device, a folder) counts as no file.
+FileDescriptor OpenForReading(const std::filesystem::path& path) {
+    FileDescriptor file(OpenRegularFile(path, O_RDONLY));
     if (!file.IsOpen())
-        throw TrappedError(
-            errno == ENOENT || errno == ENOTDIR ? ErrorCode::FileNotFound : ErrorCode::PathFileAccess,
-            path.string());
-    // The length is asked of the file opened, so that a file swapped in meanwhile is not the one measured.
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0)
-        throw TrappedError(ErrorCode::PathFileAccess, path.string());
-    if (!S_ISREG(status.st_mode))
-        throw TrappedError(ErrorCode::FileNotFound, path.string());
-    if (static_cast<uint64_t>(status.st_size) > maximumSize)
-        return std::nullopt;
-    // Room for one byte more than the length, so that a file grown since it was measured is seen to
-    // have grown, and refused when it passed the bound.
-    std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size) + 1);
-    size_t done = 0;
-    for (;;) {
-        if (done == bytes.size()) {
-            if (done > maximumSize)
-                return std::nullopt;
-            bytes.resize(static_cast<size_t>(std::min<uint64_t>(maximumSize + 1, bytes.size() * 2)));
-        }
-        const ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
+        throw TrappedError(errno == ENOENT || errno == ENOTDIR || errno == EINVAL ? ErrorCode::FileNotFound
+                                                                                  : ErrorCode::PathFileAccess,
+                           path.string());
+    return file;
+}
+
+// Reads into `bytes` from `done` on until the file ends or `bytes` is full; returns the bytes it holds.
+size_t ReadOn(int file, std::vector<uint8_t>& bytes, size_t done, const std::filesystem::path& path) {
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -46,9 +36,38 @@ std::optional<std::vector<uint8_t>> ReadFileBytesUpTo(const std::filesystem::pat
             break;
         done += static_cast<size_t>(got);
     }
+    return done;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadFileBytesUpTo(const std::filesystem::path& path,
+                                                      uint64_t maximumSize) {
+    const FileDescriptor file = OpenForReading(path);
+    // The length is asked of the file opened, so that a file swapped in meanwhile is not the one measured.
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0)
+        throw TrappedError(ErrorCode::PathFileAccess, path.string());
+    if (static_cast<uint64_t>(status.st_size) > maximumSize)
+        return std::nullopt;
+    // Room for one byte more than the length, so that a file grown since it was measured is seen to
+    // have grown, and refused when it passed the bound.
+    std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size) + 1);
+    size_t done = ReadOn(file.Get(), bytes, 0, path);
+    while (done == bytes.size() && done <= maximumSize) {
+        bytes.resize(static_cast<size_t>(std::min<uint64_t>(maximumSize + 1, bytes.size() * 2)));
+        done = ReadOn(file.Get(), bytes, done, path);
+    }
     if (done > maximumSize)
         return std::nullopt;
     bytes.resize(done);
+    return bytes;
+}
+
+std::vector<uint8_t> ReadFileStart(const std::filesystem::path& path, size_t count) {
+    const FileDescriptor file = OpenForReading(path);
+    std::vector<uint8_t> bytes(count);
+    bytes.resize(ReadOn(file.Get(), bytes, 0, path));
     return bytes;
 }
 

@@ -1,13 +1,51 @@
 #include "common/file_open.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "common/file_descriptor.h"
 
 namespace rv {
+namespace {
+
+// Closes the file and fails with `error`, which the closing must not change.
+int Refuse(int file, int error) {
+    ::close(file);
+    errno = error;
+    return -1;
+}
+
+}  // namespace
+
+int OpenRegularFile(const std::filesystem::path& path, int flags, mode_t mode) {
+    // Without waiting: a FIFO opens at once (or fails), so that it can be asked what it is.
+    const int file = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (file < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(file, &status) != 0)
+        return Refuse(file, errno);
+    if (!S_ISREG(status.st_mode))
+        return Refuse(file, EINVAL);
+    // Reads and writes of the file then wait as they do on any file.
+    if ((flags & O_NONBLOCK) == 0) {
+        const int statusFlags = ::fcntl(file, F_GETFL);
+        if (statusFlags < 0 || ::fcntl(file, F_SETFL, statusFlags & ~O_NONBLOCK) != 0)
+            return Refuse(file, errno);
+    }
+    return file;
+}
+
+bool IsOtherThanRegularFile(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
 
 int OpenForWriting(const std::filesystem::path& path, int flags, mode_t mode) {
-    return ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    return OpenRegularFile(path, flags | O_NOFOLLOW, mode);
 }
 
 std::FILE* OpenStreamForWriting(const std::filesystem::path& path, bool append) {

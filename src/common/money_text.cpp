@@ -171,4 +171,11 @@ std::string FormatNumberWithCommas(Money amount) {
     return text + "." + decimals;
 }
 
+std::string FormatCountWithCommas(int64_t count) {
+    if (count == 0)
+        return "0";
+    const uint64_t magnitude = count < 0 ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
+    return (count < 0 ? "-" : "") + GroupThousands(magnitude);
+}
+
 }  // namespace rv

@@ -27,4 +27,8 @@ Money TypedAmount(std::string_view text);
 // "#,#.00##;-#,#.00##;0.00" for the others: 1,234  -1,234  0  1,234.50  .25  -.50  12.3456.
 std::string FormatNumberWithCommas(Money amount);
 
+// A whole number of any size to text with the picture format "#,#;-#,#;0", for counts that are no
+// amounts (a roll number read from a file may lie far beyond the range of Money).
+std::string FormatCountWithCommas(int64_t count);
+
 }  // namespace rv

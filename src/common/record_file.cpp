@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "common/atomic_file_writer.h"
+#include "common/bounded_file_read.h"
 #include "common/cp1252.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -150,16 +151,7 @@ void RecordReader::SeekRecord(size_t recordNumber) {
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw TrappedError(ErrorCode::FileNotFound, path.string());
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
-        throw TrappedError(ErrorCode::PathFileAccess, path.string());
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad())
-        throw TrappedError(ErrorCode::PathFileAccess, path.string());
-    return bytes;
+    return *ReadFileBytesUpTo(path, std::numeric_limits<int64_t>::max());
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {

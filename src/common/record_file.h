@@ -76,7 +76,8 @@ private:
     bool m_failed = false;
 };
 
-// Reads a whole file. Throws TrappedError (FileNotFound, PathFileAccess) when it cannot be read.
+// Reads a whole file. Throws TrappedError (FileNotFound, PathFileAccess) when it cannot be read, as
+// ReadFileBytesUpTo does.
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
 
 // Writes a file safely: the bytes go to a new temporary file of this save's own beside the target

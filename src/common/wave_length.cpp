@@ -1,9 +1,11 @@
 #include "common/wave_length.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 #include <string_view>
+#include <vector>
+
+#include "common/bounded_file_read.h"
+#include "common/trapped_error.h"
 
 namespace rv {
 namespace {
@@ -51,17 +53,17 @@ std::optional<uint32_t> WaveLengthMilliseconds(std::span<const uint8_t> header, 
 }
 
 std::optional<uint32_t> WaveFileLengthMilliseconds(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::vector<uint8_t> header;
+    try {
+        header = ReadFileStart(path, HeaderBytesRead);
+    } catch (const TrappedError&) {
         return std::nullopt;
-    std::array<uint8_t, HeaderBytesRead> header{};
-    file.read(reinterpret_cast<char*>(header.data()), header.size());
-    const auto read = static_cast<size_t>(file.gcount());
+    }
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);
     if (error)
         return std::nullopt;
-    return WaveLengthMilliseconds(std::span(header).first(read), size);
+    return WaveLengthMilliseconds(header, size);
 }
 
 }  // namespace rv

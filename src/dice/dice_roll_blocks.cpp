@@ -13,6 +13,7 @@
 
 #include "common/atomic_file_writer.h"
 #include "common/file_descriptor.h"
+#include "common/file_open.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
@@ -40,8 +41,15 @@ public:
     enum class Mode { Read, Update, Create };
 
     ByteStream(const fs::path& path, Mode mode) : m_path(path) {
-        const char* modeText = mode == Mode::Read ? "rb" : mode == Mode::Update ? "r+b" : "w+b";
-        m_file = std::fopen(path.c_str(), modeText);
+        const int flags = mode == Mode::Read     ? O_RDONLY
+                          : mode == Mode::Update ? O_RDWR
+                                                 : O_RDWR | O_CREAT | O_TRUNC;
+        const int file = OpenRegularFile(path, flags, 0666);
+        if (file >= 0) {
+            m_file = ::fdopen(file, mode == Mode::Read ? "rb" : "r+b");
+            if (m_file == nullptr)
+                ::close(file);
+        }
         if (m_file == nullptr)
             throw TrappedError(mode == Mode::Create ? ErrorCode::PathFileAccess : ErrorCode::FileNotFound,
                                path.string());
@@ -205,7 +213,7 @@ fs::path DataFile(const Game& game, const char* name) {
 // be of any length, so it is read a block at a time and only its rolls take room; once there are more
 // than `room`, the reading stops and no file is written.
 int64_t TextToDiceRollFile(const fs::path& text, const fs::path& rollFile, int64_t room) {
-    const FileDescriptor source(::open(text.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor source(OpenRegularFile(text, O_RDONLY));
     if (!source.IsOpen())
         throw TrappedError(errno == ENOENT ? ErrorCode::FileNotFound : ErrorCode::PathFileAccess,
                            text.string());

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
+#include "common/bounded_file_read.h"
+#include "common/file_open.h"
 #include "common/money_text.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_blocks.h"
@@ -108,25 +109,27 @@ bool RoomForDiceRolls(Game& game, int64_t total, int64_t added) {
 }
 
 bool CheckDiceRollFile(Game& game, const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    char bytes[100];
-    file.read(bytes, sizeof bytes);
-    const std::streamsize count = file.gcount();
-    if (!file && !file.eof()) {
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = ReadFileStart(path, 100);
+    } catch (const TrappedError&) {
         RefuseDiceRollFile(game, path);
         return false;
     }
-    for (std::streamsize i = 0; i < count; ++i) {
-        if (static_cast<uint8_t>(bytes[i]) & 0x03) {
-            RefuseDiceRollFile(game, path);
-            return false;
-        }
+    if (std::any_of(bytes.begin(), bytes.end(), [](uint8_t byte) { return (byte & 0x03) != 0; })) {
+        RefuseDiceRollFile(game, path);
+        return false;
     }
     return true;
 }
 
 FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     DiceRollFileHandle candidate;
+    // A FIFO or a device is no dice roll file, and is refused as one.
+    if (IsOtherThanRegularFile(path)) {
+        RefuseDiceRollFile(game, path);
+        return FileStatus::Refused;
+    }
     if (!candidate.Open(path)) {
         RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, path),
                            "Form File Command OK");

@@ -2,6 +2,7 @@
 
 #include "common/bounded_file_read.h"
 #include "common/file_names.h"
+#include "common/file_open.h"
 #include "common/record_file.h"
 #include "dice/probability_matrix_checks.h"
 #include "game/game.h"
@@ -35,6 +36,11 @@ FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityO
         read = ReadFileBytesUpTo(path, ProbabilityFileSize);
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, "Open Probability File");
+        // A FIFO or a device is no probability file, and is refused as one.
+        if (IsOtherThanRegularFile(path)) {
+            RefuseFile(game, path, caller);
+            return FileStatus::Refused;
+        }
         return FileStatus::Error;
     }
     const std::vector<uint8_t> bytes = read.value_or(std::vector<uint8_t>{});

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "common/file_open.h"
+
 namespace rv {
 
 DiceRollFileHandle::DiceRollFileHandle(DiceRollFileHandle&& other) noexcept {
@@ -36,7 +38,7 @@ DiceRollFileHandle& DiceRollFileHandle::operator=(DiceRollFileHandle&& other) no
 
 bool DiceRollFileHandle::Open(const std::filesystem::path& path) {
     Close();
-    m_file = FileDescriptor(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    m_file = FileDescriptor(OpenRegularFile(path, O_RDWR | O_CREAT, 0666));
     m_readCount = 0;
     m_writeCount = 0;
     m_reservedEnd = 0;

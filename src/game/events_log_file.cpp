@@ -163,8 +163,8 @@ bool ReadCheckedLines(const std::filesystem::path& logPath, const std::filesyste
     if (first < 1 || first > total || count <= 0)
         return true;
     const int64_t last = first - 1 + std::min(count, total - first + 1);
-    FileDescriptor indexFile(::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC));
-    FileDescriptor logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor indexFile(OpenRegularFile(indexPath, O_RDONLY));
+    FileDescriptor logFile(OpenRegularFile(logPath, O_RDONLY));
     if (indexFile.Get() < 0)
         ThrowFileError(indexPath);
     if (logFile.Get() < 0)
@@ -201,7 +201,7 @@ bool ReadCheckedLines(const std::filesystem::path& logPath, const std::filesyste
 bool EndsWithLineEnd(const std::filesystem::path& logPath, int64_t logSize) {
     if (logSize == 0)
         return true;
-    FileDescriptor logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor logFile(OpenRegularFile(logPath, O_RDONLY));
     char last = '\n';
     if (logFile.Get() >= 0)
         ReadAt(logFile.Get(), &last, 1, logSize - 1, logPath);
@@ -225,7 +225,7 @@ bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::file
     if (records == 0)
         return log.st_size == 0;
 
-    FileDescriptor indexFile(::open(indexPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor indexFile(OpenRegularFile(indexPath, O_RDONLY));
     if (indexFile.Get() < 0)
         return false;
     std::array<char, EventsLogIndexRecordSize> record{};
@@ -239,13 +239,13 @@ bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::file
     const int64_t last = GetRecord(record.data());
     if (last < records || last > log.st_size)
         return false;
-    FileDescriptor logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor logFile(OpenRegularFile(logPath, O_RDONLY));
     return logFile.Get() >= 0 && StartsLastLine(logFile.Get(), log.st_size, last, logPath);
 }
 
 void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
                        WorkProgress* progress) {
-    FileDescriptor logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor logFile(OpenRegularFile(logPath, O_RDONLY));
     if (logFile.Get() < 0)
         ThrowFileError(logPath);
     struct stat log {};
@@ -351,6 +351,7 @@ void EventsLogWriter::Open(std::string_view logPath, const std::filesystem::path
     m_logFile = std::move(logFile);
     m_indexFile = std::move(indexFile);
     m_logPath.assign(logPath);
+    m_indexPath = index;
     m_logLength = logInfo.st_size;
     m_lineCount = indexInfo.st_size / EventsLogIndexRecordSize;
     m_logBuffer.reserve(LogBufferSize);
@@ -379,43 +380,64 @@ int64_t EventsLogWriter::Append(std::string_view logPath, const std::filesystem:
     }
     const int64_t number = m_lineCount + 1;
     if (m_indexBuffer.size() + EventsLogIndexRecordSize > IndexBufferSize)
-        WriteOut(m_indexFile, m_indexBuffer);
+        WriteOut(m_indexFile, m_indexBuffer, m_indexPath);
     PutRecord(m_indexBuffer, m_logLength + 1);
     if (m_logBuffer.size() + line.size() + 2 > LogBufferSize)
-        WriteOut(m_logFile, m_logBuffer);
+        WriteOut(m_logFile, m_logBuffer, m_logPath);
     m_logBuffer.insert(m_logBuffer.end(), line.begin(), line.end());
     m_logBuffer.push_back('\r');
     m_logBuffer.push_back('\n');
     if (m_logBuffer.size() > LogBufferSize)
-        WriteOut(m_logFile, m_logBuffer);
+        WriteOut(m_logFile, m_logBuffer, m_logPath);
     m_logLength += static_cast<int64_t>(line.size()) + 2;
     m_lineCount = number;
     m_written = true;
     return number;
 }
 
-void EventsLogWriter::WriteOut(const FileDescriptor& file, std::vector<char>& buffer) {
+void EventsLogWriter::WriteOut(const FileDescriptor& file, std::vector<char>& buffer,
+                               const std::filesystem::path& path) {
     try {
-        WriteAll(file.Get(), buffer.data(), buffer.size(), m_logPath);
+        WriteAll(file.Get(), buffer.data(), buffer.size(), path);
     } catch (const TrappedError&) {
+        // What the failed write put into the file is cut off below; none of it is written again.
         buffer.clear();
-        if (&file == &m_logFile)
-            CutEventsLogToWholeLines(file.Get(), m_logPath);
-        Close();
+        Abandon();
         throw;
     }
     buffer.clear();
 }
 
+void EventsLogWriter::Abandon() {
+    if (m_logFile.IsOpen()) {
+        // The lines the log still holds back go out as far as there is room, when the index failed
+        // first: the index is rebuilt from the log when it is next opened.
+        try {
+            WriteAll(m_logFile.Get(), m_logBuffer.data(), m_logBuffer.size(), m_logPath);
+        } catch (const TrappedError&) {
+            // The failure that stopped the writer is the one reported.
+        }
+        // Whichever write failed, a write of the log may have stopped within a line: the log keeps its
+        // whole lines, so that the next line written starts one of its own.
+        CutEventsLogToWholeLines(m_logFile.Get(), m_logPath);
+    }
+    m_logFile = FileDescriptor();
+    m_indexFile = FileDescriptor();
+    m_written = false;
+    // The buffers are emptied, so that nothing meant for this log reaches another.
+    m_logBuffer.clear();
+    m_indexBuffer.clear();
+}
+
 void EventsLogWriter::Flush() {
     if (!IsOpen() || !m_written)
         return;
-    WriteOut(m_logFile, m_logBuffer);
-    WriteOut(m_indexFile, m_indexBuffer);
+    WriteOut(m_logFile, m_logBuffer, m_logPath);
+    WriteOut(m_indexFile, m_indexBuffer, m_indexPath);
     try {
-        MatchIndexTime(m_logFile.Get(), m_indexFile.Get(), m_logPath);
+        MatchIndexTime(m_logFile.Get(), m_indexFile.Get(), m_indexPath);
     } catch (const TrappedError&) {
-        Close();
+        Abandon();
         throw;
     }
     m_written = false;
@@ -424,19 +446,12 @@ void EventsLogWriter::Flush() {
 void EventsLogWriter::Close() {
     if (!IsOpen())
         return;
-    FileDescriptor logFile(std::move(m_logFile));
-    FileDescriptor indexFile(std::move(m_indexFile));
-    const bool written = std::exchange(m_written, false);
-    // The buffers are emptied whatever happens, so that nothing meant for this log reaches another.
-    std::vector<char> logBytes;
-    std::vector<char> indexBytes;
-    logBytes.swap(m_logBuffer);
-    indexBytes.swap(m_indexBuffer);
-    if (!written)
-        return;
-    WriteAll(logFile.Get(), logBytes.data(), logBytes.size(), m_logPath);
-    WriteAll(indexFile.Get(), indexBytes.data(), indexBytes.size(), m_logPath);
-    MatchIndexTime(logFile.Get(), indexFile.Get(), m_logPath);
+    // Flush closes the writer itself when it fails.
+    Flush();
+    m_logFile = FileDescriptor();
+    m_indexFile = FileDescriptor();
+    std::vector<char>().swap(m_logBuffer);
+    std::vector<char>().swap(m_indexBuffer);
 }
 
 void AppendEventsLog(Game& game, std::string_view line) {

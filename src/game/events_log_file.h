@@ -83,12 +83,16 @@ public:
 
 private:
     void Open(std::string_view logPath, const std::filesystem::path& indexFolder);
-    void WriteOut(const FileDescriptor& file, std::vector<char>& buffer);
-    void Fail(const char* what);
+    // Writes the buffer into its file at `path`; a failure closes the writer (Abandon) and throws
+    // TrappedError naming that file.
+    void WriteOut(const FileDescriptor& file, std::vector<char>& buffer, const std::filesystem::path& path);
+    // Closes the writer after a failed write without writing more, the log cut back to whole lines.
+    void Abandon();
 
     FileDescriptor m_logFile;
     FileDescriptor m_indexFile;
     std::string m_logPath;
+    std::filesystem::path m_indexPath;
     int64_t m_logLength = 0;
     int64_t m_lineCount = 0;
     bool m_written = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/file_descriptor.h"
+#include "common/file_open.h"
 
 namespace rv {
 namespace {
@@ -45,7 +46,7 @@ std::optional<std::pair<std::vector<char>, int64_t>> ReadTail(int logFile) {
 
 void CutEventsLogToWholeLines(int logFile, const std::filesystem::path& logPath) {
     // The writer's handle only writes: the log is read through one of its own.
-    const FileDescriptor reader(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor reader(OpenRegularFile(logPath, O_RDONLY));
     if (!reader.IsOpen())
         return;
     const auto read = ReadTail(reader.Get());
@@ -60,7 +61,7 @@ void CutEventsLogToWholeLines(int logFile, const std::filesystem::path& logPath)
 }
 
 std::optional<int64_t> LastRollInEventsLog(const std::filesystem::path& logPath) {
-    const FileDescriptor logFile(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor logFile(OpenRegularFile(logPath, O_RDONLY));
     if (!logFile.IsOpen())
         return std::nullopt;
     const auto read = ReadTail(logFile.Get());

@@ -13,6 +13,7 @@
 
 #include "common/cp1252.h"
 #include "common/file_descriptor.h"
+#include "common/file_open.h"
 #include "common/trapped_error.h"
 #include "game/events_log_file.h"
 
@@ -57,7 +58,7 @@ struct IndexMismatch {};
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const std::filesystem::path& path)
-        : m_path(path), m_file(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        : m_path(path), m_file(OpenRegularFile(path, O_RDONLY)) {
         struct stat info {};
         if (!m_file.IsOpen() || ::fstat(m_file.Get(), &info) != 0)
             Fail();

@@ -151,8 +151,8 @@ bool ReportEventsLogFailure(Game& game, std::string_view place) {
     // player is told where the log now ends.
     const std::filesystem::path logPath = CurrentEventsLogPath(game.State.EventsLog, game.Paths);
     const std::optional<int64_t> lastRoll = LastRollInEventsLog(logPath);
-    const std::string whereItEnds = lastRoll ? " The log ends at roll #" +
-                                                   FormatNumberWithCommas(Money::Whole(*lastRoll)) +
+    // The roll number is the log's own, as read: a damaged log may hold one no count of the game reaches.
+    const std::string whereItEnds = lastRoll ? " The log ends at roll #" + FormatCountWithCommas(*lastRoll) +
                                                    ": the rolls after it are not in the log."
                                              : "";
     const std::string text = std::string("The Events Log could not be written (") +

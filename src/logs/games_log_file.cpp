@@ -62,7 +62,7 @@ int64_t RecordOffset(int64_t recordNumber) {
 // writing and closes it again before it returns. A log written to is never reached through a link
 // that stands in its place.
 FileDescriptor OpenGamesLogFile(const std::string& path, int flags) {
-    return FileDescriptor((flags & O_ACCMODE) == O_RDONLY ? ::open(path.c_str(), flags | O_CLOEXEC)
+    return FileDescriptor((flags & O_ACCMODE) == O_RDONLY ? OpenRegularFile(path, flags)
                                                           : OpenForWriting(path, flags, 0666));
 }
 

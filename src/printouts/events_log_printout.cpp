@@ -11,6 +11,7 @@
 
 #include "common/cp1252.h"
 #include "common/file_descriptor.h"
+#include "common/file_open.h"
 #include "common/money_text.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
@@ -37,7 +38,7 @@ constexpr size_t BlockSize = 1 << 20;
 // longer than EventsLogLongestLineRead only its first part. A last line without a line end counts too.
 template <typename Visit>
 void ForEachLine(const std::filesystem::path& path, Visit visit) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file(OpenRegularFile(path, O_RDONLY));
     if (!file.IsOpen())
         ThrowReadError(path);
     std::vector<char> block(BlockSize);

@@ -183,6 +183,32 @@ TEST(DataFolderLinks, ADefaultSaveKilledAfterTheGameFileIsFinishedByTheNextStart
     EXPECT_TRUE(std::filesystem::exists(g.Folder / "default.prb"));
 }
 
+// A companion that cannot take its place (a folder stands there) once the game file is written: the
+// game is saved, the player is told which file waits, and the game is no longer marked unsaved.
+TEST(DataFolderLinks, ACompanionLeftWaitingAfterTheGameFileIsToldAndTheGameIsSaved) {
+    GameInFolder g("companion-in-the-way");
+    std::filesystem::create_directory(g.Folder / "default.bet");
+    std::filesystem::create_directory(g.Folder / "default.bet" / "inside");
+    GameState& state = g.t.Game.State;
+    state.Roll.GameModified = true;
+    SaveDefaultGameWithScript(g, "kept");
+
+    EXPECT_FALSE(state.Roll.GameModified);
+    EXPECT_FALSE(state.Dice.ProbabilityModified);
+    EXPECT_EQ(state.Script.Store.AutoBetFileName, g.PathOf("default.bet"));
+    EXPECT_TRUE(std::filesystem::exists(g.Folder / "default.prb"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(g.Folder / "default.bet.saving"));
+    const auto& boxes = g.t.Recorder.MessageBoxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Title, "Game Saved");
+    EXPECT_NE(boxes[0].Text.find(g.PathOf("default.bet")), std::string::npos) << boxes[0].Text;
+    EXPECT_EQ(boxes[0].Text.find("default.prb"), std::string::npos) << boxes[0].Text;
+
+    // Once the way is clear, the next start puts the script in its place.
+    std::filesystem::remove_all(g.Folder / "default.bet");
+    ExpectNextStartFinds(g, "kept");
+}
+
 TEST(DataFolderLinks, StampsOfOlderGameFilesStillMatch) {
     EXPECT_TRUE(SameFileTimeStamp("2024-05-06 07:08:09.123456789", "2024-05-06 07:08:09"));
     EXPECT_FALSE(SameFileTimeStamp("2024-05-06 07:08:10.000000000", "2024-05-06 07:08:09"));

@@ -5,6 +5,8 @@
 #include "commands/roll_dice.h"
 #include "common/money_text.h"
 #include "dice/dice_roll_recorder.h"
+#include "game/events_log_file.h"
+#include "logs/events_log_viewer.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
@@ -143,6 +145,81 @@ TEST(EventsLogOnAFullDisk, TheMessageNamesTheLastRollTheLogHolds) {
         boxes[0].Text.find("The log ends at roll #" + FormatNumberWithCommas(Money::Whole(lastLogged)) + ":"),
         std::string::npos)
         << boxes[0].Text;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The log and its index fill at different paces: each 8 bytes a line, so that a full disk may meet
+// either first, in the middle of a run or when the writer is flushed or closed. Whichever write fails,
+// the log keeps whole lines only, and the failure names the file it met.
+TEST(EventsLogOnAFullDisk, TheLogEndsInWholeLinesWhicheverWriteFails) {
+    enum class End { Run, Flush, Close };
+    struct Case {
+        const char* What;
+        std::string Line;
+        int Lines;
+        rlim_t Room;
+        End Ending;
+        bool IndexFails;
+    };
+    const Case cases[] = {
+        // The index's buffer is written out first and fails; the log's, never written yet, follows.
+        {"index first, then the log on closing", "abcdef", 3000, 12 * 1024 + 3, End::Run, true},
+        {"the log during the run", std::string(38, 'x'), 3000, 40000 + 5, End::Run, false},
+        {"the log when flushed", std::string(38, 'x'), 100, 1000 + 5, End::Flush, false},
+        {"the log when closed", std::string(38, 'x'), 100, 1000 + 5, End::Close, false},
+        // Short lines: the log fits and the index does not.
+        {"the index when closed", "", 500, 2000, End::Close, true},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder("full-disk-writer");
+        const std::filesystem::path log = folder / "Events Log.txt";
+        const std::filesystem::path index = folder / EventsLogIndexFileName;
+        std::optional<TrappedError> failure;
+        {
+            EventsLogWriter writer;
+            FileSizeLimit full(c.Room);
+            try {
+                for (int line = 0; line < c.Lines; ++line)
+                    writer.Append(log.string(), folder.Path(), c.Line);
+                if (c.Ending == End::Flush)
+                    writer.Flush();
+                writer.Close();
+            } catch (const TrappedError& error) {
+                failure = error;
+            }
+            EXPECT_FALSE(writer.IsOpen()) << c.What;
+        }
+        ASSERT_TRUE(failure.has_value()) << c.What;
+        EXPECT_EQ(failure->Detail(), (c.IndexFails ? index : log).string()) << c.What;
+        const std::string text = FileText(log);
+        EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << c.What << ": " << text.size() << " bytes";
+        EXPECT_EQ(text.size() % (c.Line.size() + 2), 0u) << c.What;
+    }
+}
+
+// A report tells the failure whatever the log holds: a roll number beyond any count of the game is
+// given as the log holds it, and one beyond any number is left out.
+TEST(EventsLogOnAFullDisk, TheReportTellsOfAnyLastRollTheLogHolds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" Roll #9999999999999999:  7 (3.4)\r\n",
+         " The log ends at roll #9,999,999,999,999,999: the rolls after it are not in the log."},
+        {" Roll #99999999999999999999:  7 (3.4)\r\n", "switched off.\r\r"},
+    };
+    for (const auto& [lastLine, told] : cases) {
+        TestGame t;
+        EventsLogState& log = t.Game.State.EventsLog;
+        log.EventsLogFilePath = (t.Game.Paths.DataFolder / "Events Log.txt").string();
+        std::ofstream(log.EventsLogFilePath, std::ios::binary) << "A game\r\n" << lastLine;
+        HoldEventsLogFailure(t.Game, TrappedError(ErrorCode::DiskFull, log.EventsLogFilePath));
+        EXPECT_TRUE(ReportEventsLogFailure(t.Game, "Roll Dice")) << lastLine;
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u) << lastLine;
+        EXPECT_NE(t.Recorder.MessageBoxes[0].Text.find(told), std::string::npos)
+            << t.Recorder.MessageBoxes[0].Text;
+    }
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
     txtFileName = new QLineEdit(this);
     txtFileName->setObjectName("txtFileName");
     txtFileName->setGeometry(3000 / 15, 360 / 15, 2415 / 15, 360 / 15);
-    txtFileName->setMaxLength(60);
+    // The box scrolls and takes a whole path, however long: a name cut to fit the box would be saved
+    // or opened under another name than the one the player typed or pasted.
     lblFileName = new QLabel("File &Name:", this);
     lblFileName->setBuddy(txtFileName);
 

@@ -66,6 +66,22 @@ TEST_F(FileWindowFixture, SaveAsTypesANameAndPerformsTheOperation) {
     EXPECT_GT(game.State.FilePicker.FilePickerWidth, 0);
 }
 
+// A whole path pasted into the name box, longer than the box is wide: the operation gets it whole.
+TEST_F(FileWindowFixture, ALongPastedPathIsTakenWhole) {
+    std::string name;
+    while (name.size() < 240)
+        name += "ĝëñ-";
+    const fs::path longPath = Folder / (name + ".crp");
+    ASSERT_GT(longPath.string().size(), 250u);
+    testing::WhenModalOpens<frmFile>([&](frmFile& picker) {
+        picker.txtFileName->clear();
+        picker.txtFileName->insert(QString::fromStdString(longPath.string()));
+        picker.cmdOK->click();
+    });
+    EXPECT_TRUE(ShowFilePicker(game, actions, "Save Game File As", "*.crp", nullptr));
+    EXPECT_EQ(Chosen, longPath);
+}
+
 TEST_F(FileWindowFixture, ARefusedOpenKeepsThePickerOpenAndCloseAnswersNotDone) {
     bool stayedOpen = false;
     testing::WhenModalOpens<frmFile>([&](frmFile& picker) {
