@@ -67,9 +67,6 @@ std::optional<ScriptLine> ReadLineRecord(RecordReader& reader, size_t recordNumb
     line.Kind = *kind;
     line.Subject = *subject;
     line.Target = *target;
-    // A code no phrase list has would make a line that does nothing when the script runs.
-    if (!HasKnownCodes(line))
-        return std::nullopt;
     return line;
 }
 
@@ -249,7 +246,8 @@ AutoBetFileContents ParseAutoBetFile(std::span<const uint8_t> bytes) {
     contents.Lines.reserve(*count);
     for (size_t record = 2; record <= *count + 1; ++record) {
         std::optional<ScriptLine> line = ReadLineRecord(reader, record, layout);
-        if (!line) {
+        // A code no phrase list has would make a line that does nothing when the script runs.
+        if (!line || !HasKnownCodes(*line)) {
             contents.Lines.clear();
             return contents;
         }
@@ -257,6 +255,14 @@ AutoBetFileContents ParseAutoBetFile(std::span<const uint8_t> bytes) {
     }
     contents.Result = Outcome::Script;
     return contents;
+}
+
+LineRecordCheck CheckAutoBetLineRecord(std::span<const uint8_t> record) {
+    RecordReader reader(record);
+    const std::optional<ScriptLine> line = ReadLineRecord(reader, 1, RecordLayout::Format50);
+    if (!line)
+        return LineRecordCheck::Damaged;
+    return HasKnownCodes(*line) ? LineRecordCheck::Readable : LineRecordCheck::UnknownCode;
 }
 
 void WriteAutoBetHeader(std::vector<uint8_t>& bytes, int32_t lineCount) {

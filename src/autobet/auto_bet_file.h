@@ -56,6 +56,12 @@ struct AutoBetFileContents {
 };
 AutoBetFileContents ParseAutoBetFile(std::span<const uint8_t> bytes);
 
+// How the reader takes one line record of the format 5.0 layout: as a line; as a line that holds a
+// code no phrase list has, which refuses a file of ours; or as no line at all (a line kind that does
+// not exist, a code that is no whole number).
+enum class LineRecordCheck { Readable, UnknownCode, Damaged };
+LineRecordCheck CheckAutoBetLineRecord(std::span<const uint8_t> record);
+
 // The bytes of a format 5.0 file holding the lines (only the selected ones when asked). Throws
 // TrappedError(Overflow) before writing anything when a line does not fit the layout.
 std::vector<uint8_t> AutoBetFileBytes(const std::vector<ScriptLine>& lines, bool selectedOnly);

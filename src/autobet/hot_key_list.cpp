@@ -177,6 +177,7 @@ std::vector<uint8_t> HotKeyFileBytes(const std::vector<HotKeyBinding>& table) {
 
 bool SaveHotKeys(Game& game) {
     try {
+        KeepDamagedHotKeyFileAside(game.Session.HotKeys, game.Paths);
         WriteFileAtomically(game.Paths.DataFolder / std::string(HotKeyFileName),
                             HotKeyFileBytes(game.Session.HotKeys.HotKeyTable));
         return true;
@@ -184,20 +185,6 @@ bool SaveHotKeys(Game& game) {
         ShowFileError(game, error, "Form Hot-Keys Unload");
         return false;
     }
-}
-
-bool SaveHotKeysOnClose(Game& game, const std::vector<HotKeyBinding>& atOpening) {
-    const auto sameBinding = [](const HotKeyBinding& a, const HotKeyBinding& b) {
-        return a.Key == b.Key && a.AutoBetPath == b.AutoBetPath && a.Description == b.Description;
-    };
-    const std::vector<HotKeyBinding>& table = game.Session.HotKeys.HotKeyTable;
-    if (game.Session.HotKeys.HotKeyFileKept &&
-        std::equal(table.begin(), table.end(), atOpening.begin(), atOpening.end(), sameBinding))
-        return false;
-    if (!SaveHotKeys(game))
-        return false;
-    game.Session.HotKeys.HotKeyFileKept = false;
-    return true;
 }
 
 void PrintHotKeys(Game& game) {

@@ -75,12 +75,10 @@ private:
 
 // The hot-keys file's bytes for a table: the header, then one record per binding.
 std::vector<uint8_t> HotKeyFileBytes(const std::vector<HotKeyBinding>& table);
-// Writes "HotKeys.dta" in the data folder as a new file that replaces the old one. A failure is
-// told with the file error and the old file is kept; the table in memory stays as it is.
+// Writes "HotKeys.dta" in the data folder as a new file that replaces the old one; a damaged file that
+// start-up read is first kept under its DamagedFileAside name. A failure is told with the file error
+// and the old file is kept; the table in memory stays as it is.
 bool SaveHotKeys(Game& game);
-// Closing the Hot-Keys window: the table is saved, except over a damaged file that start-up kept
-// while the bindings are still those the window opened with. Returns whether the file was written.
-bool SaveHotKeysOnClose(Game& game, const std::vector<HotKeyBinding>& atOpening);
 // The Hot-Keys printout, after "Confirm ready to print?"; a printout that cannot be made is told.
 void PrintHotKeys(Game& game);
 

@@ -70,6 +70,26 @@ bool RenumberCodeAt(std::span<uint8_t> record, size_t offset) {
     return true;
 }
 
+std::string LinesText(int32_t count) {
+    return std::to_string(count) + (count == 1 ? " line" : " lines");
+}
+
+// The question before the conversion names the bets whose lines are removed; lines with items of the
+// other program's own were not foreseen there, so the player is told how many of them were left out.
+void ShowLinesLeftOut(Game& game, const std::string& newPath, const SablethornConversion& conversion) {
+    std::string text = DoubleAmpersands(newPath);
+    text += "\rwas written without " + LinesText(conversion.UnknownLinesLeftOut) +
+            " of the original file that " + (conversion.UnknownLinesLeftOut == 1 ? "uses" : "use") +
+            " items Rolvenna does not have";
+    if (conversion.BetLinesLeftOut > 0)
+        text += ", besides the " + LinesText(conversion.BetLinesLeftOut) + " with the bets named before";
+    text += ".  This could cause errors in the script which you'll need to resolve before you can run it.";
+    ShowMessageBox(game, {.Text = text,
+                          .Title = "Convert Sablethorn to Rolvenna Auto-Bet File",
+                          .HelpId = 600,
+                          .Flags = MsgOk | MsgInformation});
+}
+
 }  // namespace
 
 std::optional<double> RenumberSablethornCode(double code) {
@@ -89,7 +109,7 @@ std::optional<double> RenumberSablethornCode(double code) {
     return code;
 }
 
-std::vector<uint8_t> ConvertSablethornBytes(std::span<const uint8_t> source) {
+SablethornConversion ConvertSablethornBytes(std::span<const uint8_t> source) {
     const RecordReader reader(source);
     if (reader.RecordCount() < 1 || source.size() > MaxAutoBetFileSize)
         throw TrappedError(ErrorCode::InputPastEnd);
@@ -99,7 +119,8 @@ std::vector<uint8_t> ConvertSablethornBytes(std::span<const uint8_t> source) {
         throw TrappedError(ErrorCode::InputPastEnd);
     const auto count = static_cast<size_t>(storedCount);
 
-    std::vector<uint8_t> converted(RecordSize, 0);
+    SablethornConversion conversion;
+    conversion.Bytes.assign(RecordSize, 0);
     int32_t kept = 0;
     for (size_t record = 2; record <= count + 1; ++record) {
         std::array<uint8_t, RecordSize> line;
@@ -108,19 +129,30 @@ std::vector<uint8_t> ConvertSablethornBytes(std::span<const uint8_t> source) {
         // Both codes are tested before either is changed, each by its own value as read.
         const bool keepSubject = RenumberSablethornCode(ReadSingleAt(line, SubjectCodeOffset)).has_value();
         const bool keepTarget = RenumberSablethornCode(ReadSingleAt(line, TargetCodeOffset)).has_value();
-        if (!keepSubject || !keepTarget)
+        if (!keepSubject || !keepTarget) {
+            ++conversion.BetLinesLeftOut;
             continue;
+        }
         RenumberCodeAt(line, SubjectCodeOffset);
         RenumberCodeAt(line, TargetCodeOffset);
-        converted.insert(converted.end(), line.begin(), line.end());
+        // The other program has items of its own besides bets, and passes their codes on unchanged:
+        // a line with one would refuse the whole converted file, so it is left out as a bet we lack is.
+        // A damaged line (a line kind we do not know, a code that is no whole number in range) would
+        // give a file that cannot be opened too: the conversion fails instead.
+        switch (CheckAutoBetLineRecord(line)) {
+            case LineRecordCheck::Readable:
+                break;
+            case LineRecordCheck::UnknownCode:
+                ++conversion.UnknownLinesLeftOut;
+                continue;
+            case LineRecordCheck::Damaged:
+                throw TrappedError(ErrorCode::TypeMismatch);
+        }
+        conversion.Bytes.insert(conversion.Bytes.end(), line.begin(), line.end());
         ++kept;
     }
-    WriteAutoBetHeader(converted, kept);
-    // Kept lines are copied as they are, so a damaged one (a line kind we do not know, a code that is
-    // no whole number in range) would give a file that cannot be opened: the conversion fails instead.
-    if (ParseAutoBetFile(converted).Result != AutoBetFileContents::Outcome::Script)
-        throw TrappedError(ErrorCode::TypeMismatch);
-    return converted;
+    WriteAutoBetHeader(conversion.Bytes, kept);
+    return conversion;
 }
 
 std::string ConvertedSablethornPath(const std::string& sourcePath) {
@@ -142,7 +174,7 @@ int32_t ConvertSablethornAutoBetFile(Game& game, std::string& path) {
             ReadFileBytesUpTo(std::filesystem::path(path), MaxAutoBetFileSize);
         if (!source)
             throw TrappedError(ErrorCode::InputPastEnd, path);
-        const std::vector<uint8_t> converted = ConvertSablethornBytes(*source);
+        const SablethornConversion converted = ConvertSablethornBytes(*source);
 
         std::error_code error;
         const std::filesystem::path target(newPath);
@@ -158,7 +190,9 @@ int32_t ConvertSablethornAutoBetFile(Game& game, std::string& path) {
                 return 0;
         }
         // The whole file is replaced, so no record of an older, longer file is left behind.
-        WriteFileAtomically(target, converted);
+        WriteFileAtomically(target, converted.Bytes);
+        if (converted.UnknownLinesLeftOut > 0)
+            ShowLinesLeftOut(game, newPath, converted);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, ConversionPlace);
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,9 @@ struct HotKeySession {
     // The Ctrl-key bindings to Auto-Bet files, read from "HotKeys.dta" at start-up. They belong to
     // the data folder rather than to a game, so opening or starting a game leaves them alone.
     std::vector<HotKeyBinding> HotKeyTable;
-    // Set when start-up refused a damaged "HotKeys.dta": closing the Hot-Keys window leaves the file
-    // as it is until the player has changed the (empty) list, so nothing of it is lost unasked.
-    bool HotKeyFileKept = false;
+    // Set when start-up found "HotKeys.dta" damaged: the name the damaged file is renamed to before
+    // the list is next written over it, so that nothing of it is lost. Empty otherwise.
+    std::filesystem::path DamagedFileAside;
     // The Hot-Keys window's cursor row, kept between its openings.
     int32_t HotKeyCursorRow = 1;
 };

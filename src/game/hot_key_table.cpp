@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <system_error>
 
-#include "common/bounded_file_read.h"
 #include "common/file_names.h"
+#include "common/file_start_read.h"
 #include "common/money_text.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
@@ -21,6 +23,7 @@ constexpr size_t DescriptionOffset = 101;
 // The record's fields end here; the writer fills the rest of each 256-byte record with zeros.
 constexpr size_t UsedRecordBytes = 201;
 constexpr std::string_view HotKeyFileMagic = "Rolvenna Hot-Key File";
+constexpr int32_t HotKeysHelpId = 110;
 
 // The bytes after the fields of record n (from 1), as far as the file holds them, are all zero.
 bool UnusedBytesAreZero(std::span<const uint8_t> bytes, size_t record) {
@@ -45,66 +48,104 @@ bool IsBindingRecord(std::span<const uint8_t> bytes, size_t record) {
 
 }  // namespace
 
-std::vector<HotKeyBinding> ParseHotKeyFile(std::span<const uint8_t> bytes) {
+HotKeyFileContents ParseHotKeyFile(std::span<const uint8_t> bytes) {
+    HotKeyFileContents contents;
     if (bytes.empty())
-        return {};
+        return contents;
+    contents.Damaged = true;
     if (bytes.size() < UsedRecordBytes)
-        throw TrappedError(ErrorCode::InputPastEnd, std::string(HotKeyFileName));
-    const auto damaged = [] { return TrappedError(ErrorCode::BadRecordNumber, std::string(HotKeyFileName)); };
+        return contents;
     RecordReader reader(bytes);
     reader.Seek(PathOffset);
     if (TrimBlanks(reader.FixedText(PathWidth)) != HotKeyFileMagic || !UnusedBytesAreZero(bytes, 1))
-        throw damaged();
+        return contents;
     // The count is written as text: a blank, then the digits.
     const std::string countText = TrimBlanks(reader.FixedText(DescriptionWidth));
     if (countText.empty() || countText.size() > 9 ||
         !std::all_of(countText.begin(), countText.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        throw damaged();
+        return contents;
     const size_t count = std::stoul(countText);
-    if (bytes.size() > MaxHotKeyFileSize)
-        throw damaged();
-    // The file holds at least the records its count names; records after them may remain from a
-    // longer list, written in place by an earlier version.
-    if (count > static_cast<size_t>(MaxHotKeyBindings) ||
-        count > (bytes.size() - UsedRecordBytes) / RecordSize)
-        throw damaged();
 
-    // Whatever follows the counted records is such a remainder: whole bindings, of which the last one
-    // may end with its fields. Anything else, zero bytes too, is damage.
-    for (size_t record = count + 2; (record - 1) * RecordSize < bytes.size(); ++record) {
+    // The bindings are read in order up to the first one that is not whole: those before it stay.
+    for (size_t row = 1; row <= count; ++row) {
+        const size_t record = row + 1;
         if (bytes.size() < (record - 1) * RecordSize + UsedRecordBytes || !IsBindingRecord(bytes, record))
-            throw damaged();
-    }
-
-    std::vector<HotKeyBinding> table(count);
-    for (size_t row = 1; row <= table.size(); ++row) {
-        reader.SeekRecord(row + 1);
-        HotKeyBinding& binding = table[row - 1];
+            return contents;
+        reader.SeekRecord(record);
+        HotKeyBinding binding;
         binding.Key = reader.FixedText(1);
         binding.AutoBetPath = reader.FixedText(PathWidth);
         binding.Description = reader.FixedText(DescriptionWidth);
-        if (!IsBindingRecord(bytes, row + 1) || TrimBlanks(binding.AutoBetPath).empty())
-            throw damaged();
+        if (!reader.Ok() || TrimBlanks(binding.AutoBetPath).empty())
+            return contents;
+        contents.Bindings.push_back(std::move(binding));
     }
-    if (!reader.Ok())
-        throw TrappedError(ErrorCode::InputPastEnd, std::string(HotKeyFileName));
-    return table;
+    if (count > static_cast<size_t>(MaxHotKeyBindings) || bytes.size() > MaxHotKeyFileSize)
+        return contents;
+    // Whatever follows the counted records may remain from a longer list, written in place by an
+    // earlier version: whole bindings, of which the last one may end with its fields. Anything else,
+    // zero bytes too, is damage.
+    for (size_t record = count + 2; (record - 1) * RecordSize < bytes.size(); ++record) {
+        if (bytes.size() < (record - 1) * RecordSize + UsedRecordBytes || !IsBindingRecord(bytes, record))
+            return contents;
+    }
+    contents.Damaged = false;
+    return contents;
+}
+
+std::filesystem::path DamagedHotKeyFileAside(const GamePaths& paths) {
+    const std::string name = std::string(HotKeyFileName) + ".damaged";
+    std::filesystem::path aside = paths.DataFolder / name;
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number)
+        aside = paths.DataFolder / (name + "-" + std::to_string(number));
+    return aside;
 }
 
 void LoadHotKeys(HotKeySession& hotKeys, const GamePaths& paths) {
     const std::filesystem::path path = paths.DataFolder / std::string(HotKeyFileName);
-    try {
-        // A file longer than the header and the most bindings is damaged, and is not read.
-        const std::optional<std::vector<uint8_t>> bytes = ReadFileBytesUpTo(path, MaxHotKeyFileSize);
-        if (!bytes)
-            throw TrappedError(ErrorCode::BadRecordNumber, std::string(HotKeyFileName));
-        hotKeys.HotKeyTable = ParseHotKeyFile(*bytes);
-    } catch (const TrappedError& error) {
-        // The file stays as it is until the player saves a list of his own over it.
-        if (error.Code() == ErrorCode::BadRecordNumber || error.Code() == ErrorCode::InputPastEnd)
-            hotKeys.HotKeyFileKept = true;
-        throw;
+    // A file longer than the header and the most bindings is damaged; only its start is read, as far
+    // as the most bindings go, so that those before the damage are kept.
+    HotKeyFileContents contents = ParseHotKeyFile(ReadFileStart(path, MaxHotKeyFileSize + 1));
+    hotKeys.HotKeyTable = std::move(contents.Bindings);
+    if (contents.Damaged) {
+        // The file stays as it is until the list is next saved, which first keeps it under this name.
+        hotKeys.DamagedFileAside = DamagedHotKeyFileAside(paths);
+        throw TrappedError(ErrorCode::BadRecordNumber, std::string(HotKeyFileName));
     }
+}
+
+void KeepDamagedHotKeyFileAside(HotKeySession& hotKeys, const GamePaths& paths) {
+    if (hotKeys.DamagedFileAside.empty())
+        return;
+    const std::filesystem::path path = paths.DataFolder / std::string(HotKeyFileName);
+    std::error_code error;
+    // A name taken since start-up is not overwritten: the next free one is used.
+    if (std::filesystem::exists(std::filesystem::symlink_status(hotKeys.DamagedFileAside, error)))
+        hotKeys.DamagedFileAside = DamagedHotKeyFileAside(paths);
+    std::filesystem::rename(path, hotKeys.DamagedFileAside, error);
+    // A damaged file removed meanwhile has nothing left to keep; one still there is not written over.
+    if (error && std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        throw TrappedError(ErrorCode::PathFileAccess, hotKeys.DamagedFileAside.string());
+    hotKeys.DamagedFileAside.clear();
+}
+
+MessageBoxRequest DamagedHotKeyFileNotice(const HotKeySession& hotKeys, const GamePaths& paths) {
+    const size_t read = hotKeys.HotKeyTable.size();
+    std::string text = DoubleAmpersands((paths.DataFolder / std::string(HotKeyFileName)).string());
+    text += "\rhas been damaged.  ";
+    if (read == 0)
+        text += "No hot-key could be read from it.";
+    else if (read == 1)
+        text += "The one hot-key before the damage was read.";
+    else
+        text += "The " + std::to_string(read) + " hot-keys before the damage were read.";
+    text += "\r\rThe damaged file will be kept as\r" + DoubleAmpersands(hotKeys.DamagedFileAside.string()) +
+            "\rwhen the hot-key list is next saved.";
+    return {.Text = text,
+            .Title = "Damaged Hot-Keys File",
+            .HelpId = HotKeysHelpId,
+            .Flags = MsgOk | MsgInformation};
 }
 
 const HotKeyBinding* FindHotKey(const std::vector<HotKeyBinding>& table, char key) {

@@ -182,6 +182,11 @@ bool RunStartup(Game& game, const StartupWindows& windows, const GeneratorLibrar
                               .HelpId = 0,
                               .Flags = MsgOk});
 
+    // A damaged hot-keys file was read as far as it goes; the player learns it once, here, with the
+    // name the file will be kept under when the list is next saved.
+    if (!game.Session.HotKeys.DamagedFileAside.empty())
+        ShowMessageBox(game, DamagedHotKeyFileNotice(game.Session.HotKeys, game.Paths));
+
     // Step 21: the come-out calls.
     if (state.Roll.Point == 0)
         trap.Run([&] { PlayComeOutCalls(game); });

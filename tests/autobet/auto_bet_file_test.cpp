@@ -1,5 +1,4 @@
 #include "autobet/auto_bet_file.h"
-#include "autobet/auto_bet_file_size.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include <filesystem>
 
 #include "autobet/autobet_test_support.h"
+#include "autobet/sablethorn_conversion.h"
 #include "common/record_file.h"
 #include "support/recording_ports.h"
 
@@ -183,7 +183,7 @@ TEST(AutoBetFile, RefusedFilesLeaveTheScriptAsItWas) {
     };
     // Longer than the header and the longest script: whole records of zeros after a good file.
     std::vector<uint8_t> longest = good;
-    longest.resize(MaxAutoBetFileSize + RecordSize, 0);
+    longest.resize(8'388'608 + RecordSize, 0);
     std::vector<uint8_t> longestSablethorn = longest;
     std::copy_n("Sablethorn AutoBets", 19, longestSablethorn.begin());
     struct Case {
@@ -239,6 +239,60 @@ TEST(AutoBetFile, RefusedFilesLeaveTheScriptAsItWas) {
         EXPECT_EQ(shown.Title, "Unable to Open Auto-Bet File");
         EXPECT_EQ(shown.HelpId, 600);
         EXPECT_EQ(shown.Flags, 513);
+    }
+}
+
+// The longest file of ours and of the other program is 8,388,608 bytes: the header and 32,767 lines,
+// the most a script holds. Records after the counted lines are not read, up to that length; one
+// record more is refused, whatever the count.
+TEST(AutoBetFile, TheLongestFileIs8388608Bytes) {
+    constexpr size_t Longest = 8'388'608;
+    const ScriptLine line = MakeLine(LineKind::Comment, "'x");
+    const auto file = [&](size_t lines, size_t recordsAfter, bool sablethorn) {
+        std::vector<uint8_t> bytes = AutoBetFileBytes(std::vector<ScriptLine>(lines, line), false);
+        bytes.resize(bytes.size() + recordsAfter * RecordSize, 0);
+        if (sablethorn)
+            std::copy_n("Sablethorn AutoBets", 19, bytes.begin());
+        return bytes;
+    };
+    struct Case {
+        const char* What;
+        size_t Lines;
+        size_t RecordsAfter;
+        size_t Size;
+        int32_t LinesRead;  // -1: refused
+    };
+    const Case cases[] = {
+        {"the most lines", 32767, 0, Longest, 32767},
+        {"a record after the lines", 32766, 1, Longest, 32766},
+        {"one record too many", 32767, 1, Longest + 256, -1},
+        {"one byte too many", 32767, 0, Longest + 1, -1},
+    };
+    TemporaryFolder folder;
+    for (const bool sablethorn : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (sablethorn ? ", the other program's" : ""));
+            std::vector<uint8_t> bytes = file(c.Lines, c.RecordsAfter, sablethorn);
+            bytes.resize(c.Size, 0);
+            ASSERT_EQ(bytes.size(), c.Size);
+            const std::string path = folder.File(sablethorn ? "plan.sab" : "plan.bet");
+            std::filesystem::remove(folder.File("plan[rv].bet"));
+            WriteBytes(path, bytes);
+            TestGame t;
+            t.Recorder.Answer(1);  // Yes, convert
+            std::string opened = path;
+            const int64_t length = OpenAutoBetFile(t.Game, opened, AutoBetFileMode::Replace);
+            if (c.LinesRead < 0) {
+                EXPECT_EQ(length, 0);
+                ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+                EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Unable to Open Auto-Bet File");
+                if (sablethorn)
+                    EXPECT_THROW(ConvertSablethornBytes(bytes), TrappedError);
+            } else {
+                EXPECT_GT(length, 0);
+                EXPECT_EQ(StoreOf(t).ScriptLineCount(), c.LinesRead);
+            }
+        }
     }
 }
 

@@ -44,10 +44,7 @@ TEST(DamagedFiles, ReadersNeverReadBeyondTheFile) {
             ConvertSablethornBytes(Damaged(sablethorn, random));
         } catch (const TrappedError&) {
         }
-        try {
-            ParseHotKeyFile(Damaged(hotKeys, random));
-        } catch (const TrappedError&) {
-        }
+        EXPECT_LE(ParseHotKeyFile(Damaged(hotKeys, random)).Bindings.size(), 2u);
     }
 }
 

@@ -158,12 +158,12 @@ TEST(HotKeyFile, WrittenAsTheListShowsAndReadBack) {
     reader.Seek(1);
     EXPECT_EQ(reader.FixedText(100), "Rolvenna Hot-Key File");
     EXPECT_EQ(reader.FixedText(100), " 2");
-    const std::vector<HotKeyBinding> read = ParseHotKeyFile(bytes);
+    const std::vector<HotKeyBinding> read = ParseHotKeyFile(bytes).Bindings;
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0], table[0]);  // the path keeps its case
     EXPECT_EQ(read[1].AutoBetPath, std::string(100, 'p'));
     EXPECT_EQ(read[1].Description, std::string(100, 'd'));
-    EXPECT_TRUE(ParseHotKeyFile(HotKeyFileBytes({})).empty());
+    EXPECT_TRUE(ParseHotKeyFile(HotKeyFileBytes({})).Bindings.empty());
 }
 
 TEST(HotKeyFile, AFailedSaveIsToldAndKeepsTheOldFile) {
@@ -173,7 +173,7 @@ TEST(HotKeyFile, AFailedSaveIsToldAndKeepsTheOldFile) {
     t.Game.Session.HotKeys.HotKeyTable = {{"7", "/bets/seven.bet", "Seven", false}};
     ASSERT_TRUE(SaveHotKeys(t.Game));
     const std::vector<uint8_t> saved = testing::ReadBytes(folder.File("HotKeys.dta"));
-    EXPECT_EQ(ParseHotKeyFile(saved), t.Game.Session.HotKeys.HotKeyTable);
+    EXPECT_EQ(ParseHotKeyFile(saved).Bindings, t.Game.Session.HotKeys.HotKeyTable);
 
     // A folder the file cannot be written in: the player is told, the table and the old file stay.
     t.Game.Session.HotKeys.HotKeyTable.push_back({"8", "/bets/eight.bet", "", false});

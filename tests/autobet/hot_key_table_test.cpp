@@ -42,7 +42,7 @@ TEST(HotKeyTable, ReadsTheBindingsItsCountNames) {
                                    {"a", "/bets/lower.bet", "never matches"},
                                    {"5", "/bets/second.bet", ""},
                                    {"Z", "/bets/left over.bet", "beyond the count"}};
-    const std::vector<HotKeyBinding> table = ParseHotKeyFile(HotKeyFile(" 3", rows));
+    const std::vector<HotKeyBinding> table = ParseHotKeyFile(HotKeyFile(" 3", rows)).Bindings;
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[0], (HotKeyBinding{"5", "C:\\Bets\\press.bet", "Press the six", false}));
     EXPECT_EQ(table[1].Key, "a");
@@ -53,12 +53,12 @@ TEST(HotKeyTable, ReadsTheBindingsItsCountNames) {
     EXPECT_EQ(FindHotKey(table, 'A'), nullptr);
     EXPECT_EQ(FindHotKey(table, 'Z'), nullptr);
 
-    EXPECT_TRUE(ParseHotKeyFile(HotKeyFile(" 0", rows)).empty());
-    EXPECT_TRUE(ParseHotKeyFile({}).empty());
+    EXPECT_TRUE(ParseHotKeyFile(HotKeyFile(" 0", rows)).Bindings.empty());
+    EXPECT_TRUE(ParseHotKeyFile({}).Bindings.empty());
     // The last record need only hold its fields.
     std::vector<uint8_t> shortLast = HotKeyFile(" 2", rows);
     shortLast.resize(256 + 256 + 201);
-    EXPECT_EQ(ParseHotKeyFile(shortLast).size(), 2u);
+    EXPECT_EQ(ParseHotKeyFile(shortLast).Bindings.size(), 2u);
 }
 
 // Every list the Hot-Keys window can make, its edge values included, reads back as written.
@@ -73,7 +73,7 @@ TEST(HotKeyTable, EveryListTheWindowWritesReadsBack) {
             {std::string(1, keys[k]), "/bets/" + std::string(k * 4, 'p') + ".bet", description, k % 2 == 0});
     }
     table.push_back({"5", "  C:\\Old Bets\\  spaced.bet", "  leading blanks", false});
-    const std::vector<HotKeyBinding> read = ParseHotKeyFile(HotKeyFileBytes(table));
+    const std::vector<HotKeyBinding> read = ParseHotKeyFile(HotKeyFileBytes(table)).Bindings;
     ASSERT_EQ(read.size(), table.size());
     for (size_t row = 0; row < table.size(); ++row) {
         // A text is cut to its 100 characters and loses its trailing blanks; nothing is selected.
@@ -83,14 +83,15 @@ TEST(HotKeyTable, EveryListTheWindowWritesReadsBack) {
         EXPECT_EQ(read[row].Description, stored(table[row].Description));
         EXPECT_FALSE(read[row].Selected);
     }
-    EXPECT_TRUE(ParseHotKeyFile(HotKeyFileBytes({})).empty());
+    EXPECT_TRUE(ParseHotKeyFile(HotKeyFileBytes({})).Bindings.empty());
 }
 
-// Files the window wrote, then damaged: each is refused as a whole, never read in part.
-TEST(HotKeyTable, DamagedFilesAreRefused) {
+// Files the window wrote, then damaged: each is damaged, and the bindings before the damage are read.
+TEST(HotKeyTable, DamagedFilesKeepTheBindingsBeforeTheDamage) {
     const std::vector<HotKeyBinding> two = {{"1", "/a.bet", "first", false}, {"B", "/b.bet", "", false}};
     const std::vector<uint8_t> good = HotKeyFileBytes(two);
-    ASSERT_EQ(ParseHotKeyFile(good).size(), 2u);
+    ASSERT_EQ(ParseHotKeyFile(good).Bindings, two);
+    ASSERT_FALSE(ParseHotKeyFile(good).Damaged);
     const auto withText = [&](size_t offset, const std::string& text) {
         std::vector<uint8_t> bytes = good;
         std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
@@ -104,31 +105,77 @@ TEST(HotKeyTable, DamagedFilesAreRefused) {
     };
     std::vector<uint8_t> cut = good;
     cut.resize(256 + 256 + 100);
-    const std::vector<std::pair<std::string, std::vector<uint8_t>>> cases = {
-        {"count below 0", HotKeyFile(" -1", {{"1", "/a.bet", ""}, {"2", "/b.bet", ""}})},
-        {"count past the records", withText(101, " 3")},
-        {"count too large", withText(101, " 99999999999999999999")},
-        {"count not a number", withText(101, "none")},
-        {"count with a fraction", withText(101, " 1.5")},
-        {"count cut", cut},
-        {"header text", withText(1, "Rolvenna Hot-Kay File")},
-        {"key not a character", withText(256, std::string(1, '\0'))},
-        {"key beyond ASCII", withText(512, "\xca")},
-        {"blank path", withText(257, std::string(100, ' '))},
-        {"zero in a path", withText(260, std::string(1, '\0'))},
-        {"bytes after the fields", withText(256 + 230, "x")},
-        {"thirty flipped in the header", flipped(90, 30)},
-        {"thirty flipped in a binding", flipped(256 + 180, 30)},
+    std::vector<uint8_t> zerosAfter = good;
+    zerosAfter.resize(good.size() + 1000, 0);
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Bytes;
+        size_t Read;  // the bindings before the damage
     };
-    for (const auto& [name, bytes] : cases) {
-        SCOPED_TRACE(name);
-        EXPECT_THROW(ParseHotKeyFile(bytes), TrappedError);
+    const Case cases[] = {
+        {"count below 0", HotKeyFile(" -1", {{"1", "/a.bet", ""}, {"2", "/b.bet", ""}}), 0},
+        {"count past the records", withText(101, " 3"), 2},
+        {"count too large", withText(101, " 99999999999999999999"), 0},
+        {"count past the most bindings", withText(101, " 40000"), 2},
+        {"count not a number", withText(101, "none"), 0},
+        {"count with a fraction", withText(101, " 1.5"), 0},
+        {"count cut", cut, 1},
+        {"header text", withText(1, "Rolvenna Hot-Kay File"), 0},
+        {"key not a character", withText(256, std::string(1, '\0')), 0},
+        {"key beyond ASCII", withText(512, "\xca"), 1},
+        {"blank path", withText(257, std::string(100, ' ')), 0},
+        {"zero in a path", withText(260, std::string(1, '\0')), 0},
+        {"bytes after the fields", withText(256 + 230, "x"), 0},
+        {"thirty flipped in the header", flipped(90, 30), 0},
+        {"thirty flipped in a binding", flipped(256 + 180, 30), 0},
+        {"zeros after the bindings", zerosAfter, 2},
+        {"too short for a header", std::vector<uint8_t>(100, ' '), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const HotKeyFileContents contents = ParseHotKeyFile(c.Bytes);
+        EXPECT_TRUE(contents.Damaged);
+        EXPECT_EQ(contents.Bindings, std::vector<HotKeyBinding>(two.begin(), two.begin() + c.Read));
     }
-    // A file too short for its header is refused too.
-    EXPECT_THROW(ParseHotKeyFile(std::vector<uint8_t>(100, ' ')), TrappedError);
 }
 
-TEST(HotKeyTable, LoadingReplacesTheTableOnlyWithAGoodFile) {
+// The longest hot-keys file is 8,388,608 bytes: the header and 32,767 bindings. Bindings left after
+// the counted ones from a longer list are no damage up to that length; one record more is damage.
+TEST(HotKeyTable, TheLongestFileIs8388608Bytes) {
+    constexpr size_t Longest = 8'388'608;
+    const HotKeyBinding binding{"5", "/bets/five.bet", "Five", false};
+    struct Case {
+        const char* What;
+        size_t Counted;
+        size_t Left;  // bindings after the counted ones
+        size_t Size;
+        bool Damaged;
+    };
+    const Case cases[] = {
+        {"the most bindings", 32767, 0, Longest, false},
+        {"a binding left after them", 32766, 1, Longest, false},
+        {"one record too many", 32767, 1, Longest + 256, true},
+    };
+    TemporaryFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<uint8_t> bytes = HotKeyFileBytes(std::vector<HotKeyBinding>(c.Counted + c.Left, binding));
+        const std::string count = " " + std::to_string(c.Counted);
+        std::copy(count.begin(), count.end(), bytes.begin() + 101);
+        ASSERT_EQ(bytes.size(), c.Size);
+        WriteBytes(folder.File("HotKeys.dta"), bytes);
+        TestGame t;
+        t.Game.Paths.DataFolder = folder.Path();
+        if (c.Damaged)
+            EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
+        else
+            EXPECT_NO_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths));
+        EXPECT_EQ(t.Game.Session.HotKeys.DamagedFileAside.empty(), !c.Damaged);
+        EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable.size(), c.Counted);
+    }
+}
+
+TEST(HotKeyTable, LoadingReplacesTheTableWithTheBindingsTheFileHolds) {
     TemporaryFolder folder;
     TestGame t;
     t.Game.Paths.DataFolder = folder.Path();
@@ -136,15 +183,50 @@ TEST(HotKeyTable, LoadingReplacesTheTableOnlyWithAGoodFile) {
     LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths);
     ASSERT_EQ(t.Game.Session.HotKeys.HotKeyTable.size(), 1u);
     EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable[0].AutoBetPath, "/bets/seven.bet");
+    EXPECT_TRUE(t.Game.Session.HotKeys.DamagedFileAside.empty());
 
-    WriteBytes(folder.File("HotKeys.dta"), std::vector<uint8_t>(100, ' '));
+    // A file that cannot be read leaves the table as it was.
+    std::filesystem::remove(folder.File("HotKeys.dta"));
+    std::filesystem::create_directory(folder.File("HotKeys.dta"));
     EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
     EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable.size(), 1u);
+    EXPECT_TRUE(t.Game.Session.HotKeys.DamagedFileAside.empty());
 }
 
-// A damaged file that start-up refused stays on disk while the player only looks at the empty list;
-// the first list the player makes is saved over it.
-TEST(HotKeyTable, ARefusedFileIsKeptUntilThePlayerChangesTheList) {
+// A damaged file keeps the bindings before the damage and stays as it is until the list is next
+// saved, which renames it first to a name no earlier damaged file holds.
+TEST(HotKeyTable, ADamagedFileIsKeptAsideBeforeTheListIsNextSaved) {
+    TemporaryFolder folder;
+    TestGame t;
+    t.Game.Paths.DataFolder = folder.Path();
+    std::vector<uint8_t> damaged = HotKeyFileBytes({{"7", "/bets/seven.bet", "Seven", false}});
+    damaged.resize(damaged.size() + 300, 0);
+    WriteBytes(folder.File("HotKeys.dta"), damaged);
+    WriteBytes(folder.File("HotKeys.dta.damaged"), {'o', 'l', 'd'});
+    EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
+    ASSERT_EQ(t.Game.Session.HotKeys.HotKeyTable.size(), 1u);
+    EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable[0].Key, "7");
+    const std::filesystem::path aside = folder.Path() / "HotKeys.dta.damaged-2";
+    EXPECT_EQ(t.Game.Session.HotKeys.DamagedFileAside, aside);
+    EXPECT_EQ(ReadFileBytes(folder.File("HotKeys.dta")), damaged);
+
+    t.Game.Session.HotKeys.HotKeyTable.push_back({"8", "/bets/eight.bet", "Eight", false});
+    EXPECT_TRUE(SaveHotKeys(t.Game));
+    EXPECT_EQ(ReadFileBytes(aside), damaged);
+    EXPECT_EQ(ReadFileBytes(folder.File("HotKeys.dta.damaged")), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(folder.File("HotKeys.dta"))).Bindings,
+              t.Game.Session.HotKeys.HotKeyTable);
+    EXPECT_TRUE(t.Game.Session.HotKeys.DamagedFileAside.empty());
+    // From then on a save replaces the file, as it does any good one.
+    t.Game.Session.HotKeys.HotKeyTable.clear();
+    EXPECT_TRUE(SaveHotKeys(t.Game));
+    EXPECT_TRUE(ParseHotKeyFile(ReadFileBytes(folder.File("HotKeys.dta"))).Bindings.empty());
+    EXPECT_EQ(ReadFileBytes(aside), damaged);
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+}
+
+// A damaged file that cannot be renamed is not written over: the save fails with the file error.
+TEST(HotKeyTable, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
     TemporaryFolder folder;
     TestGame t;
     t.Game.Paths.DataFolder = folder.Path();
@@ -152,21 +234,13 @@ TEST(HotKeyTable, ARefusedFileIsKeptUntilThePlayerChangesTheList) {
     damaged[101] = 'x';
     WriteBytes(folder.File("HotKeys.dta"), damaged);
     EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
-    EXPECT_TRUE(t.Game.Session.HotKeys.HotKeyFileKept);
-    EXPECT_TRUE(t.Game.Session.HotKeys.HotKeyTable.empty());
-
-    const std::vector<HotKeyBinding> atOpening = t.Game.Session.HotKeys.HotKeyTable;
-    EXPECT_FALSE(SaveHotKeysOnClose(t.Game, atOpening));
-    EXPECT_EQ(ReadFileBytes(folder.File("HotKeys.dta")), damaged);
-
+    // A name in a folder that is not there.
+    t.Game.Session.HotKeys.DamagedFileAside = folder.Path() / "gone" / "HotKeys.dta.damaged";
     t.Game.Session.HotKeys.HotKeyTable.push_back({"8", "/bets/eight.bet", "Eight", false});
-    EXPECT_TRUE(SaveHotKeysOnClose(t.Game, atOpening));
-    EXPECT_FALSE(t.Game.Session.HotKeys.HotKeyFileKept);
-    EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(folder.File("HotKeys.dta"))).size(), 1u);
-    // From then on every closing saves, as before.
-    t.Game.Session.HotKeys.HotKeyTable.clear();
-    EXPECT_TRUE(SaveHotKeysOnClose(t.Game, t.Game.Session.HotKeys.HotKeyTable));
-    EXPECT_TRUE(ParseHotKeyFile(ReadFileBytes(folder.File("HotKeys.dta"))).empty());
+    EXPECT_FALSE(SaveHotKeys(t.Game));
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
+    EXPECT_EQ(ReadFileBytes(folder.File("HotKeys.dta")), damaged);
 }
 
 }  // namespace

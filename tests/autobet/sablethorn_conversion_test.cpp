@@ -54,7 +54,10 @@ std::vector<ScriptLine> ThreeSablethornLines() {
 }
 
 TEST(SablethornConversion, KeptLinesAreRenumberedAndTheOthersDropped) {
-    const std::vector<uint8_t> converted = ConvertSablethornBytes(SablethornFile(ThreeSablethornLines()));
+    const SablethornConversion conversion = ConvertSablethornBytes(SablethornFile(ThreeSablethornLines()));
+    EXPECT_EQ(conversion.BetLinesLeftOut, 1);
+    EXPECT_EQ(conversion.UnknownLinesLeftOut, 0);
+    const std::vector<uint8_t>& converted = conversion.Bytes;
     const AutoBetFileContents contents = ParseAutoBetFile(converted);
     ASSERT_EQ(contents.Result, AutoBetFileContents::Outcome::Script);
     ASSERT_EQ(contents.Lines.size(), 2u);
@@ -69,9 +72,79 @@ TEST(SablethornConversion, KeptLinesAreRenumberedAndTheOthersDropped) {
     EXPECT_EQ(ReadAutoBetHeader(converted).Amount, 2_m);
 }
 
+// The other program passes the codes of items of its own on unchanged (a condition on its item 89, an
+// action verb we lack): such a line is left out as a line with a bet we lack is, the rest of the file is
+// kept, and the player is told how many were left out.
+TEST(SablethornConversion, LinesWithItemsWeDoNotHaveAreLeftOutAndCounted) {
+    std::vector<ScriptLine> lines = ThreeSablethornLines();
+    lines.insert(lines.begin() + 1, MakeLine(LineKind::Condition, "    its item 89", "", 3, 89, 0));
+    lines.push_back(MakeLine(LineKind::Action, "    its own action", "", 12345, 0, 5));
+    TemporaryFolder folder;
+    const std::string source = folder.File("R&D plan.bet");
+    WriteBytes(source, SablethornFile(lines));
+    TestGame t;
+    t.Recorder.Answer(1);  // Yes, convert
+    std::string path = source;
+    EXPECT_GT(OpenAutoBetFile(t.Game, path, AutoBetFileMode::Replace), 0);
+    EXPECT_EQ(path, folder.File("R&D plan[rv].bet"));
+    const ScriptStore& store = t.Game.State.Script.Store;
+    ASSERT_EQ(store.ScriptLineCount(), 2);
+    EXPECT_EQ(store.Lines[0].DisplayText, "    Bet $5 on Place 5");
+    EXPECT_EQ(store.Lines[1].DisplayText, "    kept");
+
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 2u);
+    const MessageBoxRequest& told = t.Recorder.MessageBoxes[1];
+    EXPECT_EQ(told.Text,
+              folder.File("R&&D plan[rv].bet") +
+                  "\rwas written without 2 lines of the original file that use items Rolvenna does "
+                  "not have, besides the 1 line with the bets named before.  This could cause errors "
+                  "in the script which you'll need to resolve before you can run it.");
+    EXPECT_EQ(told.Title, "Convert Sablethorn to Rolvenna Auto-Bet File");
+    EXPECT_EQ(told.Flags, MsgOk | MsgInformation);
+
+    lines.erase(lines.end() - 1);
+    lines.erase(lines.begin() + 2);  // the line with a bet we lack
+    const SablethornConversion one = ConvertSablethornBytes(SablethornFile(lines));
+    EXPECT_EQ(one.BetLinesLeftOut, 0);
+    EXPECT_EQ(one.UnknownLinesLeftOut, 1);
+    TestGame single;
+    path = source;
+    WriteBytes(source, SablethornFile(lines));
+    std::filesystem::remove(folder.File("R&D plan[rv].bet"));
+    EXPECT_EQ(ConvertSablethornAutoBetFile(single.Game, path), 1);
+    ASSERT_EQ(single.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_NE(
+        single.Recorder.MessageBoxes[0].Text.find(
+            "\rwas written without 1 line of the original file that uses items Rolvenna does not have.  "),
+        std::string::npos);
+}
+
+// The seed corpus's files of the other program, one of them with a line for each range of its codes,
+// convert and open; the converted files are written beside copies, never in the sources.
+TEST(SablethornConversion, EveryFileOfTheSeedCorpusConverts) {
+    const std::filesystem::path corpus =
+        std::filesystem::path(RV_SOURCE_DIR) / "tests/fuzz/corpus/sablethorn_conversion";
+    struct Case {
+        const char* Name;
+        int32_t Lines;
+        size_t Messages;  // the question, and the lines left out for items we do not have
+    };
+    // codes.sab: 17 lines, of which 8 refer to bets we do not have and 2 to items we do not have.
+    for (const Case& c : {Case{"empty.sab", 0, 1}, Case{"codes.sab", 7, 2}}) {
+        SCOPED_TRACE(c.Name);
+        TemporaryFolder folder;
+        std::filesystem::copy_file(corpus / c.Name, folder.Path() / c.Name);
+        TestGame t;
+        t.Recorder.Answer(1);  // Yes, convert
+        std::string path = folder.File(c.Name);
+        EXPECT_GT(OpenAutoBetFile(t.Game, path, AutoBetFileMode::Replace), 0);
+        EXPECT_EQ(t.Game.State.Script.Store.ScriptLineCount(), c.Lines);
+        EXPECT_EQ(t.Recorder.MessageBoxes.size(), c.Messages);
+    }
+}
+
 TEST(SablethornConversion, AnEmptySourceGivesAHeaderOnly) {
-    const std::vector<uint8_t> converted = ConvertSablethornBytes(SablethornFile({}));
-    EXPECT_EQ(converted, AutoBetFileBytes({}, false));
+    EXPECT_EQ(ConvertSablethornBytes(SablethornFile({})).Bytes, AutoBetFileBytes({}, false));
 }
 
 TEST(SablethornConversion, TheNewFileIsNamedAfterTheSource) {
@@ -154,7 +227,7 @@ TEST(SablethornConversion, AnExistingCopyIsReplacedOnlyWhenThePlayerAgrees) {
     agrees.Recorder.Answer(1);
     EXPECT_EQ(ConvertSablethornAutoBetFile(agrees.Game, path), 1);
     EXPECT_EQ(path, target);
-    EXPECT_EQ(ReadBytes(target), ConvertSablethornBytes(ReadBytes(source)));
+    EXPECT_EQ(ReadBytes(target), ConvertSablethornBytes(ReadBytes(source)).Bytes);
     EXPECT_EQ(ReadBytes(target).size(), 3 * RecordSize);
 
     // An empty file in the way is replaced without a question.
@@ -221,7 +294,7 @@ TEST(SablethornConversion, ADamagedLineFailsTheConversion) {
             return bytes;
         };
         const std::string label = std::to_string(damage.Offset) + " " + std::to_string(damage.Bytes.front());
-        EXPECT_EQ(ParseAutoBetFile(ConvertSablethornBytes(damaged(5))).Lines.size(), 2u) << label;
+        EXPECT_EQ(ParseAutoBetFile(ConvertSablethornBytes(damaged(5)).Bytes).Lines.size(), 2u) << label;
 
         TemporaryFolder folder;
         const std::string source = folder.File("plan.bet");

@@ -101,7 +101,7 @@ TEST(OversizedFiles, HotKeysFileWithZerosAfterItsBindingsIsDamaged) {
     const std::vector<uint8_t> longer =
         HotKeyFileBytes({table[0], {.Key = "B", .AutoBetPath = "/bets/b.bet", .Description = "b"}});
     leftover.insert(leftover.end(), longer.end() - RecordSize, longer.end());
-    EXPECT_EQ(ParseHotKeyFile(leftover), table);
+    EXPECT_EQ(ParseHotKeyFile(leftover).Bindings, table);
 
     struct Case {
         const char* What;
@@ -114,11 +114,9 @@ TEST(OversizedFiles, HotKeysFileWithZerosAfterItsBindingsIsDamaged) {
         const fs::path path = t.Game.Paths.DataFolder / std::string(HotKeyFileName);
         WriteBytes(path, good);
         AppendZeros(path, c.Zeros);
-        t.Game.Session.HotKeys.HotKeyTable = {{.Key = "7", .AutoBetPath = "/bets/seven.bet"}};
-        const std::vector<HotKeyBinding> before = t.Game.Session.HotKeys.HotKeyTable;
         EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
-        EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable, before);
-        EXPECT_TRUE(t.Game.Session.HotKeys.HotKeyFileKept);
+        EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable, table);  // the binding before the zeros
+        EXPECT_FALSE(t.Game.Session.HotKeys.DamagedFileAside.empty());
     }
 }
 

@@ -2,12 +2,14 @@
 // "HotKeys.dta" in the data folder.
 //
 // Properties checked:
-//  - Reading any file never crashes; a damaged file throws TrappedError.
-//  - A refused file leaves the table of bindings as it was, and is kept until the player saves.
-//  - A file that is read gives no more bindings than it has records after its header, is no longer
-//    than the header and the most bindings, ends with a binding's fields or a whole record, and every
-//    key found by FindHotKey is a binding of the table with exactly that key.
-//  - The bindings read, written as the Hot-Keys window writes them, read back the same (round trip).
+//  - Reading any file never crashes; a damaged file throws TrappedError, with the bindings before the
+//    damage in the table and the name the file is to be kept under when the list is next saved.
+//  - The table never holds more bindings than the file has records after its header.
+//  - A file read without damage is no longer than the header and the most bindings and ends with a
+//    binding's fields or a whole record.
+//  - Every key found by FindHotKey is a binding of the table with exactly that key.
+//  - The bindings read, written as the Hot-Keys window writes them, read back the same and undamaged
+//    (round trip).
 
 #include <cstdint>
 #include <string>
@@ -24,23 +26,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzGame game;
     std::vector<HotKeyBinding>& table = game->Session.HotKeys.HotKeyTable;
     table.push_back({.Key = "7", .AutoBetPath = "/bets/seven.bet", .Description = "before"});
-    const std::vector<HotKeyBinding> before = table;
+    bool damaged = false;
     try {
         LoadHotKeys(game->Session.HotKeys, game->Paths);
     } catch (const TrappedError&) {
-        RV_FUZZ_CHECK(table == before);
-        RV_FUZZ_CHECK(game->Session.HotKeys.HotKeyFileKept || size == 0);
-        return 0;
+        damaged = true;
     }
+    RV_FUZZ_CHECK(damaged == !game->Session.HotKeys.DamagedFileAside.empty());
+    RV_FUZZ_CHECK(!damaged || size > 0);
     // A binding's record need only hold its fields: 201 bytes.
     RV_FUZZ_CHECK(table.empty() || (size >= 201 && table.size() <= (size - 201) / RecordSize));
-    RV_FUZZ_CHECK(size <= MaxHotKeyFileSize);
-    RV_FUZZ_CHECK(size == 0 || size % RecordSize == 0 || size % RecordSize >= 201);
+    if (!damaged) {
+        RV_FUZZ_CHECK(size <= MaxHotKeyFileSize);
+        RV_FUZZ_CHECK(size == 0 || size % RecordSize == 0 || size % RecordSize >= 201);
+    }
     for (char key = '0'; key <= 'Z'; ++key) {
         const HotKeyBinding* found = FindHotKey(table, key);
         RV_FUZZ_CHECK(found == nullptr || (found >= table.data() && found < table.data() + table.size() &&
                                            found->Key == std::string(1, key)));
     }
-    RV_FUZZ_CHECK(ParseHotKeyFile(HotKeyFileBytes(table)) == table);
+    const HotKeyFileContents written = ParseHotKeyFile(HotKeyFileBytes(table));
+    RV_FUZZ_CHECK(!written.Damaged && written.Bindings == table);
     return 0;
 }

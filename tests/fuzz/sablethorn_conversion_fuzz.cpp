@@ -7,17 +7,40 @@
 //  - A converted file that was written is always accepted by the Auto-Bet reader: the open then
 //    reads it, holding no more lines than the source's header counts.
 //  - A conversion that fails writes no file and leaves the script and its file name as they were.
+//  - A source whose header counts the records it holds, each of them a line record the reader can
+//    take (whatever its codes), converts: a code of the other program's own leaves its line out
+//    instead of failing the whole file.
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/auto_bet_file_size.h"
 #include "autobet/sablethorn_conversion.h"
 #include "fuzz_support.h"
 
 using namespace rv;
+
+namespace {
+
+bool EveryCountedRecordIsALine(std::span<const uint8_t> bytes) {
+    if (bytes.size() < RecordSize || bytes.size() > MaxAutoBetFileSize)
+        return false;
+    const double count = std::nearbyint(ReadAutoBetHeader(bytes).Amount.ToDouble());
+    if (!(count >= 0 && (count + 1) * RecordSize <= static_cast<double>(bytes.size())))
+        return false;
+    for (size_t record = 1; record <= static_cast<size_t>(count); ++record) {
+        if (CheckAutoBetLineRecord(bytes.subspan(record * RecordSize, RecordSize)) ==
+            LineRecordCheck::Damaged)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::FuzzFolder& folder = fuzz::FuzzFolder::Get();
@@ -39,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;  // the Auto-Bet file target covers the program's own files
 
     std::error_code error;
+    if (EveryCountedRecordIsALine({data, size}))
+        RV_FUZZ_CHECK(std::filesystem::exists(converted, error));
     if (!std::filesystem::exists(converted, error)) {
         RV_FUZZ_CHECK(length == 0);
         RV_FUZZ_CHECK(path == source);

@@ -42,8 +42,7 @@ QColor Palette(int32_t index) {
 frmHotKeys::frmHotKeys(Game& game, QWidget* table)
     : QDialog(table),
       m_game(game),
-      m_list(game.Session.HotKeys.HotKeyTable, game.Session.HotKeys.HotKeyCursorRow),
-      m_atOpening(game.Session.HotKeys.HotKeyTable) {
+      m_list(game.Session.HotKeys.HotKeyTable, game.Session.HotKeys.HotKeyCursorRow) {
     setObjectName("frmHotKeys");
     setWindowTitle("Hot-Keys");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -272,12 +271,11 @@ bool frmHotKeys::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// Closing writes the whole table to "HotKeys.dta", whatever was changed, but leaves a damaged file
-// that start-up kept until the player has changed the list; a failure has been told and the table
-// stays in memory.
+// Closing writes the whole table to "HotKeys.dta", whatever was changed (a damaged file that start-up
+// read is kept aside first); a failure has been told and the table stays in memory.
 void frmHotKeys::done(int result) {
     m_autoScroll.stop();
-    SaveHotKeysOnClose(m_game, m_atOpening);
+    SaveHotKeys(m_game);
     QDialog::done(result);
 }
 

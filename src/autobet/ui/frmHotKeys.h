@@ -89,8 +89,6 @@ private:
 
     Game& m_game;
     HotKeyList m_list;
-    // The bindings as the window opened, so that closing knows whether the player changed them.
-    std::vector<HotKeyBinding> m_atOpening;
     bool m_insertPending = false;
     bool m_dragging = false;
     bool m_syncingScroll = false;

@@ -130,7 +130,7 @@ TEST_F(HotKeysWindowTest, BindingsAddedMovedAndDeletedReachTheFileAndRunWithThei
 
     // Closing wrote the file as the list shows it, the path as it was typed.
     const std::vector<HotKeyBinding> saved =
-        ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName)));
+        ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName))).Bindings;
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].Key, "5");
     EXPECT_EQ(saved[0].AutoBetPath, script);
@@ -163,7 +163,7 @@ TEST_F(HotKeysWindowTest, KeysPageTheCursorAndSelectAllCopiesEveryBinding) {
         QTest::keyClick(window.picHotKeys, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName))).size(), 30u);
+    EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName))).Bindings.size(), 30u);
     EXPECT_EQ(Program.Recorder.HelpTopics.back(), 110);
     EXPECT_EQ(Program.Game.Session.HotKeys.HotKeyCursorRow, 22);
 }
