@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "common/bounded_file_read.h"
 #include "common/file_names.h"
-#include "common/file_start_read.h"
 #include "common/money_text.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
