@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/bounded_file_read.h"
+#include "common/damaged_file_name.h"
 #include "common/file_names.h"
 #include "common/money_text.h"
 #include "common/record_file.h"
@@ -94,12 +95,7 @@ HotKeyFileContents ParseHotKeyFile(std::span<const uint8_t> bytes) {
 }
 
 std::filesystem::path DamagedHotKeyFileAside(const GamePaths& paths) {
-    const std::string name = std::string(HotKeyFileName) + ".damaged";
-    std::filesystem::path aside = paths.DataFolder / name;
-    std::error_code error;
-    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number)
-        aside = paths.DataFolder / (name + "-" + std::to_string(number));
-    return aside;
+    return FreeDamagedFileName(paths.DataFolder / std::string(HotKeyFileName));
 }
 
 void LoadHotKeys(HotKeySession& hotKeys, const GamePaths& paths) {
@@ -123,6 +119,8 @@ void KeepDamagedHotKeyFileAside(HotKeySession& hotKeys, const GamePaths& paths) 
     // A name taken since start-up is not overwritten: the next free one is used.
     if (std::filesystem::exists(std::filesystem::symlink_status(hotKeys.DamagedFileAside, error)))
         hotKeys.DamagedFileAside = DamagedHotKeyFileAside(paths);
+    if (hotKeys.DamagedFileAside.empty())
+        throw TrappedError(ErrorCode::PathFileAccess, path.string());
     std::filesystem::rename(path, hotKeys.DamagedFileAside, error);
     // A damaged file removed meanwhile has nothing left to keep; one still there is not written over.
     if (error && std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)

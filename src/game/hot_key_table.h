@@ -39,8 +39,8 @@ HotKeyFileContents ParseHotKeyFile(std::span<const uint8_t> bytes);
 // TrappedError and leaves the table as it was.
 void LoadHotKeys(HotKeySession& hotKeys, const GamePaths& paths);
 
-// Where a damaged "HotKeys.dta" is kept: "HotKeys.dta.damaged" in the data folder, or the first of
-// "HotKeys.dta.damaged-2", "-3"... that is free, so no file kept earlier is replaced.
+// Where a damaged "HotKeys.dta" is kept: "HotKeys (damaged).dta" in the data folder, or the first of
+// "HotKeys (damaged 2).dta", "(damaged 3)"... that is free, so no file kept earlier is replaced.
 std::filesystem::path DamagedHotKeyFileAside(const GamePaths& paths);
 // Before the list is written over a damaged file that start-up read, the file is renamed to its
 // DamagedFileAside name; a file no longer there needs nothing. Throws TrappedError(PathFileAccess)

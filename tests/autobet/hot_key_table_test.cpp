@@ -202,18 +202,18 @@ TEST(HotKeyTable, ADamagedFileIsKeptAsideBeforeTheListIsNextSaved) {
     std::vector<uint8_t> damaged = HotKeyFileBytes({{"7", "/bets/seven.bet", "Seven", false}});
     damaged.resize(damaged.size() + 300, 0);
     WriteBytes(folder.File("HotKeys.dta"), damaged);
-    WriteBytes(folder.File("HotKeys.dta.damaged"), {'o', 'l', 'd'});
+    WriteBytes(folder.File("HotKeys (damaged).dta"), {'o', 'l', 'd'});
     EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
     ASSERT_EQ(t.Game.Session.HotKeys.HotKeyTable.size(), 1u);
     EXPECT_EQ(t.Game.Session.HotKeys.HotKeyTable[0].Key, "7");
-    const std::filesystem::path aside = folder.Path() / "HotKeys.dta.damaged-2";
+    const std::filesystem::path aside = folder.Path() / "HotKeys (damaged 2).dta";
     EXPECT_EQ(t.Game.Session.HotKeys.DamagedFileAside, aside);
     EXPECT_EQ(ReadFileBytes(folder.File("HotKeys.dta")), damaged);
 
     t.Game.Session.HotKeys.HotKeyTable.push_back({"8", "/bets/eight.bet", "Eight", false});
     EXPECT_TRUE(SaveHotKeys(t.Game));
     EXPECT_EQ(ReadFileBytes(aside), damaged);
-    EXPECT_EQ(ReadFileBytes(folder.File("HotKeys.dta.damaged")), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(ReadFileBytes(folder.File("HotKeys (damaged).dta")), (std::vector<uint8_t>{'o', 'l', 'd'}));
     EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(folder.File("HotKeys.dta"))).Bindings,
               t.Game.Session.HotKeys.HotKeyTable);
     EXPECT_TRUE(t.Game.Session.HotKeys.DamagedFileAside.empty());
@@ -235,7 +235,7 @@ TEST(HotKeyTable, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
     WriteBytes(folder.File("HotKeys.dta"), damaged);
     EXPECT_THROW(LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths), TrappedError);
     // A name in a folder that is not there.
-    t.Game.Session.HotKeys.DamagedFileAside = folder.Path() / "gone" / "HotKeys.dta.damaged";
+    t.Game.Session.HotKeys.DamagedFileAside = folder.Path() / "gone" / "HotKeys (damaged).dta";
     t.Game.Session.HotKeys.HotKeyTable.push_back({"8", "/bets/eight.bet", "Eight", false});
     EXPECT_FALSE(SaveHotKeys(t.Game));
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);

@@ -45,7 +45,7 @@ TEST(StartupHotKeys, ADamagedFileKeepsItsBindingsIsToldAndIsKeptAsideBeforeTheNe
               file.string() +
                   "\rhas been damaged.  The 3 hot-keys before the damage were read.\r\rThe damaged "
                   "file will be kept as\r" +
-                  (folder / "HotKeys.dta.damaged").string() + "\rwhen the hot-key list is next saved.");
+                  (folder / "HotKeys (damaged).dta").string() + "\rwhen the hot-key list is next saved.");
     EXPECT_EQ(told.Title, "Damaged Hot-Keys File");
     EXPECT_EQ(told.Flags, MsgOk | MsgInformation);
     EXPECT_EQ(fs::file_size(file), damagedSize);  // nothing is written at start-up
@@ -53,7 +53,7 @@ TEST(StartupHotKeys, ADamagedFileKeepsItsBindingsIsToldAndIsKeptAsideBeforeTheNe
     // The player adds a binding and closes the Hot-Keys window.
     t.Game.Session.HotKeys.HotKeyTable.push_back({"9", "/bets/nine.bet", "Nine", false});
     ASSERT_TRUE(SaveHotKeys(t.Game));
-    EXPECT_EQ(fs::file_size(folder / "HotKeys.dta.damaged"), damagedSize);
+    EXPECT_EQ(fs::file_size(folder / "HotKeys (damaged).dta"), damagedSize);
     const HotKeyFileContents saved = ParseHotKeyFile(ReadFileBytes(file));
     EXPECT_FALSE(saved.Damaged);
     ASSERT_EQ(saved.Bindings.size(), 4u);
