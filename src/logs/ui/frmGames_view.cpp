@@ -167,7 +167,9 @@ void GamesClient::paintEvent(QPaintEvent*) {
         // A value too wide for its cell (the amounts of a damaged file) is shrunk as the figures are, from 9
         // points down to 5: run into the game-number cell, its first digits would vanish in the blue and
         // the rest read as another amount.
-        const int room = ValueCellRight - ValueCellLeft - 2 * ValueMargin;
+        // The table's scroll bar covers the right end of the cells.
+        const int visibleRight = std::min(ValueCellRight, w.vscrRaw->x() - 1);
+        const int room = visibleRight - ValueCellLeft - 2 * ValueMargin;
         int points = 9;
         while (points > 5 && QFontMetrics(ArialFont(points)).horizontalAdvance(value) > room)
             --points;
@@ -175,7 +177,7 @@ void GamesClient::paintEvent(QPaintEvent*) {
         const int width = QFontMetrics(valueFont).horizontalAdvance(value);
         painter.save();
         painter.setFont(valueFont);
-        painter.setClipRect(QRect(QPoint(ValueCellLeft, top), QPoint(ValueCellRight, top + 13)));
+        painter.setClipRect(QRect(QPoint(ValueCellLeft, top), QPoint(visibleRight, top + 13)));
         painter.drawText(std::max(ValueCellLeft + ValueMargin, ValueCentre - width / 2), baseline, value);
         painter.restore();
     }

@@ -267,7 +267,8 @@ TEST_F(GamesLogWindowTest, DeletingTheCurrentLogInThePickerShowsTheDefaultLog) {
 // log it showed before, neither figures nor raw data nor histogram; " Display Data" then shows its games.
 // Amounts of hundreds of trillions, as only a damaged file holds them, show whole in the data table's value
 // cells: a value that ran on into the game-number cell would lose its first digits in that cell's blue and
-// read as another amount. The cells' left edges stay clear.
+// read as another amount, and one that ran under the table's scroll bar would lose its last digits. The
+// cells stay clear at both ends.
 TEST_F(GamesLogWindowTest, HugeAmountsShowWholeInTheDataTable) {
     testing::WriteGamesLog(Log, testing::GamesOfValues({Money::FromUnits(2314885530818453536),
                                                         Money::FromUnits(2314885530818453539)}));
@@ -281,7 +282,7 @@ TEST_F(GamesLogWindowTest, HugeAmountsShowWholeInTheDataTable) {
     for (int row = 0; row < 2; ++row) {
         const int top = 121 + 15 * row;
         for (int y = top; y < top + 13; ++y) {
-            for (int x = 97; x < 100; ++x)
+            for (const int x : {97, 98, 99, window.vscrRaw->x() - 3, window.vscrRaw->x() - 2})
                 EXPECT_EQ(table.pixelColor(x, y), cell) << "row " << row << " at " << x << "," << y;
         }
     }
