@@ -69,6 +69,28 @@ void PrintJob::Stop() {
     m_busy.reset();
 }
 
+bool PrintJob::FinishStopped(int64_t lastPage) {
+    if (!m_begun || m_finished)
+        return false;
+    m_finished = true;
+    m_busy.reset();
+    Printer& printer = m_game.Ports.Printer;
+    const bool kept = printer.EndDocument();
+    const std::string file = kept ? printer.DocumentDestination() : std::string();
+    std::string text = "Printing was stopped after page " + std::to_string(lastPage) + ".\r\r";
+    if (!kept)
+        text += "The pages printed before it could not be finished, so no printout was kept.";
+    else if (file.empty())
+        text += "The pages printed before it went to the printer.";
+    else
+        text += "The pages printed before it were saved as a PDF file:\r\r" + DoubleAmpersands(file);
+    ShowMessageBox(m_game, {.Text = text,
+                            .Title = "Printing Stopped",
+                            .HelpId = m_helpId,
+                            .Flags = kept ? MsgOk | MsgInformation : MsgOk | MsgStop});
+    return kept;
+}
+
 bool PrintJob::Finish() {
     if (!m_begun || m_finished)
         return false;

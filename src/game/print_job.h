@@ -53,6 +53,10 @@ public:
     // Ends the document untold, for a printout stopped by an error that it tells itself: what was
     // printed goes out, and the pointer is back before the error is told.
     void Stop();
+    // Ends the document of a printout that the player stopped after page `lastPage` and tells what
+    // became of the pages printed: the printer took them, they were saved as a whole PDF file (named),
+    // or they could not be finished and nothing was kept. True when they were kept.
+    bool FinishStopped(int64_t lastPage);
 
 private:
     Game& m_game;

@@ -33,6 +33,9 @@ struct SessionState {
     // The Auto-Bet script as the passes without steps run it (autobet/compiled_script.h), compiled
     // for one revision of the script's lines; empty until a pass needs it.
     std::shared_ptr<CompiledScript> CompiledAutoBetScript;
+    // An ending signal has come: the program ends once control is back in its event loop, so long work
+    // that lets events run stops at its next step and asks the player nothing more.
+    bool EndingRequested = false;
 };
 
 }  // namespace rv

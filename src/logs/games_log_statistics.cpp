@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/int128.h"
 #include "common/money_text.h"
 #include "game/game.h"
 #include "game/last_error.h"
@@ -34,15 +35,31 @@ int32_t ScaleColumn(Money x, Money low, Money range) {
     return RoundToInt32(Ratio((x - low) * int64_t{HistogramLastColumn}, range));
 }
 
-// An amount over a count in double precision, rounded to four decimals.
-Money Average(Money sum, int64_t count) {
-    return Money::FromUnits(
-        static_cast<int64_t>(std::nearbyint(static_cast<double>(sum.Units()) / static_cast<double>(count))));
+// Ten-thousandths over a positive count, rounded to whole ten-thousandths, halves to even, or halves away
+// from zero. Worked in whole numbers: a double holds only 53 bits, so amounts of a few hundred billion
+// would come out some ten-thousandths off, a mean or median below the lowest game.
+enum class Halves { ToEven, AwayFromZero };
+
+Money UnitsOver(Int128 units, int64_t count, Halves halves) {
+    Int128 quotient = units / count;
+    const Int128 rest = units % count;
+    const Int128 twiceRest = 2 * (rest < 0 ? -rest : rest);
+    const bool roundsOut =
+        twiceRest > count || (twiceRest == count && (halves == Halves::AwayFromZero || quotient % 2 != 0));
+    if (roundsOut)
+        quotient += units < 0 ? -1 : 1;
+    // The quotient lies between the amounts it was figured from, so it is an amount too.
+    return Money::FromUnits(static_cast<int64_t>(quotient));
 }
 
+// An amount over a count, rounded to four decimals, halves to even.
+Money Average(Money sum, int64_t count) {
+    return UnitsOver(sum.Units(), count, Halves::ToEven);
+}
+
+// Halfway between two amounts, rounded to four decimals, halves to even.
 Money Midway(Money a, Money b) {
-    return Money::FromUnits(static_cast<int64_t>(
-        std::nearbyint((static_cast<double>(a.Units()) + static_cast<double>(b.Units())) / 2)));
+    return UnitsOver(Int128{a.Units()} + b.Units(), 2, Halves::ToEven);
 }
 
 void AddToColumn(HistogramColumn& column, Money x) {
@@ -262,7 +279,8 @@ GamesStatistics FigureGamesStatistics(const std::filesystem::path& path,
     });
     f.IncludedGameCount = n;
     f.Range = f.High - f.Low;
-    f.Mid = (f.Low.ToDouble() + f.High.ToDouble()) / 2;
+    f.Mid = UnitsOver(Int128{f.Low.Units()} + f.High.Units(), 2, Halves::AwayFromZero);
+    f.HalfRange = UnitsOver(f.Range.Units(), 2, Halves::ToEven);
     if (!f.Handle.IsZero())
         f.Advantage = Money::FromDouble(Ratio(f.Net, f.Handle));
 

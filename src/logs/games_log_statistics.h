@@ -70,7 +70,11 @@ struct GamesStatistics {
     Money High;
     Money Low;
     Money Range;
-    double Mid = 0;
+    // (Low + High) / 2 to four decimals, halves away from zero as its label shows it; its sign is the
+    // exact midpoint's.
+    Money Mid;
+    // Range / 2 to four decimals, halves to even.
+    Money HalfRange;
     double Variance = 0;
     Money StdDev;
     Money Skew;

@@ -128,9 +128,9 @@ GamesStatisticsTexts GamesStatisticsLabels(const GamesStatistics& f) {
     c[3] = {mode, modeColor};
     c[4] = {FormatDecimal(f.High, 1, 4, true), BySign(f.High)};
     int32_t midColor = Black;
-    if (f.Mid > 0)
+    if (f.Mid > Money())
         midColor = BrightBlue;
-    else if (f.Low + Money::FromDouble(f.Range.ToDouble() / 2) < Money())
+    else if (f.Low + f.HalfRange < Money())
         midColor = BrightRed;
     c[5] = {FormatDecimal(f.Mid, 1, 4, true), midColor};
     c[6] = {FormatDecimal(f.Low, 1, 4, true), BySign(f.Low)};

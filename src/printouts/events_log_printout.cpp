@@ -13,6 +13,7 @@
 #include "common/file_descriptor.h"
 #include "common/file_open.h"
 #include "common/money_text.h"
+#include "common/work_progress.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/last_error.h"
@@ -80,9 +81,8 @@ void ForEachLine(const std::filesystem::path& path, Visit visit) {
 // empty line, the log's path and another empty line.
 constexpr int HeadingLinesAfterTitle = 4;
 
-// Asks before a printout of more than a few pages, telling how many it takes. True to print.
-bool ConfirmPageCount(Game& game, int64_t lines) {
-    Printer& printer = game.Ports.Printer;
+// The pages the log takes on the printer, in its own fonts.
+int64_t PageCountOnPrinter(Printer& printer, int64_t lines) {
     PrintFont font;
     font.Name = "Arial";
     font.Size = 15;
@@ -90,7 +90,11 @@ bool ConfirmPageCount(Game& game, int64_t lines) {
     const double titleHeight = printer.TextHeight();
     font.Size = 10;
     printer.SetFont(font);
-    const int64_t pages = EventsLogPageCount(lines, printer.PageHeight(), titleHeight, printer.TextHeight());
+    return EventsLogPageCount(lines, printer.PageHeight(), titleHeight, printer.TextHeight());
+}
+
+// Asks before a printout of more than a few pages, telling how many it takes. True to print.
+bool ConfirmPageCount(Game& game, int64_t lines, int64_t pages) {
     if (pages <= EventsLogPagesPrintedWithoutAsking)
         return true;
     const MessageBoxResult answer = ShowMessageBox(
@@ -103,7 +107,12 @@ bool ConfirmPageCount(Game& game, int64_t lines) {
     return answer.Answer == MessageBoxAnswer::Yes;
 }
 
-void PrintLog(Game& game) {
+// Thrown out of the line loop when the printout stops before its last line.
+struct PrintoutStopped {};
+
+// Prints the log's `lines` lines under its heading. `progress`, when given, shows how far the lines have
+// come and may stop the printout, as an ending signal does.
+void PrintLog(Game& game, int64_t lines, WorkProgress* progress) {
     Printer& printer = game.Ports.Printer;
     PrintJob job(game, PrintoutTitle, EventsLogPrintHelpId);
     if (!job.Begun()) {
@@ -119,14 +128,32 @@ void PrintLog(Game& game) {
     cursor.PrintLine(path.empty() ? std::string("untitled") : path);
     cursor.PrintLine();
     int color = -1;
-    ForEachLine(CurrentEventsLogPath(game.State.EventsLog, game.Paths), [&](const std::string& line) {
-        const int wanted = LookOfEventsLogLine(line).Color;
-        if (wanted != color) {
-            color = wanted;
-            printer.SetColor(color);
-        }
-        cursor.PrintLine(Cp1252ToUtf8(line));
-    });
+    int64_t printed = 0;
+    try {
+        ForEachLine(CurrentEventsLogPath(game.State.EventsLog, game.Paths), [&](const std::string& line) {
+            const int wanted = LookOfEventsLogLine(line).Color;
+            if (wanted != color) {
+                color = wanted;
+                printer.SetColor(color);
+            }
+            cursor.PrintLine(Cp1252ToUtf8(line));
+            ++printed;
+            if (progress != nullptr && !progress->Advance(printed, lines))
+                throw PrintoutStopped{};
+            // The events that the progress lets run may bring the ending.
+            if (game.Session.EndingRequested)
+                throw PrintoutStopped{};
+        });
+    } catch (const PrintoutStopped&) {
+        printer.SetColor(0);
+        // The pages printed so far make a whole document. The program that ends asks nothing more; the
+        // player who stopped it is told where those pages went, or that none was kept.
+        if (game.Session.EndingRequested)
+            job.Stop();
+        else
+            job.FinishStopped(cursor.Page());
+        return;
+    }
     printer.SetColor(0);
     job.Finish();
 }
@@ -147,7 +174,7 @@ int64_t EventsLogPageCount(int64_t lines, double pageHeight, double titleHeight,
     return 1 + (lines - firstPageRoom + linesPerPage - 1) / linesPerPage;
 }
 
-void PrintEventsLog(Game& game) {
+void PrintEventsLog(Game& game, WorkProgress* progress) {
     if (!WriteOutEventsLog(game, ErrorPlace))
         return;
     int64_t lines = 0;
@@ -163,10 +190,12 @@ void PrintEventsLog(Game& game) {
                               .Flags = MsgOk | MsgStop});
         return;
     }
-    if (!ConfirmPageCount(game, lines) || !ConfirmReadyToPrint(game))
+    const int64_t pages = PageCountOnPrinter(game.Ports.Printer, lines);
+    if (!ConfirmPageCount(game, lines, pages) || !ConfirmReadyToPrint(game))
         return;
     try {
-        PrintLog(game);
+        // A printout long enough to be asked about shows its progress, where the player may stop it.
+        PrintLog(game, lines, pages > EventsLogPagesPrintedWithoutAsking ? progress : nullptr);
     } catch (const TrappedError& error) {
         // What was printed before the error has gone out with the job; the printout stops there.
         RecordTrappedError(game.Session.Errors, error, ErrorPlace);

@@ -37,6 +37,7 @@ void PrintCursor::BreakPageIfFull() {
     if (m_y > 0 && m_y + m_printer.TextHeight() > m_printer.PageHeight()) {
         m_printer.NewPage();
         m_y = 0;
+        ++m_page;
     }
 }
 

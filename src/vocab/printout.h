@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ public:
     // The width of the text in the current font, rounded to whole twips.
     double WholeTextWidth(std::string_view text) const;
     Printer& Device() { return m_printer; }
+    // The page the cursor stands on, counting the pages it has started from 1.
+    int64_t Page() const { return m_page; }
 
 private:
     void BreakPageIfFull();
@@ -46,6 +49,7 @@ private:
     PrintFont m_font;
     double m_x = 0;
     double m_y = 0;
+    int64_t m_page = 1;
 };
 
 // The heading that most printouts open with: "Rolvenna" and the window's name in 15 points,

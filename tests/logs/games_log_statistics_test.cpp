@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "games_log_test_support.h"
+#include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
@@ -304,6 +307,45 @@ TEST(GamesLogStatistics, AFailedRunIsToldAsAGamesLogError) {
         const std::string_view place = "\r occurred, at: UpdateGamesPlayed";
         EXPECT_EQ(error.substr(error.size() - std::min(error.size(), place.size())), place) << error;
     }
+}
+
+// Nets of some 231 trillion dollars that differ in ten-thousandths, as only a damaged file holds them (the
+// fuzzers' file, without its two leading bytes): every figure between the two comes out exact, none below
+// Low or above High, and the lower game lies below the mean.
+TEST(GamesLogStatistics, AmountsBeyondADoublesPrecisionComeOutExact) {
+    TempFolder folder("gl-stats-huge");
+    std::ifstream corpus(
+        std::filesystem::path(RV_SOURCE_DIR) / "tests/fuzz/corpus/games_log/median_of_huge_amounts.bin",
+        std::ios::binary);
+    corpus.ignore(2);
+    std::ofstream(folder / "h.glg", std::ios::binary) << corpus.rdbuf();
+    GamesBandBoxes boxes;
+    GamesStatisticsRequest request;
+    request.ValueIndex = GameNetValue;
+    const GamesStatistics f = FigureGamesStatistics(folder / "h.glg", request, boxes);
+    ASSERT_EQ(f.IncludedGameCount, 2);
+    EXPECT_EQ(f.Low, Money::FromUnits(2314885530818453536));
+    EXPECT_EQ(f.High, Money::FromUnits(2314885530818453539));
+    // Halfway is ...537.5 ten-thousandths: halves to even for the mean and the median, away from zero as
+    // the Mid label rounds it.
+    EXPECT_EQ(f.Mean, Money::FromUnits(2314885530818453538));
+    EXPECT_EQ(f.Median, Money::FromUnits(2314885530818453538));
+    EXPECT_EQ(f.Mid, Money::FromUnits(2314885530818453538));
+    EXPECT_EQ(f.StdDev, 0.0002_m);
+    const GamesStatisticsTexts texts = GamesStatisticsLabels(f);
+    EXPECT_EQ(texts.Current[2].Text, "231,488,553,081,845.3538");
+    EXPECT_EQ(texts.Current[4].Text, "231,488,553,081,845.3539");
+    EXPECT_EQ(texts.Current[5].Text, "231,488,553,081,845.3538");
+    EXPECT_EQ(texts.Current[6].Text, "231,488,553,081,845.3536");
+    EXPECT_EQ(boxes.SDCount[0].substr(0, 1), "-");
+    // The same figures for losses as large.
+    StatisticsRun losses;
+    const GamesStatistics l = losses.Figure(
+        GamesOfValues({Money::FromUnits(-2314885530818453539), Money::FromUnits(-2314885530818453536)}));
+    EXPECT_EQ(l.Mean, Money::FromUnits(-2314885530818453538));
+    EXPECT_EQ(l.Median, Money::FromUnits(-2314885530818453538));
+    EXPECT_EQ(l.Mid, Money::FromUnits(-2314885530818453538));
+    EXPECT_EQ(GamesStatisticsLabels(l).Current[5].Color, 12);
 }
 
 TEST(GamesLogStatistics, TheRunKeepsTheCountsForTheRun) {

@@ -75,8 +75,13 @@ void WorkProgressDialog::reject() {
     hide();
 }
 
-LongWorkProgress::LongWorkProgress(QString text, QString title, QWidget* over, Qt::WindowModality modality)
-    : m_text(std::move(text)), m_title(std::move(title)), m_over(over), m_modality(modality) {}
+LongWorkProgress::LongWorkProgress(QString text, QString title, QWidget* over, Qt::WindowModality modality,
+                                   int64_t shownAfter)
+    : m_text(std::move(text)),
+      m_title(std::move(title)),
+      m_over(over),
+      m_modality(modality),
+      m_shownAfter(shownAfter) {}
 
 LongWorkProgress::~LongWorkProgress() = default;
 
@@ -84,7 +89,7 @@ bool LongWorkProgress::Advance(int64_t done, int64_t total) {
     if (m_cancelled)
         return false;
     if (m_dialog == nullptr) {
-        if (done < ShownAfterBytes) {
+        if (done < m_shownAfter) {
             // Work that leaves the program free lets its events run before its box shows too; work that
             // holds the program may not, as nothing holds the player off yet.
             if (m_modality == Qt::NonModal &&

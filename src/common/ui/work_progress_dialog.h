@@ -40,7 +40,8 @@ private:
 
 // The progress of long work that reads a large file through. The box appears once the work has read
 // enough bytes to have taken a noticeable time, so short work neither flashes it nor pays for it; it
-// goes when this object does, at the end of the work.
+// goes when this object does, at the end of the work. Work that only reports its progress once it knows
+// it is long (a printout of many pages) shows the box from its first step.
 class LongWorkProgress final : public WorkProgress {
 public:
     // Reading this much takes a noticeable time; work that reads less is over sooner than a box shows.
@@ -48,8 +49,10 @@ public:
 
     // Work that only reads may leave the rest of the program free (Qt::NonModal); the window that runs
     // it then keeps its own commands from the player while it runs.
+    // `shownAfter`: the amount of work done (in the units the work counts) before the box appears.
     LongWorkProgress(QString text, QString title, QWidget* over,
-                     Qt::WindowModality modality = Qt::ApplicationModal);
+                     Qt::WindowModality modality = Qt::ApplicationModal,
+                     int64_t shownAfter = ShownAfterBytes);
     ~LongWorkProgress() override;
     LongWorkProgress(const LongWorkProgress&) = delete;
     LongWorkProgress& operator=(const LongWorkProgress&) = delete;
@@ -63,6 +66,7 @@ private:
     QString m_title;
     QWidget* m_over;
     Qt::WindowModality m_modality;
+    int64_t m_shownAfter;
     bool m_cancelled = false;
     QElapsedTimer m_sinceEvents;
     std::unique_ptr<WorkProgressDialog> m_dialog;

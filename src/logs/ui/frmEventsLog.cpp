@@ -136,7 +136,7 @@ void frmEventsLog::BuildMenus() {
         if (SaveEventsLogAsCommand(TheGame()))
             ApplyCaption();
     });
-    mnuPrint = command(file, "mnuPrint", "&Print", [this] { PrintEventsLog(TheGame()); });
+    mnuPrint = command(file, "mnuPrint", "&Print", [this] { Print(); });
 
     QMenu* options = menuBar->addMenu("&Options");
     mnuRecordEventsActive =
@@ -481,6 +481,16 @@ void frmEventsLog::Find(EventsLogSearchDirection direction) {
         ShowFileError(game, error, "frmEventsLog Find");
     }
     Repaint();
+}
+
+void frmEventsLog::Print() {
+    if (m_longWork)
+        return;
+    const LongWork work(m_longWork);
+    // The printout reports its progress only when it is long, and then from its first line on.
+    LongWorkProgress progress("Printing the Events Log ...", "Print Events Log", this, Qt::ApplicationModal,
+                              0);
+    PrintEventsLog(TheGame(), &progress);
 }
 
 frmEventsLog::SearchRunning::SearchRunning(frmEventsLog& window, LongWorkProgress& search)

@@ -120,6 +120,8 @@ private:
     QAction* AddSwitch(QMenu* menu, const char* name, const char* caption, EventsLogSwitch which);
     void SyncSwitches();
     void ApplyCaption();
+    // Prints the whole log; a long printout shows its progress in a box whose Cancel or Esc stops it.
+    void Print();
     enum class ViewRedraw { Always, WhenLinesChanged };
     // Reads the screenful the view shows, sets the vertical bar and redraws the view.
     void Repaint(ViewRedraw redraw = ViewRedraw::Always);

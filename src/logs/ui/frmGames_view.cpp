@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "common/money_text.h"
 #include "common/ui/message_text.h"
@@ -15,6 +16,7 @@
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/fonts.h"
 #include "logs/games_log_file.h"
 #include "logs/ui/frmGames.h"
 #include "stats/ui/statistics_controls.h"
@@ -33,6 +35,11 @@ constexpr int MarkerHeight = 20;
 // The data table (pixels).
 constexpr int RowHeight = 15;
 constexpr int TableTop = 120;
+// The value cells of the data table, and the blank kept at each side of a value.
+constexpr int ValueCellLeft = 97;
+constexpr int ValueCellRight = 233;
+constexpr int ValueCentre = 152;
+constexpr int ValueMargin = 3;
 
 const RasterImage& FeltTile() {
     static const RasterImage tile = [] {
@@ -146,7 +153,8 @@ void GamesClient::paintEvent(QPaintEvent*) {
     for (int j = 0; j < RawDataRows; ++j) {
         const int top = TableTop + 1 + RowHeight * j;
         painter.fillRect(QRect(QPoint(17, top), QPoint(95, top + 13)), PaletteQColor(9));
-        painter.fillRect(QRect(QPoint(97, top), QPoint(233, top + 13)), PaletteQColor(11));
+        painter.fillRect(QRect(QPoint(ValueCellLeft, top), QPoint(ValueCellRight, top + 13)),
+                         PaletteQColor(11));
         if (static_cast<size_t>(j) >= w.m_rows.size())
             continue;
         const RawDataRow& row = w.m_rows[static_cast<size_t>(j)];
@@ -156,7 +164,22 @@ void GamesClient::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::white);
         painter.drawText(51 - metrics.horizontalAdvance(game) / 2, baseline, game);
         painter.setPen(PaletteQColor(row.Value > Money() ? 9 : row.Value < Money() ? 12 : 0));
-        painter.drawText(152 - metrics.horizontalAdvance(value) / 2, baseline, value);
+        // A value too wide for its cell (the amounts of a damaged file) is shrunk as the figures are, from 9
+        // points down to 5: run into the game-number cell, its first digits would vanish in the blue and
+        // the rest read as another amount.
+        // The table's scroll bar covers the right end of the cells.
+        const int visibleRight = std::min(ValueCellRight, w.vscrRaw->x() - 1);
+        const int room = visibleRight - ValueCellLeft - 2 * ValueMargin;
+        int points = 9;
+        while (points > 5 && QFontMetrics(ArialFont(points)).horizontalAdvance(value) > room)
+            --points;
+        const QFont valueFont = ArialFont(points);
+        const int width = QFontMetrics(valueFont).horizontalAdvance(value);
+        painter.save();
+        painter.setFont(valueFont);
+        painter.setClipRect(QRect(QPoint(ValueCellLeft, top), QPoint(visibleRight, top + 13)));
+        painter.drawText(std::max(ValueCellLeft + ValueMargin, ValueCentre - width / 2), baseline, value);
+        painter.restore();
     }
     painter.setPen(Qt::white);
     painter.drawLine(15, 374, 627, 374);

@@ -20,11 +20,13 @@ void OnEndingSignal(int) {
     errno = saved;
 }
 
-constexpr std::array<int, 2> EndingSignalNumbers = {SIGTERM, SIGHUP};
+// A logout or `kill` (SIGTERM), a closed terminal (SIGHUP), Ctrl+C in the terminal that started it (SIGINT).
+constexpr std::array<int, 3> EndingSignalNumbers = {SIGTERM, SIGHUP, SIGINT};
 
 }  // namespace
 
 EndingSignals::EndingSignals(std::function<void()> onEnd) : m_onEnd(std::move(onEnd)) {
+    static_assert(EndingSignalNumbers.size() == SignalCount);
     if (::pipe2(g_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     m_notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
@@ -33,16 +35,26 @@ EndingSignals::EndingSignals(std::function<void()> onEnd) : m_onEnd(std::move(on
     action.sa_handler = OnEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int number : EndingSignalNumbers)
-        ::sigaction(number, &action, nullptr);
+    for (size_t i = 0; i < EndingSignalNumbers.size(); ++i) {
+        struct sigaction& before = m_before[i];
+        if (::sigaction(EndingSignalNumbers[i], nullptr, &before) != 0)
+            continue;
+        // A signal the program was started with ignored stays ignored: `nohup` asks that closing the
+        // terminal leave the game running, and a shell ignores Ctrl+C for a program it runs in the
+        // background.
+        if ((before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler == SIG_IGN)
+            continue;
+        if (::sigaction(EndingSignalNumbers[i], &action, nullptr) == 0)
+            m_taken[i] = true;
+    }
 }
 
 EndingSignals::~EndingSignals() {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int number : EndingSignalNumbers)
-        ::sigaction(number, &action, nullptr);
+    // Whatever was there before comes back, so that a caller that set its own handling keeps it.
+    for (size_t i = 0; i < EndingSignalNumbers.size(); ++i) {
+        if (m_taken[i])
+            ::sigaction(EndingSignalNumbers[i], &m_before[i], nullptr);
+    }
     m_notifier.reset();
     for (int& end : g_pipe) {
         if (end >= 0)

@@ -54,9 +54,10 @@ bool Program::Start() {
 }
 
 int Program::Run() {
-    // Whatever runs stops at its next look at the player's interrupt, and every loop of a window
-    // ends, so that control comes back here.
+    // Whatever runs stops at its next look at the player's interrupt or at the ending, and every loop
+    // of a window ends, so that control comes back here.
     EndingSignals endingSignals([this] {
+        Game.Session.EndingRequested = true;
         Game.State.Roll.KeepRolling = false;
         Game.State.Script.AutoBetRunning = false;
         QCoreApplication::exit(0);

@@ -29,9 +29,10 @@ public:
     // False when start-up gave up.
     bool Start();
 
-    // The whole life of the program: start-up, the event loop, and the end of the run. SIGTERM and
-    // SIGHUP end it as its own close would, without questions, so that its files are closed and a
-    // read-only copy's private folder goes with it. Returns the program's exit code.
+    // The whole life of the program: start-up, the event loop, and the end of the run. SIGTERM,
+    // SIGHUP and SIGINT end it as its own close would, without questions, so that its files are closed
+    // and a read-only copy's private folder goes with it; one that it was started with ignored stays so.
+    // Returns the program's exit code.
     int Run();
 
     QtPorts Qt;

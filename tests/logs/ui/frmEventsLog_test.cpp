@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScrollBar>
@@ -26,6 +27,7 @@
 #include "game/events_log_file.h"
 #include "logs/events_log_view.h"
 #include "support/temp_folder.h"
+#include "support/ui/progress_box_watch.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
@@ -498,36 +500,7 @@ TEST_F(EventsLogWindowTest, ALogThatCannotBeWrittenStopsRecordingInsteadOfEnding
     EXPECT_EQ(TopText(window), "written before the disk filled");
 }
 
-// Counts the progress boxes shown and, when asked, presses Esc in each as soon as it shows; `OnShow`
-// then runs from the event loop that the work lets run, with the box shown.
-class ProgressBoxWatch : public QObject {
-public:
-    explicit ProgressBoxWatch(bool pressEscape) : m_pressEscape(pressEscape) {
-        qApp->installEventFilter(this);
-    }
-    ~ProgressBoxWatch() override { qApp->removeEventFilter(this); }
-    int Shown = 0;
-    std::function<void(QDialog&)> OnShow;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->objectName() == "WorkProgress") {
-            ++Shown;
-            if (m_pressEscape)
-                QCoreApplication::postEvent(watched,
-                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-            if (OnShow) {
-                auto* box = qobject_cast<QDialog*>(watched);
-                QMetaObject::invokeMethod(
-                    box, [this, box] { OnShow(*box); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-
-private:
-    bool m_pressEscape;
-};
+using testing::ProgressBoxWatch;
 
 // A log of 600,000 lines (some 22 MB), long enough that a search through it shows its progress.
 constexpr int64_t LongLogLines = 600'000;

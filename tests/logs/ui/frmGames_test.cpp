@@ -281,6 +281,29 @@ TEST_F(GamesLogWindowTest, DeletingTheCurrentLogInThePickerShowsTheDefaultLog) {
 
 // A log whose values are too large to figure: the window names it, says so, and shows nothing of the
 // log it showed before, neither figures nor raw data nor histogram; " Display Data" then shows its games.
+// Amounts of hundreds of trillions, as only a damaged file holds them, show whole in the data table's value
+// cells: a value that ran on into the game-number cell would lose its first digits in that cell's blue and
+// read as another amount, and one that ran under the table's scroll bar would lose its last digits. The
+// cells stay clear at both ends.
+TEST_F(GamesLogWindowTest, HugeAmountsShowWholeInTheDataTable) {
+    testing::WriteGamesLog(Log, testing::GamesOfValues({Money::FromUnits(2314885530818453536),
+                                                        Money::FromUnits(2314885530818453539)}));
+    frmGames& window = Open();
+    window.optDisplay[1]->click();
+    ASSERT_EQ(window.Rows().size(), 2u);
+    EXPECT_EQ(Text(window.lblCurrent[2]), "231,488,553,081,845.3538");
+    EXPECT_EQ(Text(window.lblCurrent[6]), "231,488,553,081,845.3536");
+    const QImage table = window.client->grab().toImage();
+    const QColor cell = table.pixelColor(97, 121);
+    for (int row = 0; row < 2; ++row) {
+        const int top = 121 + 15 * row;
+        for (int y = top; y < top + 13; ++y) {
+            for (const int x : {97, 98, 99, window.vscrRaw->x() - 3, window.vscrRaw->x() - 2})
+                EXPECT_EQ(table.pixelColor(x, y), cell) << "row " << row << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(GamesLogWindowTest, AFailedRunLeavesNothingOfTheLogBefore) {
     frmGames& window = Open();
     window.optDisplay[1]->click();
