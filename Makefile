@@ -1,4 +1,4 @@
-# The two everyday commands: `make run` and `make test`. Both set the machine up first.
+# The three everyday commands: `make run`, `make test` and `make dist`. Each sets the machine up first.
 JOBS ?= $(shell nproc)
 
 .PHONY: setup run test test-clang test-asan bench format clean dist
@@ -12,7 +12,7 @@ run: setup
 	./build/release/rv51c
 
 test: setup
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON -DRV_DEBUG_INFO=OFF
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON -DRV_DEBUG_INFO=OFF -DRV_WARNINGS_AS_ERRORS=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
 
@@ -32,7 +32,9 @@ test-clang:
 # Every test, the windows' too (offscreen, and the window-manager test on its own virtual display), with
 # AddressSanitizer and UBSan. A finding fails the test that ran into it: undefined behaviour halts the
 # program, and every leak is reported but those inside system libraries that
-# tests/sanitizers/leaks.supp lists, each with its reason.
+# tests/sanitizers/leaks.supp lists, each with its reason. The check of the distribution's libraries is
+# left out: a sanitized program needs the sanitizers' libraries, which only this build has. So the run
+# is green exactly when the sanitizers find nothing.
 SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp:print_suppressions=0
@@ -56,7 +58,7 @@ fuzz:
 
 # Writes the seeds again with the program's writers; inputs added by hand (found crashes) stay.
 fuzz-seeds: setup
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON -DRV_DEBUG_INFO=OFF
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_ASSERTS=ON -DRV_DEBUG_INFO=OFF -DRV_WARNINGS_AS_ERRORS=ON
 	cmake --build build/test --target rv_fuzz_seeds -j $(JOBS)
 	./build/test/rv_fuzz_seeds tests/fuzz/corpus
 

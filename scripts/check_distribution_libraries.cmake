@@ -1,14 +1,16 @@
 # Lays the distribution out with `cmake --install` into PREFIX, the bundled Qt runtime included,
 # and checks that every shared library its ELF files need (the two programs, lib/ and plugins/,
 # read with `readelf -d`) is either bundled in lib/ or comes with a Debian package that README's
-# `sudo apt-get install` line names. The package of a system library is found with `dpkg -S` on
-# this machine.
+# `apt-get install` line names, and that the face this machine gives each font family the windows ask
+# for comes with a package the line names too (no face is bundled). The package of a system library or
+# a face is found with `dpkg -S` on this machine.
 #
-# Set by the test: BINARY_DIR, PREFIX, README.
+# Set by the test: BINARY_DIR, PREFIX, README, FONT_FAMILIES.
 cmake_policy(SET CMP0057 NEW)
 find_program(READELF readelf REQUIRED)
 find_program(DPKG dpkg REQUIRED)
 find_program(LDCONFIG ldconfig PATHS /sbin /usr/sbin REQUIRED)
+find_program(FC_MATCH fc-match REQUIRED)
 
 file(REMOVE_RECURSE ${PREFIX})
 foreach(component "" qt_runtime)
@@ -32,8 +34,24 @@ string(REGEX REPLACE ".*apt-get install +" "" named "${installLine}")
 string(REGEX REPLACE " +" ";" named "${named}")
 set(problems "")
 if(lineCount EQUAL 0)
-  list(APPEND problems "README has no `sudo apt-get install` line naming the packages")
+  list(APPEND problems "README has no `apt-get install` line naming the packages")
 endif()
+
+# The face fontconfig picks for each family the windows ask for, and the package that installed it.
+foreach(family IN LISTS FONT_FAMILIES)
+  execute_process(COMMAND ${FC_MATCH} -f "%{file}" "${family}" OUTPUT_VARIABLE face RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR face STREQUAL "")
+    list(APPEND problems "fontconfig gives no face for ${family}")
+    continue()
+  endif()
+  execute_process(COMMAND ${DPKG} -S ${face} OUTPUT_VARIABLE owner ERROR_QUIET)
+  string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+  if(owner STREQUAL "")
+    list(APPEND problems "${family} is drawn in ${face}, which no package installed")
+  elseif(NOT owner IN_LIST named)
+    list(APPEND problems "${family} is drawn in ${face}, and README does not name ${owner}")
+  endif()
+endforeach()
 
 # Every ELF file of the distribution and the libraries it needs.
 file(GLOB_RECURSE candidates LIST_DIRECTORIES false ${PREFIX}/*)
@@ -136,4 +154,5 @@ if(problems)
   message(FATAL_ERROR "The distribution needs libraries that a player cannot get from README:\n  ${problems}")
 endif()
 list(LENGTH needed count)
-message(STATUS "Every one of the ${count} system libraries the distribution needs comes with a package README names")
+list(LENGTH FONT_FAMILIES fontCount)
+message(STATUS "Every one of the ${count} system libraries the distribution needs, and the faces of its ${fontCount} font families, come with a package README names")

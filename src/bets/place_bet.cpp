@@ -14,9 +14,19 @@
 namespace rv {
 namespace {
 
-// Whether the placement's outcome is remembered: a placement in Hyper-Drive, where its steps can tell the
-// player nothing, of a bet without a move, but the line odds on the come-out, whose maximum reads the odds
-// multiple last chosen. The steps then read nothing of the game but what PlacementKeyOf and
+// Two kinds of lines live here. Rules: what a placement does to the game (the bankroll test, the
+// change, the vig held, the refusal of odds without their bet), which must match the steps of
+// placement_steps exactly; the tests that compare PlaceBet with PlaceBetByRules guard them. Shape: the
+// inline and noinline attributes and how the ways are split between routines; that changes nothing
+// the game sees and is there only for the cost of a Hyper-Drive roll. No test guards the shape:
+// bench/instructions_per_roll.sh does, with its instructions a roll for S1 to S4
+// (BM_HyperDrive_S1_PassLineWithOdds, BM_HyperDrive_S2_PlaceAndField, BM_HyperDrive_S3_EveryBet,
+// BM_HyperDrive_S3_OneOfEachKind, BM_S4ScriptManagedLayout); a change of shape is kept only when those
+// figures do not grow.
+
+// Rule: whether the placement's outcome is remembered: a placement in Hyper-Drive, where its steps can tell
+// the player nothing, of a bet without a move, but the line odds on the come-out, whose maximum reads the
+// odds multiple last chosen. The steps then read nothing of the game but what PlacementKeyOf and
 // TableRuleReadsOf gather, besides the bankroll and the vig held, which the remembered outcome looks at
 // afresh each time. The bets no table rule meets, which PlaceBet tells apart next, are told first.
 [[gnu::always_inline]] inline bool OutcomeRemembered(const GameState& state, int32_t bet, BetMove move) {
@@ -77,8 +87,8 @@ PlacementOutcome OutcomeOf(const GameState& state, int32_t bet, const PlaceBetRe
     return outcome;
 }
 
-// The steps, whose outcome is remembered when the placement's is and the steps may give it again. Kept
-// out of PlaceBet, so that a remembered placement does not carry the steps' frame.
+// Rule: the steps, whose outcome is remembered when the placement's is and the steps may give it
+// again. Shape: out of line, so that the remembered ways do not pay for the steps (guarded by S1-S4).
 [[gnu::noinline]] PlaceBetResult PlaceWorkedOut(Game& game, int32_t bet, Money requested, BetMove move) {
     const bool remembered = OutcomeRemembered(game.State, bet, move);
     const PlacementKey key = remembered ? PlacementKeyOf(game, bet, requested) : PlacementKey{};
@@ -91,9 +101,9 @@ PlacementOutcome OutcomeOf(const GameState& state, int32_t bet, const PlaceBetRe
     return worked.Result;
 }
 
-// A remembered change of a Buy or Lay bet, with its vig: the bankroll test of the steps on the vig
-// remembered, then the change and the vig held; where the bankroll does not cover the table, the steps.
-// Out of line, with the registers it needs.
+// Rule: a remembered change of a Buy or Lay bet, with its vig: the bankroll test of the steps on the
+// vig remembered, then the change and the vig held; where the bankroll does not cover the table, the
+// steps. Shape: out of line, so that the bets without vig do not pay for it (guarded by S1-S4).
 [[gnu::noinline]] PlaceBetResult PlaceWithVigAsKept(Game& game, int32_t bet, Money requested,
                                                     const PlacementOutcome& outcome) {
     GameState& state = game.State;
@@ -109,12 +119,13 @@ PlacementOutcome OutcomeOf(const GameState& state, int32_t bet, const PlaceBetRe
     return {outcome.Change, outcome.Maximum, outcome.Minimum};
 }
 
-// What the steps do of step 5 (the choice of the odds multiple), step 7 and steps 8 to 10, on the
-// outcome remembered for the placement: the same bankroll test on the same figures and in the same
+// Rule: what the steps do of step 5 (the choice of the odds multiple), step 7 and steps 8 to 10, on
+// the outcome remembered for the placement: the same bankroll test on the same figures and in the same
 // order, then the same change; a refused bet is left as it is. The steps where none is remembered, and
-// where the bankroll does not cover the table (the multiple then chosen the same way again). Every way
-// on but the remembered change leaves by a call in the caller's place, so that the change saves no
-// registers. `RuleBet`: whether the bet is one the table rules meet, among which are the odds bets.
+// where the bankroll does not cover the table (the multiple then chosen the same way again).
+// `RuleBet`: whether the bet is one the table rules meet, among which are the odds bets.
+// Shape: inlined into its callers, and every way but the remembered change ends in a call to an
+// out-of-line routine, so that the common way stays short (guarded by S1-S4).
 template <bool RuleBet>
 [[gnu::always_inline]] inline PlaceBetResult PlaceAsKept(Game& game, int32_t bet, Money requested,
                                                          const PlacementOutcome* kept) {
@@ -141,8 +152,8 @@ template <bool RuleBet>
     return {kept->Change, kept->Maximum, kept->Minimum};
 }
 
-// A placement of a bet the table rules meet, as remembered for the key and the reads. Out of line, so
-// that the placements of the other bets do not save the registers that hold the reads.
+// Rule: a placement of a bet the table rules meet, as remembered for the key and the reads. Shape: out
+// of line, so that the placements of the other bets do not pay for the reads (guarded by S1-S4).
 [[gnu::noinline]] PlaceBetResult PlaceRuleBetAsRemembered(Game& game, int32_t bet, Money requested) {
     return PlaceAsKept<true>(game, bet, requested,
                              Caches(game).Placements.Find(bet, PlacementKeyOf(game, bet, requested),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "bets/settle_test_support.h"
 #include "game/settlement_input_setters.h"
 
@@ -32,6 +34,11 @@ struct WinningCase {
     const char* Report;
     const char* Title;
 };
+
+// gtest lists a test's parameter by this: the case's name, not its bytes.
+void PrintTo(const WinningCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class WinningChoices : public HandlingTest, public ::testing::WithParamInterface<WinningCase> {};
 
@@ -71,6 +78,10 @@ struct LosingCase {
     const char* Report;
     const char* Title;
 };
+
+void PrintTo(const LosingCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class LosingChoices : public HandlingTest, public ::testing::WithParamInterface<LosingCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "bets/bets_test_support.h"
 #include "settle/bet_limits.h"
 #include "vocab/game_state.h"
@@ -71,6 +73,11 @@ struct OddsCase {
     Money Flat;
     Money Maximum;
 };
+
+// gtest lists a test's parameter by this: the case's name, not its bytes.
+void PrintTo(const OddsCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class MaxOdds : public ::testing::TestWithParam<OddsCase> {};
 

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+
 #include "bets/bets_test_support.h"
 #include "bets/place_bet.h"
 #include "bets/table_bets.h"
@@ -48,6 +55,11 @@ struct RefusalCase {
     const char* Text;
     int32_t HelpId;
 };
+
+// gtest lists a test's parameter by this: the case's name, not its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class Refusals : public PlaceBetTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -242,6 +254,14 @@ TEST_F(PlaceBetTest, ContractBetEstablishedAboveALoweredMaximumStays) {
     RevalidateAllBets(t.Game);
     EXPECT_EQ(t.Bets().BetAmount[bet::PassLine], 500_m);
     EXPECT_EQ(t.Boxes(), 1u);
+    // The help page on contract bets says so.
+    std::ifstream page(std::filesystem::path(RV_HELP_DIR) / "contract-bets.html");
+    std::string text((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(
+        text.find("When the table maximum is lowered below such a bet, the bet stays as it was made until "
+                  "it is decided; when you try to add to it, a notice says so."),
+        std::string::npos);
 }
 
 TEST_F(PlaceBetTest, BankrollStepDown) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ struct PayoffCase {
     Money Exact;
     Money Net;
 };
+
+// gtest lists a test's parameter by this: the case's name, not its bytes.
+void PrintTo(const PayoffCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class Payoffs : public SettleBetTest, public ::testing::WithParamInterface<PayoffCase> {};
 
@@ -200,6 +206,10 @@ struct SmallWinCase {
     int32_t Die2;
     Money Win;
 };
+
+void PrintTo(const SmallWinCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class SmallWins : public SettleBetTest, public ::testing::WithParamInterface<SmallWinCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "bets/bets_test_support.h"
 #include "bets/place_bet.h"
 #include "game/settlement_input_setters.h"
@@ -17,6 +19,11 @@ struct AdjustCase {
     Money Request;
     Money Result;
 };
+
+// gtest lists a test's parameter by this: the case's name, not its bytes.
+void PrintTo(const AdjustCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class WholePayoff : public ::testing::TestWithParam<AdjustCase> {};
 

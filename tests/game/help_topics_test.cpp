@@ -16,14 +16,18 @@
 #include "bets/place_bet.h"
 #include "commands/roll_dice.h"
 #include "common/money_text.h"
+#include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/help_topics.h"
+#include "game/settlement_input_setters.h"
+#include "logs/events_log_search.h"
 #include "payoffs/advantage.h"
 #include "payoffs/advantage_columns.h"
 #include "payoffs/advantage_table.h"
 #include "stats/figure_inputs.h"
 #include "support/recording_ports.h"
 #include "support/seeded_game.h"
+#include "vocab/bankroll_history.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {
@@ -117,40 +121,82 @@ TEST(HelpPages, EveryTopicHasItsPageLinkedToAndFromTheContents) {
     }
 }
 
-// A Hyper-Drive run does not stop when the money runs out: the bets it cannot cover are not made and
-// the dice roll on to the Auto-Play count. Every page that speaks of the bankroll running out says
-// so, and the Hyper-Drive page's ways to see when it happened hold: the lowest bankroll, and the
-// Events Log line it quotes.
-TEST(HelpPages, HyperDrivePagesSayThatARunRollsOnWhenTheMoneyRunsOut) {
-    testing::TestGame t;
-    GameState& state = t.Game.State;
-    testing::PlaySeededDice(state, 7);
-    ASSERT_FALSE(state.Settings.NegativeBankrollOn);
-    state.Bets.BetAmount.Set(bet::Bankroll, 30_m);
-    PlaceBet(t.Game, bet::PassLine, 10_m);
-    ASSERT_EQ(state.Bets.TotalBet, 10_m);
-    state.AutoPlay.WinningBetsHandling = 2;  // the same bet, the winnings taken
-    state.AutoPlay.LosingBetsHandling = 3;   // the same bet again
-    state.AutoPlay.AutoRollsLeft = state.AutoPlay.AutoRollCount = 3000;
-    state.EventsLog.EventsLogFilePath = (t.Game.Paths.DataFolder / "Events Log.txt").string();
-    state.EventsLog.RecordEventsOn = state.EventsLog.RecordBankrollChangesOn = true;
-    t.Recorder.Answer(0);  // the "Hyper-Drive Stopped" message
-    CommandHyperDriveActive(t.Game);
-    EXPECT_EQ(state.Counters.RollCount[0], 3000);
-    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
-    EXPECT_EQ(t.Recorder.MessageBoxes[0].Text, "Stopped by roll count on Auto-Play screen.");
-    EXPECT_EQ(state.Bankroll.LowBankroll, Money());
-    EXPECT_EQ(state.Bets.BetAmount[bet::Bankroll], Money());
-    EXPECT_EQ(state.Bets.TotalBet, Money());
-
+// A Hyper-Drive run does not stop when the money runs out: a bet the bankroll cannot cover in full is
+// cut down to what is left, one that would then be less than the minimum is not made, and the dice roll
+// on to the Auto-Play count, the bankroll left below the minimum. Every page that speaks of the bankroll
+// running out says so, and the Hyper-Drive page's ways to see when it happened hold: the lowest
+// bankroll, and the Events Log lines it quotes, which Find finds.
+TEST(HelpPages, HyperDrivePagesSayWhatARunDoesWhenTheMoneyRunsOut) {
+    constexpr int32_t Place5 = bet::FirstPlace + 1;
     const std::string hyperDrive = ReadFile(fs::path(RV_HELP_DIR) / HelpPageOf(540));
-    const std::string ranOut = "Bankroll decreased to $0";
-    ASSERT_NE(hyperDrive.find("\"" + ranOut + "\""), std::string::npos);
-    EXPECT_NE(ReadFile(state.EventsLog.EventsLogFilePath).find(ranOut + " ("), std::string::npos);
+    const std::string decreased = "Bankroll decreased to $";
+    ASSERT_NE(hyperDrive.find("\"" + decreased + "\""), std::string::npos);
+    // With a $1 minimum the last bets are cut down to what is left and the money runs out to $0; with a
+    // $5 one the last $3 stay, too few for a bet, and the Field is not put back.
+    for (const Money minimum : {1_m, 5_m}) {
+        SCOPED_TRACE(PlainText(minimum));
+        testing::TestGame t;
+        GameState& state = t.Game.State;
+        testing::PlaySeededDice(state, 7);
+        ASSERT_FALSE(state.Settings.NegativeBankrollOn);
+        SetMinimumBet(t.Game, minimum);
+        state.Bets.BetAmount.Set(bet::Bankroll, 993_m);
+        ResetBankrollHistory(state.Bankroll, 993_m);  // Low and High start from it
+        PlaceBet(t.Game, bet::Field, 105_m);
+        PlaceBet(t.Game, Place5, 100_m);
+        ASSERT_EQ(state.Bets.TotalBet, 205_m);
+        state.AutoPlay.WinningBetsHandling = 2;  // the same bet, the winnings taken
+        state.AutoPlay.LosingBetsHandling = 3;   // the same bet again
+        state.AutoPlay.AutoRollsLeft = state.AutoPlay.AutoRollCount = 3000;
+        const fs::path log = t.Game.Paths.DataFolder / EventsLogFileName;
+        state.EventsLog.EventsLogFilePath = log.string();
+        state.EventsLog.RecordEventsOn = state.EventsLog.RecordBankrollChangesOn = true;
+        state.EventsLog.RecordBetChangesOn = true;
+        t.Recorder.Answer(0);  // the "Hyper-Drive Stopped" message
+        CommandHyperDriveActive(t.Game);
+        EXPECT_EQ(state.Counters.RollCount[0], 3000);
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Text, "Stopped by roll count on Auto-Play screen.");
+        const Money left = state.Bets.BetAmount[bet::Bankroll];
+        EXPECT_EQ(left, minimum == 1_m ? Money() : 3_m);
+        EXPECT_EQ(state.Bankroll.LowBankroll, left);
+        EXPECT_EQ(state.Bets.TotalBet, Money());
+
+        const std::string written = ReadFile(log);
+        // Bets cut down to what was left, not taken away whole.
+        const std::regex cut(R"(\$(\d+) bet on (Field|Place 5)|(Field|Place 5) bet decreased to \$(\d+))");
+        int cuts = 0;
+        for (auto match = std::sregex_iterator(written.begin(), written.end(), cut);
+             match != std::sregex_iterator(); ++match) {
+            const int amount = std::stoi((*match)[1].matched ? (*match)[1].str() : (*match)[4].str());
+            const bool field = (*match)[2] == "Field" || (*match)[3] == "Field";
+            if (amount > 0 && amount < (field ? 105 : 100))
+                ++cuts;
+        }
+        EXPECT_EQ(cuts > 0, minimum == 1_m) << written;
+
+        // The last "Bankroll decreased to $" line shows what was left, and Find finds those lines.
+        const size_t last = written.rfind(decreased);
+        ASSERT_NE(last, std::string::npos);
+        EXPECT_EQ(written.compare(last, decreased.size() + PlainText(left).size() + 2,
+                                  decreased + PlainText(left) + " ("),
+                  0)
+            << written.substr(last, 60);
+        EXPECT_GT(FindEventsLogLine(log, t.Game.Paths.DataFolder / EventsLogIndexFileName, 1,
+                                    EventsLogSearchKey(decreased), EventsLogSearchDirection::Forward),
+                  0);
+    }
     EXPECT_NE(hyperDrive.find("Low bankroll"), std::string::npos);
     EXPECT_NE(hyperDrive.find("$" + FormatNumberWithCommas(BankLimit)), std::string::npos);
 
-    // Wherever a page speaks of the bankroll running out, its sentence says the run goes on.
+    // The Summary page reads the low as the runs above leave it.
+    std::string summary = ReadFile(fs::path(RV_HELP_DIR) / HelpPageOf(305));
+    std::replace(summary.begin(), summary.end(), '\n', ' ');
+    EXPECT_NE(summary.find("a low below the table's minimum bet says that the money ran out"),
+              std::string::npos);
+
+    // Wherever a page speaks of the bankroll running out, its sentence says the run goes on, and what
+    // follows says that bets are cut down to what is left.
     int mentions = 0;
     for (const auto& entry : fs::directory_iterator(RV_HELP_DIR)) {
         std::string page = ReadFile(entry.path());
@@ -162,6 +208,8 @@ TEST(HelpPages, HyperDrivePagesSayThatARunRollsOnWhenTheMoneyRunsOut) {
             const std::string before = page.substr(sentence + 1, at - sentence - 1);
             EXPECT_NE(before.find("not"), std::string::npos)
                 << entry.path().filename() << ": \"" << before << "bankroll runs out\"";
+            EXPECT_NE(page.substr(at, 400).find("cut down to what is left"), std::string::npos)
+                << entry.path().filename();
         }
     }
     EXPECT_GE(mentions, 2);  // Getting started and Hyper-Drive

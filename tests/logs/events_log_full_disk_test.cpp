@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "commands/roll_dice.h"
 #include "common/money_text.h"
@@ -20,6 +21,13 @@ using testing::FileSizeLimit;
 using testing::TestGame;
 
 enum class RunKind { SingleRoll, AutoRoll, HyperDrive };
+
+// The run's name, in the list of tests and in each test's own name.
+void PrintTo(RunKind kind, std::ostream* out) {
+    *out << (kind == RunKind::SingleRoll ? "SingleRoll"
+             : kind == RunKind::AutoRoll ? "AutoRoll"
+                                         : "HyperDrive");
+}
 
 // A game with a Pass Line and a Field bet whose dice come from a played-back file: a 5 (the Field
 // loses, the point is 5), then a 7 and a 12.
@@ -109,7 +117,8 @@ TEST_P(EventsLogOnAFullDisk, TheRollIsFinishedThenTheRunStopsAndRecordingIsSwitc
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EventsLogOnAFullDisk,
-                         ::testing::Values(RunKind::SingleRoll, RunKind::AutoRoll, RunKind::HyperDrive));
+                         ::testing::Values(RunKind::SingleRoll, RunKind::AutoRoll, RunKind::HyperDrive),
+                         ::testing::PrintToStringParamName());
 
 // The log's writer holds lines back, so a long run meets the full disk some rolls after the last line
 // that found room: the player is told where the log ends, and it ends with whole lines.

@@ -719,8 +719,11 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
     if (auto* box = qobject_cast<QLineEdit*>(watched)) {
         if (event->type() == QEvent::FocusIn)
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        if (event->type() == QEvent::FocusOut && box->text().isEmpty() &&
-            (box == txtNumAutoRolls || box == txtDelayRoll))
+        // Leaving the box shows the number in force: an empty box is 0, and the delay, kept in whole
+        // seconds, shows the whole number a fraction typed there became ("0." and ".3" are 0).
+        if (event->type() == QEvent::FocusOut && box == txtDelayRoll)
+            box->setText(QString::number(m_game.State.AutoPlay.AutoRollDelay));
+        else if (event->type() == QEvent::FocusOut && box == txtNumAutoRolls && box->text().isEmpty())
             box->setText("0");
     }
     return QWidget::eventFilter(watched, event);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -45,6 +47,36 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     label->setAlignment(align);
     return label;
 }
+
+// A caption written down the window, one letter a line, sized by the font in use: the face that stands
+// in for Arial on the player's machine may need more room than the designed box, and the caption then
+// grows about the box's centre rather than losing its last letters.
+class VerticalCaption : public QLabel {
+public:
+    VerticalCaption(const QString& word, QRect designed, QWidget* parent)
+        : QLabel(word.split("", Qt::SkipEmptyParts).join('\n'), parent), m_designed(designed) {
+        setAlignment(Qt::AlignHCenter);
+        LayOut();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            LayOut();
+    }
+
+private:
+    void LayOut() {
+        const QRect text =
+            fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignHCenter, this->text());
+        QRect place(QPoint(), text.size().grownBy(contentsMargins()).expandedTo(m_designed.size()));
+        place.moveCenter(m_designed.center());
+        setGeometry(place);
+    }
+
+    QRect m_designed;
+};
 
 // The first size from 9 down to 6 points at which the text is narrower than 74 pixels.
 void FitFigure(QLabel& label, const QString& text) {
@@ -162,8 +194,8 @@ void frmBankroll::BuildControls() {
             MakeLabel(area, "", designCaptions[j], {16, scaleTops[j], 76, 17}, Qt::AlignRight | Qt::AlignTop);
         lblScale[static_cast<size_t>(j)]->setObjectName(QString("lblScale(%1)").arg(j));
     }
-    QLabel* vertical =
-        MakeLabel(area, "Label7", "B\nA\nN\nK\nR\nO\nL\nL", {12, 192, 15, 137}, Qt::AlignHCenter);
+    auto* vertical = new VerticalCaption("BANKROLL", {12, 192, 15, 137}, area);
+    vertical->setObjectName("Label7");
     vertical->setFont(ArialFont(9.75));
 
     pictureBankrollGraph = new BankrollGraphPicture(TheGame(), area);

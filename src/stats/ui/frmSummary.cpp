@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
 
 #include "game/game.h"
 #include "kit/ui/bevels.h"
@@ -108,6 +109,8 @@ void frmSummary::BuildLabels() {
         SetLabelColors(caption, palette().color(QPalette::WindowText));
         if (netRow)
             m_figures[static_cast<size_t>(captionFigure)] = caption;
+        if (row.Value == L::CompValue)
+            m_compCaption = caption;
 
         auto place = [&](SummaryLabel figure, int left, int width) {
             QLabel* value = PlaceLabel(m_surface, SummaryLabelName(figure), "", left, row.Top, width);
@@ -123,6 +126,22 @@ void frmSummary::BuildLabels() {
         if (row.Value == L::AmountBetsNet)
             place(L::AmountBetsNetPercentage, 3240, 1095);
     }
+    m_compValuePlace = Figure(L::CompValue)->geometry();
+    m_compCaptionPlace = m_compCaption->geometry();
+}
+
+// The comp value grows without bound over a long game. Where its text is wider than its label in the
+// font in use, the label widens to the left, its right edge kept, and its caption moves left with it,
+// so that no "$" or digit is cut.
+void frmSummary::FitCompValue() {
+    QLabel* value = Figure(L::CompValue);
+    const int needed = value->fontMetrics().horizontalAdvance(value->text()) + 2 * value->margin() + 2;
+    const int shift = std::max(needed - m_compValuePlace.width(), 0);
+    const QRect valuePlace = m_compValuePlace.adjusted(-shift, 0, 0, 0);
+    if (value->geometry() == valuePlace)
+        return;
+    value->setGeometry(valuePlace);
+    m_compCaption->setGeometry(m_compCaptionPlace.translated(-shift, 0));
 }
 
 void frmSummary::PaintFrames(QPainter& painter) const {
@@ -139,6 +158,7 @@ void frmSummary::UpdateAfterRolls() {
     m_shown = FigureSummary(TheGame().State, TheGame().Session.Errors);
     for (size_t k = 0; k < SummaryLabelCount; ++k)
         ShowFigure(m_figures[k], m_shown.Labels[k]);
+    FitCompValue();
 }
 
 void frmSummary::Print() {

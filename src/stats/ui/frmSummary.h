@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <array>
 
 #include "stats/summary_figures.h"
@@ -33,11 +34,17 @@ public:
 
 private:
     void BuildLabels();
+    void FitCompValue();
     void PaintFrames(QPainter& painter) const;
     void Print();
 
     StatisticsSurface* m_surface;
     std::array<QLabel*, SummaryLabelCount> m_figures{};
+    // The comp value and its caption where they were laid out; a value too wide for its label moves
+    // both to the left.
+    QLabel* m_compCaption = nullptr;
+    QRect m_compValuePlace;
+    QRect m_compCaptionPlace;
     SummaryFigures m_shown;
 };
 

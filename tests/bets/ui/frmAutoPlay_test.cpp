@@ -133,6 +133,29 @@ TEST_F(AutoPlayWindow, RollCountAndDelay) {
     EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
 }
 
+// The delay is kept in whole seconds: leaving the box shows the whole number a fraction typed there
+// became, never a cut-off "0.".
+TEST_F(AutoPlayWindow, LeavingTheDelayShowsTheWholeSecondsInForce) {
+    frmAutoPlay& w = Open();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    struct Entry {
+        const char* Typed;
+        const char* Kept;  // two characters at most
+        const char* Shown;
+        int32_t Delay;
+    };
+    for (const Entry& entry :
+         {Entry{"0.3", "0.", "0", 0}, Entry{".6", ".6", "1", 1}, Entry{"5.", "5.", "5", 5}}) {
+        SCOPED_TRACE(entry.Typed);
+        TypeOver(w.txtDelayRoll, entry.Typed);
+        EXPECT_EQ(w.txtDelayRoll->text(), entry.Kept);
+        w.txtNumAutoRolls->setFocus();
+        EXPECT_EQ(w.txtDelayRoll->text(), entry.Shown);
+        EXPECT_EQ(AutoPlay().AutoRollDelay, entry.Delay);
+    }
+}
+
 TEST_F(AutoPlayWindow, AutoRollAsksToResumeTheCount) {
     AutoPlay().AutoRollCount = 100;
     AutoPlay().AutoRollsLeft = 40;

@@ -3,7 +3,6 @@
 #include "game/game.h"
 #include "platform/qt/qt_printer.h"
 #include "printouts/bankroll_graph_print.h"
-#include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/pdf_printing_game.h"
 #include "support/ui/pdf_text.h"
@@ -17,7 +16,6 @@ namespace {
 // text reads back as printed, the title once at the top.
 TEST(BankrollGraphPdf, TwoGraphsShareAPage) {
     testing::PdfPrintingGame printing("bankroll-pdf");
-    testing::RecordingPorts& recorder = printing.Recorder;
     QtPrinter& printer = printing.Printer;
     Game& game = printing.Game;
     GameState& state = game.State;

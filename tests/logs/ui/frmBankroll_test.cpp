@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFont>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "commands/roll_dice.h"
 #include "common/color.h"
 #include "game/game.h"
+#include "kit/ui/fonts.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/ui/bankroll_graph_picture.h"
 #include "logs/ui/graph_picture_button.h"
@@ -155,6 +158,26 @@ TEST_F(BankrollWindow, OpensFromTheTableMenuWithItsControlsAndMenus) {
     window.close();
     QApplication::processEvents();
     EXPECT_FALSE(Game.State.Windows.BankrollWindow.Open);
+}
+
+// The caption down the graph's left side is laid out by the font it is drawn in: the face that stands in
+// for Arial where Liberation Sans is missing, or a larger one, still shows every letter.
+TEST_F(BankrollWindow, TheVerticalCaptionShowsEveryLetterInTheFontInUse) {
+    frmBankroll& window = Open();
+    QLabel* caption = window.findChild<QLabel*>("Label7");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "B\nA\nN\nK\nR\nO\nL\nL");
+    QFont dejaVu("DejaVu Sans");
+    dejaVu.setPointSizeF(9.75);
+    dejaVu.setBold(true);
+    for (const QFont& font : {ArialFont(9.75), dejaVu, ArialFont(14)}) {
+        SCOPED_TRACE(font.toString().toStdString());
+        caption->setFont(font);
+        const QRect inside = caption->contentsRect();
+        EXPECT_TRUE(
+            inside.contains(caption->fontMetrics().boundingRect(inside, Qt::AlignHCenter, caption->text())));
+        EXPECT_LT(caption->geometry().bottom(), window.picDownScaleUp->geometry().top());
+    }
 }
 
 TEST_F(BankrollWindow, HyperDriveStartsAndStopsWithItsButtonAndTheGraphFollowsTheRun) {

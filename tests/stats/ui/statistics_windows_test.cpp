@@ -106,6 +106,27 @@ TEST_F(StatisticsWindowsTest, SummaryShowsTheHandFollowsTheRollsAndPrintsIt) {
     EXPECT_FALSE(State.Windows.SummaryWindow.Open);
 }
 
+// A comp value wider than its label in the font in use moves the label and its caption to the left:
+// every character shows, as on the printout, and the caption stays clear of it.
+TEST_F(StatisticsWindowsTest, SummaryShowsAWideCompValueWhole) {
+    State.Settings.CompsBasis = CompsBasis::TotalCompAction;
+    State.Settings.CompRate = 1_m;
+    for (auto& row : State.Stats.BetDecidedStat[static_cast<size_t>(WagerKind::Actual)])
+        row[AmountTotal] = Money();
+    State.Stats.BetDecidedStat[static_cast<size_t>(WagerKind::Actual)][bet::Field][AmountTotal] = 209037974_m;
+    frmSummary& window = Open<frmSummary>("mnuSummary", SavedWindow::Summary);
+    QLabel* value = window.findChild<QLabel*>("lblCompValue");
+    ASSERT_EQ(value->text(), "$2,090,379.74");
+    EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->contentsRect().width());
+    QLabel* caption = nullptr;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        caption = label->text() == "Total comp value:" ? label : caption;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->contentsRect().width());
+    EXPECT_LT(caption->geometry().right(), value->geometry().left());
+    testing::SaveScreenshot(window, "summary-wide-comp");
+}
+
 TEST_F(StatisticsWindowsTest, BetResultsKeepsItsChoiceForTheRunAndPrintsIt) {
     frmBetResults* window = &Open<frmBetResults>("mnuBetStats", SavedWindow::BetResults);
     EXPECT_TRUE(State.Windows.BetResultsWindow.Open);

@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "bets/table_bets.h"
@@ -19,6 +23,7 @@ namespace {
 constexpr int32_t Lay10 = bet::FirstLay + 5;
 constexpr int32_t Place4 = bet::FirstPlace;
 constexpr int32_t Place5 = bet::FirstPlace + 1;
+constexpr int32_t Place8 = bet::FirstPlace + 3;
 constexpr int32_t Buy4 = bet::FirstBuy;
 
 // The program as main builds it, played from the keyboard with the key-in box; the questions and the
@@ -136,6 +141,56 @@ TEST_F(KeyInFixture, OnlyATypedAmountIsCommitted) {
             }
         }
     }
+}
+
+// An amount the table cannot take in full is cut down to what it takes, one its rules do not allow is
+// refused, each with a message; the arrow key that committed it then leaves the box on its bet, showing
+// what the bet holds. The key-in help page says so.
+TEST_F(KeyInFixture, AnAmountTheTableCannotTakeIsCutOrRefusedWithAMessageAndTheBoxStays) {
+    struct Entry {
+        const char* Name;
+        int32_t Spot;
+        Money Bankroll;
+        const char* Typed;
+        bool Cut;
+        const char* Message;
+    };
+    const Entry entries[] = {
+        {"above the maximum", Place8, 5000_m, "99999", true, "Maximum bet here is $"},
+        {"beyond the bankroll", bet::Field, 50_m, "100", true, "You don't have enough bankroll"},
+        {"a Come bet before a point", bet::Come, 5000_m, "10", false, "You may not make a Come bet until"},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.Name);
+        ASSERT_EQ(State.Roll.Point, 0);
+        for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
+            State.Bets.BetAmount.Set(bet, Money());
+        ComputeTotalBet(State.Bets, State.Settings);
+        State.Bets.BetAmount.Set(bet::Bankroll, entry.Bankroll);
+        Click(entry.Spot);
+        Type(entry.Typed);
+        const size_t told = Recorder.MessageBoxes.size();
+        Key(Qt::Key_Right);
+        ASSERT_EQ(Recorder.MessageBoxes.size(), told + 1);
+        EXPECT_EQ(Recorder.MessageBoxes.back().Text.rfind(entry.Message, 0), 0u)
+            << Recorder.MessageBoxes.back().Text;
+        EXPECT_EQ(Table.Input().KeyInSpot, entry.Spot);
+        EXPECT_EQ(Box.text(), Shown(entry.Spot));
+        if (entry.Cut) {
+            EXPECT_GT(Amount(entry.Spot), Money());
+            EXPECT_LT(Amount(entry.Spot), Money::Whole(std::stoi(entry.Typed)));
+        } else {
+            EXPECT_EQ(Amount(entry.Spot), Money());
+        }
+    }
+    std::ifstream file(std::filesystem::path(RV_HELP_DIR) / "key-in-box.html");
+    std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::replace(page.begin(), page.end(), '\n', ' ');
+    for (const char* claim :
+         {"is cut down to what it takes, and a message says so",
+          "such as a Come bet before a point is established, is refused with a message",
+          "After such a message the box stays on its bet and shows what the bet now holds."})
+        EXPECT_NE(page.find(claim), std::string::npos) << claim;
 }
 
 // Del and Shift+Del in the box run the menu's "Remove bet" and "Remove all bets", as the menu shows,

@@ -20,6 +20,7 @@
 #include "commands/interpreter.h"
 #include "commands/roll_dice.h"
 #include "dice/seed_rng.h"
+#include "game/settlement_input_setters.h"
 #include "support/ui/wait_until.h"
 
 namespace rv {
@@ -30,6 +31,7 @@ constexpr int32_t PassLine = 43;
 constexpr int32_t Place6 = 33;
 constexpr int32_t Place8 = 34;
 constexpr int32_t ChipStack = 1600;
+constexpr int32_t Stake = 100;  // Chip-Stack #0, where the doubling script keeps its stake
 constexpr int32_t Rolls = 3000;
 
 using Texts = std::vector<std::string>;
@@ -264,9 +266,15 @@ TEST_P(HelpExampleScripts, TypedAsThePageShowsAndPlayed) {
     ASSERT_EQ(Shown(), page[static_cast<size_t>(index)]) << Examples[index].Name;
 
     GameState& s = t.State;
+    // The doubling stake meets a low table maximum: the page says the bet is cut to it while the
+    // Chip-Stack goes on doubling.
+    constexpr Money DoublingMaximum = 40_m;
+    if (index == 3)
+        SetMaximumBet(t.Game, DoublingMaximum);
     int32_t comeOutsWithoutBet = 0;
     int32_t comeOutRolls = 0;
     Money largest;
+    bool stakeAboveTheBet = false;
     Play([&](int32_t roll, bool before) {
         if (before && roll > 1 && s.Roll.Point == 0) {
             ++comeOutRolls;
@@ -274,6 +282,8 @@ TEST_P(HelpExampleScripts, TypedAsThePageShowsAndPlayed) {
         }
         if (!before) {
             largest = std::max({largest, Bet(PassLine), Bet(Place6), Bet(Place8)});
+            stakeAboveTheBet =
+                stakeAboveTheBet || (Bet(PassLine) == DoublingMaximum && Bet(Stake) > DoublingMaximum);
             if (index == 1 && s.Roll.Point != 0 && Bet(PassLine) > Money()) {
                 ASSERT_GT(Bet(PassLine + 1), Money()) << "no odds behind the Pass Line, roll " << roll;
             }
@@ -293,9 +303,10 @@ TEST_P(HelpExampleScripts, TypedAsThePageShowsAndPlayed) {
             EXPECT_GE(largest, 24_m);
             EXPECT_EQ(Bet(PassLine), Money());
             break;
-        case 3:  // the stake doubles after losses
+        case 3:  // the stake doubles after losses; the bet stops at the maximum, the stake does not
             EXPECT_EQ(comeOutsWithoutBet, 0);
-            EXPECT_GE(largest, 80_m);
+            EXPECT_EQ(largest, DoublingMaximum);
+            EXPECT_TRUE(stakeAboveTheBet);
             break;
     }
 }
