@@ -335,6 +335,15 @@ void frmDiceRollFiles::closeEvent(QCloseEvent* event) {
     StatisticsWindow::closeEvent(event);
 }
 
+void frmDiceRollFiles::changeEvent(QEvent* event) {
+    StatisticsWindow::changeEvent(event);
+    // The window has no minimise or maximise box, but a window manager may offer them anyway
+    // (openbox draws them whatever the hints say): pressed, they leave the window as it was.
+    constexpr Qt::WindowStates Refused = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Refused))
+        setWindowState(windowState() & ~Refused);
+}
+
 void frmDiceRollFiles::resizeEvent(QResizeEvent* event) {
     StatisticsWindow::resizeEvent(event);
     const int menuHeight = menuBar->sizeHint().height();
