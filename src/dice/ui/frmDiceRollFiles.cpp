@@ -33,6 +33,7 @@
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 #include "printouts/dice_roll_printout.h"
 #include "stats/ui/statistics_controls.h"
 
@@ -114,6 +115,7 @@ frmDiceRollFiles::frmDiceRollFiles(Game& game, StatisticsRefresh& refresh, QWidg
     setObjectName("frmDiceRollFiles");
     setWindowTitle("Dice Roll Files");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    KeepWindowStateNormal(*this);
     setFont(ArialFont(9));
     FillGreyBackground(*this);
     BuildMenus();
@@ -333,15 +335,6 @@ void frmDiceRollFiles::closeEvent(QCloseEvent* event) {
     // The rolls entered here reach the disk when the window goes, not only when something reads them.
     UpdateDiceRollFile(TheGame());
     StatisticsWindow::closeEvent(event);
-}
-
-void frmDiceRollFiles::changeEvent(QEvent* event) {
-    StatisticsWindow::changeEvent(event);
-    // The window has no minimise or maximise box, but a window manager may offer them anyway
-    // (openbox draws them whatever the hints say): pressed, they leave the window as it was.
-    constexpr Qt::WindowStates Refused = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Refused))
-        setWindowState(windowState() & ~Refused);
 }
 
 void frmDiceRollFiles::resizeEvent(QResizeEvent* event) {

@@ -288,19 +288,8 @@ TEST_F(DiceRollFilesTest, ListBevelWindowBorderAndBlueFrameTitles) {
         EXPECT_GT(bluePixels(figure, figure->height()), 5) << figure->objectName().toStdString();
 }
 
-// The window has no minimise or maximise box. A window manager may draw those boxes all the same
-// (openbox ignores the hints that leave them out): the window stays as it is when they are pressed.
 TEST_F(DiceRollFilesTest, TheWindowCannotBeMinimisedOrMaximised) {
-    frmDiceRollFiles& window = Open();
-    EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    const QSize size = window.size();
-    for (Qt::WindowState asked : {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
-        window.setWindowState(asked);
-        QApplication::processEvents();
-        EXPECT_EQ(window.windowState(), Qt::WindowNoState) << asked;
-        EXPECT_EQ(window.size(), size) << asked;
-        EXPECT_TRUE(window.isVisible()) << asked;
-    }
+    EXPECT_EQ(testing::LeavesItsNormalState(Open()), "");
 }
 
 TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {
