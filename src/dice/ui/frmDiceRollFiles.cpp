@@ -480,9 +480,7 @@ void frmDiceRollFiles::NextRollEntered() {
         return;
     const DiceState& dice = game.State.Dice;
     EnterNextRollNumber(game.State.Dice, txtNextRollNum->text().toLongLong());
-    if (dice.NextRollNumber < m_firstVisible || dice.NextRollNumber > m_firstVisible + m_pageSize)
-        m_firstVisible = dice.NextRollNumber - static_cast<int32_t>(std::nearbyint(m_pageSize / 2.0));
-    m_firstVisible = std::max(m_firstVisible, 1);
+    m_firstVisible = FirstVisibleAfterTypedRoll(dice.NextRollNumber, m_firstVisible, m_pageSize);
     txtNextRollNum->setText(QString::number(dice.NextRollNumber));
     txtNextRollNum->selectAll();
     ShowCounters();
