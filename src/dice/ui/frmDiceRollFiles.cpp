@@ -552,6 +552,8 @@ void frmDiceRollFiles::ReapplySettings() {
     const int32_t entryMode = game.State.WindowSettings.RollEntryMode == 0 ? 0 : 1;
     optInsertRolls[static_cast<size_t>(entryMode)]->setChecked(true);
     const WindowOptions& options = game.State.WindowSettings;
+    // Cleared highlights uncheck their items too: after another game is opened, a check left over
+    // from the last one would show a combination highlighted that the list no longer marks.
     for (int32_t die1 = 1; die1 <= 6; ++die1)
         for (int32_t die2 = 1; die2 <= 6; ++die2)
             mnuHighlightDie[static_cast<size_t>(die1)][static_cast<size_t>(die2)]->setChecked(
