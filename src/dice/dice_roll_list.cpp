@@ -129,4 +129,10 @@ int32_t EnterNextRollNumber(DiceState& dice, int64_t typed) {
     return dice.NextRollNumber;
 }
 
+int32_t FirstVisibleAfterTypedRoll(int32_t cursor, int32_t firstVisible, int32_t pageSize) {
+    if (cursor < firstVisible || cursor > firstVisible + pageSize)
+        firstVisible = static_cast<int32_t>(std::nearbyint(cursor - pageSize / 2.0));
+    return std::max(firstVisible, 1);
+}
+
 }  // namespace rv

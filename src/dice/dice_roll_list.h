@@ -54,6 +54,9 @@ void ClickDiceRoll(DiceState& dice, int32_t roll, bool extend);
 // A next-roll number typed: above the rolls it becomes the row after the last roll, below 1 it
 // becomes 1; the cursor and the anchor go there. Returns the number.
 int32_t EnterNextRollNumber(DiceState& dice, int64_t typed);
+// The list's first row after a roll number was typed: unchanged while the cursor is among the rows
+// shown; otherwise the cursor less half a page, rounded as a whole (halves to even); at least 1.
+int32_t FirstVisibleAfterTypedRoll(int32_t cursor, int32_t firstVisible, int32_t pageSize);
 
 // The list's keys: Up, Down, Page Up and Page Down move the cursor; the anchor follows unless a
 // modifier is held. Returns how far the list scrolls (rows, negative upwards).

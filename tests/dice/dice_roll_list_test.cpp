@@ -115,5 +115,22 @@ TEST(RollList, ClicksSelectAllAndTypedNumbersPlaceTheCursorAndAnchor) {
     }
 }
 
+TEST(RollList, ATypedRollOutsideTheRowsShownComesHalfAPageDown) {
+    struct Case {
+        int32_t Cursor, FirstVisible, PageSize, Expected;
+    };
+    const Case cases[] = {
+        {12, 5, 20, 5},   // among the rows shown: the list stays
+        {25, 5, 20, 5},   // on the last row shown
+        {40, 5, 20, 30},  // below: even page, 40 - 10
+        {10, 20, 5, 8},   // above: 10 - 2.5 = 7.5, halves to even
+        {11, 20, 5, 8},   // 11 - 2.5 = 8.5, halves to even
+        {2, 20, 7, 1},    // never above roll 1
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FirstVisibleAfterTypedRoll(c.Cursor, c.FirstVisible, c.PageSize), c.Expected)
+            << c.Cursor << " " << c.FirstVisible << " " << c.PageSize;
+}
+
 }  // namespace
 }  // namespace rv

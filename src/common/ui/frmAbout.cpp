@@ -19,6 +19,7 @@
 #include "kit/message_box_layout.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 #include "kit/window_geometry.h"
 
 namespace rv {
@@ -62,6 +63,7 @@ frmAbout::frmAbout(Game& game, const QPixmap& rotatingDice, QWidget* centreOn)
       m_game(game),
       m_rotatingDice(rotatingDice) {
     setObjectName("frmAbout");
+    KeepWindowStateNormal(*this);
     setWindowTitle("About Rolvenna");
     setFont(ArialFont(9, true));
 

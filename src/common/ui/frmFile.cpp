@@ -24,6 +24,7 @@
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/message_box_pictures.h"
+#include "kit/ui/normal_window_state.h"
 
 namespace rv {
 namespace {
@@ -57,6 +58,7 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
       m_pattern(pattern),
       m_helpId(FilePickerHelpId(pattern)) {
     setObjectName("frmFile");
+    KeepWindowStateNormal(*this);
     setWindowTitle(ToQString(caption));
     setFont(ArialFont(9));
     setSizeGripEnabled(true);

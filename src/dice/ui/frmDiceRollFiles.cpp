@@ -33,6 +33,7 @@
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 #include "printouts/dice_roll_printout.h"
 #include "stats/ui/statistics_controls.h"
 
@@ -112,6 +113,7 @@ frmDiceRollFiles::frmDiceRollFiles(Game& game, StatisticsRefresh& refresh, QWidg
     : StatisticsWindow(game, refresh, RefreshedWindow::DiceRollFiles, game.State.Windows.DiceRollFilesWindow,
                        table) {
     SetUpFrame("frmDiceRollFiles", "Dice Roll Files", 9);
+    KeepWindowStateNormal(*this);
     FillGreyBackground(*this);
     BuildMenus();
     m_surface = new StatisticsSurface(this, [this](QPainter& painter) { PaintFrames(painter); });
@@ -475,9 +477,7 @@ void frmDiceRollFiles::NextRollEntered() {
         return;
     const DiceState& dice = game.State.Dice;
     EnterNextRollNumber(game.State.Dice, txtNextRollNum->text().toLongLong());
-    if (dice.NextRollNumber < m_firstVisible || dice.NextRollNumber > m_firstVisible + m_pageSize)
-        m_firstVisible = dice.NextRollNumber - static_cast<int32_t>(std::nearbyint(m_pageSize / 2.0));
-    m_firstVisible = std::max(m_firstVisible, 1);
+    m_firstVisible = FirstVisibleAfterTypedRoll(dice.NextRollNumber, m_firstVisible, m_pageSize);
     txtNextRollNum->setText(QString::number(dice.NextRollNumber));
     txtNextRollNum->selectAll();
     ShowCounters();
@@ -549,6 +549,8 @@ void frmDiceRollFiles::ReapplySettings() {
     const int32_t entryMode = game.State.WindowSettings.RollEntryMode == 0 ? 0 : 1;
     optInsertRolls[static_cast<size_t>(entryMode)]->setChecked(true);
     const WindowOptions& options = game.State.WindowSettings;
+    // Cleared highlights uncheck their items too: after another game is opened, a check left over
+    // from the last one would show a combination highlighted that the list no longer marks.
     for (int32_t die1 = 1; die1 <= 6; ++die1)
         for (int32_t die2 = 1; die2 <= 6; ++die2)
             mnuHighlightDie[static_cast<size_t>(die1)][static_cast<size_t>(die2)]->setChecked(

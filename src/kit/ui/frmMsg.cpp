@@ -15,6 +15,7 @@
 #include "kit/ui/fonts.h"
 #include "kit/ui/form_scaling.h"
 #include "kit/ui/message_box_pictures.h"
+#include "kit/ui/normal_window_state.h"
 
 namespace rv {
 namespace {
@@ -30,6 +31,7 @@ frmMsg::frmMsg(MessageBoxWindowRequest request, QWidget* centreOn)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_request(std::move(request)) {
     setObjectName("frmMsg");
+    KeepWindowStateNormal(*this);
     setWindowTitle("Message");
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);

@@ -24,6 +24,10 @@ struct AboutFixture : ::testing::Test {
     frmAbout about{game, DrawRotatingDiceFrames(), nullptr};
 };
 
+TEST_F(AboutFixture, TheBoxCannotBeMinimisedOrMaximised) {
+    EXPECT_EQ(testing::LeavesItsNormalState(about), "");
+}
+
 TEST_F(AboutFixture, ShowsTheProductAndTurnsTheDice) {
     about.show();
     EXPECT_EQ(about.windowTitle(), "About Rolvenna");

@@ -94,6 +94,11 @@ TEST_F(FileWindowFixture, ARefusedOpenKeepsThePickerOpenAndCloseAnswersNotDone) 
     EXPECT_EQ(Chosen, Folder / "beta.crp");
 }
 
+TEST_F(FileWindowFixture, ThePickerCannotBeMinimisedOrMaximised) {
+    frmFile picker(game, actions, "Open Game File", "*.crp", nullptr);
+    EXPECT_EQ(testing::LeavesItsNormalState(picker), "");
+}
+
 TEST_F(FileWindowFixture, FoldersOpenFromTheFolderList) {
     frmFile picker(game, actions, "Open Game File", "*.crp", nullptr);
     picker.show();

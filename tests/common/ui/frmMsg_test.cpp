@@ -220,5 +220,11 @@ TEST(frmMsg, ANumberBoxCanOpenWithANumberTyped) {
     EXPECT_EQ(box.txtInput[0]->text(), "4711");
 }
 
+TEST(frmMsg, TheBoxCannotBeMinimisedOrMaximised) {
+    WindowGame t;
+    frmMsg box(MessageBoxWindowFor(*t.Game, {.Text = "Wait.", .Flags = 0}), nullptr);
+    EXPECT_EQ(testing::LeavesItsNormalState(box), "");
+}
+
 }  // namespace
 }  // namespace rv

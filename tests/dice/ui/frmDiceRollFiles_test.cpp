@@ -288,6 +288,10 @@ TEST_F(DiceRollFilesTest, ListBevelWindowBorderAndBlueFrameTitles) {
         EXPECT_GT(bluePixels(figure, figure->height()), 5) << figure->objectName().toStdString();
 }
 
+TEST_F(DiceRollFilesTest, TheWindowCannotBeMinimisedOrMaximised) {
+    EXPECT_EQ(testing::LeavesItsNormalState(Open()), "");
+}
+
 TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {
     WriteFile(Rolls({{3, 4}}));
     frmDiceRollFiles& window = Open();

@@ -86,6 +86,24 @@ inline void RollAtTheTable(RecordedProgram& program, int die1, int die2) {
     QTest::mouseClick(program.Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
 }
 
+// A window designed without minimise and maximise boxes: asked to minimise, maximise or fill the
+// screen (as a window manager's boxes ask), it is still shown at its size. Empty when it stays so;
+// otherwise names the state it went to.
+inline std::string LeavesItsNormalState(QWidget& window) {
+    window.show();
+    QApplication::processEvents();
+    const QSize size = window.size();
+    for (auto [asked, name] :
+         {std::pair{Qt::WindowMinimized, "minimised"}, std::pair{Qt::WindowMaximized, "maximised"},
+          std::pair{Qt::WindowFullScreen, "full screen"}}) {
+        window.setWindowState(asked);
+        QApplication::processEvents();
+        if (window.windowState() != Qt::WindowNoState || window.size() != size || !window.isVisible())
+            return name;
+    }
+    return {};
+}
+
 // Saves a picture of the window when RV_SCREENSHOT_DIR names a folder, so each window can be looked at.
 inline void SaveScreenshot(QWidget& window, const std::string& name) {
     const char* folder = std::getenv("RV_SCREENSHOT_DIR");
