@@ -92,6 +92,20 @@ TEST(WholePayoffLimits, TheMaximumCutsToTheLastWholePayoff) {
         "Maximum bet here is $100\r\rMaximum bet for proper odds payoff here is: $96\rwhich is being bet.");
 }
 
+// Odds asked for exactly up to their maximum keep to the betting unit's payoff steps: the colour
+// correction would take the 5 chip as the basis and fall back to 40.
+TEST(WholePayoffLimits, OddsUpToTheirMaximumTakeTheMinorCorrection) {
+    BetsTestGame t;
+    t.State().AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
+    t.State().AutoPlay.DoOddsBias = AdjustBias::Nearest;
+    SetOddsAllowed(t.Game, 5, 3_m);
+    SetOddsCalcMethod(t.Game, OddsCalcMethod::FlatNoPush);
+    t.State().Roll.Point = 5;
+    SetLineOddsPayoffs(t.State().Payoffs, 5);
+    t.Put(bet::PassLine, 15_m);
+    EXPECT_EQ(PlaceBet(t.Game, bet::PassLineOdds, 45_m).AppliedChange, 44_m);
+}
+
 TEST(WholePayoffLimits, TakingTheWholeBetDownIsNeverAdjusted) {
     BetsTestGame t;
     t.State().AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
