@@ -1,7 +1,6 @@
 #include "dice/probability_matrix_checks.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "dice/probability_grid_model.h"
 
@@ -29,19 +28,13 @@ int32_t FaceProduct(const ProbabilityMatrix& m, const CombinationCell& cell) {
     return static_cast<int32_t>(std::nearbyint(product));
 }
 
+// The combinations are what the dice come from, so one that is not the product of its faces marks
+// a damaged file. The totals are only shown and compared; a file whose totals do not add up opens
+// with them as stored, as a free-form table does.
 std::string FindPercentageDamage(const ProbabilityMatrix& m) {
     for (const CombinationCell& cell : CombinationCellsInWalkOrder()) {
         if (m.Value(cell.Column, cell.Row) != FaceProduct(m, cell))
             return "a combination is not the product of its faces";
-    }
-    // The fair table's totals are the rounded fair figures, one above or below the sum of their
-    // rounded combinations; every face the player sets makes each total the exact sum.
-    for (int row = 1; row <= 11; ++row) {
-        int64_t sum = 0;
-        for (int column = 2; column <= 1 + CombinationsOfRow(row); ++column)
-            sum += m.Value(column, row);
-        if (std::llabs(m.Value(1, row) - sum) > 1)
-            return "a total does not match its combinations";
     }
     return {};
 }

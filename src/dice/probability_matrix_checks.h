@@ -15,8 +15,8 @@ inline constexpr int32_t LargestProbabilityCell = 36 * 100000;
 // What in a matrix read from a probability file no editing can have put there, or empty when
 // every value is one the editor and the program can write: the kind, the selected cell, the lock
 // flags (only 0 and 128 on the cells), nothing outside the cells, every cell within
-// 0..LargestProbabilityCell, and a percentage table's combinations and totals, which are always the products
-// of the faces and the sums of the combinations.
+// 0..LargestProbabilityCell, and a percentage table's combinations, which are always the products
+// of the faces. Totals that do not add up are no damage: they are shown as stored.
 std::string FindProbabilityMatrixDamage(const ProbabilityMatrix& matrix);
 
 }  // namespace rv

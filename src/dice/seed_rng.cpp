@@ -1,5 +1,6 @@
 #include "dice/seed_rng.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/money_text.h"
@@ -60,9 +61,11 @@ Money ClockSeed(const Clock& clock, RngKind kind) {
     if (InSeedRange(value, bound))
         return value;
     // The counter passes the bound after long uptimes (about a day for RNG #3); fold it back
-    // into range rather than refuse the seed.
+    // into range rather than refuse the seed. RNG #3's hundredths can fold to a little above the
+    // bound, which then takes the bound itself.
     const int64_t boundUnits = Money::Whole(bound).Units();
-    return Money::FromUnits(value.Units() % boundUnits + Money::Whole(1).Units());
+    return std::min(Money::FromUnits(value.Units() % boundUnits + Money::Whole(1).Units()),
+                    Money::Whole(bound));
 }
 
 std::optional<int32_t> SeedRNG(Game& game) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "common/record_file.h"
 #include "dice/probability_file.h"
@@ -125,7 +126,6 @@ TEST_F(ProbabilityFile, DamagedAndForeignFilesAreRefusedAndChangeNothing) {
         {"kind.prb", withValue(bytes, 0, 0, 0, 1)},
         {"selection.prb", withValue(freeForm, 0, 0, 1, 8)},
         {"combination.prb", withValue(bytes, 1, 3, 3, 2900)},
-        {"total.prb", withValue(bytes, 1, 1, 3, 9000)},
         {"forty flipped.prb", flipped(freeForm, planeOne + 4 * 28 + 3, 40)},
         {"forty flipped fair.prb", flipped(bytes, planeOne + 200, 40)},
     };
@@ -155,6 +155,34 @@ TEST_F(ProbabilityFile, DamagedAndForeignFilesAreRefusedAndChangeNothing) {
                 EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
             }
         }
+    }
+}
+
+TEST_F(ProbabilityFile, TotalsThatDoNotAddUpOpenAsStored) {
+    TestGame source;
+    const std::string fair = PathOf("fair.prb");
+    ASSERT_TRUE(SaveProbabilityFile(source.Game, fair));
+    SetProbabilityCell(source.Game.State.Dice, 3, 3, 5000, ProbabilityValueSource::Typed);
+    const std::string freeForm = PathOf("free form.prb");
+    ASSERT_TRUE(SaveProbabilityFile(source.Game, freeForm));
+    // The total of 4 (column 1, row 3) and the total of 7 (row 6), each away from its combinations.
+    for (const auto& [path, row, total] :
+         {std::tuple{fair, 3, 9000}, std::tuple{fair, 6, 1}, std::tuple{freeForm, 3, 40000}}) {
+        SCOPED_TRACE(path + " row " + std::to_string(row));
+        std::vector<uint8_t> bytes = ReadFileBytes(path);
+        const size_t offset = 256 + 4 * ProbabilityMatrix::Index(1, 1, row);
+        for (size_t i = 0; i < 4; ++i)
+            bytes[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(total) >> (8 * i));
+        const std::string changed = PathOf("changed.prb");
+        WriteBytes(changed, bytes);
+        TestGame t;
+        DiceState& dice = t.Game.State.Dice;
+        dice.ProbabilityModified = true;
+        EXPECT_EQ(OpenProbabilityFile(t.Game, changed, ProbabilityOpenCaller::FilePicker), FileStatus::Read);
+        EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+        EXPECT_EQ(dice.DiceProbability.Value(1, row), total);
+        EXPECT_EQ(dice.ProbabilityFilePath, changed);
+        EXPECT_FALSE(dice.ProbabilityModified);
     }
 }
 

@@ -84,7 +84,8 @@ TEST(SeedRng, ClockSeedsStepPastTheLastSeedAndFoldLongUptimesIntoRange) {
         {RngKind::Rng3Ran3, 123400, 1234, 1235},
         // Past the bound the counter is folded back into 1..bound instead of seeding nothing.
         {RngKind::Rng1Mt19937, 3000000000u, 0, 852516354},
-        {RngKind::Rng3Ran3, 200000000, 0, 3},  // 2,000,000 folds to 2 + 1
+        {RngKind::Rng3Ran3, 200000000, 0, 3},       // 2,000,000 folds to 2 + 1
+        {RngKind::Rng3Ran3, 199999750, 0, 999999},  // 1,999,997.5 folds to 999,999.5: the bound
         {RngKind::Rng1Mt19937, 0, 0, 1},
     };
     for (const Case& c : cases) {
