@@ -286,8 +286,9 @@ TEST(AutoBetFile, TheLongestFileIs8388608Bytes) {
                 EXPECT_EQ(length, 0);
                 ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
                 EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Unable to Open Auto-Bet File");
-                if (sablethorn)
+                if (sablethorn) {
                     EXPECT_THROW(ConvertSablethornBytes(bytes), TrappedError);
+                }
             } else {
                 EXPECT_GT(length, 0);
                 EXPECT_EQ(StoreOf(t).ScriptLineCount(), c.LinesRead);
