@@ -265,8 +265,9 @@ TEST(HelpWindowPlace, TheHelpWindowOpensWhollyOnTheScreen) {
         ASSERT_TRUE(Framed(*help));
         EXPECT_TRUE(area.contains(Frame(*help))) << Frame(*help).x() << "," << Frame(*help).y() << " "
                                                  << Frame(*help).width() << "x" << Frame(*help).height();
-        if (corner == middle)
+        if (corner == middle) {
             EXPECT_LE((Frame(*help).center() - Frame(table).center()).manhattanLength(), 2);
+        }
         help->close();
         ASSERT_TRUE(QTest::qWaitFor([&] { return help.isNull(); }, HangMilliseconds));
     }
