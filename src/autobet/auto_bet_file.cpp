@@ -332,6 +332,16 @@ int64_t OpenAutoBetFile(Game& game, std::string& path, AutoBetFileMode mode) {
                             "longer in use.");
                 return 0;
             case Outcome::Script:
+                // A script longer than the script view can reach could be neither shown nor saved.
+                if (mode == AutoBetFileMode::Insert &&
+                    contents.Lines.size() >
+                        static_cast<size_t>(MaxScriptLines - game.State.Script.Store.ScriptLineCount())) {
+                    static_assert(MaxScriptLines == 32767, "the message names the limit");
+                    ShowRefusal(game, path,
+                                "cannot be pasted: the script would then have more than 32,767 lines, "
+                                "the most a script can hold.");
+                    return 0;
+                }
                 PutLinesIntoScript(game.State.Script.Store, std::move(contents.Lines), mode, path);
                 return static_cast<int64_t>(bytes.size());
         }

@@ -70,8 +70,9 @@ void WriteAutoBetHeader(std::vector<uint8_t>& bytes, int32_t lineCount);
 
 // Reads the Auto-Bet file at `path` into the script and returns the file's length in bytes, or 0
 // when the file was refused or the player declined to convert it (the refusal has then been
-// shown). When the player converts the other program's file, `path` becomes the converted file's.
-// A file that cannot be read throws TrappedError to the caller, with the script unchanged.
+// shown). A paste that would take the script past MaxScriptLines lines is refused as a whole. When the player
+// converts the other program's file, `path` becomes the converted file's. A file that cannot be read throws
+// TrappedError to the caller, with the script unchanged.
 int64_t OpenAutoBetFile(Game& game, std::string& path, AutoBetFileMode mode);
 
 // Writes the script (only its selected lines in Insert mode) to `path`, replacing the file safely.

@@ -89,10 +89,13 @@ void HotKeyList::PageDown() {
     FollowCursor();
 }
 
-void HotKeyList::Insert(int32_t row, HotKeyBinding binding) {
+bool HotKeyList::Insert(int32_t row, HotKeyBinding binding) {
+    if (Count() >= MaxHotKeyBindings)
+        return false;
     binding.Selected = false;
     const int32_t at = std::clamp(row, 1, Count() + 1);
     m_table.insert(m_table.begin() + (at - 1), std::move(binding));
+    return true;
 }
 
 std::string HotKeyList::CopyRows(bool cut) {
@@ -129,7 +132,9 @@ std::string HotKeyList::Cut() {
     return CopyRows(true);
 }
 
-void HotKeyList::Paste() {
+bool HotKeyList::Paste() {
+    if (ClipboardCount() > MaxHotKeyBindings - Count())
+        return false;
     for (HotKeyBinding& binding : m_table)
         binding.Selected = false;
     const int32_t at = std::clamp(m_cursorRow, 1, Count() + 1);
@@ -137,6 +142,7 @@ void HotKeyList::Paste() {
     for (HotKeyBinding& binding : rows)
         binding.Selected = true;
     m_table.insert(m_table.begin() + (at - 1), rows.begin(), rows.end());
+    return true;
 }
 
 void HotKeyList::Delete() {

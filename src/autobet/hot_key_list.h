@@ -42,14 +42,16 @@ public:
     void PageDown();
 
     // The bindings the three edit boxes hold, inserted as `row`; past the last binding it is appended.
-    // The cursor row stays as it is.
-    void Insert(int32_t row, HotKeyBinding binding);
+    // The cursor row stays as it is. A list that already holds MaxHotKeyBindings (as many as the
+    // hot-keys file can name) takes no more: false, and nothing changes.
+    bool Insert(int32_t row, HotKeyBinding binding);
     // Copy and Cut keep the selected rows in the row clipboard and return them as text, one line
     // each ("Ctrl " key, path and description, three blanks apart); nothing selected gives "".
     std::string Copy();
     std::string Cut();
-    // Inserts the row clipboard at the cursor row, selected; every other row ends unselected.
-    void Paste();
+    // Inserts the row clipboard at the cursor row, selected; every other row ends unselected. Rows that
+    // would take the list past MaxHotKeyBindings are refused as a whole: false, and nothing changes.
+    bool Paste();
     void Delete();
     void SelectAll();
     // A drag may start from the pressed row when it is a selected binding.

@@ -358,6 +358,31 @@ TEST(AutoBetFile, PastingInsertsTheFileSelectedAtTheInsertionMark) {
     EXPECT_EQ(store.AutoBetFileName, "mine.bet");
 }
 
+// The script never grows past the lines it can hold, so it can always be saved and opened again.
+TEST(AutoBetFile, APasteThatWouldOverfillTheScriptIsRefused) {
+    TemporaryFolder folder;
+    const std::string file = folder.File("paste.bet");
+    WriteBytes(file, AutoBetFileBytes(NumberedComments("'new ", 3), false));
+    for (const int32_t lines : {MaxScriptLines - 3, MaxScriptLines - 2}) {
+        TestGame t;
+        ScriptStore& store = StoreOf(t);
+        store.Lines = NumberedComments("'old ", lines);
+        std::string path = file;
+        const bool fits = lines + 3 <= MaxScriptLines;
+        EXPECT_EQ(OpenAutoBetFile(t.Game, path, AutoBetFileMode::Insert) != 0, fits) << lines;
+        EXPECT_EQ(store.ScriptLineCount(), fits ? MaxScriptLines : lines);
+        if (!fits) {
+            EXPECT_EQ(t.Recorder.MessageBoxes.back().Text,
+                      file +
+                          "\rcannot be pasted: the script would then have more than 32,767 lines, the most a "
+                          "script can hold.");
+            EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Unable to Open Auto-Bet File");
+        } else {
+            EXPECT_NO_THROW(AutoBetFileBytes(store.Lines, false));
+        }
+    }
+}
+
 TEST(AutoBetFile, AWorkingCopyKeepsNameListsAndSelection) {
     TemporaryFolder folder;
     const std::string file = folder.File("active.tmp");

@@ -149,6 +149,24 @@ TEST(HotKeyList, InsertKeepsTheCursorAndAppendsPastTheEnd) {
     EXPECT_EQ(list.ScrollMaximum(), 7);
 }
 
+TEST(HotKeyList, HoldsNoMoreBindingsThanTheFileCanName) {
+    std::vector<HotKeyBinding> table = Bindings(MaxHotKeyBindings - 2);
+    int32_t cursor = 1;
+    HotKeyList list(table, cursor);
+    list.Press(1, false, false);
+    list.Press(2, true, false);
+    list.Copy();
+    EXPECT_FALSE(list.Paste() && list.Paste());  // room for two rows once, not twice
+    EXPECT_EQ(list.Count(), MaxHotKeyBindings);
+    EXPECT_EQ(Selected(list).size(), 2U);  // the first paste's rows stay the selection
+    EXPECT_FALSE(list.Insert(1, {"Q", "/q.bet", "", false}));
+    EXPECT_EQ(list.Count(), MaxHotKeyBindings);
+    EXPECT_EQ(list.Row(1).Key, "1");
+    list.Delete();
+    EXPECT_TRUE(list.Insert(1, {"Q", "/q.bet", "", false}));
+    EXPECT_EQ(list.Count(), MaxHotKeyBindings - 1);
+}
+
 TEST(HotKeyFile, WrittenAsTheListShowsAndReadBack) {
     std::vector<HotKeyBinding> table = {{"5", "/Bets/Press Six.bet", "Press", false},
                                         {"A", std::string(120, 'p'), std::string(130, 'd'), true}};

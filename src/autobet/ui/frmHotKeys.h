@@ -74,6 +74,9 @@ private:
     void BuildControls(int top);
     void BuildMenus();
     void AddHotKey();
+    // The pending Add's binding goes in as `row`, unless the list is full, which is told.
+    void InsertFromEditBoxes(int32_t row);
+    void TellListFull();
     void SelectAutoBetFile();
     void SetBoxColours(bool pending);
     void PaintList(QPainter& painter);

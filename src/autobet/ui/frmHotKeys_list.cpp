@@ -11,6 +11,7 @@
 #include "autobet/ui/frmHotKeys.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "game/message_box.h"
 
 // The Hot-Keys window's list editing: presses, keys, drag-move, the Edit menu, Print and Help.
 namespace rv {
@@ -64,7 +65,11 @@ void frmHotKeys::Edit(EditCommand command) {
                 PutOnClipboard(m_list.Copy());
                 break;
             case EditCommand::Paste:
-                m_list.Paste();
+                if (!m_list.Paste()) {
+                    QApplication::restoreOverrideCursor();
+                    TellListFull();
+                    return;
+                }
                 break;
             case EditCommand::Delete:
                 m_list.Delete();
@@ -103,14 +108,30 @@ void frmHotKeys::Edit(EditCommand command) {
     }
 }
 
+void frmHotKeys::InsertFromEditBoxes(int32_t row) {
+    const bool inserted = m_list.Insert(
+        row, {cmbKey->currentText().right(1).toStdString(), txtAutoBetFile->text().toStdString(),
+              txtDescription->text().toStdString(), false});
+    CancelInsert();
+    AfterRowsChanged();
+    if (!inserted)
+        TellListFull();
+}
+
+// The hot-keys file names at most MaxHotKeyBindings; a longer list could not be read back.
+void frmHotKeys::TellListFull() {
+    static_assert(MaxHotKeyBindings == 32767, "the message names the limit");
+    ShowMessageBox(m_game, {.Text = "The Hot-Keys list is full: it holds at most 32,767 Hot-Keys. "
+                                    "Delete some before adding more.",
+                            .Title = "Hot-Key",
+                            .HelpId = HotKeysHelpId,
+                            .Flags = MsgOk});
+}
+
 void frmHotKeys::ListPressed(QMouseEvent& event) {
     const int32_t row = RowAt(event.position().y());
     if (m_insertPending) {
-        m_list.Insert(row,
-                      {cmbKey->currentText().right(1).toStdString(), txtAutoBetFile->text().toStdString(),
-                       txtDescription->text().toStdString(), false});
-        CancelInsert();
-        AfterRowsChanged();
+        InsertFromEditBoxes(row);
         return;
     }
     const bool right = event.button() == Qt::RightButton;
@@ -179,10 +200,7 @@ void frmHotKeys::ListKey(QKeyEvent& event) {
         case Qt::Key_Enter: {
             const int32_t row = m_list.CursorRow();
             if (m_insertPending) {
-                m_list.Insert(
-                    row, {cmbKey->currentText().right(1).toStdString(), txtAutoBetFile->text().toStdString(),
-                          txtDescription->text().toStdString(), false});
-                CancelInsert();
+                InsertFromEditBoxes(row);
             } else {
                 const Qt::KeyboardModifiers keys = event.modifiers();
                 m_list.Press(row, keys & Qt::ShiftModifier, keys & Qt::ControlModifier);

@@ -10,6 +10,7 @@
 
 #include "autobet/ui/statistics_menu.h"
 #include "common/ui/message_text.h"
+#include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
 #include "kit/ui/bevels.h"
@@ -69,6 +70,8 @@ frmSteps::frmSteps(Game& game, StatisticsWindows& windows, QWidget* table)
     connect(cmdNextAutoBet, &QPushButton::clicked, this, [this] { done(WentOn); });
 
     setFixedSize(ClientWidth, menuHeight + ClientHeight);
+    // A fixed single border: neither minimised nor maximised (the fixed size rules out the latter).
+    KeepFromMinimising(*this);
 }
 
 void frmSteps::BuildMenus() {

@@ -168,6 +168,31 @@ TEST_F(HotKeysWindowTest, KeysPageTheCursorAndSelectAllCopiesEveryBinding) {
     EXPECT_EQ(Program.Game.Session.HotKeys.HotKeyCursorRow, 22);
 }
 
+// A full list takes no further binding, by Add or by Paste, and says why; the file it writes is one
+// that the next start reads back whole.
+TEST_F(HotKeysWindowTest, AFullListRefusesMoreBindingsAndSaysSo) {
+    Table.assign(MaxHotKeyBindings, {"7", "/bets/seven.bet", "", false});
+    InWindow([&](frmHotKeys& window) {
+        const size_t told = Program.Recorder.MessageBoxes.size();
+        window.cmdAddHotKey->setFocus();
+        window.txtAutoBetFile->setText("/bets/more.bet");
+        window.cmdAddHotKey->click();
+        QTest::mouseClick(window.picHotKeys, Qt::LeftButton, {}, Row(0));
+        EXPECT_FALSE(window.InsertPending());
+        QTest::mouseClick(window.picHotKeys, Qt::LeftButton, {}, Row(0));
+        window.mnuCopy->trigger();
+        window.mnuPaste->trigger();
+        ASSERT_EQ(Program.Recorder.MessageBoxes.size(), told + 2);
+        EXPECT_EQ(Program.Recorder.MessageBoxes.back().Text,
+                  "The Hot-Keys list is full: it holds at most 32,767 Hot-Keys. Delete some before adding "
+                  "more.");
+        EXPECT_EQ(Program.Recorder.MessageBoxes.back().Title, "Hot-Key");
+    });
+    const HotKeyFileContents saved = ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName)));
+    EXPECT_FALSE(saved.Damaged);
+    EXPECT_EQ(saved.Bindings.size(), static_cast<size_t>(MaxHotKeyBindings));
+}
+
 // A double-click in the file box opens the same picker as the file button, pointer busy, and the box
 // takes the picked file's whole path; a picker closed without a file leaves the box as it was.
 TEST_F(HotKeysWindowTest, DoubleClickInTheFileBoxPicksTheFileAsTheButtonDoes) {

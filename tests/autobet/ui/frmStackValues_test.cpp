@@ -196,6 +196,15 @@ TEST_F(ChipStacksWindowTest, ThePanelSetsTheStacksTheTableShows) {
     EXPECT_GT(ChipsOnTable(112), 0);
 }
 
+// A window manager may draw a minimise button the window does not ask for; the window stays in view.
+TEST_F(ChipStacksWindowTest, AMinimisedWindowComesBackAtOnce) {
+    frmStackValues& window = Open();
+    EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(testing::WaitUntil([&window] { return !(window.windowState() & Qt::WindowMinimized); }));
+    EXPECT_TRUE(window.isVisible());
+}
+
 // The printout on the real printer port: without a printer it becomes a PDF that reads back.
 TEST(ChipStacksPrintoutPdf, PrintsEveryStackIntoAPdf) {
     testing::PdfPrintingGame printing("chip-stacks-pdf");

@@ -23,6 +23,7 @@
 #include "stats/ui/statistics_windows.h"
 #include "support/recording_ports.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
@@ -199,6 +200,21 @@ TEST_F(StepsWindow, TheCloseBoxLetsThePassRunOnWithoutSteps) {
     EXPECT_FALSE(State.Script.ShowStepsOn);
     QApplication::processEvents();
     EXPECT_EQ(Loaded(), nullptr);
+}
+
+// A window manager may offer a minimise button the window does not ask for: the step stays in view,
+// since the table waits on it.
+TEST_F(StepsWindow, AMinimisedStepComesBackAtOnce) {
+    StepPlayer player;
+    player.Actions.push_back([](frmSteps& w) {
+        EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        w.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(testing::WaitUntil([&w] { return !(w.windowState() & Qt::WindowMinimized); }));
+        EXPECT_TRUE(w.isVisible());
+        w.cmdNextAutoBet->click();
+    });
+    RollWithStreak();
+    EXPECT_EQ(Place6(), 6_m);
 }
 
 TEST_F(StepsWindow, TheStatisticsMenuShowsWindowsModallyBetweenSteps) {
