@@ -148,11 +148,12 @@ void frmRollTotals::BuildLabels() {
     Label2 = MakeLabel(picChart, "Label2", "# of rolls since last appeared", 81, 49);
     Label5 = MakeLabel(picChart, "Label5", "PERCENT", 89, 17, Qt::AlignLeft | Qt::AlignTop);
     Label5->setFont(ArialFont(12));
+    // The legend's two keys are the window's only plain (not bold) text.
     Label6 = MakeLabel(picChart, "Label6", "Probable", 57, 17, Qt::AlignCenter);
-    Label6->setFont(ArialFont(8.25));
+    Label6->setFont(ArialFont(8.25, false));
     SetColours(Label6, QColor(0x80, 0x80, 0x80), Qt::black);
     Label7 = MakeLabel(picChart, "Label7", "Actual", 57, 17, Qt::AlignCenter);
-    Label7->setFont(ArialFont(8.25));
+    Label7->setFont(ArialFont(8.25, false));
     SetColours(Label7, QColor(0, 0, 0xFF), Qt::white);
     lblTotalRolls = MakeLabel(picChart, "lblTotalRolls", "0", 81, 17, Qt::AlignCenter);
     lblTotalRolls->setFrameShape(QFrame::Box);

@@ -181,6 +181,30 @@ TEST_F(RollTotalsWindow, TheProbabilityChoiceIsOfferedWithTheMatrixOnly) {
     EXPECT_EQ(window.optShowProb[0]->text(), "  Show % vs. true probability");
 }
 
+// The captions beside the chart, in their fonts: the window's bold Arial 9, the heading larger, and
+// the legend's two keys small and plain.
+TEST_F(RollTotalsWindow, TheCaptionsBesideTheChartAndTheirFonts) {
+    frmRollTotals& window = Open();
+    struct Expected {
+        QLabel* Label;
+        const char* Caption;
+        double Points;
+        bool Bold;
+    };
+    const Expected cases[] = {
+        {window.Label3, "Prob %", 9, true},     {window.Label4, "Actual %", 9, true},
+        {window.Label1, "# of rolls", 9, true}, {window.Label2, "# of rolls since last appeared", 9, true},
+        {window.Label5, "PERCENT", 12, true},   {window.Label6, "Probable", 8.25, false},
+        {window.Label7, "Actual", 8.25, false}, {window.Label8, "Total rolls", 9, true},
+        {window.lblTotalRolls, "0", 9, true}};
+    for (const Expected& expected : cases) {
+        EXPECT_EQ(expected.Label->text(), expected.Caption);
+        EXPECT_EQ(expected.Label->font().family(), "Arial") << expected.Caption;
+        EXPECT_DOUBLE_EQ(expected.Label->font().pointSizeF(), expected.Points) << expected.Caption;
+        EXPECT_EQ(expected.Label->font().bold(), expected.Bold) << expected.Caption;
+    }
+}
+
 // Stored values out of range: the display and colours fall back to their defaults, a scroll place
 // beyond its bar leaves the bar at 0.
 TEST_F(RollTotalsWindow, StoredValuesOutOfRange) {
