@@ -1,6 +1,9 @@
 #include "game/bankroll_graph_scale.h"
 
 #include <cmath>
+#include <limits>
+
+#include "common/int128.h"
 
 namespace rv {
 namespace {
@@ -30,18 +33,22 @@ Money GridStep(Money scale) {
 
 // Whole grid steps, rounded up, that cover a distance (in ten-thousandths). Figured, not walked:
 // a top far from the bankroll would take millions of single steps.
-int64_t StepsToCover(int64_t distance, int64_t step) {
+Int128 StepsToCover(Int128 distance, Int128 step) {
     return distance <= 0 ? 0 : (distance + step - 1) / step;
 }
 
 // The top moved up until the high lies on or below row 0, then down until the low lies on or above
-// row 300.
+// row 300. Worked in wider figures: a top from a damaged game file may lie nearly the whole range of
+// amounts away from the graph, while the top it ends at lies within a few steps of the graph.
 Money TopCovering(Money top, Money scale, Money high, Money low) {
-    const int64_t step = GridStep(scale).Units();
-    top += Money::FromUnits(step) * StepsToCover(high.Units() - top.Units(), step);
-    const Money bottom = top - scale * int64_t{GraphLastRow};
-    top -= Money::FromUnits(step) * StepsToCover(bottom.Units() - low.Units(), step);
-    return top;
+    const Int128 step = GridStep(scale).Units();
+    Int128 units = top.Units();
+    units += step * StepsToCover(Int128{high.Units()} - units, step);
+    const Int128 bottom = units - Int128{scale.Units()} * GraphLastRow;
+    units -= step * StepsToCover(bottom - low.Units(), step);
+    if (units > std::numeric_limits<int64_t>::max() || units < std::numeric_limits<int64_t>::min())
+        ThrowMoneyOverflow();
+    return Money::FromUnits(static_cast<int64_t>(units));
 }
 
 bool StandsOnPoint(const BankrollHistory& history, const BankrollGraphSession& session, int line) {

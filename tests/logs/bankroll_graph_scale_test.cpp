@@ -83,6 +83,16 @@ TEST(BankrollGraphScale, AutomaticAdjustmentWidensTheScaleUntilTheRangeFits) {
     EXPECT_GE(-20'000'000_m, huge.GraphTop - 100000_m * 300);
     EXPECT_GT(20'000'000_m, huge.GraphTop);  // the high is left above the area
 
+    // A top from a damaged game file, nearly the whole range of amounts away from the graph, still
+    // comes to rest just above the high and below the low.
+    for (const Money top : {Money::Min() + 1_m, Money::Max() - 1_m}) {
+        BankrollHistory away = GraphWith(1_m, 100'000_m, 99'900_m);
+        away.GraphTop = top;
+        FitBankrollGraph(away, {}, 100'000_m, false, false);
+        EXPECT_GE(away.GraphTop, 100'000_m) << top.ToDouble();
+        EXPECT_LE(away.GraphTop - 300_m, 99'900_m) << top.ToDouble();
+    }
+
     // Manual: nothing moves.
     BankrollHistory manual = GraphWith(1_m, 1260_m, 1000_m, 0);
     FitBankrollGraph(manual, {}, 1260_m, false, false);

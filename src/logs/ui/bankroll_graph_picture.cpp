@@ -105,26 +105,18 @@ void BankrollGraphPicture::Redraw() {
 }
 
 bool BankrollGraphPicture::PlotNewPoints() {
-    GameState& state = m_game.State;
-    BankrollHistory& history = state.Bankroll;
+    const GameState& state = m_game.State;
+    const BankrollHistory& history = state.Bankroll;
     if (state.Counters.RollCount[0] == 0)
         return false;
     const int32_t count = history.BankrollPointCount;
-    if (history.BankrollPoint[0].Units() != m_drawnFirstRoll || count < m_drawnCount) {
-        FitBankrollGraph(history, m_game.Session.BankrollGraph, state.Bets.BetAmount[bet::Bankroll], false,
-                         false);
-        Redraw();
+    if (history.BankrollPoint[0].Units() != m_drawnFirstRoll || count < m_drawnCount)
         return true;
-    }
     for (int32_t point = m_drawnCount + 1; point <= count; ++point) {
         const double row = UnclampedGraphRow(history.GraphTop, history.GraphScale,
                                              history.BankrollPoint[static_cast<size_t>(point)]);
-        if (history.GraphAdjustType > 0 && (row < 0 || row > GraphLastRow)) {
-            FitBankrollGraph(history, m_game.Session.BankrollGraph, state.Bets.BetAmount[bet::Bankroll],
-                             false, false);
-            Redraw();
+        if (history.GraphAdjustType > 0 && (row < 0 || row > GraphLastRow))
             return true;
-        }
         DrawPoint(point, m_currentRow);
         m_drawnCount = point;
     }

@@ -21,7 +21,8 @@ public:
     // The whole graph drawn afresh at the present scale and top.
     void Redraw();
     // Draws the points the rolls added since the last drawing. A new graph, or under automatic
-    // adjustment a point off the area, fits the graph and redraws it whole: then true.
+    // adjustment a point off the area, stops the drawing: then true, and the graph is to be fitted
+    // and redrawn whole.
     bool PlotNewPoints();
     // The kept picture of the graph, without the reference lines.
     const QImage& Image() const { return m_image; }

@@ -33,6 +33,8 @@ constexpr int InnerWidth = 640;
 constexpr int InnerHeight = 440;
 constexpr int GraphLeft = 96;
 constexpr int GraphTop = 104;
+// Every step of the graph's full redraw records its failure under this name and the redraw goes on.
+constexpr const char* ResetGraphPlace = "Reset Bankroll Graph";
 
 QColor Palette(int index) {
     const Rgb color = PaletteColor(index);
@@ -341,14 +343,14 @@ void frmBankroll::ResetBankrollGraph(bool recentre) {
     Trapped("Form Bankroll Moving Average",
             [&] { FigureLevelLine(TheGame().State.Bankroll, TheGame().State.Counters.RollCount[0]); });
     m_fullRedrawPending = false;
-    Trapped("Form Bankroll Reset Graph", [&] {
+    Trapped(ResetGraphPlace, [&] {
         Game& game = TheGame();
         FitBankrollGraph(game.State.Bankroll, game.Session.BankrollGraph,
                          game.State.Bets.BetAmount[bet::Bankroll], recentre, false);
     });
     ShowScaleLabels();
-    ShowBankrollInfo();
-    Trapped("Form Bankroll Draw Graph", [&] { pictureBankrollGraph->Redraw(); });
+    ShowBankrollInfo(ResetGraphPlace);
+    Trapped(ResetGraphPlace, [&] { pictureBankrollGraph->Redraw(); });
     ShowRefLines();
 }
 
@@ -364,14 +366,15 @@ void frmBankroll::UpdateAfterRolls() {
     // In Hyper-Drive the rolls leave the level line to the window (see TableWindowView).
     Trapped("Form Bankroll Moving Average",
             [&] { FigureLevelLine(TheGame().State.Bankroll, TheGame().State.Counters.RollCount[0]); });
-    bool scaleChanged = false;
-    if (m_fullRedrawPending)
+    // A new graph, or under automatic adjustment a point off the area, redraws the whole graph.
+    bool redrawWhole = m_fullRedrawPending;
+    if (!redrawWhole)
+        Trapped("Form Bankroll Plot Points", [&] { redrawWhole = pictureBankrollGraph->PlotNewPoints(); });
+    if (redrawWhole) {
         ResetBankrollGraph(false);
-    else
-        Trapped("Form Bankroll Plot Points", [&] { scaleChanged = pictureBankrollGraph->PlotNewPoints(); });
-    if (scaleChanged)
-        ShowScaleLabels();
-    ShowBankrollInfo();
+        return;
+    }
+    ShowBankrollInfo("Form Bankroll Info");
     // A new point may land under a reference line and change what it marks.
     if (TheGame().State.Bankroll.GraphRefLinesOn)
         ShowRefLines();
@@ -395,7 +398,7 @@ void frmBankroll::ShowScaleLabels() {
     const GameState& state = TheGame().State;
     const BankrollHistory& history = state.Bankroll;
     for (int j = 0; j < 7; ++j) {
-        Trapped("Form Bankroll Scale", [&] {
+        Trapped(ResetGraphPlace, [&] {
             const Money value = history.GraphTop - history.GraphScale * int64_t{50 * j};
             lblScale[static_cast<size_t>(j)]->setText(
                 QString::fromStdString(WholeNumberText(value.ToDouble())));
@@ -407,7 +410,7 @@ void frmBankroll::ShowScaleLabels() {
         QString::fromStdString(WholeNumberText(static_cast<double>(first + GraphPoints - 1))));
 }
 
-void frmBankroll::ShowBankrollInfo() {
+void frmBankroll::ShowBankrollInfo(const char* place) {
     const GameState& state = TheGame().State;
     const BankrollHistory& history = state.Bankroll;
     const int32_t rolls = state.Counters.RollCount[0];
@@ -425,8 +428,7 @@ void frmBankroll::ShowBankrollInfo() {
         label->setPalette(colors);
         QLabel* shown = label;
         const Money figure = amount;
-        Trapped("Form Bankroll Info",
-                [&] { shown->setText(QString::fromStdString(PanelAmountText(figure, whole))); });
+        Trapped(place, [&] { shown->setText(QString::fromStdString(PanelAmountText(figure, whole))); });
     }
 }
 

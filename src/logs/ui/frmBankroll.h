@@ -110,9 +110,9 @@ private:
     void BuildHyperDriveControls();
     void BuildFigures();
     void PaintClient(QPainter& painter);
-    // The labels beside and below the graph, and the figures panel.
+    // The labels beside and below the graph, and the figures panel (its failures recorded under `place`).
     void ShowScaleLabels();
-    void ShowBankrollInfo();
+    void ShowBankrollInfo(const char* place);
     // Places both reference lines from their scroll bars and shows their values and differences.
     void ShowRefLines();
     void RefLineScrolled(int line);

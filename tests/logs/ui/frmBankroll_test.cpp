@@ -232,6 +232,28 @@ TEST_F(BankrollWindow, AfterAHyperDriveRunTheLevelLineIsExactThoughTheRollsLeftI
         ASSERT_EQ(history.MovingAveragePoint[static_cast<size_t>(point)], Money()) << "point " << point;
 }
 
+// The graph's full redraw goes on past a step that fails and records the failure under its own name;
+// a roll's point off the area under automatic adjustment redraws the whole graph around it.
+TEST_F(BankrollWindow, TheFullRedrawRecordsItsFailuresUnderItsName) {
+    BankrollHistory& history = Game.State.Bankroll;
+    history.GraphAdjustType = 0;
+    // The amounts of the lower scale labels lie beyond the end of the range.
+    history.GraphTop = Money::Min() + 1_m;
+    frmBankroll& window = Open();
+    EXPECT_TRUE(window.isVisible());
+    const std::string& error = Game.Session.Errors.LastErrorText;
+    EXPECT_TRUE(error.ends_with(" occurred, at: Reset Bankroll Graph")) << error;
+    EXPECT_EQ(window.lblScale[0]->text().toStdString(), WholeNumberText(history.GraphTop.ToDouble()));
+
+    history.GraphAdjustType = 1;
+    history.GraphTop = 0_m;
+    Play(window, 1);
+    // The redraw fitted the graph to the point and drew it, labels and all.
+    EXPECT_GE(history.GraphTop, Game.State.Bets.BetAmount[bet::Bankroll]);
+    EXPECT_EQ(window.lblScale[0]->text().toStdString(), WholeNumberText(history.GraphTop.ToDouble()));
+    ExpectPointsDrawn(window);
+}
+
 TEST_F(BankrollWindow, EveryBandStyleDrawsItsStrokesUnderTheLine) {
     frmBankroll& window = Open();
     Play(window, 3000);
