@@ -21,6 +21,7 @@
 #include "game/game_modified.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {
@@ -63,7 +64,7 @@ frmStackValues::frmStackValues(Game& game, StatisticsRefresh& refresh, QWidget* 
     setMinimumSize(120, ListTop() + 40);
     m_placeWhenActivated = game.State.Windows.ChipStacksWindow;
     // No minimise button: opened from the Steps window it is modal, and must stay in view.
-    KeepFromMinimising(*this);
+    KeepWindowStateNormal(*this, Qt::WindowMinimized);
     ReapplySettings();
     // The window counts as a change of the game as soon as it opens.
     MarkGameModified(game.State.Roll);

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 #include "stats/ui/statistics_controls.h"
 #include "stats/ui/statistics_windows.h"
 
@@ -71,7 +72,7 @@ frmSteps::frmSteps(Game& game, StatisticsWindows& windows, QWidget* table)
 
     setFixedSize(ClientWidth, menuHeight + ClientHeight);
     // A fixed single border: neither minimised nor maximised (the fixed size rules out the latter).
-    KeepFromMinimising(*this);
+    KeepWindowStateNormal(*this);
 }
 
 void frmSteps::BuildMenus() {

@@ -26,37 +26,6 @@ void FillGreyBackground(QWidget& widget) {
     widget.setAutoFillBackground(true);
 }
 
-namespace {
-
-class MinimiseUndoer : public QObject {
-public:
-    explicit MinimiseUndoer(QWidget& window) : QObject(&window), m_window(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_window && event->type() == QEvent::WindowStateChange &&
-            (m_window.windowState() & Qt::WindowMinimized)) {
-            // After the state change has run its course; the window comes back as it was.
-            QTimer::singleShot(0, &m_window, [window = &m_window] {
-                if (window->windowState() & Qt::WindowMinimized) {
-                    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-                    window->activateWindow();
-                }
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget& m_window;
-};
-
-}  // namespace
-
-void KeepFromMinimising(QWidget& window) {
-    window.installEventFilter(new MinimiseUndoer(window));
-}
-
 void DisconnectControls(QWidget& window) {
     for (QObject* control : window.findChildren<QObject*>())
         QObject::disconnect(control, nullptr, &window, nullptr);

@@ -27,12 +27,6 @@ void FillGreyBackground(QWidget& widget);
 QAction* AddMenuEntry(QMenu& menu, const char* name, const QString& caption, const QKeySequence& key,
                       QObject* context, std::function<void()> run);
 
-// For a window designed without a minimise button. The window asks for none, but a window manager
-// may draw one anyway (openbox keeps it on every dialog, whatever the window's hints say): a
-// minimised window is shown again at once, so a modal window never leaves the program waiting on
-// a window the player cannot see.
-void KeepFromMinimising(QWidget& window);
-
 // For a window's destructor: ends every connection from its controls to the window. The base class
 // then hides a window still shown, and the focus leaving a control (editingFinished and the like)
 // must not call into a window that is no longer whole.

@@ -7,16 +7,19 @@
 namespace rv {
 namespace {
 
-constexpr Qt::WindowStates Refused = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-
 class NormalWindowState : public QObject {
 public:
-    explicit NormalWindowState(QWidget& window) : QObject(&window), m_window(window) {}
+    NormalWindowState(QWidget& window, Qt::WindowStates refused)
+        : QObject(&window), m_window(window), m_refused(refused) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &m_window && event->type() == QEvent::WindowStateChange &&
-            (m_window.windowState() & Refused) && !OwnerMinimised())
-            m_window.setWindowState(m_window.windowState() & ~Refused);
+            (m_window.windowState() & m_refused) && !OwnerMinimised()) {
+            const bool wasMinimised = m_window.isMinimized();
+            m_window.setWindowState(m_window.windowState() & ~m_refused);
+            if (wasMinimised)
+                m_window.activateWindow();
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -27,12 +30,13 @@ private:
     }
 
     QWidget& m_window;
+    const Qt::WindowStates m_refused;
 };
 
 }  // namespace
 
-void KeepWindowStateNormal(QWidget& window) {
-    window.installEventFilter(new NormalWindowState(window));
+void KeepWindowStateNormal(QWidget& window, Qt::WindowStates refused) {
+    window.installEventFilter(new NormalWindowState(window, refused));
 }
 
 }  // namespace rv
