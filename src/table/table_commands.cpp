@@ -272,7 +272,11 @@ void SaveGameCommand(Game& game) {
 
 std::string ShowPathText(const GameState& state, const GamePaths& paths) {
     const std::string rule(47, '_');
-    std::string text = "Rolvenna location:\r" + paths.ProgramFolder.string() + "\r" + rule;
+    // The location is a folder, and reads as one: with its closing separator.
+    std::string location = paths.ProgramFolder.string();
+    if (!location.empty() && location.back() != std::filesystem::path::preferred_separator)
+        location += std::filesystem::path::preferred_separator;
+    std::string text = "Rolvenna location:\r" + location + "\r" + rule;
     text += "\rGame File:\r" + state.Roll.GameFilePath + "\r" + rule;
     text += "\rAuto-Bet File:\r" + DoubleAmpersands(state.Script.Store.AutoBetFileName) + "\r" + rule;
     text += "\rDice Roll File:\r" + state.Dice.DiceRollFilePath + "\r" + rule;

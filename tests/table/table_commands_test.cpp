@@ -120,8 +120,15 @@ TEST_F(CommandsFixture, ClosingAsksInOrderAndAlwaysKeepsTheGame) {
 }
 
 TEST_F(CommandsFixture, ShowPathAndCallingEveryBet) {
-    const std::string text = ShowPathText(t.Game.State, t.Game.Paths);
-    EXPECT_NE(text.find("\rGame File:\r\r" + std::string(47, '_')), std::string::npos);
+    // The program's folder reads as a folder, with one closing separator however it was given.
+    for (const char* folder : {"/opt/rolvenna", "/opt/rolvenna/"}) {
+        t.Game.Paths.ProgramFolder = folder;
+        const std::string text = ShowPathText(t.Game.State, t.Game.Paths);
+        EXPECT_EQ(
+            text.rfind("Rolvenna location:\r/opt/rolvenna/\r" + std::string(47, '_') + "\rGame File:\r\r", 0),
+            0u)
+            << folder;
+    }
 
     BetsState& bets = t.Game.State.Bets;
     bets.BetAmount.Set(33, 12_m);  // Place 6
