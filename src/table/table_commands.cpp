@@ -20,6 +20,7 @@
 #include "game/game_files.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "game/print_job.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_game_end.h"
 #include "printouts/bankroll_graph_print.h"
@@ -172,8 +173,10 @@ bool ShutDown(Game& game) {
         return false;
     // The whole game and every setting always go to the default game file, whatever was answered;
     // a copy that opened the data folder read-only leaves the other copy's file alone.
-    if (!DataFolderIsReadOnly(game.Paths))
+    if (!DataFolderIsReadOnly(game.Paths)) {
+        const ScopedBusyPointer busy(game.Ports.Table);
         SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
+    }
     EndGraphPrintingAtClose(game);
     CloseRunFiles(game);
     return true;
@@ -257,6 +260,7 @@ void SaveGameAsCommand(Game& game) {
         return;
     if (!PickGameFileName(game))
         return;
+    const ScopedBusyPointer busy(game.Ports.Table);
     SaveGame(game, game.State.Roll.GameFilePath);
 }
 
@@ -267,6 +271,7 @@ void SaveGameCommand(Game& game) {
     }
     if (!QuerySaveAll(game, false))
         return;
+    const ScopedBusyPointer busy(game.Ports.Table);
     SaveGame(game, game.State.Roll.GameFilePath);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "autobet/interpreter_test_support.h"
 #include "commands/roll_dice.h"
@@ -84,6 +86,29 @@ TEST_F(CommandsFixture, SaveAsOffersTheGamesOwnName) {
         SaveGameAsCommand(t.Game);
         EXPECT_EQ(shown, c.Offered) << c.GameFilePath << " / " << c.LastTyped;
     }
+}
+
+// Save, Save As and the close write the game under the hourglass, and take it away afterwards.
+TEST_F(CommandsFixture, SavingTheGameShowsTheHourglass) {
+    const std::string named = (folder.Path() / "Evening.crp").string();
+    t.Recorder.OnFilePicker = [&](std::string_view) {
+        t.Game.State.Roll.GameFilePath = named;
+        return true;
+    };
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"Save", [&] { SaveGameCommand(t.Game); }},
+        {"Save As", [&] { SaveGameAsCommand(t.Game); }},
+        {"close", [&] { EXPECT_TRUE(ShutDown(t.Game)); }},
+    };
+    for (const auto& [name, save] : saves) {
+        t.Game.State.Roll.GameModified = false;
+        t.Recorder.CaptionSetWhileBusy = false;
+        save();
+        EXPECT_TRUE(t.Recorder.CaptionSetWhileBusy) << name;
+        EXPECT_EQ(t.Recorder.BusyPointerDepth, 0) << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(named));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "default.crp"));
 }
 
 TEST_F(CommandsFixture, AnEmptyDefaultScriptIsNeverAskedAbout) {
