@@ -20,6 +20,7 @@
 #include "game/game_files.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "game/print_job.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_game_end.h"
 #include "printouts/bankroll_graph_print.h"
@@ -172,8 +173,10 @@ bool ShutDown(Game& game) {
         return false;
     // The whole game and every setting always go to the default game file, whatever was answered;
     // a copy that opened the data folder read-only leaves the other copy's file alone.
-    if (!DataFolderIsReadOnly(game.Paths))
+    if (!DataFolderIsReadOnly(game.Paths)) {
+        const ScopedBusyPointer busy(game.Ports.Table);
         SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
+    }
     EndGraphPrintingAtClose(game);
     CloseRunFiles(game);
     return true;
@@ -257,6 +260,7 @@ void SaveGameAsCommand(Game& game) {
         return;
     if (!PickGameFileName(game))
         return;
+    const ScopedBusyPointer busy(game.Ports.Table);
     SaveGame(game, game.State.Roll.GameFilePath);
 }
 
@@ -267,12 +271,17 @@ void SaveGameCommand(Game& game) {
     }
     if (!QuerySaveAll(game, false))
         return;
+    const ScopedBusyPointer busy(game.Ports.Table);
     SaveGame(game, game.State.Roll.GameFilePath);
 }
 
 std::string ShowPathText(const GameState& state, const GamePaths& paths) {
     const std::string rule(47, '_');
-    std::string text = "Rolvenna location:\r" + paths.ProgramFolder.string() + "\r" + rule;
+    // The location is a folder, and reads as one: with its closing separator.
+    std::string location = paths.ProgramFolder.string();
+    if (!location.empty() && location.back() != std::filesystem::path::preferred_separator)
+        location += std::filesystem::path::preferred_separator;
+    std::string text = "Rolvenna location:\r" + location + "\r" + rule;
     text += "\rGame File:\r" + state.Roll.GameFilePath + "\r" + rule;
     text += "\rAuto-Bet File:\r" + DoubleAmpersands(state.Script.Store.AutoBetFileName) + "\r" + rule;
     text += "\rDice Roll File:\r" + state.Dice.DiceRollFilePath + "\r" + rule;

@@ -123,6 +123,8 @@ public:
     std::string PdfFile;
     // How deep the busy pointer is shown now, and the texts printed while it was not.
     int BusyPointerDepth = 0;
+    // Whether the hourglass was up when the table's caption was last set (a save sets it last).
+    bool CaptionSetWhileBusy = false;
     int PrintedWithoutBusyPointer = 0;
     std::tm Now{};
 
@@ -186,7 +188,10 @@ private:
         NowMilliseconds += milliseconds;
         ProcessPendingEvents();
     }
-    void SetTableCaption(std::string_view caption) override { TableCaption = caption; }
+    void SetTableCaption(std::string_view caption) override {
+        TableCaption = caption;
+        CaptionSetWhileBusy = BusyPointerDepth > 0;
+    }
     void TableReloaded() override { TableCalls.push_back("TableReloaded"); }
     ScreenSizeTwips ScreenSize() const override { return Screen; }
     void PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "autobet/interpreter_test_support.h"
 #include "commands/roll_dice.h"
@@ -86,6 +88,29 @@ TEST_F(CommandsFixture, SaveAsOffersTheGamesOwnName) {
     }
 }
 
+// Save, Save As and the close write the game under the hourglass, and take it away afterwards.
+TEST_F(CommandsFixture, SavingTheGameShowsTheHourglass) {
+    const std::string named = (folder.Path() / "Evening.crp").string();
+    t.Recorder.OnFilePicker = [&](std::string_view) {
+        t.Game.State.Roll.GameFilePath = named;
+        return true;
+    };
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"Save", [&] { SaveGameCommand(t.Game); }},
+        {"Save As", [&] { SaveGameAsCommand(t.Game); }},
+        {"close", [&] { EXPECT_TRUE(ShutDown(t.Game)); }},
+    };
+    for (const auto& [name, save] : saves) {
+        t.Game.State.Roll.GameModified = false;
+        t.Recorder.CaptionSetWhileBusy = false;
+        save();
+        EXPECT_TRUE(t.Recorder.CaptionSetWhileBusy) << name;
+        EXPECT_EQ(t.Recorder.BusyPointerDepth, 0) << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(named));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "default.crp"));
+}
+
 TEST_F(CommandsFixture, AnEmptyDefaultScriptIsNeverAskedAbout) {
     ScriptStore& store = t.Game.State.Script.Store;
     store.AutoBetsUnsaved = true;
@@ -120,8 +145,15 @@ TEST_F(CommandsFixture, ClosingAsksInOrderAndAlwaysKeepsTheGame) {
 }
 
 TEST_F(CommandsFixture, ShowPathAndCallingEveryBet) {
-    const std::string text = ShowPathText(t.Game.State, t.Game.Paths);
-    EXPECT_NE(text.find("\rGame File:\r\r" + std::string(47, '_')), std::string::npos);
+    // The program's folder reads as a folder, with one closing separator however it was given.
+    for (const char* folder : {"/opt/rolvenna", "/opt/rolvenna/"}) {
+        t.Game.Paths.ProgramFolder = folder;
+        const std::string text = ShowPathText(t.Game.State, t.Game.Paths);
+        EXPECT_EQ(
+            text.rfind("Rolvenna location:\r/opt/rolvenna/\r" + std::string(47, '_') + "\rGame File:\r\r", 0),
+            0u)
+            << folder;
+    }
 
     BetsState& bets = t.Game.State.Bets;
     bets.BetAmount.Set(33, 12_m);  // Place 6

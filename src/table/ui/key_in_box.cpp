@@ -66,12 +66,16 @@ void KeyInBox::keyPressEvent(QKeyEvent* event) {
     const int32_t shift = TableShiftCode(event->modifiers() & ~Qt::KeypadModifier);
     const bool arrow = key >= LeftKey && key <= DownKey;
     const bool hotKey = shift == CtrlModifier && key >= '0';
-    if (arrow || hotKey || key == HelpKey) {
+    if (arrow || key == HelpKey) {
         if (OnTableKey)
             OnTableKey(key, shift);
         event->accept();
         return;
     }
+    // A Ctrl key is offered to the hot-keys first and then stays the box's own: Ctrl+V still pastes
+    // an amount and Ctrl+C copies one.
+    if (hotKey && OnTableKey)
+        OnTableKey(key, shift);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (OnEnter)
             OnEnter();

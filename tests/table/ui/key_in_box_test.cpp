@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -222,6 +223,26 @@ TEST_F(KeyInFixture, DelInTheBoxRemovesTheBet) {
     EXPECT_EQ(Amount(Place5), 0_m);
     EXPECT_EQ(State.Bets.TotalBet, 0_m);
     EXPECT_EQ(Box.text(), "0");
+}
+
+// Ctrl keys go to the hot-keys and then stay the box's own: a key bound to no script edits the
+// amount as in any amount box, and a bound key runs its script (here a missing one, which says so).
+TEST_F(KeyInFixture, CtrlKeysRunHotKeysAndStillEditTheAmount) {
+    QApplication::clipboard()->setText("25");
+    Click(Place4);
+    Box.selectAll();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Box.text(), "25");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Amount(Place4), 25_m);
+
+    Program.Game.Session.HotKeys.HotKeyTable = {{"C", "no such script.bet", "", false}};
+    QApplication::clipboard()->clear();
+    Box.selectAll();
+    Key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_FALSE(Recorder.MessageBoxes.empty());
+    EXPECT_EQ(Recorder.MessageBoxes.back().Title, "Hot-Key");
+    EXPECT_EQ(QApplication::clipboard()->text(), "25");
 }
 
 }  // namespace
