@@ -20,6 +20,7 @@
 #include "game/game_files.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "game/print_job.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_game_end.h"
 #include "printouts/bankroll_graph_print.h"
@@ -267,6 +268,7 @@ void SaveGameCommand(Game& game) {
     }
     if (!QuerySaveAll(game, false))
         return;
+    const ScopedBusyPointer busy(game.Ports.Table);
     SaveGame(game, game.State.Roll.GameFilePath);
 }
 

@@ -48,6 +48,8 @@ public:
     // The windows around a game file: the caption, the table window's places, the windows shown, and
     // the screen size answered (twips).
     std::string TableCaption;
+    // The busy pointer's depth when the caption was last set (a save sets it as it ends).
+    int BusyPointerDepthAtCaption = 0;
     struct TableWindowPlace {
         TableWindowStateValue State = TableWindowStateValue::Normal;
         float Top = 0;
@@ -186,7 +188,10 @@ private:
         NowMilliseconds += milliseconds;
         ProcessPendingEvents();
     }
-    void SetTableCaption(std::string_view caption) override { TableCaption = caption; }
+    void SetTableCaption(std::string_view caption) override {
+        TableCaption = caption;
+        BusyPointerDepthAtCaption = BusyPointerDepth;
+    }
     void TableReloaded() override { TableCalls.push_back("TableReloaded"); }
     ScreenSizeTwips ScreenSize() const override { return Screen; }
     void PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,

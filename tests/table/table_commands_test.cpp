@@ -86,6 +86,19 @@ TEST_F(CommandsFixture, SaveAsOffersTheGamesOwnName) {
     }
 }
 
+// Save writes a named game under the busy pointer, and gives the pointer back.
+TEST_F(CommandsFixture, SaveWritesTheNamedGameUnderTheBusyPointer) {
+    const std::string named = (folder.Path() / "league.crp").string();
+    t.Game.State.Roll.GameFilePath = named;
+    t.Game.State.Roll.GameModified = true;
+    SaveGameCommand(t.Game);
+    EXPECT_TRUE(std::filesystem::exists(named));
+    EXPECT_FALSE(t.Game.State.Roll.GameModified);
+    EXPECT_EQ(t.Recorder.TableCaption, "Rolvenna (league.crp)");
+    EXPECT_EQ(t.Recorder.BusyPointerDepthAtCaption, 1);
+    EXPECT_EQ(t.Recorder.BusyPointerDepth, 0);
+}
+
 TEST_F(CommandsFixture, AnEmptyDefaultScriptIsNeverAskedAbout) {
     ScriptStore& store = t.Game.State.Script.Store;
     store.AutoBetsUnsaved = true;
