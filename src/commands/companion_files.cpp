@@ -113,11 +113,8 @@ void RelinkProbabilityFile(Game& game, const FileLink& link) {
                    FollowingFileText("Probability file", "has been changed", link.Path));
 }
 
-// The data folder's own "default.glg", which the first recorded game creates; a link naming no log
-// means it too.
+// The data folder's own "default.glg", which the first recorded game creates.
 bool IsDefaultGamesLog(const Game& game, const std::string& linked) {
-    if (TrimBlanks(linked).empty())
-        return true;
     const std::filesystem::path file = PathFromStoredText(linked, game.Paths.DataFolder).lexically_normal();
     const std::filesystem::path folder = (game.Paths.DataFolder / "x").lexically_normal().parent_path();
     return SameNameIgnoringCase(file.filename().string(), DefaultGamesLogFileName) &&
@@ -125,9 +122,13 @@ bool IsDefaultGamesLog(const Game& game, const std::string& linked) {
 }
 
 std::string RelinkGamesLog(Game& game, const FileLink& link) {
+    const std::string fallback = (game.Paths.DataFolder / DefaultGamesLogFileName).string();
+    // A game that links no log (its path could not be stored, or it lay in a data folder opened
+    // read-only) takes the default one without a word: there is no file of its own to miss.
+    if (TrimBlanks(link.Path).empty())
+        return fallback;
     if (IsGamesLogFile(link.Path))
         return link.Path;
-    const std::string fallback = (game.Paths.DataFolder / DefaultGamesLogFileName).string();
     // Until a game is recorded the default log does not exist yet, which is no reason to warn.
     std::error_code ignored;
     if (IsDefaultGamesLog(game, link.Path) && !std::filesystem::exists(fallback, ignored))

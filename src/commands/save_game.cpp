@@ -256,6 +256,8 @@ bool SaveGame(Game& game, std::string path) {
         TellWaitingCompanions(game, path, waiting);
 
     game.Ports.Table.SetTableCaption(GameCaption(path));
+    // The path keeps its letter case (only the caption shows the name in lower case): on a file system
+    // that tells cases apart, a lower-cased path would name another file for the next Save.
     state.Roll.GameFilePath = defaultGame ? std::string() : path;
     state.Roll.GameModified = false;
     return true;

@@ -178,6 +178,11 @@ TEST(CompanionFiles, MissingGamesLogFallsBackToTheDefault) {
         EXPECT_EQ(o.g.t.Game.State.GamesLog.GamesLogFilePath, o.g.PathOf("default.glg"));
     }
     testing::WriteEmptyGamesLog(o.g.Folder / "default.glg");
+    // Nor is a game that links no log told of a missing one when the default log exists.
+    o.g.t.Game.State.GamesLog.GamesLogFilePath.clear();
+    EXPECT_EQ(o.SaveChangeAndOpen([](const std::string&) {}), FileStatus::Read);
+    EXPECT_TRUE(o.Boxes().empty());
+    EXPECT_EQ(o.g.t.Game.State.GamesLog.GamesLogFilePath, o.g.PathOf("default.glg"));
 
     // A file of that name that is not a Games Log is not taken either.
     WriteText(elsewhere, "my notes");

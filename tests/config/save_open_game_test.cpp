@@ -361,10 +361,10 @@ TEST(SaveOpenGame, FilesCutShortAreReadAsFarAsTheyGo) {
             onTheLayout += s.Bets.BetAmount[bet::BettingUnit - 1 + drop.Chip];
         }
         EXPECT_EQ(onTheLayout, cut.PassLine) << cut.Bytes;
-        // A file that lost its Games Log link says that too, before the cut.
+        // A file that lost its Games Log link takes the default log without a word of its own: the
+        // cut is told once.
         const std::vector<MessageBoxRequest>& boxes = opener.t.Recorder.MessageBoxes;
-        ASSERT_EQ(boxes.size(), cut.Bytes == RecordSize ? 2u : 1u) << cut.Bytes;
-        EXPECT_TRUE(cut.Bytes > RecordSize || boxes[0].Title == "Missing Games Log");
+        ASSERT_EQ(boxes.size(), 1u) << cut.Bytes;
         const MessageBoxRequest& box = boxes.back();
         EXPECT_EQ(box.Title, "Rolvenna Game File Cut Short");
         EXPECT_EQ(box.Text.rfind(g.PathOf("cut.crp") + "\r\rThis game file is cut short.", 0), 0u)

@@ -333,9 +333,14 @@ ScreenSizeTwips TableWindowView::ScreenSize() const {
 
 void TableWindowView::PlaceTableWindow(TableWindowStateValue state, float top, float left, float height,
                                        float width) {
-    if (state == TableWindowStateValue::Normal && width > 0 && height > 0) {
-        RestoreFormSize(m_window, height, width);
-        KeepFormOnScreen(m_window, left, top);
+    if (state == TableWindowStateValue::Normal) {
+        // A table maximised since (a default game opened from the picker) is set back to normal first.
+        if (m_window.isMaximized() || m_window.isMinimized())
+            m_window.showNormal();
+        if (width > 0 && height > 0) {
+            RestoreFormSize(m_window, height, width);
+            KeepFormOnScreen(m_window, left, top);
+        }
     }
     if (state == TableWindowStateValue::Minimised)
         m_window.showMinimized();

@@ -99,5 +99,18 @@ TEST_F(OpenGameTableFixture, TheKeyInBoxFollowsTheOpenedGame) {
     EXPECT_FALSE(t.Table.txtEnterBet->isVisible());
 }
 
+// The default game saved with a normal table window opens it normal again, also when the player
+// maximised the table before opening the game from the picker.
+TEST_F(OpenGameTableFixture, TheDefaultGameSetsAMaximisedTableBackToNormal) {
+    const std::string path = (folder.Path() / "default.crp").string();
+    ASSERT_TRUE(SaveGame(t.Game, path));
+    t.Table.showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(t.Table.isMaximized());
+    OpenFromTheMenu(path);
+    QApplication::processEvents();
+    EXPECT_FALSE(t.Table.isMaximized());
+}
+
 }  // namespace
 }  // namespace rv
