@@ -263,8 +263,8 @@ TEST_F(PlayFixture, AScriptsResetTableEndsTheGameAtTheTable) {
     Shot("table_play_reset_table");
 }
 
-TEST_F(PlayFixture, AHotKeysPassShowsItsOwnBannerBehindItsMessage) {
-    const testing::TempFolder folder("hot-key-banner");
+// Binds Ctrl+H to a script file in `folder` whose one action shows the message "Pressed.".
+void BindHotKeyShowingAMessage(Game& game, const testing::TempFolder& folder) {
     const std::vector<ScriptLine> lines = {{.Kind = LineKind::DoThis},
                                            {.Kind = LineKind::Action,
                                             .Verb = static_cast<int32_t>(phrases::ActionCode::ShowMessage),
@@ -272,7 +272,12 @@ TEST_F(PlayFixture, AHotKeysPassShowsItsOwnBannerBehindItsMessage) {
     const std::vector<uint8_t> bytes = AutoBetFileBytes(lines, false);
     std::ofstream(folder / "hot.bet", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    Game.Session.HotKeys.HotKeyTable = {{"H", (folder / "hot.bet").string(), "", false}};
+    game.Session.HotKeys.HotKeyTable = {{"H", (folder / "hot.bet").string(), "", false}};
+}
+
+TEST_F(PlayFixture, AHotKeysPassShowsItsOwnBannerBehindItsMessage) {
+    const testing::TempFolder folder("hot-key-banner");
+    BindHotKeyShowingAMessage(Game, folder);
     Table.activateWindow();
     ASSERT_TRUE(testing::WaitUntil([this] { return QApplication::activeWindow() == &Table; }));
     QApplication::processEvents();
@@ -293,14 +298,7 @@ TEST_F(PlayFixture, AHotKeysPassShowsItsOwnBannerBehindItsMessage) {
 // The same with the steps followed: the table is redrawn as the pass acts, under the same banner.
 TEST_F(PlayFixture, AHotKeysPassFollowedStepByStepShowsItsBanner) {
     const testing::TempFolder folder("hot-key-steps-banner");
-    const std::vector<ScriptLine> lines = {{.Kind = LineKind::DoThis},
-                                           {.Kind = LineKind::Action,
-                                            .Verb = static_cast<int32_t>(phrases::ActionCode::ShowMessage),
-                                            .Name = "Pressed."}};
-    const std::vector<uint8_t> bytes = AutoBetFileBytes(lines, false);
-    std::ofstream(folder / "hot.bet", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    Game.Session.HotKeys.HotKeyTable = {{"H", (folder / "hot.bet").string(), "", false}};
+    BindHotKeyShowingAMessage(Game, folder);
     State.Script.ShowStepsOn = true;
     Table.activateWindow();
     ASSERT_TRUE(testing::WaitUntil([this] { return QApplication::activeWindow() == &Table; }));
