@@ -20,6 +20,7 @@
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 
 namespace rv {
 namespace {
@@ -52,6 +53,9 @@ frmHotKeys::frmHotKeys(Game& game, QWidget* table)
     const int top = menuBar->sizeHint().height();
     BuildControls(top);
     setFixedSize(DesignWidth, DesignHeight + top);
+    // Modal and designed without minimise and maximise boxes: it stays in view whatever the window
+    // manager offers, since the table waits on it.
+    KeepWindowStateNormal(*this);
     // Centred on the table window.
     if (table) {
         const QRect t = table->frameGeometry();

@@ -195,6 +195,14 @@ TEST_F(HotKeysWindowTest, AFullListRefusesMoreBindingsAndSaysSo) {
 
 // A double-click in the file box opens the same picker as the file button, pointer busy, and the box
 // takes the picked file's whole path; a picker closed without a file leaves the box as it was.
+// A window manager may draw minimise and maximise boxes the window does not ask for: the modal window
+// stays in view at its size, since the table waits on it.
+TEST_F(HotKeysWindowTest, StaysInViewWhenAskedToMinimiseOrMaximise) {
+    std::string leftNormal = "not opened";
+    InWindow([&leftNormal](frmHotKeys& window) { leftNormal = testing::LeavesItsNormalState(window); });
+    EXPECT_EQ(leftNormal, "");
+}
+
 TEST_F(HotKeysWindowTest, DoubleClickInTheFileBoxPicksTheFileAsTheButtonDoes) {
     bool chooses = true;
     bool busy = false;
