@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "autobet/interpreter_test_support.h"
 
 namespace rv::testing {
@@ -339,6 +342,100 @@ TEST(PassFrame, CancelInTheStepsWindowStopsStepsAndRolling) {
     EXPECT_FALSE(t.Game.State.Script.ShowStepsOn);
     EXPECT_FALSE(t.Game.State.Roll.KeepRolling);
     EXPECT_EQ(t.Stack(1), 1_m);  // the pass goes on to its next 500-line point
+}
+
+// What the Steps window shows, step by step, as a pass reads a script: "" as the line number is a
+// step that sums up a block.
+struct ExpectedStep {
+    std::string Line;
+    std::string Status;
+};
+
+void ExpectSteps(const ScriptGame& t, const std::vector<ExpectedStep>& expected) {
+    const std::vector<AutoBetStep>& steps = t.Recorder.Steps;
+    ASSERT_EQ(steps.size(), expected.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string& line = expected[i].Line;
+        EXPECT_EQ(steps[i].LineNumber, line.empty() ? "" : "Line #" + line) << i;
+        EXPECT_EQ(steps[i].LineText, line.empty() ? "" : "line " + line) << i;
+        EXPECT_EQ(steps[i].Status, "Status: " + expected[i].Status) << i;
+    }
+}
+
+const std::string WhenBlockOpens =
+    "This block of conditions will be true if each line is true and at least one has just occurred.";
+const std::string ActionTaken = "Action taken.";
+
+TEST(StepTexts, AStatementFalseThroughAnOrBlockRunsItsElseAndDoThisActions) {
+    ScriptGame t;
+    t.Game.State.Script.ShowStepsOn = true;
+    t.SetCondition("A", Cond::False);
+    t.SetCondition("B", Cond::Old);
+    // 1 When, 2 A, 3 or when, 4 B, 5 then, 6 mark, 7 else, 8 mark, 9 Do this, 10 mark.
+    t.Start(LineKind::When).FlagIs("A").Start(LineKind::OrWhen).FlagIs("B").Start(LineKind::Then).Mark(0);
+    t.Start(LineKind::Else).Mark(1).Start(LineKind::DoThis).Mark(2);
+    t.Run();
+    ExpectSteps(t, {{"1", WhenBlockOpens},
+                    {"2", "Condition is false. "},
+                    {"", "At least one condition was false, so the block is false. "},
+                    {"3", WhenBlockOpens},
+                    {"4", "Condition is true (not a new occurrence). "},
+                    {"",
+                     "All the conditions in the block were true, but none have just now occurred - so the "
+                     "block is false. "},
+                    {"5", "Since the overall conditions were false, the next actions will be skipped. "},
+                    {"7", "Since the previous actions were skipped, the next actions will be taken. "},
+                    {"8", ActionTaken},
+                    {"9", "This block of actions will be executed directly. "},
+                    {"10", ActionTaken}});
+    EXPECT_EQ(t.Stack(0), Money());
+    EXPECT_EQ(t.Stack(1), 1_m);
+    EXPECT_EQ(t.Stack(2), 1_m);
+}
+
+TEST(StepTexts, AnXorWithAFalseBlockAfterATrueOneIsTrue) {
+    ScriptGame t;
+    t.Game.State.Script.ShowStepsOn = true;
+    t.SetCondition("A", Cond::New);
+    t.SetCondition("B", Cond::False);
+    // 1 When, 2 A, 3 xor while, 4 B, 5 and while, 6 A (skipped), 7 then, 8 mark, 9 else, 10 mark.
+    t.Start(LineKind::When).FlagIs("A").Start(LineKind::XorWhile).FlagIs("B");
+    t.Start(LineKind::AndWhile).FlagIs("A").Start(LineKind::Then).Mark(0).Start(LineKind::Else).Mark(1);
+    t.Run();
+    ExpectSteps(t, {{"1", WhenBlockOpens},
+                    {"2", "Condition is true (just now occurred). "},
+                    {"", "All the conditions in the block were true. "},
+                    {"3",
+                     "This block of conditions will be true if each line is true. The xor condition will be "
+                     "then be evaluated with it and the previous block. "},
+                    {"4", "Condition is false. "},
+                    {"5", "Since some conditions are already false, this block will be skipped. "},
+                    {"",
+                     "At least one condition was false, so the block is false. However, the previous block "
+                     "was true, therefore the xor condition is true. "},
+                    {"7", "Since the overall conditions were true, the next actions will be taken. "},
+                    {"8", ActionTaken},
+                    {"9", "Since the previous actions were taken, the next actions will be skipped. "}});
+    EXPECT_EQ(t.Stack(0), 1_m);
+    EXPECT_EQ(t.Stack(1), Money());
+}
+
+TEST(StepTexts, AJumpShowsTheLabelItReachesAndAReturnItsGosubLine) {
+    ScriptGame t;
+    t.Game.State.Script.ShowStepsOn = true;
+    // 1 Gosub Sub, 2 Go to End, 3 label Sub, 4 Return, 5 label End.
+    t.Action(Gosub, 0, Money(), 0, 0, "Sub").Action(GoTo, 0, Money(), 0, 0, "End");
+    t.Label("Sub").Action(Return).Label("End");
+    t.Run();
+    const std::string jumpedTo = "A \"Go to\" or \"GoSub\" statement has caused a jump to this label. ";
+    ExpectSteps(t, {{"1", ActionTaken},
+                    {"3", jumpedTo},
+                    {"4", ActionTaken},
+                    {"1",
+                     "A \"Return\" statement has caused a jump back to this \"GoSub\" statement.  "
+                     "Processing will resume with the next line in order."},
+                    {"2", ActionTaken},
+                    {"5", jumpedTo}});
 }
 
 TEST(OfferAutoBetInitialization, WithoutAnActiveScriptOnlyClearsTheChangeMark) {

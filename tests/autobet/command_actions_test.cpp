@@ -75,6 +75,20 @@ TEST(Messages, GetInputAsksOnceAndSetsEveryTarget) {
         EXPECT_EQ(t.Bets().BetAmount[bet], 15_m);
 }
 
+TEST(Messages, GetInputWhileTheTableIsMinimisedLeavesTheBetsAndStopsRolling) {
+    ScriptGame t;
+    t.Put(31, 30_m);
+    t.Game.State.Roll.KeepRolling = true;
+    t.Recorder.Minimised = true;
+    t.Line({.Kind = LineKind::Action, .Verb = GetInput, .Target = 1006});
+    t.Run();
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(t.Bets().BetAmount[31], 30_m);
+    for (int bet = 32; bet <= 36; ++bet)
+        EXPECT_EQ(t.Bets().BetAmount[bet], Money());
+    EXPECT_FALSE(t.Game.State.Roll.KeepRolling);
+}
+
 TEST(Messages, AQuestionThenAMessageAreTwoBoxesAndTheAnswerIsKept) {
     ScriptGame t;
     t.Action(Question, 0, Money(), 0, 0, "Press?").Action(ShowMessage, 0, Money(), 0, 0, "Done");
@@ -344,13 +358,24 @@ TEST(Commands, ResetTableEndsTheGameAndStartsANewOneKeepingTheChipStacksWhenAske
     }
 }
 
-TEST(Commands, AFlagValueOutsideTheIntegerRangeIsAnError) {
-    ScriptGame t;
-    t.SetFlag("A", false, false);
-    t.Action(77, 0, 40000_m, 0, 0, "A");
-    t.Run();
-    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
-    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Bet Abort");
+TEST(Commands, AFlagValueOutsideTheIntegerRangeAndARoundingUnitOfZeroAreErrors) {
+    const std::pair<const char*, ScriptLine> cases[] = {
+        {"Set flag 40000", Act(77, 0, 40000_m, 0, 0, "A")},
+        {"Set all flags -40000", Act(78, 0, -(40000_m))},
+        {"Round to a unit of 0", Act(109, 33, Money(), 1101)},
+    };
+    for (const auto& [name, line] : cases) {
+        ScriptGame t;
+        t.SetFlag("A", false, false);
+        t.Put(33, 12_m);
+        t.Line(line).Mark(0);
+        t.Run();
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u) << name;
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Bet Abort") << name;
+        EXPECT_EQ(t.Stack(0), Money()) << name;
+        EXPECT_EQ(t.Bets().BetAmount[33], 12_m) << name;
+        EXPECT_FALSE(t.Store().FlagTable[0].Value) << name;
+    }
 }
 
 TEST(OutputFile, FieldsAreTabSeparatedAndOnlyNewLineEndsALine) {
