@@ -6,14 +6,6 @@
 
 namespace rv {
 
-ScopedBusyPointer::ScopedBusyPointer(TableView& table) : m_table(table) {
-    m_table.ShowBusyPointer(true);
-}
-
-ScopedBusyPointer::~ScopedBusyPointer() {
-    m_table.ShowBusyPointer(false);
-}
-
 void TellPrintingFailed(Game& game, int32_t helpId) {
     ShowMessageBox(game, {.Text = "An error has occurred which prevents printing.",
                           .Title = "Error",

@@ -4,25 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "game/busy_pointer.h"
+
 namespace rv {
 
 class Game;
-class TableView;
 
 // The help topic of printing, for printouts that have none of their own.
 inline constexpr int32_t PrintingHelpId = 130;
-
-// The busy pointer while it lives.
-class ScopedBusyPointer {
-public:
-    explicit ScopedBusyPointer(TableView& table);
-    ~ScopedBusyPointer();
-    ScopedBusyPointer(const ScopedBusyPointer&) = delete;
-    ScopedBusyPointer& operator=(const ScopedBusyPointer&) = delete;
-
-private:
-    TableView& m_table;
-};
 
 // Tells the player that a printout could not be made: "An error has occurred which prevents printing."
 void TellPrintingFailed(Game& game, int32_t helpId);

@@ -5,6 +5,7 @@
 
 #include "common/ascii_case.h"
 #include "common/file_names.h"
+#include "game/busy_pointer.h"
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
@@ -69,6 +70,12 @@ void CopyOver(const std::filesystem::path& from, const std::filesystem::path& to
         std::filesystem::remove(temporary, error);
         throw TrappedError(ErrorCode::PathFileAccess, to.string());
     }
+}
+
+// The file picker, under the busy pointer until it is up (the picker shows the normal one).
+bool PickGamesLog(Game& game, std::string_view caption) {
+    const ScopedBusyPointer busy(game.Ports.Table);
+    return game.Ports.Dialogs.ShowFilePicker(caption, GamesLogPattern);
 }
 
 }  // namespace
@@ -145,7 +152,7 @@ bool NewGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
 }
 
 bool OpenGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
-    if (!game.Ports.Dialogs.ShowFilePicker(OpenGamesLogCaption, GamesLogPattern))
+    if (!PickGamesLog(game, OpenGamesLogCaption))
         return false;
     try {
         const std::string& path = game.State.GamesLog.GamesLogFilePath;
@@ -165,7 +172,7 @@ bool OpenGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
 }
 
 bool SaveGamesLogAsCommand(Game& game, GamesLogWindowSteps& window) {
-    if (!game.Ports.Dialogs.ShowFilePicker(SaveGamesLogAsCaption, GamesLogPattern))
+    if (!PickGamesLog(game, SaveGamesLogAsCaption))
         return false;
     try {
         window.SetCaption(SavedGamesLogCaption(game.State.GamesLog.GamesLogFilePath));
@@ -185,6 +192,8 @@ bool DeleteGamesCommand(Game& game, GamesLogWindowSteps& window) {
                .SecondNumberText = "0"});
     if (typed.Answer == MessageBoxAnswer::Cancel)
         return false;
+    // Busy through the statistics run that follows the move.
+    const ScopedBusyPointer busy(game.Ports.Table);
     const int64_t a = WholeGameNumber(typed.InputAmount);
     const int64_t b = WholeGameNumber(typed.InputAmount2);
     int64_t first = std::min(a, b);

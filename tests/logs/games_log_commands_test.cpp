@@ -18,14 +18,21 @@ using testing::RecordValue;
 using testing::TempFolder;
 using testing::WriteGamesLog;
 
-// The window's steps, as the commands call them.
+// The window's steps, as the commands call them, and whether the busy pointer showed through the
+// statistics run.
 struct RecordedWindow : GamesLogWindowSteps {
+    explicit RecordedWindow(const testing::RecordingPorts& recorder) : Recorder(recorder) {}
+    const testing::RecordingPorts& Recorder;
     std::vector<std::string> Steps;
+    std::vector<bool> BusyThroughStatistics;
     void SetCaption(const std::string& caption) override { Steps.push_back("caption " + caption); }
     void EmptyBandBoxes() override { Steps.push_back("empty band"); }
     void EmptyOutcomeLabels() override { Steps.push_back("empty outcomes"); }
     void OpenGames() override { Steps.push_back("open games"); }
-    void UpdateGamesPlayed() override { Steps.push_back("statistics"); }
+    void UpdateGamesPlayed() override {
+        Steps.push_back("statistics");
+        BusyThroughStatistics.push_back(Recorder.BusyPointerDepth > 0);
+    }
 };
 
 // A game whose file picker is the program's own, its operations registered as the program registers
@@ -34,13 +41,15 @@ struct CommandGame {
     TempFolder Folder{"gl-commands"};
     testing::TestGame T;
     FilePickerActions Actions;
-    RecordedWindow Window;
+    RecordedWindow Window{T.Recorder};
     std::filesystem::path Chosen;
+    std::vector<bool> BusyAsThePickerOpens;
 
     CommandGame() {
         T.Game.Paths.DataFolder = Folder.Path();
         RegisterFilePickerActions(Actions, T.Game);
         T.Recorder.OnFilePicker = [this](std::string_view caption) {
+            BusyAsThePickerOpens.push_back(T.Recorder.BusyPointerDepth > 0);
             return !Chosen.empty() &&
                    PerformFilePickerOperation(T.Game, Actions, caption, Chosen) == PickerOutcome::Done;
         };
@@ -107,6 +116,23 @@ TEST(GamesLogCommands, DeleteGamesRanges) {
             EXPECT_EQ(g.Window.Steps, (std::vector<std::string>{"empty band", "statistics"}));
         }
     }
+}
+
+// Open and Save As show the busy pointer until the picker is up; Delete Games from the typed range
+// through the statistics run. Each leaves the normal pointer.
+TEST(GamesLogCommands, TheBusyPointerShowsWhileTheCommandsWork) {
+    CommandGame g;
+    g.CurrentLogOf("strat.glg", 10);
+    g.Chosen = g.Folder / "kept.glg";
+    ASSERT_TRUE(SaveGamesLogAsCommand(g.T.Game, g.Window));
+    g.Chosen = g.Folder / "strat.glg";
+    ASSERT_TRUE(OpenGamesLogCommand(g.T.Game, g.Window));
+    EXPECT_EQ(g.BusyAsThePickerOpens, (std::vector<bool>{true, true}));
+    g.Window.BusyThroughStatistics.clear();
+    g.T.Recorder.Answer(0, false, "4", "0");
+    ASSERT_TRUE(DeleteGamesCommand(g.T.Game, g.Window));
+    EXPECT_EQ(g.Window.BusyThroughStatistics, (std::vector<bool>{true}));
+    EXPECT_EQ(g.T.Recorder.BusyPointerDepth, 0);
 }
 
 TEST(GamesLogCommands, AGameAppendedAfterDeletingTheLastOverwritesItsRecord) {
