@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include "kit/ui/normal_window_state.h"
+
 namespace rv {
 
 QWidget* StatisticsWindows::Show(SavedWindow window) {
@@ -34,6 +36,8 @@ void StatisticsWindows::ShowModal(SavedWindow window, const std::function<void(Q
     if (kept.isNull())
         return;
     kept->setWindowModality(Qt::ApplicationModal);
+    // Minimised, a modal window would leave the program waiting on a window the player cannot see.
+    KeepWindowStateNormal(*kept, Qt::WindowMinimized);
     if (prepare)
         prepare(*kept);
     // The window deletes itself when it closes, which ends the wait.

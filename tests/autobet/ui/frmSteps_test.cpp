@@ -262,6 +262,9 @@ TEST_F(StepsWindow, TheStatisticsMenuShowsWindowsModallyBetweenSteps) {
         ASSERT_NE(flags, nullptr);
         flagsModal = flags->isModal();
         EXPECT_EQ(flags->lstShowflags->item(0)->text(), "Streak - True");
+        // Resizable, it may offer a minimise box: pressed, the modal window stays in view.
+        flags->setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(testing::WaitUntil([flags] { return !(flags->windowState() & Qt::WindowMinimized); }));
     }));
     player.Actions.push_back([&](frmSteps& w) {
         EXPECT_EQ(w.mnuStatistics->findChild<QAction*>("mnuHelp"), nullptr);
