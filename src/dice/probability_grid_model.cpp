@@ -134,11 +134,14 @@ ProbabilityCellText FormatProbabilityCell(const DiceState& dice, int column, int
     const bool difference = dice.ProbabilityDisplayMode == 1 || dice.ProbabilityDisplayMode == 3;
     cell.Text = FormatPicture(x, difference ? "+#,0.000;-#,0.000;#,0.000" : "#,0.000");
     // The colour follows the figure as shown: a value that shows as 0.000 is black.
-    std::string shown = FormatPicture(x, "#,0.000;-#,0.000;#,0.000");
-    std::erase(shown, ',');
-    const double readBack = LeadingNumber(shown);
+    const double readBack = ProbabilityCellFigure(FormatPicture(x, "#,0.000;-#,0.000;#,0.000"));
     cell.ForeColor = readBack < 0 ? 12 : readBack > 0 ? 9 : 0;
     return cell;
+}
+
+double ProbabilityCellFigure(std::string text) {
+    std::erase(text, ',');
+    return LeadingNumber(text);
 }
 
 std::string ProbabilityDisplayModeText(int mode, const std::string& rollsOutOfText) {

@@ -47,6 +47,10 @@ struct ProbabilityCellText {
 };
 ProbabilityCellText FormatProbabilityCell(const DiceState& dice, int column, int row);
 
+// The figure of a cell's text, as shown or as typed: the leading number, read across the thousands
+// separators that a figure of 1,000 or more is shown with.
+double ProbabilityCellFigure(std::string text);
+
 // The heading of the printout's display line: "Shown as percentages" ... with N as typed.
 std::string ProbabilityDisplayModeText(int mode, const std::string& rollsOutOfText);
 

@@ -103,8 +103,13 @@ int64_t CurrencyConversionFunction(std::string_view text, std::string& lastError
     }
     while (i < text.size() && text[i] == ' ')
         ++i;
-    if (digits == 0 || i != text.size())
+    if (digits == 0 || whole + fraction == 0)
         return 0;
+    if (i != text.size()) {
+        // A number followed by something else does not convert as a whole.
+        lastErrorText = ReplacingErrorText({"Type mismatch", 13}, "Currency conversion function");
+        return 0;
+    }
     while (decimals++ < 4)
         fraction *= 10;
     const int64_t amount = whole * 10000 + fraction;

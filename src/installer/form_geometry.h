@@ -57,8 +57,9 @@ ChooserLayout ResizeChooser(ChooserLayout layout, int innerWidth, int innerHeigh
 // The dialog's etched separator under its title.
 std::vector<FrameLine> SeparatorLines();
 
-// The money conversion of a number box: the amount in ten-thousandths; 0 for a text that is not a
-// number. An amount too large for the type records "Overflow" in `lastErrorText`.
+// The money conversion of a number box: the amount in ten-thousandths; 0 for a text whose leading
+// number is 0 or missing. A number followed by other characters records "Type mismatch", an amount
+// too large for the type "Overflow", in `lastErrorText`; both give 0.
 int64_t CurrencyConversionFunction(std::string_view text, std::string& lastErrorText);
 
 }  // namespace rv::installer

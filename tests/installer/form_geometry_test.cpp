@@ -81,7 +81,11 @@ TEST(InstallerMoney, NumberBoxTextsConvertOrGiveZero) {
     EXPECT_EQ(CurrencyConversionFunction(" -0.25 ", last), -2500);
     EXPECT_EQ(CurrencyConversionFunction("abc", last), 0);
     EXPECT_EQ(CurrencyConversionFunction("", last), 0);
+    EXPECT_EQ(CurrencyConversionFunction("0abc", last), 0);
     EXPECT_TRUE(last.empty());
+    EXPECT_EQ(CurrencyConversionFunction("12abc", last), 0);
+    EXPECT_EQ(last, "Type mismatch, Error #13\r occurred, at: Currency conversion function");
+    last.clear();
     EXPECT_EQ(CurrencyConversionFunction("99999999999999999999", last), 0);
     EXPECT_EQ(last, "Overflow, Error #6\r occurred, at: Currency conversion function");
 }

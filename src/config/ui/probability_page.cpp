@@ -298,8 +298,8 @@ void ProbabilityPage::CommitCellEditor() {
         return;
     const ProbabilityGridCell cell = Selected();
     // The typed figure is clamped before it is turned into thousandths, so a long row of digits
-    // cannot overflow the cell.
-    const int32_t value = TypedProbabilityValue(LeadingNumber(txtPercent->text().toStdString()));
+    // cannot overflow the cell. A figure left as shown keeps its thousands: "1,666.700" is not 1.
+    const int32_t value = TypedProbabilityValue(ProbabilityCellFigure(txtPercent->text().toStdString()));
     SetProbabilityCell(m_game.State.Dice, cell.Column, cell.Row, value, ProbabilityValueSource::Typed);
     DrawProbabilityGrid();
 }

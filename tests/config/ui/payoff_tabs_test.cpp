@@ -302,6 +302,26 @@ TEST_F(PayoffTabs, ProbabilityGridEditsSavesAndReopensByteForByte) {
     EXPECT_EQ(firstBytes, secondBytes);
 }
 
+// Counted out of a large N, a cell shows thousands separators; Enter on it keeps its figure.
+TEST_F(PayoffTabs, EnterOnACellShownWithThousandsSeparatorsKeepsItsFigure) {
+    auto window = Open(TabProbability);
+    ProbabilityPage& grid = *window->ProbabilityTab;
+    grid.optProbability[2]->click();
+    Type(grid.txtRollsOutOf, "10000");
+    // Two totals and a face, each above 1,000 rolls out of 10,000.
+    const ProbabilityGridCell cells[] = {{1, 6}, {2, 12}, {1, 5}};
+    for (const ProbabilityGridCell& cell : cells) {
+        const int32_t before = state.Dice.DiceProbability.Value(cell.Column, cell.Row);
+        QTest::mouseClick(&grid, Qt::LeftButton, {},
+                          QPoint(static_cast<int>(ProbabilityCellX(cell.Column)),
+                                 static_cast<int>(ProbabilityCellY(cell.Row))));
+        const QString shown = grid.txtPercent->text();
+        ASSERT_TRUE(shown.contains(',')) << shown.toStdString();
+        QTest::keyClick(grid.txtPercent, Qt::Key_Return);
+        EXPECT_EQ(state.Dice.DiceProbability.Value(cell.Column, cell.Row), before) << shown.toStdString();
+    }
+}
+
 TEST_F(PayoffTabs, AxisPanelMakesPercentageDice) {
     auto window = Open(TabProbability);
     ProbabilityPage& grid = *window->ProbabilityTab;
