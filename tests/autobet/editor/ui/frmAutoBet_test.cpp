@@ -183,6 +183,14 @@ TEST_F(AutoBetWindow, OpenedFromTheTableTheViewHoldsTheKeysAndDeletingTheWholeSc
     EXPECT_TRUE(ran);
 }
 
+// The window manager may offer minimise and maximise boxes the window does not ask for: the modal
+// window stays in view at its size, since the table waits on it.
+TEST_F(AutoBetWindow, StaysInItsNormalStateWhateverTheWindowManagerAsks) {
+    frmAutoBet& shown = Open();
+    EXPECT_FALSE(shown.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(testing::LeavesItsNormalState(shown), "");
+}
+
 TEST_F(AutoBetWindow, TheViewShowsEveryKindOfLine) {
     Store().Lines = EveryKindOfLine();
     Store().Line(9).Selected = true;
