@@ -31,6 +31,7 @@
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 #include "vocab/settings.h"
 
 namespace rv {
@@ -66,7 +67,10 @@ frmAutoBet::frmAutoBet(Game& game, QWidget& table, StatisticsWindows& windows)
     : QDialog(&table), m_game(game), m_windows(windows) {
     setObjectName("frmAutoBet");
     setWindowTitle("Auto-Bet");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    // The window is modal over the table: minimised it would leave the player before nothing at all.
+    KeepWindowStateNormal(*this);
     setModal(true);
     setFont(ArialFont(8.25));
     BuildMenus();

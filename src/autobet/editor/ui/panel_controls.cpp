@@ -210,9 +210,11 @@ void LinePanel::OpenPieceList(PhraseListBox* list, PieceLabel* label, FocusButto
 }
 
 void LinePanel::CloseListToFocus(PhraseListBox* list, QWidget* focus) {
-    list->hide();
+    // The focus moves first and the list closes on losing it: hiding the focused list first would
+    // pass the keys to the next control of the window on the way.
     if (focus->isVisible())
         focus->setFocus();
+    list->hide();
 }
 
 void LinePanel::OpenFlagList(QLineEdit* box) {

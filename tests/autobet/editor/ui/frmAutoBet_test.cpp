@@ -183,6 +183,14 @@ TEST_F(AutoBetWindow, OpenedFromTheTableTheViewHoldsTheKeysAndDeletingTheWholeSc
     EXPECT_TRUE(ran);
 }
 
+// The window manager may offer minimise and maximise boxes the window does not ask for: the modal
+// window stays in view at its size, since the table waits on it.
+TEST_F(AutoBetWindow, StaysInItsNormalStateWhateverTheWindowManagerAsks) {
+    frmAutoBet& shown = Open();
+    EXPECT_FALSE(shown.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(testing::LeavesItsNormalState(shown), "");
+}
+
 TEST_F(AutoBetWindow, TheViewShowsEveryKindOfLine) {
     Store().Lines = EveryKindOfLine();
     Store().Line(9).Selected = true;
@@ -264,6 +272,48 @@ TEST_F(AutoBetWindow, ASeparatorPickLeavesTheListOpen) {
     QTest::keyClick(window->picCondition->listCondition, Qt::Key_Return);
     EXPECT_TRUE(window->picCondition->listCondition->isVisible());
     EXPECT_EQ(window->picCondition->lblCondition->Tag, "9999");
+}
+
+// A pick hands the keys straight from the list to the panel or the label's focus button: no other
+// control of the window takes them on the way (which would leave a box's text selected).
+TEST_F(AutoBetWindow, APickGivesTheFocusStraightToItsPanelOrLabel) {
+    Open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing::HangMilliseconds));
+    ConditionLinePanel* condition = window->picCondition;
+    ActionLinePanel* action = window->picAction;
+    const struct {
+        PieceLabel* label;
+        PhraseListBox* list;
+        int32_t code;
+        QWidget* focus;
+    } picks[] = {
+        {window->picStartCondition->Lead, window->picStartCondition->List, 5, window->picStartCondition},
+        {condition->lblCondition, condition->listCondition, 1400, condition},
+        {condition->lblWhat, condition->listWhat, 17, condition->cmdlblWhat},
+        {condition->lblCompare, condition->listCompare, 1600, condition->cmdlblCompare},
+        {action->lblAction, action->listAction, 11, action},
+        {action->lblOf, action->listOf, 1401, action->cmdlblOf},
+        {action->lblTo, action->listTo, 33, action->cmdlblTo},
+    };
+    for (const auto& pick : picks) {
+        const std::string list = pick.list->objectName().toStdString();
+        QTest::mouseClick(pick.label, Qt::LeftButton);
+        ASSERT_TRUE(pick.list->hasFocus()) << list;
+        std::vector<QWidget*> focused;
+        const QMetaObject::Connection watch = QObject::connect(
+            qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) { focused.push_back(now); });
+        for (int row = 0; row < pick.list->count(); ++row) {
+            if (pick.list->item(row)->data(Qt::UserRole).toInt() == pick.code)
+                pick.list->setCurrentRow(row);
+        }
+        QTest::keyClick(pick.list, Qt::Key_Return);
+        QApplication::processEvents();
+        QObject::disconnect(watch);
+        EXPECT_EQ(focused, std::vector<QWidget*>{pick.focus}) << list;
+        EXPECT_FALSE(pick.list->isVisible()) << list;
+        EXPECT_FALSE(action->txtActionAmount->hasSelectedText()) << list;
+    }
 }
 
 TEST_F(AutoBetWindow, TheCaptionShowsTheFileNameAndLeavesThePathAlone) {
