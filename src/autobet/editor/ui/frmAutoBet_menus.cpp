@@ -418,8 +418,13 @@ void frmAutoBet::EditFindNext() {
             break;
         case EditTarget::Text: {
             QLineEdit* box = FocusedTextBox();
-            if (const auto at = FindInText(box->text().toStdString(), m_find.FindText))
-                box->setSelection(static_cast<int>(*at), static_cast<int>(m_find.FindText.size()));
+            const std::string text = box->text().toStdString();
+            // The hit is found in the text's bytes; the box counts its characters (a "€" is three
+            // bytes but one character).
+            if (const auto at = FindInText(text, m_find.FindText))
+                box->setSelection(
+                    static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(*at)).size()),
+                    static_cast<int>(ToQString(m_find.FindText).size()));
             break;
         }
         case EditTarget::Nothing:

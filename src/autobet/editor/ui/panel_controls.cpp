@@ -12,8 +12,9 @@ namespace rv {
 
 namespace {
 
-// A focus that leaves with the whole window (a message box, another program) closes nothing.
-bool LeavesWithinWindow(const QFocusEvent* event) {
+// A focus that leaves with the whole window (a message box, a menu, another program) closes
+// nothing; one that comes back with the window is no entry into a control either.
+bool MovesWithinWindow(const QFocusEvent* event) {
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
 
@@ -86,7 +87,7 @@ void PhraseListBox::keyPressEvent(QKeyEvent* event) {
 
 void PhraseListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    if (!LeavesWithinWindow(event))
+    if (!MovesWithinWindow(event))
         return;
     hide();
     if (Left)
@@ -285,14 +286,19 @@ bool BoxEvents::eventFilter(QObject*, QEvent* event) {
             }
             return accepted == 0;
         }
+        // Only a move of the focus between the window's controls enters or leaves a box: coming
+        // back from a menu or a prompt (Find selects its hit there) keeps the box's selection,
+        // and going to one leaves the box's text as it is.
         case QEvent::FocusIn:
-            QTimer::singleShot(0, m_box, [box = m_box] {
-                box->setCursorPosition(0);
-                box->selectAll();
-            });
+            if (MovesWithinWindow(static_cast<QFocusEvent*>(event))) {
+                QTimer::singleShot(0, m_box, [box = m_box] {
+                    box->setCursorPosition(0);
+                    box->selectAll();
+                });
+            }
             return false;
         case QEvent::FocusOut:
-            if (Left)
+            if (Left && MovesWithinWindow(static_cast<QFocusEvent*>(event)))
                 Left();
             return false;
         case QEvent::MouseButtonPress:

@@ -359,6 +359,28 @@ TEST_F(AutoBetMenus, FindNextAndSelectAllInABoxActOnItsText) {
     EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
 }
 
+TEST_F(AutoBetMenus, ABoxKeepsTheHitOfFindAndItsSelectionThroughTheMenu) {
+    Open();
+    Focus(window->txtLabel);
+    window->txtLabel->setText("'€€ chips here");
+    // The prompt of Ctrl+F gives the window back to the box, which shows the hit, though it lies
+    // past characters of several bytes.
+    AnswerFind("CHIPS");
+    QTest::keyClick(window->txtLabel, Qt::Key_F, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(findTitle, "Find");
+    EXPECT_EQ(window->txtLabel->selectedText(), "chips");
+    QTest::keyClick(window->txtLabel, Qt::Key_F3);
+    EXPECT_EQ(window->txtLabel->selectedText(), "chips");
+
+    window->txtLabel->setSelection(1, 2);
+    window->mnuEdit->popup(window->mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    window->mnuEdit->close();
+    QApplication::processEvents();
+    EXPECT_EQ(window->txtLabel->selectedText(), "€€");
+}
+
 TEST_F(AutoBetMenus, TheOptionsAreTheGameFilesSettings) {
     t.State.Settings.NoticeFlags = 1 | 2 | 4 | NoticeAutoBetNormalPlay;
     t.State.Script.ShowStepsOn = false;
