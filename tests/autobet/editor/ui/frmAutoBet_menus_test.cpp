@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -379,6 +380,31 @@ TEST_F(AutoBetMenus, ABoxKeepsTheHitOfFindAndItsSelectionThroughTheMenu) {
     window->mnuEdit->close();
     QApplication::processEvents();
     EXPECT_EQ(window->txtLabel->selectedText(), "€€");
+    // Alt takes the keys to the menu bar, where the Edit menu still offers what the box can do;
+    // Escape gives the keys back, the selection unchanged.
+    QTest::keyClick(window->txtLabel, Qt::Key_Alt);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), window->menuBar);
+    EXPECT_TRUE(EnabledEditItems().contains("&Copy"));
+    QTest::keyClick(window->menuBar, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), window->txtLabel);
+    EXPECT_EQ(window->txtLabel->selectedText(), "€€");
+}
+
+TEST_F(AutoBetMenus, TheEditMenuOpenedFromTheKeysActsOnTheView) {
+    Store().Lines = Comments({"one", "two"});
+    Open();
+    Focus(window->picLoggedBets);
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Space);
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Alt);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), window->menuBar);
+    EXPECT_EQ(EnabledEditItems(),
+              QStringList({"C&ut", "&Copy", "&Delete", "&Select All", "C&opy To", "P&aste From ...",
+                           "&Find ...", "Find &Next", "Find Pre&vious"}));
+    window->mnuSelectAll->trigger();
+    EXPECT_EQ(Selected(), Lines({1, 2}));
 }
 
 TEST_F(AutoBetMenus, TheOptionsAreTheGameFilesSettings) {
