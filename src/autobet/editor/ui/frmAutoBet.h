@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointF>
+#include <QPointer>
 
 #include "autobet/editor/action_panel_model.h"
 #include "autobet/editor/condition_panel_model.h"
@@ -149,6 +150,9 @@ private:
 
     // The Edit commands, on the lines of the view or the text of the focused box.
     EditTarget CurrentEditTarget() const;
+    // The control that holds the window's keys: while the menu bar has taken them (Alt, F10),
+    // the one it gives them back to.
+    QWidget* FocusedControl() const;
     QLineEdit* FocusedTextBox() const;
     EditMenuState CurrentEditMenuState() const;
     void ShowEditMenuState(const EditMenuState& state);
@@ -202,6 +206,7 @@ private:
     QPointF m_dragPointer;
     QTimer* m_autoScroll = nullptr;
     bool m_trashLidOpen = false;
+    QPointer<QWidget> m_keysBeforeMenuBar;
 };
 
 // The table's "Auto-Bet ..." command: places and shows the window modally (made at its first use),

@@ -37,6 +37,12 @@ namespace rv {
 
 void frmAutoBet::BuildMenus() {
     menuBar = new QMenuBar(this);
+    // The menu bar takes the keys from a control while Alt or F10 opens its menus: the Edit
+    // commands still act on that control.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == menuBar)
+            m_keysBeforeMenuBar = old;
+    });
     mnuFile = menuBar->addMenu("&File");
     mnuNew = mnuFile->addAction("&New");
     mnuOpen = mnuFile->addAction("&Open ...");
@@ -206,13 +212,18 @@ private:
 
 }  // namespace
 
+QWidget* frmAutoBet::FocusedControl() const {
+    QWidget* focused = focusWidget();
+    return focused == menuBar ? m_keysBeforeMenuBar.data() : focused;
+}
+
 QLineEdit* frmAutoBet::FocusedTextBox() const {
-    auto* box = qobject_cast<QLineEdit*>(focusWidget());
+    auto* box = qobject_cast<QLineEdit*>(FocusedControl());
     return box != nullptr && isAncestorOf(box) ? box : nullptr;
 }
 
 EditTarget frmAutoBet::CurrentEditTarget() const {
-    if (focusWidget() == picLoggedBets)
+    if (FocusedControl() == picLoggedBets)
         return EditTarget::Lines;
     return FocusedTextBox() != nullptr ? EditTarget::Text : EditTarget::Nothing;
 }
@@ -418,8 +429,13 @@ void frmAutoBet::EditFindNext() {
             break;
         case EditTarget::Text: {
             QLineEdit* box = FocusedTextBox();
-            if (const auto at = FindInText(box->text().toStdString(), m_find.FindText))
-                box->setSelection(static_cast<int>(*at), static_cast<int>(m_find.FindText.size()));
+            const std::string text = box->text().toStdString();
+            // The hit is found in the text's bytes; the box counts its characters (a "€" is three
+            // bytes but one character).
+            if (const auto at = FindInText(text, m_find.FindText))
+                box->setSelection(
+                    static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(*at)).size()),
+                    static_cast<int>(ToQString(m_find.FindText).size()));
             break;
         }
         case EditTarget::Nothing:

@@ -12,9 +12,11 @@ namespace rv {
 
 namespace {
 
-// A focus that leaves with the whole window (a message box, another program) closes nothing.
-bool LeavesWithinWindow(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+// A focus that leaves for a while (a message box, a menu, the menu bar's keys, another program)
+// closes nothing; one that comes back from there is no entry into a control either.
+bool MovesWithinWindow(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
+           event->reason() != Qt::MenuBarFocusReason;
 }
 
 void SetColors(QWidget& widget, const QColor& background, const QColor& text) {
@@ -86,7 +88,7 @@ void PhraseListBox::keyPressEvent(QKeyEvent* event) {
 
 void PhraseListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    if (!LeavesWithinWindow(event))
+    if (!MovesWithinWindow(event))
         return;
     hide();
     if (Left)
@@ -287,16 +289,34 @@ bool BoxEvents::eventFilter(QObject*, QEvent* event) {
             }
             return accepted == 0;
         }
-        case QEvent::FocusIn:
-            QTimer::singleShot(0, m_box, [box = m_box] {
-                box->setCursorPosition(0);
-                box->selectAll();
-            });
+        // Only a move of the focus between the window's controls enters or leaves a box: coming
+        // back from a menu or a prompt (Find selects its hit there) keeps the box's selection,
+        // and going to one leaves the box's text as it is.
+        case QEvent::FocusIn: {
+            const auto* focus = static_cast<QFocusEvent*>(event);
+            if (MovesWithinWindow(focus)) {
+                QTimer::singleShot(0, m_box, [box = m_box] {
+                    box->setCursorPosition(0);
+                    box->selectAll();
+                });
+            }
             return false;
-        case QEvent::FocusOut:
-            if (Left)
+        }
+        case QEvent::FocusOut: {
+            const auto* focus = static_cast<QFocusEvent*>(event);
+            // The box drops its selection when the menu bar takes the keys; it is put back at once,
+            // for the Edit menu opened there to act on.
+            if (focus->reason() == Qt::MenuBarFocusReason && m_box->hasSelectedText()) {
+                QTimer::singleShot(0, m_box,
+                                   [box = m_box, start = m_box->selectionStart(),
+                                    length = static_cast<int>(m_box->selectedText().size())] {
+                                       box->setSelection(start, length);
+                                   });
+            }
+            if (Left && MovesWithinWindow(focus))
                 Left();
             return false;
+        }
         case QEvent::MouseButtonPress:
             if (Pressed)
                 Pressed();

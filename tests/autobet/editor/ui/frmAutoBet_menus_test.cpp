@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -357,6 +358,53 @@ TEST_F(AutoBetMenus, FindNextAndSelectAllInABoxActOnItsText) {
     window->mnuFindNext->trigger();
     EXPECT_EQ(window->picLoggedBets->TopLine(), 1);
     EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+}
+
+TEST_F(AutoBetMenus, ABoxKeepsTheHitOfFindAndItsSelectionThroughTheMenu) {
+    Open();
+    Focus(window->txtLabel);
+    window->txtLabel->setText("'€€ chips here");
+    // The prompt of Ctrl+F gives the window back to the box, which shows the hit, though it lies
+    // past characters of several bytes.
+    AnswerFind("CHIPS");
+    QTest::keyClick(window->txtLabel, Qt::Key_F, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(findTitle, "Find");
+    EXPECT_EQ(window->txtLabel->selectedText(), "chips");
+    QTest::keyClick(window->txtLabel, Qt::Key_F3);
+    EXPECT_EQ(window->txtLabel->selectedText(), "chips");
+
+    window->txtLabel->setSelection(1, 2);
+    window->mnuEdit->popup(window->mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    window->mnuEdit->close();
+    QApplication::processEvents();
+    EXPECT_EQ(window->txtLabel->selectedText(), "€€");
+    // Alt takes the keys to the menu bar, where the Edit menu still offers what the box can do;
+    // Escape gives the keys back, the selection unchanged.
+    QTest::keyClick(window->txtLabel, Qt::Key_Alt);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), window->menuBar);
+    EXPECT_TRUE(EnabledEditItems().contains("&Copy"));
+    QTest::keyClick(window->menuBar, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), window->txtLabel);
+    EXPECT_EQ(window->txtLabel->selectedText(), "€€");
+}
+
+TEST_F(AutoBetMenus, TheEditMenuOpenedFromTheKeysActsOnTheView) {
+    Store().Lines = Comments({"one", "two"});
+    Open();
+    Focus(window->picLoggedBets);
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Space);
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Alt);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), window->menuBar);
+    EXPECT_EQ(EnabledEditItems(),
+              QStringList({"C&ut", "&Copy", "&Delete", "&Select All", "C&opy To", "P&aste From ...",
+                           "&Find ...", "Find &Next", "Find Pre&vious"}));
+    window->mnuSelectAll->trigger();
+    EXPECT_EQ(Selected(), Lines({1, 2}));
 }
 
 TEST_F(AutoBetMenus, TheOptionsAreTheGameFilesSettings) {
