@@ -28,6 +28,7 @@
 #include "game/last_error.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 
 namespace rv {
 namespace {
@@ -214,6 +215,9 @@ frmAutoPlay::frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table)
 
     setFixedSize(WindowWidth, WindowHeight);
     ScaleFormForDpi(*this);
+    // Designed without minimise and maximise boxes: a window manager's boxes leave it in view, since a
+    // window minimised where no task bar lists it could not be shown again by its menu entry.
+    KeepWindowStateNormal(*this);
     // Centred on the table at every load, wholly on the screen (a table near an edge would otherwise
     // push the title bar and menu out of reach); the place is not remembered.
     if (table)

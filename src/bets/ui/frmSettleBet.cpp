@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "bets/auto_play_options.h"
 #include "common/amount_box.h"
 #include "common/money_text.h"
 #include "common/ui/amount_key_filter.h"
@@ -21,6 +22,7 @@
 #include "kit/message_box_layout.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 
 namespace rv {
 namespace {
@@ -88,7 +90,8 @@ frmSettleBet::frmSettleBet(Game& game, QWidget* table)
     cmdMathOperator->setGeometry(Px(1320), Px(3960), Px(375), Px(375));
     cmdMathOperator->setFont(ArialFont(12));
     cmdMathOperator->setAutoDefault(false);
-    connect(cmdMathOperator, &QPushButton::clicked, this, [this] { SetOperator((m_operator + 1) % 4); });
+    connect(cmdMathOperator, &QPushButton::clicked, this,
+            [this] { SetOperator(NextRuleOperator(m_operator)); });
 
     for (int row = 0; row < 2; ++row) {
         const int top = row == 0 ? 3960 : 4440;
@@ -103,18 +106,16 @@ frmSettleBet::frmSettleBet(Game& game, QWidget* table)
         units->setObjectName(QString("cmdUnits(%1)").arg(row + 5));
         units->setGeometry(Px(3120), Px(top), Px(1575), Px(375));
         units->setAutoDefault(false);
-        connect(units, &QPushButton::clicked, this, [this, row] {
-            int32_t next = m_units[row] + 1;
-            if (next > 6)
-                next = 0;
-            if (row == 1 && next == 1)
-                next = 2;  // "Bet:" never takes a percentage
-            SetUnit(row, next);
-        });
+        // "Bet:" never takes a percentage.
+        connect(units, &QPushButton::clicked, this,
+                [this, row] { SetUnit(row, NextRuleUnit(m_units[row], row == 1)); });
         cmdUnits[row] = units;
     }
 
     ScaleFormForDpi(*this);
+    // A fixed single border: the roll waits on the choice, so the window is never minimised out of
+    // sight nor maximised, whatever boxes a window manager adds.
+    KeepWindowStateNormal(*this);
     // Centred on the table once, when first used; later showings keep the place.
     if (table) {
         const QRect frame = table->window()->frameGeometry();
@@ -135,11 +136,16 @@ void frmSettleBet::Load(const SettleDialogRequest& request) {
     }
     for (int i = 0; i < 5; ++i)
         cmdHandle[i]->setText(ToQString(request.Buttons[i]));
-    txtModifyAmount[0]->setText(ToQString(FormatNumberWithCommas(request.SameBetRule.Amount)));
-    txtModifyAmount[1]->setText(ToQString(FormatNumberWithCommas(request.BetRule.Amount)));
-    SetOperator(std::clamp(request.SameBetRule.Operator, 0, 3));
-    SetUnit(0, std::clamp(request.SameBetRule.UnitCode, 0, 6));
-    SetUnit(1, std::clamp(request.BetRule.UnitCode, 0, 6));
+    if (request.HelpId)
+        m_helpId = *request.HelpId;
+    // The amounts show as plain numbers, as the player types them in.
+    txtModifyAmount[0]->setText(ToQString(PlainText(request.SameBetRule.Amount)));
+    txtModifyAmount[1]->setText(ToQString(PlainText(request.BetRule.Amount)));
+    // The buttons show what a click from the stored code's predecessor gives: a code outside their
+    // cycle (a stored game may hold one) starts it again, and "Bet:" passes over the percentage.
+    SetOperator(ShownRuleOperator(request.SameBetRule.Operator));
+    SetUnit(0, ShownRuleUnit(request.SameBetRule.UnitCode, false));
+    SetUnit(1, ShownRuleUnit(request.BetRule.UnitCode, true));
     // A bet that must come down offers only the choice to take it down.
     const bool choices = !request.MustTakeDown;
     for (int i = 1; i < SettleDialogChoices; ++i)
@@ -269,6 +275,11 @@ void frmSettleBet::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape)
         return;
+    // F1 opens the page of the case shown; a returned odds bet keeps the page last set.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        m_game.Ports.Help.ShowTopic(m_helpId);
+        return;
+    }
     // A caption may underline two letters ("&Press - Add Winnings to &Double Bet"). The first is the
     // button's own key; the others come here and press it too.
     if (event->modifiers() == Qt::AltModifier) {

@@ -53,6 +53,8 @@ private:
     int32_t m_operator = 0;
     std::array<int32_t, 2> m_units{};
     int m_lastRowBottom = 0;
+    // The help topic of the case last shown (winner or push 500, lost 501).
+    int32_t m_helpId = 500;
     int m_defaultChoice = 0;
     int m_lastWinChoice = 0;
     int m_lastLossChoice = 0;

@@ -339,6 +339,12 @@ TEST_F(AutoPlayWindow, TheComeOutPanelClosesWhenTheFocusMovesOn) {
     EXPECT_FALSE(w.ComeOutExpanded());
 }
 
+// A window manager may draw minimise and maximise boxes the window does not ask for: it stays in view
+// at its size, since once minimised out of sight "Auto-&Play ..." could not bring it back.
+TEST_F(AutoPlayWindow, StaysInViewWhenAskedToMinimiseOrMaximise) {
+    EXPECT_EQ(testing::LeavesItsNormalState(Open()), "");
+}
+
 TEST_F(AutoPlayWindow, ShowingTheWindowMarksTheGameModified) {
     QPointer<frmAutoPlay> kept;
     frmAutoPlay& w = ShowAutoPlayWindow(t.Game, refresh, kept, nullptr);

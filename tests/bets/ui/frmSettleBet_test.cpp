@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "game/game.h"
+#include "support/recording_ports.h"
 #include "support/ui/window_test_support.h"
-#include "vocab/null_ports.h"
 
 namespace rv {
 namespace {
@@ -29,7 +29,7 @@ SettleDialogRequest Winner() {
 }
 
 struct SettleFixture : ::testing::Test {
-    NullPorts ports;
+    testing::RecordingPorts ports;
     Game game{ports.Ports(), GamePaths{}};
     frmSettleBet dialog{game, nullptr};
 };
@@ -95,6 +95,16 @@ TEST_F(SettleFixture, ABetThatMustComeDownOffersOnlyTakingItDown) {
     EXPECT_TRUE(reply.StopAutoRoll);
 }
 
+// A window manager may draw minimise and maximise boxes the dialog does not ask for: the roll waits on
+// the choice, so the dialog stays in view at its size.
+TEST_F(SettleFixture, StaysInViewWhenAskedToMinimiseOrMaximise) {
+    testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {
+        EXPECT_EQ(testing::LeavesItsNormalState(d), "");
+        d.cmdHandle[0]->click();
+    });
+    dialog.Ask(Winner());
+}
+
 TEST_F(SettleFixture, TheUnitButtonsCycle) {
     testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {
         QStringList sameBet, bet;
@@ -114,6 +124,54 @@ TEST_F(SettleFixture, TheUnitButtonsCycle) {
         d.cmdHandle[0]->click();
     });
     dialog.Ask(Winner());
+}
+
+// The rule editor shows the stored rules as the player would type them, and the buttons as their own
+// cycle gives the stored codes: one outside it starts again, and "Bet:" passes over the percentage.
+TEST_F(SettleFixture, StoredRulesShowAsTheButtonsCycleThem) {
+    struct Case {
+        ModifyRule SameBet, Bet;
+        std::string Amount, Operator, SameBetUnit, BetUnit;
+    };
+    const Case cases[] = {
+        {{1, 1234.5_m, 1}, {0, 0.25_m, 1}, "1234.5", "-", "%", "$6 Units"},
+        {{7, 10_m, 9}, {0, 10_m, -2}, "10", "+", "$", "$"},
+        {{3, 0_m, 6}, {0, 3_m, 6}, "0", "/", "$3000 Units", "$3000 Units"},
+    };
+    for (const Case& c : cases) {
+        SettleDialogRequest request = Winner();
+        request.SameBetRule = c.SameBet;
+        request.BetRule = c.Bet;
+        testing::WhenModalOpens<frmSettleBet>([&c](frmSettleBet& d) {
+            EXPECT_EQ(d.txtModifyAmount[0]->text().toStdString(), c.Amount);
+            EXPECT_EQ(d.cmdMathOperator->text().toStdString(), c.Operator);
+            EXPECT_EQ(d.cmdUnits[0]->text().toStdString(), c.SameBetUnit);
+            EXPECT_EQ(d.cmdUnits[1]->text().toStdString(), c.BetUnit);
+            d.cmdHandle[0]->click();
+        });
+        dialog.Ask(request);
+    }
+}
+
+// F1 opens the page of the case shown: a winner's, a lost bet's, and for a returned odds bet, which
+// names none, the page last shown.
+TEST_F(SettleFixture, F1OpensTheHelpPageOfTheCaseShown) {
+    SettleDialogRequest lost = Winner();
+    lost.Caption = "Bet Lost";
+    lost.HelpId = 501;
+    lost.Lost = true;
+    SettleDialogRequest winner = Winner();
+    winner.HelpId = 500;
+    SettleDialogRequest returned = Winner();
+    returned.Caption = "Odds Bet Returned";
+    for (const SettleDialogRequest& request : {winner, lost, returned}) {
+        testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {
+            QTest::keyClick(&d, Qt::Key_F1);
+            d.cmdHandle[0]->click();
+        });
+        dialog.Ask(request);
+    }
+    EXPECT_EQ(ports.HelpTopics, (std::vector<int32_t>{500, 501, 501}));
 }
 
 }  // namespace
