@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "common/money_text.h"
 #include "config/configure_checks.h"
 #include "config/payoff_list_model.h"
+#include "config/sound_volume.h"
 #include "config/ui/bankroll_page.h"
 #include "config/ui/bets_page.h"
 #include "config/ui/checks_dice_page.h"
@@ -187,25 +189,25 @@ TEST_F(ConfigureTabs, TheVolumeBarSetsTheProgramsOwnVolume) {
     t.Recorder.Volume = 0x12345678u;
     {
         frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
-        EXPECT_EQ(window.SoundTab->vsbVolume->value(), 0x5678 / 256);
+        EXPECT_EQ(window.SoundTab->BarVolume(), 0x5678 / 256);
         EXPECT_EQ(t.Recorder.Volume, 0x56565656u);
         for (const Case c :
              {Case{1, 0x01010101u}, Case{128, 0x80808080u}, Case{255, 0xFFFFFFFFu}, Case{0, 0u}}) {
-            window.SoundTab->vsbVolume->setValue(c.Bar);
+            window.SoundTab->SetBarVolume(c.Bar);
             EXPECT_EQ(t.Recorder.Volume, c.Word) << c.Bar;
         }
-        window.SoundTab->vsbVolume->setValue(128);
+        window.SoundTab->SetBarVolume(128);
     }
     // The volume lasts for the run: the next opening shows it again.
     {
         frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
-        EXPECT_EQ(window.SoundTab->vsbVolume->value(), 128);
+        EXPECT_EQ(window.SoundTab->BarVolume(), 128);
     }
     // A left channel below 256 leaves the bar at 0 and writes nothing.
     t.Recorder.Volume = 0x00FF00FFu;
     {
         frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
-        EXPECT_EQ(window.SoundTab->vsbVolume->value(), 0);
+        EXPECT_EQ(window.SoundTab->BarVolume(), 0);
         EXPECT_EQ(t.Recorder.Volume, 0x00FF00FFu);
         EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(168, 112, 305, 225));
     }
@@ -214,6 +216,40 @@ TEST_F(ConfigureTabs, TheVolumeBarSetsTheProgramsOwnVolume) {
     frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(200, 112, 221, 225));
     EXPECT_GE(window.SoundTab->vsbVolume->x(), 221);
+}
+
+// "max" is above the bar and "min" below it: the arrow, the trough and the key towards "max" raise the
+// volume, those towards "min" lower it, and the bar's handle stands at the top at full volume.
+TEST_F(ConfigureTabs, TheVolumeBarRisesTowardsMax) {
+    settings.ConfigureTab = TabSound;
+    t.Recorder.Volume = 0x80808080u;
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    window.show();
+    QApplication::processEvents();
+    QScrollBar* bar = window.SoundTab->vsbVolume;
+    const int middle = bar->width() / 2;
+    struct Case {
+        const char* Name;
+        std::function<void()> Press;
+        int Change;
+    };
+    const Case cases[] = {
+        {"top arrow", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(middle, 3)); }, 10},
+        {"bottom arrow",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(middle, bar->height() - 3)); }, -10},
+        {"trough above the handle", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(middle, 24)); },
+         50},
+        {"up key", [&] { QTest::keyClick(bar, Qt::Key_Up); }, 10},
+        {"down key", [&] { QTest::keyClick(bar, Qt::Key_Down); }, -10},
+    };
+    for (const Case& c : cases) {
+        window.SoundTab->SetBarVolume(128);
+        c.Press();
+        EXPECT_EQ(window.SoundTab->BarVolume(), 128 + c.Change) << c.Name;
+        EXPECT_EQ(t.Recorder.Volume, VolumeWord(128 + c.Change)) << c.Name;
+    }
+    window.SoundTab->SetBarVolume(255);
+    EXPECT_EQ(bar->value(), bar->minimum());
 }
 
 // Style 1 has dice of fixed colours: " Dice" and " Dice pips" cannot be chosen then, and their
