@@ -316,6 +316,32 @@ TEST_F(ConfigureTabs, GeneratorsOfAMissingLibraryBecomeRng4) {
     }
 }
 
+// The notices and the generator sit on light cyan panels, each under its centred caption.
+TEST_F(ConfigureTabs, MiscPanelsAreLightCyanUnderCentredCaptions) {
+    settings.ConfigureTab = TabMisc;
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    window.show();
+    QApplication::processEvents();
+    const QImage page = window.Pages[TabMisc]->grab().toImage();
+    struct Case {
+        QRect Panel;
+        const char* Caption;
+    };
+    for (const Case c : {Case{QRect(48, 56, 235, 169), "Notices"},
+                         Case{QRect(336, 56, 187, 209), "Random Number Generator"}}) {
+        // The bottom right corner of a panel holds no control.
+        EXPECT_EQ(page.pixelColor(c.Panel.right() - 2, c.Panel.bottom() - 2), QColor(0, 0xFF, 0xFF))
+            << c.Caption;
+        const auto labels = window.Pages[TabMisc]->findChildren<QLabel*>();
+        const auto caption = std::find_if(labels.begin(), labels.end(),
+                                          [&c](const QLabel* label) { return label->text() == c.Caption; });
+        ASSERT_NE(caption, labels.end()) << c.Caption;
+        EXPECT_EQ((*caption)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << c.Caption;
+        EXPECT_EQ((*caption)->geometry().center().x(), c.Panel.center().x()) << c.Caption;
+        EXPECT_LT((*caption)->geometry().bottom(), c.Panel.top()) << c.Caption;
+    }
+}
+
 TEST_F(ConfigureTabs, NoticesStayWhenTheCloseIsRefused) {
     settings.ConfigureTab = TabMisc;
     settings.NoticeFlags = 15;
