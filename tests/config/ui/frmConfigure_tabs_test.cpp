@@ -29,6 +29,7 @@
 #include "config/ui/bets_page.h"
 #include "config/ui/checks_dice_page.h"
 #include "config/ui/colors_page.h"
+#include "config/ui/comps_page.h"
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/configure_window_fixture.h"
 #include "config/ui/frmConfigure.h"
@@ -339,6 +340,23 @@ TEST_F(ConfigureTabs, MiscPanelsAreLightCyanUnderCentredCaptions) {
         EXPECT_EQ((*caption)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << c.Caption;
         EXPECT_EQ((*caption)->geometry().center().x(), c.Panel.center().x()) << c.Caption;
         EXPECT_LT((*caption)->geometry().bottom(), c.Panel.top()) << c.Caption;
+    }
+}
+
+// The bet list, the comp figures and the comp value's row each stand in a sunken edge.
+TEST_F(ConfigureTabs, CompsGroupsStandInSunkenEdges) {
+    settings.ConfigureTab = TabComps;
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    window.show();
+    QApplication::processEvents();
+    const QImage page = window.Pages[TabComps]->grab().toImage();
+    const QColor pageGrey = page.pixelColor(2, 2);
+    for (const QRect& group :
+         {CompsPage::CompListGroup, CompsPage::CompFiguresGroup, CompsPage::CompValueRow}) {
+        EXPECT_NE(page.pixelColor(group.left() - 1, group.center().y()), pageGrey)
+            << group.x() << "," << group.y();
+        EXPECT_NE(page.pixelColor(group.center().x(), group.bottom() + 1), pageGrey)
+            << group.x() << "," << group.y();
     }
 }
 
