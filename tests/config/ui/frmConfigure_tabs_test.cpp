@@ -490,6 +490,24 @@ TEST_F(ConfigureTabs, RollRateBoundsAndTheTooSmallRate) {
     EXPECT_EQ(settings.RollsPerHour, 36'000'000_m);
 }
 
+// A key the filter refuses still empties a "<.0001": the window then asks for a rate instead of
+// keeping the old one behind an empty box.
+TEST_F(ConfigureTabs, ARefusedKeyInTheTooSmallRateAsksForARate) {
+    settings.ConfigureTab = TabChecksDice;
+    settings.RollsPerHour = 0.0001_m;
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    window.show();
+    window.ChecksDiceTab->cmbRollsPerTime->setCurrentIndex(2);
+    emit window.ChecksDiceTab->cmbRollsPerTime->activated(2);
+    window.ChecksDiceTab->txtRollsPerHour->setFocus();
+    window.ChecksDiceTab->txtRollsPerHour->deselect();
+    QTest::keyClicks(window.ChecksDiceTab->txtRollsPerHour, "x");
+    EXPECT_EQ(window.ChecksDiceTab->txtRollsPerHour->text(), "");
+    EXPECT_FALSE(window.CheckLimitsOK());
+    EXPECT_EQ(LastMessage(), "The simulated Rolls / sec must be greater than zero.");
+    EXPECT_EQ(settings.RollsPerHour, 0.0001_m);
+}
+
 TEST_F(ConfigureTabs, ARefusedRoundingPutsTheListBack) {
     auto& bets = t.State.Bets;
     bets.BetAmount.Set(bet::Bankroll, 1039_m);
