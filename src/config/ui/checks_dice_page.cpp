@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
@@ -176,6 +177,7 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, Game& game, TablePicture* sprite
     txtRollsPerHour = Place(new ConfigureAmountBox(page, 12, 4, false), "txtRollsPerHour",
                             RollRateFrame.x() + 10, RollRateFrame.y() + 50, 125, 22);
     connect(txtRollsPerHour, &ConfigureAmountBox::Edited, this, [this] { m_rateChanged = true; });
+    txtRollsPerHour->installEventFilter(this);
     // A pending rate is read in the unit it was typed in before the unit changes.
     connect(cmbRollsPerTime, &QComboBox::activated, this, [this] { ShowRateInUnit(); });
     // The frames' captions sit on their top edges.
@@ -218,6 +220,18 @@ void ChecksDicePage::paintEvent(QPaintEvent*) {
     }
     EtchedFrame(p, DiceActionFrame);
     EtchedFrame(p, RollRateFrame);
+}
+
+bool ChecksDicePage::eventFilter(QObject* watched, QEvent* event) {
+    // A character typed into the rate box counts as an entry even when the key filter refuses it:
+    // the first key empties a "<.0001", and an emptied box must not pass for the rate kept.
+    if (watched == txtRollsPerHour && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty() && (key->text().at(0).isPrint() || key->key() == Qt::Key_Backspace) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            m_rateChanged = true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ChecksDicePage::DrawSelectedChipSet() {

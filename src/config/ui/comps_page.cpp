@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -14,6 +15,7 @@
 #include "config/ui/configure_amount_box.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
+#include "kit/ui/bevels.h"
 #include "payoffs/comps.h"
 #include "stats/figure_inputs.h"
 #include "stats/statistics_up_to_date.h"
@@ -120,6 +122,16 @@ CompsPage::CompsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
     });
     connect(lstCompBets, &QListWidget::itemDoubleClicked, this,
             [setSelected] { setSelected([](int32_t, bool counts) { return !counts; }); });
+}
+
+const QRect CompsPage::CompListGroup(326, 2, 240, 298);
+const QRect CompsPage::CompFiguresGroup(16, 166, 290, 140);
+const QRect CompsPage::CompValueRow(16, 334, 290, 20);
+
+void CompsPage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (const QRect& group : {CompListGroup, CompFiguresGroup, CompValueRow})
+        DrawBevelBox(p, false, 2, group.x(), group.width(), group.y(), group.height());
 }
 
 void CompsPage::Fill() {

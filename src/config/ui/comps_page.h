@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <array>
 
@@ -35,6 +36,15 @@ public:
     QPushButton* cmdSelectAll = nullptr;
     QPushButton* cmdDefault = nullptr;
     std::array<QLabel*, 7> lblCompdata{};
+
+    // The three groups the page sets in sunken edges: the bet list with its caption and buttons, the
+    // figures above the comp value, and the comp value's row.
+    static const QRect CompListGroup;
+    static const QRect CompFiguresGroup;
+    static const QRect CompValueRow;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void StoreCompBets();

@@ -31,6 +31,7 @@
 #include "game/game.h"
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/normal_window_state.h"
 #include "table/table_picture.h"
 #include "vocab/bet_numbers.h"
 
@@ -107,6 +108,9 @@ frmConfigure::frmConfigure(Game& game, QWidget* table, TablePicture* sprites)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setModal(true);
+    // Designed without minimise and maximise boxes: whatever boxes the window manager draws, the modal
+    // window stays in view at its size, since the table waits on it.
+    KeepWindowStateNormal(*this);
     QFont font("Arial", 9);
     font.setBold(true);
     setFont(font);

@@ -26,6 +26,8 @@ public:
     // The notices ticked, one bit each, as the window's closing stores them.
     int32_t NoticeFlags() const;
 
+    QWidget* picNotices = nullptr;
+    QWidget* picRNG = nullptr;
     std::array<QCheckBox*, 5> chkNotify{};
     QComboBox* cmbRNG = nullptr;
     std::array<QRadioButton*, 2> optSeedRNG{};
@@ -34,6 +36,9 @@ public:
     QLabel* lblLastSeed = nullptr;
     QCheckBox* chkColorPrint = nullptr;
     QCheckBox* chkSnapMouse = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Game& m_game;

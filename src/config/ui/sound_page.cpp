@@ -16,6 +16,8 @@ namespace rv {
 
 namespace {
 
+constexpr int MaxBarVolume = 255;
+
 // The list's entries: "none", then each name of the sound list; a file is named by the part of its
 // name before the first ".".
 void FillSoundList(QComboBox* list, const std::vector<std::string>& names, bool files) {
@@ -97,16 +99,16 @@ SoundPage::SoundPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
 
 void SoundPage::BuildVolumeBar() {
     QWidget* page = this;
-    // The bar's top is full volume: 255 at the top, 0 at the bottom.
+    // The bar's top is full volume. A scroll bar's value grows downwards and its arrows, trough and
+    // keys follow that (turned upside down, its arrows would work backwards): the bar runs 0..255
+    // from the top and the volume is 255 less its value.
     vsbVolume = new QScrollBar(Qt::Vertical, page);
     vsbVolume->setObjectName("vsbVolume");
     vsbVolume->setGeometry(236, 28, 18, 168);
-    vsbVolume->setRange(0, 255);
-    vsbVolume->setInvertedAppearance(true);
-    vsbVolume->setInvertedControls(false);
+    vsbVolume->setRange(0, MaxBarVolume);
     vsbVolume->setSingleStep(10);
     vsbVolume->setPageStep(50);
-    vsbVolume->setValue(0);
+    vsbVolume->setValue(MaxBarVolume);
     const auto caption = [page](const char* text, int x, int y, int w, int h) {
         auto* label = new QLabel(text, page);
         label->setGeometry(x, y, w, h);
@@ -119,7 +121,15 @@ void SoundPage::BuildVolumeBar() {
     caption("V\nO\nL\nU\nM\nE", 262, 40, 30, 140);
     // Every move of the bar sets the program's output volume, both channels alike.
     connect(vsbVolume, &QScrollBar::valueChanged, this,
-            [this](int value) { m_game.Ports.Sounds.SetOutputVolume(VolumeWord(value)); });
+            [this] { m_game.Ports.Sounds.SetOutputVolume(VolumeWord(BarVolume())); });
+}
+
+int SoundPage::BarVolume() const {
+    return MaxBarVolume - vsbVolume->value();
+}
+
+void SoundPage::SetBarVolume(int volume) {
+    vsbVolume->setValue(MaxBarVolume - volume);
 }
 
 void SoundPage::EnableSoundChoices() {
@@ -135,7 +145,7 @@ void SoundPage::Fill() {
     // which leaves the bar and its captions out of sight. Otherwise the bar shows the left channel,
     // and a bar that moves writes both channels back alike.
     if (const auto volume = m_game.Ports.Sounds.OutputVolume())
-        vsbVolume->setValue(VolumeBarValue(*volume));
+        SetBarVolume(VolumeBarValue(*volume));
     else
         setGeometry(200, 112, 221, 225);
     const GameSettings& s = m_game.State.Settings;

@@ -20,6 +20,10 @@ public:
 
     // Shows the settings and the sets found; without a sound output the volume bar is left out.
     void Fill();
+    // The volume the bar shows, 0 (min, its bottom) to 255 (max, its top).
+    int BarVolume() const;
+    // Moves the bar to a volume; a move sets the output volume.
+    void SetBarVolume(int volume);
 
     QComboBox* cmbStickPerson = nullptr;
     QComboBox* cmbDiceSound = nullptr;

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -23,10 +24,12 @@
 #include "common/money_text.h"
 #include "config/configure_checks.h"
 #include "config/payoff_list_model.h"
+#include "config/sound_volume.h"
 #include "config/ui/bankroll_page.h"
 #include "config/ui/bets_page.h"
 #include "config/ui/checks_dice_page.h"
 #include "config/ui/colors_page.h"
+#include "config/ui/comps_page.h"
 #include "config/ui/configure_amount_box.h"
 #include "config/ui/configure_window_fixture.h"
 #include "config/ui/frmConfigure.h"
@@ -187,25 +190,25 @@ TEST_F(ConfigureTabs, TheVolumeBarSetsTheProgramsOwnVolume) {
     t.Recorder.Volume = 0x12345678u;
     {
         frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
-        EXPECT_EQ(window.SoundTab->vsbVolume->value(), 0x5678 / 256);
+        EXPECT_EQ(window.SoundTab->BarVolume(), 0x5678 / 256);
         EXPECT_EQ(t.Recorder.Volume, 0x56565656u);
         for (const Case c :
              {Case{1, 0x01010101u}, Case{128, 0x80808080u}, Case{255, 0xFFFFFFFFu}, Case{0, 0u}}) {
-            window.SoundTab->vsbVolume->setValue(c.Bar);
+            window.SoundTab->SetBarVolume(c.Bar);
             EXPECT_EQ(t.Recorder.Volume, c.Word) << c.Bar;
         }
-        window.SoundTab->vsbVolume->setValue(128);
+        window.SoundTab->SetBarVolume(128);
     }
     // The volume lasts for the run: the next opening shows it again.
     {
         frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
-        EXPECT_EQ(window.SoundTab->vsbVolume->value(), 128);
+        EXPECT_EQ(window.SoundTab->BarVolume(), 128);
     }
     // A left channel below 256 leaves the bar at 0 and writes nothing.
     t.Recorder.Volume = 0x00FF00FFu;
     {
         frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
-        EXPECT_EQ(window.SoundTab->vsbVolume->value(), 0);
+        EXPECT_EQ(window.SoundTab->BarVolume(), 0);
         EXPECT_EQ(t.Recorder.Volume, 0x00FF00FFu);
         EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(168, 112, 305, 225));
     }
@@ -214,6 +217,40 @@ TEST_F(ConfigureTabs, TheVolumeBarSetsTheProgramsOwnVolume) {
     frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     EXPECT_EQ(window.Pages[TabSound]->geometry(), QRect(200, 112, 221, 225));
     EXPECT_GE(window.SoundTab->vsbVolume->x(), 221);
+}
+
+// "max" is above the bar and "min" below it: the arrow, the trough and the key towards "max" raise the
+// volume, those towards "min" lower it, and the bar's handle stands at the top at full volume.
+TEST_F(ConfigureTabs, TheVolumeBarRisesTowardsMax) {
+    settings.ConfigureTab = TabSound;
+    t.Recorder.Volume = 0x80808080u;
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    window.show();
+    QApplication::processEvents();
+    QScrollBar* bar = window.SoundTab->vsbVolume;
+    const int middle = bar->width() / 2;
+    struct Case {
+        const char* Name;
+        std::function<void()> Press;
+        int Change;
+    };
+    const Case cases[] = {
+        {"top arrow", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(middle, 3)); }, 10},
+        {"bottom arrow",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(middle, bar->height() - 3)); }, -10},
+        {"trough above the handle", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(middle, 24)); },
+         50},
+        {"up key", [&] { QTest::keyClick(bar, Qt::Key_Up); }, 10},
+        {"down key", [&] { QTest::keyClick(bar, Qt::Key_Down); }, -10},
+    };
+    for (const Case& c : cases) {
+        window.SoundTab->SetBarVolume(128);
+        c.Press();
+        EXPECT_EQ(window.SoundTab->BarVolume(), 128 + c.Change) << c.Name;
+        EXPECT_EQ(t.Recorder.Volume, VolumeWord(128 + c.Change)) << c.Name;
+    }
+    window.SoundTab->SetBarVolume(255);
+    EXPECT_EQ(bar->value(), bar->minimum());
 }
 
 // Style 1 has dice of fixed colours: " Dice" and " Dice pips" cannot be chosen then, and their
@@ -277,6 +314,49 @@ TEST_F(ConfigureTabs, GeneratorsOfAMissingLibraryBecomeRng4) {
         emit window.MiscTab->cmbRNG->activated(item);
         EXPECT_EQ(static_cast<int>(settings.RngChoice), kept) << item;
         EXPECT_EQ(window.MiscTab->cmbRNG->currentIndex(), kept) << item;
+    }
+}
+
+// The notices and the generator sit on light cyan panels, each under its centred caption.
+TEST_F(ConfigureTabs, MiscPanelsAreLightCyanUnderCentredCaptions) {
+    settings.ConfigureTab = TabMisc;
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    window.show();
+    QApplication::processEvents();
+    const QImage page = window.Pages[TabMisc]->grab().toImage();
+    struct Case {
+        QRect Panel;
+        const char* Caption;
+    };
+    for (const Case c : {Case{QRect(48, 56, 235, 169), "Notices"},
+                         Case{QRect(336, 56, 187, 209), "Random Number Generator"}}) {
+        // The bottom right corner of a panel holds no control.
+        EXPECT_EQ(page.pixelColor(c.Panel.right() - 2, c.Panel.bottom() - 2), QColor(0, 0xFF, 0xFF))
+            << c.Caption;
+        const auto labels = window.Pages[TabMisc]->findChildren<QLabel*>();
+        const auto caption = std::find_if(labels.begin(), labels.end(),
+                                          [&c](const QLabel* label) { return label->text() == c.Caption; });
+        ASSERT_NE(caption, labels.end()) << c.Caption;
+        EXPECT_EQ((*caption)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << c.Caption;
+        EXPECT_EQ((*caption)->geometry().center().x(), c.Panel.center().x()) << c.Caption;
+        EXPECT_LT((*caption)->geometry().bottom(), c.Panel.top()) << c.Caption;
+    }
+}
+
+// The bet list, the comp figures and the comp value's row each stand in a sunken edge.
+TEST_F(ConfigureTabs, CompsGroupsStandInSunkenEdges) {
+    settings.ConfigureTab = TabComps;
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    window.show();
+    QApplication::processEvents();
+    const QImage page = window.Pages[TabComps]->grab().toImage();
+    const QColor pageGrey = page.pixelColor(2, 2);
+    for (const QRect& group :
+         {CompsPage::CompListGroup, CompsPage::CompFiguresGroup, CompsPage::CompValueRow}) {
+        EXPECT_NE(page.pixelColor(group.left() - 1, group.center().y()), pageGrey)
+            << group.x() << "," << group.y();
+        EXPECT_NE(page.pixelColor(group.center().x(), group.bottom() + 1), pageGrey)
+            << group.x() << "," << group.y();
     }
 }
 
@@ -408,6 +488,24 @@ TEST_F(ConfigureTabs, RollRateBoundsAndTheTooSmallRate) {
     EXPECT_FALSE(window.ChecksDiceTab->SetRollsPerHour());
     EXPECT_EQ(LastMessage(), "The maximum simulated Rolls / hr rate is 36,000,000.");
     EXPECT_EQ(settings.RollsPerHour, 36'000'000_m);
+}
+
+// A key the filter refuses still empties a "<.0001": the window then asks for a rate instead of
+// keeping the old one behind an empty box.
+TEST_F(ConfigureTabs, ARefusedKeyInTheTooSmallRateAsksForARate) {
+    settings.ConfigureTab = TabChecksDice;
+    settings.RollsPerHour = 0.0001_m;
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    window.show();
+    window.ChecksDiceTab->cmbRollsPerTime->setCurrentIndex(2);
+    emit window.ChecksDiceTab->cmbRollsPerTime->activated(2);
+    window.ChecksDiceTab->txtRollsPerHour->setFocus();
+    window.ChecksDiceTab->txtRollsPerHour->deselect();
+    QTest::keyClicks(window.ChecksDiceTab->txtRollsPerHour, "x");
+    EXPECT_EQ(window.ChecksDiceTab->txtRollsPerHour->text(), "");
+    EXPECT_FALSE(window.CheckLimitsOK());
+    EXPECT_EQ(LastMessage(), "The simulated Rolls / sec must be greater than zero.");
+    EXPECT_EQ(settings.RollsPerHour, 0.0001_m);
 }
 
 TEST_F(ConfigureTabs, ARefusedRoundingPutsTheListBack) {

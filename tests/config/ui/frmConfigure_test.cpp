@@ -90,6 +90,13 @@ TEST_F(ConfigureFixture, TheBackRowsTabComesToTheFront) {
     EXPECT_EQ(t.Recorder.HelpTopics, std::vector<int32_t>{130});
 }
 
+// A window manager may draw minimise and maximise boxes the window does not ask for: the modal window
+// stays in view at its size, since the table waits on it.
+TEST_F(ConfigureFixture, StaysInViewWhenAskedToMinimiseOrMaximise) {
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    EXPECT_EQ(testing::LeavesItsNormalState(window), "");
+}
+
 TEST_F(ConfigureFixture, AnEmptiedCheckValueKeepsTheWindowOnItsBox) {
     settings.ConfigureTab = TabChecksDice;
     t.State.Bets.BetAmount.Set(bet::PassLine, 37_m);
