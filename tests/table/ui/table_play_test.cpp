@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -240,6 +241,30 @@ TEST_F(PlayFixture, TheArrowKeysWalkTheKeyInBoxOverTheTable) {
     Table.findChild<QAction*>("mnuDisplayHopBets")->trigger();
     Table.picLayout->repaint();
     EXPECT_EQ(Table.Input().KeyInSpot, bet::Over7);
+}
+
+// What the screen shows of the status strip's right half, as the window's pixels stand now.
+QImage ShownStripRight(frmCrapTable& table) {
+    const QPoint corner = table.picLayout->mapTo(&table, QPoint(225, 408));
+    return table.screen()->grabWindow(table.winId()).toImage().copy(corner.x(), corner.y(), 290, 25);
+}
+
+TEST_F(PlayFixture, TheStatusStripFollowsTheKeyInBoxAcrossTheTable) {
+    Table.findChild<QAction*>("mnuKeyInBetAmounts")->trigger();
+    Click(bet::Field);
+    Table.picLayout->repaint();
+    const QImage onField = ShownStripRight(Table);
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right}) {
+        const int32_t from = Table.Input().KeyInSpot;
+        QTest::keyClick(Table.txtEnterBet, key);
+        QApplication::processEvents();
+        ASSERT_NE(Table.Input().KeyInSpot, from);
+        const QImage shown = ShownStripRight(Table);
+        // The whole table drawn afresh describes the box's spot; the strip must already show it.
+        Table.picLayout->repaint();
+        EXPECT_EQ(shown, ShownStripRight(Table)) << Table.Input().KeyInSpot;
+        EXPECT_NE(shown, onField);
+    }
 }
 
 TEST_F(PlayFixture, AScriptsResetTableEndsTheGameAtTheTable) {
