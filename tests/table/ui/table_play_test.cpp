@@ -267,6 +267,38 @@ TEST_F(PlayFixture, TheStatusStripFollowsTheKeyInBoxAcrossTheTable) {
     }
 }
 
+// Every rebuild of the layout puts the key-in box on its spot afresh: off the area no longer shown,
+// showing the spot's amount over anything typed and not committed, and with the spot's help topic.
+TEST_F(PlayFixture, RebuildingTheLayoutShowsTheKeyInSpotsAmount) {
+    Table.findChild<QAction*>("mnuKeyInBetAmounts")->trigger();
+    KeyInBox& box = *Table.txtEnterBet;
+    QAction& hopBets = *Table.findChild<QAction*>("mnuDisplayHopBets");
+    SetAmount(bet::Over7, 5_m);
+    struct Step {
+        int32_t ClickedSpot;  // 0: the box stays where it is
+        const char* Typed;
+        int32_t SpotAfter;
+        const char* ShownAfter;
+    };
+    const Step steps[] = {
+        {bet::Seven, "", bet::Over7, "5"},
+        {0, "12", bet::Seven, "0"},
+        {bet::Field, "7", bet::Field, "0"},
+    };
+    for (const Step& step : steps) {
+        if (step.ClickedSpot != 0)
+            Click(step.ClickedSpot);
+        QTest::keyClicks(&box, step.Typed);
+        hopBets.trigger();
+        Table.picLayout->repaint();
+        EXPECT_EQ(Table.Input().KeyInSpot, step.SpotAfter);
+        EXPECT_EQ(box.text(), step.ShownAfter) << step.SpotAfter;
+        EXPECT_EQ(Table.Input().HelpId, step.SpotAfter);
+    }
+    EXPECT_EQ(Amount(bet::Seven), 0_m);
+    EXPECT_EQ(Amount(bet::Field), 0_m);
+}
+
 TEST_F(PlayFixture, AScriptsResetTableEndsTheGameAtTheTable) {
     const testing::TempFolder folder("reset-table");
     Game.Paths.DataFolder = folder.Path();
