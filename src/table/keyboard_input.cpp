@@ -49,6 +49,8 @@ void TableKeyDown(Game& game, TableInputHost& host, TableInputState& input, int3
     input.KeyInSpot = moved;
     host.ShowKeyInSpot();
     input.HelpId = moved;
+    // While the box is open the strip describes its spot, which has just changed.
+    game.Ports.Table.DrawStatusLine();
 }
 
 void KeyInBoxKeyDown(Game& game, TableInputHost& host, TableInputState& input, int32_t keyCode,

@@ -125,7 +125,7 @@ void TablePicture::DrawLayout(const GameState& state) {
         const std::string digits = std::to_string(number);
         const TextRenderer::Style style{.Points = number > 9 ? 8.25 : 9, .Bold = true, .Smooth = true};
         const int width = m_text.TextWidth(digits, style);
-        m_text.DrawText(picture, 17 - width / 2, SlotTop[slot], digits, 0xFFFFFF, style);
+        m_text.DrawText(picture, RoundHalfEven(17 - width / 2.0), SlotTop[slot], digits, 0xFFFFFF, style);
     }
 
     DrawFieldRow(state);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "common/color.h"
 #include "config/table_themes.h"
@@ -269,6 +272,38 @@ TEST_F(TablePictureTest, TheFieldRowShowsItsNumeralsAndRings) {
     EXPECT_EQ(CurveOffsetForX(194), 273);
     EXPECT_EQ(CurveOffsetForX(300), 252);
     EXPECT_EQ(CurveOffsetForX(396), 273);
+}
+
+// Every text 9 pixels wide; remembers where each was written.
+class OddWidthTextRenderer final : public TextRenderer {
+public:
+    int TextWidth(std::string_view, const Style&) const override { return 9; }
+    int TextHeight(const Style&) const override { return 14; }
+    void DrawText(RasterImage&, int x, int y, std::string_view text, uint32_t, const Style&) override {
+        Written.push_back({std::string(text), x, y});
+    }
+    struct Text {
+        std::string Words;
+        int X, Y;
+    };
+    std::vector<Text> Written;
+};
+
+TEST(TablePictureNumbers, ChipStackNumbersAreCentredOnTheStripToTheNearestPixel) {
+    OddWidthTextRenderer text;
+    TablePicture picture(text);
+    GameState state;
+    state.Table.VisibleChipStack = {0, 101, 102, 103, 112};
+    text.Written.clear();
+    picture.DrawLayout(state);
+    // 17 - 9 / 2 is 12.5, which goes to the even neighbour; slot 4 first, at the top.
+    std::vector<std::tuple<std::string, int, int>> numbers;
+    for (const auto& written : text.Written)
+        numbers.emplace_back(written.Words, written.X, written.Y);
+    ASSERT_GE(numbers.size(), 4u);
+    numbers.resize(4);
+    EXPECT_EQ(numbers, (std::vector<std::tuple<std::string, int, int>>{
+                           {"12", 12, 34}, {"3", 12, 85}, {"2", 12, 136}, {"1", 12, 187}}));
 }
 
 TEST_F(TablePictureTest, SmallDigitsPlaceTheWordsAsWritten) {

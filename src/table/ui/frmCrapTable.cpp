@@ -130,12 +130,12 @@ void frmCrapTable::PaintTable() {
     }
     if (picture.LayoutRedrawNeeded) {
         picture.DrawLayout(state);
-        // The key-in box leaves the area the layout no longer shows for the spot at its place.
-        const int32_t spot = KeyInSpotAfterAreaChange(m_input.KeyInSpot, state.Table.HopBetsShown);
-        if (spot != m_input.KeyInSpot) {
-            m_input.KeyInSpot = spot;
-            ShowKeyInSpot();
-        }
+        // The key-in box leaves the area the layout no longer shows for the spot at its place; wherever
+        // it stands, it shows its spot's amount afresh (an amount typed but not committed is dropped)
+        // and F1 opens that spot's topic.
+        m_input.KeyInSpot = KeyInSpotAfterAreaChange(m_input.KeyInSpot, state.Table.HopBetsShown);
+        ShowKeyInSpot();
+        m_input.HelpId = m_input.KeyInSpot;
     }
     picture.TableRedrawNeeded = true;
     picture.RedrawTable(state, state.Table.KeyInBetAmountsOn ? m_input.KeyInSpot : state.Bets.CurrentSpot);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -240,6 +241,62 @@ TEST_F(PlayFixture, TheArrowKeysWalkTheKeyInBoxOverTheTable) {
     Table.findChild<QAction*>("mnuDisplayHopBets")->trigger();
     Table.picLayout->repaint();
     EXPECT_EQ(Table.Input().KeyInSpot, bet::Over7);
+}
+
+// What the screen shows of the status strip's right half, as the window's pixels stand now.
+QImage ShownStripRight(frmCrapTable& table) {
+    const QPoint corner = table.picLayout->mapTo(&table, QPoint(225, 408));
+    return table.screen()->grabWindow(table.winId()).toImage().copy(corner.x(), corner.y(), 290, 25);
+}
+
+TEST_F(PlayFixture, TheStatusStripFollowsTheKeyInBoxAcrossTheTable) {
+    Table.findChild<QAction*>("mnuKeyInBetAmounts")->trigger();
+    Click(bet::Field);
+    Table.picLayout->repaint();
+    const QImage onField = ShownStripRight(Table);
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right}) {
+        const int32_t from = Table.Input().KeyInSpot;
+        QTest::keyClick(Table.txtEnterBet, key);
+        QApplication::processEvents();
+        ASSERT_NE(Table.Input().KeyInSpot, from);
+        const QImage shown = ShownStripRight(Table);
+        // The whole table drawn afresh describes the box's spot; the strip must already show it.
+        Table.picLayout->repaint();
+        EXPECT_EQ(shown, ShownStripRight(Table)) << Table.Input().KeyInSpot;
+        EXPECT_NE(shown, onField);
+    }
+}
+
+// Every rebuild of the layout puts the key-in box on its spot afresh: off the area no longer shown,
+// showing the spot's amount over anything typed and not committed, and with the spot's help topic.
+TEST_F(PlayFixture, RebuildingTheLayoutShowsTheKeyInSpotsAmount) {
+    Table.findChild<QAction*>("mnuKeyInBetAmounts")->trigger();
+    KeyInBox& box = *Table.txtEnterBet;
+    QAction& hopBets = *Table.findChild<QAction*>("mnuDisplayHopBets");
+    SetAmount(bet::Over7, 5_m);
+    struct Step {
+        int32_t ClickedSpot;  // 0: the box stays where it is
+        const char* Typed;
+        int32_t SpotAfter;
+        const char* ShownAfter;
+    };
+    const Step steps[] = {
+        {bet::Seven, "", bet::Over7, "5"},
+        {0, "12", bet::Seven, "0"},
+        {bet::Field, "7", bet::Field, "0"},
+    };
+    for (const Step& step : steps) {
+        if (step.ClickedSpot != 0)
+            Click(step.ClickedSpot);
+        QTest::keyClicks(&box, step.Typed);
+        hopBets.trigger();
+        Table.picLayout->repaint();
+        EXPECT_EQ(Table.Input().KeyInSpot, step.SpotAfter);
+        EXPECT_EQ(box.text(), step.ShownAfter) << step.SpotAfter;
+        EXPECT_EQ(Table.Input().HelpId, step.SpotAfter);
+    }
+    EXPECT_EQ(Amount(bet::Seven), 0_m);
+    EXPECT_EQ(Amount(bet::Field), 0_m);
 }
 
 TEST_F(PlayFixture, AScriptsResetTableEndsTheGameAtTheTable) {
