@@ -169,6 +169,34 @@ TEST_F(SettleBetTest, FieldPushByTheTableLeavesEverythingAlone) {
     EXPECT_EQ(Decided(Phantom, bet::Field, CountTotal), Money());
 }
 
+// Win is the net win per Wager whether the ratio shows "to" or "for"; a negative Field Win loses that
+// share of the bet.
+TEST(SettleRatios, PayTheNetWinHoweverTheRatioIsShown) {
+    const struct {
+        const char* Name;
+        int32_t Bet;
+        Payoff Ratio;
+        Money Amount;
+        Money Net;
+    } cases[] = {
+        {"Two at 8 for 1", bet::Two, {7_m, false, 1_m}, 10_m, 70_m},
+        {"Two at 7 to 1", bet::Two, {7_m, true, 1_m}, 10_m, 70_m},
+        {"Field 1-1 at -5 to 7", bet::Field, {-(5_m), true, 7_m}, 14_m, -(10_m)},
+    };
+    for (const auto& c : cases) {
+        SettleTestGame t;
+        if (c.Bet == bet::Field)
+            SetFieldPayoff(t.Game, FieldCombinationOf(1, 1), c.Ratio);
+        else
+            SetBetPayoff(t.Game, c.Bet, c.Ratio);
+        t.Stake(c.Bet, c.Amount);
+        const Money before = t.Bankroll();
+        const SettleResult result = t.Settle(Decision::Win, c.Bet, 1, 1);
+        EXPECT_EQ(result.Booked, c.Net) << c.Name;
+        EXPECT_EQ(t.Bankroll() - before, c.Net) << c.Name;
+    }
+}
+
 TEST_F(SettleBetTest, ALossOfPartUnitsGrowsToTheNextUnit) {
     SetFieldPayoff(t.Game, FieldCombinationOf(3, 4), {-(1_m), true, 2_m});
     t.Stake(bet::Field, 5_m);
