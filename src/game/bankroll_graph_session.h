@@ -12,6 +12,9 @@ struct BankrollGraphSession {
     // level line instead of the bankroll line.
     std::array<int32_t, 2> RefLineX{174, 349};
     std::array<bool, 2> RefLineOnLevel{};
+    // The line drawn last (0 or 1), which shows over the other where the two meet: the line just moved,
+    // the line a new point was drawn under, or line 2 after the whole graph was drawn.
+    int32_t RefLineLastDrawn = 1;
     // Graphs that fit on the page last printed on (at least 1), graphs already on the open page
     // (0: no page open), and the game's roll count when a graph was last printed.
     int32_t GraphsPerPage = 1;

@@ -124,9 +124,11 @@ bool BankrollGraphPicture::PlotNewPoints() {
     return false;
 }
 
-void BankrollGraphPicture::SetRefLines(const RefLineMark& first, const RefLineMark& second) {
+void BankrollGraphPicture::SetRefLines(const RefLineMark& first, const RefLineMark& second,
+                                       int32_t lastDrawn) {
     m_refLines[0] = first;
     m_refLines[1] = second;
+    m_refLineLastDrawn = lastDrawn == 0 ? 0 : 1;
     update();
 }
 
@@ -136,8 +138,8 @@ void BankrollGraphPicture::paintEvent(QPaintEvent*) {
     painter.drawRect(0, 0, width() - 1, height() - 1);
     painter.drawImage(1, 1, m_image);
     // The reference lines, dotted over the graph: the horizontal marker first, the vertical line
-    // over it.
-    for (const RefLineMark& mark : m_refLines) {
+    // over it; the line drawn last over the other.
+    for (const RefLineMark& mark : {m_refLines[1 - m_refLineLastDrawn], m_refLines[m_refLineLastDrawn]}) {
         if (!mark.Shown)
             continue;
         painter.setPen(QColor(Palette(mark.Color)));

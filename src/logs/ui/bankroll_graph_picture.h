@@ -33,7 +33,9 @@ public:
         int32_t Y = -1;
         int Color = 0;
     };
-    void SetRefLines(const RefLineMark& first, const RefLineMark& second);
+    // `lastDrawn` (0 or 1) is the line painted over the other.
+    void SetRefLines(const RefLineMark& first, const RefLineMark& second, int32_t lastDrawn);
+    int32_t DrawnCount() const { return m_drawnCount; }
 
     // The pointer over the graph: pressed or moved with buttons down, and released.
     std::function<void(QMouseEvent&)> OnPointer;
@@ -57,6 +59,7 @@ private:
     int64_t m_drawnFirstRoll = -1;
     int32_t m_currentRow = 0;
     RefLineMark m_refLines[2];
+    int32_t m_refLineLastDrawn = 1;
 };
 
 }  // namespace rv

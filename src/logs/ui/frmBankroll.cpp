@@ -351,6 +351,8 @@ void frmBankroll::ResetBankrollGraph(bool recentre) {
     ShowScaleLabels();
     ShowBankrollInfo(ResetGraphPlace);
     Trapped(ResetGraphPlace, [&] { pictureBankrollGraph->Redraw(); });
+    // Both lines are drawn afresh on the whole graph, line 2 last.
+    TheGame().Session.BankrollGraph.RefLineLastDrawn = 1;
     ShowRefLines();
 }
 
@@ -368,11 +370,19 @@ void frmBankroll::UpdateAfterRolls() {
             [&] { FigureLevelLine(TheGame().State.Bankroll, TheGame().State.Counters.RollCount[0]); });
     // A new graph, or under automatic adjustment a point off the area, redraws the whole graph.
     bool redrawWhole = m_fullRedrawPending;
+    const int32_t drawnBefore = pictureBankrollGraph->DrawnCount();
     if (!redrawWhole)
         Trapped("Form Bankroll Plot Points", [&] { redrawWhole = pictureBankrollGraph->PlotNewPoints(); });
     if (redrawWhole) {
         ResetBankrollGraph(false);
         return;
+    }
+    // A line whose column took a new point is drawn again over it, and so over the other line.
+    BankrollGraphSession& session = TheGame().Session.BankrollGraph;
+    for (int32_t line = 0; line < 2; ++line) {
+        const int32_t point = session.RefLineX[static_cast<size_t>(line)] + 1;
+        if (drawnBefore < point && point <= pictureBankrollGraph->DrawnCount())
+            session.RefLineLastDrawn = line;
     }
     ShowBankrollInfo("Form Bankroll Info");
     // A new point may land under a reference line and change what it marks.

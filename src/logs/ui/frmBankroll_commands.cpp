@@ -263,6 +263,7 @@ void frmBankroll::RefLineScrolled(int line) {
     if (!m_linkingRefLines)
         session.RefLineOnLevel[k] = (keys & Qt::ControlModifier) != 0;
     session.RefLineX[k] = (line == 0 ? HScroll1 : HScroll2)->value();
+    session.RefLineLastDrawn = line;
     ShowRefLines();
     if (m_linkingRefLines || (keys & Qt::ShiftModifier) == 0)
         return;
@@ -323,7 +324,7 @@ void frmBankroll::ShowRefLines() {
         (k == 0 ? Picture1 : Picture2)
             ->setText(QString::fromStdString(WholeNumberText(static_cast<double>(roll))));
     }
-    pictureBankrollGraph->SetRefLines(marks[0], marks[1]);
+    pictureBankrollGraph->SetRefLines(marks[0], marks[1], session.RefLineLastDrawn);
     Trapped("Form Bankroll Reference Line", [&] {
         const auto lines = RefLineDeltaLines(history, session, state.Bets.InvestedBankroll);
         Picture3->setText(QString::fromStdString(lines[0] + "\n" + lines[1]));

@@ -341,6 +341,32 @@ TEST_F(BankrollWindow, ReferenceLinesFollowTheMouseKeysAndShift) {
     EXPECT_FALSE(window.Picture3->isVisible());
 }
 
+// Where the two lines meet, the line drawn last shows: the one just moved, or line 2 once the whole
+// graph is drawn again.
+TEST_F(BankrollWindow, TheLineDrawnLastShowsOverTheOther) {
+    frmBankroll& window = Open();
+    Play(window, 400);
+    window.mnuDisplayRefLines->trigger();
+    const GraphColorSet& colors = GraphColors(Game.State.Bankroll.GraphColorScheme);
+    ASSERT_NE(colors.RefLine1, colors.RefLine2);
+    const auto topOfColumn100 = [&] {
+        return window.pictureBankrollGraph->grab().toImage().pixel(1 + 100, 1);
+    };
+    QTest::mousePress(window.pictureBankrollGraph, Qt::RightButton, {}, QPoint(101, 100));
+    QTest::mouseRelease(window.pictureBankrollGraph, Qt::RightButton, {}, QPoint(101, 100));
+    QTest::mousePress(window.pictureBankrollGraph, Qt::LeftButton, {}, QPoint(101, 100));
+    QTest::mouseRelease(window.pictureBankrollGraph, Qt::LeftButton, {}, QPoint(101, 100));
+    EXPECT_EQ(topOfColumn100(), PaletteRgb(colors.RefLine1));
+    QTest::mousePress(window.pictureBankrollGraph, Qt::RightButton, {}, QPoint(101, 100));
+    QTest::mouseRelease(window.pictureBankrollGraph, Qt::RightButton, {}, QPoint(101, 100));
+    EXPECT_EQ(topOfColumn100(), PaletteRgb(colors.RefLine2));
+    QTest::mousePress(window.pictureBankrollGraph, Qt::LeftButton, {}, QPoint(101, 100));
+    QTest::mouseRelease(window.pictureBankrollGraph, Qt::LeftButton, {}, QPoint(101, 100));
+    EXPECT_EQ(topOfColumn100(), PaletteRgb(colors.RefLine1));
+    window.ResetBankrollGraph(false);
+    EXPECT_EQ(topOfColumn100(), PaletteRgb(colors.RefLine2));
+}
+
 TEST_F(BankrollWindow, TheMovingAverageLengthIsBroughtIntoRange) {
     frmBankroll& window = Open();
     struct Case {
