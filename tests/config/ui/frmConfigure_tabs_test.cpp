@@ -464,17 +464,22 @@ TEST_F(ConfigureTabs, ABadPayoffKeepsTheWindowOnThePayoffsTab) {
     EXPECT_TRUE(window.close());
 }
 
+// Shows the window with a rate too small for its box in rolls per second ("<.0001"), the keys in the box.
+void ShowTooSmallRateWithTheKeys(frmConfigure& window) {
+    window.show();
+    window.ChecksDiceTab->cmbRollsPerTime->setCurrentIndex(2);
+    emit window.ChecksDiceTab->cmbRollsPerTime->activated(2);
+    window.ChecksDiceTab->txtRollsPerHour->setFocus();
+    window.ChecksDiceTab->txtRollsPerHour->deselect();
+}
+
 TEST_F(ConfigureTabs, RollRateBoundsAndTheTooSmallRate) {
     settings.ConfigureTab = TabChecksDice;
     settings.RollsPerHour = 0.0001_m;
     frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
-    window.show();
-    window.ChecksDiceTab->cmbRollsPerTime->setCurrentIndex(2);
-    emit window.ChecksDiceTab->cmbRollsPerTime->activated(2);
+    ShowTooSmallRateWithTheKeys(window);
     EXPECT_EQ(window.ChecksDiceTab->txtRollsPerHour->text(), "<.0001");
     // The first key replaces the text.
-    window.ChecksDiceTab->txtRollsPerHour->setFocus();
-    window.ChecksDiceTab->txtRollsPerHour->deselect();
     QTest::keyClicks(window.ChecksDiceTab->txtRollsPerHour, "2");
     EXPECT_EQ(window.ChecksDiceTab->txtRollsPerHour->text(), "2");
     EXPECT_TRUE(window.ChecksDiceTab->SetRollsPerHour());
@@ -496,11 +501,7 @@ TEST_F(ConfigureTabs, ARefusedKeyInTheTooSmallRateAsksForARate) {
     settings.ConfigureTab = TabChecksDice;
     settings.RollsPerHour = 0.0001_m;
     frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
-    window.show();
-    window.ChecksDiceTab->cmbRollsPerTime->setCurrentIndex(2);
-    emit window.ChecksDiceTab->cmbRollsPerTime->activated(2);
-    window.ChecksDiceTab->txtRollsPerHour->setFocus();
-    window.ChecksDiceTab->txtRollsPerHour->deselect();
+    ShowTooSmallRateWithTheKeys(window);
     QTest::keyClicks(window.ChecksDiceTab->txtRollsPerHour, "x");
     EXPECT_EQ(window.ChecksDiceTab->txtRollsPerHour->text(), "");
     EXPECT_FALSE(window.CheckLimitsOK());
