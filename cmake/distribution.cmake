@@ -73,12 +73,13 @@ add_test(NAME distribution_layout
                  ${PROJECT_SOURCE_DIR}/scripts/check_distribution.cmake)
 # Every library the distribution's programs, lib/ and plugins/ need is bundled or comes with a
 # package that README's install line names, and so do the faces the windows ask for (those of
-# ArialFont and the Events Log's "Courier New"). A sanitizer build's programs need the sanitizers'
+# ArialFont, the Events Log's "Courier New", and "Sans Serif", Qt's default face for menus, message
+# boxes and standard dialogs when no desktop names one). A sanitizer build's programs need the sanitizers'
 # runtime libraries, which no player gets: the check belongs to the builds that make the distribution.
 if(NOT RV_SANITIZE)
   add_test(NAME distribution_libraries
            COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}
                    -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/distribution_libraries_test
-                   -DREADME=${PROJECT_SOURCE_DIR}/packaging/README "-DFONT_FAMILIES=Arial;Courier New" -P
+                   -DREADME=${PROJECT_SOURCE_DIR}/packaging/README "-DFONT_FAMILIES=Arial;Courier New;Sans Serif" -P
                    ${PROJECT_SOURCE_DIR}/scripts/check_distribution_libraries.cmake)
 endif()
