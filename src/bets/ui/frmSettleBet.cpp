@@ -185,14 +185,21 @@ SettleDialogReply frmSettleBet::Ask(const SettleDialogRequest& request) {
     for (int i = 0; i < SettleDialogChoices; ++i)
         cmdHandle[i]->setDefault(i == m_defaultChoice);
     cmdHandle[m_defaultChoice]->setFocus();
-    if (m_game.State.Settings.SnapMouseOn) {
-        const QPushButton* button = cmdHandle[m_defaultChoice];
-        QCursor::setPos(mapToGlobal(button->geometry().center()));
-    }
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     exec();
     return m_reply;
+}
+
+void frmSettleBet::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // On activation, once the window system has placed the dialog and its frame: before that the
+    // button's place on the screen is not yet known.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
+        m_game.State.Settings.SnapMouseOn) {
+        const QPushButton* button = cmdHandle[m_defaultChoice];
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    }
 }
 
 ModifyRule frmSettleBet::RuleFromRow(int row) const {

@@ -16,7 +16,6 @@
 #include "game/game.h"
 #include "game/last_error.h"
 #include "kit/form_geometry.h"
-#include "kit/message_box_layout.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
@@ -141,24 +140,33 @@ void frmAbout::PlaceOverTable() {
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_table && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == m_table && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         PlaceOverTable();
+        // The pointer the box put on its button goes along with it.
+        if (isActiveWindow())
+            SnapPointerToPlay();
+    }
     return QDialog::eventFilter(watched, event);
 }
 
 void frmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_game.State.Settings.SnapMouseOn) {
-        const QRect frame = frameGeometry();
-        const QRect button = cmdAboutOK->geometry();
-        const ScreenPoint point =
-            PointerSnapPosition({frame.x(), frame.y(), frame.width(), frame.height()}, width(), height(),
-                                {button.x(), button.y(), button.width(), button.height()});
-        QCursor::setPos(point.X, point.Y);
-    }
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     Timer1->start(StartInterval);
+}
+
+void frmAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // On activation, once the window system has placed the box and its frame: before that the
+    // button's place on the screen is not yet known.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        SnapPointerToPlay();
+}
+
+void frmAbout::SnapPointerToPlay() {
+    if (m_game.State.Settings.SnapMouseOn)
+        QCursor::setPos(cmdAboutOK->mapToGlobal(cmdAboutOK->rect().center()));
 }
 
 void frmAbout::NextFrame() {

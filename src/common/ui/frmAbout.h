@@ -31,6 +31,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Activation puts the pointer on "&Play" when the player asked for the snap.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -39,6 +41,7 @@ protected:
 private:
     void NextFrame();
     void PlaceOverTable();
+    void SnapPointerToPlay();
 
     Game& m_game;
     QPointer<QWidget> m_table;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "game/game.h"
 #include "support/recording_ports.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv {
@@ -93,6 +95,28 @@ TEST_F(SettleFixture, ABetThatMustComeDownOffersOnlyTakingItDown) {
     const SettleDialogReply reply = dialog.Ask(request);
     EXPECT_EQ(reply.Choice, 0);
     EXPECT_TRUE(reply.StopAutoRoll);
+}
+
+// With the pointer snap on, the pointer lands on the default choice's centre once the dialog is up,
+// also the first time it opens, when the window system has only just placed its frame.
+TEST_F(SettleFixture, ThePointerSnapsOntoTheDefaultChoice) {
+    QWidget table;
+    table.setGeometry(200, 150, 640, 459);
+    table.show();
+    frmSettleBet placed{game, &table};
+    game.State.Settings.SnapMouseOn = true;
+    for (int opening = 0; opening < 2; ++opening) {
+        QCursor::setPos(5, 5);
+        testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {
+            QPushButton* choice = d.cmdHandle[static_cast<size_t>(d.DefaultChoice())];
+            EXPECT_TRUE(testing::WaitUntil([&] {
+                return QCursor::pos() == choice->mapToGlobal(choice->rect().center());
+            })) << "pointer at "
+                << QCursor::pos().x() << "," << QCursor::pos().y();
+            d.cmdHandle[0]->click();
+        });
+        placed.Ask(Winner());
+    }
 }
 
 // A window manager may draw minimise and maximise boxes the dialog does not ask for: the roll waits on

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +56,28 @@ TEST_F(AboutFixture, ClicksOnTheDiceSetTheSpeed) {
     for (int click = 0; click < 10; ++click)
         QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(31, 21));
     EXPECT_EQ(about.Timer1->interval(), 20);
+}
+
+// With the pointer snap on, the pointer lands on "&Play"'s centre once the box is up over the table,
+// and stays on it when the box follows the table to where the window system puts it.
+TEST(AboutBox, ThePointerSnapsOntoPlay) {
+    NullPorts ports;
+    Game game{ports.Ports(), GamePaths{}};
+    game.State.Settings.SnapMouseOn = true;
+    QWidget table;
+    table.setGeometry(200, 150, 640, 459);
+    table.show();
+    QCursor::setPos(5, 5);
+    frmAbout box{game, DrawRotatingDiceFrames(), &table};
+    const auto onPlay = [&box] {
+        return QCursor::pos() == box.cmdAboutOK->mapToGlobal(box.cmdAboutOK->rect().center());
+    };
+    box.show();
+    EXPECT_TRUE(testing::WaitUntil(onPlay));
+    const QPoint before = box.pos();
+    table.move(260, 190);
+    ASSERT_TRUE(testing::WaitUntil([&] { return box.pos() != before; }));
+    EXPECT_TRUE(testing::WaitUntil(onPlay));
 }
 
 TEST_F(AboutFixture, CtrlAltEShowsTheLastError) {
