@@ -203,7 +203,7 @@ void frmSettleBet::changeEvent(QEvent* event) {
 }
 
 ModifyRule frmSettleBet::RuleFromRow(int row) const {
-    // The box shows the amount with its grouping commas, so it is read back as a typed amount.
+    // The box holds the amount as shown or typed (with or without grouping commas): read back as typed.
     return {row == 0 ? m_operator : 0,
             CurrencyConversionFunction(m_game.Session.Errors, txtModifyAmount[row]->text().toStdString()),
             m_units[row]};
