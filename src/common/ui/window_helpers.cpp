@@ -1,6 +1,7 @@
 #include "common/ui/window_helpers.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
@@ -29,6 +30,8 @@ void FillGreyBackground(QWidget& widget) {
 void DisconnectControls(QWidget& window) {
     for (QObject* control : window.findChildren<QObject*>())
         QObject::disconnect(control, nullptr, &window, nullptr);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QObject::disconnect(application, nullptr, &window, nullptr);
 }
 
 QAction* AddMenuEntry(QMenu& menu, const char* name, const QString& caption, const QKeySequence& key,

@@ -27,9 +27,9 @@ void FillGreyBackground(QWidget& widget);
 QAction* AddMenuEntry(QMenu& menu, const char* name, const QString& caption, const QKeySequence& key,
                       QObject* context, std::function<void()> run);
 
-// For a window's destructor: ends every connection from its controls to the window. The base class
-// then hides a window still shown, and the focus leaving a control (editingFinished and the like)
-// must not call into a window that is no longer whole.
+// For a window's destructor: ends every connection from its controls and from the application
+// (focusChanged and the like) to the window. The base class then hides a window still shown, and
+// the focus leaving a control must not call into a window that is no longer whole.
 void DisconnectControls(QWidget& window);
 
 }  // namespace rv
