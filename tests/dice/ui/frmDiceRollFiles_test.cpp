@@ -548,7 +548,8 @@ TEST_F(DiceRollPrintoutTest, SelectedRollsPrintInColumnsRenumbered) {
     EXPECT_EQ(text.find("(4-1)"), std::string::npos) << text;
 }
 
-// A disk that fills while the PDF is written: the Part's error, and no empty or cut-off file is left.
+// A disk that fills while the PDF is written: the printing error is told, and no empty or cut-off file is
+// left.
 TEST_F(DiceRollPrintoutTest, APrintoutThatCannotBeWrittenIsReportedAndLeavesNoFile) {
     const std::string path = (Folder.Path() / "print.rol").string();
     std::ofstream(path, std::ios::binary) << std::string(40, static_cast<char>(EncodeDiceRoll({3, 4})));
