@@ -33,6 +33,7 @@
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/list_wheel.h"
 #include "kit/ui/normal_window_state.h"
 #include "printouts/dice_roll_printout.h"
 #include "stats/ui/statistics_controls.h"
@@ -224,6 +225,7 @@ void frmDiceRollFiles::BuildControls() {
         picDiceRolls->update();
     });
     connect(VScroll1, &QScrollBar::sliderReleased, this, [this] { ScrollBy(0); });
+    ListWheel::Attach(*picDiceRolls, *VScroll1);
 
     // The roll counters and the next-roll box.
     auto* rolls = MakeFrame(m_surface, "Rolls");
