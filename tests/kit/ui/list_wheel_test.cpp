@@ -84,6 +84,53 @@ struct ListWheelTest : ::testing::Test {
         QApplication::sendEvent(&receiver, &wheel);
     }
 
+    // The wheel over the list (or over its bar) against the bar's arrows, from the list's start.
+    static void TurnsAsTheArrows(const WheeledList& list, bool overBar) {
+        const int lines = QApplication::wheelScrollLines();
+        QWidget& over = overBar ? *list.Bar : *list.List;
+        const QPoint at = overBar ? QPoint(list.Bar->width() / 2, list.Bar->height() / 2) : list.Over;
+        Arrows(list, false, static_cast<int>(list.Last - list.First) + 5);
+        ASSERT_EQ(list.Top(), list.First);
+        Arrows(list, true, 10);
+        const ListPlace start = Now(list);
+        ASSERT_EQ(start.Top, list.First + 10);
+        Arrows(list, true, lines);
+        const ListPlace down = Now(list);
+        ASSERT_EQ(down.Top, start.Top + lines);
+        Arrows(list, false, lines);
+        ASSERT_EQ(Now(list), start);
+
+        Wheel(over, at, -WheelSteps::Notch);
+        EXPECT_EQ(Now(list), down);
+        Wheel(over, at, WheelSteps::Notch);
+        EXPECT_EQ(Now(list), start);
+        // A touchpad's eighth-notches: none is lost on the way.
+        for (int i = 0; i < 8; ++i) {
+            Wheel(over, at, -WheelSteps::Notch / 8);
+            if (i == 0) {
+                EXPECT_EQ(Now(list), start);
+            }
+        }
+        EXPECT_EQ(Now(list), down);
+        for (int i = 0; i < 8; ++i)
+            Wheel(over, at, WheelSteps::Notch / 8);
+        EXPECT_EQ(Now(list), start);
+
+        // At the ends the wheel stops where the arrows stop.
+        for (int i = 0; i < 100; ++i)
+            Wheel(over, at, -WheelSteps::Notch);
+        const ListPlace end = Now(list);
+        EXPECT_EQ(end.Top, list.Last);
+        Arrow(list, true);
+        EXPECT_EQ(Now(list), end);
+        for (int i = 0; i < 100; ++i)
+            Wheel(over, at, WheelSteps::Notch);
+        const ListPlace first = Now(list);
+        EXPECT_EQ(first.Top, list.First);
+        Arrow(list, false);
+        EXPECT_EQ(Now(list), first);
+    }
+
     WheeledList DiceRollFiles() {
         const std::string path = (Folder.Path() / "rolls.rol").string();
         std::ofstream(path, std::ios::binary) << std::string(200, static_cast<char>(EncodeDiceRoll({3, 4})));
@@ -115,9 +162,8 @@ struct ListWheelTest : ::testing::Test {
     }
     WheeledList AdvantageTable() {
         AdvantagePage& page = *Configure(TabAdvantage).AdvantageTab;
-        return {&page, QPoint(200, 150), page.vsbAdvantage, 1, 63, [this] {
-                    return int64_t{State.Settings.AdvantageListTopRow};
-                }};
+        return {
+            &page, QPoint(200, 150), page.vsbAdvantage, 1, 63, [&page] { return int64_t{page.TopBet()}; }};
     }
     WheeledList PayoffsList() {
         PayoffsPage& page = *Configure(TabPayoffs).PayoffsTab;
@@ -170,7 +216,6 @@ struct ListWheelTest : ::testing::Test {
 // list and its thumb together as that many presses of the bar's arrows do, a touchpad's small turns
 // add up to the same, and the wheel stops at the ends where the arrows stop.
 TEST_F(ListWheelTest, TheWheelMovesEveryListAsItsArrowsDo) {
-    const int lines = QApplication::wheelScrollLines();
     const std::vector<std::pair<const char*, std::function<WheeledList()>>> lists = {
         {"Dice Roll Files", [this] { return DiceRollFiles(); }},
         {"Games Log data", [this] { return GamesLogTable(); }},
@@ -186,46 +231,7 @@ TEST_F(ListWheelTest, TheWheelMovesEveryListAsItsArrowsDo) {
         ASSERT_TRUE(list.Bar->isVisible()) << name;
         for (const bool overBar : {false, true}) {
             SCOPED_TRACE(std::string(name) + (overBar ? ", over the scroll bar" : ", over the list"));
-            QWidget& over = overBar ? *list.Bar : *list.List;
-            const QPoint at = overBar ? QPoint(list.Bar->width() / 2, list.Bar->height() / 2) : list.Over;
-            Arrows(list, true, 10);
-            const ListPlace start = Now(list);
-            ASSERT_EQ(start.Top, list.First + 10);
-            Arrows(list, true, lines);
-            const ListPlace down = Now(list);
-            ASSERT_EQ(down.Top, start.Top + lines);
-            Arrows(list, false, lines);
-            ASSERT_EQ(Now(list), start);
-
-            Wheel(over, at, -WheelSteps::Notch);
-            EXPECT_EQ(Now(list), down);
-            Wheel(over, at, WheelSteps::Notch);
-            EXPECT_EQ(Now(list), start);
-            // A touchpad's eighth-notches: none is lost on the way.
-            for (int i = 0; i < 8; ++i) {
-                Wheel(over, at, -WheelSteps::Notch / 8);
-                if (i == 0) {
-                    EXPECT_EQ(Now(list), start);
-                }
-            }
-            EXPECT_EQ(Now(list), down);
-            for (int i = 0; i < 8; ++i)
-                Wheel(over, at, WheelSteps::Notch / 8);
-            EXPECT_EQ(Now(list), start);
-
-            // At the ends the wheel stops where the arrows stop.
-            for (int i = 0; i < 100; ++i)
-                Wheel(over, at, -WheelSteps::Notch);
-            const ListPlace end = Now(list);
-            EXPECT_EQ(end.Top, list.Last);
-            Arrow(list, true);
-            EXPECT_EQ(Now(list), end);
-            for (int i = 0; i < 100; ++i)
-                Wheel(over, at, WheelSteps::Notch);
-            const ListPlace first = Now(list);
-            EXPECT_EQ(first.Top, list.First);
-            Arrow(list, false);
-            EXPECT_EQ(Now(list), first);
+            TurnsAsTheArrows(list, overBar);
         }
     }
 }
