@@ -308,6 +308,9 @@ void frmDiceRollFiles::BuildControls() {
     connect(entryGroup, &QButtonGroup::idClicked, this,
             [this](int index) { SetRollEntryMode(TheGame().State.WindowSettings, index); });
     BuildOutputOptions(332);
+    // Enter (Return or the keypad's) on a focused button presses it, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 }
 
 // The two text boxes select their text when they get the focus, so a number typed replaces it; the
