@@ -20,6 +20,7 @@
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/list_wheel.h"
 #include "kit/ui/normal_window_state.h"
 
 namespace rv {
@@ -115,6 +116,7 @@ void frmHotKeys::BuildControls(int top) {
         m_list.SetTopRow(value);
         picHotKeys->update();
     });
+    ListWheel::Attach(*picHotKeys, *vscrHotKeys);
 
     cmbKey = new QComboBox(this);
     cmbKey->setObjectName("cmbKey");

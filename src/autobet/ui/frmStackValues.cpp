@@ -21,6 +21,7 @@
 #include "game/game_modified.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/list_wheel.h"
 #include "kit/ui/normal_window_state.h"
 #include "vocab/bet_numbers.h"
 
@@ -112,6 +113,7 @@ void frmStackValues::BuildList() {
         txtChipStackInput->move(txtChipStackInput->x(), (m_stack - value) * RowHeight);
         picChipStacks->update();
     });
+    ListWheel::Attach(*picChipStacks, *VScroll1);
 }
 
 void frmStackValues::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/list_wheel.h"
 #include "payoffs/advantage_columns.h"
 #include "payoffs/advantage_table.h"
 #include "stats/figure_inputs.h"
@@ -61,6 +62,8 @@ AdvantagePage::AdvantagePage(QWidget* page, Game& game) : QWidget(page), m_game(
         SetAdvantageListTopRow(m_game.State.Settings, value);
         update();
     });
+    // The wheel over the table, inside its frame, steps it as the bar's arrows do.
+    ListWheel::Attach(*this, *vsbAdvantage, QRect(QPoint(9, 24), vsbAdvantage->geometry().bottomRight()));
     ApplyColumnSet();
 }
 

@@ -20,6 +20,7 @@
 #include "game/settlement_input_setters.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/list_wheel.h"
 #include "payoffs/field_presets.h"
 
 namespace rv {
@@ -91,6 +92,9 @@ PayoffsPage::PayoffsPage(QWidget* page, Game& game) : QWidget(page), Model(game)
         ShowEditor();
         update();
     });
+    // The wheel over the bet list, inside its frame, steps it as the bar's arrows do; the Field table
+    // beside it never scrolls.
+    ListWheel::Attach(*this, *vsbPayoffs, QRect(QPoint(4, 24), vsbPayoffs->geometry().bottomRight()));
 
     txtPayoffs = new QLineEdit(this);
     txtPayoffs->setObjectName("txtPayoffs");

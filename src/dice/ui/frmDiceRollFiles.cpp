@@ -33,6 +33,7 @@
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/list_wheel.h"
 #include "kit/ui/normal_window_state.h"
 #include "printouts/dice_roll_printout.h"
 #include "stats/ui/statistics_controls.h"
@@ -224,6 +225,7 @@ void frmDiceRollFiles::BuildControls() {
         picDiceRolls->update();
     });
     connect(VScroll1, &QScrollBar::sliderReleased, this, [this] { ScrollBy(0); });
+    ListWheel::Attach(*picDiceRolls, *VScroll1);
 
     // The roll counters and the next-roll box.
     auto* rolls = MakeFrame(m_surface, "Rolls");
@@ -306,6 +308,9 @@ void frmDiceRollFiles::BuildControls() {
     connect(entryGroup, &QButtonGroup::idClicked, this,
             [this](int index) { SetRollEntryMode(TheGame().State.WindowSettings, index); });
     BuildOutputOptions(332);
+    // Enter (Return or the keypad's) on a focused button presses it, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 }
 
 // The two text boxes select their text when they get the focus, so a number typed replaces it; the

@@ -18,6 +18,7 @@
 #include "game/game_modified.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 #include "table/interrupt_question.h"
 
 namespace rv {
@@ -38,6 +39,8 @@ frmRYON::frmRYON(Game& game, StatisticsRefresh& refresh, QWidget* table)
     setObjectName("frmRYON");
     setWindowTitle("Dice Rolls");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The pad has no minimise or maximise box; a window manager that draws them anyway is refused.
+    KeepWindowStateNormal(*this);
     setFont(ArialFont(8.25, false));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

@@ -21,6 +21,7 @@
 #include "game/message_box.h"
 #include "kit/form_geometry.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/list_wheel.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
 #include "logs/log_window_options.h"
@@ -290,6 +291,8 @@ void frmGames::BuildControls() {
             ScrollChanged(value);
     });
     connect(vscrRaw, &QScrollBar::sliderReleased, this, [this] { ScrollChanged(vscrRaw->value()); });
+    // The wheel over the data table, which runs from x 16 to its bar, steps it as the bar's arrows do.
+    ListWheel::Attach(*c, *vscrRaw, QRect(QPoint(16, vscrRaw->y()), vscrRaw->geometry().bottomRight()));
     const char* statistics[15] = {"Sum",  "Mean",     "Median", "Mode",     "High",
                                   "Mid",  "Low",      "Range",  "Variance", "Std Dev",
                                   "Skew", "Kurtosis", "Net $",  "Handle $", "Advantage"};

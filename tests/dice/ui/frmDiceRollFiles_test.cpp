@@ -142,6 +142,21 @@ TEST_F(DiceRollFilesTest, RecordSelectCutPasteAndPlayBackThroughTheWindow) {
 
 // The rewind question, asked by Esc on the table or when playback reaches the end of the file, shows
 // its outcome in the window at once, not only after the next roll.
+// Return and the keypad's Enter on a focused button press it, as Space does.
+TEST_F(DiceRollFilesTest, EnterAndSpaceOnAFocusedButtonPressIt) {
+    WriteFile("");
+    frmDiceRollFiles& window = Open();
+    window.activateWindow();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        window.cmdRollNumbers[8]->setFocus();  // 2-3
+        QTest::keyClick(window.cmdRollNumbers[8], key);
+    }
+    EXPECT_EQ(FileBytes(), Rolls({{2, 3}, {2, 3}, {2, 3}}));
+    window.cmdRandomNum->setFocus();
+    QTest::keyClick(window.cmdRandomNum, Qt::Key_Return);
+    EXPECT_EQ(window.lblTotalNumRolls->text(), "4");
+}
+
 TEST_F(DiceRollFilesTest, TheRewindQuestionRefreshesTheRecorderAndRollNumbers) {
     struct Case {
         const char* Name;
@@ -548,7 +563,8 @@ TEST_F(DiceRollPrintoutTest, SelectedRollsPrintInColumnsRenumbered) {
     EXPECT_EQ(text.find("(4-1)"), std::string::npos) << text;
 }
 
-// A disk that fills while the PDF is written: the Part's error, and no empty or cut-off file is left.
+// A disk that fills while the PDF is written: the printing error is told, and no empty or cut-off file is
+// left.
 TEST_F(DiceRollPrintoutTest, APrintoutThatCannotBeWrittenIsReportedAndLeavesNoFile) {
     const std::string path = (Folder.Path() / "print.rol").string();
     std::ofstream(path, std::ios::binary) << std::string(40, static_cast<char>(EncodeDiceRoll({3, 4})));

@@ -60,6 +60,12 @@ TEST_F(RollPadTest, BoxClickRollsItsCombinationAndHideUnchecksTheEntry) {
     EXPECT_FALSE(State.Windows.RollPadWindow.Open);
 }
 
+// The pad has no minimise or maximise box: asked to minimise or maximise, as the boxes a window manager
+// draws ask, it stays at its size on the screen.
+TEST_F(RollPadTest, StaysInItsNormalStateWhenAskedToMinimiseOrMaximise) {
+    EXPECT_EQ(testing::LeavesItsNormalState(Open(4)), "");
+}
+
 // F12 pressed in the pad closes it, as its Hide entry does, and unchecks the table's entry; F12 on
 // the table opens it again.
 TEST_F(RollPadTest, F12InThePadHidesItAndOnTheTableShowsIt) {

@@ -31,6 +31,7 @@
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/list_wheel.h"
 #include "kit/ui/normal_window_state.h"
 #include "vocab/settings.h"
 
@@ -137,6 +138,7 @@ void frmAutoBet::BuildFrame() {
         if (m_game.State.Script.ShowLineNumbersOn)
             surface->update();
     });
+    ListWheel::Attach(*picLoggedBets, *VScroll1);
 
     cmdStartCondition = LogButton("cmdStartCondition", "Start Co&ndition", surface, 216);
     picStartCondition = new StartLinePanel("picStartCondition", surface);
