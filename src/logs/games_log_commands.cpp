@@ -156,7 +156,7 @@ bool OpenGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
         return false;
     try {
         const std::string& path = game.State.GamesLog.GamesLogFilePath;
-        window.SetCaption(GamesLogWindowCaption(path));
+        window.SetCaption(OpenedGamesLogCaption(path));
         window.EmptyOutcomeLabels();
         window.EmptyBandBoxes();
         GamesLogRun& run = game.Session.GamesLog;

@@ -25,11 +25,11 @@ void CheckValueIndex(int32_t valueIndex) {
 
 }  // namespace
 
-std::vector<RawDataRow> ReadRawDataRows(const std::filesystem::path& path, int64_t topGame,
-                                        int32_t valueIndex, const GamesLogFilter& filter) {
+void ReadRawDataRows(const std::filesystem::path& path, int64_t topGame, int32_t valueIndex,
+                     const GamesLogFilter& filter, std::vector<RawDataRow>& rows) {
+    rows.clear();
     CheckValueIndex(valueIndex);
     GamesLogReader reader(path);
-    std::vector<RawDataRow> rows;
     const int64_t count = reader.GameCount();
     for (int64_t first = std::max<int64_t>(topGame, 1); first <= count && rows.size() < RawDataRows;
          first += RowChunk) {
@@ -41,7 +41,6 @@ std::vector<RawDataRow> ReadRawDataRows(const std::filesystem::path& path, int64
             ++game;
         });
     }
-    return rows;
 }
 
 int RawDataScrollPosition(int64_t topGame, int64_t gameCount) {

@@ -26,10 +26,17 @@ struct RawDataRow {
     bool operator==(const RawDataRow&) const = default;
 };
 
-// The included games from `topGame` on, at most 16, with their value `valueIndex`; only the games
-// needed are read. Throws TrappedError when the file cannot be read or the index is outside 0..31.
-std::vector<RawDataRow> ReadRawDataRows(const std::filesystem::path& path, int64_t topGame,
-                                        int32_t valueIndex, const GamesLogFilter& filter);
+// Reads into `rows` the included games from `topGame` on, at most 16, with their value `valueIndex`;
+// only the games needed are read. Throws TrappedError when the file cannot be read or the index is
+// outside 0..31; `rows` then holds the rows read before the failure.
+void ReadRawDataRows(const std::filesystem::path& path, int64_t topGame, int32_t valueIndex,
+                     const GamesLogFilter& filter, std::vector<RawDataRow>& rows);
+inline std::vector<RawDataRow> ReadRawDataRows(const std::filesystem::path& path, int64_t topGame,
+                                               int32_t valueIndex, const GamesLogFilter& filter) {
+    std::vector<RawDataRow> rows;
+    ReadRawDataRows(path, topGame, valueIndex, filter, rows);
+    return rows;
+}
 
 // The bar's position for a top game: (top - 1) / (count - 1) of the scale, at least 1.
 int RawDataScrollPosition(int64_t topGame, int64_t gameCount);

@@ -166,6 +166,11 @@ std::string GamesLogWindowCaption(std::string_view path) {
     return SavedGamesLogCaption(path);
 }
 
+std::string OpenedGamesLogCaption(std::string_view path) {
+    // The whole name, not its end: "mydefault.glg" is a log of its own.
+    return FileNamePart(path) == "default.glg" ? "Games Log" : SavedGamesLogCaption(path);
+}
+
 std::string SavedGamesLogCaption(std::string_view path) {
     return "Games Log (" + FileNamePart(path) + ")";
 }

@@ -224,6 +224,27 @@ TEST(GamesLogCommands, OpenTakesOnlyAGamesLog) {
     EXPECT_TRUE(g.Window.Steps.empty());
 }
 
+// After Open the caption is plain only for a log named "default.glg", wherever it lies; a name that
+// merely ends so is a log of its own.
+TEST(GamesLogCommands, OpenNamesEveryLogButDefaultInTheCaption) {
+    struct Case {
+        const char* Name;
+        const char* Caption;
+    };
+    for (const Case c :
+         {Case{"mydefault.glg", "caption Games Log (mydefault.glg)"},
+          Case{"Default.GLG", "caption Games Log"}, Case{"Strat.glg", "caption Games Log (strat.glg)"}}) {
+        CommandGame g;
+        g.CurrentLogOf("default.glg", 2);
+        std::filesystem::create_directory(g.Folder / "other");
+        WriteGamesLog(g.Folder / "other" / c.Name, GamesOfValues({1_m}));
+        g.Chosen = g.Folder / "other" / c.Name;
+        ASSERT_TRUE(OpenGamesLogCommand(g.T.Game, g.Window)) << c.Name;
+        ASSERT_FALSE(g.Window.Steps.empty()) << c.Name;
+        EXPECT_EQ(g.Window.Steps.front(), c.Caption) << c.Name;
+    }
+}
+
 TEST(GamesLogCommands, NewQuestionsAndTheFreshDefaultLog) {
     struct Case {
         const char* Name;

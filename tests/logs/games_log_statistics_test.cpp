@@ -265,6 +265,9 @@ TEST(GamesLogStatistics, WindowCaptions) {
     EXPECT_EQ(GamesLogWindowCaption("/home/p/Rolvenna/Default.GLG "), "Games Log");
     EXPECT_EQ(GamesLogWindowCaption("/home/p/mydefault.glg"), "Games Log");
     EXPECT_EQ(SavedGamesLogCaption("/home/p/default.glg"), "Games Log (default.glg)");
+    EXPECT_EQ(OpenedGamesLogCaption("/home/p/logs/Default.GLG "), "Games Log");
+    EXPECT_EQ(OpenedGamesLogCaption("/home/p/mydefault.glg"), "Games Log (mydefault.glg)");
+    EXPECT_EQ(OpenedGamesLogCaption("c:\\logs\\Strat.glg"), "Games Log (strat.glg)");
 }
 
 // A failed run tells the player in the system's own box and gives no figures; the band boxes it had

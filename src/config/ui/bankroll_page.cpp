@@ -1,8 +1,8 @@
 #include "config/ui/bankroll_page.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -13,6 +13,7 @@
 #include "config/ui/page_controls.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
+#include "kit/ui/bevels.h"
 #include "vocab/bet_numbers.h"
 
 namespace rv {
@@ -28,15 +29,15 @@ BankrollPage::BankrollPage(QWidget* parent, Game& game) : QWidget(parent), m_gam
     for (QLabel* label : {lblInvestedBankroll, lblNet, lblCurrentBankroll})
         label->setAlignment(Qt::AlignRight);
 
-    auto* atm = new QGroupBox("ATM", page);
-    atm->setGeometry(360, 20, 170, 110);
-    txtAddSub = Place(new ConfigureAmountBox(atm, 7, 2, false), "txtAddSub", 35, 24, 100, 22);
+    picATM = GroupPanel(page, "picATM", "ATM", QRect(360, 40, 170, 88));
+    QWidget* atm = picATM;
+    txtAddSub = Place(new ConfigureAmountBox(atm, 7, 2, false), "txtAddSub", 35, 12, 100, 22);
     connect(txtAddSub, &ConfigureAmountBox::Edited, this, [this](const QString& text) {
         SetAtmAmount(m_game.State.Settings,
                      CurrencyConversionFunction(m_game.Session.Errors, text.toStdString()));
     });
-    cmdAddSub[0] = Place(new QPushButton("Withdraw", atm), "cmdAddSub", 10, 60, 72, 26);
-    cmdAddSub[1] = Place(new QPushButton("Deposit", atm), "cmdAddSub", 88, 60, 72, 26);
+    cmdAddSub[0] = Place(new QPushButton("Withdraw", atm), "cmdAddSub", 10, 50, 72, 26);
+    cmdAddSub[1] = Place(new QPushButton("Deposit", atm), "cmdAddSub", 88, 50, 72, 26);
     for (int k = 0; k < 2; ++k)
         connect(cmdAddSub[k], &QPushButton::clicked, this, [this, k] {
             AtmTransaction(m_game, static_cast<AtmKind>(k), m_game.State.Settings.AtmAmount,
@@ -45,19 +46,19 @@ BankrollPage::BankrollPage(QWidget* parent, Game& game) : QWidget(parent), m_gam
             emit BankrollChanged();
         });
 
-    auto* mode = new QGroupBox("For every new game:", page);
-    mode->setGeometry(40, 150, 420, 140);
+    picAbsBankroll = GroupPanel(page, "picAbsBankroll", "For every new game:", QRect(40, 172, 420, 118));
+    QWidget* mode = picAbsBankroll;
     static constexpr const char* Modes[4] = {" Start bankroll with:", " Prompt for starting bankroll",
                                              " Carry forward bankroll from previous game",
                                              " Carry forward bankroll and net from previous game"};
     for (int i = 0; i < 4; ++i) {
         optBankrollInitType[i] =
-            Place(new QRadioButton(Modes[i], mode), "optBankrollInitType", 12, 24 + 27 * i, 400, 20);
+            Place(new QRadioButton(Modes[i], mode), "optBankrollInitType", 12, 8 + 27 * i, 400, 20);
         connect(optBankrollInitType[i], &QRadioButton::clicked, this,
                 [this, i] { SetNewGameBankrollMode(m_game.State.Settings, i); });
     }
     txtBankrollInitAmount =
-        Place(new ConfigureAmountBox(mode, 7, 2, true), "txtBankrollInitAmount", 200, 22, 100, 22);
+        Place(new ConfigureAmountBox(mode, 7, 2, true), "txtBankrollInitAmount", 200, 6, 100, 22);
     connect(txtBankrollInitAmount, &ConfigureAmountBox::Edited, this, [this](const QString& text) {
         SetStartingBankroll(m_game.State.Settings,
                             CurrencyConversionFunction(m_game.Session.Errors, text.toStdString()));
@@ -74,6 +75,12 @@ BankrollPage::BankrollPage(QWidget* parent, Game& game) : QWidget(parent), m_gam
         }
         SetNegativeBankroll(m_game.State.Settings, on);
     });
+}
+
+void BankrollPage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (const QWidget* group : {picAbsBankroll, picATM})
+        DrawBevelBox(p, false, 2, group->x(), group->width(), group->y(), group->height());
 }
 
 void BankrollPage::ShowBankrollFigures() {

@@ -23,6 +23,9 @@ public:
     // Shows the settings and the bankroll's figures.
     void Fill();
 
+    // The picture boxes of the two groups: how a new game starts its bankroll, and the ATM.
+    QWidget* picAbsBankroll = nullptr;
+    QWidget* picATM = nullptr;
     std::array<QRadioButton*, 4> optBankrollInitType{};
     ConfigureAmountBox* txtBankrollInitAmount = nullptr;
     QCheckBox* chkAllowNegBankroll = nullptr;
@@ -36,6 +39,9 @@ public:
 signals:
     // An ATM withdrawal or deposit changed the bankroll the table shows.
     void BankrollChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ShowBankrollFigures();

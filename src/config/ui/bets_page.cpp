@@ -3,7 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QPainter>
 #include <QRadioButton>
 
 #include "config/configure_checks.h"
@@ -14,17 +14,27 @@
 #include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/settlement_input_setters.h"
+#include "kit/ui/bevels.h"
 
 namespace rv {
 
+namespace {
+
+// Where the group boxes stand on the page; the buy box follows the lay box with the same size.
+const QRect LimitsPlace(16, 30, 270, 288);
+const QRect LayVigPlace(300, 30, 270, 108);
+const QRect BarPlace(300, 276, 270, 36);
+
+}  // namespace
+
 BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) {
     QWidget* page = this;
-    auto* limits = new QGroupBox("Limits", page);
-    limits->setGeometry(16, 10, 270, 300);
+    picMinMax = GroupPanel(page, "picMinMax", "Limits", LimitsPlace);
+    QWidget* limits = picMinMax;
     const auto amountRow = [&](ConfigureAmountBox*& box, const char* name, const char* caption, int row,
                                int length, auto store) {
-        Caption(limits, caption, 10, 26 + 30 * row, 150);
-        box = Place(new ConfigureAmountBox(limits, length, 2, false), name, 170, 24 + 30 * row, 80, 22);
+        Caption(limits, caption, 10, 10 + 28 * row, 150);
+        box = Place(new ConfigureAmountBox(limits, length, 2, false), name, 170, 8 + 28 * row, 80, 22);
         connect(box, &ConfigureAmountBox::Edited, this, [this, store](const QString& text) {
             store(m_game, CurrencyConversionFunction(m_game.Session.Errors, text.toStdString()));
         });
@@ -37,7 +47,7 @@ BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
               [](Game& g, Money m) { SetMaxPropBetPayoff(g, m); });
     amountRow(txtMaxOddsBet, "txtMaxOddsBet", "Max odds bet", 3, 7,
               [](Game& g, Money m) { SetMaxOddsBet(g, m); });
-    Caption(limits, "Odds allowed:", 10, 146, 150);
+    Caption(limits, "Odds allowed:", 10, 10 + 28 * 4, 150);
     amountRow(txtOddsAllowed410, "txtOddsAllowed410", "4 and 10", 5, 4,
               [](Game& g, Money m) { SetOddsAllowed(g, 4, m); });
     amountRow(txtOddsAllowed59, "txtOddsAllowed59", "5 and 9", 6, 4,
@@ -46,20 +56,23 @@ BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
               [](Game& g, Money m) { SetOddsAllowed(g, 6, m); });
     for (QWidget* odds : {txtOddsAllowed410, txtOddsAllowed59, txtOddsAllowed68})
         Caption(limits, "X", 255, odds->y() + 2, 12);
-    Caption(page, "Odds calculation method:", 16, 316, 200);
-    cmbOddsCalcMethod = Place(new QComboBox(page), "cmbOddsCalcMethod", 16, 336, 200, 22);
+    Caption(limits, "Odds calculation method:", 10, 10 + 28 * 8, 200);
+    cmbOddsCalcMethod = Place(new QComboBox(limits), "cmbOddsCalcMethod", 10, 32 + 28 * 8, 200, 22);
     for (const char* method : {"Auto select", "X Flat - No Push", "X Flat w/ Minor Push",
                                "X Flat w/ Color Push", "X Flat - Single Odds", "Flat - Single Odds X"})
         cmbOddsCalcMethod->addItem(method);
     connect(cmbOddsCalcMethod, &QComboBox::activated, this,
             [this](int item) { SetOddsCalcMethod(m_game, static_cast<OddsCalcMethod>(item)); });
 
-    auto* vig = new QGroupBox("Vigorish", page);
-    vig->setGeometry(300, 10, 270, 230);
-    const auto vigGroup = [&](VigSide side, int top, const char* heading, ConfigureAmountBox*& rate,
+    // The lay and buy boxes stand one under the other in one sunken edge, sharing a pixel row.
+    picLayVig = GroupPanel(page, "picLayVig", "Vigorish", LayVigPlace);
+    picBuyVig = Place(new QWidget(page), "picBuyVig", LayVigPlace.x(), LayVigPlace.bottom(),
+                      LayVigPlace.width(), LayVigPlace.height());
+    const auto vigGroup = [&](VigSide side, QWidget* vig, const char* heading, ConfigureAmountBox*& rate,
                               std::array<QRadioButton*, 2>& options, QComboBox*& rounding,
                               const char* rateName, const char* optionName, const char* roundName,
                               const char* all, const char* winning) {
+        constexpr int top = 10;
         Caption(vig, heading, 10, top, 100);
         rate = Place(new ConfigureAmountBox(vig, 4, 1, false), rateName, 110, top - 2, 50, 22);
         Caption(vig, "%", 164, top, 14);
@@ -88,23 +101,31 @@ BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
                 rounding->setCurrentIndex(static_cast<int>(previous));
         });
     };
-    vigGroup(VigSide::Lay, 24, "Lay bets", txtLayVigPct, optLayVig, cmbRoundLayVig, "txtLayVigPct",
+    vigGroup(VigSide::Lay, picLayVig, "Lay bets", txtLayVigPct, optLayVig, cmbRoundLayVig, "txtLayVigPct",
              "optLayVig", "cmbRoundLayVig", " Charge all Lay bets", " Charge winning Lay bets only");
-    vigGroup(VigSide::Buy, 126, "Buy bets", txtBuyVigPct, optBuyVig, cmbRoundBuyVig, "txtBuyVigPct",
+    vigGroup(VigSide::Buy, picBuyVig, "Buy bets", txtBuyVigPct, optBuyVig, cmbRoundBuyVig, "txtBuyVigPct",
              "optBuyVig", "cmbRoundBuyVig", " Charge all Buy bets", " Charge winning Buy bets only");
 
-    auto* bar = new QGroupBox("Don't Pass / Don't Come", page);
-    bar->setGeometry(300, 250, 270, 50);
-    optBarDont[0] = Place(new QRadioButton(" Bar 2", bar), "optBarDont", 20, 22, 100, 20);
-    optBarDont[1] = Place(new QRadioButton(" Bar 12", bar), "optBarDont", 140, 22, 100, 20);
+    picBar212 = GroupPanel(page, "picBar212", "Don't Pass / Don't Come", BarPlace);
+    optBarDont[0] = Place(new QRadioButton(" Bar 2", picBar212), "optBarDont", 20, 8, 100, 20);
+    optBarDont[1] = Place(new QRadioButton(" Bar 12", picBar212), "optBarDont", 140, 8, 100, 20);
     for (int i = 0; i < 2; ++i)
         connect(optBarDont[i], &QRadioButton::clicked, this, [this, i] {
             SetBarNumber(m_game, i == 0 ? 2 : 12);
             emit TableLayoutChanged();
         });
-    chkAllowPutBets = Place(new QCheckBox(" Allow \"Put\" bets", page), "chkAllowPutBets", 300, 316, 250, 20);
+    chkAllowPutBets = Place(new QCheckBox(" Allow \"Put\" bets", page), "chkAllowPutBets", 300, 328, 250, 20);
     connect(chkAllowPutBets, &QCheckBox::clicked, this,
             [this](bool on) { SetPutBets(m_game.State.Settings, on); });
+}
+
+void BetsPage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (const QWidget* group : {picMinMax, picBar212})
+        DrawBevelBox(p, false, 2, group->x(), group->width(), group->y(), group->height());
+    // From the top of the lay box, over the two heights less the row they share.
+    DrawBevelBox(p, false, 2, picLayVig->x(), picLayVig->width(), picLayVig->y(),
+                 picLayVig->height() + picBuyVig->height() - 1);
 }
 
 void BetsPage::Fill() {

@@ -22,6 +22,12 @@ public:
     // Shows the settings; a list value outside the list shows and becomes the list's first entry.
     void Fill();
 
+    // The picture boxes of the three groups: the limits (odds calculation method included), the lay and
+    // the buy vig one under the other, and the Don't bar number.
+    QWidget* picMinMax = nullptr;
+    QWidget* picLayVig = nullptr;
+    QWidget* picBuyVig = nullptr;
+    QWidget* picBar212 = nullptr;
     ConfigureAmountBox* txtMinPlacardBet = nullptr;
     ConfigureAmountBox* txtMaxPlacardBet = nullptr;
     ConfigureAmountBox* txtMaxPropBetPayoff = nullptr;
@@ -42,6 +48,9 @@ public:
 signals:
     // The bar number changed what the table draws.
     void TableLayoutChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Game& m_game;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/color.h"
 #include "common/money_text.h"
 #include "config/comp_bet_mask.h"
 #include "config/configure_checks.h"
@@ -167,6 +168,11 @@ void CompsPage::FigureCompsShown() {
     const CompLabelTexts texts = CompLabels(figures);
     for (int i = 0; i < 7; ++i)
         lblCompdata[i]->setText(QString::fromStdString(texts.Texts[i]));
+    // The palette, not a style sheet: a style sheet set on a shown label drops the window's bold font.
+    const Rgb colour = PaletteColor(texts.HouseVigColor);
+    QPalette palette = lblCompdata[3]->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour.Red, colour.Green, colour.Blue));
+    lblCompdata[3]->setPalette(palette);
 }
 
 }  // namespace rv

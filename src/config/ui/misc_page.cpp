@@ -21,13 +21,11 @@ const QColor LightCyan(0, 0xFF, 0xFF);
 
 // A light cyan panel of the page with its caption centred above it.
 QWidget* Panel(QWidget* page, const char* name, const char* caption, const QRect& place) {
-    auto* panel = Place(new QWidget(page), name, place.x(), place.y(), place.width(), place.height());
+    QWidget* panel = GroupPanel(page, name, caption, place);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, LightCyan);
     panel->setPalette(palette);
-    auto* label = Caption(page, caption, place.x(), place.y() - 22, place.width());
-    label->setAlignment(Qt::AlignHCenter);
     return panel;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -28,6 +29,15 @@ inline QLabel* Caption(QWidget* page, const char* text, int x, int y, int w) {
     auto* label = new QLabel(text, page);
     label->setGeometry(x, y, w, 18);
     return label;
+}
+
+// A picture box of the page that holds a group of controls, with the group's caption centred above
+// it; the page draws its sunken edge.
+inline QWidget* GroupPanel(QWidget* page, const char* name, const char* caption, const QRect& place) {
+    auto* panel = Place(new QWidget(page), name, place.x(), place.y(), place.width(), place.height());
+    auto* label = Caption(page, caption, place.x(), place.y() - 22, place.width());
+    label->setAlignment(Qt::AlignHCenter);
+    return panel;
 }
 
 inline MessageBoxRequest ConfigureMessage(const char* title, std::string text, int32_t flags) {

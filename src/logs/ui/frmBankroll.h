@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QScrollBar>
 #include <array>
 #include <string>
 
@@ -13,7 +14,6 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QScrollBar;
 
 namespace rv {
 
@@ -31,6 +31,17 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A reference line's scroll bar. The left and right arrow keys step the line the way they point; the
+// other keys and the wheel go as on any scroll bar (Page Down and the wheel turned down go on to later
+// rolls), which turns the horizontal arrows round.
+class ReferenceLineBar : public QScrollBar {
+public:
+    explicit ReferenceLineBar(QWidget* parent);
+
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -59,6 +59,16 @@ void RollNumberBox::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
+ReferenceLineBar::ReferenceLineBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+void ReferenceLineBar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        triggerAction(event->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
 void frmBankroll::BuildMenus() {
     Game& game = TheGame();
     menuBar = new QMenuBar(this);
@@ -230,7 +240,7 @@ void frmBankroll::BuildReferenceLineControls() {
 
     const int lefts[] = {184, 428};
     for (int k = 0; k < 2; ++k) {
-        auto* bar = new QScrollBar(Qt::Horizontal, area);
+        auto* bar = new ReferenceLineBar(area);
         bar->setObjectName(k == 0 ? "HScroll1" : "HScroll2");
         bar->setGeometry(lefts[k], 414, 105, 19);
         bar->setRange(0, LastColumn);

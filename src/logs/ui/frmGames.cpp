@@ -369,7 +369,9 @@ bool frmGames::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (enter || !key->text().isEmpty())
+            // Tab and Shift+Tab carry a character too, but only move the focus on.
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (enter || (!tab && !key->text().isEmpty()))
                 paired->clear();
             if (enter) {
                 UpdateGamesPlayed();

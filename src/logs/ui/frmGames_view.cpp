@@ -347,11 +347,20 @@ void frmGames::ScrollDragged(int position) {
 
 void frmGames::ShowRawData() {
     Game& game = TheGame();
+    std::vector<RawDataRow> rows;
     try {
-        m_rows = ReadRawDataRows(game.State.GamesLog.GamesLogFilePath, game.Session.GamesLog.RawDataTopGame,
-                                 ViewedValue(), Filter());
+        ReadRawDataRows(game.State.GamesLog.GamesLogFilePath, game.Session.GamesLog.RawDataTopGame,
+                        ViewedValue(), Filter(), rows);
+        m_rows = std::move(rows);
     } catch (const TrappedError& error) {
-        m_rows.clear();
+        // The drawing ends: the rows read before the failure take their places, and the rest of the
+        // table keeps what it showed.
+        for (size_t j = 0; j < rows.size(); ++j) {
+            if (j < m_rows.size())
+                m_rows[j] = rows[j];
+            else
+                m_rows.push_back(rows[j]);
+        }
         RecordTrappedError(game.Session.Errors, error, "ErrorShowGamesRawData");
     }
     client->update();

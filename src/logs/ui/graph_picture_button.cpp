@@ -25,8 +25,9 @@ GraphPictureButton::GraphPictureButton(Glyph glyph, QWidget* parent) : QWidget(p
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void GraphPictureButton::SetPressed(bool pressed) {
-    m_pressed = pressed;
+void GraphPictureButton::SetPressed(Press press, int key) {
+    m_press = press;
+    m_pressKey = key;
     update();
 }
 
@@ -34,13 +35,13 @@ void GraphPictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect image(Margin, Margin, ImageSize, ImageSize);
     painter.fillRect(image, QColor(0xC0, 0xC0, 0xC0));
-    DrawBevelBox(painter, !m_pressed, 1, image.left() + 1, ImageSize - 2, image.top() + 1, ImageSize - 2);
+    DrawBevelBox(painter, !IsPressed(), 1, image.left() + 1, ImageSize - 2, image.top() + 1, ImageSize - 2);
     if (hasFocus()) {
         painter.setPen(Qt::black);
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
     // The glyph shifts a pixel down and right while pressed, as a pushed button's face does.
-    const int shift = m_pressed ? 1 : 0;
+    const int shift = IsPressed() ? 1 : 0;
     const QPoint centre(Margin + ImageSize / 2 + shift, Margin + ImageSize / 2 + shift);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0x80));
@@ -64,14 +65,14 @@ void GraphPictureButton::paintEvent(QPaintEvent*) {
 }
 
 void GraphPictureButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        SetPressed(true);
+    if (event->button() == Qt::LeftButton && !IsPressed())
+        SetPressed(Press::Mouse);
 }
 
 void GraphPictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_pressed)
+    if (event->button() != Qt::LeftButton || m_press != Press::Mouse)
         return;
-    SetPressed(false);
+    SetPressed(Press::None);
     const QPoint at = event->position().toPoint();
     const bool inside =
         at.x() >= Margin && at.x() <= Margin + ImageSize && at.y() >= Margin && at.y() <= Margin + ImageSize;
@@ -80,18 +81,21 @@ void GraphPictureButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GraphPictureButton::keyPressEvent(QKeyEvent* event) {
-    if (IsPressKey(*event) && !event->isAutoRepeat()) {
-        SetPressed(true);
+    if (IsPressKey(*event)) {
+        if (!event->isAutoRepeat() && !IsPressed())
+            SetPressed(Press::Key, event->key());
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
 void GraphPictureButton::keyReleaseEvent(QKeyEvent* event) {
-    if (IsPressKey(*event) && !event->isAutoRepeat()) {
-        SetPressed(false);
-        if (OnAction)
-            OnAction();
+    if (IsPressKey(*event)) {
+        if (!event->isAutoRepeat() && m_press == Press::Key && event->key() == m_pressKey) {
+            SetPressed(Press::None);
+            if (OnAction)
+                OnAction();
+        }
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -103,6 +107,9 @@ void GraphPictureButton::focusInEvent(QFocusEvent* event) {
 }
 
 void GraphPictureButton::focusOutEvent(QFocusEvent* event) {
+    // A key held down as the focus leaves is released elsewhere: the press is given up.
+    if (m_press == Press::Key)
+        SetPressed(Press::None);
     update();
     QWidget::focusOutEvent(event);
 }

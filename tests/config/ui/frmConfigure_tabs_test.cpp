@@ -21,6 +21,7 @@
 #include "bets/bankroll.h"
 #include "commands/open_game.h"
 #include "commands/save_game.h"
+#include "common/color.h"
 #include "common/money_text.h"
 #include "config/configure_checks.h"
 #include "config/payoff_list_model.h"
@@ -357,6 +358,75 @@ TEST_F(ConfigureTabs, CompsGroupsStandInSunkenEdges) {
             << group.x() << "," << group.y();
         EXPECT_NE(page.pixelColor(group.center().x(), group.bottom() + 1), pageGrey)
             << group.x() << "," << group.y();
+    }
+}
+
+// The Bets and Bankroll tabs set each group of controls in a sunken edge, as the Misc. and Comps tabs
+// do; the odds calculation method belongs to the limits, and the lay and buy vig share one edge.
+TEST_F(ConfigureTabs, BetsAndBankrollGroupsStandInSunkenEdges) {
+    struct Case {
+        int Tab;
+        const char* Top;     // the group's box, or the upper of two boxes in one edge
+        const char* Bottom;  // the lower box of the two, or the same box
+    };
+    for (const Case c :
+         {Case{TabBets, "picMinMax", "picMinMax"}, Case{TabBets, "picLayVig", "picBuyVig"},
+          Case{TabBets, "picBar212", "picBar212"}, Case{TabBankroll, "picAbsBankroll", "picAbsBankroll"},
+          Case{TabBankroll, "picATM", "picATM"}}) {
+        settings.ConfigureTab = c.Tab;
+        frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+        window.show();
+        QApplication::processEvents();
+        QWidget* page = window.Pages[c.Tab];
+        const auto* top = page->findChild<QWidget*>(c.Top);
+        const auto* bottom = page->findChild<QWidget*>(c.Bottom);
+        ASSERT_NE(top, nullptr) << c.Top;
+        ASSERT_NE(bottom, nullptr) << c.Bottom;
+        const QRect group = top->geometry().united(bottom->geometry());
+        if (top != bottom) {
+            EXPECT_EQ(bottom->y(), top->geometry().bottom())
+                << c.Bottom << " shares the lower row of " << c.Top;
+        }
+        const QImage image = page->grab().toImage();
+        const QColor pageGrey = image.pixelColor(2, 2);
+        for (const QPoint outside :
+             {QPoint(group.left() - 1, group.center().y()),
+              QPoint(group.left() - 2, bottom->geometry().center().y()),
+              QPoint(group.center().x(), group.top() - 1), QPoint(group.center().x(), group.bottom() + 1),
+              QPoint(group.right() + 2, group.center().y())})
+            EXPECT_NE(image.pixelColor(outside), pageGrey)
+                << c.Top << " at " << outside.x() << "," << outside.y();
+    }
+    settings.ConfigureTab = TabBets;
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    EXPECT_TRUE(window.Pages[TabBets]
+                    ->findChild<QWidget*>("picMinMax")
+                    ->isAncestorOf(window.BetsTab->cmbOddsCalcMethod));
+}
+
+// The house vig shows light red when the table favours the player, blue otherwise.
+TEST_F(ConfigureTabs, TheHouseVigIsLightRedOnlyWhenThePlayerIsFavoured) {
+    struct Case {
+        const char* Name;
+        Payoff Place6;
+        int Colour;
+    };
+    for (const Case c : {Case{"the usual 7 to 6", t.State.Payoffs.BetPayoff[33], 1},
+                         Case{"2 to 1", Payoff{2_m, true, 1_m}, 12}}) {
+        t.State.Payoffs.BetPayoff[33] = c.Place6;
+        auto& decided = t.State.Stats.BetDecidedStat[static_cast<size_t>(WagerKind::Actual)][33];
+        decided[AmountTotal] = 1100_m;
+        decided[CountTotal] = 10_m;
+        settings.ConfigureTab = TabComps;
+        frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+        window.show();
+        QApplication::processEvents();
+        const QLabel* vig = window.CompsTab->lblCompdata[3];
+        EXPECT_EQ(vig->text().startsWith('-'), c.Colour == 12) << c.Name;
+        const Rgb colour = PaletteColor(c.Colour);
+        EXPECT_EQ(vig->palette().color(QPalette::WindowText), QColor(colour.Red, colour.Green, colour.Blue))
+            << c.Name;
+        EXPECT_TRUE(vig->font().bold()) << c.Name;
     }
 }
 

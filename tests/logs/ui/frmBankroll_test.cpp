@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QMenu>
@@ -339,6 +340,85 @@ TEST_F(BankrollWindow, ReferenceLinesFollowTheMouseKeysAndShift) {
     window.mnuDisplayRefLines->trigger();
     EXPECT_FALSE(window.HScroll1->isVisible());
     EXPECT_FALSE(window.Picture3->isVisible());
+}
+
+// After a click on the graph the clicked line's scroll bar has the focus, and its keys step the line the
+// way they point: Right, Down and Page Down to later rolls.
+TEST_F(BankrollWindow, KeysOnALinesBarStepItTheWayTheyPoint) {
+    frmBankroll& window = Open();
+    Play(window, 400);
+    window.mnuDisplayRefLines->trigger();
+    BankrollGraphSession& session = Game.Session.BankrollGraph;
+    struct Case {
+        Qt::Key Key;
+        int32_t Step;
+    };
+    const Case cases[] = {{Qt::Key_Right, 1}, {Qt::Key_Left, -1},     {Qt::Key_Down, 1},
+                          {Qt::Key_Up, -1},   {Qt::Key_PageDown, 25}, {Qt::Key_PageUp, -25}};
+    for (int line = 0; line < 2; ++line) {
+        const Qt::MouseButton button = line == 0 ? Qt::LeftButton : Qt::RightButton;
+        QTest::mousePress(window.pictureBankrollGraph, button, {}, QPoint(201, 100));
+        QTest::mouseRelease(window.pictureBankrollGraph, button, {}, QPoint(201, 100));
+        QWidget* bar = line == 0 ? window.HScroll1 : window.HScroll2;
+        ASSERT_EQ(window.focusWidget(), bar) << "line " << line + 1;
+        for (const Case& c : cases) {
+            const int32_t before = session.RefLineX[static_cast<size_t>(line)];
+            QTest::keyClick(bar, c.Key);
+            EXPECT_EQ(session.RefLineX[static_cast<size_t>(line)], before + c.Step)
+                << "line " << line + 1 << ", key " << QKeySequence(c.Key).toString().toStdString();
+        }
+    }
+}
+
+// A scale button acts on its own press and release only: the Enter that chose a menu command or answered
+// a question is released over the focused button and does nothing there, nor does a press given up.
+TEST_F(BankrollWindow, AScaleButtonActsOnlyOnThePressItSaw) {
+    frmBankroll& window = Open();
+    window.mnuAutoAdjustType[0]->trigger();  // manual: nothing moves by itself
+    const Money& scale = Game.State.Bankroll.GraphScale;
+    ASSERT_EQ(scale, 1_m);
+    GraphPictureButton* larger = window.picLargerUp;
+    // The focus moves between the buttons only in the active window.
+    window.activateWindow();
+    ASSERT_TRUE(testing::WaitUntil([&window] { return QApplication::activeWindow() == &window; }));
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+    };
+    const Case cases[] = {
+        {"Enter released", [&] { QTest::keyRelease(larger, Qt::Key_Return); }},
+        {"keypad Enter released", [&] { QTest::keyRelease(larger, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Space released", [&] { QTest::keyRelease(larger, Qt::Key_Space); }},
+        {"Space pressed, Enter released",
+         [&] {
+             QTest::keyPress(larger, Qt::Key_Space);
+             QTest::keyRelease(larger, Qt::Key_Return);
+         }},
+        {"Space pressed, the mouse released",
+         [&] {
+             QTest::keyPress(larger, Qt::Key_Space);
+             QTest::mouseRelease(larger, Qt::LeftButton, {}, QPoint(10, 10));
+         }},
+        {"Space pressed, the focus moved on, Space released",
+         [&] {
+             QTest::keyPress(larger, Qt::Key_Space);
+             window.picSmallerUp->setFocus();
+             QTest::keyRelease(window.picSmallerUp, Qt::Key_Space);
+             larger->setFocus();
+             QTest::keyRelease(larger, Qt::Key_Space);
+         }},
+    };
+    for (const Case& c : cases) {
+        // Each case starts with the focus coming to the button, so that no press is left from the last.
+        window.picSmallerUp->setFocus();
+        larger->setFocus();
+        ASSERT_TRUE(larger->hasFocus()) << c.Name;
+        c.Act();
+        EXPECT_EQ(scale, 1_m) << c.Name;
+    }
+    EXPECT_FALSE(larger->IsPressed());
+    QTest::keyClick(larger, Qt::Key_Return);
+    EXPECT_EQ(scale, 2_m);
 }
 
 // Where the two lines meet, the line drawn last shows: the one just moved, or line 2 once the whole

@@ -167,6 +167,40 @@ TEST_F(GamesLogWindowTest, MouseAndArrowKeysMoveTheBand) {
 
 // A press in the strip of the markers under the histogram takes the column x - L + 1, L being the
 // histogram's left edge on the window; beyond either end it takes the end column.
+// Tab and Shift+Tab walk through the four band boxes and only move the focus: the band and its count
+// stay. A key typed in a box empties the box paired with it.
+TEST_F(GamesLogWindowTest, TabThroughTheBandBoxesKeepsTheBand) {
+    frmGames& window = Open();
+    const std::array<QLineEdit*, 4> boxes = {window.txtValueCount[0], window.txtSDCount[0],
+                                             window.txtValueCount[1], window.txtSDCount[1]};
+    std::array<std::string, 4> band;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        band[i] = Text(boxes[i]);
+        ASSERT_FALSE(band[i].empty()) << i;
+    }
+    const std::string count = Text(window.lblCurrent[15]);
+    ASSERT_EQ(count, "1,000 games");
+    boxes[0]->setFocus();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
+                                         {Qt::Key_Tab, Qt::NoModifier},
+                                         {Qt::Key_Tab, Qt::NoModifier},
+                                         {Qt::Key_Tab, Qt::NoModifier},
+                                         {Qt::Key_Backtab, Qt::ShiftModifier},
+                                         {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        QWidget* left = window.focusWidget();
+        QTest::keyClick(left, key, modifiers);
+        EXPECT_NE(window.focusWidget(), left) << "the focus moves on";
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(Text(boxes[i]), band[i]) << i;
+    EXPECT_EQ(Text(window.lblCurrent[15]), count);
+
+    boxes[2]->setFocus();
+    QTest::keyClick(boxes[2], Qt::Key_5);
+    EXPECT_EQ(Text(boxes[3]), "");
+    EXPECT_EQ(Text(boxes[1]), band[1]);
+}
+
 TEST_F(GamesLogWindowTest, APressInTheMarkerStripPicksItsColumn) {
     frmGames& window = Open();
     const QRect histogram = window.picHistogram->geometry();
@@ -285,6 +319,22 @@ TEST_F(GamesLogWindowTest, DeletingTheCurrentLogInThePickerShowsTheDefaultLog) {
 // cells: a value that ran on into the game-number cell would lose its first digits in that cell's blue and
 // read as another amount, and one that ran under the table's scroll bar would lose its last digits. The
 // cells stay clear at both ends.
+// A log that can no longer be read while the data table is filled: the table keeps the rows it showed,
+// and the failure is recorded under the table's name.
+TEST_F(GamesLogWindowTest, AReadFailureKeepsTheRowsShown) {
+    frmGames& window = Open();
+    window.optDisplay[1]->click();
+    const std::vector<int64_t> shown = RowGames(window);
+    ASSERT_EQ(shown.size(), 16u);
+    std::filesystem::remove(Log);
+    std::filesystem::create_directory(Log);
+    window.vscrRaw->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(RowGames(window), shown);
+    EXPECT_NE(TheGame.Session.Errors.LastErrorText.find("occurred, at: ErrorShowGamesRawData"),
+              std::string::npos)
+        << TheGame.Session.Errors.LastErrorText;
+}
+
 TEST_F(GamesLogWindowTest, HugeAmountsShowWholeInTheDataTable) {
     testing::WriteGamesLog(Log, testing::GamesOfValues({Money::FromUnits(2314885530818453536),
                                                         Money::FromUnits(2314885530818453539)}));
