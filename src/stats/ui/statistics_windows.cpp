@@ -18,6 +18,10 @@ QWidget* StatisticsWindows::Show(SavedWindow window) {
         kept = m_make(window, *this);
     if (kept.isNull())
         return nullptr;
+    // Asked for again, a window the player minimised comes back as it was before: show() alone
+    // leaves a minimised window out of sight.
+    if (kept->isMinimized())
+        kept->setWindowState(kept->windowState() & ~Qt::WindowMinimized);
     kept->show();
     kept->raise();
     kept->activateWindow();

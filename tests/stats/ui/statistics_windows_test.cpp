@@ -302,5 +302,23 @@ TEST_F(StatisticsWindowsTest, AMinimisedWindowCatchesUpWhenRestored) {
     EXPECT_TRUE(testing::WaitUntil([&] { return Text(results, "lblNumRolls") == "6"; }));
 }
 
+// A window the player minimised comes back when it is asked for again.
+TEST_F(StatisticsWindowsTest, AMinimisedWindowComesBackWhenAskedForAgain) {
+    for (const SavedWindow saved :
+         {SavedWindow::Summary, SavedWindow::BetResults, SavedWindow::BetTrends, SavedWindow::RollTotals,
+          SavedWindow::RollFreqs, SavedWindow::GamesLog, SavedWindow::Bankroll, SavedWindow::EventsLog}) {
+        SCOPED_TRACE(static_cast<int>(saved));
+        QWidget* window = App.Table.Windows().Show(saved);
+        ASSERT_NE(window, nullptr);
+        window->showMinimized();
+        QApplication::processEvents();
+        ASSERT_TRUE(window->isMinimized());
+        EXPECT_EQ(App.Table.Windows().Show(saved), window);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
 }  // namespace
 }  // namespace rv
