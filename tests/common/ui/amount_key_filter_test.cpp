@@ -100,7 +100,8 @@ TEST(AmountKeyFilterTest, CopyCutAndPasteKeysActOnTheSelection) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Table, testing::HangMilliseconds));
     QTest::keyClick(program.Table.picLayout, Qt::Key_F9);
     ASSERT_TRUE(program.Table.txtEnterBet->isVisible());
-    for (QLineEdit* box : {dialogBox, program.Table.txtEnterBet}) {
+    QLineEdit* const boxes[] = {dialogBox, program.Table.txtEnterBet};
+    for (QLineEdit* box : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
         box->setFocus();
         QApplication::processEvents();  // the key-in box selects its text once the focus has settled
