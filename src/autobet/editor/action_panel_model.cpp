@@ -149,6 +149,9 @@ void SetUpAction(ActionPanel& panel, int32_t code, const std::string& text, BetN
         case 87:
         case 89:
             ShowConnective(panel, "as");
+            // The box names a chip stack, whatever it counted before: at most two digits.
+            panel.OfStackNumberText = ChipStackNumberText(panel.OfStackNumberText);
+            panel.OfStackNumberDigits = 2;
             panel.Show(OfStackNumber, true);
             panel.Show(Name, true);
             break;
@@ -291,7 +294,9 @@ void ToggleActionTrueFalse(ActionPanel& panel) {
 }
 
 void SetOfStackNumberText(ActionPanel& panel, std::string text) {
-    panel.OfStackNumberText = panel.Of.Tag == std::to_string(AverageBankroll) ? RollCountChanged(text) : text;
+    // The value item hidden (naming a chip stack), the box holds a stack number whatever the item was.
+    const bool rollCount = panel.IsShown(Of) && panel.Of.Tag == std::to_string(AverageBankroll);
+    panel.OfStackNumberText = rollCount ? RollCountChanged(text) : text;
 }
 
 bool ActionAmountTakesMinus(const ActionPanel& panel) {

@@ -14,7 +14,7 @@
 #include "common/amount_box.h"
 #include "common/color.h"
 #include "common/money_text.h"
-#include "common/ui/amount_key_filter.h"
+#include "common/ui/amount_box_keys.h"
 #include "common/ui/window_helpers.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
@@ -101,7 +101,6 @@ void frmStackValues::BuildList() {
     txtChipStackInput->setTextMargins(0, 0, 0, 0);
     txtChipStackInput->setGeometry(ValueLeft, 0, ValueWidth, 14);
     txtChipStackInput->installEventFilter(this);
-    m_valueFilter = new AmountKeyFilter(txtChipStackInput, 4, true);
     connect(txtChipStackInput, &QLineEdit::textChanged, this, [this] { EditorChanged(); });
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
@@ -242,10 +241,6 @@ void frmStackValues::PlaceEditor(int x, int y) {
     m_stack = std::clamp(topRow + y / RowHeight, 0, 99);
     txtChipStackInput->setGeometry(m_nameColumn ? NameLeft : ValueLeft, (m_stack - topRow) * RowHeight,
                                    m_nameColumn ? NameWidth : ValueWidth, 14);
-    if (m_nameColumn)
-        txtChipStackInput->removeEventFilter(m_valueFilter);
-    else
-        txtChipStackInput->installEventFilter(m_valueFilter);
     ShowEditorText(true);
     txtChipStackInput->setFocus();
     txtChipStackInput->selectAll();
@@ -287,19 +282,38 @@ bool frmStackValues::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    if (watched == txtChipStackInput && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        if (EditorKey(key->key())) {
-            txtChipStackInput->selectAll();
-            return true;
-        }
-    }
+    if (watched == txtChipStackInput && event->type() == QEvent::KeyPress)
+        return EditorKeyPressed(*static_cast<QKeyEvent*>(event));
     // Every box of the window selects its whole text when it takes the focus.
     if (auto* box = qobject_cast<QLineEdit*>(watched); box && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
     return StatisticsWindow::eventFilter(watched, event);
+}
+
+bool frmStackValues::EditorKeyPressed(const QKeyEvent& key) {
+    // The clipboard keys do what the Edit menu's commands do, in both columns.
+    if (key.matches(QKeySequence::Paste)) {
+        EditorPaste();
+        return true;
+    }
+    if (key.matches(QKeySequence::Cut)) {
+        EditorCut();
+        return true;
+    }
+    if (key.matches(QKeySequence::Copy)) {
+        EditorCopy();
+        return true;
+    }
+    if (!(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && EditorKey(key.key())) {
+        txtChipStackInput->selectAll();
+        return true;
+    }
+    // A name takes every key; a value only what makes an amount.
+    if (m_nameColumn)
+        return false;
+    return TakeAmountBoxKey(
+        *txtChipStackInput, key,
+        {.MaxLength = txtChipStackInput->maxLength(), .DecimalsAllowed = 4, .MinusAllowed = true});
 }
 
 // The six navigation keys of the editor; true when the key was one of them.

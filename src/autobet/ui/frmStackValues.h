@@ -12,6 +12,7 @@
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -20,8 +21,6 @@ class QPushButton;
 class QScrollBar;
 
 namespace rv {
-
-class AmountKeyFilter;
 
 // The Chip-Stacks window: the 100 chip stacks with their values and names, edited in place in the
 // list, cleared in bulk, printed, and the choice of the four stacks the table shows.
@@ -81,6 +80,14 @@ private:
     void BuildList();
     void BuildSetStacksPanel();
     void EnableEditMenu();
+    // The Edit commands on the in-place editor, from the menu or the editor's own keys: what the box
+    // then shows is stored, as for typing. Paste takes the clipboard as it is, in either column.
+    void EditorCut();
+    void EditorCopy();
+    void EditorPaste();
+    void EditorDelete();
+    // A key pressed in the in-place editor; true when it is used up here.
+    bool EditorKeyPressed(const QKeyEvent& key);
     void PaintList(QPainter& painter);
     void ShowEditorText(bool always = false);
     void EditorChanged();
@@ -103,7 +110,6 @@ private:
     ListFigures FiguresNow() const;
 
     ListFigures m_listShown;
-    AmountKeyFilter* m_valueFilter = nullptr;
     int32_t m_stack = 0;
     bool m_nameColumn = false;
     bool m_showingText = false;

@@ -31,26 +31,13 @@ void frmStackValues::BuildMenus() {
                               std::function<void()> run) {
         return AddMenuEntry(*menu, name, caption, key, this, std::move(run));
     };
-    // The edit entries act on the in-place editor while it has the focus; what the box then shows
-    // is stored, as for typing.
-    const auto onEditor = [this](void (QLineEdit::*command)()) {
-        return [this, command] {
-            // Through a local: GCC 12's UBSan check of `member->*command` in a lambda takes the
-            // closure for the window and reads past its end.
-            QLineEdit* box = txtChipStackInput;
-            if (box->hasFocus())
-                (box->*command)();
-        };
-    };
+    // The edit entries act on the in-place editor while it has the focus.
     mnuEdit = menuBar->addMenu("&Edit");
     mnuEdit->setObjectName("mnuEdit");
-    mnuCut = entry(mnuEdit, "mnuCut", "C&ut", QKeySequence("Ctrl+X"), onEditor(&QLineEdit::cut));
-    mnuCopy = entry(mnuEdit, "mnuCopy", "&Copy", QKeySequence("Ctrl+C"), [this] {
-        if (txtChipStackInput->hasFocus() && txtChipStackInput->hasSelectedText())
-            txtChipStackInput->copy();
-    });
-    mnuPaste = entry(mnuEdit, "mnuPaste", "&Paste", QKeySequence("Ctrl+V"), onEditor(&QLineEdit::paste));
-    mnuDelete = entry(mnuEdit, "mnuDelete", "&Delete", Qt::Key_Delete, onEditor(&QLineEdit::del));
+    mnuCut = entry(mnuEdit, "mnuCut", "C&ut", QKeySequence("Ctrl+X"), [this] { EditorCut(); });
+    mnuCopy = entry(mnuEdit, "mnuCopy", "&Copy", QKeySequence("Ctrl+C"), [this] { EditorCopy(); });
+    mnuPaste = entry(mnuEdit, "mnuPaste", "&Paste", QKeySequence("Ctrl+V"), [this] { EditorPaste(); });
+    mnuDelete = entry(mnuEdit, "mnuDelete", "&Delete", Qt::Key_Delete, [this] { EditorDelete(); });
     const auto clearing = [this](ChipStackClearing what) {
         return [this, what] {
             AskToClearChipStacks(TheGame(), what);
@@ -91,6 +78,26 @@ void frmStackValues::EnableEditMenu() {
     const bool editing = txtChipStackInput->hasFocus();
     for (QAction* action : {mnuCut, mnuCopy, mnuPaste, mnuDelete})
         action->setEnabled(editing);
+}
+
+void frmStackValues::EditorCut() {
+    if (txtChipStackInput->hasFocus())
+        txtChipStackInput->cut();
+}
+
+void frmStackValues::EditorCopy() {
+    if (txtChipStackInput->hasFocus() && txtChipStackInput->hasSelectedText())
+        txtChipStackInput->copy();
+}
+
+void frmStackValues::EditorPaste() {
+    if (txtChipStackInput->hasFocus())
+        txtChipStackInput->paste();
+}
+
+void frmStackValues::EditorDelete() {
+    if (txtChipStackInput->hasFocus())
+        txtChipStackInput->del();
 }
 
 // After a bulk change the list and the editor show the stacks again.

@@ -24,14 +24,18 @@ bool TakeAmountBoxKey(QLineEdit& box, const QKeyEvent& event, const AmountBoxRul
         QApplication::clipboard()->setText(box.selectedText());
         return true;
     }
+    // Taking the selection out leaves what Backspace would: the box never refuses it.
+    if (event.matches(QKeySequence::Cut)) {
+        if (box.hasSelectedText() && !box.isReadOnly())
+            box.cut();
+        return true;
+    }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
         return true;
-    // Cut, undo and the other shortcuts of the line edit are not the box's to offer.
+    // Undo and the other shortcuts of the line edit are not the box's to offer.
     if (modifiers & Qt::ControlModifier)
         return !event.matches(QKeySequence::SelectAll);
-    if (event.matches(QKeySequence::Cut))
-        return true;
     if (event.key() == Qt::Key_Backspace)
         return FilterNumericKeyPress(state, BackspaceKey, rules.DecimalsAllowed, rules.MinusAllowed) == 0;
     const QString text = event.text();

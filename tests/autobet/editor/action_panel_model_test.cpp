@@ -131,6 +131,24 @@ TEST_F(ActionPanelTest, AverageBankrollTakesARollCount) {
     EXPECT_EQ(panel.OfStackNumberText, "12");
 }
 
+// The naming actions' box holds a chip-stack number, two digits at most, whatever roll count the
+// box held for the average bankroll before: a count of 150 is cut to 15, and 0 stays stack 0.
+TEST_F(ActionPanelTest, TheNamingActionsTakeAChipStackNumberOnly) {
+    for (const int32_t naming : {87, 89}) {
+        SCOPED_TRACE(naming);
+        PickAction(11);
+        ASSERT_TRUE(PickOfItem(panel, Row(panel.Values, 1401)));
+        SetOfStackNumberText(panel, "150");
+        ASSERT_EQ(panel.OfStackNumberDigits, 3);
+        PickAction(naming);
+        EXPECT_TRUE(panel.IsShown(OfStackNumber));
+        EXPECT_EQ(panel.OfStackNumberText, "15");
+        EXPECT_EQ(panel.OfStackNumberDigits, 2);
+        SetOfStackNumberText(panel, "0");
+        EXPECT_EQ(panel.OfStackNumberText, "0");
+    }
+}
+
 TEST_F(ActionPanelTest, HandlingChoicesTakeManual) {
     PickAction(90);
     EXPECT_EQ(panel.To.Caption, "\"Manual\"");

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "autobet/chip_stacks.h"
 #include "bets/table_bets.h"
@@ -109,6 +111,65 @@ TEST_F(ChipStacksWindowTest, TypedCutAndPastedValuesReachTheStacksAndTheTable) {
     window.mnuDelete->trigger();
     EXPECT_EQ(State.Script.ChipStackName[4], "Ac");
     testing::SaveScreenshot(window, "frmStackValues");
+}
+
+// The clipboard keys do what the Edit menu does, in both columns: a name takes any text pasted,
+// by the keys, the menu or the box's own context menu, and Ctrl+X cuts a value as Edit > Cut does.
+TEST_F(ChipStacksWindowTest, TheClipboardKeysDoWhatTheEditMenuDoes) {
+    frmStackValues& window = Open();
+    QLineEdit* box = window.txtChipStackInput;
+    const auto contextPaste = [box] {
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(box, &rightClick);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* item : menu->actions()) {
+            if (item->text().section('\t', 0, 0) == QLineEdit::tr("&Paste"))
+                item->trigger();
+        }
+        menu->close();
+    };
+    struct Way {
+        const char* Name;
+        std::function<void()> Paste;
+        std::function<void()> Cut;
+    };
+    const Way ways[] = {
+        {"keys", [box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); },
+         [box] { QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); }},
+        {"menu", [&window] { window.mnuPaste->trigger(); }, [&window] { window.mnuCut->trigger(); }},
+        {"context menu", contextPaste, [&window] { window.mnuCut->trigger(); }},
+    };
+    int32_t stack = 5;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Click(window, 300, stack);
+        ASSERT_TRUE(window.EditingName());
+        QApplication::clipboard()->setText("Bob");
+        way.Paste();
+        EXPECT_EQ(box->text(), "Bob");
+        EXPECT_EQ(State.Script.ChipStackName[static_cast<size_t>(stack)], "Bob");
+
+        Click(window, 40, stack);
+        ASSERT_FALSE(window.EditingName());
+        QApplication::clipboard()->setText("-40.5");
+        box->selectAll();
+        way.Paste();
+        EXPECT_EQ(State.Bets.BetAmount[static_cast<size_t>(100 + stack)], -40.5_m);
+        box->setSelection(4, 1);
+        way.Cut();
+        EXPECT_EQ(QApplication::clipboard()->text(), "5");
+        EXPECT_EQ(box->text(), "-40.");
+        EXPECT_EQ(State.Bets.BetAmount[static_cast<size_t>(100 + stack)], -40_m);
+        ++stack;
+    }
+    // Typed, the value column still takes an amount only, and the name column anything.
+    Click(window, 40, stack);
+    QTest::keyClicks(box, "1b2");
+    EXPECT_EQ(box->text(), "12");
+    Click(window, 300, stack);
+    QTest::keyClicks(box, "1b2");
+    EXPECT_EQ(State.Script.ChipStackName[static_cast<size_t>(stack)], "1b2");
 }
 
 TEST_F(ChipStacksWindowTest, TheEditorKeepsItsStackWhileTheListScrollsAndFollowsTheGame) {

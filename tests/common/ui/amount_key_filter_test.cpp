@@ -86,6 +86,43 @@ TEST(AmountKeyFilterTest, NoModifierTypesOrPastesWhatTheFilterRefuses) {
     }
 }
 
+// The clipboard keys act as a player expects in every amount box: Ctrl+C copies the selection,
+// Ctrl+X moves it to the clipboard, Ctrl+V puts in what typing would have let in.
+TEST(AmountKeyFilterTest, CopyCutAndPasteKeysActOnTheSelection) {
+    QWidget dialog;
+    auto* dialogBox = new QLineEdit(&dialog);
+    dialogBox->setObjectName("dialogBox");
+    new AmountKeyFilter(dialogBox, 2, false);
+    dialog.show();
+    testing::RecordedProgram program;
+    program.Table.show();
+    program.Table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Table, testing::HangMilliseconds));
+    QTest::keyClick(program.Table.picLayout, Qt::Key_F9);
+    ASSERT_TRUE(program.Table.txtEnterBet->isVisible());
+    QLineEdit* const boxes[] = {dialogBox, program.Table.txtEnterBet};
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        QApplication::processEvents();  // the key-in box selects its text once the focus has settled
+        box->setText("125");
+        box->setSelection(1, 1);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), "2");
+        EXPECT_EQ(box->text(), "125");
+        QApplication::clipboard()->setText("");
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), "2");
+        EXPECT_EQ(box->text(), "15");
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "152");
+        // With nothing selected the cut key takes nothing away.
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "152");
+    }
+}
+
 // Pastes through the box's own context menu, as a right-click and its Paste item do.
 void PasteThroughContextMenu(QLineEdit& box) {
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4), box.mapToGlobal(QPoint(4, 4)));

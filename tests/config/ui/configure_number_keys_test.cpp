@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -144,6 +145,11 @@ TEST_F(ConfigureNumberKeys, NoModifierGetsACharacterPastTheKeyFilter) {
                 QLineEdit* edit = Focus(box);
                 // Alt with a menu's letter runs that menu, as it should: such keys never reach the box.
                 if (modifiers == Qt::AltModifier && IsMenuKey(key))
+                    continue;
+                // The cut key moves the selection to the clipboard, as a player expects of a box
+                // (the amount-box key test holds it); it types no character either.
+                if (QKeyEvent(QEvent::KeyPress, QChar(key).toUpper().unicode(), modifiers)
+                        .matches(QKeySequence::Cut))
                     continue;
                 const QString text = edit->text();
                 GameState before = state;

@@ -48,7 +48,6 @@ void frmAutoBet::BuildMenus() {
     mnuOpen = mnuFile->addAction("&Open ...");
     mnuSave = mnuFile->addAction("&Save");
     mnuSaveAs = mnuFile->addAction("Sa&ve As ...");
-    mnuFile->addSeparator();
     mnuPrint = mnuFile->addAction("&Print");
     connect(mnuFile, &QMenu::aboutToShow, this, [this] {
         CloseAutoBetDropDowns();

@@ -1,5 +1,6 @@
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -17,7 +18,9 @@ namespace rv {
 
 namespace {
 
-// Hands a Log button's mouse release, with its point, to the window before the button sees it.
+// Hands a Log button's mouse release, with its point, to the window before the button sees it, and
+// makes Enter (Return or the keypad's) on a focused Log button a click, as Space is: the buttons are
+// no dialog's default buttons, so the button itself would let Enter pass.
 class LogButtonEvents : public QObject {
 public:
     LogButtonEvents(QObject* parent, std::function<void(QPushButton*, QPoint)> released)
@@ -25,9 +28,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = static_cast<QPushButton*>(watched);
         if (event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            m_released(static_cast<QPushButton*>(watched), mouse->position().toPoint());
+            m_released(button, mouse->position().toPoint());
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                if (!key->isAutoRepeat())
+                    button->click();
+                return true;
+            }
         }
         return false;
     }

@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
+#include <string>
+#include <vector>
 
 #include "autobet/editor/line_bands.h"
 #include "autobet/editor/reload_line.h"
@@ -16,6 +18,17 @@
 #include "game/game.h"
 
 namespace rv {
+
+namespace {
+
+std::vector<std::string> NamesListed(const PhraseListBox& list) {
+    std::vector<std::string> names;
+    for (int row = 0; row < list.count(); ++row)
+        names.push_back(list.item(row)->text().toStdString());
+    return names;
+}
+
+}  // namespace
 
 void frmAutoBet::ConnectScriptView() {
     picLoggedBets->Pressed = [this](int32_t button, int32_t shift, double y) {
@@ -76,12 +89,13 @@ bool frmAutoBet::ViewKeyPressed(int key, int32_t shift) {
 
 void frmAutoBet::ShowScriptLabelsAndFlags() {
     const ScriptStore& store = m_game.State.Script.Store;
-    if (listFlags->count() != static_cast<int>(store.FlagTable.size())) {
-        std::vector<std::string> names;
-        for (const AutoBetFlag& flag : store.FlagTable)
-            names.push_back(flag.Name);
+    // Another script may hold as many flags under other names: the list follows the names, and keeps
+    // its choice while they stay the same.
+    std::vector<std::string> names;
+    for (const AutoBetFlag& flag : store.FlagTable)
+        names.push_back(flag.Name);
+    if (names != NamesListed(*listFlags))
         listFlags->FillNames(names, -1);
-    }
     picAction->ShowLabels(store.Labels, store.CurrentLabel);
 }
 

@@ -106,6 +106,58 @@ TEST_F(AutoBetWindowKeys, EscapeClosesAnOpenListWithoutAPickButNeverTheWindow) {
     EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), 0);
 }
 
+// Enter, Return or the keypad's, on a focused Log button clicks it as Space does: the line is
+// pending and the view has the keys, where Enter puts the line in.
+TEST_F(AutoBetWindowKeys, EnterOnAFocusedLogButtonClicksIt) {
+    Open();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> enters[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                                {Qt::Key_Enter, Qt::KeypadModifier}};
+    int32_t lines = 0;
+    for (const auto& [key, modifiers] : enters) {
+        for (QPushButton* button : {window->cmdStartCondition, window->cmdLogAction}) {
+            SCOPED_TRACE(button->objectName().toStdString() + (key == Qt::Key_Return ? " Return" : " Enter"));
+            button->setFocus();
+            ASSERT_TRUE(button->hasFocus());
+            QTest::keyClick(button, key, modifiers);
+            EXPECT_TRUE(LinePending());
+            EXPECT_TRUE(window->picLoggedBets->hasFocus());
+            QTest::keyClick(window->picLoggedBets, Qt::Key_Return);
+            EXPECT_FALSE(LinePending());
+            EXPECT_EQ(t.State.Script.Store.ScriptLineCount(), ++lines);
+        }
+    }
+}
+
+// "Name Chip-Stack #" and "Name Chip-Stack ref #" take a chip-stack number, two digits at most, even
+// after the box counted rolls for "average bankroll": 150 becomes 15, and the line names stack 15.
+TEST_F(AutoBetWindowKeys, TheNamingActionsTakeTwoDigitsAfterARollCount) {
+    Open();
+    ActionLinePanel* panel = window->picAction;
+    for (const int32_t naming : {87, 89}) {
+        SCOPED_TRACE(naming);
+        Pick(panel->lblAction, panel->listAction, 11);  // Bet % of
+        Pick(panel->lblOf, panel->listOf, 1401);        // average bankroll
+        QLineEdit* box = panel->txtActionOfStackNum;
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, "150");
+        ASSERT_EQ(box->text(), "150");
+        Pick(panel->lblAction, panel->listAction, naming);
+        EXPECT_EQ(box->text(), "15");
+        EXPECT_EQ(box->maxLength(), 2);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "123");
+        EXPECT_EQ(box->text(), "12");
+        QTest::mouseClick(window->cmdLogAction, Qt::LeftButton);
+        QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, {}, QPoint(40, 8));
+        const ScriptLine& line = t.State.Script.Store.Line(1);
+        EXPECT_EQ(line.Verb, naming);
+        EXPECT_EQ(line.SubjectNumber, 12);
+        t.State.Script.Store.Lines.clear();
+    }
+}
+
 // Escape in the label box is a key like any other there: the blanks the box's text begins with go
 // (a text pasted or set with them keeps them until a key is typed); the rest stays as it is.
 TEST_F(AutoBetWindowKeys, EscapeInTheLabelBoxDropsTheBlanksItsTextBeginsWith) {

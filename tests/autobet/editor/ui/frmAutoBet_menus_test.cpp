@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "autobet/auto_bet_file.h"
 #include "autobet/editor/ui/action_line_panel.h"
 #include "autobet/editor/ui/auto_bet_window_fixture.h"
 #include "autobet/editor/ui/condition_line_panel.h"
@@ -233,6 +234,36 @@ TEST_F(AutoBetMenus, PastedLinesBringTheirLabelAndFlagIntoTheLists) {
     EXPECT_EQ(window->listFlags->item(0)->text(), "Streak");
     EXPECT_EQ(window->picAction->txtActionFlag->text(), "Streak");
     EXPECT_EQ(window->picCondition->txtConditionFlag->text(), "Streak");
+}
+
+// Each script opened brings its own flags into the flag list, also when it holds as many as the one
+// before: a.bet's "alpha" after b.bet's "beta".
+TEST_F(AutoBetMenus, TheFlagListFollowsTheFlagsOfEachScriptOpened) {
+    const auto write = [this](const char* file, const char* flag) {
+        ScriptLine setFlag;
+        setFlag.Kind = LineKind::Action;
+        setFlag.Verb = ActionSetFlag;
+        setFlag.Name = flag;
+        setFlag.Amount = -(1_m);
+        setFlag.DisplayText = std::string("          Set flag \"") + flag + "\" to True";
+        const std::vector<uint8_t> bytes = AutoBetFileBytes({setFlag}, false);
+        std::ofstream(folder.Path() / file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return (folder.Path() / file).string();
+    };
+    const std::string alpha = write("a.bet", "alpha");
+    const std::string beta = write("b.bet", "beta");
+    Open();
+    for (const auto& [path, flag] :
+         {std::pair{beta, "beta"}, std::pair{alpha, "alpha"}, std::pair{beta, "beta"}}) {
+        SCOPED_TRACE(flag);
+        chosen = path;
+        emit window->mnuFile->aboutToShow();
+        window->mnuOpen->trigger();
+        ASSERT_EQ(Store().ScriptLineCount(), 1);
+        ASSERT_EQ(window->listFlags->count(), 1);
+        EXPECT_EQ(window->listFlags->item(0)->text().toStdString(), flag);
+    }
 }
 
 TEST_F(AutoBetMenus, ANumberPastedIntoABoxObeysTheBox) {

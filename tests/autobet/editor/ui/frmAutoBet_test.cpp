@@ -235,6 +235,17 @@ TEST_F(AutoBetWindow, LoadingShowsTheDefaultPicks) {
     EXPECT_FALSE(window->picCondition->listCondition->isVisible());
 }
 
+// The File menu runs from New to Print without a separator; the label box is 24 pixels high.
+TEST_F(AutoBetWindow, TheFileMenuAndTheLabelBoxAsDesigned) {
+    Open();
+    QStringList items;
+    for (QAction* item : window->mnuFile->actions())
+        items << (item->isSeparator() ? QString("-") : item->text());
+    EXPECT_EQ(items, (QStringList{"&New", "&Open ...", "&Save", "Sa&ve As ...", "&Print"}));
+    EXPECT_EQ(window->txtLabel->height(), 24);
+    EXPECT_LE(window->txtLabel->geometry().bottom(), window->surface->height());
+}
+
 TEST_F(AutoBetWindow, PicksComposeTheConditionAndTheAction) {
     Open();
     Pick(window->picCondition->lblCondition, window->picCondition->listCondition, 1600);  // Chip-Stack #
