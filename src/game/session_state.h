@@ -36,6 +36,8 @@ struct SessionState {
     // An ending signal has come: the program ends once control is back in its event loop, so long work
     // that lets events run stops at its next step and asks the player nothing more.
     bool EndingRequested = false;
+    // The run's files are closed (the program is ending): the game is not kept again.
+    bool RunFilesClosed = false;
 };
 
 }  // namespace rv

@@ -171,18 +171,31 @@ bool ShutDown(Game& game) {
     TableWindowResized(game);
     if (!QuerySaveAll(game))
         return false;
-    // The whole game and every setting always go to the default game file, whatever was answered;
-    // a copy that opened the data folder read-only leaves the other copy's file alone.
-    if (!DataFolderIsReadOnly(game.Paths)) {
-        const ScopedBusyPointer busy(game.Ports.Table);
-        SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
-    }
+    SaveDefaultGame(game);
     EndGraphPrintingAtClose(game);
     CloseRunFiles(game);
     return true;
 }
 
+void SaveDefaultGame(Game& game) {
+    // A copy that opened the data folder read-only leaves the other copy's file alone.
+    if (DataFolderIsReadOnly(game.Paths))
+        return;
+    const ScopedBusyPointer busy(game.Ports.Table);
+    SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
+}
+
+void EndRunUnasked(Game& game) {
+    // A close that got through its questions has kept the game and closed the files; saving again
+    // would keep a game whose dice roll file is no longer linked.
+    if (game.Session.RunFilesClosed)
+        return;
+    SaveDefaultGame(game);
+    CloseRunFiles(game);
+}
+
 void CloseRunFiles(Game& game) {
+    game.Session.RunFilesClosed = true;
     try {
         FlushEventsLog(game);
         Files(game).EventsLog.Close();

@@ -30,11 +30,18 @@ void TableWindowResized(Game& game);
 // (Cancel keeps the program open: false), then the whole game to "default.crp" and the temporary
 // files deleted.
 bool ShutDown(Game& game);
+// The whole game and every setting to "default.crp", whatever was answered before, so that the next
+// run goes on from here; a copy that opened the data folder read-only writes nothing.
+void SaveDefaultGame(Game& game);
 // The end of every run, asking nothing: the Events Log written out and closed, the dice roll file
 // closed, the temporary files deleted and the private folder of a read-only copy removed. Closing the
-// table window ends with it; a copy ended by the system (a logout) runs it alone. Running it again
-// does nothing more.
+// table window ends with it. Running it again does nothing more.
 void CloseRunFiles(Game& game);
+// The end of a run the system asked for (an ending signal, a logout), once what ran has stopped:
+// nobody may be there to answer, so nothing is asked; the game is kept in "default.crp" as closing
+// the table window keeps it, and the run files are closed. Nothing more when a close of the table
+// window already ended the run.
+void EndRunUnasked(Game& game);
 
 // The Game menu's commands.
 void NewGameCommand(Game& game);

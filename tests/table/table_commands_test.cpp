@@ -4,9 +4,12 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "autobet/interpreter_test_support.h"
+#include "bets/place_bet.h"
 #include "commands/roll_dice.h"
 #include "commands/save_game.h"
 #include "dice/dice_roll_recorder.h"
@@ -142,6 +145,35 @@ TEST_F(CommandsFixture, ClosingAsksInOrderAndAlwaysKeepsTheGame) {
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "default.crp"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "copyfile.rll"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "active.tmp"));
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The system ends the run (an ending signal, a logout): nothing is asked though a close would ask
+// three questions, the game is kept in "default.crp" and the temporary files go. Once the run has
+// ended, a second ending keeps nothing more: the game it would write has lost its run files.
+TEST_F(CommandsFixture, AnEndingTheSystemAsksForKeepsTheGameUnaskedOnce) {
+    GameState& state = t.Game.State;
+    state.Script.Store.AutoBetsUnsaved = true;
+    state.Script.Store.Lines.push_back({.Kind = LineKind::Comment, .DisplayText = "'x"});
+    state.Dice.ProbabilityModified = true;
+    ASSERT_EQ(PlaceBet(t.Game, bet::Field, 5_m).AppliedChange, 5_m);
+    state.Roll.GameModified = true;
+    std::ofstream(folder.Path() / "copyfile.rll") << "x";
+    std::ofstream(folder.Path() / "active.tmp") << "x";
+    EndRunUnasked(t.Game);
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "copyfile.rll"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "active.tmp"));
+    const std::string kept = FileBytes(folder.Path() / "default.crp");
+    ASSERT_FALSE(kept.empty());
+
+    ASSERT_EQ(PlaceBet(t.Game, bet::Field, 5_m).AppliedChange, 5_m);
+    EndRunUnasked(t.Game);
+    EXPECT_EQ(FileBytes(folder.Path() / "default.crp"), kept);
 }
 
 TEST_F(CommandsFixture, ShowPathAndCallingEveryBet) {

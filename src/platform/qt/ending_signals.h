@@ -22,9 +22,6 @@ public:
     EndingSignals(const EndingSignals&) = delete;
     EndingSignals& operator=(const EndingSignals&) = delete;
 
-    // Whether a signal has come (and `onEnd` was called).
-    bool Received() const { return m_received; }
-
 private:
     void Read();
 

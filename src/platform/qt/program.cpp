@@ -1,6 +1,7 @@
 #include "platform/qt/program.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include "commands/file_picker_actions.h"
 #include "config/sound_sets.h"
@@ -55,19 +56,28 @@ bool Program::Start() {
 
 int Program::Run() {
     // Whatever runs stops at its next look at the player's interrupt or at the ending, and every loop
-    // of a window ends, so that control comes back here.
-    EndingSignals endingSignals([this] {
+    // of a window ends, so that control comes back here; a question on the screen goes unanswered.
+    const auto requestEnding = [this] {
         Game.Session.EndingRequested = true;
         Game.State.Roll.KeepRolling = false;
         Game.State.Script.AutoBetRunning = false;
         QCoreApplication::exit(0);
-    });
+    };
+    EndingSignals endingSignals(requestEnding);
+    // A logout: the desktop asks the program to keep its work before the session ends.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &endingSignals,
+                     [requestEnding](QSessionManager&) { requestEnding(); });
     if (!Start()) {
         RemovePrivateDataFolder(Game.Paths);
         return 1;
     }
-    const int result = endingSignals.Received() ? 0 : QApplication::exec();
-    CloseRunFiles(Game);
+    // An ending that came during start-up leaves no loop to run: one that is asked to end before it
+    // starts would run all the same.
+    const int result = Game.Session.EndingRequested ? 0 : QApplication::exec();
+    if (Game.Session.EndingRequested)
+        EndRunUnasked(Game);
+    else
+        CloseRunFiles(Game);
     return result;
 }
 

@@ -30,9 +30,9 @@ public:
     bool Start();
 
     // The whole life of the program: start-up, the event loop, and the end of the run. SIGTERM,
-    // SIGHUP and SIGINT end it as its own close would, without questions, so that its files are closed
-    // and a read-only copy's private folder goes with it; one that it was started with ignored stays so.
-    // Returns the program's exit code.
+    // SIGHUP, SIGINT and a desktop logout end it as its own close would, without questions: the game is
+    // kept in "default.crp", its files are closed and a read-only copy's private folder goes with it. A
+    // signal that it was started with ignored stays so. Returns the program's exit code.
     int Run();
 
     QtPorts Qt;

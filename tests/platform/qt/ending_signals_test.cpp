@@ -1,11 +1,17 @@
 #include "platform/qt/ending_signals.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QTest>
 #include <QThreadPool>
 #include <QTimer>
 #include <cstdint>
@@ -14,10 +20,13 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/roll_dice.h"
+#include "common/ui/frmAbout.h"
 #include "game/events_log_file.h"
+#include "kit/ui/frmMsg.h"
 #include "logs/ui/frmEventsLog.h"
 #include "platform/qt/qt_printer.h"
 #include "support/copy_in_child.h"
@@ -26,7 +35,9 @@
 #include "support/ui/progress_box_watch.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
+#include "support/ui/window_test_support.h"
 #include "table/data_folder_access.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {
@@ -57,36 +68,68 @@ pid_t ForkToDraw() {
 }
 
 // The exit code of a process that ended by returning from main, or -1 (and a failure) when a signal
-// killed it.
+// killed it or it never ended: a copy that hangs is killed.
 int ExitCodeOf(pid_t process) {
+    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, process, 0));
+    EXPECT_GE(ended, 0);
+    pollfd watch{.fd = ended, .events = POLLIN, .revents = 0};
+    const bool hung = ended >= 0 && ::poll(&watch, 1, testing::HangMilliseconds) != 1;
+    if (ended >= 0)
+        ::close(ended);
+    if (hung) {
+        ADD_FAILURE() << "the copy never ended";
+        ::kill(process, SIGKILL);
+    }
     int status = 0;
     ::waitpid(process, &status, 0);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status) && !hung ? WEXITSTATUS(status) : -1;
 }
 
+// What the copy in the child tells the parent, once, through the pipe's write end: it has done what it
+// was to do before the ending ('r'), or a question stands open on its screen ('q').
+class TellParent {
+public:
+    explicit TellParent(int pipe) : m_pipe(pipe) {}
+    void operator()(char word) {
+        if (std::exchange(m_told, true))
+            return;
+        (void)!::write(m_pipe, &word, 1);
+    }
+
+private:
+    int m_pipe;
+    bool m_told = false;
+};
+
 // The program as it runs, in a child process on `folder`, started after `prepare` as a shell would start
-// it, its printouts made PDF files in the folder: once its table shows it calls `act` and then tells the
-// parent through the pipe's write end, and it exits with 0 when the run returned 0.
+// it, its printouts made PDF files in the folder: once the player has closed the splash and has the
+// table, it calls `act` with the program and a `TellParent`, tells the parent (when `act` has not), and
+// exits with 0 when the run returned 0.
 template <typename Prepare, typename Act>
-pid_t RunProgramInChild(const fs::path& folder, const fs::path& runtime, int ready, Prepare prepare,
-                        Act act) {
+pid_t RunProgramInChild(const fs::path& folder, const fs::path& runtime, int ready, Prepare prepare, Act act,
+                        testing::OwnPorts own = {}) {
     const pid_t child = ForkToDraw();
     if (child == 0) {
         prepare();
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         QtPrinter printer(folder, true);
-        testing::RecordedProgram program({.ProgramFolder = folder, .DataFolder = folder}, {},
+        testing::RecordedProgram program({.ProgramFolder = folder, .DataFolder = folder}, own,
                                          testing::RecordedTime::NoWaits, &printer);
+        TellParent tell(ready);
+        bool splashClosed = false;
+        testing::WhenModalOpens<frmAbout>([&](frmAbout& splash) {
+            splashClosed = true;
+            QTest::mouseClick(splash.cmdAboutOK, Qt::LeftButton);
+        });
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!program.Table.isVisible())
+            if (!splashClosed || QApplication::activeModalWidget() != nullptr)
                 return;
             poll.stop();
-            act(program);
-            const char told = 'r';
-            (void)!::write(ready, &told, 1);
+            act(program, tell);
+            tell('r');
         });
         poll.start();
         ::_exit(program.App.Run() == 0 ? 0 : 3);
@@ -94,10 +137,14 @@ pid_t RunProgramInChild(const fs::path& folder, const fs::path& runtime, int rea
     return child;
 }
 
-// Waits for the child's word that it has done what it was to do before the signal.
-bool WaitForChild(int ready) {
+// The child's word that it has done what it was to do before the ending ('r') or that a question stands
+// open ('q'); 0 when it ended or hung without a word.
+char WaitForChild(int ready) {
+    pollfd watch{.fd = ready, .events = POLLIN, .revents = 0};
     char told = 0;
-    return ::read(ready, &told, 1) == 1 && told == 'r';
+    if (::poll(&watch, 1, testing::HangMilliseconds) != 1 || ::read(ready, &told, 1) != 1)
+        return 0;
+    return told;
 }
 
 // A copy that holds its data folder, with every roll logged and an Auto-Bet working copy, ended by each
@@ -112,19 +159,89 @@ TEST(EndingSignals, EachEndingSignalClosesTheRunFiles) {
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t copy = RunProgramInChild(
             folder.Path(), runtime.Path(), ready[1], [] {},
-            [](auto& program) {
+            [](auto& program, auto&) {
                 program.State.EventsLog.RecordEventsOn = true;
                 program.State.EventsLog.RecordRollsOn = true;
                 RollDice(program.Game);
             });
         ::close(ready[1]);
-        ASSERT_TRUE(WaitForChild(ready[0]));
+        ASSERT_EQ(WaitForChild(ready[0]), 'r');
         ::close(ready[0]);
         EXPECT_TRUE(fs::exists(folder / "active.tmp"));
         ::kill(copy, signalNumber);
         EXPECT_EQ(ExitCodeOf(copy), 0);
         EXPECT_FALSE(fs::exists(folder / "active.tmp"));
         EXPECT_NE(FileText(folder / EventsLogFileName).find("Roll #1:"), std::string::npos);
+    }
+}
+
+// A desktop logout as the window system tells it: the session manager asks the program to keep its
+// work.
+void LogOut() {
+    auto* manager = qApp->findChild<QSessionManager*>();
+    ASSERT_NE(manager, nullptr);
+    emit qApp->commitDataRequest(*manager);
+}
+
+// A chip placed on the table as the player places it, with a click (at the anchor of the Field's chips).
+void BetWithAClick(testing::RecordedProgram& program) {
+    const QPoint spot(static_cast<int>(program.State.Table.Spots.SpotX[bet::Field]),
+                      static_cast<int>(program.State.Table.Spots.SpotY[bet::Field]));
+    QTest::mouseMove(program.Table.picLayout, spot);
+    QTest::mouseClick(program.Table.picLayout, Qt::LeftButton, Qt::NoModifier, spot);
+}
+
+// A first run, ended by the system after a bet: each ending signal and a logout, at the table and while
+// the question of the player's own Exit ("Save Game?") stands open. The game is kept in "default.crp"
+// without a question, and the next start has the bet on the table.
+TEST(EndingSignals, EachEndingKeepsTheGameForTheNextStart) {
+    const int logout = 0;
+    struct Case {
+        int Ending;  // the signal, or a logout
+        bool QuestionOpen;
+    };
+    for (const Case c : {Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGINT, false}, Case{logout, false},
+                         Case{SIGTERM, true}, Case{logout, true}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "ending " << c.Ending << (c.QuestionOpen ? ", question open" : ""));
+        testing::TempFolder folder("ending-keeps-game");
+        testing::TempFolder runtime("ending-keeps-game-runtime");
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t copy = RunProgramInChild(
+            folder.Path(), runtime.Path(), ready[1], [] {},
+            [c](testing::RecordedProgram& program, TellParent& tell) {
+                BetWithAClick(program);
+                if (!c.QuestionOpen) {
+                    // The window system's word comes through the event loop.
+                    if (c.Ending == logout)
+                        QMetaObject::invokeMethod(qApp, &LogOut, Qt::QueuedConnection);
+                    return;
+                }
+                testing::WhenModalOpens<frmMsg>([c, &tell](frmMsg& question) {
+                    if (question.windowTitle() != "Save Game?")
+                        return;
+                    if (c.Ending == logout)
+                        LogOut();
+                    tell('q');
+                });
+                program.Table.findChild<QAction*>("mnuExit")->trigger();
+            },
+            testing::OwnPorts{.Dialogs = c.QuestionOpen});
+        ::close(ready[1]);
+        EXPECT_EQ(WaitForChild(ready[0]), c.QuestionOpen ? 'q' : 'r');
+        if (c.Ending != logout)
+            ::kill(copy, c.Ending);
+        EXPECT_EQ(ExitCodeOf(copy), 0);
+        ::close(ready[0]);
+        EXPECT_FALSE(fs::exists(folder / "active.tmp"));
+        EXPECT_TRUE(fs::exists(folder / "default.crp"));
+
+        testing::RecordedProgram next({.ProgramFolder = folder.Path(), .DataFolder = folder.Path()});
+        testing::WhenModalOpens<frmAbout>([](frmAbout& splash) { splash.accept(); });
+        ASSERT_TRUE(next.App.Start());
+        // A first run starts with nothing on the table.
+        EXPECT_GT(next.State.Bets.TotalBet, Money());
     }
 }
 
@@ -144,7 +261,7 @@ TEST(EndingSignals, AnEndingSignalStopsALongPrintout) {
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t copy = RunProgramInChild(
         folder.Path(), runtime.Path(), ready[1], [] {},
-        [&](auto& program) {
+        [&](auto& program, auto&) {
             program.State.EventsLog.EventsLogFilePath = log.string();
             program.Recorder.Answer(1);  // Yes: print all the pages
             program.Recorder.Answer(1);  // ready to print
@@ -155,7 +272,7 @@ TEST(EndingSignals, AnEndingSignalStopsALongPrintout) {
             window->mnuPrint->trigger();
         });
     ::close(ready[1]);
-    EXPECT_TRUE(WaitForChild(ready[0]));
+    EXPECT_EQ(WaitForChild(ready[0]), 'r');
     ::close(ready[0]);
     EXPECT_EQ(ExitCodeOf(copy), 0);
     std::vector<fs::path> pdfs;
@@ -189,6 +306,8 @@ TEST(EndingSignals, ReadOnlyCopyRemovesItsPrivateFolder) {
         ::kill(copy, signalNumber);
         EXPECT_EQ(ExitCodeOf(copy), 0);
         EXPECT_FALSE(HasEntries(runtime.Path()));
+        // The game of the copy that holds the folder is left alone.
+        EXPECT_FALSE(fs::exists(folder / "default.crp"));
     }
 }
 
@@ -227,9 +346,9 @@ TEST(EndingSignals, ASignalIgnoredAtStartStaysIgnored) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t copy = RunProgramInChild(
-        folder.Path(), runtime.Path(), ready[1], [] { ::signal(SIGHUP, SIG_IGN); }, [](auto&) {});
+        folder.Path(), runtime.Path(), ready[1], [] { ::signal(SIGHUP, SIG_IGN); }, [](auto&, auto&) {});
     ::close(ready[1]);
-    ASSERT_TRUE(WaitForChild(ready[0]));
+    ASSERT_EQ(WaitForChild(ready[0]), 'r');
     ::close(ready[0]);
     const SignalMasks masks = MasksOf(copy);
     EXPECT_TRUE(Has(masks.Ignored, SIGHUP));
