@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "installer/ui/frmAbout.h"
-#include "installer/ui/frmCrapTable.h"
 #include "installer/ui/frmFile.h"
 #include "installer/ui/installer_run.h"
 #include "installer/ui/modal_script.h"
@@ -69,32 +68,36 @@ TEST_F(InstallerModalWindows, NoDialogIsOfferedAMinimiseOrMaximiseButton) {
     EXPECT_EQ(Offered, std::vector<bool>(Seen.size(), false));
 }
 
+// Minimises the backdrop under the welcome as a window manager's button does; true when the backdrop
+// went down and both came back, the welcome in front and active.
+bool BackdropComesBackWithTheWelcome(QWidget& welcome) {
+    QWidget& backdrop = *welcome.parentWidget()->window();
+    bool minimised = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        backdrop.windowHandle(), &QWindow::windowStateChanged,
+        [&minimised](Qt::WindowState state) { minimised = minimised || state == Qt::WindowMinimized; });
+    bool cameBack = false;
+    if (rv::testing::ManagedByWindowManager(welcome)) {
+        rv::testing::PressMinimise(backdrop);
+        cameBack = QTest::qWaitFor([&] { return minimised; }, rv::testing::WindowManagerHangMilliseconds) &&
+                   QTest::qWaitFor(
+                       [&] {
+                           return !backdrop.isMinimized() && !welcome.isMinimized() &&
+                                  welcome.windowHandle()->isExposed() &&
+                                  QApplication::activeWindow() == &welcome;
+                       },
+                       rv::testing::WindowManagerHangMilliseconds);
+    }
+    QObject::disconnect(watch);
+    return cameBack;
+}
+
 // The backdrop minimised under the welcome (a window manager minimises the dialog with it) comes back
 // at once, and the welcome with it, in front and active.
 TEST_F(InstallerModalWindows, MinimisingTheBackdropUnderTheWelcomeBringsBothBack) {
     bool cameBack = false;
-    ModalScript script({[&](QWidget& welcome) {
-                           frmCrapTable& backdrop = *static_cast<frmCrapTable*>(welcome.parentWidget()->window());
-                           bool minimised = false;
-                           const QMetaObject::Connection watch = QObject::connect(
-                               backdrop.windowHandle(), &QWindow::windowStateChanged,
-                                            [&minimised](Qt::WindowState state) {
-                                                minimised = minimised || state == Qt::WindowMinimized;
-                                            });
-                           if (rv::testing::ManagedByWindowManager(welcome)) {
-                               rv::testing::PressMinimise(backdrop);
-                               cameBack =
-                                   QTest::qWaitFor([&] { return minimised; },
-                                                   rv::testing::WindowManagerHangMilliseconds) &&
-                                   QTest::qWaitFor(
-                                       [&] {
-                                           return !backdrop.isMinimized() && !welcome.isMinimized() &&
-                                                  welcome.windowHandle()->isExposed() &&
-                                                  QApplication::activeWindow() == &welcome;
-                                       },
-                                       rv::testing::WindowManagerHangMilliseconds);
-                           }
-                           QObject::disconnect(watch);
+    ModalScript script({[&cameBack](QWidget& welcome) {
+                           cameBack = BackdropComesBackWithTheWelcome(welcome);
                            static_cast<frmAbout&>(welcome).cmdExit->click();
                        }},
                        [](QWidget& w) { w.hide(); });
