@@ -4,6 +4,7 @@
 
 #include "bets/table_bets.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
 #include "stats/statistics_up_to_date.h"
@@ -13,8 +14,6 @@
 
 namespace rv {
 namespace {
-
-constexpr int32_t ChipStacksHelpId = 105;
 
 struct ClearingQuestion {
     const char* Text;
@@ -115,7 +114,7 @@ void AskToClearChipStacks(Game& game, ChipStackClearing clearing) {
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = question.Text,
                               .Title = question.Title,
-                              .HelpId = ChipStacksHelpId,
+                              .HelpId = GameFilesHelpId,
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer == MessageBoxAnswer::No)
         return;

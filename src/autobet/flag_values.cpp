@@ -2,6 +2,7 @@
 
 #include "common/trim_blanks.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
 #include "vocab/printout.h"
@@ -9,7 +10,6 @@
 namespace rv {
 namespace {
 
-constexpr int32_t FlagValuesHelpId = 335;
 constexpr std::string_view PrintoutTitle = "Rolvenna Flag Values";
 constexpr std::string_view Rule = "___________________________________________";  // 43 underscores
 

@@ -7,6 +7,7 @@
 #include "common/record_file.h"
 #include "common/trapped_error.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
 #include "vocab/printout.h"
@@ -15,7 +16,6 @@ namespace rv {
 namespace {
 
 constexpr size_t FieldWidth = 100;
-constexpr int32_t HotKeysHelpId = 110;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "common/color.h"
 #include "common/money.h"
+#include "game/help_topics.h"
 #include "vocab/auto_play_state.h"
 
 namespace rv {
@@ -19,9 +20,6 @@ struct RollState;
 
 // What the Auto-Play window shows and the commands behind its controls. The window only edits the
 // options; the rolls, the settlement and the table rules act on them.
-
-// The help topic of the window and of its questions.
-inline constexpr int32_t AutoPlayHelpId = 215;
 
 // The four bias lists, each with the three lines "...bias: nearest", "increase", "decrease".
 enum class BiasList { Lay, Place, DoOdds, DontOdds };

@@ -4,12 +4,12 @@
 
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
 namespace {
 
-constexpr int32_t BankrollHelpId = 130;
 constexpr int32_t AtmNoticeFlags = MsgOk | MsgClassActionsNotAllowed;
 
 constexpr const char* ResetTail = "\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
@@ -75,7 +75,7 @@ AtmResult AtmTransaction(Game& game, AtmKind kind, Money amount, AtmCaller calle
     const bool tell = fromConfigure || ((state.Settings.NoticeFlags & NoticeActionsNotAllowed) != 0 &&
                                         !state.Roll.HyperDriveOn);
     if (result.Cut && tell)
-        ShowMessageBox(game, {std::move(text), std::move(title), BankrollHelpId, AtmNoticeFlags});
+        ShowMessageBox(game, {std::move(text), std::move(title), ConfigureHelpId, AtmNoticeFlags});
     return result;
 }
 
@@ -110,7 +110,7 @@ void CheckBankLimit(Game& game) {
                 "Sorry ... this wasn't your lucky day.\r\rYou've exceeded the max loss limit of $9,999,999") +
             ResetTail;
     }
-    ShowMessageBox(game, {std::move(text), "Rolvenna", BankrollHelpId, MsgOk});
+    ShowMessageBox(game, {std::move(text), "Rolvenna", ConfigureHelpId, MsgOk});
 }
 
 }  // namespace rv

@@ -12,13 +12,12 @@
 #include "bets/take_down.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "settle/bet_payoff.h"
 
 namespace rv {
 namespace {
-
-constexpr int32_t ChangeReportHelpId = 500;
 
 std::string Dollars(Money amount) {
     return "$" + FormatNumberWithCommas(amount);
@@ -60,7 +59,7 @@ void ReportChange(Game& game, const SettleResult& settled, const char* titlePref
         text = "Bet decreased by: " + Dollars(atRoll - amount);
     else
         text = "No change in bet amount.";
-    ShowMessageBox(game, {std::move(text), titlePrefix + state.Bets.BetName[settled.Bet], ChangeReportHelpId,
+    ShowMessageBox(game, {std::move(text), titlePrefix + state.Bets.BetName[settled.Bet], WinnerHelpId,
                           ChargeNoticeFlags});
 }
 

@@ -15,6 +15,7 @@
 #include "dice/seed_rng.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "game/output_file.h"
 #include "logs/games_log_game_end.h"
@@ -24,7 +25,6 @@ namespace {
 
 using phrases::ActionCode;
 
-constexpr int32_t AutoBetHelpId = 550;
 constexpr int32_t MessageFlags = MsgOk | MsgClassAutoBet;
 constexpr int32_t QuestionFlags = MsgYes | MsgNo | MsgQuestion;
 constexpr int32_t InputFlags = MsgOk | MsgOneNumberBox;
@@ -107,7 +107,7 @@ void CollectMessage(Game& game, PassState& pass, const ScriptLine& line, int32_t
     // The answer is kept with the session for the conditions on the last answer.
     ShowMessageBox(game, {.Text = std::move(text),
                           .Title = "Auto-Bet",
-                          .HelpId = AutoBetHelpId,
+                          .HelpId = AutoBetMessagesHelpId,
                           .Flags = question ? QuestionFlags : MessageFlags});
     // A box seen during Hyper-Drive stops it after this roll.
     if (state.Roll.HyperDriveOn)
@@ -139,9 +139,10 @@ void GetInputAndBet(Game& game, PassState& pass, const ScriptLine& line, int32_t
                 text += line.DisplayText.substr(34);
         }
         RemoveFinalReturn(text);
-        const MessageBoxResult result = ShowMessageBox(
-            game,
-            {.Text = std::move(text), .Title = "Auto-Bet", .HelpId = AutoBetHelpId, .Flags = InputFlags});
+        const MessageBoxResult result = ShowMessageBox(game, {.Text = std::move(text),
+                                                              .Title = "Auto-Bet",
+                                                              .HelpId = AutoBetMessagesHelpId,
+                                                              .Flags = InputFlags});
         turns.HeldInput = result.InputAmount;
     }
     if (!IsBet(c) && !IsChipStack(c))

@@ -15,6 +15,7 @@
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/games_log_file.h"
@@ -22,8 +23,6 @@
 namespace rv {
 
 namespace {
-
-constexpr int32_t CompanionHelpId = 105;
 
 bool IsRegularFile(const std::string& path) {
     std::error_code error;
@@ -37,7 +36,7 @@ bool Changed(const std::string& path, const std::string& storedStamp) {
 
 void TellPlayer(Game& game, std::string_view title, const std::string& text) {
     ShowMessageBox(game,
-                   {.Text = text, .Title = std::string(title), .HelpId = CompanionHelpId, .Flags = MsgOk});
+                   {.Text = text, .Title = std::string(title), .HelpId = GameFilesHelpId, .Flags = MsgOk});
 }
 
 // "The following <kind> (that was in use when this game was saved) <what>:" and the path.

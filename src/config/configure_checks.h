@@ -5,6 +5,7 @@
 
 #include "common/message_box_request.h"
 #include "common/money.h"
+#include "game/help_topics.h"
 
 namespace rv {
 
@@ -44,7 +45,6 @@ struct ConfigureProblem {
 };
 inline constexpr int32_t MinimumBetBox = 0;
 inline constexpr int32_t MaximumBetBox = 1;
-inline constexpr int32_t ConfigureHelpId = 130;
 
 // The chip values, then the minimum and maximum bet, in the order the window checks them.
 std::optional<ConfigureProblem> FirstLimitsProblem(const GameState& state);

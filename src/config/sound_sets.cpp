@@ -94,7 +94,11 @@ void BuildStickCallPaths(SoundLists& sounds, const GameSettings& settings, const
 std::string SoundFilePath(const GamePaths& paths, const std::vector<std::string>& list, int32_t index) {
     if (index <= 0 || index >= static_cast<int32_t>(list.size()))
         return {};
-    return (paths.ProgramFolder / list[index]).string();
+    return SoundFilePath(paths, list[index]);
+}
+
+std::string SoundFilePath(const GamePaths& paths, std::string_view fileName) {
+    return (paths.ProgramFolder / fileName).string();
 }
 
 void PlayTableStickCall(const GameSettings& settings, Sounds& sounds, int32_t call) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rv {
@@ -30,6 +31,9 @@ void BuildStickCallPaths(SoundLists& sounds, const GameSettings& settings, const
 
 // The full path of entry `index` of a sound list, empty for 0 or an index beyond the list.
 std::string SoundFilePath(const GamePaths& paths, const std::vector<std::string>& list, int32_t index);
+
+// The full path of the sound file `fileName` of the program folder.
+std::string SoundFilePath(const GamePaths& paths, std::string_view fileName);
 
 // The table's stick call (call 1, the dice clicked): stops the sound that plays and plays the call
 // to its end, only while a stick person is chosen and sounds are on.

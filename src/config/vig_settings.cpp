@@ -4,6 +4,7 @@
 #include "bets/table_bets.h"
 #include "config/configure_checks.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "game/settlement_input_setters.h"
 #include "vocab/bet_numbers.h"
@@ -14,13 +15,12 @@ namespace {
 
 constexpr int32_t FirstLayBet = 1;
 constexpr int32_t FirstBuyBet = 37;
-constexpr int32_t VigHelpId = 130;
 
 void TellRefusal(Game& game, VigSide side) {
     MessageBoxRequest request;
     request.Text = VigRefusalText();
     request.Title = side == VigSide::Buy ? "Buy Bet Vig" : "Lay Bet Vig";
-    request.HelpId = VigHelpId;
+    request.HelpId = ConfigureHelpId;
     request.Flags = MsgOk;
     ShowMessageBox(game, request);
 }

@@ -10,20 +10,19 @@
 #include "dice/dice_roll_blocks.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 
 namespace rv {
 namespace {
 
-constexpr int32_t DiceRollHelpId = 210;
-
 void RefuseDiceRollFile(Game& game, const std::string& path) {
     ShowMessageBox(
         game, {.Text = path + "\ris either from an earlier version, has been corrupted, or is not a true "
                               "Rolvenna dice roll file.\r\r",
                .Title = "Unable to Open Dice Roll File",
-               .HelpId = DiceRollHelpId,
+               .HelpId = DiceRollFilesHelpId,
                .Flags = MsgOk | MsgStop});
 }
 
@@ -35,7 +34,7 @@ void RefuseLongDiceRollFile(Game& game, const std::string& path) {
     ShowMessageBox(game, {.Text = path + "\rholds more than " + MaxDiceRollsText +
                                   " rolls, the most a Rolvenna dice roll file can hold.\r\r",
                           .Title = "Unable to Open Dice Roll File",
-                          .HelpId = DiceRollHelpId,
+                          .HelpId = DiceRollFilesHelpId,
                           .Flags = MsgOk | MsgStop});
 }
 
@@ -87,7 +86,7 @@ void StopRecordingAfterWriteFailure(Game& game) {
     }
     ShowMessageBox(game, {.Text = cause + "\r\r" + detail,
                           .Title = "Dice Roll File Error",
-                          .HelpId = DiceRollHelpId,
+                          .HelpId = DiceRollFilesHelpId,
                           .Flags = MsgOk | MsgStop});
 }
 
@@ -103,7 +102,7 @@ bool RoomForDiceRolls(Game& game, int64_t total, int64_t added) {
     ShowMessageBox(game, {.Text = std::string("A dice roll file can hold at most ") + MaxDiceRollsText +
                                   " rolls.\r\rThe rolls have not been added.",
                           .Title = "Dice Roll File Error",
-                          .HelpId = DiceRollHelpId,
+                          .HelpId = DiceRollFilesHelpId,
                           .Flags = MsgOk | MsgStop});
     return false;
 }
@@ -186,7 +185,7 @@ bool CheckDiceRollByte(Game& game, uint8_t byte) {
         game, {.Text = "A dice roll value has been found to be out of limits. \r\rPlayback of this "
                        "Dice Roll File has ceased so that you can check the file or continue without it.",
                .Title = "Dice Roll File Error",
-               .HelpId = DiceRollHelpId,
+               .HelpId = DiceRollFilesHelpId,
                .Flags = MsgOk | MsgStop});
     return false;
 }
@@ -228,7 +227,7 @@ void AskRewindDiceRollFile(Game& game) {
         ShowMessageBox(game, {.Text = std::string(playback ? "Playback stopped." : "Recording stopped.") +
                                       "\rRewind for playback?",
                               .Title = "Dice Roll File",
-                              .HelpId = DiceRollHelpId,
+                              .HelpId = DiceRollFilesHelpId,
                               .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes});
     if (result.Answer == MessageBoxAnswer::Yes) {
         dice.NextRollNumber = 1;

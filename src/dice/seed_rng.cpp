@@ -6,12 +6,11 @@
 #include "common/money_text.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
 namespace {
-
-constexpr int32_t SeedHelpId = 130;
 
 bool InSeedRange(Money value, int32_t bound) {
     return value >= Money::Whole(1) && value <= Money::Whole(bound);
@@ -30,7 +29,7 @@ std::optional<Money> AskForSeed(Game& game, RngKind kind) {
     const int32_t bound = SeedBound(kind);
     MessageBoxRequest request{.Text = SeedPromptText(bound),
                               .Title = "RNG Seed",
-                              .HelpId = SeedHelpId,
+                              .HelpId = ConfigureHelpId,
                               .Flags = MsgOk | MsgOneNumberBox,
                               .NumberRule = kind == RngKind::Rng3Ran3 ? NumberBoxRule::SeedUpTo6Digits
                                                                       : NumberBoxRule::SeedUpTo10Digits,

@@ -18,6 +18,30 @@ struct HelpTopic {
     std::string_view Group;
 };
 
+// The topics the program opens besides the bets, one name a page.
+inline constexpr int32_t GameFilesHelpId = 105;  // game files, logs and the file picker
+inline constexpr int32_t HotKeysHelpId = 110;    // the Hot-Keys window
+inline constexpr int32_t ConfigureHelpId =
+    130;  // the Configure window; also the settings and printing messages
+inline constexpr int32_t RollPadHelpId = 206;          // the roll-your-own pad
+inline constexpr int32_t DiceRollFilesHelpId = 210;    // the Dice Roll Files window
+inline constexpr int32_t AutoPlayHelpId = 215;         // the Auto-Play window
+inline constexpr int32_t AutoBetWindowHelpId = 220;    // the Auto-Bet window
+inline constexpr int32_t KeyInBoxHelpId = 260;         // keying in bet amounts
+inline constexpr int32_t GamesLogHelpId = 302;         // the Games Log window
+inline constexpr int32_t EventsLogHelpId = 303;        // the Events Log window
+inline constexpr int32_t SummaryHelpId = 305;          // the Summary window
+inline constexpr int32_t BankrollHelpId = 310;         // the Bankroll window
+inline constexpr int32_t RollTotalsHelpId = 315;       // the Roll Totals window
+inline constexpr int32_t RollFreqsHelpId = 320;        // the Roll Frequencies window
+inline constexpr int32_t BetResultsHelpId = 322;       // the Bet Results window
+inline constexpr int32_t BetTrendsHelpId = 325;        // the Bet Trends window
+inline constexpr int32_t ChipStacksHelpId = 330;       // the Chip-Stacks window
+inline constexpr int32_t FlagValuesHelpId = 335;       // the Flag Values window
+inline constexpr int32_t WinnerHelpId = 500;           // winning bets and pushes
+inline constexpr int32_t AutoBetMessagesHelpId = 550;  // messages and questions from a script
+inline constexpr int32_t StepsHelpId = 630;            // the Steps window
+
 inline constexpr std::string_view HelpContentsPage = "index.html";
 
 // The contents groups, in the order the contents page lists them.

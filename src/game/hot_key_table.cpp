@@ -13,6 +13,7 @@
 #include "common/record_file.h"
 #include "common/trapped_error.h"
 #include "game/game_paths.h"
+#include "game/help_topics.h"
 
 namespace rv {
 namespace {
@@ -24,7 +25,6 @@ constexpr size_t DescriptionOffset = 101;
 // The record's fields end here; the writer fills the rest of each 256-byte record with zeros.
 constexpr size_t UsedRecordBytes = 201;
 constexpr std::string_view HotKeyFileMagic = "Rolvenna Hot-Key File";
-constexpr int32_t HotKeysHelpId = 110;
 
 // The bytes after the fields of record n (from 1), as far as the file holds them, are all zero.
 bool UnusedBytesAreZero(std::span<const uint8_t> bytes, size_t record) {

@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "game/busy_pointer.h"
+#include "game/help_topics.h"
 
 namespace rv {
 
 class Game;
 
 // The help topic of printing, for printouts that have none of their own.
-inline constexpr int32_t PrintingHelpId = 130;
+inline constexpr int32_t PrintingHelpId = ConfigureHelpId;
 
 // Tells the player that a printout could not be made: "An error has occurred which prevents printing."
 void TellPrintingFailed(Game& game, int32_t helpId);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
@@ -16,7 +17,6 @@ namespace rv {
 namespace {
 
 constexpr const char* GraphTitle = "Bankroll Graph";
-constexpr int32_t GraphHelpId = 310;
 constexpr std::string_view GraphErrorPlace = "Print Bankroll Graph";
 // A graph is budgeted 4700 twips of the page; its box is 18 twips a point and 10 twips a row.
 constexpr double GraphBudget = 4700;
@@ -267,7 +267,7 @@ void SendPage(Game& game, const char* notice) {
     game.Session.BankrollGraph.GraphsOnPage = 0;
     CloseWaitNotice(game);
     if (open && !game.State.Roll.HyperDriveOn)
-        TellHowPrintoutEnded(game, sent, GraphHelpId);
+        TellHowPrintoutEnded(game, sent, BankrollHelpId);
 }
 
 }  // namespace
@@ -293,7 +293,7 @@ void PrintBankrollGraph(Game& game) {
                 CloseWaitNotice(game);
                 // A page that cannot begin is told, except in the middle of a Hyper-Drive run.
                 if (!state.Roll.HyperDriveOn)
-                    TellPrintingFailed(game, GraphHelpId);
+                    TellPrintingFailed(game, BankrollHelpId);
                 return;
             }
             // The page actually printed on says how many graphs fit, and at least one does.
@@ -340,7 +340,7 @@ void AskToFinishGraphPage(Game& game) {
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = text,
                               .Title = GraphTitle,
-                              .HelpId = GraphHelpId,
+                              .HelpId = BankrollHelpId,
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return;
@@ -359,7 +359,7 @@ void FinishGraphPrinting(Game& game) {
         const MessageBoxResult answer =
             ShowMessageBox(game, {.Text = "Would you like to print the last graph now?",
                                   .Title = "Bankroll Graph Auto-Print Active",
-                                  .HelpId = GraphHelpId,
+                                  .HelpId = BankrollHelpId,
                                   .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         if (answer.Answer == MessageBoxAnswer::Yes)
             PrintBankrollGraph(game);
@@ -372,7 +372,7 @@ void EndGraphPrintingAtClose(Game& game) {
     if (session.GraphsOnPage > 0 && game.State.Bankroll.GraphAutoPrintOn &&
         game.Ports.Printer.HasOpenDocument())
         PrintBankrollGraph(game);
-    FinishPrintDocument(game, GraphHelpId);
+    FinishPrintDocument(game, BankrollHelpId);
     session.GraphsOnPage = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "dice/dice_roll_text.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
@@ -24,8 +25,6 @@ void Refuse(Game& game, std::string text, int32_t helpId = 210) {
         game, {.Text = std::move(text), .Title = PrintTitle, .HelpId = helpId, .Flags = MsgOk | MsgStop});
 }
 
-constexpr int32_t FailureHelpId = 210;
-
 // The printout traps its errors: the last error text tells what went wrong.
 void RecordFailure(Game& game, const TrappedError& error) {
     RecordTrappedError(game.Session.Errors, error, "Dice Roll File Print");
@@ -34,7 +33,7 @@ void RecordFailure(Game& game, const TrappedError& error) {
 // ... and the player is told that nothing more is printed.
 void Failed(Game& game, const TrappedError& error) {
     RecordFailure(game, error);
-    TellPrintingFailed(game, FailureHelpId);
+    TellPrintingFailed(game, DiceRollFilesHelpId);
 }
 
 }  // namespace
@@ -115,7 +114,7 @@ void PrintDiceRolls(Game& game) {
     if (ready.Answer != MessageBoxAnswer::Yes)
         return;
     UpdateDiceRollFile(game);
-    PrintJob job(game, "Dice Rolls", FailureHelpId);
+    PrintJob job(game, "Dice Rolls", DiceRollFilesHelpId);
     if (!job.Begun())
         return RecordFailure(game, TrappedError(ErrorCode::PathFileAccess, "printer"));
     pageWidth = printer.PageWidth();

@@ -16,6 +16,7 @@
 #include "common/work_progress.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr std::string_view PrintoutTitle = "Rolvenna Events Log";
 constexpr std::string_view ErrorPlace = "frmEventsLog mnuPrint";
-constexpr int32_t EventsLogPrintHelpId = 210;
 constexpr size_t BlockSize = 1 << 20;
 
 [[noreturn]] void ThrowReadError(const std::filesystem::path& path) {
@@ -114,7 +114,7 @@ struct PrintoutStopped {};
 // come and may stop the printout, as an ending signal does.
 void PrintLog(Game& game, int64_t lines, WorkProgress* progress) {
     Printer& printer = game.Ports.Printer;
-    PrintJob job(game, PrintoutTitle, EventsLogPrintHelpId);
+    PrintJob job(game, PrintoutTitle, DiceRollFilesHelpId);
     if (!job.Begun()) {
         RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, "printer"),
                            ErrorPlace);
@@ -199,7 +199,7 @@ void PrintEventsLog(Game& game, WorkProgress* progress) {
     } catch (const TrappedError& error) {
         // What was printed before the error has gone out with the job; the printout stops there.
         RecordTrappedError(game.Session.Errors, error, ErrorPlace);
-        TellPrintingFailed(game, EventsLogPrintHelpId);
+        TellPrintingFailed(game, DiceRollFilesHelpId);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/money_text.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::string_view Title = "Rolvenna Games Log";
 constexpr std::string_view MarginText = "B -99,999,999  ";
-constexpr int32_t HelpId = 302;
 constexpr double ColumnTwips = 18;
 constexpr double HistogramHeight = 4460;
 constexpr double HistogramWidth = 9450;
@@ -64,7 +64,7 @@ void PrintHistogramPage(Game& game, const GamesLogShown& shown) {
     const GamesStatistics& f = *shown.Figures;
     const Colours colours{game.State.Settings.PrintPositiveColor, game.State.Settings.PrintNegativeColor};
     const bool colourPrinting = colours.Positive != 0;
-    PrintJob job(game, Title, HelpId);
+    PrintJob job(game, Title, GamesLogHelpId);
     if (!job.Begun())
         return;
     PrintCursor cursor(printer);
@@ -210,7 +210,7 @@ std::string PlainCount(int64_t n) {
 void PrintRawDataDocument(Game& game, const GamesLogShown& shown) {
     Printer& printer = game.Ports.Printer;
     const Colours colours{game.State.Settings.PrintPositiveColor, game.State.Settings.PrintNegativeColor};
-    PrintJob job(game, Title, HelpId);
+    PrintJob job(game, Title, GamesLogHelpId);
     if (!job.Begun())
         return;
     PrintCursor cursor(printer);
@@ -312,7 +312,7 @@ void PrintGamesRawData(Game& game, const GamesLogShown& shown, const std::functi
         const MessageBoxResult answer =
             ShowMessageBox(game, {.Text = RawDataQuestionText(games, pages),
                                   .Title = "Print Games Log Raw Data",
-                                  .HelpId = HelpId,
+                                  .HelpId = GamesLogHelpId,
                                   .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         if (answer.Answer == MessageBoxAnswer::No)
             return;

@@ -9,10 +9,10 @@ namespace rv {
 std::array<ShowerChip, ChipShowerSize> PlanChipShower(IncidentalRandom& random) {
     std::array<ShowerChip, ChipShowerSize> shower{};
     for (ShowerChip& chip : shower) {
-        chip.Chip = static_cast<int>(random.Uniform() * 5) + 1;
+        chip.Chip = static_cast<int>(random.Uniform() * ShowerChipValues) + 1;
         // Rounded to nearest, halves to even (the default rounding mode).
-        chip.X = static_cast<int>(std::nearbyint(random.Uniform() * 570 + 50));
-        chip.Y = static_cast<int>(std::nearbyint(random.Uniform() * 367 + 19));
+        chip.X = static_cast<int>(std::nearbyint(random.Uniform() * ChipShowerWidth + ChipShowerLeft));
+        chip.Y = static_cast<int>(std::nearbyint(random.Uniform() * ChipShowerHeight + ChipShowerTop));
     }
     return shower;
 }

@@ -17,12 +17,21 @@ TEST(ChipShower, AThousandChipsOfEveryValueFallOverTheLayout) {
     std::set<int> values;
     for (const ShowerChip& chip : shower) {
         values.insert(chip.Chip);
-        EXPECT_GE(chip.X, 50);
-        EXPECT_LE(chip.X, 620);
-        EXPECT_GE(chip.Y, 19);
-        EXPECT_LE(chip.Y, 386);
+        EXPECT_GE(chip.X, ChipShowerLeft);
+        EXPECT_LE(chip.X, ChipShowerLeft + ChipShowerWidth);
+        EXPECT_GE(chip.Y, ChipShowerTop);
+        EXPECT_LE(chip.Y, ChipShowerTop + ChipShowerHeight);
     }
     EXPECT_EQ(values, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+// The chips fall over the layout of the table picture, clear of its rail.
+TEST(ChipShower, TheChipsFallOverTheLayout) {
+    EXPECT_EQ(ShowerChipValues, 5);
+    EXPECT_EQ(ChipShowerLeft, 50);
+    EXPECT_EQ(ChipShowerLeft + ChipShowerWidth, 620);
+    EXPECT_EQ(ChipShowerTop, 19);
+    EXPECT_EQ(ChipShowerTop + ChipShowerHeight, 386);
 }
 
 TEST(ChipShower, EachChipTakesThreeIncidentalDrawsValueThenXThenY) {

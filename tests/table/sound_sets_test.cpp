@@ -87,6 +87,7 @@ TEST_F(SoundSetsTest, NamesMatchWithoutRegardToCase) {
               (Folder / "Clack.CHP").string());
     EXPECT_EQ(SoundFilePath(t.Game.Paths, t.Game.Session.Sounds.ChipSoundFile, 2), "");
     EXPECT_EQ(SoundFilePath(t.Game.Paths, t.Game.Session.Sounds.ChipSoundFile, 0), "");
+    EXPECT_EQ(SoundFilePath(t.Game.Paths, "Chips.wav"), (Folder / "Chips.wav").string());
 }
 
 TEST_F(SoundSetsTest, TheComeOutCallsNewShooterOnlyForANewHand) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -37,9 +38,6 @@ void AfterRemoval(ScriptStore& store, ScriptViewState& view) {
     store.AutoBetsChanged = true;
     store.AutoBetsUnsaved = true;
 }
-
-// The Auto-Bet editor's help page.
-constexpr int32_t AutoBetEditorHelpId = 220;
 
 bool EveryLineSelected(const ScriptStore& store) {
     return !store.Lines.empty() && std::all_of(store.Lines.begin(), store.Lines.end(),
@@ -97,7 +95,7 @@ bool ConfirmDeleteLines(Game& game) {
                                       " of the Auto-Bet script?\r\r"
                                       "Deleted lines cannot be brought back (Cut keeps them for Paste).",
                               .Title = "Auto-Bet",
-                              .HelpId = AutoBetEditorHelpId,
+                              .HelpId = AutoBetWindowHelpId,
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     return answer.Answer == MessageBoxAnswer::Yes;
 }

@@ -13,6 +13,7 @@
 #include "autobet/flag_values.h"
 #include "common/ui/message_text.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "kit/form_geometry.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
@@ -21,7 +22,6 @@
 namespace rv {
 namespace {
 
-constexpr int FlagValuesHelpId = 335;
 // The designed inside below the menu bar (pixels): the window is 9600 x 6600 twips outside.
 constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 389;

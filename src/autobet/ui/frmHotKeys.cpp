@@ -17,6 +17,7 @@
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
@@ -26,7 +27,6 @@
 namespace rv {
 namespace {
 
-constexpr int32_t HotKeysHelpId = 110;
 constexpr int DesignWidth = 640;
 constexpr int DesignHeight = 440;
 constexpr int KeyColumnRight = 62;

@@ -11,15 +11,11 @@
 #include "autobet/ui/frmHotKeys.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 // The Hot-Keys window's list editing: presses, keys, drag-move, the Edit menu, Print and Help.
 namespace rv {
-namespace {
-
-constexpr int32_t HotKeysHelpId = 110;
-
-}  // namespace
 
 void frmHotKeys::BuildMenus() {
     menuBar = new QMenuBar(this);

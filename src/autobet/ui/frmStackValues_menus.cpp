@@ -14,15 +14,11 @@
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "vocab/bet_numbers.h"
 
 // The Chip-Stacks window's menus and its "Set Visible Chip-Stacks" panel.
 namespace rv {
-namespace {
-
-constexpr int32_t ChipStacksHelpId = 330;
-
-}  // namespace
 
 void frmStackValues::BuildMenus() {
     menuBar = new QMenuBar(this);

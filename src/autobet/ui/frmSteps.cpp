@@ -13,6 +13,7 @@
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
@@ -22,7 +23,6 @@
 namespace rv {
 namespace {
 
-constexpr int StepsHelpId = 630;
 constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 58;
 // How the player left the window, as the modal wait returns it.

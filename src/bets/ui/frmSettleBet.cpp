@@ -1,6 +1,7 @@
 #include "bets/ui/frmSettleBet.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
+#include "kit/ui/underlined_letters.h"
 
 namespace rv {
 namespace {
@@ -259,22 +261,6 @@ void frmSettleBet::paintEvent(QPaintEvent* event) {
     DrawFormBorder3D(painter, *this);
 }
 
-namespace {
-
-// Whether a caption underlines the letter of a key: "&" before it ("&&" is a plain "&").
-bool UnderlinesKey(const QString& caption, int key) {
-    for (qsizetype at = 0; at + 1 < caption.size(); ++at) {
-        if (caption[at] != '&')
-            continue;
-        if (caption[at + 1] != '&' && caption[at + 1].toUpper().unicode() == key)
-            return true;
-        ++at;
-    }
-    return false;
-}
-
-}  // namespace
-
 void frmSettleBet::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F2) {
         m_reply.StopAutoRoll = true;
@@ -291,13 +277,21 @@ void frmSettleBet::keyPressEvent(QKeyEvent* event) {
     // button's own key; the others come here and press it too.
     if (event->modifiers() == Qt::AltModifier) {
         for (QPushButton* button : cmdHandle) {
-            if (UnderlinesKey(button->text(), event->key())) {
+            if (event->key() <= 0xFFFF && UnderlinesLetter(button->text(), QChar(event->key()))) {
                 button->click();
                 return;
             }
         }
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmSettleBet::closeEvent(QCloseEvent* event) {
+    // The dialog has no close box of its own, but a window manager may draw one all the same (openbox
+    // draws one on every window); pressed, it does what Enter does rather than nothing.
+    event->ignore();
+    if (isVisible())
+        cmdHandle[m_defaultChoice]->click();
 }
 
 void frmSettleBet::mousePressEvent(QMouseEvent* event) {

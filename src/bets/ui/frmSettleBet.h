@@ -38,7 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override {}  // only a choice leaves the dialog
+    // Only a choice leaves the dialog: Esc does nothing, and a close box makes the default choice.
+    void reject() override {}
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Load(const SettleDialogRequest& request);

@@ -30,6 +30,7 @@
 #include "dice/dice_window_options.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
@@ -41,7 +42,6 @@
 namespace rv {
 namespace {
 
-constexpr int32_t DiceRollFilesHelpId = 210;
 constexpr int DesignWidth = 640;
 constexpr int DesignHeight = 440;
 constexpr int ListLeft = 8;

@@ -14,15 +14,11 @@
 #include "dice/dice_window_options.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 // The Dice Roll Files window's menus: File, Edit, Highlight and Help.
 namespace rv {
-namespace {
-
-constexpr int32_t DiceRollFilesHelpId = 210;
-
-}  // namespace
 
 void frmDiceRollFiles::BuildMenus() {
     menuBar = new QMenuBar(this);

@@ -16,6 +16,7 @@
 #include "dice/dice_window_options.h"
 #include "game/game.h"
 #include "game/game_modified.h"
+#include "game/help_topics.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
@@ -29,8 +30,6 @@ constexpr int DesignWidth = 132;
 constexpr int DesignHeight = 90;
 constexpr int CounterWidth = 99;
 constexpr int CounterHeight = 14;
-// The pad's own help page, which F1 opens.
-constexpr int32_t RollPadHelpId = 206;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "installer/desktop_entry.h"
 #include "installer/installer_state.h"
+#include "kit/ui/modal_windows_in_view.h"
 
 namespace rv::installer {
 
@@ -34,6 +35,8 @@ private:
     XdgEnvironment m_environment;
     std::unique_ptr<frmCrapTable> m_backdrop;
     bool m_backdropClosed = false;
+    // No dialog of the installer is minimised out of sight, nor the backdrop under it.
+    ModalWindowsInView m_modalWindows;
 };
 
 }  // namespace rv::installer

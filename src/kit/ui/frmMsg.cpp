@@ -16,6 +16,7 @@
 #include "kit/ui/form_scaling.h"
 #include "kit/ui/message_box_pictures.h"
 #include "kit/ui/normal_window_state.h"
+#include "kit/ui/underlined_letters.h"
 
 namespace rv {
 namespace {
@@ -247,12 +248,9 @@ QPushButton* frmMsg::ButtonOfLetter(const QKeyEvent& key) const {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
         key.text().size() != 1)
         return nullptr;
-    const QChar letter = key.text().front().toLower();
+    const QChar letter = key.text().front();
     for (QPushButton* button : cmdButton) {
-        const QString caption = button->text();
-        const qsizetype mark = caption.indexOf('&');
-        if (button->isVisible() && button->isEnabled() && mark >= 0 && mark + 1 < caption.size() &&
-            caption[mark + 1].toLower() == letter)
+        if (button->isVisible() && button->isEnabled() && UnderlinesLetter(button->text(), letter))
             return button;
     }
     return nullptr;

@@ -10,6 +10,7 @@
 #include "common/color.h"
 #include "config/settings_setters.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "kit/ui/fonts.h"
 #include "logs/bankroll_graph_text.h"
@@ -25,7 +26,6 @@
 namespace rv {
 namespace {
 
-constexpr int32_t HelpTopic = 310;
 constexpr int LastColumn = GraphPoints - 1;
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, bool checkable = false) {
@@ -204,7 +204,7 @@ void frmBankroll::BuildMenus() {
     mnuHelp = menuBar->addAction("&Help");
     mnuHelp->setObjectName("mnuHelp");
     mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
-    connect(mnuHelp, &QAction::triggered, this, [&game] { game.Ports.Help.ShowTopic(HelpTopic); });
+    connect(mnuHelp, &QAction::triggered, this, [&game] { game.Ports.Help.ShowTopic(BankrollHelpId); });
 }
 
 void frmBankroll::SetAverageLength() {
@@ -215,7 +215,7 @@ void frmBankroll::SetAverageLength() {
                  "average (a value of 0 will display an average of all rolls since the beginning of the "
                  "game):",
          .Title = "Set Bankroll Moving Average",
-         .HelpId = HelpTopic,
+         .HelpId = BankrollHelpId,
          .Flags = MsgOk | MsgCancel | MsgOneNumberBox,
          .FirstNumberText = std::to_string(state.Bankroll.GraphAverageRolls)});
     if (answer.Answer == MessageBoxAnswer::Cancel)

@@ -17,6 +17,7 @@
 #include "common/ui/message_text.h"
 #include "common/ui/work_progress_dialog.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "kit/ui/fonts.h"
@@ -27,7 +28,6 @@
 namespace rv {
 namespace {
 
-constexpr int EventsLogHelpId = 303;
 constexpr std::string_view PaintPlace = "frmEventsLog Paint";
 // The designed client area under the menu bar, and where the view and its bars sit in it (pixels).
 constexpr int ClientWidth = 379;

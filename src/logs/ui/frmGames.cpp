@@ -18,6 +18,7 @@
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/message_text.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "kit/form_geometry.h"
 #include "kit/ui/fonts.h"
@@ -31,7 +32,6 @@
 namespace rv {
 namespace {
 
-constexpr int GamesLogHelpId = 302;
 constexpr int BarWidths[4] = {1, 5, 25, 105};
 // The client area under the menu bar (pixels).
 constexpr int ClientWidth = 636;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "kit/ui/modal_windows_in_view.h"
 #include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_ports.h"
 #include "table/startup.h"
@@ -41,6 +42,8 @@ public:
     // Whenever a window of the program hides or closes, the keyboard goes back to the window the
     // player worked in, else to the table.
     KeyboardReturn Keyboard;
+    // No modal window is minimised out of sight, nor the windows it belongs to.
+    ModalWindowsInView ModalWindows;
 
 private:
     rv::Ports MakePorts(const ProgramStandIns& standIns);

@@ -13,6 +13,7 @@
 
 #include "common/ui/message_text.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "kit/form_geometry.h"
 #include "kit/ui/bevels.h"
@@ -23,7 +24,6 @@
 namespace rv {
 namespace {
 
-constexpr int BetResultsHelpId = 322;
 constexpr int SurfaceWidth = 634;
 constexpr int SurfaceHeight = 432;
 constexpr int ListHeight = 198;

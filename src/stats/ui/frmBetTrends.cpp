@@ -7,6 +7,7 @@
 
 #include "common/ui/message_text.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "printouts/bet_trends_printout.h"
@@ -16,7 +17,6 @@
 namespace rv {
 namespace {
 
-constexpr int BetTrendsHelpId = 325;
 constexpr int SurfaceWidth = 634;
 constexpr int Margin = 10;
 constexpr int FirstColumnX = 13;

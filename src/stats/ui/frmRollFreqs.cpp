@@ -13,6 +13,7 @@
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "game/game_modified.h"
+#include "game/help_topics.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "printouts/roll_frequencies_printout.h"
@@ -24,7 +25,6 @@
 namespace rv {
 namespace {
 
-constexpr int32_t RollFreqsHelpId = 320;
 constexpr const char* SkewedCaption = "Skewed probable %:";
 constexpr const char* TrueCaption = "True probable %:";
 constexpr int DesignWidth = 640;

@@ -12,6 +12,7 @@
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "game/game_modified.h"
+#include "game/help_topics.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "printouts/roll_totals_printout.h"
@@ -23,7 +24,6 @@
 namespace rv {
 namespace {
 
-constexpr int32_t RollTotalsHelpId = 315;
 // The surface's designed size: below it the scroll bars are offered.
 constexpr int DesignWidth = 640;
 constexpr int DesignHeight = 440;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "printouts/summary_printout.h"
@@ -15,7 +16,6 @@
 namespace rv {
 namespace {
 
-constexpr int SummaryHelpId = 305;
 constexpr int SurfaceWidth = 634;
 constexpr int SurfaceHeight = 432;
 

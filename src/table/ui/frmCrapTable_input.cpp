@@ -9,16 +9,13 @@
 
 #include "bets/table_bets.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "table/table_picture.h"
 #include "table/ui/frmCrapTable.h"
 #include "table/ui/key_in_box.h"
 #include "table/ui/table_key_codes.h"
 
 namespace rv {
-namespace {
-// The help topic of the key-in box itself.
-constexpr int32_t KeyInBoxHelpId = 260;
-}  // namespace
 
 void frmCrapTable::ConnectTableInput() {
     picLayout->OnMouseMove = [this](QPoint at) {

@@ -164,7 +164,7 @@ void TableWindowView::PlayChipSound() {
 void TableWindowView::ShowChipShower(bool withSound) {
     GameState& state = m_game.State;
     Sounds& sounds = m_game.Ports.Sounds;
-    const std::string chipsSound = (m_game.Paths.ProgramFolder / "Chips.wav").string();
+    const std::string chipsSound = SoundFilePath(m_game.Paths, ChipShowerSound);
     if (withSound) {
         sounds.Stop();
         sounds.PlayLooping(chipsSound);

@@ -76,6 +76,19 @@ TEST_F(SettleFixture, AChoiceCarriesTheRulesAndBecomesTheNextDefault) {
     EXPECT_EQ(dialog.Ask(lost).Choice, 0);  // a lost bet keeps its own memory
 }
 
+// The dialog is left only through a choice; a close box a window manager draws on it all the same
+// makes the default choice, as Enter does.
+TEST_F(SettleFixture, AWindowManagersCloseBoxMakesTheDefaultChoice) {
+    testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) { d.cmdHandle[2]->click(); });
+    ASSERT_EQ(dialog.Ask(Winner()).Choice, 2);
+    testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {
+        d.close();
+        if (d.isVisible())
+            d.cmdHandle[0]->click();  // the close box did nothing
+    });
+    EXPECT_EQ(dialog.Ask(Winner()).Choice, 2);
+}
+
 TEST_F(SettleFixture, ABetThatMustComeDownOffersOnlyTakingItDown) {
     SettleDialogRequest request = Winner();
     request.MustTakeDown = true;

@@ -28,7 +28,8 @@ void WriteLog(const std::filesystem::path& folder) {
 }
 
 // Prints the log from the Events Log window as the player does, agreeing to the page count and to
-// being ready, and presses Esc in the progress box as soon as it shows.
+// being ready, and presses Esc in the progress box as soon as it shows. Its failed checks end the test
+// that calls it through ASSERT_NO_FATAL_FAILURE, which then reads no message the printout never showed.
 void PrintAndPressEscape(testing::RecordedProgram& program, const std::filesystem::path& folder) {
     program.State.EventsLog.EventsLogFilePath = (folder / "Events Log.txt").string();
     auto* window = dynamic_cast<frmEventsLog*>(program.Table.Windows().Show(SavedWindow::EventsLog));
@@ -48,7 +49,7 @@ TEST(EventsLogPrintStop, EscapeKeepsThePagesPrintedAsAWholePdf) {
     testing::PdfPrintingProgram printing("events-log-print-stop", {}, testing::ProgramFiles::InTheTestFolder);
     const std::filesystem::path& folder = printing.Folder.Path();
     WriteLog(folder);
-    PrintAndPressEscape(printing.Program, folder);
+    ASSERT_NO_FATAL_FAILURE(PrintAndPressEscape(printing.Program, folder));
 
     const std::string pdf = printing.Printer.DocumentDestination();
     ASSERT_TRUE(std::filesystem::exists(pdf));
@@ -66,7 +67,7 @@ TEST(EventsLogPrintStop, PagesThatCannotBeFinishedAreToldAsNotKept) {
     testing::RecordedProgram program({.ProgramFolder = folder.Path(), .DataFolder = folder.Path()});
     program.Recorder.EndFails = true;
     WriteLog(folder.Path());
-    PrintAndPressEscape(program, folder.Path());
+    ASSERT_NO_FATAL_FAILURE(PrintAndPressEscape(program, folder.Path()));
 
     EXPECT_FALSE(program.Recorder.DocumentOpen);
     EXPECT_EQ(program.Recorder.MessageBoxes[2].Text,

@@ -1,0 +1,83 @@
+#include "kit/ui/modal_windows_in_view.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "kit/ui/frame_without_minimise.h"
+
+namespace rv {
+namespace {
+
+// Menus, drop-down lists and tips are windows too, but never modal ones.
+bool IsFramedWindow(const QWidget& widget) {
+    if (!widget.isWindow())
+        return false;
+    const Qt::WindowType type = widget.windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
+}
+
+bool IsShownModal(const QWidget& window) {
+    return IsFramedWindow(window) && window.isVisible() && window.windowModality() != Qt::NonModal;
+}
+
+// Each modal window on the screen and the windows it belongs to, the owners before their dialogs.
+std::vector<QWidget*> ModalFamilies() {
+    std::vector<QWidget*> family;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!IsShownModal(*window))
+            continue;
+        std::vector<QWidget*> chain;
+        for (QWidget* each = window; each != nullptr;
+             each = each->parentWidget() != nullptr ? each->parentWidget()->window() : nullptr)
+            chain.push_back(each);
+        for (auto owner = chain.rbegin(); owner != chain.rend(); ++owner)
+            if (std::find(family.begin(), family.end(), *owner) == family.end())
+                family.push_back(*owner);
+    }
+    return family;
+}
+
+void BringModalFamiliesBack() {
+    const std::vector<QWidget*> family = ModalFamilies();
+    if (family.empty())
+        return;
+    for (QWidget* window : family)
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+}  // namespace
+
+ModalWindowsInView::ModalWindowsInView() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+ModalWindowsInView::~ModalWindowsInView() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
+
+bool ModalWindowsInView::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::WindowStateChange) || !watched->isWidgetType())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!IsFramedWindow(*window))
+        return false;
+    // Shown, the window is not yet mapped: the window manager reads its kind when it maps it.
+    if (type == QEvent::Show && window->windowModality() != Qt::NonModal)
+        FrameWithoutMinimiseButton(*window);
+    else if (type == QEvent::WindowStateChange && window->isMinimized())
+        BringModalFamiliesBack();
+    return false;
+}
+
+}  // namespace rv

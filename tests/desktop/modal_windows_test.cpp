@@ -1,0 +1,162 @@
+// The program's modal windows under a window manager that draws minimise and maximise buttons on every
+// dialog unless told otherwise (openbox, on a display of its own: scripts/run_under_window_manager).
+// While a modal window is up the program waits on it, so none may go out of sight.
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bets/ui/frmSettleBet.h"
+#include "game/message_box.h"
+#include "kit/ui/frmMsg.h"
+#include "stats/ui/statistics_windows.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_manager.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/frmCrapTable.h"
+#include "vocab/window_places.h"
+
+namespace rv {
+namespace {
+
+using testing::AllowedActions;
+using testing::ManagedByWindowManager;
+using testing::OffersMinimiseOrMaximise;
+using testing::PressMinimise;
+constexpr int HangMilliseconds = testing::WindowManagerHangMilliseconds;
+
+// Leaves a modal window as its close box does; the winner dialog, should its close box do nothing,
+// through its first choice.
+void CloseModal(QWidget& window) {
+    window.close();
+    if (auto* winner = qobject_cast<frmSettleBet*>(&window); winner != nullptr && winner->isVisible())
+        winner->cmdHandle[0]->click();
+}
+
+SettleDialogRequest Winner() {
+    SettleDialogRequest request;
+    request.Caption = "* * * Winner * * *";
+    request.Rows[0] = {"Pass Line bet:", "$10.00"};
+    request.Rows[1] = {"Payoff at 1 to 1:", "$10.00"};
+    request.Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", "Press 1 &Unit - Add $5 to Bet",
+                       "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
+    return request;
+}
+
+// The program as main builds it with its own dialogs, its files in a folder of the test's own, its
+// table on the screen.
+struct ModalWindows : ::testing::Test {
+    ModalWindows() {
+        App.Game.Paths.ProgramFolder = Folder.Path();
+        App.Game.Paths.DataFolder = Folder.Path();
+    }
+    void SetUp() override {
+        App.Table.show();
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return App.Table.windowHandle()->isExposed(); }, HangMilliseconds));
+    }
+    void Trigger(const char* menuItem) { App.Table.findChild<QAction*>(menuItem)->trigger(); }
+
+    testing::TempFolder Folder{"modal-windows"};
+    testing::RecordedProgram Assembled{GamePaths{}, {.Dialogs = true}};
+    Program& App = Assembled.App;
+};
+
+struct ModalWindow {
+    const char* Name;
+    // Opens the window as the program does, and returns when it has been left.
+    std::function<void(ModalWindows&)> Open;
+};
+
+const ModalWindow Windows[] = {
+    {"message box",
+     [](ModalWindows& t) {
+         ShowMessageBox(t.App.Game,
+                        {.Text = "Confirm ready to print?", .Title = "Print", .HelpId = 130, .Flags = 9222});
+     }},
+    {"About box", [](ModalWindows& t) { t.App.Table.ShowAboutBox(); }},
+    {"file picker",
+     [](ModalWindows& t) { t.App.Game.Ports.Dialogs.ShowFilePicker("Open Game File", "*.crp"); }},
+    {"winner dialog", [](ModalWindows& t) { t.App.Game.Ports.Dialogs.ShowSettleBetDialog(Winner()); }},
+    {"Steps window",
+     [](ModalWindows& t) {
+         t.App.Game.Ports.Dialogs.ShowAutoBetStep({"Line #1", "Bet $5 on Pass Line", "Status: placing"});
+     }},
+    {"system message box",
+     [](ModalWindows& t) {
+         t.App.Game.Ports.Dialogs.ShowSystemMessage("Nothing went wrong.", "Last Error");
+     }},
+    {"Configure window", [](ModalWindows& t) { t.Trigger("mnuConfigure"); }},
+    {"Auto-Bet window", [](ModalWindows& t) { t.Trigger("mnuAutoBet"); }},
+    {"Hot-Keys window", [](ModalWindows& t) { t.Trigger("mnuHotKeys"); }},
+    {"statistics window opened from a step",
+     [](ModalWindows& t) { t.App.Table.Windows().ShowModal(SavedWindow::BetResults, {}); }},
+};
+
+// The window manager offers no minimise or maximise button on any modal window of the program.
+TEST_F(ModalWindows, NoModalWindowIsOfferedAMinimiseOrMaximiseButton) {
+    for (const ModalWindow& window : Windows) {
+        SCOPED_TRACE(window.Name);
+        bool managed = false;
+        bool offered = true;
+        testing::WhenModalOpens<QWidget>([&](QWidget& modal) {
+            managed = ManagedByWindowManager(modal);
+            offered = OffersMinimiseOrMaximise(AllowedActions(modal));
+            CloseModal(modal);
+        });
+        window.Open(*this);
+        ASSERT_TRUE(managed);
+        EXPECT_FALSE(offered);
+    }
+}
+
+// The window under a modal window can still be minimised (a window manager minimises the whole family
+// of windows with it): it comes back at once, and the modal window with it, in front and active.
+TEST_F(ModalWindows, MinimisingTheWindowUnderAModalWindowBringsBothBack) {
+    for (const ModalWindow& window : {Windows[1], Windows[0]}) {
+        SCOPED_TRACE(window.Name);
+        bool minimised = false;
+        const QMetaObject::Connection watch = QObject::connect(
+            App.Table.windowHandle(), &QWindow::windowStateChanged,
+            [&minimised](Qt::WindowState state) { minimised = minimised || state == Qt::WindowMinimized; });
+        bool cameBack = false;
+        testing::WhenModalOpens<QWidget>([&](QWidget& modal) {
+            if (ManagedByWindowManager(modal)) {
+                PressMinimise(App.Table);
+                cameBack = QTest::qWaitFor([&] { return minimised; }, HangMilliseconds) &&
+                           QTest::qWaitFor(
+                               [&] {
+                                   return !App.Table.isMinimized() && !modal.isMinimized() &&
+                                          modal.windowHandle()->isExposed() &&
+                                          QApplication::activeWindow() == &modal;
+                               },
+                               HangMilliseconds);
+            }
+            CloseModal(modal);
+        });
+        window.Open(*this);
+        QObject::disconnect(watch);
+        EXPECT_TRUE(minimised);
+        EXPECT_TRUE(cameBack);
+        // Left as it was, for the next window.
+        App.Table.setWindowState(App.Table.windowState() & ~Qt::WindowMinimized);
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return App.Table.windowHandle()->isExposed(); }, HangMilliseconds));
+    }
+}
+
+}  // namespace
+}  // namespace rv

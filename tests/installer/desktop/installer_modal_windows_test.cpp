@@ -1,0 +1,110 @@
+// The installer's dialogs under a window manager that draws minimise and maximise buttons on every
+// dialog unless told otherwise (openbox, on a display of its own: scripts/run_under_window_manager).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "installer/ui/frmAbout.h"
+#include "installer/ui/frmFile.h"
+#include "installer/ui/installer_run.h"
+#include "installer/ui/modal_script.h"
+#include "support/temp_folder.h"
+#include "support/ui/window_manager.h"
+
+namespace rv::installer {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ModalScript;
+using Step = ModalScript::Step;
+
+struct InstallerModalWindows : ::testing::Test {
+    rv::testing::TempFolder Source{"install-modal-source"};
+    rv::testing::TempFolder Home{"install-modal-home"};
+
+    InstallerModalWindows() {
+        for (const char* name : {"rv51c", "rvinstall", "Dice.dce", "rolvenna.png"})
+            std::ofstream(Source / name) << name;
+    }
+    // Notes whether the window manager offers to minimise or maximise the dialog, then plays it.
+    Step Noted(const Step& play) {
+        return [this, play](QWidget& dialog) {
+            Seen.push_back(dialog.objectName().toStdString());
+            Offered.push_back(!rv::testing::ManagedByWindowManager(dialog) ||
+                              rv::testing::OffersMinimiseOrMaximise(rv::testing::AllowedActions(dialog)));
+            play(dialog);
+        };
+    }
+
+    std::vector<std::string> Seen;
+    std::vector<bool> Offered;
+};
+
+// The welcome, the folder chooser, both shortcut questions and the closing text: no dialog of the
+// installer is offered a minimise or maximise button.
+TEST_F(InstallerModalWindows, NoDialogIsOfferedAMinimiseOrMaximiseButton) {
+    const std::string target = (Home / "Rolvenna").string();
+    ModalScript script({Noted([](QWidget& w) { static_cast<frmAbout&>(w).cmdInstall->click(); }),
+                        Noted([target](QWidget& w) {
+                            auto& chooser = static_cast<frmFile&>(w);
+                            chooser.txtInstallFolder->setText(QString::fromStdString(target));
+                            chooser.cmdOK->click();
+                        }),
+                        Noted([](QWidget& w) { static_cast<frmAbout&>(w).cmdExit->click(); }),
+                        Noted([](QWidget& w) { static_cast<frmAbout&>(w).cmdExit->click(); }),
+                        Noted([](QWidget& w) { static_cast<frmAbout&>(w).cmdExit->click(); })},
+                       [](QWidget& w) { w.hide(); });
+    Installer installer(Source.Path().string() + "/", {Home.Path().string(), "", ""});
+    installer.Run();
+    EXPECT_EQ(Seen, (std::vector<std::string>{"frmAbout", "frmFile", "frmAbout", "frmAbout", "frmAbout"}));
+    EXPECT_EQ(Offered, std::vector<bool>(Seen.size(), false));
+}
+
+// Minimises the backdrop under the welcome as a window manager's button does; true when the backdrop
+// went down and both came back, the welcome in front and active.
+bool BackdropComesBackWithTheWelcome(QWidget& welcome) {
+    QWidget& backdrop = *welcome.parentWidget()->window();
+    bool minimised = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        backdrop.windowHandle(), &QWindow::windowStateChanged,
+        [&minimised](Qt::WindowState state) { minimised = minimised || state == Qt::WindowMinimized; });
+    bool cameBack = false;
+    if (rv::testing::ManagedByWindowManager(welcome)) {
+        rv::testing::PressMinimise(backdrop);
+        cameBack = QTest::qWaitFor([&] { return minimised; }, rv::testing::WindowManagerHangMilliseconds) &&
+                   QTest::qWaitFor(
+                       [&] {
+                           return !backdrop.isMinimized() && !welcome.isMinimized() &&
+                                  welcome.windowHandle()->isExposed() &&
+                                  QApplication::activeWindow() == &welcome;
+                       },
+                       rv::testing::WindowManagerHangMilliseconds);
+    }
+    QObject::disconnect(watch);
+    return cameBack;
+}
+
+// The backdrop minimised under the welcome (a window manager minimises the dialog with it) comes back
+// at once, and the welcome with it, in front and active.
+TEST_F(InstallerModalWindows, MinimisingTheBackdropUnderTheWelcomeBringsBothBack) {
+    bool cameBack = false;
+    ModalScript script({[&cameBack](QWidget& welcome) {
+                           cameBack = BackdropComesBackWithTheWelcome(welcome);
+                           static_cast<frmAbout&>(welcome).cmdExit->click();
+                       }},
+                       [](QWidget& w) { w.hide(); });
+    Installer installer(Source.Path().string() + "/", {Home.Path().string(), "", ""});
+    installer.Run();
+    EXPECT_TRUE(cameBack);
+}
+
+}  // namespace
+}  // namespace rv::installer
