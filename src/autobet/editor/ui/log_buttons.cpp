@@ -28,7 +28,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* button = static_cast<QPushButton*>(watched);
+        // A button being destroyed still sends events, but is no longer a QPushButton.
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button == nullptr)
+            return false;
         if (event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             m_released(button, mouse->position().toPoint());
