@@ -21,19 +21,18 @@ namespace {
 void WriteSilentWave(const std::filesystem::path& path, uint32_t milliseconds) {
     constexpr uint32_t BytesPerSecond = 16000;
     const uint32_t dataBytes = BytesPerSecond / 1000 * milliseconds;
-    std::vector<uint8_t> bytes;
-    const auto tag = [&](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
+    std::ofstream file(path, std::ios::binary);
+    const auto tag = [&](const char* text) { file.write(text, 4); };
     const auto put = [&](uint32_t value, int size) {
         for (int i = 0; i < size; ++i)
-            bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+            file.put(static_cast<char>(value >> (8 * i)));
     };
     tag("RIFF"), put(36 + dataBytes, 4), tag("WAVE");
     tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(BytesPerSecond / 2, 4), put(BytesPerSecond, 4);
     put(2, 2), put(16, 2);
     tag("data"), put(dataBytes, 4);
-    bytes.resize(bytes.size() + dataBytes);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const std::vector<char> silence(dataBytes, 0);
+    file.write(silence.data(), static_cast<std::streamsize>(silence.size()));
 }
 
 // A sound played to its end holds the table at most for its own length, and not at all where nothing
