@@ -450,9 +450,13 @@ TEST(SaveOpenGame, TextFieldsHoldingZeroBytesReadToOneForm) {
     g.t.Game.State.Script.Store.AutoBetOutputFileName = g.PathOf("output.txt");
     ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("game.crp")));
     std::vector<uint8_t> bytes = FileBytes(g.PathOf("game.crp"));
-    // The output file's link (record 4) and the name of chip-stack 7 (record 543, field 1) end in
-    // zeros.
-    std::fill(bytes.begin() + Record(4) + 100 + 4, bytes.begin() + Record(4) + 200, uint8_t{0});
+    // The output file's link (record 4), beside the data folder, holds zeros after its text and a
+    // letter at the end: the path saved is longer and is cut inside the zeros. The name of chip-stack
+    // 7 (record 543, field 1) ends in zeros.
+    const std::string linked = "../" + std::string(55, 'o');
+    std::fill(bytes.begin() + Record(4) + 100, bytes.begin() + Record(4) + 200, uint8_t{0});
+    std::copy(linked.begin(), linked.end(), bytes.begin() + Record(4) + 100);
+    bytes[Record(4) + 199] = 'Z';
     std::fill(bytes.begin() + Record(543) + 80 + 3, bytes.begin() + Record(543) + 160, uint8_t{0});
     WriteBytes(g.Folder / "damaged.crp", bytes);
 
@@ -460,7 +464,7 @@ TEST(SaveOpenGame, TextFieldsHoldingZeroBytesReadToOneForm) {
     first.t.Game.Paths = g.t.Game.Paths;
     ASSERT_EQ(OpenGame(first.t.Game, g.PathOf("damaged.crp"), OpenGameCaller::FilePicker), FileStatus::Read);
     EXPECT_EQ(first.t.Game.State.Script.ChipStackName[7], "Res");
-    EXPECT_EQ(first.t.Game.State.Script.Store.AutoBetOutputFileName, g.PathOf("outp"));
+    EXPECT_EQ(first.t.Game.State.Script.Store.AutoBetOutputFileName, g.PathOf(linked));
     ASSERT_TRUE(SaveGame(first.t.Game, g.PathOf("saved.crp")));
     const std::vector<uint8_t> saved = FileBytes(g.PathOf("saved.crp"));
 
