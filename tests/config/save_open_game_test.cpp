@@ -450,13 +450,12 @@ TEST(SaveOpenGame, TextFieldsHoldingZeroBytesReadToOneForm) {
     g.t.Game.State.Script.Store.AutoBetOutputFileName = g.PathOf("output.txt");
     ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("game.crp")));
     std::vector<uint8_t> bytes = FileBytes(g.PathOf("game.crp"));
-    // The output file's link (record 4), beside the data folder, holds zeros after its text and a
-    // letter at the end: the path saved is longer and is cut inside the zeros. The name of chip-stack
-    // 7 (record 543, field 1) ends in zeros.
-    const std::string linked = "../" + std::string(55, 'o');
+    // The output file's link (record 4) holds zeros after its text and a separator at the end, which
+    // the path saved leaves out. The name of chip-stack 7 (record 543, field 1) ends in zeros.
+    const std::string linked(58, 'o');
     std::fill(bytes.begin() + Record(4) + 100, bytes.begin() + Record(4) + 200, uint8_t{0});
     std::copy(linked.begin(), linked.end(), bytes.begin() + Record(4) + 100);
-    bytes[Record(4) + 199] = 'Z';
+    bytes[Record(4) + 199] = '/';
     std::fill(bytes.begin() + Record(543) + 80 + 3, bytes.begin() + Record(543) + 160, uint8_t{0});
     WriteBytes(g.Folder / "damaged.crp", bytes);
 
