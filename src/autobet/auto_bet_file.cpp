@@ -166,7 +166,7 @@ void PutLinesIntoScript(ScriptStore& store, std::vector<ScriptLine> lines, AutoB
 }
 
 void ShowRefusal(Game& game, const std::string& path, std::string_view words) {
-    ShowMessageBox(game, {.Text = DoubleAmpersands(path) + "\r" + std::string(words),
+    ShowMessageBox(game, {.Text = path + "\r" + std::string(words),
                           .Title = "Unable to Open Auto-Bet File",
                           .HelpId = 600,
                           .Flags = MsgOk | MsgStop});
@@ -174,7 +174,7 @@ void ShowRefusal(Game& game, const std::string& path, std::string_view words) {
 
 // Asks whether to convert the other program's file; the text names the file and what is lost.
 bool AgreesToConvert(Game& game, const std::string& path) {
-    std::string text = DoubleAmpersands(path);
+    std::string text = path;
     text += "\r";
     text += "was created using Sablethorn (another program by Quellstone Software.)";
     text += "\r\r";

@@ -77,7 +77,7 @@ std::string LinesText(int32_t count) {
 // The question before the conversion names the bets whose lines are removed; lines with items of the
 // other program's own were not foreseen there, so the player is told how many of them were left out.
 void ShowLinesLeftOut(Game& game, const std::string& newPath, const SablethornConversion& conversion) {
-    std::string text = DoubleAmpersands(newPath);
+    std::string text = newPath;
     text += "\rwas written without " + LinesText(conversion.UnknownLinesLeftOut) +
             " of the original file that " + (conversion.UnknownLinesLeftOut == 1 ? "uses" : "use") +
             " items Rolvenna does not have";
@@ -181,11 +181,10 @@ int32_t ConvertSablethornAutoBetFile(Game& game, std::string& path) {
         if (std::filesystem::is_regular_file(target, error) &&
             std::filesystem::file_size(target, error) > 0 && !error) {
             const MessageBoxResult answer = ShowMessageBox(
-                game,
-                {.Text = DoubleAmpersands(newPath) + "\ris already on file.\r\rDo you want to overwrite it?",
-                 .Title = "Convert Sablethorn to Rolvenna Auto-Bet File",
-                 .HelpId = 105,
-                 .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
+                game, {.Text = newPath + "\ris already on file.\r\rDo you want to overwrite it?",
+                       .Title = "Convert Sablethorn to Rolvenna Auto-Bet File",
+                       .HelpId = 105,
+                       .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
             if (answer.Answer != MessageBoxAnswer::Yes)
                 return 0;
         }

@@ -42,11 +42,13 @@ void TellPlayer(Game& game, std::string_view title, const std::string& text) {
 // "The following <kind> (that was in use when this game was saved) <what>:" and the path.
 std::string FollowingFileText(std::string_view kind, std::string_view what, const std::string& path) {
     return "The following " + std::string(kind) + " (that was in use when this game " + "was saved) " +
-           std::string(what) + ":\r\r" + DoubleAmpersands(path);
+           std::string(what) + ":\r\r" + path;
 }
 
-void RelinkAutoBetFile(Game& game, const FileLink& link) {
+// Returns whether the linked file was read and has not changed since the game was saved.
+bool RelinkAutoBetFile(Game& game, const FileLink& link) {
     ScriptStore& store = game.State.Script.Store;
+    bool asSaved = false;
     if (link.Path.empty()) {
         ClearAutoBetScript(store);
     } else {
@@ -67,6 +69,8 @@ void RelinkAutoBetFile(Game& game, const FileLink& link) {
         } else if (Changed(link.Path, link.Stamp)) {
             TellPlayer(game, "Altered Auto-Bet File",
                        FollowingFileText("Auto-Bet file", "has been changed", link.Path));
+        } else {
+            asSaved = true;
         }
     }
     // The working copy of the script, whatever became of it; the current file name stays.
@@ -76,6 +80,7 @@ void RelinkAutoBetFile(Game& game, const FileLink& link) {
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, "Open Game");
     }
+    return asSaved;
 }
 
 // Returns whether the dice roll file was missing or changed.
@@ -134,7 +139,7 @@ std::string RelinkGamesLog(Game& game, const FileLink& link) {
         return fallback;
     TellPlayer(game, "Missing Games Log",
                FollowingFileText("Games Log", "was not found", link.Path) +
-                   "\r\rThe following Games Log will be opened instead:\r\r" + DoubleAmpersands(fallback));
+                   "\r\rThe following Games Log will be opened instead:\r\r" + fallback);
     return fallback;
 }
 
@@ -193,13 +198,14 @@ bool IsGamesLogFile(const std::string& path) {
     return ReadFileHeaderRecord(reader).Magic == GamesLogMagic;
 }
 
-bool RelinkCompanionFiles(Game& game, const GameFileLinks& links, GameState& opened) {
-    RelinkAutoBetFile(game, LinkOf(links, CompanionFile::AutoBet));
+RelinkedCompanions RelinkCompanionFiles(Game& game, const GameFileLinks& links, GameState& opened) {
+    RelinkedCompanions relinked;
+    relinked.ScriptAsSaved = RelinkAutoBetFile(game, LinkOf(links, CompanionFile::AutoBet));
     const bool loadedWindowFlag = opened.Script.Store.AutoBetWindowLoaded;
     opened.Script.Store = game.State.Script.Store;
     opened.Script.Store.AutoBetWindowLoaded = loadedWindowFlag;
 
-    const bool diceRollMark = RelinkDiceRollFile(game, LinkOf(links, CompanionFile::DiceRoll));
+    relinked.DiceRollMark = RelinkDiceRollFile(game, LinkOf(links, CompanionFile::DiceRoll));
     // The file's length is its own, not the game's: the roll total comes from the file as opened.
     opened.Dice.DiceRollFilePath = game.State.Dice.DiceRollFilePath;
     opened.Dice.RollTotal = game.State.Dice.RollTotal;
@@ -214,7 +220,7 @@ bool RelinkCompanionFiles(Game& game, const GameFileLinks& links, GameState& ope
     opened.Script.Store.AutoBetOutputFileName = LinkOf(links, CompanionFile::AutoBetOutput).Path;
     opened.GamesLog.GamesLogFilePath = RelinkGamesLog(game, LinkOf(links, CompanionFile::GamesLog));
     opened.EventsLog.EventsLogFilePath = RelinkEventsLog(game, LinkOf(links, CompanionFile::EventsLog));
-    return diceRollMark;
+    return relinked;
 }
 
 }  // namespace rv

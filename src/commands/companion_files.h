@@ -14,9 +14,15 @@ struct GameState;
 // the probability file, takes the output file and the two logs, and tells the player about each
 // linked file that is missing or was changed since the game was saved. The readers work on the
 // current game; what they leave is then carried into `opened`, the game being opened. A linked path
-// is used only when it names a file of its kind; anything else counts as missing. Returns whether
-// the dice roll file was missing or changed.
-bool RelinkCompanionFiles(Game& game, const GameFileLinks& links, GameState& opened);
+// is used only when it names a file of its kind; anything else counts as missing.
+struct RelinkedCompanions {
+    // The dice roll file was missing or changed.
+    bool DiceRollMark = false;
+    // The linked Auto-Bet file was read and is as it was when the game was saved, so that the game
+    // file holds a value for each of its flags.
+    bool ScriptAsSaved = false;
+};
+RelinkedCompanions RelinkCompanionFiles(Game& game, const GameFileLinks& links, GameState& opened);
 
 // Whether a path names an Events Log: an existing plain text file with the ".txt" extension. Only
 // such a file is ever linked as the log, or deleted when a new game clears the log.

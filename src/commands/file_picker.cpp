@@ -1,5 +1,7 @@
 #include "commands/file_picker.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <system_error>
@@ -9,6 +11,7 @@
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "game/not_a_file_notice.h"
 
 namespace rv {
 namespace {
@@ -56,6 +59,11 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 
 void ShowPickerFileError(Game& game, const TrappedError& error) {
     RecordTrappedError(game.Session.Errors, error, ErrorPlace);
+    // A folder, a FIFO or a device chosen as a file is told as what it is.
+    if (const auto* notAFile = dynamic_cast<const NotAFileError*>(&error)) {
+        ShowMessageBox(game, NotAFileNotice(*notAFile));
+        return;
+    }
     ShowMessageBox(
         game, {.Text = "File name error, file not found, or device error. \r\rCheck path and file name.\r\r",
                .Title = "Error",
@@ -133,20 +141,25 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
     if (operation == nullptr)
         return PickerOutcome::Done;
     try {
-        std::error_code error;
         if (!operation->NeededExtension.empty() &&
             !EndsWithIgnoringCase(path.string(), operation->NeededExtension))
             throw TrappedError(ErrorCode::BadFileName, path.string());
-        if (operation->Check == Before::MustExist && !std::filesystem::is_regular_file(path, error))
+        // One look at the path tells whether a file stands there, and what stands there otherwise.
+        struct stat found {};
+        const bool exists = ::stat(path.c_str(), &found) == 0;
+        const bool regularFile = exists && S_ISREG(found.st_mode);
+        if (operation->Check == Before::MustExist && !regularFile) {
+            if (exists)
+                throw NotAFileError(path.string(), found.st_mode & S_IFMT);
             throw TrappedError(ErrorCode::FileNotFound, path.string());
-        if (operation->Check == Before::OverwriteQuestion && std::filesystem::is_regular_file(path, error) &&
-            std::filesystem::file_size(path, error) > 0) {
-            const MessageBoxResult answer =
-                ShowMessageBox(game, {.Text = DoubleAmpersands(path.string()) + "\ris already on file.\r\r" +
-                                              std::string(operation->LastQuestion),
-                                      .Title = std::string(operation->QuestionTitle),
-                                      .HelpId = operation->HelpId,
-                                      .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
+        }
+        if (operation->Check == Before::OverwriteQuestion && regularFile && found.st_size > 0) {
+            const MessageBoxResult answer = ShowMessageBox(
+                game,
+                {.Text = path.string() + "\ris already on file.\r\r" + std::string(operation->LastQuestion),
+                 .Title = std::string(operation->QuestionTitle),
+                 .HelpId = operation->HelpId,
+                 .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
             if (answer.Answer != MessageBoxAnswer::Yes)
                 return PickerOutcome::StayOpen;
         }
@@ -167,11 +180,11 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
 
 bool DeletePickedFile(Game& game, const FilePickerActions& actions, std::string_view caption,
                       const std::filesystem::path& path) {
-    const MessageBoxResult answer = ShowMessageBox(
-        game, {.Text = "Are you sure you want to delete:\r" + DoubleAmpersands(path.filename().string()),
-               .Title = "Delete File",
-               .HelpId = 105,
-               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
+    const MessageBoxResult answer =
+        ShowMessageBox(game, {.Text = "Are you sure you want to delete:\r" + path.filename().string(),
+                              .Title = "Delete File",
+                              .HelpId = 105,
+                              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
     if (const FilePickerActions::DeleteHook* hook = actions.FindDeleteHook(caption))

@@ -1,11 +1,11 @@
 #include "commands/open_game.h"
 
 #include "commands/companion_files.h"
-#include "commands/damaged_game_file.h"
 #include "commands/default_game_companions.h"
 #include "commands/game_file_format.h"
 #include "commands/save_game.h"
 #include "common/bounded_file_read.h"
+#include "common/damaged_file_aside.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
 #include "config/sound_sets.h"
@@ -21,35 +21,43 @@ constexpr std::string_view RefusalText =
     "This file is either from a different version, has been corrupted, or is not a true Rolvenna game "
     "file.";
 
-// The data folder's "default.crp" is written anew at the end of the run, whatever it held: a copy
-// of a damaged one is kept first, and the player is told where.
-std::string KeptAsideText(const Game& game, const std::string& path) {
+// The data folder's "default.crp" is written anew at the end of the run, whatever it held: a copy of
+// a damaged one is kept first. Nothing for any other file, and nothing in a copy that opened the data
+// folder read-only, which writes nothing.
+std::optional<AsideCopy> KeepDamagedDefaultGameAside(const Game& game, const std::string& path) {
     if (DataFolderIsReadOnly(game.Paths))
-        return {};
+        return std::nullopt;
     std::error_code error;
     if (!std::filesystem::equivalent(path, game.Paths.DataFolder / DefaultGameFileName, error))
-        return {};
-    const AsideCopy copy = KeepDamagedFileAside(path);
-    if (copy.Path.empty())
-        return "\r\rNo copy of it could be kept (" + copy.Failure +
-               "): it is written anew when the table is closed.";
-    return "\r\rA copy of it is kept as " + DoubleAmpersands(copy.Path.string()) + ".";
+        return std::nullopt;
+    return CopyDamagedFileAside(path);
 }
 
-MessageBoxRequest RefusalNotice(const Game& game, const std::string& path, OpenGameCaller caller) {
-    std::string text = DoubleAmpersands(path) + "\r\r" + std::string(RefusalText);
+// Where the copy of a damaged "default.crp" went, for the player.
+std::string KeptAsideText(const std::optional<AsideCopy>& copy) {
+    if (!copy)
+        return {};
+    if (copy->Path.empty())
+        return "\r\rNo copy of it could be kept (" + copy->Failure +
+               "): it is written anew when the table is closed.";
+    return "\r\rA copy of it is kept as " + copy->Path.string() + ".";
+}
+
+MessageBoxRequest RefusalNotice(const std::string& path, OpenGameCaller caller,
+                                const std::optional<AsideCopy>& copy) {
+    std::string text = path + "\r\r" + std::string(RefusalText);
     if (caller == OpenGameCaller::Startup)
         text += "\r\rThe game starts from the built-in settings.";
-    text += KeptAsideText(game, path);
+    text += KeptAsideText(copy);
     return {
         .Text = text, .Title = "Unable to Open Rolvenna Game File", .HelpId = 105, .Flags = MsgOk | MsgStop};
 }
 
-MessageBoxRequest CutShortNotice(const Game& game, const std::string& path) {
-    const std::string text = DoubleAmpersands(path) +
+MessageBoxRequest CutShortNotice(const std::string& path, const std::optional<AsideCopy>& copy) {
+    const std::string text = path +
                              "\r\rThis game file is cut short. What it holds was read; what was cut off "
                              "starts from the built-in settings." +
-                             KeptAsideText(game, path);
+                             KeptAsideText(copy);
     return {.Text = text,
             .Title = "Rolvenna Game File Cut Short",
             .HelpId = 105,
@@ -167,11 +175,9 @@ OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller ca
         if (parsed.Result == ParsedGameFile::Outcome::Damaged)
             RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::BadRecordNumber, parsed.Problem),
                                "Open Game");
-        return {.Status = FileStatus::Refused, .Notice = RefusalNotice(game, path, caller)};
+        return {.Status = FileStatus::Refused,
+                .Notice = RefusalNotice(path, caller, KeepDamagedDefaultGameAside(game, path))};
     }
-    std::optional<MessageBoxRequest> notice;
-    if (parsed.CutShort)
-        notice = CutShortNotice(game, path);
 
     GameState& opened = parsed.State;
     const bool defaultGame = IsDefaultGameFile(path);
@@ -180,10 +186,17 @@ OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller ca
     // their place: they are settled first, so the companions read are those the game file names.
     if (defaultGame)
         SettleWaitingCompanions(game.Paths, links);
-    const bool diceRollMark = RelinkCompanionFiles(game, links, opened);
+    const RelinkedCompanions relinked = RelinkCompanionFiles(game, links, opened);
 
     // The stored flag values belong to the flags the linked script registered, in order.
     std::vector<AutoBetFlag>& flags = opened.Script.Store.FlagTable;
+    // The file holds a value for each flag of the script it was saved with: fewer flag records mean
+    // a file cut at the end of a record inside them, which only the script tells.
+    const bool cutShort =
+        parsed.CutShort || (relinked.ScriptAsSaved && flags.size() > parsed.FlagValues.size());
+    std::optional<MessageBoxRequest> notice;
+    if (cutShort)
+        notice = CutShortNotice(path, KeepDamagedDefaultGameAside(game, path));
     for (size_t k = 0; k < flags.size(); ++k) {
         const bool stored = k < parsed.FlagValues.size();
         flags[k].Value = stored && parsed.FlagValues[k][0];
@@ -194,7 +207,7 @@ OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller ca
     // The total of the stored dice, which the next roll's first steps read as the last total.
     opened.Roll.DiceTotal = opened.Dice.Die1 + opened.Dice.Die2;
     opened.Dice.RollSelectionAnchor = opened.Dice.NextRollNumber;
-    if (diceRollMark) {
+    if (relinked.DiceRollMark) {
         opened.Dice.NextRollNumber = 1;
         opened.Dice.LastRollNumber = 0;
         opened.Dice.RollSelectionAnchor = 1;

@@ -26,11 +26,12 @@ struct OpenedGame {
 // Reads the game file at `path` and makes it the current game. The whole file is read and checked
 // before anything changes: a file of another format or a damaged one (counts or values out of
 // range) is refused (Refused) and the current game stays as it was. A file cut short is read as far
-// as it goes. A file read re-links its companion files, replaces the game whole and, for the default
-// game "default.crp", puts the windows back where they were (Read). A file refused or cut short is
-// told, naming it; when it is the data folder's "default.crp", which the end of the run writes anew,
-// a copy of it is kept aside first. A file that cannot be read throws TrappedError (FileNotFound
-// when it does not exist) before anything changes.
+// as it goes: one that ends in part of a record, lacks records, or holds fewer flag values than the
+// script it links (read as it was saved) registers flags. A file read re-links its companion files, replaces
+// the game whole and, for the default game "default.crp", puts the windows back where they were (Read). A
+// file refused or cut short is told, naming it; when it is the data folder's "default.crp", which the end of
+// the run writes anew, a copy of it is kept aside first. A file that cannot be read throws TrappedError
+// (FileNotFound when it does not exist) before anything changes.
 FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller);
 
 // As OpenGame, leaving the notice to the caller, who shows it when the player can see it.

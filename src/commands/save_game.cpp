@@ -67,7 +67,7 @@ std::vector<std::string> PathsToStore(const Game& game, GameFileLinks& links) {
 void TellUnstorablePaths(Game& game, const std::vector<std::string>& paths) {
     std::string list;
     for (const std::string& path : paths)
-        list += "\r" + DoubleAmpersands(path);
+        list += "\r" + path;
     ShowMessageBox(game, {.Text = "The game was saved, but it cannot keep the link to these files:\r" + list +
                                   "\r\rA game file holds a file's name only when it has at most 100 "
                                   "characters of the Western European character set (or lies in the data "
@@ -87,11 +87,11 @@ void TellWaitingCompanions(Game& game, const std::string& gamePath,
     for (const std::filesystem::path& place : places) {
         RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, place.string()),
                            "Save Game");
-        list += "\r" + DoubleAmpersands(place.string()) + "\r    (waiting as " +
-                DoubleAmpersands(WaitingCompanionPath(place).filename().string()) + ")";
+        list += "\r" + place.string() + "\r    (waiting as " +
+                WaitingCompanionPath(place).filename().string() + ")";
     }
     ShowMessageBox(game,
-                   {.Text = "The game was saved to " + DoubleAmpersands(gamePath) +
+                   {.Text = "The game was saved to " + gamePath +
                             ", but these files it links could not take their place:\r" + list +
                             "\r\rEach is kept whole beside its place and takes it when the game is next "
                             "opened.",
@@ -111,7 +111,7 @@ bool RefuseSaveIntoReadOnlyDataFolder(Game& game, const std::string& path) {
         return false;
     ShowMessageBox(game, {.Text = "This copy of Rolvenna opened its data folder read-only, because another "
                                   "copy is using it:\r\r" +
-                                  DoubleAmpersands(game.Paths.SharedDataFolder.string()) +
+                                  game.Paths.SharedDataFolder.string() +
                                   "\r\rThe game was not saved. Use Save As to save it under another name "
                                   "than default.crp, in another folder.",
                           .Title = "Data Folder Read-Only",

@@ -10,8 +10,8 @@ namespace rv {
 // Reads a whole file when it is no longer than `maximumSize` bytes, the most its format can hold;
 // a longer one is refused unread (nothing), so that a file grown by damage costs neither the time
 // nor the memory of reading it. Throws TrappedError when the file cannot be read: FileNotFound for a
-// missing file and for anything that is no regular file (a FIFO is refused without waiting for a
-// writer), PathFileAccess otherwise.
+// missing file, NotAFileError for anything that is no regular file (a FIFO is refused without waiting
+// for a writer), PathFileAccess otherwise.
 std::optional<std::vector<uint8_t>> ReadFileBytesUpTo(const std::filesystem::path& path,
                                                       uint64_t maximumSize);
 

@@ -20,7 +20,9 @@ int Refuse(int file, int error) {
 
 }  // namespace
 
-int OpenRegularFile(const std::filesystem::path& path, int flags, mode_t mode) {
+int OpenRegularFile(const std::filesystem::path& path, int flags, mode_t mode, mode_t* refusedType) {
+    if (refusedType != nullptr)
+        *refusedType = 0;
     // Without waiting: a FIFO opens at once (or fails), so that it can be asked what it is.
     const int file = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (file < 0)
@@ -28,8 +30,11 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, mode_t mode) {
     struct stat status {};
     if (::fstat(file, &status) != 0)
         return Refuse(file, errno);
-    if (!S_ISREG(status.st_mode))
+    if (!S_ISREG(status.st_mode)) {
+        if (refusedType != nullptr)
+            *refusedType = status.st_mode & S_IFMT;
         return Refuse(file, EINVAL);
+    }
     // Reads and writes of the file then wait as they do on any file.
     if ((flags & O_NONBLOCK) == 0) {
         const int statusFlags = ::fcntl(file, F_GETFL);
@@ -37,11 +42,6 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, mode_t mode) {
             return Refuse(file, errno);
     }
     return file;
-}
-
-bool IsOtherThanRegularFile(const std::filesystem::path& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
 int OpenForWriting(const std::filesystem::path& path, int flags, mode_t mode) {

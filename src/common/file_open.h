@@ -11,12 +11,10 @@ namespace rv {
 // `flags` given, never waiting: anything but a regular file is refused with errno EINVAL. A FIFO's open
 // would otherwise wait for a writer (or a reader) that may never come, with the program frozen and
 // deaf to every ending signal; a device or a folder is no file of the program either. The handle is
-// not passed to other programs. Returns -1 with errno set on failure.
-int OpenRegularFile(const std::filesystem::path& path, int flags, mode_t mode = 0);
-
-// Whether something other than a regular file (a FIFO, a device, a folder) stands at the path: a
-// reader refuses it as a file that is not of its kind. Asked without opening it.
-bool IsOtherThanRegularFile(const std::filesystem::path& path);
+// not passed to other programs. Returns -1 with errno set on failure; when it was refused for what
+// stands at the path, `refusedType`, when given, receives that file's type bits (S_IFMT), otherwise 0.
+int OpenRegularFile(const std::filesystem::path& path, int flags, mode_t mode = 0,
+                    mode_t* refusedType = nullptr);
 
 // Opens a file the program writes into (logs, output files) without following a symbolic link
 // standing at its name: such a link, perhaps planted by someone else in a shared folder, makes the

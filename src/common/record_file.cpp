@@ -1,5 +1,6 @@
 #include "common/record_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -113,6 +114,10 @@ std::string RecordReader::FixedText(size_t width) {
     std::string bytes(width, '\0');
     if (!Take(bytes.data(), width))
         return {};
+    // A text ends at a zero byte, as a text of the program never holds one: a damaged field that holds
+    // zeros reads as the text before them, the form it is written back in, so that whatever the field
+    // held, reading and writing again give the same bytes.
+    bytes.resize(std::min(bytes.find('\0'), bytes.size()));
     const size_t end = bytes.find_last_not_of(' ');
     bytes.resize(end == std::string::npos ? 0 : end + 1);
     return Cp1252ToUtf8(bytes);

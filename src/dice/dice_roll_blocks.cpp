@@ -1,6 +1,7 @@
 #include "dice/dice_roll_blocks.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "common/atomic_file_writer.h"
 #include "common/file_descriptor.h"
 #include "common/file_open.h"
+#include "common/not_a_file_error.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
@@ -44,12 +46,15 @@ public:
         const int flags = mode == Mode::Read     ? O_RDONLY
                           : mode == Mode::Update ? O_RDWR
                                                  : O_RDWR | O_CREAT | O_TRUNC;
-        const int file = OpenRegularFile(path, flags, 0666);
+        mode_t refusedType = 0;
+        const int file = OpenRegularFile(path, flags, 0666, &refusedType);
         if (file >= 0) {
             m_file = ::fdopen(file, mode == Mode::Read ? "rb" : "r+b");
             if (m_file == nullptr)
                 ::close(file);
         }
+        if (refusedType != 0)
+            throw NotAFileError(path.string(), refusedType);
         if (m_file == nullptr)
             throw TrappedError(mode == Mode::Create ? ErrorCode::PathFileAccess : ErrorCode::FileNotFound,
                                path.string());
@@ -102,6 +107,19 @@ std::optional<int64_t> FileLength(const fs::path& path) {
     if (error)
         return std::nullopt;
     return static_cast<int64_t>(size);
+}
+
+// The length of a file to be read; throws TrappedError when it cannot be read: FileNotFound for a
+// missing file, NotAFileError for a folder, a FIFO or a device, told as what it is.
+int64_t SourceFileLength(const fs::path& path) {
+    mode_t refusedType = 0;
+    const FileDescriptor file(OpenRegularFile(path, O_RDONLY, 0, &refusedType));
+    if (refusedType != 0)
+        throw NotAFileError(path.string(), refusedType);
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0)
+        throw TrappedError(ErrorCode::FileNotFound, path.string());
+    return static_cast<int64_t>(status.st_size);
 }
 
 // Runs one block operation on the closed dice roll file, then re-opens it and takes the roll total
@@ -213,7 +231,10 @@ fs::path DataFile(const Game& game, const char* name) {
 // be of any length, so it is read a block at a time and only its rolls take room; once there are more
 // than `room`, the reading stops and no file is written.
 int64_t TextToDiceRollFile(const fs::path& text, const fs::path& rollFile, int64_t room) {
-    const FileDescriptor source(OpenRegularFile(text, O_RDONLY));
+    mode_t refusedType = 0;
+    const FileDescriptor source(OpenRegularFile(text, O_RDONLY, 0, &refusedType));
+    if (refusedType != 0)
+        throw NotAFileError(text.string(), refusedType);
     if (!source.IsOpen())
         throw TrappedError(errno == ENOENT ? ErrorCode::FileNotFound : ErrorCode::PathFileAccess,
                            text.string());
@@ -327,14 +348,16 @@ FileStatus PasteFromDiceRollFile(Game& game, const std::string& path) {
     if (!Files(game).DiceRollFile.IsOpen())
         return FileStatus::Error;
     UpdateDiceRollFile(game);
-    const std::optional<int64_t> n = FileLength(path);
-    if (!n) {
-        ShowFileError(game, TrappedError(ErrorCode::FileNotFound, path), "Form File Command OK");
+    int64_t n = 0;
+    try {
+        n = SourceFileLength(path);
+    } catch (const TrappedError& error) {
+        ShowFileError(game, error, "Form File Command OK");
         return FileStatus::Error;
     }
     if (!CheckDiceRollFile(game, path))
         return FileStatus::Refused;
-    return InsertDiceRolls(game, path, *n, "Form File Command OK") ? FileStatus::Read : FileStatus::Error;
+    return InsertDiceRolls(game, path, n, "Form File Command OK") ? FileStatus::Read : FileStatus::Error;
 }
 
 int32_t PasteFromTextFile(Game& game, const std::string& path) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "common/bounded_file_read.h"
-#include "common/file_open.h"
 #include "common/money_text.h"
+#include "common/not_a_file_error.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_blocks.h"
 #include "game/game.h"
@@ -13,6 +13,7 @@
 #include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "game/not_a_file_notice.h"
 
 namespace rv {
 namespace {
@@ -111,6 +112,9 @@ bool CheckDiceRollFile(Game& game, const std::string& path) {
     std::vector<uint8_t> bytes;
     try {
         bytes = ReadFileStart(path, 100);
+    } catch (const NotAFileError& error) {
+        ShowMessageBox(game, NotAFileNotice(error));
+        return false;
     } catch (const TrappedError&) {
         RefuseDiceRollFile(game, path);
         return false;
@@ -124,12 +128,15 @@ bool CheckDiceRollFile(Game& game, const std::string& path) {
 
 FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     DiceRollFileHandle candidate;
-    // A FIFO or a device is no dice roll file, and is refused as one.
-    if (IsOtherThanRegularFile(path)) {
-        RefuseDiceRollFile(game, path);
-        return FileStatus::Refused;
-    }
-    if (!candidate.Open(path)) {
+    mode_t refusedType = 0;
+    if (!candidate.Open(path, &refusedType)) {
+        // A folder, a FIFO or a device is no dice roll file; the player is told what it is.
+        if (refusedType != 0) {
+            const NotAFileError error(path, refusedType);
+            RecordTrappedError(game.Session.Errors, error, "Form File Command OK");
+            ShowMessageBox(game, NotAFileNotice(error));
+            return FileStatus::Refused;
+        }
         RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, path),
                            "Form File Command OK");
         return FileStatus::Error;

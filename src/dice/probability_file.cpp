@@ -2,12 +2,12 @@
 
 #include "common/bounded_file_read.h"
 #include "common/file_names.h"
-#include "common/file_open.h"
 #include "common/record_file.h"
 #include "dice/probability_matrix_checks.h"
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "game/not_a_file_notice.h"
 
 namespace rv {
 namespace {
@@ -18,12 +18,12 @@ constexpr size_t ProbabilityFileSize = 5 * RecordSize;
 void RefuseFile(Game& game, const std::string& path, ProbabilityOpenCaller caller) {
     if (caller != ProbabilityOpenCaller::FilePicker)
         return;
-    ShowMessageBox(game, {.Text = DoubleAmpersands(path) +
-                                  "\ris either from an older version, has been corrupted, or is not a true "
-                                  "Rolvenna Probability File.",
-                          .Title = "Unable to Open Rolvenna Probability File",
-                          .HelpId = 105,
-                          .Flags = MsgOk | MsgStop});
+    ShowMessageBox(game,
+                   {.Text = path + "\ris either from an older version, has been corrupted, or is not a true "
+                                   "Rolvenna Probability File.",
+                    .Title = "Unable to Open Rolvenna Probability File",
+                    .HelpId = 105,
+                    .Flags = MsgOk | MsgStop});
 }
 
 }  // namespace
@@ -34,13 +34,14 @@ FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityO
     std::optional<std::vector<uint8_t>> read;
     try {
         read = ReadFileBytesUpTo(path, ProbabilityFileSize);
+    } catch (const NotAFileError& error) {
+        // A folder, a FIFO or a device is no probability file; the player is told what it is.
+        RecordTrappedError(game.Session.Errors, error, "Open Probability File");
+        if (caller == ProbabilityOpenCaller::FilePicker)
+            ShowMessageBox(game, NotAFileNotice(error));
+        return FileStatus::Refused;
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, "Open Probability File");
-        // A FIFO or a device is no probability file, and is refused as one.
-        if (IsOtherThanRegularFile(path)) {
-            RefuseFile(game, path, caller);
-            return FileStatus::Refused;
-        }
         return FileStatus::Error;
     }
     const std::vector<uint8_t> bytes = read.value_or(std::vector<uint8_t>{});

@@ -36,9 +36,9 @@ DiceRollFileHandle& DiceRollFileHandle::operator=(DiceRollFileHandle&& other) no
     return *this;
 }
 
-bool DiceRollFileHandle::Open(const std::filesystem::path& path) {
+bool DiceRollFileHandle::Open(const std::filesystem::path& path, mode_t* refusedType) {
     Close();
-    m_file = FileDescriptor(OpenRegularFile(path, O_RDWR | O_CREAT, 0666));
+    m_file = FileDescriptor(OpenRegularFile(path, O_RDWR | O_CREAT, 0666, refusedType));
     m_readCount = 0;
     m_writeCount = 0;
     m_reservedEnd = 0;

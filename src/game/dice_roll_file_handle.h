@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -25,8 +27,10 @@ public:
     DiceRollFileHandle(DiceRollFileHandle&& other) noexcept;
     DiceRollFileHandle& operator=(DiceRollFileHandle&& other) noexcept;
 
-    // Opens the file for reading and writing, creating it empty when it does not exist.
-    bool Open(const std::filesystem::path& path);
+    // Opens the file for reading and writing, creating it empty when it does not exist. Something
+    // other than a regular file at the path is refused; its type bits (S_IFMT) then go to
+    // `refusedType` when given, which is 0 after any other outcome.
+    bool Open(const std::filesystem::path& path, mode_t* refusedType = nullptr);
     // Flushes and closes; false when written rolls could not be stored.
     bool Close();
     bool IsOpen() const { return m_file.IsOpen(); }

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "common/bounded_file_read.h"
-#include "common/damaged_file_name.h"
+#include "common/damaged_file_aside.h"
 #include "common/file_names.h"
 #include "common/money_text.h"
 #include "common/record_file.h"
@@ -34,17 +34,20 @@ bool UnusedBytesAreZero(std::span<const uint8_t> bytes, size_t record) {
                        bytes.begin() + static_cast<std::ptrdiff_t>(end), [](uint8_t b) { return b == 0; });
 }
 
+// The record's two texts hold no zero byte, as the program writes them.
+bool TextsHaveNoZeroByte(std::span<const uint8_t> bytes, size_t record) {
+    const auto texts = bytes.subspan((record - 1) * RecordSize + PathOffset, PathWidth + DescriptionWidth);
+    return std::find(texts.begin(), texts.end(), uint8_t{0}) == texts.end();
+}
+
 // A binding as a Hot-Keys window writes it: a key that is a visible ASCII character (the window
 // offers digits and capital letters; any other one is read and never matches), texts without a
 // zero byte, and zeros after the fields.
 bool IsBindingRecord(std::span<const uint8_t> bytes, size_t record) {
-    const size_t start = (record - 1) * RecordSize;
-    const uint8_t key = bytes[start];
+    const uint8_t key = bytes[(record - 1) * RecordSize];
     if (key <= ' ' || key > '~')
         return false;
-    const auto texts = bytes.subspan(start + PathOffset, PathWidth + DescriptionWidth);
-    return std::find(texts.begin(), texts.end(), uint8_t{0}) == texts.end() &&
-           UnusedBytesAreZero(bytes, record);
+    return TextsHaveNoZeroByte(bytes, record) && UnusedBytesAreZero(bytes, record);
 }
 
 }  // namespace
@@ -58,7 +61,9 @@ HotKeyFileContents ParseHotKeyFile(std::span<const uint8_t> bytes) {
         return contents;
     RecordReader reader(bytes);
     reader.Seek(PathOffset);
-    if (TrimBlanks(reader.FixedText(PathWidth)) != HotKeyFileMagic || !UnusedBytesAreZero(bytes, 1))
+    // A text read ends at a zero byte; the header, as the program writes it, holds none in its texts.
+    if (TrimBlanks(reader.FixedText(PathWidth)) != HotKeyFileMagic || !TextsHaveNoZeroByte(bytes, 1) ||
+        !UnusedBytesAreZero(bytes, 1))
         return contents;
     // The count is written as text: a blank, then the digits.
     const std::string countText = TrimBlanks(reader.FixedText(DescriptionWidth));
@@ -115,22 +120,17 @@ void KeepDamagedHotKeyFileAside(HotKeySession& hotKeys, const GamePaths& paths) 
     if (hotKeys.DamagedFileAside.empty())
         return;
     const std::filesystem::path path = paths.DataFolder / std::string(HotKeyFileName);
-    std::error_code error;
-    // A name taken since start-up is not overwritten: the next free one is used.
-    if (std::filesystem::exists(std::filesystem::symlink_status(hotKeys.DamagedFileAside, error)))
-        hotKeys.DamagedFileAside = DamagedHotKeyFileAside(paths);
-    if (hotKeys.DamagedFileAside.empty())
-        throw TrappedError(ErrorCode::PathFileAccess, path.string());
-    std::filesystem::rename(path, hotKeys.DamagedFileAside, error);
+    // Under the name the player was told, or the next free one when a file has taken it since.
+    const AsideCopy moved = MoveDamagedFileAside(path, hotKeys.DamagedFileAside);
     // A damaged file removed meanwhile has nothing left to keep; one still there is not written over.
-    if (error && std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+    if (moved.Path.empty() && !moved.Gone)
         throw TrappedError(ErrorCode::PathFileAccess, hotKeys.DamagedFileAside.string());
     hotKeys.DamagedFileAside.clear();
 }
 
 MessageBoxRequest DamagedHotKeyFileNotice(const HotKeySession& hotKeys, const GamePaths& paths) {
     const size_t read = hotKeys.HotKeyTable.size();
-    std::string text = DoubleAmpersands((paths.DataFolder / std::string(HotKeyFileName)).string());
+    std::string text = (paths.DataFolder / std::string(HotKeyFileName)).string();
     text += "\rhas been damaged.  ";
     if (read == 0)
         text += "No hot-key could be read from it.";
@@ -138,7 +138,7 @@ MessageBoxRequest DamagedHotKeyFileNotice(const HotKeySession& hotKeys, const Ga
         text += "The one hot-key before the damage was read.";
     else
         text += "The " + std::to_string(read) + " hot-keys before the damage were read.";
-    text += "\r\rThe damaged file will be kept as\r" + DoubleAmpersands(hotKeys.DamagedFileAside.string()) +
+    text += "\r\rThe damaged file will be kept as\r" + hotKeys.DamagedFileAside.string() +
             "\rwhen the hot-key list is next saved.";
     return {.Text = text,
             .Title = "Damaged Hot-Keys File",

@@ -3,9 +3,11 @@
 #include "common/file_names.h"
 #include "common/folder_refusal.h"
 #include "common/money_text.h"
+#include "common/not_a_file_error.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/last_error.h"
+#include "game/not_a_file_notice.h"
 
 namespace rv {
 namespace {
@@ -146,11 +148,15 @@ void ShowFileError(Game& game, const TrappedError& error, std::string_view place
     // A full disk is no fault of the path: the player is told the real cause.
     if (error.Code() == ErrorCode::DiskFull) {
         ShowMessageBox(game, {.Text = "The disk is full: the file could not be written." +
-                                      (error.Detail().empty() ? std::string()
-                                                              : "\r\r" + DoubleAmpersands(error.Detail())) +
+                                      (error.Detail().empty() ? std::string() : "\r\r" + error.Detail()) +
                                       "\r\rMake room on the disk and try again.",
                               .Title = "Disk Full",
                               .Flags = MsgOk | MsgStop});
+        return;
+    }
+    // So is something other than a file standing at the path.
+    if (const auto* notAFile = dynamic_cast<const NotAFileError*>(&error)) {
+        ShowMessageBox(game, NotAFileNotice(*notAFile));
         return;
     }
     // So is a folder that refuses the file: the player learns which folder, and why.
@@ -166,8 +172,7 @@ void ShowFileError(Game& game, const TrappedError& error, std::string_view place
                 "be written.";
             remedy = "Save into a folder of your own and try again.";
         }
-        ShowMessageBox(game, {.Text = std::string(cause) + "\r\r" + DoubleAmpersands(refused->Folder()) +
-                                      "\r\r" + remedy,
+        ShowMessageBox(game, {.Text = std::string(cause) + "\r\r" + refused->Folder() + "\r\r" + remedy,
                               .Title = "Permission Denied",
                               .Flags = MsgOk | MsgStop});
         return;

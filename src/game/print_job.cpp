@@ -22,11 +22,11 @@ bool TellHowPrintoutEnded(Game& game, bool finished, int32_t helpId) {
     // told where it is.
     const std::string file = game.Ports.Printer.DocumentDestination();
     if (!file.empty())
-        ShowMessageBox(game, {.Text = "There is no printer, so the printout was saved as a PDF file:\r\r" +
-                                      DoubleAmpersands(file),
-                              .Title = "Printout Saved",
-                              .HelpId = helpId,
-                              .Flags = MsgOk | MsgInformation});
+        ShowMessageBox(game,
+                       {.Text = "There is no printer, so the printout was saved as a PDF file:\r\r" + file,
+                        .Title = "Printout Saved",
+                        .HelpId = helpId,
+                        .Flags = MsgOk | MsgInformation});
     return true;
 }
 
@@ -75,7 +75,7 @@ bool PrintJob::FinishStopped(int64_t lastPage) {
     else if (file.empty())
         text += "The pages printed before it went to the printer.";
     else
-        text += "The pages printed before it were saved as a PDF file:\r\r" + DoubleAmpersands(file);
+        text += "The pages printed before it were saved as a PDF file:\r\r" + file;
     ShowMessageBox(m_game, {.Text = text,
                             .Title = "Printing Stopped",
                             .HelpId = m_helpId,

@@ -155,10 +155,9 @@ bool ReportEventsLogFailure(Game& game, std::string_view place) {
     const std::string whereItEnds = lastRoll ? " The log ends at roll #" + FormatCountWithCommas(*lastRoll) +
                                                    ": the rolls after it are not in the log."
                                              : "";
-    const std::string text = std::string("The Events Log could not be written (") +
-                             ErrorDescription(failure->Code()) +
-                             "), so recording events has been switched off." + whereItEnds + "\r\r" +
-                             DoubleAmpersands(logPath.string());
+    const std::string text =
+        std::string("The Events Log could not be written (") + ErrorDescription(failure->Code()) +
+        "), so recording events has been switched off." + whereItEnds + "\r\r" + logPath.string();
     if (state.Roll.HyperDriveOn) {
         state.Roll.StopReason = state.Roll.StopReason.empty() ? text : state.Roll.StopReason + "\r\r" + text;
         return true;

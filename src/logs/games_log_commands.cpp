@@ -5,6 +5,7 @@
 
 #include "common/ascii_case.h"
 #include "common/file_names.h"
+#include "common/not_a_file_error.h"
 #include "game/busy_pointer.h"
 #include "game/game.h"
 #include "game/last_error.h"
@@ -84,6 +85,8 @@ FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path) {
     GamesLogHeaderCheck check;
     try {
         check = CheckGamesLogFile(path);
+    } catch (const NotAFileError&) {
+        throw;
     } catch (const TrappedError& error) {
         if (error.Code() == ErrorCode::FileNotFound)
             throw;
@@ -94,7 +97,7 @@ FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path) {
         game.State.GamesLog.GamesLogFilePath = path.string();
         return FileStatus::Read;
     }
-    ShowMessageBox(game, {.Text = DoubleAmpersands(path.string()) +
+    ShowMessageBox(game, {.Text = path.string() +
                                   "\ris either from an older version, has been corrupted, or is not a true "
                                   "Rolvenna Games File.",
                           .Title = "Unable to Open Rolvenna Games File",

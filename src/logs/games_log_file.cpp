@@ -13,6 +13,7 @@
 #include "common/atomic_file_writer.h"
 #include "common/file_header.h"
 #include "common/file_open.h"
+#include "common/not_a_file_error.h"
 #include "settle/bet_statistics.h"
 #include "vocab/game_state.h"
 
@@ -60,10 +61,14 @@ int64_t RecordOffset(int64_t recordNumber) {
 
 // Opens the Games Log at `path`. Every Games Log operation opens the file, does its reading and
 // writing and closes it again before it returns. A log written to is never reached through a link
-// that stands in its place.
+// that stands in its place. What stands at the path when it is no file is told as what it is.
 FileDescriptor OpenGamesLogFile(const std::string& path, int flags) {
-    return FileDescriptor((flags & O_ACCMODE) == O_RDONLY ? OpenRegularFile(path, flags)
-                                                          : OpenForWriting(path, flags, 0666));
+    mode_t refusedType = 0;
+    FileDescriptor file((flags & O_ACCMODE) == O_RDONLY ? OpenRegularFile(path, flags, 0, &refusedType)
+                                                        : OpenForWriting(path, flags, 0666));
+    if (refusedType != 0)
+        throw NotAFileError(path, refusedType);
+    return file;
 }
 
 enum class IfMissing { NoFile, Fail };
@@ -331,10 +336,9 @@ void SyncGamesLog(const std::filesystem::path& path) {
 }
 
 GamesLogHeaderCheck CheckGamesLogFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    const FileDescriptor file = OpenLockedGamesLog(path.string(), O_RDONLY, LOCK_SH, IfMissing::NoFile);
+    if (!file.IsOpen())
         throw TrappedError(ErrorCode::FileNotFound, path.string());
-    const FileDescriptor file = OpenLockedGamesLog(path.string(), O_RDONLY, LOCK_SH, IfMissing::Fail);
     const auto length = static_cast<int64_t>(FileStatusOf(file, path.string()).st_size);
     if (length < static_cast<int64_t>(RecordSize))
         return GamesLogHeaderCheck::NotAGamesLog;

@@ -18,7 +18,7 @@ void TellUnrecorded(Game& game, int64_t games, const std::string& path, bool ref
     std::string text = games == 1
                            ? std::string("The game just finished could not be added to the Games Log:")
                            : std::to_string(games) + " finished games could not be added to the Games Log:";
-    text += "\r\r" + DoubleAmpersands(path) + "\r\r";
+    text += "\r\r" + path + "\r\r";
     text += refused ? "This file is either from an older version, has been corrupted, or is not a true "
                       "Rolvenna Games File."
                     : "Check path and file name.";

@@ -32,7 +32,7 @@ std::filesystem::path MakePrivateFolder() {
 }  // namespace
 
 std::string DataFolderInUseText(const std::string& folder) {
-    return "Another copy of Rolvenna is already using this data folder:\r\r" + DoubleAmpersands(folder) +
+    return "Another copy of Rolvenna is already using this data folder:\r\r" + folder +
            "\r\rTwo copies writing there would overwrite each other's games and logs.\r\rYes: open this "
            "copy read-only. It starts with the last saved game but writes nothing into that folder: "
            "when it closes, its game is not kept there, and its Events Log and Games Log are its own "

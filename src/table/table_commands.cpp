@@ -296,7 +296,7 @@ std::string ShowPathText(const GameState& state, const GamePaths& paths) {
         location += std::filesystem::path::preferred_separator;
     std::string text = "Rolvenna location:\r" + location + "\r" + rule;
     text += "\rGame File:\r" + state.Roll.GameFilePath + "\r" + rule;
-    text += "\rAuto-Bet File:\r" + DoubleAmpersands(state.Script.Store.AutoBetFileName) + "\r" + rule;
+    text += "\rAuto-Bet File:\r" + state.Script.Store.AutoBetFileName + "\r" + rule;
     text += "\rDice Roll File:\r" + state.Dice.DiceRollFilePath + "\r" + rule;
     text += "\rProbability File:\r" + state.Dice.ProbabilityFilePath + "\r" + rule;
     text += "\rGames Log File:\r" + state.GamesLog.GamesLogFilePath + "\r" + rule;

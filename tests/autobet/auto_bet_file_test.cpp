@@ -235,7 +235,7 @@ TEST(AutoBetFile, RefusedFilesLeaveTheScriptAsItWas) {
         EXPECT_EQ(StoreOf(t), before);
         ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
         const MessageBoxRequest& shown = t.Recorder.MessageBoxes[0];
-        EXPECT_EQ(shown.Text, folder.File("R&&D.bet") + "\r" + c.Words);
+        EXPECT_EQ(shown.Text, folder.File("R&D.bet") + "\r" + c.Words);
         EXPECT_EQ(shown.Title, "Unable to Open Auto-Bet File");
         EXPECT_EQ(shown.HelpId, 600);
         EXPECT_EQ(shown.Flags, 513);

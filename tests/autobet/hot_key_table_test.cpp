@@ -125,6 +125,10 @@ TEST(HotKeyTable, DamagedFilesKeepTheBindingsBeforeTheDamage) {
         {"key beyond ASCII", withText(512, "\xca"), 1},
         {"blank path", withText(257, std::string(100, ' ')), 0},
         {"zero in a path", withText(260, std::string(1, '\0')), 0},
+        // A text read ends at a zero byte: the header's text would read whole, but the file is not as
+        // written.
+        {"zeros after the header text", withText(1 + 21, std::string(79, '\0')), 0},
+        {"zero after the count", withText(101 + 2, std::string(1, '\0')), 0},
         {"bytes after the fields", withText(256 + 230, "x"), 0},
         {"thirty flipped in the header", flipped(90, 30), 0},
         {"thirty flipped in a binding", flipped(256 + 180, 30), 0},

@@ -95,7 +95,7 @@ TEST(SablethornConversion, LinesWithItemsWeDoNotHaveAreLeftOutAndCounted) {
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 2u);
     const MessageBoxRequest& told = t.Recorder.MessageBoxes[1];
     EXPECT_EQ(told.Text,
-              folder.File("R&&D plan[rv].bet") +
+              folder.File("R&D plan[rv].bet") +
                   "\rwas written without 2 lines of the original file that use items Rolvenna does "
                   "not have, besides the 1 line with the bets named before.  This could cause errors "
                   "in the script which you'll need to resolve before you can run it.");
@@ -170,7 +170,7 @@ TEST(SablethornConversion, OpeningOffersTheConversionAndOpensTheCopy) {
 
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     const MessageBoxRequest& asked = t.Recorder.MessageBoxes[0];
-    EXPECT_EQ(asked.Text.substr(0, asked.Text.find('\r')), folder.File("R&&D plan.bet"));
+    EXPECT_EQ(asked.Text.substr(0, asked.Text.find('\r')), folder.File("R&D plan.bet"));
     EXPECT_NE(asked.Text.find("\rwas created using Sablethorn (another program by Quellstone Software.)\r\r"
                               "You can run this file"),
               std::string::npos);

@@ -91,7 +91,7 @@ TEST_F(PickerFixture, OverwriteQuestionOnlyForAFileWithContents) {
               PickerOutcome::StayOpen);
     const MessageBoxRequest& asked = t.Recorder.MessageBoxes.back();
     EXPECT_EQ(asked.Text,
-              (Folder / "a&&b.crp").string() + "\ris already on file.\r\rDo you want to overwrite it?");
+              (Folder / "a&b.crp").string() + "\ris already on file.\r\rDo you want to overwrite it?");
     EXPECT_EQ(asked.Title, "Save Game File As");
     EXPECT_EQ(asked.HelpId, 105);
     EXPECT_EQ(asked.Flags, 9222);

@@ -52,6 +52,25 @@ TEST(RecordFile, RoundTripsEveryFieldKind) {
     EXPECT_TRUE(reader.Ok());
 }
 
+// A fixed-width text ends at a zero byte: a damaged field of zeros, blanks or both reads as the text
+// before them, which is written back padded with blanks and reads the same again.
+TEST(RecordFile, AFixedTextEndsAtAZeroByte) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("Ab\0\0\0\0", 6), "Ab"}, {std::string("Ab  \0\0", 6), "Ab"},
+        {std::string("Ab\0 xy", 6), "Ab"},    {std::string("\0Abcde", 6), ""},
+        {std::string(" Ab   ", 6), " Ab"},
+    };
+    for (const auto& [field, text] : cases) {
+        const std::vector<uint8_t> bytes(field.begin(), field.end());
+        RecordReader reader(bytes);
+        EXPECT_EQ(reader.FixedText(6), text);
+        RecordWriter writer;
+        writer.FixedText(text, 6);
+        RecordReader again(writer.Data());
+        EXPECT_EQ(again.FixedText(6), text);
+    }
+}
+
 TEST(RecordFile, ReadingPastTheEndFailsSafely) {
     const std::vector<uint8_t> bytes = {1, 0, 0};
     RecordReader reader(bytes);

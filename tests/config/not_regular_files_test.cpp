@@ -125,29 +125,28 @@ std::function<Outcome(TestGame&, const std::string&)> Picked(const char* caption
 }
 
 const Reader Readers[] = {
-    {"game file", "pipe.crp", Picked("Open Game File"), "Error"},
+    {"game file", "pipe.crp", Picked("Open Game File"), "Not a File"},
     {"default game at start-up", "default.crp",
      [](TestGame& t, const std::string& path) {
          return Thrown([&] { OpenGame(t.Game, path, OpenGameCaller::Startup); });
      },
-     "throws 53"},
+     "throws 75"},
     {"hot-keys file", "HotKeys.dta",
      [](TestGame& t, const std::string&) {
          return Thrown([&] { LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths); });
      },
-     "throws 53"},
-    {"Auto-Bet file", "pipe.bet", Picked("Open Auto-Bet File"), "Error"},
-    {"Auto-Bet file pasted", "pipe.bet", Picked("Paste From Auto-Bet File"), "Error"},
+     "throws 75"},
+    {"Auto-Bet file", "pipe.bet", Picked("Open Auto-Bet File"), "Not a File"},
+    {"Auto-Bet file pasted", "pipe.bet", Picked("Paste From Auto-Bet File"), "Not a File"},
     {"Auto-Bet file to convert", "pipe.sab",
      [](TestGame& t, const std::string& path) {
          std::string name = path;
          ConvertSablethornAutoBetFile(t.Game, name);
          return Titles(t);
      },
-     "Error"},
-    {"probability file", "pipe.prb", Picked("Open Probability File"),
-     "Unable to Open Rolvenna Probability File"},
-    {"Games Log", "pipe.glg", Picked("Open Games Log"), "Error"},
+     "Not a File"},
+    {"probability file", "pipe.prb", Picked("Open Probability File"), "Not a File"},
+    {"Games Log", "pipe.glg", Picked("Open Games Log"), "Not a File"},
     {"Events Log index built", "pipe.txt",
      [](TestGame& t, const std::string& path) {
          return ReadEventsLogThrough(t, [&](const auto& index) { BuildEventsLogRef(path, index); });
@@ -182,22 +181,22 @@ const Reader Readers[] = {
      },
      "Events Log"},
     {"dice roll file", "pipe.rol", Picked("Open Dice Roll File  or  Enter Name For A New File"),
-     "Unable to Open Dice Roll File"},
+     "Not a File"},
     {"dice roll file pasted", "pipe.rol",
      [](TestGame& t, const std::string& path) {
          return WithDiceRollFile(t, [&] { PasteFromDiceRollFile(t.Game, path); });
      },
-     "Error"},
+     "Not a File"},
     {"dice rolls copied to a file", "pipe.rol",
      [](TestGame& t, const std::string& path) {
          return WithDiceRollFile(t, [&] { CopyDiceRolls(t.Game, path); });
      },
-     "Error"},
+     "Not a File"},
     {"dice text imported", "pipe.txt",
      [](TestGame& t, const std::string& path) {
          return WithDiceRollFile(t, [&] { PasteFromTextFile(t.Game, path); });
      },
-     "Error"},
+     "Not a File"},
     {"Auto-Bet output file", "pipe.out",
      [](TestGame&, const std::string& path) {
          AutoBetOutputFile output;
@@ -207,7 +206,7 @@ const Reader Readers[] = {
 };
 
 // A FIFO where a file is expected would hold the program until some other program opened its other
-// end; each reader refuses it at once, as it refuses any file it cannot read.
+// end; each reader refuses it at once, and where the player chose the path, tells that it is no file.
 TEST(NotRegularFiles, EachReaderRefusesAFifoAtOnce) {
     for (const Reader& reader : Readers) {
         TestGame t;

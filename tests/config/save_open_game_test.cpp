@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -370,6 +372,108 @@ TEST(SaveOpenGame, FilesCutShortAreReadAsFarAsTheyGo) {
         EXPECT_EQ(box.Text.rfind(g.PathOf("cut.crp") + "\r\rThis game file is cut short.", 0), 0u)
             << box.Text;
     }
+}
+
+// A file cut at the end of a record inside its flag records, or one ending in part of a record, is
+// told and kept aside as any file cut short, though its fixed records and chips are whole: the flags
+// the file lacks values for start off. A script changed since the game was saved, with more flags than
+// the file holds, is told as changed; the file is whole.
+TEST(SaveOpenGame, AFileCutInsideItsFlagsOrEndingInPartOfARecordIsToldAndKeptAside) {
+    GameInFolder g("cut-in-flags");
+    UseScriptWithFlags(g, g.PathOf("flags.bet"), 65);
+    PlayALittle(g.t.Game.State);
+    g.t.Game.State.Script.Store.FlagTable[1].Value = true;
+    g.t.Game.State.Script.Store.FlagTable[64].Value = true;
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("good.crp")));
+    const std::vector<uint8_t> good = FileBytes(g.PathOf("good.crp"));
+    // 574 fixed records, two of chips, two of flags.
+    ASSERT_EQ(good.size(), (574 + 2 + 2) * RecordSize);
+
+    struct Cut {
+        const char* What;
+        std::vector<uint8_t> Bytes;
+        bool Flag64;
+    };
+    std::vector<uint8_t> trailing = good;
+    trailing.insert(trailing.end(), 10, uint8_t{0});
+    const Cut cuts[] = {
+        {"cut after the first flag record", {good.begin(), good.end() - RecordSize}, false},
+        {"a part of a record after the last one", trailing, true},
+        {"cut inside the last flag record", {good.begin(), good.end() - 100}, false},
+    };
+    int copies = 0;
+    for (const Cut& cut : cuts) {
+        const std::string path = g.PathOf("default.crp");
+        WriteBytes(path, cut.Bytes);
+        GameInFolder opener("cut-in-flags-open");
+        opener.t.Game.Paths = g.t.Game.Paths;
+        ASSERT_EQ(OpenGame(opener.t.Game, path, OpenGameCaller::FilePicker), FileStatus::Read) << cut.What;
+        const std::vector<AutoBetFlag>& flags = opener.t.Game.State.Script.Store.FlagTable;
+        ASSERT_EQ(flags.size(), 65u) << cut.What;
+        EXPECT_TRUE(flags[1].Value) << cut.What;
+        EXPECT_EQ(flags[64].Value, cut.Flag64) << cut.What;
+        const std::vector<MessageBoxRequest>& boxes = opener.t.Recorder.MessageBoxes;
+        ASSERT_EQ(boxes.size(), 1u) << cut.What;
+        EXPECT_EQ(boxes[0].Title, "Rolvenna Game File Cut Short") << cut.What;
+        ++copies;
+        const std::string copy = g.PathOf(
+            copies == 1 ? "default (damaged).crp" : "default (damaged " + std::to_string(copies) + ").crp");
+        EXPECT_NE(boxes[0].Text.find("A copy of it is kept as " + copy + "."), std::string::npos)
+            << cut.What << ": " << boxes[0].Text;
+        EXPECT_EQ(FileBytes(copy), cut.Bytes) << cut.What;
+    }
+
+    // The script grown since: told as changed, and the file is not copied.
+    ScriptStore& store = g.t.Game.State.Script.Store;
+    store.Lines.push_back({.Kind = LineKind::Action, .Verb = ActionSetFlag, .Name = "Later"});
+    AddAutoBetFlag(store, "Later");
+    const auto savedWith = std::filesystem::last_write_time(g.PathOf("flags.bet"));
+    SaveAutoBetFile(store, g.PathOf("flags.bet"), AutoBetFileMode::Replace);
+    // Later than the time stamp the game holds, as a change made after the save is.
+    std::filesystem::last_write_time(g.PathOf("flags.bet"), savedWith + std::chrono::seconds(10));
+    WriteBytes(g.PathOf("default.crp"), good);
+    GameInFolder opener("cut-in-flags-changed");
+    opener.t.Game.Paths = g.t.Game.Paths;
+    ASSERT_EQ(OpenGame(opener.t.Game, g.PathOf("default.crp"), OpenGameCaller::FilePicker), FileStatus::Read);
+    ASSERT_EQ(opener.t.Game.State.Script.Store.FlagTable.size(), 66u);
+    ASSERT_EQ(opener.t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(opener.t.Recorder.MessageBoxes[0].Title, "Altered Auto-Bet File");
+    EXPECT_FALSE(
+        std::filesystem::exists(g.PathOf("default (damaged " + std::to_string(copies + 1) + ").crp")));
+}
+
+// Whatever a damaged file's text fields hold reads to one form: zero bytes in a link or a chip-stack
+// name end the text, so that opening and saving the file twice gives the same bytes.
+TEST(SaveOpenGame, TextFieldsHoldingZeroBytesReadToOneForm) {
+    GameInFolder g("zero-bytes");
+    PlayALittle(g.t.Game.State);
+    g.t.Game.State.Script.Store.AutoBetOutputFileName = g.PathOf("output.txt");
+    ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("game.crp")));
+    std::vector<uint8_t> bytes = FileBytes(g.PathOf("game.crp"));
+    // The output file's link (record 4) holds zeros after its text and a separator at the end, which
+    // the path saved leaves out. The name of chip-stack 7 (record 543, field 1) ends in zeros.
+    const std::string linked(58, 'o');
+    std::fill(bytes.begin() + Record(4) + 100, bytes.begin() + Record(4) + 200, uint8_t{0});
+    std::copy(linked.begin(), linked.end(), bytes.begin() + Record(4) + 100);
+    bytes[Record(4) + 199] = '/';
+    std::fill(bytes.begin() + Record(543) + 80 + 3, bytes.begin() + Record(543) + 160, uint8_t{0});
+    WriteBytes(g.Folder / "damaged.crp", bytes);
+
+    GameInFolder first("zero-bytes-first");
+    first.t.Game.Paths = g.t.Game.Paths;
+    ASSERT_EQ(OpenGame(first.t.Game, g.PathOf("damaged.crp"), OpenGameCaller::FilePicker), FileStatus::Read);
+    EXPECT_EQ(first.t.Game.State.Script.ChipStackName[7], "Res");
+    EXPECT_EQ(first.t.Game.State.Script.Store.AutoBetOutputFileName, g.PathOf(linked));
+    ASSERT_TRUE(SaveGame(first.t.Game, g.PathOf("saved.crp")));
+    const std::vector<uint8_t> saved = FileBytes(g.PathOf("saved.crp"));
+
+    GameInFolder second("zero-bytes-second");
+    second.t.Game.Paths = g.t.Game.Paths;
+    ASSERT_EQ(OpenGame(second.t.Game, g.PathOf("saved.crp"), OpenGameCaller::FilePicker), FileStatus::Read);
+    ASSERT_TRUE(SaveGame(second.t.Game, g.PathOf("again.crp")));
+    EXPECT_EQ(FileBytes(g.PathOf("again.crp")), saved);
+    EXPECT_TRUE(std::none_of(saved.begin() + Record(4) + 100, saved.begin() + Record(4) + 200,
+                             [](uint8_t byte) { return byte == 0; }));
 }
 
 // The flag table keeps every flag ever registered, more than a script can register; the file keeps

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 
@@ -204,9 +205,15 @@ TEST(EventsLogOnAFullDisk, TheLogEndsInWholeLinesWhicheverWriteFails) {
         }
         ASSERT_TRUE(failure.has_value()) << c.What;
         EXPECT_EQ(failure->Detail(), (c.IndexFails ? index : log).string()) << c.What;
+        // Every line appended before the failure that found room is in the log, and nothing else: the
+        // lines held back when the index failed first are written out as far as there is room.
+        const size_t lineSize = c.Line.size() + 2;
+        const size_t linesWithRoom =
+            std::min(static_cast<size_t>(c.Lines), static_cast<size_t>(c.Room) / lineSize);
         const std::string text = FileText(log);
+        EXPECT_EQ(text.size(), linesWithRoom * lineSize) << c.What;
         EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << c.What << ": " << text.size() << " bytes";
-        EXPECT_EQ(text.size() % (c.Line.size() + 2), 0u) << c.What;
+        EXPECT_EQ(text.size() % lineSize, 0u) << c.What;
     }
 }
 

@@ -165,7 +165,7 @@ TEST(GamesLogFile, OpeningAFileThatIsNotAGamesLogIsRefusedWithAMessage) {
     EXPECT_EQ(t.Game.State.GamesLog.GamesLogFilePath, "current.glg");
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     const MessageBoxRequest& box = t.Recorder.MessageBoxes[0];
-    EXPECT_EQ(box.Text, DoubleAmpersands(game.string()) +
+    EXPECT_EQ(box.Text, game.string() +
                             "\ris either from an older version, has been corrupted, or is not a true "
                             "Rolvenna Games File.");
     EXPECT_EQ(box.Title, "Unable to Open Rolvenna Games File");

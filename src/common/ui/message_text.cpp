@@ -7,14 +7,7 @@ QString MessageTextToHtml(std::string_view text) {
     QString html = "<div style=\"white-space:pre-wrap\">";
     for (qsizetype i = 0; i < source.size(); ++i) {
         const QChar c = source[i];
-        if (c == '&' && i + 1 < source.size()) {
-            const QChar next = source[++i];
-            if (next == '&') {
-                html += "&amp;";
-            } else {
-                html += "<u>" + QString(next).toHtmlEscaped() + "</u>";
-            }
-        } else if (c == '\r') {
+        if (c == '\r') {
             html += "<br>";
             if (i + 1 < source.size() && source[i + 1] == '\n')
                 ++i;

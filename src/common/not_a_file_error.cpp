@@ -1,0 +1,23 @@
+#include "common/not_a_file_error.h"
+
+#include <sys/stat.h>
+
+namespace rv {
+
+std::string NotAFileError::WhatStandsThere() const {
+    switch (m_fileType & S_IFMT) {
+        case S_IFDIR:
+            return "a folder";
+        case S_IFIFO:
+            return "a named pipe (FIFO)";
+        case S_IFCHR:
+        case S_IFBLK:
+            return "a device";
+        case S_IFSOCK:
+            return "a socket";
+        default:
+            return "not a plain file";
+    }
+}
+
+}  // namespace rv

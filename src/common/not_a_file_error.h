@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "common/trapped_error.h"
+
+namespace rv {
+
+// Something other than a regular file stands where the program reads or writes a file: a folder, a
+// named pipe (FIFO), a device or a socket. Its code is the path/file access error; its cause, which
+// the player is told, is what stands at the path, as the file opened there showed it.
+class NotAFileError : public TrappedError {
+public:
+    // `fileType` is the type bits (S_IFMT) of the file's mode.
+    NotAFileError(std::string path, unsigned fileType)
+        : TrappedError(ErrorCode::PathFileAccess, std::move(path)), m_fileType(fileType) {}
+
+    // "a folder", "a named pipe (FIFO)", "a device", "a socket", or "not a plain file".
+    std::string WhatStandsThere() const;
+
+private:
+    unsigned m_fileType;
+};
+
+}  // namespace rv
