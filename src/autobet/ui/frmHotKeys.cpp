@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/drop_down_list.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
 
@@ -116,7 +117,7 @@ void frmHotKeys::BuildControls(int top) {
         picHotKeys->update();
     });
 
-    cmbKey = new QComboBox(this);
+    cmbKey = new DropDownList(this);
     cmbKey->setObjectName("cmbKey");
     for (char key : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
         cmbKey->addItem(QString(" Ctrl %1").arg(QChar(key)));

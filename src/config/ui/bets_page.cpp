@@ -14,6 +14,7 @@
 #include "game/currency_conversion.h"
 #include "game/game.h"
 #include "game/settlement_input_setters.h"
+#include "kit/ui/drop_down_list.h"
 
 namespace rv {
 
@@ -47,7 +48,7 @@ BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
     for (QWidget* odds : {txtOddsAllowed410, txtOddsAllowed59, txtOddsAllowed68})
         Caption(limits, "X", 255, odds->y() + 2, 12);
     Caption(page, "Odds calculation method:", 16, 316, 200);
-    cmbOddsCalcMethod = Place(new QComboBox(page), "cmbOddsCalcMethod", 16, 336, 200, 22);
+    cmbOddsCalcMethod = Place(new DropDownList(page), "cmbOddsCalcMethod", 16, 336, 200, 22);
     for (const char* method : {"Auto select", "X Flat - No Push", "X Flat w/ Minor Push",
                                "X Flat w/ Color Push", "X Flat - Single Odds", "Flat - Single Odds X"})
         cmbOddsCalcMethod->addItem(method);
@@ -78,7 +79,7 @@ BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
                 if (!ChangeVigCharge(m_game, side, i == 0))
                     options[1]->setChecked(true);
             });
-        rounding = Place(new QComboBox(vig), roundName, 10, top + 70, 180, 22);
+        rounding = Place(new DropDownList(vig), roundName, 10, top + 70, 180, 22);
         for (const char* entry : {"Rounded normally", "Rounded down", "Rounded up"})
             rounding->addItem(entry);
         connect(rounding, &QComboBox::activated, this, [this, side, rounding](int item) {

@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "game/message_box.h"
 #include "kit/form_geometry.h"
+#include "kit/ui/drop_down_list.h"
 #include "kit/ui/fonts.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
@@ -251,7 +252,7 @@ void frmGames::BuildControls() {
             });
         }
     }
-    cmbView = new QComboBox(c);
+    cmbView = new DropDownList(c);
     cmbView->setObjectName("cmbView");
     cmbView->setGeometry(Twips(5880, 360, 3495, 345));
     cmbView->setMaxVisibleItems(16);
