@@ -280,7 +280,7 @@ void ActionLinePanel::PickTo(int32_t row) {
 }
 
 void ActionLinePanel::OpenLabelList() {
-    if (listLabels->isVisible()) {
+    if (listLabels->OpenAtThisPress()) {
         cmdlblLabels->setFocus();
         return;
     }

@@ -90,6 +90,12 @@ void PhraseListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
     if (!MovesWithinWindow(event))
         return;
+    if (isVisible() && event->reason() == Qt::MouseFocusReason) {
+        // The press is handled in full before the queued reset runs.
+        m_closedByThisPress = true;
+        QMetaObject::invokeMethod(
+            this, [this] { m_closedByThisPress = false; }, Qt::QueuedConnection);
+    }
     hide();
     if (Left)
         Left();
@@ -183,7 +189,7 @@ void LinePanel::PlaceList(PhraseListBox* list) const {
 }
 
 void LinePanel::OpenLeadList(PhraseListBox* list) {
-    if (list->isVisible()) {
+    if (list->OpenAtThisPress()) {
         setFocus();
         return;
     }
@@ -197,7 +203,7 @@ void LinePanel::OpenLeadList(PhraseListBox* list) {
 }
 
 void LinePanel::OpenPieceList(PhraseListBox* list, PieceLabel* label, FocusButton* button) {
-    if (list->isVisible()) {
+    if (list->OpenAtThisPress()) {
         button->setFocus();
         return;
     }
@@ -220,7 +226,7 @@ void LinePanel::CloseListToFocus(PhraseListBox* list, QWidget* focus) {
 }
 
 void LinePanel::OpenFlagList(QLineEdit* box) {
-    if (FlagList->isVisible()) {
+    if (FlagList->OpenAtThisPress()) {
         FlagList->hide();
         return;
     }

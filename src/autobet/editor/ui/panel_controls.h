@@ -35,10 +35,18 @@ public:
     int RowHeight() const;
     int Border() const { return 2 * frameWidth(); }
 
+    // Open, or closed by the mouse press being handled: a press on the list's label or box takes the
+    // focus from the open list (which closes it) before the label or box hears of the press, which
+    // then closes the list as a second press does and does not open it again.
+    bool OpenAtThisPress() const { return isVisible() || m_closedByThisPress; }
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool m_closedByThisPress = false;
 };
 
 // A piece of a panel: a label whose caption is a phrase, white with black text, dark blue with
@@ -58,6 +66,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The second press of a double-click has already acted as a press.
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
 
 private:
     int m_fixedWidth = 0;
