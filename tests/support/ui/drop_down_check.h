@@ -27,7 +27,7 @@ inline void ClickTheBox(QComboBox& box) {
 
 // The player clicks the box of a drop-down list, looks at the list, and clicks the box again at the
 // same point. Empty when the list opened below the box (or above it, where the screen has no room
-// below) with no more rows than the box's limit, and the second click closed it with the entry as
+// below) with as many rows as the box's limit allows, and the second click closed it with the entry as
 // it was; otherwise what the player saw instead.
 inline std::string SecondClickClosesTheList(QComboBox& box) {
     const std::string name = box.objectName().toStdString();
@@ -45,9 +45,10 @@ inline std::string SecondClickClosesTheList(QComboBox& box) {
         fault += name + ": the open list covers its box; ";
     const int row = box.view()->sizeHintForRow(0);
     const int rowsShown = row > 0 ? box.view()->viewport()->height() / row : 0;
-    if (rowsShown > std::min(box.count(), box.maxVisibleItems()))
-        fault += name + ": the open list shows " + std::to_string(rowsShown) + " rows, past its limit of " +
-                 std::to_string(box.maxVisibleItems()) + "; ";
+    if (rowsShown != std::min(box.count(), box.maxVisibleItems()))
+        fault += name + ": the open list shows " + std::to_string(rowsShown) + " rows of " +
+                 std::to_string(box.count()) + ", its limit being " + std::to_string(box.maxVisibleItems()) +
+                 "; ";
     ClickTheBox(box);
     if (!WaitUntil([popup] { return !popup->isVisible(); }))
         fault += name + ": the second click left the list open; ";
