@@ -18,6 +18,8 @@ QWidget* StatisticsWindows::Show(SavedWindow window) {
         kept = m_make(window, *this);
     if (kept.isNull())
         return nullptr;
+    // A window left minimised comes back when its menu entry is chosen.
+    kept->setWindowState(kept->windowState() & ~Qt::WindowMinimized);
     kept->show();
     kept->raise();
     kept->activateWindow();

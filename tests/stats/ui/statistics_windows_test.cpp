@@ -302,5 +302,25 @@ TEST_F(StatisticsWindowsTest, AMinimisedWindowCatchesUpWhenRestored) {
     EXPECT_TRUE(testing::WaitUntil([&] { return Text(results, "lblNumRolls") == "6"; }));
 }
 
+// Each window its menu entry opens comes back into view from the entry when the player left it
+// minimised.
+TEST_F(StatisticsWindowsTest, TheMenuEntryOfAMinimisedWindowBringsItBack) {
+    const std::pair<const char*, SavedWindow> windows[] = {
+        {"mnuSummary", SavedWindow::Summary},     {"mnuRollTotals", SavedWindow::RollTotals},
+        {"mnuRollFreqs", SavedWindow::RollFreqs}, {"mnuBetStats", SavedWindow::BetResults},
+        {"mnuBetTrends", SavedWindow::BetTrends}, {"mnuFlags", SavedWindow::FlagValues},
+    };
+    for (const auto& [entry, window] : windows) {
+        QWidget& shown = Open<QWidget>(entry, window);
+        shown.showMinimized();
+        QApplication::processEvents();
+        ASSERT_TRUE(shown.isMinimized()) << entry;
+        App.Table.findChild<QAction*>(entry)->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(shown.isMinimized()) << entry;
+        EXPECT_TRUE(shown.isVisible()) << entry;
+    }
+}
+
 }  // namespace
 }  // namespace rv
