@@ -1,5 +1,6 @@
 #include "autobet/editor/ui/panel_controls.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -90,12 +91,10 @@ void PhraseListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
     if (!MovesWithinWindow(event))
         return;
-    if (isVisible() && event->reason() == Qt::MouseFocusReason) {
-        // The press is handled in full before the queued reset runs.
-        m_closedByThisPress = true;
-        QMetaObject::invokeMethod(
-            this, [this] { m_closedByThisPress = false; }, Qt::QueuedConnection);
-    }
+    // A press on the control that opened the list (its panel, its flag box) takes the focus first;
+    // the press itself then closes the list, as a second press does, rather than opening it again.
+    if (event->reason() == Qt::MouseFocusReason && Opener != nullptr && QApplication::focusWidget() == Opener)
+        return;
     hide();
     if (Left)
         Left();
@@ -120,6 +119,11 @@ void PieceLabel::SetCaption(const std::string& caption) {
 
 void PieceLabel::Highlight(bool on) {
     SetColors(*this, on ? QColor(0, 0, 128) : Qt::white, on ? Qt::white : Qt::black);
+}
+
+void PieceLabel::OpensList(PhraseListBox* list) {
+    setFocusProxy(list);
+    connect(list, &QObject::destroyed, this, [this] { setFocusProxy(nullptr); });
 }
 
 void PieceLabel::mousePressEvent(QMouseEvent*) {
@@ -189,8 +193,8 @@ void LinePanel::PlaceList(PhraseListBox* list) const {
 }
 
 void LinePanel::OpenLeadList(PhraseListBox* list) {
-    if (list->OpenAtThisPress()) {
-        setFocus();
+    if (list->isVisible()) {
+        CloseListToFocus(list, this);
         return;
     }
     CloseDropDowns();
@@ -203,8 +207,8 @@ void LinePanel::OpenLeadList(PhraseListBox* list) {
 }
 
 void LinePanel::OpenPieceList(PhraseListBox* list, PieceLabel* label, FocusButton* button) {
-    if (list->OpenAtThisPress()) {
-        button->setFocus();
+    if (list->isVisible()) {
+        CloseListToFocus(list, button);
         return;
     }
     CloseDropDowns();
@@ -226,7 +230,7 @@ void LinePanel::CloseListToFocus(PhraseListBox* list, QWidget* focus) {
 }
 
 void LinePanel::OpenFlagList(QLineEdit* box) {
-    if (FlagList->OpenAtThisPress()) {
+    if (FlagList->isVisible()) {
         FlagList->hide();
         return;
     }

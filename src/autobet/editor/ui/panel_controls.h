@@ -35,18 +35,10 @@ public:
     int RowHeight() const;
     int Border() const { return 2 * frameWidth(); }
 
-    // Open, or closed by the mouse press being handled: a press on the list's label or box takes the
-    // focus from the open list (which closes it) before the label or box hears of the press, which
-    // then closes the list as a second press does and does not open it again.
-    bool OpenAtThisPress() const { return isVisible() || m_closedByThisPress; }
-
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    bool m_closedByThisPress = false;
 };
 
 // A piece of a panel: a label whose caption is a phrase, white with black text, dark blue with
@@ -61,6 +53,9 @@ public:
     void SetFixedWidthKept(int width) { m_fixedWidth = width; }
     std::string Tag;
     void Highlight(bool on);
+    // The list a press on the label opens, and closes while it is open: the open list keeps the
+    // focus through the press, so that the press finds it open.
+    void OpensList(PhraseListBox* list);
 
     std::function<void()> Pressed;
 
