@@ -61,8 +61,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    // The second press of a double-click has already acted as a press.
-    void mouseDoubleClickEvent(QMouseEvent*) override {}
 
 private:
     int m_fixedWidth = 0;

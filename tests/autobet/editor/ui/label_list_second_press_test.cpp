@@ -102,6 +102,20 @@ TEST_F(LabelListSecondPress, EveryLabelWithAList) {
     });
 }
 
+// A double-click on a label, as the window system sends it, is a press that opens the list and a
+// second press that closes it.
+TEST_F(LabelListSecondPress, ADoubleClickOnALabelLeavesItsListClosed) {
+    ActionLinePanel* action = window->picAction;
+    for (const auto& [label, list] :
+         {std::pair{action->lblAction, action->listAction}, std::pair{action->lblTo, action->listTo}}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           label->mapTo(window, label->rect().center()));
+        QApplication::processEvents();
+        EXPECT_FALSE(list->isVisible());
+    }
+}
+
 // The flag list, taken into from its box with the arrow key: a press on the box closes it and the box
 // keeps the keys.
 TEST_F(LabelListSecondPress, TheFlagBoxClosesItsListWhenTheListHasTheKeys) {
