@@ -20,6 +20,7 @@
 #include "game/help_topics.h"
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/drop_down_list.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/list_wheel.h"
 #include "kit/ui/normal_window_state.h"
@@ -118,7 +119,7 @@ void frmHotKeys::BuildControls(int top) {
     });
     ListWheel::Attach(*picHotKeys, *vscrHotKeys);
 
-    cmbKey = new QComboBox(this);
+    cmbKey = new DropDownList(this);
     cmbKey->setObjectName("cmbKey");
     for (char key : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
         cmbKey->addItem(QString(" Ctrl %1").arg(QChar(key)));

@@ -27,6 +27,7 @@
 #include "game/game_modified.h"
 #include "game/last_error.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/drop_down_list.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
 
@@ -75,9 +76,9 @@ void ActivationStep(Game& game, Step step) {
 }
 
 // The bias lists: yellow while dropped down, white again when they lose the focus.
-class BiasComboBox : public QComboBox {
+class BiasComboBox : public DropDownList {
 public:
-    explicit BiasComboBox(QWidget* parent) : QComboBox(parent) { SetBackground(Qt::white); }
+    explicit BiasComboBox(QWidget* parent) : DropDownList(parent) { SetBackground(Qt::white); }
     void showPopup() override {
         SetBackground(Qt::yellow);
         QComboBox::showPopup();

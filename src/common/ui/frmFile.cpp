@@ -22,6 +22,7 @@
 #include "game/message_box.h"
 #include "kit/form_geometry.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/drop_down_list.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/message_box_pictures.h"
 #include "kit/ui/normal_window_state.h"
@@ -69,7 +70,7 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
     lblFolder = new QLabel("&Folder:", this);
     lblFolder->setBuddy(dirDirectory);
 
-    drvDrive = new QComboBox(this);
+    drvDrive = new DropDownList(this);
     drvDrive->setObjectName("drvDrive");
     drvDrive->setGeometry(240 / 15, 3240 / 15, 2415 / 15, 345 / 15);
     lblDrive = new QLabel("Dri&ve:", this);

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "game/settlement_input_setters.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/drop_down_list.h"
 
 namespace rv {
 
@@ -57,7 +58,7 @@ BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
     for (QWidget* odds : {txtOddsAllowed410, txtOddsAllowed59, txtOddsAllowed68})
         Caption(limits, "X", 255, odds->y() + 2, 12);
     Caption(limits, "Odds calculation method:", 10, 10 + 28 * 8, 200);
-    cmbOddsCalcMethod = Place(new QComboBox(limits), "cmbOddsCalcMethod", 10, 32 + 28 * 8, 200, 22);
+    cmbOddsCalcMethod = Place(new DropDownList(limits), "cmbOddsCalcMethod", 10, 32 + 28 * 8, 200, 22);
     for (const char* method : {"Auto select", "X Flat - No Push", "X Flat w/ Minor Push",
                                "X Flat w/ Color Push", "X Flat - Single Odds", "Flat - Single Odds X"})
         cmbOddsCalcMethod->addItem(method);
@@ -91,7 +92,7 @@ BetsPage::BetsPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
                 if (!ChangeVigCharge(m_game, side, i == 0))
                     options[1]->setChecked(true);
             });
-        rounding = Place(new QComboBox(vig), roundName, 10, top + 70, 180, 22);
+        rounding = Place(new DropDownList(vig), roundName, 10, top + 70, 180, 22);
         for (const char* entry : {"Rounded normally", "Rounded down", "Rounded up"})
             rounding->addItem(entry);
         connect(rounding, &QComboBox::activated, this, [this, side, rounding](int item) {

@@ -19,6 +19,7 @@
 #include "game/message_box.h"
 #include "game/settlement_input_setters.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/drop_down_list.h"
 #include "table/table_picture.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/chip_values.h"
@@ -170,7 +171,7 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, Game& game, TablePicture* sprite
                 m_game.Ports.Table.DrawDiceAtRest();
         });
     }
-    cmbRollsPerTime = Place(new QComboBox(page), "cmbRollsPerTime", RollRateFrame.x() + 10,
+    cmbRollsPerTime = Place(new DropDownList(page), "cmbRollsPerTime", RollRateFrame.x() + 10,
                             RollRateFrame.y() + 18, 125, 22);
     for (const RateUnit& unit : RateUnits)
         cmbRollsPerTime->addItem(unit.Text, unit.Factor);

@@ -12,6 +12,7 @@
 #include "dice/seed_rng.h"
 #include "game/game.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/drop_down_list.h"
 
 namespace rv {
 
@@ -44,7 +45,7 @@ MiscPage::MiscPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
 
     picRNG = Panel(page, "picRNG", "Random Number Generator", QRect(336, 56, 187, 209));
     QWidget* rng = picRNG;
-    cmbRNG = Place(new QComboBox(rng), "cmbRNG", 16, 10, 153, 22);
+    cmbRNG = Place(new DropDownList(rng), "cmbRNG", 16, 10, 153, 22);
     for (const char* name : {"RNG #1", "RNG #2", "RNG #3", "RNG #4", "RNG #5", "RNG #6 (#1 and #5)",
                              "RNG #7 (#2 and #4)", "RNG #8 (#1 single call)"})
         cmbRNG->addItem(name);

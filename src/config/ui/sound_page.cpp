@@ -11,6 +11,7 @@
 #include "config/sound_sets.h"
 #include "config/sound_volume.h"
 #include "game/game.h"
+#include "kit/ui/drop_down_list.h"
 
 namespace rv {
 
@@ -50,7 +51,7 @@ SoundPage::SoundPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game
     };
     for (int i = 0; i < 4; ++i) {
         Row& row = rows[i];
-        row.List = new QComboBox(page);
+        row.List = new DropDownList(page);
         row.List->setObjectName(row.ListName);
         row.List->setGeometry(8, 16 + 34 * i, 112, 22);
         row.Test = new QPushButton(row.Caption, page);

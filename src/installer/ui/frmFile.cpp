@@ -21,6 +21,7 @@
 #include "installer/ui/installer_pictures.h"
 #include "installer/ui/installer_window_helpers.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/drop_down_list.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/form_scaling.h"
 
@@ -52,7 +53,7 @@ frmFile::frmFile(InstallerState& state, QWidget* backdrop)
 
     Label3 = new QLabel("Dri&ve:", this);
     Label3->setObjectName("Label3");
-    drvDrive = new QComboBox(this);
+    drvDrive = new DropDownList(this);
     drvDrive->setObjectName("drvDrive");
     Label3->setBuddy(drvDrive);
     Label4 = new QLabel("&Folder:", this);

@@ -21,6 +21,7 @@
 #include "game/help_topics.h"
 #include "game/message_box.h"
 #include "kit/form_geometry.h"
+#include "kit/ui/drop_down_list.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/list_wheel.h"
 #include "logs/games_log_file.h"
@@ -252,7 +253,7 @@ void frmGames::BuildControls() {
             });
         }
     }
-    cmbView = new QComboBox(c);
+    cmbView = new DropDownList(c);
     cmbView->setObjectName("cmbView");
     cmbView->setGeometry(Twips(5880, 360, 3495, 345));
     cmbView->setMaxVisibleItems(16);

@@ -15,6 +15,7 @@
 #include "game/game_modified.h"
 #include "game/help_topics.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/drop_down_list.h"
 #include "kit/ui/fonts.h"
 #include "printouts/roll_frequencies_printout.h"
 #include "stats/roll_figure_text.h"
@@ -100,7 +101,7 @@ frmRollFreqs::frmRollFreqs(Game& game, StatisticsRefresh& refresh, QWidget* tabl
 void frmRollFreqs::BuildControls() {
     const Qt::Alignment right = Qt::AlignRight;
     Label1 = MakeLabel(picGaps, "Label1", "Display frequencies for:", 8, 8, 169, Qt::AlignHCenter);
-    cmbFreqNum = new QComboBox(picGaps);
+    cmbFreqNum = new DropDownList(picGaps);
     cmbFreqNum->setObjectName("cmbFreqNum");
     cmbFreqNum->setGeometry(8, 24, 169, 23);
     for (const RollFreqsEntry& entry : RollFreqsEntries())

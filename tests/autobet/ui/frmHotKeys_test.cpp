@@ -20,6 +20,7 @@
 #include "game/hot_key_table.h"
 #include "platform/qt/qt_printer.h"
 #include "support/temp_folder.h"
+#include "support/ui/drop_down_check.h"
 #include "support/ui/pdf_printing_game.h"
 #include "support/ui/pdf_text.h"
 #include "support/ui/recorded_program.h"
@@ -72,6 +73,19 @@ struct HotKeysWindowTest : ::testing::Test {
         return keys;
     }
 };
+
+// The key list opens below its box; a second click on the box closes it, and the binding added next
+// takes the key the box showed.
+TEST_F(HotKeysWindowTest, ASecondClickOnTheKeyBoxClosesItsListAndTheKeyStays) {
+    InWindow([](frmHotKeys& window) {
+        EXPECT_EQ(testing::SecondClickClosesTheList(*window.cmbKey), "");
+        EXPECT_EQ(window.cmbKey->currentText(), " Ctrl 0");
+        window.txtAutoBetFile->setText("a.bet");
+        window.cmdAddHotKey->click();
+        QTest::mouseClick(window.picHotKeys, Qt::LeftButton, {}, Row(0));
+    });
+    EXPECT_EQ(Keys(), std::vector<std::string>{"0"});
+}
 
 TEST_F(HotKeysWindowTest, BindingsAddedMovedAndDeletedReachTheFileAndRunWithTheirKey) {
     // A script that puts $3 on chip stack 5, in a folder whose name has capitals.

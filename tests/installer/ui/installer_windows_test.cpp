@@ -17,7 +17,9 @@
 #include "installer/ui/install_panel.h"
 #include "installer/ui/installer_message_box.h"
 #include "installer/ui/modal_script.h"
+#include "kit/ui/drop_down_list.h"
 #include "support/temp_folder.h"
+#include "support/ui/drop_down_check.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv::installer {
@@ -221,6 +223,16 @@ TEST_F(ChooserTest, OpensOnTheDefaultFolderAndChecksWhatIsTyped) {
     EXPECT_EQ(State.InstallFolder, Home.Path().string() + "/Games/");
     EXPECT_TRUE(fs::is_directory(Home / "Games"));
     EXPECT_FALSE(chooser.isVisible());
+}
+
+// The drive list is the game's drop-down list: below its box, and a second click on the box closes it.
+TEST_F(ChooserTest, ASecondClickOnTheDriveBoxClosesItsListWithoutAPick) {
+    frmFile chooser(State, nullptr);
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    EXPECT_NE(qobject_cast<DropDownList*>(chooser.drvDrive), nullptr);
+    EXPECT_EQ(rv::testing::SecondClickClosesTheList(*chooser.drvDrive), "");
+    EXPECT_EQ(chooser.drvDrive->currentText().toStdString(), Home.Path().string());
 }
 
 TEST_F(ChooserTest, RemembersItsSizeFollowsItsFoldersAndMovesTheFocusWithAlt) {

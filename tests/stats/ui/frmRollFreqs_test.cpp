@@ -12,6 +12,7 @@
 
 #include "commands/roll_dice.h"
 #include "common/color.h"
+#include "support/ui/drop_down_check.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
@@ -118,6 +119,17 @@ TEST_F(RollFreqsWindow, AStoredChoiceOutsideTheListSelectsTheFirstEntry) {
         window.close();
         QCoreApplication::processEvents();
     }
+}
+
+// The outcome list opens below its box, twenty rows high; a second click on the box closes it and
+// the chosen outcome stays.
+TEST_F(RollFreqsWindow, ASecondClickOnTheOutcomeBoxClosesItsListWithoutAPick) {
+    frmRollFreqs& window = Open();
+    EXPECT_EQ(window.cmbFreqNum->maxVisibleItems(), 20);
+    EXPECT_EQ(testing::SecondClickClosesTheList(*window.cmbFreqNum), "");
+    EXPECT_EQ(window.cmbFreqNum->currentText(), "Number 2 (1-1)");
+    EXPECT_EQ(State.WindowSettings.RollFreqsChoice, 0);
+    EXPECT_FALSE(State.Roll.GameModified);
 }
 
 TEST_F(RollFreqsWindow, PrintsTheFiguresAndTheGaps) {

@@ -302,21 +302,25 @@ TEST_F(StatisticsWindowsTest, AMinimisedWindowCatchesUpWhenRestored) {
     EXPECT_TRUE(testing::WaitUntil([&] { return Text(results, "lblNumRolls") == "6"; }));
 }
 
-// A window the player minimised comes back when it is asked for again.
-TEST_F(StatisticsWindowsTest, AMinimisedWindowComesBackWhenAskedForAgain) {
-    for (const SavedWindow saved :
-         {SavedWindow::Summary, SavedWindow::BetResults, SavedWindow::BetTrends, SavedWindow::RollTotals,
-          SavedWindow::RollFreqs, SavedWindow::GamesLog, SavedWindow::Bankroll, SavedWindow::EventsLog}) {
-        SCOPED_TRACE(static_cast<int>(saved));
-        QWidget* window = App.Table.Windows().Show(saved);
-        ASSERT_NE(window, nullptr);
-        window->showMinimized();
+// Each window its menu entry opens comes back into view from the entry when the player left it
+// minimised.
+TEST_F(StatisticsWindowsTest, TheMenuEntryOfAMinimisedWindowBringsItBack) {
+    const std::pair<const char*, SavedWindow> windows[] = {
+        {"mnuSummary", SavedWindow::Summary},     {"mnuRollTotals", SavedWindow::RollTotals},
+        {"mnuRollFreqs", SavedWindow::RollFreqs}, {"mnuBetStats", SavedWindow::BetResults},
+        {"mnuBetTrends", SavedWindow::BetTrends}, {"mnuFlags", SavedWindow::FlagValues},
+        {"mnuGamesLog", SavedWindow::GamesLog},   {"mnuEventsLog", SavedWindow::EventsLog},
+        {"mnuBankroll", SavedWindow::Bankroll},
+    };
+    for (const auto& [entry, window] : windows) {
+        QWidget& shown = Open<QWidget>(entry, window);
+        shown.showMinimized();
         QApplication::processEvents();
-        ASSERT_TRUE(window->isMinimized());
-        EXPECT_EQ(App.Table.Windows().Show(saved), window);
+        ASSERT_TRUE(shown.isMinimized()) << entry;
+        App.Table.findChild<QAction*>(entry)->trigger();
         QApplication::processEvents();
-        EXPECT_FALSE(window->isMinimized());
-        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(shown.isMinimized()) << entry;
+        EXPECT_TRUE(shown.isVisible()) << entry;
     }
 }
 

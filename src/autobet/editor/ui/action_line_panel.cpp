@@ -90,6 +90,10 @@ void ActionLinePanel::Build(QWidget* surface) {
         Show();
     };
     lblLabel->Pressed = [this] { OpenLabelList(); };
+    for (auto [label, list] :
+         {std::pair{lblAction, listAction}, std::pair{lblOperator, listAction}, std::pair{lblOf, listOf},
+          std::pair{lblTo, listTo}, std::pair{lblOn, listTo}, std::pair{lblLabel, listLabels}})
+        label->OpensList(list);
     listAction->Picked = [this](int32_t row) { PickAction(row); };
     listAction->Left = [this] { lblAction->Highlight(false); };
     listOf->Picked = [this](int32_t row) { PickOf(row); };
@@ -281,7 +285,7 @@ void ActionLinePanel::PickTo(int32_t row) {
 
 void ActionLinePanel::OpenLabelList() {
     if (listLabels->isVisible()) {
-        cmdlblLabels->setFocus();
+        CloseListToFocus(listLabels, cmdlblLabels);
         return;
     }
     CloseDropDowns();

@@ -51,6 +51,9 @@ void ConditionLinePanel::Build(QWidget* surface) {
     Pressed = [this] { CloseDropDowns(); };
     lblWhat->Pressed = [this] { OpenPieceList(listWhat, lblWhat, cmdlblWhat); };
     lblCompare->Pressed = [this] { OpenPieceList(listCompare, lblCompare, cmdlblCompare); };
+    lblCondition->OpensList(listCondition);
+    lblWhat->OpensList(listWhat);
+    lblCompare->OpensList(listCompare);
     lblConditionTF->Pressed = [this] {
         CloseDropDowns();
         cmdlblConditionTF->setFocus();

@@ -1,5 +1,6 @@
 #include "autobet/editor/ui/panel_controls.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -90,6 +91,10 @@ void PhraseListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
     if (!MovesWithinWindow(event))
         return;
+    // A press on the control that opened the list (its panel, its flag box) takes the focus first;
+    // the press itself then closes the list, as a second press does, rather than opening it again.
+    if (event->reason() == Qt::MouseFocusReason && Opener != nullptr && QApplication::focusWidget() == Opener)
+        return;
     hide();
     if (Left)
         Left();
@@ -114,6 +119,11 @@ void PieceLabel::SetCaption(const std::string& caption) {
 
 void PieceLabel::Highlight(bool on) {
     SetColors(*this, on ? QColor(0, 0, 128) : Qt::white, on ? Qt::white : Qt::black);
+}
+
+void PieceLabel::OpensList(PhraseListBox* list) {
+    setFocusProxy(list);
+    connect(list, &QObject::destroyed, this, [this] { setFocusProxy(nullptr); });
 }
 
 void PieceLabel::mousePressEvent(QMouseEvent*) {
@@ -184,7 +194,7 @@ void LinePanel::PlaceList(PhraseListBox* list) const {
 
 void LinePanel::OpenLeadList(PhraseListBox* list) {
     if (list->isVisible()) {
-        setFocus();
+        CloseListToFocus(list, this);
         return;
     }
     CloseDropDowns();
@@ -198,7 +208,7 @@ void LinePanel::OpenLeadList(PhraseListBox* list) {
 
 void LinePanel::OpenPieceList(PhraseListBox* list, PieceLabel* label, FocusButton* button) {
     if (list->isVisible()) {
-        button->setFocus();
+        CloseListToFocus(list, button);
         return;
     }
     CloseDropDowns();

@@ -53,6 +53,9 @@ public:
     void SetFixedWidthKept(int width) { m_fixedWidth = width; }
     std::string Tag;
     void Highlight(bool on);
+    // The list a press on the label opens, and closes while it is open: the open list keeps the
+    // focus through the press, so that the press finds it open.
+    void OpensList(PhraseListBox* list);
 
     std::function<void()> Pressed;
 

@@ -13,6 +13,7 @@ void StartLinePanel::Build(const char* labelName, const char* listName, QWidget*
     List = new PhraseListBox(listName, surface);
     List->setGeometry(16, 0, 97, 16);
     Lead->Pressed = [this] { OpenLeadList(List); };
+    Lead->OpensList(List);
     Pressed = Lead->Pressed;
     List->Picked = [this](int32_t row) { Pick(row); };
     List->Left = [this] { Lead->Highlight(false); };
