@@ -344,7 +344,7 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
             SelectRng(state, AutoBetValueOfLast(state, line.Subject, line.SubjectNumber));
             return;
         case ActionCode::SeedRngWithDateTime:
-            SeedRNGWith(game, ClockSeed(game.Ports.Clock, state.Settings.RngChoice));
+            SeedRNGFromClock(game);
             return;
         case ActionCode::SeedRngWithNumber:
             SeedRNGWith(game, line.Amount);

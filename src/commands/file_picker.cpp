@@ -29,7 +29,7 @@ constexpr std::array Operations = {
     FilePickerOperation{"Copy Dice Rolls To Text File", Before::OverwriteQuestion,
                         "Copy Dice Rolls To Text File", 600, Overwrite},
     FilePickerOperation{"Paste From Dice Roll File", Before::MustExist, {}, 0, {}, {}, true},
-    FilePickerOperation{"Paste From Ascii/Text File", Before::MustExist},
+    FilePickerOperation{"Paste From Ascii/Text File", Before::MustExist, {}, 0, {}, {}, true},
     FilePickerOperation{"Open Auto-Bet File", Before::Nothing, {}, 0, {}, {}, true},
     FilePickerOperation{"Paste From Auto-Bet File", Before::Nothing, {}, 0, {}, {}, true},
     FilePickerOperation{"Save Auto-Bet File As", Before::OverwriteQuestion, "Save Auto-Bet File As", 600,

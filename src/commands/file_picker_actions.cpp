@@ -10,6 +10,7 @@
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
 #include "dice/probability_file.h"
+#include "game/busy_pointer.h"
 #include "game/game.h"
 #include "game/game_files.h"
 #include "logs/events_log_commands.h"
@@ -61,6 +62,7 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         return FileStatus::Read;
     });
     actions.Register("Copy To Text File", [&game](const Path& path) {
+        const ScopedBusyPointer busy(game.Ports.Table);
         CopyLinesToTextFile(game.State.Script.Store, path.string());
         return FileStatus::Read;
     });
@@ -92,9 +94,9 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
     actions.Register("Open Games Log", [&game](const Path& path) { return OpenGamesFile(game, path); });
     actions.Register("Save Games Log As",
                      [&game](const Path& path) { return SaveGamesLogAs(game.State.GamesLog, path); });
+    // A paste that failed has told the player why; the picker stays open, as after any file error.
     actions.Register("Paste From Ascii/Text File", [&game](const Path& path) {
-        PasteFromTextFile(game, path.string());
-        return FileStatus::Read;
+        return PasteFromTextFile(game, path.string()) < 0 ? FileStatus::Error : FileStatus::Read;
     });
     actions.Register("Open Events Log", [&game](const Path& path) { return OpenEventsLog(game, path); });
     actions.Register("Save Events Log As", [&game](const Path& path) { return SaveEventsLogAs(game, path); });

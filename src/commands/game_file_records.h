@@ -348,15 +348,20 @@ void CodeTableRecords(Io& io, GameState& s) {
         io.IntegerWhole(bets.BetWorkingState[b]);
     io.End();
 
-    // The payoff streams: every row's Win, then every IsTo, then every Wager.
+    // The payoff streams: every row's Win, then every IsTo, then every Wager. The rows past the last
+    // bet are stored as 0 and never read, so that they stay 0 whatever a file holds there.
     PayoffTables& p = s.Payoffs;
+    constexpr size_t RowsOfNoBet = BetPayoffRows - 1 - bet::LastBet;
     io.Begin(48);
-    for (int32_t row = 1; row < BetPayoffRows; ++row)
+    for (int32_t row = 1; row <= bet::LastBet; ++row)
         io.Amount(p.BetPayoff[row].Win);
-    for (int32_t row = 1; row < BetPayoffRows; ++row)
+    io.Unused(CurrencySlot * RowsOfNoBet);
+    for (int32_t row = 1; row <= bet::LastBet; ++row)
         io.Flag(p.BetPayoff[row].IsTo);
-    for (int32_t row = 1; row < BetPayoffRows; ++row)
+    io.Unused(CurrencySlot * RowsOfNoBet);
+    for (int32_t row = 1; row <= bet::LastBet; ++row)
         io.Amount(p.BetPayoff[row].Wager);
+    io.Unused(CurrencySlot * RowsOfNoBet);
     io.End();
     io.Begin(58);
     for (int32_t row = 1; row <= FieldCombinations; ++row)

@@ -45,18 +45,13 @@ std::optional<Money> AskForSeed(Game& game, RngKind kind) {
     }
 }
 
-}  // namespace
-
-int32_t SeedBound(RngKind kind) {
-    return kind == RngKind::Rng3Ran3 ? 999999 : 2147483647;
-}
-
-Money ClockSeed(const Clock& clock, RngKind kind) {
+// The clock's seed for a kind: the millisecond counter, for RNG #3 a hundredth of it, folded into
+// 1..bound so that a long-running machine still gets a seed.
+Money ClockSeed(uint32_t milliseconds, RngKind kind) {
     const int32_t bound = SeedBound(kind);
     // RNG #3 takes a hundredth of the counter, kept to four decimals.
-    const Money value = kind == RngKind::Rng3Ran3
-                            ? Money::FromUnits(static_cast<int64_t>(clock.Milliseconds()) * 100)
-                            : Money::Whole(clock.Milliseconds());
+    const Money value = kind == RngKind::Rng3Ran3 ? Money::FromUnits(static_cast<int64_t>(milliseconds) * 100)
+                                                  : Money::Whole(milliseconds);
     if (InSeedRange(value, bound))
         return value;
     // The counter passes the bound after long uptimes (about a day for RNG #3); fold it back
@@ -67,22 +62,50 @@ Money ClockSeed(const Clock& clock, RngKind kind) {
                     Money::Whole(bound));
 }
 
+}  // namespace
+
+int32_t SeedBound(RngKind kind) {
+    return kind == RngKind::Rng3Ran3 ? 999999 : 2147483647;
+}
+
 std::optional<int32_t> SeedRNG(Game& game) {
-    GameSettings& settings = game.State.Settings;
+    if (!game.State.Settings.UserSeedOn)
+        return SeedRNGFromClock(game);
+    // A typed seed is used as typed.
+    const std::optional<Money> answer = AskForSeed(game, game.State.Settings.RngChoice);
+    if (!answer)
+        return std::nullopt;
+    return SeedRNGWith(game, *answer);
+}
+
+std::optional<int32_t> SeedRNGFromClock(Game& game) {
+    return SeedRNGWith(game,
+                       Money::Whole(NextClockSeed(game.State.Dice, game.State.Settings, game.Ports.Clock)));
+}
+
+int32_t NextClockSeed(DiceState& dice, const GameSettings& settings, const Clock& clock) {
     const RngKind kind = settings.RngChoice;
-    Money value;
-    if (settings.UserSeedOn) {
-        const std::optional<Money> answer = AskForSeed(game, kind);
-        if (!answer)
-            return std::nullopt;
-        value = *answer;
+    const int32_t bound = SeedBound(kind);
+    int64_t& last = kind == RngKind::Rng3Ran3 ? dice.LastRng3ClockReading : dice.LastClockReading;
+    const uint32_t milliseconds = clock.Milliseconds();
+    int64_t reading = kind == RngKind::Rng3Ran3 ? Money::FromUnits(int64_t{milliseconds} * 100).ToInt32()
+                                                : int64_t{milliseconds};
+    int32_t seed = 0;
+    if (reading > last) {
+        seed = ClockSeed(milliseconds, kind).ToInt32();
     } else {
-        value = ClockSeed(game.Ports.Clock, kind);
-        // Two seedings in the same millisecond (start-up seeds five kinds in a row) differ by one.
-        if (value == Money::Whole(settings.LastSeed) && value < Money::Whole(SeedBound(kind)))
-            value += Money::Whole(1);
+        // Seedings faster than the clock ticks take the readings after the last one, folded into
+        // 1..bound as the clock's own are.
+        reading = last + 1;
+        seed = reading <= bound ? static_cast<int32_t>(reading) : static_cast<int32_t>(reading % bound + 1);
     }
-    return SeedRNGWith(game, value);
+    // Nor the seed just applied (typed, or a script's) when the clock gives the same.
+    if (seed == settings.LastSeed && seed < bound) {
+        ++seed;
+        ++reading;
+    }
+    last = reading;
+    return seed;
 }
 
 std::optional<int32_t> SeedRNGWith(Game& game, Money value) {

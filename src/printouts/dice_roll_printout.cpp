@@ -36,6 +36,21 @@ void Failed(Game& game, const TrappedError& error) {
     TellPrintingFailed(game, DiceRollFilesHelpId);
 }
 
+// The first of rolls lo..hi with a die of 7, which only a damaged file holds: it has no place in the
+// highlight table, so the printout cannot be made, and is refused before a page is printed rather
+// than stopped half-way. A die of 0 prints as it is, as the text export writes it.
+std::optional<int32_t> FirstRollOutsideHighlights(DiceRollFileHandle& handle, int32_t lo, int32_t hi) {
+    for (int32_t roll = lo; roll <= hi; ++roll) {
+        const std::optional<uint8_t> byte = handle.Read(roll);
+        if (!byte)
+            return std::nullopt;  // the printout meets the failed read itself
+        const DiceRoll dice = DecodeDiceRoll(*byte);
+        if (dice.Die1 > 6 || dice.Die2 > 6)
+            return roll;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void PrintDiceRolls(Game& game) {
@@ -114,6 +129,8 @@ void PrintDiceRolls(Game& game) {
     if (ready.Answer != MessageBoxAnswer::Yes)
         return;
     UpdateDiceRollFile(game);
+    if (const std::optional<int32_t> damaged = FirstRollOutsideHighlights(handle, lo, hi))
+        return Failed(game, TrappedError(ErrorCode::SubscriptOutOfRange, "roll " + std::to_string(*damaged)));
     PrintJob job(game, "Dice Rolls", DiceRollFilesHelpId);
     if (!job.Begun())
         return RecordFailure(game, TrappedError(ErrorCode::PathFileAccess, "printer"));
@@ -174,15 +191,15 @@ void PrintDiceRolls(Game& game) {
         if (options.IncludeRollNumbers != 0) {
             printer.SetColor(8);
             cursor.Print(std::to_string(renumber ? counted : roll) + " ");
-            if (!text.IncludeDieNumbers)
-                cursor.Print("- ");
         }
-        // A damaged byte has no place in the highlight table; it prints in black.
+        // The rest of the line, the separator before a bare total included, in the highlight's colour.
+        std::string rest = DiceRollTextLine(0, rolled, text);
+        if (options.IncludeRollNumbers != 0 && !text.IncludeDieNumbers)
+            rest.insert(0, "- ");
         const bool highlighted =
-            IsValidDiceRollByte(*byte) &&
             options.HighlightCombo[static_cast<size_t>(rolled.Die1)][static_cast<size_t>(rolled.Die2)];
         printer.SetColor(highlighted ? game.State.Settings.PrintNegativeColor : 0);
-        cursor.PrintLine(DiceRollTextLine(0, rolled, text));
+        cursor.PrintLine(rest);
         printer.SetColor(0);
     }
     if (!job.Finish())

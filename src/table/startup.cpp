@@ -7,7 +7,6 @@
 #include "autobet/auto_bet_file.h"
 #include "commands/open_game.h"
 #include "commands/roll_dice.h"
-#include "dice/dice_from_generator.h"
 #include "dice/seed_rng.h"
 #include "game/busy_pointer.h"
 #include "game/events_log_file.h"
@@ -94,7 +93,7 @@ std::string MissingSupportFileText(int32_t missing) {
     return text;
 }
 
-bool RunStartup(Game& game, const StartupWindows& windows, const GeneratorLibraries& libraries) {
+bool RunStartup(Game& game, const StartupWindows& windows) {
     // Step 1: the busy pointer until the player is first asked something; the splash and every box
     // take it away so the player can answer, and it goes at the latest when start-up ends.
     const ScopedBusyPointer busy(game.Ports.Table);
@@ -112,16 +111,12 @@ bool RunStartup(Game& game, const StartupWindows& windows, const GeneratorLibrar
     // Step 4: the timing calibration.
     trap.Run([&] { game.Session.Run.TimingLoopCount = CalibrateTimingLoop(game.Ports.Clock); });
 
-    // Step 5: every generator seeded from the clock, RNG #5 down to RNG #1. A generator whose
-    // library is missing cannot be seeded, which is a trapped error.
-    state.Dice.MissingSupportFiles = (libraries.Found(GeneratorLibrary::Mt19937ar) ? 0 : MissingMt19937ar) |
-                                     (libraries.Found(GeneratorLibrary::AltMt) ? 0 : MissingAltMt);
+    // Step 5: every generator seeded from the clock, RNG #5 down to RNG #1. The generator libraries
+    // are compiled in, so none is missing.
+    state.Dice.MissingSupportFiles = 0;
     for (int32_t kind = 4; kind >= 0; --kind) {
         trap.Run([&] {
             state.Settings.RngChoice = static_cast<RngKind>(kind);
-            if (AvailableRngKind(state.Settings.RngChoice, state.Dice.MissingSupportFiles) !=
-                state.Settings.RngChoice)
-                throw TrappedError(ErrorCode::FileNotFound, kind == 0 ? "mt19937ar.dll" : "altmt.dll");
             SeedRNG(game);
         });
     }

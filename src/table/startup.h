@@ -21,18 +21,11 @@ struct StartupWindows {
     std::function<void(const std::string& text)> GiveUp;
 };
 
-// The program's own lookup of the generator libraries: both are compiled in.
-class CompiledInGeneratorLibraries final : public GeneratorLibraries {
-public:
-    bool Found(GeneratorLibrary) const override { return true; }
-};
-
 // The program's start, in its fixed order: folders and fixed paths, the timing calibration, the
 // generators seeded, the fair dice, the hot-keys, the previous run's game from "default.crp", the
 // working copy of the script, the table window and the splash, the missing-library notice and the
 // come-out calls. Five trapped errors are tolerated; the sixth ends the program (false).
-bool RunStartup(Game& game, const StartupWindows& windows,
-                const GeneratorLibraries& libraries = CompiledInGeneratorLibraries());
+bool RunStartup(Game& game, const StartupWindows& windows);
 
 // Clock-polling passes per 10 ms, measured over 100 ms: the Hyper-Drive throttle's unit.
 int32_t CalibrateTimingLoop(const Clock& clock);

@@ -21,22 +21,11 @@ enum class RngKind : int32_t {
 
 inline constexpr int32_t RngKindCount = 8;
 
-// Bits of MissingSupportFiles: which generator library start-up did not find.
+// Bits of MissingSupportFiles: which generator library start-up did not find. Both libraries are
+// compiled into this program, so its start-up finds them on every machine and sets no bit.
 enum SupportFileBit : int32_t {
     MissingMt19937ar = 1,  // RNG #1, #6 and #8 cannot run
     MissingAltMt = 2,      // RNG #2 and #7 cannot run
-};
-
-// The generator libraries start-up looks for.
-enum class GeneratorLibrary { Mt19937ar, AltMt };
-
-// Where start-up looks for the generator libraries. Both are compiled into this program, so its own
-// lookup finds them on every machine; a lookup that does not find one takes start-up down the path of
-// a machine without that library.
-class GeneratorLibraries {
-public:
-    virtual ~GeneratorLibraries() = default;
-    virtual bool Found(GeneratorLibrary library) const = 0;
 };
 
 // Three linear congruential generators with a 97-entry shuffle table. The accumulators are whole

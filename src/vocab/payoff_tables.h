@@ -8,16 +8,19 @@
 namespace rv {
 
 // One payoff ratio: a winning bet of A is paid A x Win / Wager. `IsTo` only chooses how the ratio is
-// shown: Win "to" Wager, or Win + Wager "for" Wager. Wager is always above 0.
+// shown: Win "to" Wager, or Win + Wager "for" Wager. Wager is above 0 in every row of a bet; a row
+// that belongs to no bet is all 0, its flag included.
 struct Payoff {
     Money Win;
-    bool IsTo = true;
+    bool IsTo = false;
     Money Wager;
 
     bool operator==(const Payoff&) const = default;
 };
 
-inline constexpr int32_t BetPayoffRows = 101;  // rows 0..100 by bet number; row 0 is settlement's working row
+// Rows 0..100 by bet number; row 0 is settlement's working row, rows 84..100 belong to no bet and
+// stay 0.
+inline constexpr int32_t BetPayoffRows = 101;
 inline constexpr int32_t FieldCombinations = 21;
 
 // The unordered dice pairs of the Field table, 1..21: 1-1, 1-2, 1-3, 2-2, 1-4, 2-3, ... 5-6, 6-6.

@@ -332,6 +332,24 @@ TEST(Commands, EverySeedingActionNotesItsSeedInTheEventsLog) {
               "      RNG #4 seeded: 66\r\n");
 }
 
+// A script that seeds from the clock faster than it ticks gets a new seed each time, as new games do.
+TEST(Commands, SeedingWithDateTimeInOneMillisecondNeverRepeatsASeed) {
+    TemporaryFolder folder;
+    ScriptGame t;
+    GameState& state = t.Game.State;
+    state.EventsLog.EventsLogFilePath = folder.File("Events Log.txt");
+    state.EventsLog.RecordEventsOn = true;
+    t.Recorder.NowMilliseconds = 4242;
+    t.Action(105).Action(106, 0, 4243_m).Action(105).Action(105);
+    t.Run();
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(ReadText(folder, "Events Log.txt"),
+              "      RNG #1 seeded: 4242\r\n"
+              "      RNG #1 seeded: 4243\r\n"
+              "      RNG #1 seeded: 4244\r\n"
+              "      RNG #1 seeded: 4245\r\n");
+}
+
 TEST(Commands, ResetTableEndsTheGameAndStartsANewOneKeepingTheChipStacksWhenAsked) {
     for (const bool keepChipStacks : {false, true}) {
         SCOPED_TRACE(keepChipStacks ? "Reset table (preserve Chip-Stacks)" : "Reset table");

@@ -170,6 +170,31 @@ TEST(GameFileFormat, SlotsOfTheSettingRecords) {
     testing::ExpectSameGame(ReadBack(bytes), state);
 }
 
+// Payoff rows 84..100 belong to no bet: all three fields 0, in memory and in the file, and a file
+// that holds something else there reads them as 0 all the same.
+TEST(GameFileFormat, PayoffRowsOfNoBetStayZero) {
+    GameState state;
+    const Payoff Zero{Money(), false, Money()};
+    std::vector<uint8_t> bytes = GameFileBytes(state, {});
+    // Record 48 holds every row's Win, then every row's flag, then every row's Wager.
+    const auto slot = [](int stream, int row) {
+        return Record(48) + static_cast<size_t>(stream * 100 + row - 1) * 8;
+    };
+    for (int row = 84; row <= 100; ++row) {
+        EXPECT_EQ(state.Payoffs.BetPayoff[row], Zero) << row;
+        for (int stream = 0; stream < 3; ++stream) {
+            EXPECT_EQ(CurrencyAt(bytes, slot(stream, row)), 0) << row;
+            const int64_t minusOne = -10000;
+            std::memcpy(bytes.data() + slot(stream, row), &minusOne, sizeof minusOne);
+        }
+    }
+    EXPECT_EQ(CurrencyAt(bytes, slot(1, 83)), -10000);  // the last bet's "to"
+    const GameState read = ReadBack(bytes);
+    for (int row = 84; row <= 100; ++row)
+        EXPECT_EQ(read.Payoffs.BetPayoff[row], Zero) << row;
+    EXPECT_EQ(read.Payoffs.BetPayoff[83], state.Payoffs.BetPayoff[83]);
+}
+
 TEST(GameFileFormat, LinksAreCutToTheirFieldsAndOnlyFourCarryStamps) {
     GameFileLinks links;
     for (auto& link : links)

@@ -455,6 +455,8 @@ GameState ExpectedAfterOpening(const GameState& saved, const GameState& opened) 
     dice.Mt19937 = opened.Dice.Mt19937;
     dice.Alt = opened.Dice.Alt;
     dice.Incidental = opened.Dice.Incidental;
+    dice.LastClockReading = opened.Dice.LastClockReading;
+    dice.LastRng3ClockReading = opened.Dice.LastRng3ClockReading;
     RollState& roll = expected.Roll;
     roll.ManualRollPending = opened.Roll.ManualRollPending;
     roll.RollInProgress = opened.Roll.RollInProgress;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 
+#include "commands/file_picker.h"
+#include "commands/file_picker_actions.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
@@ -394,6 +396,26 @@ TEST_F(DiceRollFile, TextImportTakesDigitsOneToSixInPairs) {
     EXPECT_EQ(PasteFromTextFile(t.Game, PathOf("rolls.txt")), 2);
     EXPECT_EQ(FileBytes(), Concat({Rolls(1, 1), {216, EncodeDiceRoll({2, 5})}, Rolls(2, 3)}));
     EXPECT_FALSE(fs::exists(m_folder / "cnvrtasc.xx~"));
+}
+
+// A text paste that fails is told and answers the picker as not done: the picker stays open, and a
+// paste that works afterwards is done.
+TEST_F(DiceRollFile, AFailedTextPasteKeepsThePickerOpen) {
+    OpenWithRolls(3);
+    WriteBytes(PathOf("rolls.txt"), {'1', '2'});
+    FilePickerActions actions;
+    RegisterFilePickerActions(actions, t.Game);
+    fs::create_directory(m_folder / "cnvrtasc.xx~");  // the temporary file cannot be made
+    EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Paste From Ascii/Text File", PathOf("rolls.txt")),
+              PickerOutcome::StayOpen);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
+    EXPECT_EQ(FileBytes(), Rolls(1, 3));
+
+    fs::remove(m_folder / "cnvrtasc.xx~");
+    EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Paste From Ascii/Text File", PathOf("rolls.txt")),
+              PickerOutcome::Done);
+    EXPECT_EQ(dice().RollTotal, 4);
 }
 
 TEST_F(DiceRollFile, ExportLines) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "dice/seed_rng.h"
 #include "support/recording_ports.h"
 
@@ -135,8 +137,64 @@ TEST(SeedRng, SeedingsInOneMillisecondGiveDifferentSeeds) {
         settings.RngChoice = kind;
         seeds.push_back(*SeedRNG(t.Game));
     }
-    // Each seeding steps past the seed just before it.
-    EXPECT_EQ(seeds, (std::vector<int32_t>{700000, 700001, 700000, 700001}));
+    // Each seeding steps past every clock seed before it.
+    EXPECT_EQ(seeds, (std::vector<int32_t>{700000, 700001, 700002, 700003}));
+}
+
+// New games started faster than the clock ticks (a script in Hyper-Drive) never get a seed of an
+// earlier game, whether the clock stands still or creeps; near the bound the seeds start again at 1.
+TEST(SeedRng, ClockSeedingsOfARunNeverRepeatAndStayWithinTheBound) {
+    struct Case {
+        const char* Name;
+        RngKind Kind;
+        uint32_t StartMilliseconds;
+        uint32_t MillisecondsPerThreeSeedings;
+    };
+    const Case cases[] = {
+        {"a clock that stands still", RngKind::Rng1Mt19937, 5458299, 0},
+        {"a clock slower than the games", RngKind::Rng1Mt19937, 5458299, 1},
+        {"RNG #3 counting hundredths", RngKind::Rng3Ran3, 5458299, 1},
+        {"RNG #3 near its bound", RngKind::Rng3Ran3, 99999000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestGame t;
+        GameSettings& settings = t.Game.State.Settings;
+        settings.RngChoice = c.Kind;
+        t.Recorder.NowMilliseconds = c.StartMilliseconds;
+        std::set<int32_t> seeds;
+        constexpr int Seedings = 3000;
+        for (int i = 0; i < Seedings; ++i) {
+            if (i % 3 == 0)
+                t.Recorder.NowMilliseconds += c.MillisecondsPerThreeSeedings;
+            const std::optional<int32_t> seed = SeedRNG(t.Game);
+            ASSERT_TRUE(seed);
+            EXPECT_GE(*seed, 1);
+            EXPECT_LE(*seed, SeedBound(c.Kind));
+            EXPECT_TRUE(seeds.insert(*seed).second) << "seeding " << i << " repeats " << *seed;
+        }
+        EXPECT_EQ(seeds.size(), static_cast<size_t>(Seedings));
+    }
+}
+
+// A seed the player types, or a script's number, is used as typed, also below the run's clock
+// seeds; the clock then goes on past its own last seed.
+TEST(SeedRng, TypedAndCallerSeedsAreUsedAsGiven) {
+    TestGame t;
+    GameSettings& settings = t.Game.State.Settings;
+    t.Recorder.NowMilliseconds = 900000;
+    EXPECT_EQ(SeedRNG(t.Game), 900000);
+    EXPECT_EQ(SeedRNG(t.Game), 900001);
+    settings.UserSeedOn = true;
+    t.Recorder.Answer(0, false, "900000");
+    EXPECT_EQ(SeedRNG(t.Game), 900000);
+    t.Recorder.Answer(0, false, "5");
+    EXPECT_EQ(SeedRNG(t.Game), 5);
+    EXPECT_EQ(SeedRNGWith(t.Game, Money::Whole(900001)), 900001);
+    EXPECT_EQ(SeedRNGWith(t.Game, Money::Whole(7)), 7);
+    EXPECT_EQ(settings.LastSeed, 7);
+    settings.UserSeedOn = false;
+    EXPECT_EQ(SeedRNG(t.Game), 900002);
 }
 
 }  // namespace

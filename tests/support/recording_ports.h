@@ -123,6 +123,7 @@ public:
     std::string PdfFile;
     // How deep the busy pointer is shown now, and the texts printed while it was not.
     int BusyPointerDepth = 0;
+    int BusyPointerShown = 0;  // how often it was put up
     // Whether the hourglass was up when the table's caption was last set (a save sets it last).
     bool CaptionSetWhileBusy = false;
     int PrintedWithoutBusyPointer = 0;
@@ -203,7 +204,10 @@ private:
         TableCalls.push_back(recentre ? "ResetBankrollGraph recentre" : "ResetBankrollGraph");
     }
     void UpdateGamesPlayed() override { TableCalls.push_back("UpdateGamesPlayed"); }
-    void ShowBusyPointer(bool busy) override { BusyPointerDepth += busy ? 1 : -1; }
+    void ShowBusyPointer(bool busy) override {
+        BusyPointerDepth += busy ? 1 : -1;
+        BusyPointerShown += busy ? 1 : 0;
+    }
     void Stop() override { SoundsPlayed.push_back("<stop>"); }
     void PlayToEnd(const std::string& path) override { SoundsPlayed.push_back(path); }
     void PlayInBackground(const std::string& path) override { SoundsPlayed.push_back(path); }

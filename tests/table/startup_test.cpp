@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "commands/save_game.h"
@@ -16,18 +15,6 @@
 
 namespace rv {
 namespace {
-
-// A machine on which start-up does not find the generator libraries named.
-class LibrariesNotFound final : public GeneratorLibraries {
-public:
-    explicit LibrariesNotFound(std::initializer_list<GeneratorLibrary> missing) : m_missing(missing) {}
-    bool Found(GeneratorLibrary library) const override {
-        return std::find(m_missing.begin(), m_missing.end(), library) == m_missing.end();
-    }
-
-private:
-    std::vector<GeneratorLibrary> m_missing;
-};
 
 struct StartupFixture : ::testing::Test {
     StartupFixture() {
@@ -173,40 +160,53 @@ TEST_F(StartupFixture, AFirstRunIsEvenAndSoIsTheNextWithoutANotice) {
     EXPECT_TRUE(next.Recorder.MessageBoxes.empty());
 }
 
-TEST_F(StartupFixture, MissingLibrariesAreTrappedAndTold) {
-    ASSERT_TRUE(RunStartup(t.Game, Windows(),
-                           LibrariesNotFound{GeneratorLibrary::Mt19937ar, GeneratorLibrary::AltMt}));
-    EXPECT_EQ(t.Game.State.Dice.MissingSupportFiles, MissingMt19937ar | MissingAltMt);
-    EXPECT_NE(t.Game.Session.Errors.LastErrorText.find("occurred, at: Sub Main\r"), std::string::npos);
-    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
-    const MessageBoxRequest& notice = t.Recorder.MessageBoxes[0];
-    EXPECT_EQ(notice.Title, "Missing Support File");
-    EXPECT_EQ(notice.Flags, MsgOk);
-    EXPECT_EQ(
-        notice.Text.rfind("Unable to locate a support file called MT19937AR.DLL\rThis file is needed", 0),
-        0u);
-    EXPECT_NE(notice.Text.find("#2 and #7.\r\rThis problem usually happens"), std::string::npos);
-
-    testing::TestGame next;
-    next.Game.Paths = t.Game.Paths;
-    next.Recorder.OnClockRead = [&] { next.Recorder.NowMilliseconds += 1; };
-    ASSERT_TRUE(RunStartup(next.Game, Windows(), LibrariesNotFound{GeneratorLibrary::AltMt}));
-    EXPECT_EQ(next.Game.State.Dice.MissingSupportFiles, MissingAltMt);
-    ASSERT_EQ(next.Recorder.MessageBoxes.size(), 1u);
-    EXPECT_EQ(next.Recorder.MessageBoxes[0].Text.rfind("Unable to locate a support file called ALTMT.DLL", 0),
-              0u);
+// The generator libraries are compiled in: start-up finds both and tells nothing of them.
+TEST_F(StartupFixture, NoLibraryIsMissingAndNoneIsTold) {
+    ASSERT_TRUE(RunStartup(t.Game, Windows()));
+    EXPECT_EQ(t.Game.State.Dice.MissingSupportFiles, 0);
+    for (const MessageBoxRequest& box : t.Recorder.MessageBoxes)
+        EXPECT_NE(box.Title, "Missing Support File");
 }
 
-// Five trapped errors are survived and the sixth gives up, once. The failures: a generator library,
-// the "default.crp" a first run lacks, a script copy that cannot be written (a folder in its place),
-// the table window and the splash throwing, and for the sixth a hot-keys file that cannot be read.
+// The notice names each missing library, the first library's paragraph first, then explains.
+TEST(MissingSupportFileText, NamesEachMissingLibraryThenExplains) {
+    const std::string mt =
+        "Unable to locate a support file called MT19937AR.DLL\rThis file is needed to operate random number "
+        "generators #1, #6, and #8.";
+    const std::string alt =
+        "Unable to locate a support file called ALTMT.DLL\rThis file is needed to operate random number "
+        "generators #2 and #7.";
+    const std::string explanation = "\r\rThis problem usually happens because a user has dragged";
+    EXPECT_EQ(MissingSupportFileText(0), "");
+    for (const auto& [missing, start] :
+         {std::pair{int32_t{MissingMt19937ar}, mt}, std::pair{int32_t{MissingAltMt}, alt},
+          std::pair{MissingMt19937ar | MissingAltMt, mt + "\r\r" + alt}}) {
+        SCOPED_TRACE(missing);
+        const std::string text = MissingSupportFileText(missing);
+        EXPECT_EQ(text.rfind(start + explanation, 0), 0u) << text;
+        EXPECT_TRUE(
+            text.ends_with("the installation program rolvenna.exe again (download from the Rolvenna web "
+                           "site if necessary.)"))
+            << text;
+    }
+}
+
+// Five trapped errors are survived and the sixth gives up, once. The failures: a clock that fails its
+// first reading (the calibration's), the "default.crp" a first run lacks, a script copy that cannot be
+// written (a folder in its place), the table window and the splash throwing, and for the sixth a hot-keys
+// file that cannot be read.
 TEST_F(StartupFixture, TheSixthTrappedErrorGivesUp) {
     for (const bool hotKeysFail : {false, true}) {
         testing::TempFolder data{"startup-errors"};
         testing::TestGame game;
         game.Game.Paths.DataFolder = data.Path();
         game.Game.Paths.ProgramFolder = data.Path();
-        game.Recorder.OnClockRead = [&] { game.Recorder.NowMilliseconds += 1; };
+        bool clockRead = false;
+        game.Recorder.OnClockRead = [&] {
+            if (!std::exchange(clockRead, true))
+                throw TrappedError(ErrorCode::Overflow, "clock");
+            game.Recorder.NowMilliseconds += 1;
+        };
         std::filesystem::create_directory(data.Path() / "active.tmp");
         if (hotKeysFail)
             std::filesystem::create_directory(data.Path() / "HotKeys.dta");
@@ -222,7 +222,7 @@ TEST_F(StartupFixture, TheSixthTrappedErrorGivesUp) {
                                              throw TrappedError(ErrorCode::PermissionDenied, "splash");
                                          },
                                      .GiveUp = [&](const std::string&) { order.push_back("gave up"); }};
-        const bool started = RunStartup(game.Game, windows, LibrariesNotFound{GeneratorLibrary::Mt19937ar});
+        const bool started = RunStartup(game.Game, windows);
         if (hotKeysFail) {
             EXPECT_FALSE(started);
             EXPECT_EQ(order, (std::vector<std::string>{"table", "splash", "gave up"}));

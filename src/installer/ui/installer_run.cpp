@@ -31,6 +31,8 @@ Installer::Ending Installer::Run() {
 }
 
 Installer::Ending Installer::Steps() {
+    // The hourglass while the backdrop is built and shown; each dialog puts the arrow back.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_state.TwipsPerPixelX = ScreenTwipsPerPixelX();
     m_state.TwipsPerPixelY = ScreenTwipsPerPixelY();
     m_state.SnapMouseOn = true;

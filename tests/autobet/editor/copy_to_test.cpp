@@ -77,10 +77,12 @@ TEST(CopyToAutoBetFile, ANameNotEndingInBetKeepsThePickerOpen) {
     EXPECT_EQ(f.T.Recorder.MessageBoxes[0].Title, "Error");
 }
 
-TEST(CopyToTextFile, WritesOneLineEndPerSelectedLine) {
+TEST(CopyToTextFile, WritesOneLineEndPerSelectedLineUnderTheBusyPointer) {
     PickerFixture f;
     f.Chosen = f.Folder.File("lines.txt");
     EXPECT_TRUE(CopyToTextFile(f.T.Game.Ports.Dialogs));
+    EXPECT_EQ(f.T.Recorder.BusyPointerShown, 1);
+    EXPECT_EQ(f.T.Recorder.BusyPointerDepth, 0);
     EXPECT_EQ(f.T.Recorder.FilePickers, Texts{"Copy To Text File|*.txt"});
     const std::vector<uint8_t> bytes = ReadBytes(f.Chosen);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "line 2\r\nline 4\r\n");

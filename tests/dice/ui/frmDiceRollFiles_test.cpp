@@ -257,6 +257,52 @@ TEST_F(DiceRollFilesTest, AFailedPrintoutRecordsTheLastError) {
               "Path/File access error (printer), Error #75\r occurred, at: Dice Roll File Print");
 }
 
+// With roll numbers and without dice, the "- " before the total belongs to the total: it prints in
+// the total's colour (light red when highlighted), the roll number alone in grey.
+TEST_F(DiceRollFilesTest, TheSeparatorBeforeABareTotalPrintsInTheTotalsColour) {
+    WriteFile(Rolls({{3, 4}, {6, 6}}));
+    frmDiceRollFiles& window = Open();
+    State.WindowSettings.IncludeDieNumbers = 0;
+    State.WindowSettings.HighlightCombo[6][6] = true;
+    Program.Recorder.Answer(1);  // Yes: ready to print
+    window.cmdPrint->click();
+    std::vector<std::pair<std::string, int>> rolls;
+    for (const testing::RecordingPorts::PrintedText& printed : Program.Recorder.Printed) {
+        const bool header = printed.Text.empty() || printed.Text.starts_with("Rolvenna Dice Roll File:") ||
+                            printed.Text.starts_with("Page ");
+        if (!header)
+            rolls.emplace_back(printed.Text, printed.Color);
+    }
+    EXPECT_EQ(rolls,
+              (std::vector<std::pair<std::string, int>>{{"1 ", 8}, {"- 7", 0}, {"2 ", 8}, {"- 12", 12}}));
+}
+
+// A die of 7 exists only in a damaged file and has no place in the highlight table: the printout is
+// refused with the printing error before anything is printed. A die of 0 prints as it is stored.
+TEST_F(DiceRollFilesTest, ADieOfSevenRefusesThePrintoutAndADieOfZeroPrints) {
+    WriteFile(Rolls({{1, 1}, {0, 5}}));
+    frmDiceRollFiles& window = Open();
+    Program.Recorder.Answer(1);  // Yes: ready to print
+    window.cmdPrint->click();
+    ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 1u);
+    ASSERT_FALSE(Program.Recorder.Printed.empty());
+    EXPECT_EQ(Program.Recorder.Printed.back().Text, "(0-5) 5");
+
+    Program.Recorder.MessageBoxes.clear();
+    Program.Recorder.Printed.clear();
+    WriteFile(Rolls({{1, 1}, {2, 2}, {7, 3}, {4, 4}}));
+    Program.Recorder.Answer(1);  // Yes: ready to print
+    window.cmdPrint->click();
+    ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(Program.Recorder.MessageBoxes[1].Title, "Error");
+    EXPECT_EQ(Program.Recorder.MessageBoxes[1].HelpId, 210);
+    EXPECT_EQ(Program.Recorder.MessageBoxes[1].Text, "An error has occurred which prevents printing.");
+    EXPECT_EQ(Program.Game.Session.Errors.LastErrorText,
+              "Subscript out of range (roll 3), Error #9\r occurred, at: Dice Roll File Print");
+    EXPECT_TRUE(Program.Recorder.Printed.empty());
+    EXPECT_EQ(Program.Recorder.Documents.size(), 1u);  // the first printout's only
+}
+
 // The window's look: a sunken bevel around the list, a raised border along the inner edges below the
 // menu bar, and blue frame titles over black captions.
 TEST_F(DiceRollFilesTest, ListBevelWindowBorderAndBlueFrameTitles) {

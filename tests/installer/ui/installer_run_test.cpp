@@ -14,6 +14,8 @@
 #include <QTreeView>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "installer/installer_test_support.h"
 #include "installer/ui/frmAbout.h"
@@ -549,6 +551,36 @@ TEST_F(InstallerRun, WithoutAHomeFolderNoFolderIsProposedAndThePlayerNamesOne) {
     EXPECT_EQ(proposed.toStdString(), "");
     EXPECT_EQ(boxTitle.toStdString(), "Missing folder name");
     EXPECT_EQ(welcomeAfter.toStdString(), WelcomeAsDesigned);
+}
+
+// The hourglass from the start while the backdrop is built and shown; the welcome has the arrow.
+TEST_F(InstallerRun, TheBusyPointerLastsUntilTheWelcomeIsUp) {
+    const auto pointer = [] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        return cursor != nullptr ? cursor->shape() : Qt::ArrowCursor;
+    };
+    struct BackdropShowing : QObject {
+        std::function<Qt::CursorShape()> Pointer;
+        std::optional<Qt::CursorShape> Seen;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && watched->objectName() == "frmCrapTable" && !Seen)
+                Seen = Pointer();
+            return false;
+        }
+    } backdrop;
+    backdrop.Pointer = pointer;
+    QApplication::instance()->installEventFilter(&backdrop);
+    std::optional<Qt::CursorShape> atWelcome;
+    ModalScript script({[&](QWidget& welcome) {
+        atWelcome = pointer();
+        static_cast<frmAbout&>(welcome).cmdExit->click();
+    }});
+    Installer installer(Source.Path().string() + "/", Environment());
+    EXPECT_EQ(installer.Run(), Installer::Ending::Exited);
+    QApplication::instance()->removeEventFilter(&backdrop);
+    EXPECT_EQ(backdrop.Seen, Qt::WaitCursor);
+    EXPECT_EQ(atWelcome, Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(InstallerRun, ExitOnTheWelcomeEndsWithNothingCopied) {
