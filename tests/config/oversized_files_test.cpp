@@ -15,6 +15,7 @@
 #include "commands/open_game.h"
 #include "commands/save_game.h"
 #include "common/record_file.h"
+#include "config/config_test_support.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
@@ -27,14 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TestGame;
+using testing::WriteBytes;
 
 void AppendZeros(const fs::path& path, uintmax_t count) {
     // A sparse tail: long files cost no disk.
     fs::resize_file(path, fs::file_size(path) + count);
-}
-
-void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 // Runs `body` in a child process whose address space may grow by no more than `room` bytes, so that
