@@ -19,6 +19,7 @@
 #include "kit/ui/bevels.h"
 #include "kit/ui/drawn_surface.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/bankroll_level_line.h"
 #include "logs/log_window_options.h"
@@ -121,6 +122,9 @@ frmBankroll::frmBankroll(Game& game, StatisticsRefresh& refresh, StatisticsWindo
       m_windows(windows) {
     // A tool window with a fixed border: no minimise or maximise box and no place in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A window manager that draws both boxes all the same must not take it out of sight: no task bar
+    // would list it.
+    KeepWindowStateNormal(*this);
     setObjectName("frmBankroll");
     setWindowTitle("Bankroll");
     setFont(ArialFont(9));

@@ -617,5 +617,9 @@ TEST_F(BankrollWindow, AmountsBeyondTheFiguresAreTrappedAndTheWindowStays) {
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(BankrollWindow, StaysInItsNormalStateWhenAskedToMinimiseOrMaximise) {
+    EXPECT_EQ(testing::LeavesItsNormalState(Open()), "");
+}
+
 }  // namespace
 }  // namespace rv

@@ -310,7 +310,6 @@ TEST_F(StatisticsWindowsTest, TheMenuEntryOfAMinimisedWindowBringsItBack) {
         {"mnuRollFreqs", SavedWindow::RollFreqs}, {"mnuBetStats", SavedWindow::BetResults},
         {"mnuBetTrends", SavedWindow::BetTrends}, {"mnuFlags", SavedWindow::FlagValues},
         {"mnuGamesLog", SavedWindow::GamesLog},   {"mnuEventsLog", SavedWindow::EventsLog},
-        {"mnuBankroll", SavedWindow::Bankroll},
     };
     for (const auto& [entry, window] : windows) {
         QWidget& shown = Open<QWidget>(entry, window);
