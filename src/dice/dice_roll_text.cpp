@@ -4,6 +4,7 @@
 
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
+#include "game/busy_pointer.h"
 #include "game/game.h"
 #include "game/game_files.h"
 #include "game/message_box.h"
@@ -66,6 +67,9 @@ bool CopyDiceRollsToTextFile(Game& game, const std::string& path, const DiceRoll
                    .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         renumber = answer.Answer == MessageBoxAnswer::Yes;
     }
+    // The busy pointer from the question's answer to the written file: over the question itself it
+    // would tell the player to wait where the program waits on them.
+    const ScopedBusyPointer busy(game.Ports.Table);
     std::string text;
     int64_t count = 0;
     for (int32_t roll = lo; roll <= hi; ++roll) {

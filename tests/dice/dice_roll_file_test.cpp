@@ -442,6 +442,8 @@ TEST_F(DiceRollFile, ExportLines) {
     EXPECT_EQ(std::string(text.begin(), text.end()), expected);
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(t.Recorder.MessageBoxes[0].HelpId, 640);
+    EXPECT_EQ(t.Recorder.BusyPointerShown, 1);  // while the file is written
+    EXPECT_EQ(t.Recorder.BusyPointerDepth, 0);
 
     t.Recorder.Answer(2);  // No: the file's own numbers
     ASSERT_TRUE(CopyDiceRollsToTextFile(t.Game, PathOf("out.txt"), {}));
