@@ -1,9 +1,11 @@
 #include "common/ui/message_text.h"
 
+#include "kit/ui/breakable_text.h"
+
 namespace rv {
 
 QString MessageTextToHtml(std::string_view text) {
-    const QString source = ToQString(text);
+    const QString source = WithBreakOpportunities(ToQString(text));
     QString html = "<div style=\"white-space:pre-wrap\">";
     for (qsizetype i = 0; i < source.size(); ++i) {
         const QChar c = source[i];
@@ -15,9 +17,6 @@ QString MessageTextToHtml(std::string_view text) {
             html += "<br>";
         } else {
             html += QString(c).toHtmlEscaped();
-            // Paths have no blanks; a break opportunity after each separator lets them wrap.
-            if (c == '/' || c == '\\')
-                html += QChar(0x200B);
         }
     }
     return html + "</div>";

@@ -6,12 +6,13 @@
 #include "installer/message_box_answer.h"
 #include "installer/ui/installer_pictures.h"
 #include "installer/ui/installer_window_helpers.h"
+#include "kit/ui/breakable_text.h"
 #include "kit/ui/message_box_pictures.h"
 
 namespace rv::installer {
 
 MessageBoxWindowRequest InstallerMessageBox(InstallerState& state) {
-    return {.Text = ToQString(state.MsgText),
+    return {.Text = WithBreakOpportunities(ToQString(state.MsgText)),
             .TextFormat = Qt::PlainText,
             .Title = ToQString(state.MsgTitle),
             .Flags = state.MsgFlags,

@@ -166,6 +166,14 @@ TEST(frmMsg, LongTextsWrapAndShortTextsKeepTheirButtonsInside) {
     EXPECT_TRUE(wide.lblMsg->wordWrap());
     testing::SaveScreenshot(wide, "frmMsg_wrapped_text");
 
+    // A typed name of 300 characters, with no blank or separator to break at, wraps at the width too.
+    frmMsg unbroken(MessageBoxWindowFor(*t.Game, {.Text = "Unable to create /tmp/" + std::string(300, 'n') +
+                                                          "\r\rCheck path and file name.",
+                                                  .Flags = 529}),
+                    nullptr);
+    EXPECT_EQ(unbroken.lblMsg->width(), msgbox::TextWrapWidth);
+    EXPECT_LE(unbroken.lblMsg->minimumSizeHint().width(), msgbox::TextWrapWidth);
+
     frmMsg narrow(MessageBoxWindowFor(*t.Game, {.Text = "Go?", .Flags = 0x1F}), nullptr);
     EXPECT_FALSE(narrow.lblMsg->wordWrap());
     for (QPushButton* button : narrow.cmdButton) {

@@ -25,6 +25,7 @@
 #include "installer/ui/modal_script.h"
 #include "kit/ui/frmMsg.h"
 #include "support/temp_folder.h"
+#include "support/ui/shown_label_text.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv::installer {
@@ -267,7 +268,7 @@ TEST_F(InstallerRun, ACopyErrorKeepsTheWelcomeAndAnotherFolderCanBeTried) {
              auto& message = static_cast<frmMsg&>(box);
              EXPECT_EQ(message.windowTitle(), "Error");
              // The fixed text, then the folder and the system's reason.
-             EXPECT_EQ(message.lblMsg->text().toStdString(),
+             EXPECT_EQ(rv::testing::ShownLabelText(*message.lblMsg).toStdString(),
                        "File, folder, or device error.\n\nCheck drive and path.\n\nFolder: " + Target +
                            "/help\nCause: Not a directory.");
              EXPECT_TRUE(message.picDisplay->isVisible());
@@ -418,7 +419,7 @@ TEST_F(InstallerRun, AFolderErrorNamesTheFolderAndItsCause) {
         };
         const Step folderError = [&boxText](QWidget& box) {
             EXPECT_EQ(box.windowTitle(), "Folder error");
-            boxText = static_cast<frmMsg&>(box).lblMsg->text();
+            boxText = rv::testing::ShownLabelText(*static_cast<frmMsg&>(box).lblMsg);
             static_cast<frmMsg&>(box).cmdButton[0]->click();
         };
         ModalScript script({InstallThenExit(&welcomeAfter), chooser, folderError}, Unexpected());
@@ -508,7 +509,7 @@ TEST_F(InstallerRun, AStrayKeyInTheFolderListCannotInstallIntoTheRoot) {
     const Step refusal = [&boxTitle, &boxText](QWidget& box) {
         boxTitle = box.windowTitle();
         if (auto* message = dynamic_cast<frmMsg*>(&box)) {
-            boxText = message->lblMsg->text();
+            boxText = rv::testing::ShownLabelText(*message->lblMsg);
             message->cmdButton[0]->click();
         } else {
             Unexpected()(box);

@@ -20,6 +20,7 @@
 #include "kit/ui/drop_down_list.h"
 #include "support/temp_folder.h"
 #include "support/ui/drop_down_check.h"
+#include "support/ui/shown_label_text.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv::installer {
@@ -46,7 +47,8 @@ TEST(InstallerMessageBox, ShowsTheStopOrOkPictureBesideItsTextAndAnswersOk) {
         box.show();
         SaveScreenshot(box, std::string("installer_msg_") + name);
         EXPECT_EQ(box.windowTitle(), "Folder error");
-        EXPECT_EQ(box.lblMsg->text(), "Unable to create the folder entered.\nPlease choose another.");
+        EXPECT_EQ(rv::testing::ShownLabelText(*box.lblMsg),
+                  "Unable to create the folder entered.\nPlease choose another.");
         EXPECT_TRUE(box.picDisplay->isVisible());
         EXPECT_EQ(box.picDisplay->x(), box.lblMsg->x() + box.lblMsg->width() + 15);
         EXPECT_TRUE(box.cmdButton[0]->isVisible());
@@ -204,7 +206,7 @@ TEST_F(ChooserTest, OpensOnTheDefaultFolderAndChecksWhatIsTyped) {
         ModalScript script({[&](QWidget& box) {
             auto& message = static_cast<frmMsg&>(box);
             EXPECT_EQ(message.windowTitle().toStdString(), c.Title);
-            EXPECT_EQ(message.lblMsg->text().toStdString(), c.Text);
+            EXPECT_EQ(rv::testing::ShownLabelText(*message.lblMsg).toStdString(), c.Text);
             EXPECT_TRUE(message.picDisplay->isVisible());
             SaveScreenshot(message, "installer_chooser_refusal");
             message.cmdButton[0]->click();
