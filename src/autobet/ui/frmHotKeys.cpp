@@ -69,7 +69,9 @@ frmHotKeys::frmHotKeys(Game& game, QWidget* table)
     AfterRowsChanged();
 }
 
-frmHotKeys::~frmHotKeys() = default;
+frmHotKeys::~frmHotKeys() {
+    DisconnectControls(*this);
+}
 
 void frmHotKeys::BuildControls(int top) {
     const auto label = [this, top](const char* name, const char* text, int left, int width) {

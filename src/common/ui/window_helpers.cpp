@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "kit/form_geometry.h"
+#include "kit/ui/drawn_surface.h"
 #include "kit/ui/form_scaling.h"
 
 namespace rv {
@@ -32,6 +33,9 @@ void DisconnectControls(QWidget& window) {
         QObject::disconnect(control, nullptr, &window, nullptr);
     if (QCoreApplication* application = QCoreApplication::instance())
         QObject::disconnect(application, nullptr, &window, nullptr);
+    for (QWidget* control : window.findChildren<QWidget*>())
+        if (auto* surface = dynamic_cast<DrawnSurface*>(control))
+            surface->DropHooks();
 }
 
 QAction* AddMenuEntry(QMenu& menu, const char* name, const QString& caption, const QKeySequence& key,

@@ -28,8 +28,9 @@ QAction* AddMenuEntry(QMenu& menu, const char* name, const QString& caption, con
                       QObject* context, std::function<void()> run);
 
 // For a window's destructor: ends every connection from its controls and from the application
-// (focusChanged and the like) to the window. The base class then hides a window still shown, and
-// the focus leaving a control must not call into a window that is no longer whole.
+// (focusChanged and the like) to the window, and drops the hooks of its drawn surfaces. The base
+// class then hides a window still shown, and the focus leaving a control must not call into a window
+// that is no longer whole.
 void DisconnectControls(QWidget& window);
 
 }  // namespace rv

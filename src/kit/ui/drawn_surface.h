@@ -21,6 +21,16 @@ public:
     // The focus came (true) or went, and why; the widget has already redrawn its focus by then.
     std::function<void(bool in, Qt::FocusReason reason)> FocusChanged;
 
+    // For the destructor of the window that set the hooks: its base class still hides the window,
+    // moving the focus out of this widget, when the hooks' owner is no longer whole.
+    void DropHooks() {
+        Paint = nullptr;
+        Pressed = Moved = Released = nullptr;
+        DoubleClicked = nullptr;
+        KeyDown = nullptr;
+        FocusChanged = nullptr;
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
