@@ -118,17 +118,7 @@ TEST_F(ChipStacksWindowTest, TypedCutAndPastedValuesReachTheStacksAndTheTable) {
 TEST_F(ChipStacksWindowTest, TheClipboardKeysDoWhatTheEditMenuDoes) {
     frmStackValues& window = Open();
     QLineEdit* box = window.txtChipStackInput;
-    const auto contextPaste = [box] {
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(box, &rightClick);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* item : menu->actions()) {
-            if (item->text().section('\t', 0, 0) == QLineEdit::tr("&Paste"))
-                item->trigger();
-        }
-        menu->close();
-    };
+    const auto contextPaste = [box] { testing::PasteThroughContextMenu(*box); };
     struct Way {
         const char* Name;
         std::function<void()> Paste;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <array>
 
 #include "config/ui/configure_amount_box.h"
 #include "support/ui/recorded_program.h"
@@ -39,9 +40,29 @@ TEST(AmountKeyFilterTest, TakesDigitsAndLetsTabMoveTheFocusOn) {
     EXPECT_EQ(amount->text(), "12");
 }
 
+// A box of a dialog (Auto-Play, the winner dialog, Chip-Stacks, Dice Roll Files, Games Log, the
+// message box's inputs) and the table's key-in box, in the program as main builds it.
+struct AmountBoxes : ::testing::Test {
+    QWidget Dialog;
+    QLineEdit* DialogBox = new QLineEdit(&Dialog);
+    testing::RecordedProgram Program;
+
+    void SetUp() override {
+        DialogBox->setObjectName("dialogBox");
+        new AmountKeyFilter(DialogBox, 2, false);
+        Dialog.show();
+        Program.Table.show();
+        Program.Table.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Program.Table, testing::HangMilliseconds));
+        QTest::keyClick(Program.Table.picLayout, Qt::Key_F9);
+        ASSERT_TRUE(Program.Table.txtEnterBet->isVisible());
+    }
+    std::array<QLineEdit*, 2> Boxes() { return {DialogBox, Program.Table.txtEnterBet}; }
+};
+
 // No modifier gets a refused character into a box: neither Alt or Meta with a letter nor a paste of
 // text that could not have been typed. A paste that typing would have let in goes in.
-TEST(AmountKeyFilterTest, NoModifierTypesOrPastesWhatTheFilterRefuses) {
+TEST_F(AmountBoxes, NoModifierTypesOrPastesWhatTheFilterRefuses) {
     struct Case {
         const char* Name;
         QString Clipboard;
@@ -59,21 +80,7 @@ TEST(AmountKeyFilterTest, NoModifierTypesOrPastesWhatTheFilterRefuses) {
         {"paste of digits", "34", Qt::Key_Insert, Qt::ShiftModifier, "1234"},
     };
 
-    // A box of a dialog (Auto-Play, the winner dialog, Chip-Stacks, Dice Roll Files, Games Log, the
-    // message box's inputs) and the table's key-in box, in the program as main builds it.
-    QWidget dialog;
-    auto* dialogBox = new QLineEdit(&dialog);
-    new AmountKeyFilter(dialogBox, 2, false);
-    dialog.show();
-    testing::RecordedProgram program;
-    program.Table.show();
-    program.Table.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Table, testing::HangMilliseconds));
-    QTest::keyClick(program.Table.picLayout, Qt::Key_F9);
-    ASSERT_TRUE(program.Table.txtEnterBet->isVisible());
-    QLineEdit* const boxes[] = {dialogBox, program.Table.txtEnterBet};
-
-    for (QLineEdit* box : boxes) {
+    for (QLineEdit* box : Boxes()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << box->objectName().toStdString() << ": " << c.Name);
             box->setText("");
@@ -88,20 +95,8 @@ TEST(AmountKeyFilterTest, NoModifierTypesOrPastesWhatTheFilterRefuses) {
 
 // The clipboard keys act as a player expects in every amount box: Ctrl+C copies the selection,
 // Ctrl+X moves it to the clipboard, Ctrl+V puts in what typing would have let in.
-TEST(AmountKeyFilterTest, CopyCutAndPasteKeysActOnTheSelection) {
-    QWidget dialog;
-    auto* dialogBox = new QLineEdit(&dialog);
-    dialogBox->setObjectName("dialogBox");
-    new AmountKeyFilter(dialogBox, 2, false);
-    dialog.show();
-    testing::RecordedProgram program;
-    program.Table.show();
-    program.Table.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Table, testing::HangMilliseconds));
-    QTest::keyClick(program.Table.picLayout, Qt::Key_F9);
-    ASSERT_TRUE(program.Table.txtEnterBet->isVisible());
-    QLineEdit* const boxes[] = {dialogBox, program.Table.txtEnterBet};
-    for (QLineEdit* box : boxes) {
+TEST_F(AmountBoxes, CopyCutAndPasteKeysActOnTheSelection) {
+    for (QLineEdit* box : Boxes()) {
         SCOPED_TRACE(box->objectName().toStdString());
         box->setFocus();
         QApplication::processEvents();  // the key-in box selects its text once the focus has settled
@@ -121,19 +116,6 @@ TEST(AmountKeyFilterTest, CopyCutAndPasteKeysActOnTheSelection) {
         QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
         EXPECT_EQ(box->text(), "152");
     }
-}
-
-// Pastes through the box's own context menu, as a right-click and its Paste item do.
-void PasteThroughContextMenu(QLineEdit& box) {
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4), box.mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(&box, &rightClick);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* item : menu->actions()) {
-        if (item->text().section('\t', 0, 0) == QLineEdit::tr("&Paste"))
-            item->trigger();
-    }
-    menu->close();
 }
 
 // Text that reaches a box by its context menu, a drop or an input method goes through the same rule
@@ -188,7 +170,7 @@ TEST(AmountKeyFilterTest, TheContextMenuADropAndAnInputMethodPasteOnlyWhatTyping
             switch (c.How) {
                 case Path::ContextMenu:
                     QApplication::clipboard()->setText(c.Text);
-                    PasteThroughContextMenu(*box);
+                    testing::PasteThroughContextMenu(*box);
                     break;
                 case Path::Drop:
                     testing::DropTextAtTheEnd(*box, c.Text);

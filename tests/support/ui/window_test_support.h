@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +88,19 @@ inline void RollAtTheTable(RecordedProgram& program, int die1, int die2) {
     program.State.Dice.Die2 = die2;
     program.State.Roll.ManualRollPending = true;
     QTest::mouseClick(program.Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
+}
+
+// Pastes through the box's own context menu, as a right-click and its Paste item do.
+inline void PasteThroughContextMenu(QLineEdit& box) {
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4), box.mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(&box, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* item : menu->actions()) {
+        if (item->text().section('\t', 0, 0) == QLineEdit::tr("&Paste"))
+            item->trigger();
+    }
+    menu->close();
 }
 
 // A window designed without minimise and maximise boxes: asked to minimise, maximise or fill the
