@@ -429,22 +429,18 @@ void frmEventsLog::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmEventsLog::TurnWheel(QWheelEvent* event) {
-    // A notch is 120; finer wheels send parts of it, which add up to whole notches.
-    constexpr int Notch = 120;
     event->accept();
     if (m_longWork)
         return;
     const QPoint turned = event->angleDelta();
     if (turned.x() != 0 && turned.y() == 0) {
-        hscrEventslog->setValue(hscrEventslog->value() - turned.x() / Notch);
+        hscrEventslog->setValue(hscrEventslog->value() - turned.x() / WheelSteps::Notch);
         return;
     }
-    m_wheelRemainder += turned.y();
-    const int notches = m_wheelRemainder / Notch;
-    m_wheelRemainder -= notches * Notch;
-    // Turned away from the player (a positive angle), the wheel scrolls towards the start of the log.
-    if (notches != 0)
-        ScrollBy(-static_cast<int64_t>(notches) * QApplication::wheelScrollLines());
+    // The desktop's lines per notch, in whole lines however finely the wheel turns.
+    const int lines = m_wheelSteps.Turn(turned.y(), QApplication::wheelScrollLines());
+    if (lines != 0)
+        ScrollBy(lines);
 }
 
 void frmEventsLog::AskFind() {

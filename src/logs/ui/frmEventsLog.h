@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/wheel_steps.h"
 #include "logs/events_log_commands.h"
 #include "logs/events_log_search.h"
 #include "logs/events_log_view.h"
@@ -149,8 +150,8 @@ private:
     bool m_scrollBusy = false;
     // The bar's value as the view last set or saw it.
     int m_scrollTag = 1;
-    // The part of a wheel notch turned but not yet scrolled (fine-grained wheels and touch pads).
-    int m_wheelRemainder = 0;
+    // The wheel's turn not yet scrolled (fine-grained wheels and touch pads).
+    WheelSteps m_wheelSteps;
     // Set while long work on the log (an index rebuilt, a search) runs and lets events run.
     bool m_longWork = false;
     // While a search runs, which lets the rest of the program go on, the window's own commands wait.

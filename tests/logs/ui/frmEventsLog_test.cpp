@@ -215,16 +215,29 @@ TEST_F(EventsLogWindowTest, KeysAndTheWheelScrollTheView) {
             << "from " << c.Before << ", key " << c.Key << ", wheel " << c.Wheel;
         EXPECT_EQ(TopText(window), LineText(c.After));
     }
-    // A fine wheel scrolls once its parts add up to a notch.
-    Log.EventsLogTopLine = 500;
-    window.UpdateAfterRolls();
-    for (int part = 0; part < 4; ++part) {
+    const auto turn = [&](int angle) {
         const QPointF at = window.picEventsLog->rect().center();
-        QWheelEvent wheel(at, window.picEventsLog->mapToGlobal(at), QPoint(), QPoint(0, -30), Qt::NoButton,
+        QWheelEvent wheel(at, window.picEventsLog->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(window.picEventsLog, &wheel);
-        EXPECT_EQ(Log.EventsLogTopLine, part < 3 ? 500 : 500 + wheelLines);
+    };
+    // A fine wheel scrolls whole lines as its parts add up: four quarters make a notch's lines.
+    Log.EventsLogTopLine = 500;
+    window.UpdateAfterRolls();
+    int64_t last = 500;
+    for (int part = 0; part < 4; ++part) {
+        turn(-30);
+        EXPECT_GE(Log.EventsLogTopLine, last);
+        last = Log.EventsLogTopLine;
     }
+    EXPECT_EQ(Log.EventsLogTopLine, 500 + wheelLines);
+    // A turn the other way is answered at once, not after it has first undone what was left over.
+    Log.EventsLogTopLine = 500;
+    window.UpdateAfterRolls();
+    turn(-60);
+    EXPECT_EQ(Log.EventsLogTopLine, 500 + wheelLines / 2);
+    turn(120);
+    EXPECT_EQ(Log.EventsLogTopLine, 500 + wheelLines / 2 - wheelLines);
     Log.EventsLogTopLine = 500;
     window.UpdateAfterRolls();
     QTest::keyClick(window.picEventsLog, Qt::Key_End, Qt::ControlModifier);
