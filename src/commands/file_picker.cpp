@@ -42,10 +42,11 @@ constexpr std::array Operations = {
     FilePickerOperation{"Select File  or  Enter New File Name", Before::Nothing},
     FilePickerOperation{"Select Auto-Bet File for Hot-Key", Before::MustExist},
     FilePickerOperation{"Open Games Log", Before::Nothing, {}, 0, {}, {}, true},
-    FilePickerOperation{"Save Games Log As", Before::OverwriteQuestion, "Save Games Log As", 105, Overwrite},
+    FilePickerOperation{
+        "Save Games Log As", Before::OverwriteQuestion, "Save Games Log As", 105, Overwrite, {}, true},
     FilePickerOperation{"Open Events Log", Before::MustExist},
-    FilePickerOperation{"Save Events Log As", Before::OverwriteQuestion, "Save Events Log As", 105,
-                        Overwrite},
+    FilePickerOperation{
+        "Save Events Log As", Before::OverwriteQuestion, "Save Events Log As", 105, Overwrite, {}, true},
     FilePickerOperation{"Open Probability File", Before::Nothing, {}, 0, {}, {}, true},
     FilePickerOperation{"Save Probability File As", Before::OverwriteQuestion, "Save Probability File As",
                         600, Overwrite, ".prb"},
@@ -75,6 +76,11 @@ void ShowPickerFileError(Game& game, const TrappedError& error) {
 const FilePickerActions::Action* FilePickerActions::Find(std::string_view caption) const {
     const auto found = m_actions.find(caption);
     return found == m_actions.end() ? nullptr : &found->second;
+}
+
+const FilePickerActions::Refusal* FilePickerActions::FindRefusal(std::string_view caption) const {
+    const auto found = m_refusals.find(caption);
+    return found == m_refusals.end() ? nullptr : &found->second;
 }
 
 const FilePickerActions::DeleteHook* FilePickerActions::FindDeleteHook(std::string_view caption) const {
@@ -144,6 +150,9 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
         if (!operation->NeededExtension.empty() &&
             !EndsWithIgnoringCase(path.string(), operation->NeededExtension))
             throw TrappedError(ErrorCode::BadFileName, path.string());
+        if (const FilePickerActions::Refusal* refusal = actions.FindRefusal(caption);
+            refusal && (*refusal)(path))
+            return PickerOutcome::StayOpen;
         // One look at the path tells whether a file stands there, and what stands there otherwise.
         struct stat found {};
         const bool exists = ::stat(path.c_str(), &found) == 0;

@@ -22,20 +22,28 @@ public:
     using Action = std::function<FileStatus(const std::filesystem::path&)>;
     // Called when the player deletes a file, so an owner can let go of a file it has open.
     using DeleteHook = std::function<void(const std::filesystem::path&)>;
+    // Looks at the chosen path before the picker asks anything: true when the path will not do, the
+    // check having told the player why; the picker then stays open for another choice.
+    using Refusal = std::function<bool(const std::filesystem::path&)>;
 
     void Register(std::string_view caption, Action action) {
         m_actions[std::string(caption)] = std::move(action);
+    }
+    void RefuseWhen(std::string_view caption, Refusal refusal) {
+        m_refusals[std::string(caption)] = std::move(refusal);
     }
     void OnDelete(std::string_view captionWord, DeleteHook hook) {
         m_deleteHooks.push_back({std::string(captionWord), std::move(hook)});
     }
 
     const Action* Find(std::string_view caption) const;
+    const Refusal* FindRefusal(std::string_view caption) const;
     // The hook of the first registered word the caption contains ("Roll", "Auto-Bet", ...).
     const DeleteHook* FindDeleteHook(std::string_view caption) const;
 
 private:
     std::map<std::string, Action, std::less<>> m_actions;
+    std::map<std::string, Refusal, std::less<>> m_refusals;
     std::vector<std::pair<std::string, DeleteHook>> m_deleteHooks;
 };
 
@@ -48,7 +56,7 @@ struct FilePickerOperation {
     int HelpId = 0;                    // for the overwrite question
     std::string_view LastQuestion;     // "Do you want to overwrite it?" or "Do you want to copy over it?"
     std::string_view NeededExtension;  // the path must end in it, else the file error
-    bool StaysOpenOnRefusal = false;   // a refusing reader keeps the picker open
+    bool StaysOpenOnRefusal = false;   // a refusing operation keeps the picker open
 };
 
 // The operation of a caption; a caption not in the table does nothing and ends as done.
@@ -73,8 +81,8 @@ std::optional<size_t> TypeAheadMatch(const std::vector<std::string>& files, std:
 
 enum class PickerOutcome { Done, StayOpen };
 
-// OK pressed with a resolved path: the checks and the question the caption asks for, then its
-// operation. File errors are told to the player and keep the picker open.
+// OK pressed with a resolved path: the checks and the question the caption asks for (an owner's
+// refusal first), then its operation. File errors are told to the player and keep the picker open.
 PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& actions,
                                          std::string_view caption, const std::filesystem::path& path);
 

@@ -16,6 +16,7 @@
 #include "logs/events_log_commands.h"
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_commands.h"
+#include "logs/log_file_questions.h"
 #include "printouts/script_printout.h"
 
 namespace rv {
@@ -100,6 +101,14 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
     });
     actions.Register("Open Events Log", [&game](const Path& path) { return OpenEventsLog(game, path); });
     actions.Register("Save Events Log As", [&game](const Path& path) { return SaveEventsLogAs(game, path); });
+    // A log saved onto its own file is not saved: the player is told so before any question.
+    actions.RefuseWhen("Save Games Log As", [&game](const Path& path) {
+        return TellSavingLogOntoItself(game, "Save Games Log As", path, game.State.GamesLog.GamesLogFilePath);
+    });
+    actions.RefuseWhen("Save Events Log As", [&game](const Path& path) {
+        return TellSavingLogOntoItself(game, "Save Events Log As", path,
+                                       CurrentEventsLogPath(game.State.EventsLog, game.Paths));
+    });
 
     // A deleted file that is open lets go of it first.
     actions.OnDelete("Roll", [&game](const Path& path) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <system_error>
 
 namespace rv {
 
@@ -32,6 +33,17 @@ std::filesystem::path PathFromStoredText(std::string_view stored, const std::fil
     std::replace(text.begin(), text.end(), '\\', '/');
     const std::filesystem::path path(text);
     return path.is_absolute() ? path : base / path;
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    if (a.empty() || b.empty())
+        return false;
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error) && !error)
+        return true;
+    const std::filesystem::path fullA = std::filesystem::absolute(a, error).lexically_normal();
+    const std::filesystem::path fullB = std::filesystem::absolute(b, error).lexically_normal();
+    return !error && fullA == fullB;
 }
 
 std::optional<std::filesystem::path> PathInsideFolder(const std::filesystem::path& file,

@@ -25,6 +25,10 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // `base` (the data folder) rather than from the current directory.
 std::filesystem::path PathFromStoredText(std::string_view stored, const std::filesystem::path& base);
 
+// Whether two paths name one file: the same file on disk (through links too), or, where no file stands
+// yet, the same path once written out in full.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The path of `file` relative to `folder` when the file lies inside that folder (or one below it),
 // compared as written; nothing otherwise.
 std::optional<std::filesystem::path> PathInsideFolder(const std::filesystem::path& file,

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <string>
 #include <system_error>
+#include <utility>
 
+#include "common/file_names.h"
 #include "common/trapped_error.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
@@ -13,6 +16,7 @@
 #include "game/message_box.h"
 #include "logs/events_log_view.h"
 #include "logs/events_log_viewer.h"
+#include "logs/log_file_questions.h"
 
 namespace rv {
 namespace {
@@ -41,9 +45,25 @@ void DeleteIfPresent(const std::filesystem::path& path) {
         ThrowFileError(error, path);
 }
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+// Whether the log at `path` holds lines. One whose size cannot be read is taken to hold some, so that
+// the player is asked before it is deleted.
+bool HoldsLines(const std::filesystem::path& path) {
     std::error_code error;
-    return std::filesystem::equivalent(a, b, error) && !error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return error != std::errc::no_such_file_or_directory;
+    return size > 0;
+}
+
+// Save As of a log that is not the current one: the picker moves it and it becomes current under its
+// new name. A picker closed without a name leaves the current log as it was.
+bool SaveOtherEventsLogAs(Game& game, const std::filesystem::path& log) {
+    std::string& current = game.State.EventsLog.EventsLogFilePath;
+    const std::string kept = std::exchange(current, log.string());
+    if (SaveEventsLogAsCommand(game))
+        return true;
+    current = kept;
+    return false;
 }
 
 // Lets go of the log: everything written goes into the files first, so that they can be moved or
@@ -132,20 +152,21 @@ bool NewEventsLog(Game& game) {
         ShowFileError(game, error, "frmEventsLog mnuNew");
         return false;
     }
-    if (IsDefaultEventsLog(CurrentEventsLogPath(game.State.EventsLog, game.Paths).string())) {
-        const MessageBoxResult answer = ShowMessageBox(
-            game,
-            {.Text =
-                 "This log needs to be re-named \rif you want to save it.\r\rDo you want to re-name it now?",
-             .Title = "Save Events Log?",
-             .HelpId = 105,
-             .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes});
-        if (answer.Answer == MessageBoxAnswer::Cancel)
+    // New deletes the data folder's default log whichever log is current, so its lines are asked about
+    // even while another log is shown.
+    const std::filesystem::path defaultLog = game.Paths.DataFolder / EventsLogFileName;
+    const std::filesystem::path current = CurrentEventsLogPath(game.State.EventsLog, game.Paths);
+    const bool defaultHoldsLines = HoldsLines(defaultLog);
+    const bool defaultAtStake = defaultHoldsLines && !SameFile(defaultLog, current);
+    if (IsDefaultEventsLog(current.string()) || defaultHoldsLines) {
+        const MessageBoxAnswer answer =
+            AskToRenameLog(game, "Save Events Log?", defaultAtStake ? defaultLog : std::filesystem::path());
+        if (answer == MessageBoxAnswer::Cancel)
             return false;
-        if (answer.Answer == MessageBoxAnswer::Yes && !SaveEventsLogAsCommand(game))
+        if (answer == MessageBoxAnswer::Yes &&
+            !(defaultAtStake ? SaveOtherEventsLogAs(game, defaultLog) : SaveEventsLogAsCommand(game)))
             return false;
     }
-    const std::filesystem::path defaultLog = game.Paths.DataFolder / EventsLogFileName;
     try {
         DeleteIfPresent(EventsLogIndexPath(game.Paths));
         DeleteIfPresent(defaultLog);
@@ -188,8 +209,9 @@ FileStatus OpenEventsLog(Game& game, const std::filesystem::path& path) {
 FileStatus SaveEventsLogAs(Game& game, const std::filesystem::path& path) {
     CloseEventsLog(game);
     const std::filesystem::path current = CurrentEventsLogPath(game.State.EventsLog, game.Paths);
+    // The log's own file as the target saves nothing; the picker has told the player so.
     if (SameFile(path, current))
-        return FileStatus::Read;
+        return FileStatus::Refused;
     std::error_code error;
     if (std::filesystem::exists(current, error))
         MoveLog(current, path);

@@ -33,10 +33,11 @@ void ToggleEventsLogSwitch(GameState& state, EventsLogSwitch which);
 // Sets the eight kinds of events on or off together; the master switch stays as it is.
 void SelectAllEvents(GameState& state, bool on);
 
-// New: a fresh default log. While the default log is current the player is first offered to rename
-// it (through Save As); Cancel, or a picker closed without a name, changes nothing. Then the index and
-// the default "Events Log.txt" are deleted and the default log becomes current, empty. False when
-// nothing changed. A file that cannot be deleted is told to the player.
+// New: a fresh default log. While the data folder's "Events Log.txt" holds lines, whichever log is
+// current, or while a default log is current, the player is first offered to rename that log (through
+// Save As); Cancel, or a picker closed without a name, changes nothing. Then the index and the default
+// "Events Log.txt" are deleted and the default log becomes current, empty. False when nothing changed.
+// A file that cannot be deleted is told to the player.
 bool NewEventsLog(Game& game);
 
 // Open and Save As through the file picker, which performs the operations below. True when the picker
@@ -51,8 +52,9 @@ FileStatus OpenEventsLog(Game& game, const std::filesystem::path& path);
 // The file picker's "Save Events Log As": the current log file is moved to the chosen path (a file
 // there is replaced), keeping its modification time so that the index goes on describing it, and the
 // path becomes the current log. Across file systems the log is copied with its time and the old file
-// removed. The current log itself as the target leaves everything as it is. Throws TrappedError when
-// the log cannot be moved; the current log then stays where it was.
+// removed. The current log itself as the target is no save: Refused, nothing changes (the picker has
+// told the player and stays open). Throws TrappedError when the log cannot be moved; the current log
+// then stays where it was.
 FileStatus SaveEventsLogAs(Game& game, const std::filesystem::path& path);
 
 }  // namespace rv

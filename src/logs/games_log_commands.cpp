@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "common/ascii_case.h"
 #include "common/file_names.h"
@@ -12,6 +13,7 @@
 #include "game/message_box.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
+#include "logs/log_file_questions.h"
 
 namespace rv {
 namespace {
@@ -73,10 +75,31 @@ void CopyOver(const std::filesystem::path& from, const std::filesystem::path& to
     }
 }
 
+// Whether the Games Log at `path` holds games. One that cannot be read is taken to hold some, so that
+// the player is asked before it is replaced.
+bool HoldsGames(const std::filesystem::path& path) {
+    try {
+        return ReadGamesLogCount(path) > 0;
+    } catch (const TrappedError&) {
+        return true;
+    }
+}
+
 // The file picker, under the busy pointer until it is up (the picker shows the normal one).
 bool PickGamesLog(Game& game, std::string_view caption) {
     const ScopedBusyPointer busy(game.Ports.Table);
     return game.Ports.Dialogs.ShowFilePicker(caption, GamesLogPattern);
+}
+
+// "Save &As ..." of a log that is not the current one: the picker copies it and the copy becomes
+// current. A picker closed without a copy leaves the current log as it was.
+bool SaveOtherGamesLogAs(Game& game, GamesLogWindowSteps& window, const std::filesystem::path& log) {
+    std::string& current = game.State.GamesLog.GamesLogFilePath;
+    const std::string kept = std::exchange(current, log.string());
+    if (SaveGamesLogAsCommand(game, window))
+        return true;
+    current = kept;
+    return false;
 }
 
 }  // namespace
@@ -109,9 +132,9 @@ FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path) {
 FileStatus SaveGamesLogAs(GamesLogState& log, const std::filesystem::path& path) {
     std::string& current = log.GamesLogFilePath;
     std::error_code error;
-    // A copy onto the file itself would have nothing left to copy from.
-    if (!current.empty() && std::filesystem::equivalent(path, current, error) && !error)
-        return FileStatus::Read;
+    // A copy onto the file itself would save nothing; the picker has told the player so.
+    if (SameFile(path, current))
+        return FileStatus::Refused;
     if (!current.empty() && std::filesystem::is_regular_file(current, error))
         CopyOver(current, path);
     else
@@ -122,28 +145,30 @@ FileStatus SaveGamesLogAs(GamesLogState& log, const std::filesystem::path& path)
 
 bool NewGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
     GamesLogRun& run = game.Session.GamesLog;
-    const std::string name = LowerFileName(game.State.GamesLog.GamesLogFilePath);
-    if (run.GamesLogGameCount > 0 && (name == "untitled" || name == "default.glg")) {
+    std::string& current = game.State.GamesLog.GamesLogFilePath;
+    const std::filesystem::path fresh = game.Paths.DataFolder / "default.glg";
+    const std::string name = LowerFileName(current);
+    const bool currentUnnamed = run.GamesLogGameCount > 0 && (name == "untitled" || name == "default.glg");
+    // New empties the data folder's default log whichever log is current, so its games are asked
+    // about even while another log is shown.
+    const bool freshHoldsGames = HoldsGames(fresh);
+    const bool freshAtStake = freshHoldsGames && !SameFile(fresh, current);
+    if (currentUnnamed || freshHoldsGames) {
         const MessageBoxAnswer answer =
-            ShowMessageBox(game, {.Text = "This log needs to be re-named \rif you want to save it.\r\rDo you "
-                                          "want to re-name it now?",
-                                  .Title = "Save Games Log?",
-                                  .HelpId = 105,
-                                  .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes})
-                .Answer;
+            AskToRenameLog(game, "Save Games Log?", freshAtStake ? fresh : std::filesystem::path());
         if (answer == MessageBoxAnswer::Cancel)
             return false;
-        if (answer == MessageBoxAnswer::Yes && !SaveGamesLogAsCommand(game, window))
+        if (answer == MessageBoxAnswer::Yes &&
+            !(freshAtStake ? SaveOtherGamesLogAs(game, window, fresh) : SaveGamesLogAsCommand(game, window)))
             return false;
     }
-    const std::filesystem::path fresh = game.Paths.DataFolder / "default.glg";
     try {
         CreateEmptyGamesLog(fresh);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Form Games Menu New");
         return false;
     }
-    game.State.GamesLog.GamesLogFilePath = fresh.string();
+    current = fresh.string();
     run.GamesLogGameCount = 0;
     run.RawDataTopGame = 1;
     window.SetCaption("Games Log");
@@ -159,7 +184,7 @@ bool OpenGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
         return false;
     try {
         const std::string& path = game.State.GamesLog.GamesLogFilePath;
-        window.SetCaption(OpenedGamesLogCaption(path));
+        window.SetCaption(GamesLogWindowCaption(path));
         window.EmptyOutcomeLabels();
         window.EmptyBandBoxes();
         GamesLogRun& run = game.Session.GamesLog;
@@ -178,7 +203,7 @@ bool SaveGamesLogAsCommand(Game& game, GamesLogWindowSteps& window) {
     if (!PickGamesLog(game, SaveGamesLogAsCaption))
         return false;
     try {
-        window.SetCaption(SavedGamesLogCaption(game.State.GamesLog.GamesLogFilePath));
+        window.SetCaption(GamesLogWindowCaption(game.State.GamesLog.GamesLogFilePath));
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, "Form Games Menu Save As");
     }

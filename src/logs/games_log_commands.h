@@ -26,10 +26,12 @@ public:
     virtual void UpdateGamesPlayed() = 0;
 };
 
-// "&New": a new, empty "default.glg" in the data folder becomes the current Games Log. While that
-// file (or an untitled log) is current and holds games, the player is first asked whether to save it
-// under another name. A note follows when the game being played will go to the new log. False when
-// New ended with nothing changed; a file error is told and leaves the current Games Log as it was.
+// "&New": a new, empty "default.glg" in the data folder becomes the current Games Log. While that file
+// holds games, whichever log is current, or an untitled or "default.glg" log holding games is current,
+// the player is first asked whether to save it under another name (Yes: Save As of that log; Cancel, or
+// the picker closed, changes nothing). A note follows when the game being played will go to the new
+// log. False when New ended with nothing changed; a file error is told and leaves the current Games Log
+// as it was.
 bool NewGamesLogCommand(Game& game, GamesLogWindowSteps& window);
 
 // "&Open ...": the file picker's "Open Games Log". False when the picker was closed.
@@ -48,8 +50,9 @@ bool DeleteGamesCommand(Game& game, GamesLogWindowSteps& window);
 // refused with a message (Refused keeps the picker open). A missing file throws TrappedError for the
 // picker's file error message.
 FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path);
-// "Save Games Log As": copies the current Games Log over the chosen file, which then becomes current;
-// the current file itself is left as it is. Throws TrappedError when the copy cannot be made.
+// "Save Games Log As": copies the current Games Log over the chosen file, which then becomes current.
+// The current file itself is no copy: Refused, nothing changes (the picker has told the player and
+// stays open). Throws TrappedError when the copy cannot be made.
 FileStatus SaveGamesLogAs(GamesLogState& log, const std::filesystem::path& path);
 
 }  // namespace rv

@@ -158,21 +158,9 @@ GamesStatisticsTexts GamesStatisticsLabels(const GamesStatistics& f) {
 }
 
 std::string GamesLogWindowCaption(std::string_view path) {
-    const std::string lower = LowerAscii(TrimBlanks(path));
-    constexpr std::string_view Default = "default.glg";
-    if (lower.size() >= Default.size() &&
-        lower.compare(lower.size() - Default.size(), Default.size(), Default) == 0)
-        return "Games Log";
-    return SavedGamesLogCaption(path);
-}
-
-std::string OpenedGamesLogCaption(std::string_view path) {
     // The whole name, not its end: "mydefault.glg" is a log of its own.
-    return FileNamePart(path) == "default.glg" ? "Games Log" : SavedGamesLogCaption(path);
-}
-
-std::string SavedGamesLogCaption(std::string_view path) {
-    return "Games Log (" + FileNamePart(path) + ")";
+    const std::string name = FileNamePart(path);
+    return name == "default.glg" ? "Games Log" : "Games Log (" + name + ")";
 }
 
 }  // namespace rv

@@ -39,12 +39,8 @@ struct GamesStatisticsTexts {
 
 GamesStatisticsTexts GamesStatisticsLabels(const GamesStatistics& figures);
 
-// The window's caption for a Games Log: "Games Log" for the data folder's "default.glg" (any path
-// ending in that name), else "Games Log (" and the file's name in lower case ")".
+// The window's caption for a Games Log, whichever way the log came on screen: "Games Log" for a file
+// named "default.glg" (in any case), else "Games Log (" and the file's name in lower case ")".
 std::string GamesLogWindowCaption(std::string_view path);
-// After "Open": "Games Log" only for a file named "default.glg" (in any case), else as after "Save As".
-std::string OpenedGamesLogCaption(std::string_view path);
-// After "Save As": always the file's name in parentheses.
-std::string SavedGamesLogCaption(std::string_view path);
 
 }  // namespace rv

@@ -118,16 +118,33 @@ TEST_F(EventsLogCommandsTest, NewWithTheDefaultLogAsksToRenameItFirst) {
     }
 }
 
-TEST_F(EventsLogCommandsTest, NewWithAnotherLogAsksNothingAndKeepsThatLog) {
-    std::ofstream(DefaultLog(), std::ios::binary) << "old default\r\n";
+// With another log current, New keeps that log's file; it asks nothing while the data folder's default
+// log holds nothing, and asks about that log by name while it holds lines.
+TEST_F(EventsLogCommandsTest, NewWithAnotherLogKeepsThatLogAndAsksOnlyForADefaultLogWithLines) {
     const std::filesystem::path other = folder / "strategy.txt";
-    game.State.EventsLog.EventsLogFilePath = other.string();
-    Append("line of the strategy");
-    EXPECT_TRUE(NewEventsLog(game));
-    EXPECT_TRUE(recorder.MessageBoxes.empty());
-    EXPECT_EQ(Bytes(other), "line of the strategy\r\n");
-    EXPECT_FALSE(std::filesystem::exists(DefaultLog()));
-    EXPECT_EQ(game.State.EventsLog.EventsLogFilePath, DefaultLog().string());
+    for (const std::string defaultLines : {"", "old default\r\n"}) {
+        SCOPED_TRACE(defaultLines);
+        std::ofstream(DefaultLog(), std::ios::binary) << defaultLines;
+        std::filesystem::remove(other);
+        game.State.EventsLog.EventsLogFilePath = other.string();
+        Append("line of the strategy");
+        recorder.MessageBoxes.clear();
+        recorder.Answer(No);
+        EXPECT_TRUE(NewEventsLog(game));
+        if (defaultLines.empty()) {
+            EXPECT_TRUE(recorder.MessageBoxes.empty());
+        } else {
+            ASSERT_EQ(recorder.MessageBoxes.size(), 1u);
+            EXPECT_EQ(recorder.MessageBoxes[0].Text,
+                      DefaultLog().string() +
+                          "\rThis log needs to be re-named \rif you want to save it.\r\rDo you "
+                          "want to re-name it now?");
+        }
+        recorder.Replies.clear();
+        EXPECT_EQ(Bytes(other), "line of the strategy\r\n");
+        EXPECT_FALSE(std::filesystem::exists(DefaultLog()));
+        EXPECT_EQ(game.State.EventsLog.EventsLogFilePath, DefaultLog().string());
+    }
 }
 
 TEST_F(EventsLogCommandsTest, OpenMakesAnotherFileTheLogAndNeverTrustsTheOldIndex) {
@@ -208,14 +225,21 @@ TEST_F(EventsLogCommandsTest, SaveAsAcrossFileSystemsCopiesWithTheTimeAndRemoves
     std::filesystem::remove(target);
 }
 
-TEST_F(EventsLogCommandsTest, SaveAsOntoTheCurrentLogLeavesItWhole) {
+// Saving the log onto itself is no save: the picker says so before it asks anything and stays open;
+// closed then, the command ends with nothing changed.
+TEST_F(EventsLogCommandsTest, SaveAsOntoTheCurrentLogIsNoSave) {
     Append("kept line");
-    recorder.Answer(Yes);  // "is already on file ... overwrite it?"
+    game.State.Roll.GameModified = false;
     PickerChooses(DefaultLog());
-    EXPECT_TRUE(SaveEventsLogAsCommand(game));
-    EXPECT_EQ(Bytes(DefaultLog()), "kept line\r\n");
+    EXPECT_FALSE(SaveEventsLogAsCommand(game));
+    ASSERT_EQ(recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(recorder.MessageBoxes[0].Title, "Save Events Log As");
+    EXPECT_FALSE(game.State.Roll.GameModified);
     EXPECT_EQ(game.State.EventsLog.EventsLogFilePath, DefaultLog().string());
     EXPECT_EQ(Screen(), std::vector<std::string>{"kept line"});
+    EXPECT_EQ(Bytes(DefaultLog()), "kept line\r\n");
+    EXPECT_EQ(SaveEventsLogAs(game, DefaultLog()), FileStatus::Refused);
+    EXPECT_EQ(Bytes(DefaultLog()), "kept line\r\n");
 }
 
 TEST_F(EventsLogCommandsTest, SaveAsWithoutALogAdoptsTheNameForANewOne) {

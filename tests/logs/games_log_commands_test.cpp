@@ -172,19 +172,23 @@ TEST(GamesLogCommands, SaveAsCopiesTheLogAndGoesOnInTheCopy) {
     EXPECT_EQ(g.T.Recorder.FilePickers, (std::vector<std::string>{"Save Games Log As|*.glg"}));
 }
 
-// Saving the log onto itself: the picker asks before overwriting, and on Yes nothing is copied and
-// nothing is lost.
-TEST(GamesLogCommands, SaveAsOntoItselfChangesNothing) {
+// Saving the log onto itself is no save: the picker says so before it asks anything and stays open;
+// closed then, the command ends with nothing changed.
+TEST(GamesLogCommands, SaveAsOntoItselfIsNoSave) {
     CommandGame g;
     const std::filesystem::path log = g.CurrentLogOf("strat.glg", 3);
     const std::vector<uint8_t> before = ReadBytes(log);
     g.Chosen = log;
-    g.T.Recorder.Answer(1);  // Yes, overwrite
-    EXPECT_TRUE(SaveGamesLogAsCommand(g.T.Game, g.Window));
+    EXPECT_FALSE(SaveGamesLogAsCommand(g.T.Game, g.Window));
     ASSERT_EQ(g.T.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(g.T.Recorder.MessageBoxes[0].Title, "Save Games Log As");
+    EXPECT_EQ(g.T.Recorder.MessageBoxes[0].Flags, MsgOk | MsgInformation);
     EXPECT_EQ(ReadBytes(log), before);
     EXPECT_EQ(g.CurrentLog(), log.string());
+    EXPECT_TRUE(g.Window.Steps.empty());
+    // The operation by itself refuses the copy too.
+    EXPECT_EQ(SaveGamesLogAs(g.T.Game.State.GamesLog, log), FileStatus::Refused);
+    EXPECT_EQ(ReadBytes(log), before);
 }
 
 TEST(GamesLogCommands, SaveAsWithoutACurrentFileMakesAnEmptyLog) {
@@ -254,7 +258,7 @@ TEST(GamesLogCommands, NewQuestionsAndTheFreshDefaultLog) {
         bool Started;
     };
     for (const Case& c : {
-             Case{"a named log: nothing asked", "strat.glg", -1, false, true},
+             Case{"a named log, no default log: nothing asked", "strat.glg", -1, false, true},
              Case{"default log, No: its games go", "default.glg", 2, false, true},
              Case{"default log, Cancel", "default.glg", 3, false, false},
              Case{"default log, Yes, picker closed", "default.glg", 1, false, false},

@@ -260,14 +260,12 @@ TEST(GamesLogStatistics, NumberPictures) {
     EXPECT_EQ(FormatCount(-1234567), "-1,234,567");
 }
 
+// One rule for every way a log comes on screen: plain only for a file named exactly "default.glg".
 TEST(GamesLogStatistics, WindowCaptions) {
     EXPECT_EQ(GamesLogWindowCaption("c:\\logs\\Strat.glg"), "Games Log (strat.glg)");
     EXPECT_EQ(GamesLogWindowCaption("/home/p/Rolvenna/Default.GLG "), "Games Log");
-    EXPECT_EQ(GamesLogWindowCaption("/home/p/mydefault.glg"), "Games Log");
-    EXPECT_EQ(SavedGamesLogCaption("/home/p/default.glg"), "Games Log (default.glg)");
-    EXPECT_EQ(OpenedGamesLogCaption("/home/p/logs/Default.GLG "), "Games Log");
-    EXPECT_EQ(OpenedGamesLogCaption("/home/p/mydefault.glg"), "Games Log (mydefault.glg)");
-    EXPECT_EQ(OpenedGamesLogCaption("c:\\logs\\Strat.glg"), "Games Log (strat.glg)");
+    EXPECT_EQ(GamesLogWindowCaption("/home/p/logs/default.glg"), "Games Log");
+    EXPECT_EQ(GamesLogWindowCaption("/home/p/mydefault.glg"), "Games Log (mydefault.glg)");
 }
 
 // A failed run tells the player in the system's own box and gives no figures; the band boxes it had

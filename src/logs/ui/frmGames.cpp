@@ -322,6 +322,10 @@ void frmGames::BuildControls() {
         txtSDCount[k] = new QLineEdit(c);
         txtSDCount[k]->setObjectName(("txtSDCount" + std::to_string(i)).c_str());
         txtSDCount[k]->setGeometry(Twips(left, 6120, 1575, 330));
+        // Whatever the player puts in one box of a pair (typed, pasted, cut or dropped) makes the other
+        // box follow at the next run; what the amount rules refuse changes neither.
+        connect(txtValueCount[k], &QLineEdit::textEdited, txtSDCount[k], &QLineEdit::clear);
+        connect(txtSDCount[k], &QLineEdit::textEdited, txtValueCount[k], &QLineEdit::clear);
         for (QLineEdit* box : {txtValueCount[k], txtSDCount[k]}) {
             new AmountKeyFilter(box, 4, true);
             box->installEventFilter(this);
@@ -369,12 +373,8 @@ bool frmGames::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            // Tab and Shift+Tab carry a character too, but only move the focus on.
-            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-            if (enter || (!tab && !key->text().isEmpty()))
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 paired->clear();
-            if (enter) {
                 UpdateGamesPlayed();
                 return true;
             }
@@ -396,6 +396,15 @@ void frmGames::closeEvent(QCloseEvent* event) {
         bits += chkInclude[static_cast<size_t>(i)]->isChecked() ? 1 << i : 0;
     SetGamesLogView(TheGame().State.GamesLog, bits + (m_dataView ? 8 : 0), cmbView->currentIndex());
     StatisticsWindow::closeEvent(event);
+}
+
+void frmGames::ReapplySettings() {
+    if (TheGame().State.GamesLog.GamesLogFilePath == m_shownPath)
+        return;
+    EmptyOutcomeLabels();
+    EmptyBandBoxes();
+    OpenGames();
+    GamesLogChanged();
 }
 
 void frmGames::GamesLogChanged() {

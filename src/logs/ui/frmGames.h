@@ -71,6 +71,8 @@ public:
 
     // The Games Log window is not driven by rolls but by finished games.
     void UpdateAfterRolls() override {}
+    // A game opened from the table may link another Games Log: the window takes it up as Open does.
+    void ReapplySettings() override;
     // A game was added to the Games Log, or its file changed under the window: the statistics are
     // figured again at once, or, while Hyper-Drive runs, at most once a second on the window's timer.
     void GamesLogChanged();

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <csignal>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -26,7 +27,9 @@
 #include "common/ui/work_progress_dialog.h"
 #include "game/events_log_file.h"
 #include "logs/events_log_view.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
+#include "support/ui/picker_choices.h"
 #include "support/ui/progress_box_watch.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
@@ -370,6 +373,97 @@ TEST_F(EventsLogWindowTest, SwitchesShowTheirFlagsAndNewStartsAFreshLog) {
     AppendEventsLog(TheGame, " New game started");
     Refresh().UpdateNow();
     EXPECT_EQ(TopText(window), " New game started");
+}
+
+// Lines the player recorded in the data folder's "Events Log.txt" are never deleted by New unasked,
+// whichever log is current: 20 rolls recorded, an older log opened, New asks about the default log by
+// name; Cancel, or Yes with the picker closed, keep everything; No deletes it; Yes with a name keeps
+// its lines under that name. The older log is left as it was each time.
+TEST_F(EventsLogWindowTest, NewAsksBeforeDeletingTheDefaultLogWhicheverLogIsCurrent) {
+    const std::filesystem::path older = Folder / "older.txt";
+    struct Case {
+        const char* Name;
+        int Answer;
+        std::deque<std::vector<std::filesystem::path>> Pickers;
+        bool Started;
+    };
+    for (const Case& c : {Case{"Cancel", 3, {}, false}, Case{"Yes, the picker closed", 1, {}, false},
+                          Case{"No", 2, {}, true}, Case{"Yes, kept.txt", 1, {{Folder / "kept.txt"}}, true}}) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(DefaultLog());
+        std::filesystem::remove(Folder / "kept.txt");
+        Log.EventsLogFilePath = DefaultLog().string();
+        Log.RecordEventsOn = true;
+        Log.RecordRollsOn = true;
+        std::ofstream(older, std::ios::binary) << "older\r\n";
+        for (int roll = 0; roll < 20; ++roll)
+            testing::RollAtTheTable(Program, 2, 3);
+        FlushEventsLog(TheGame);
+        const std::string recorded = testing::ReadText(DefaultLog());
+        size_t rolls = 0;
+        for (size_t at = recorded.find(" Roll #"); at != std::string::npos;
+             at = recorded.find(" Roll #", at + 1))
+            ++rolls;
+        ASSERT_EQ(rolls, 20u);
+        frmEventsLog& window = Open();
+        testing::ChooseInPickers(Program, {{older}});
+        window.mnuOpen->trigger();
+        ASSERT_EQ(window.windowTitle(), "Events Log (older.txt)");
+
+        Recorder.MessageBoxes.clear();
+        Recorder.Answer(c.Answer);
+        testing::ChooseInPickers(Program, c.Pickers);
+        window.mnuNew->trigger();
+        ASSERT_FALSE(Recorder.MessageBoxes.empty());
+        EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Save Events Log?");
+        EXPECT_EQ(Recorder.MessageBoxes[0].Text, DefaultLog().string() +
+                                                     "\rThis log needs to be re-named \rif you want to save "
+                                                     "it.\r\rDo you want to re-name it now?");
+        EXPECT_EQ(testing::ReadText(older), "older\r\n");
+        if (!c.Started) {
+            EXPECT_EQ(testing::ReadText(DefaultLog()), recorded);
+            EXPECT_EQ(Log.EventsLogFilePath, older.string());
+            EXPECT_EQ(window.windowTitle(), "Events Log (older.txt)");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(DefaultLog()));
+            EXPECT_EQ(Log.EventsLogFilePath, DefaultLog().string());
+            EXPECT_EQ(window.windowTitle(), "Events Log");
+            if (!c.Pickers.empty()) {
+                EXPECT_EQ(testing::ReadText(Folder / "kept.txt"), recorded);
+            }
+        }
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Save As onto the log's own file saves nothing, so it says so and the player chooses again: in New's
+// Yes, a picker left after that keeps the default log whole; Save As by itself changes nothing.
+TEST_F(EventsLogWindowTest, SavingALogOntoItsOwnFileIsNoSave) {
+    WriteLog(20, DefaultLog());
+    const std::string twenty = testing::ReadText(DefaultLog());
+    frmEventsLog& window = Open();
+    for (QAction* command : {window.mnuNew, window.mnuSaveAs}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        Recorder.MessageBoxes.clear();
+        if (command == window.mnuNew)
+            Recorder.Answer(1);  // Yes: re-name it now
+        testing::ChooseInPickers(Program, {{DefaultLog()}});
+        command->trigger();
+        std::vector<std::string> titles;
+        for (const MessageBoxRequest& box : Recorder.MessageBoxes)
+            titles.push_back(box.Title);
+        std::vector<std::string> expected = {"Save Events Log As"};
+        if (command == window.mnuNew)
+            expected.insert(expected.begin(), "Save Events Log?");
+        EXPECT_EQ(titles, expected);
+        EXPECT_EQ(Recorder.MessageBoxes.back().Text,
+                  DefaultLog().string() +
+                      "\ris the file this log is in now.\r\rChoose another name to save it under.");
+        EXPECT_EQ(testing::ReadText(DefaultLog()), twenty);
+        EXPECT_EQ(Log.EventsLogFilePath, DefaultLog().string());
+        EXPECT_EQ(window.LineCount(), 20);
+    }
 }
 
 TEST_F(EventsLogWindowTest, OpenTakesAnotherLogAndTheCaptionNamesIt) {

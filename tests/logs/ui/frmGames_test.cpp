@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -17,10 +21,12 @@
 #include "commands/file_picker.h"
 #include "commands/file_picker_actions.h"
 #include "commands/new_game.h"
+#include "commands/save_game.h"
 #include "logs/games_log_commands.h"
 #include "logs/games_log_test_support.h"
 #include "stats/ui/statistics_controls.h"
 #include "support/temp_folder.h"
+#include "support/ui/picker_choices.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
@@ -199,6 +205,182 @@ TEST_F(GamesLogWindowTest, TabThroughTheBandBoxesKeepsTheBand) {
     QTest::keyClick(boxes[2], Qt::Key_5);
     EXPECT_EQ(Text(boxes[3]), "");
     EXPECT_EQ(Text(boxes[1]), band[1]);
+}
+
+// What reaches a band box: only text the box takes empties the box paired with it and the band's
+// count; a paste or a key the amount rules refuse leaves the pair and the count as they were.
+TEST_F(GamesLogWindowTest, OnlyWhatABandBoxTakesEmptiesItsPair) {
+    frmGames& window = Open();
+    QLineEdit& box = *window.txtValueCount[0];
+    QLineEdit& paired = *window.txtSDCount[0];
+    const auto pasteKey = [&box] { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); };
+    const auto pasteMenu = [&box] { testing::PasteThroughContextMenu(box); };
+    struct Case {
+        const char* Name;
+        std::string Clipboard;
+        std::function<void()> Put;
+        bool Taken;
+    };
+    const Case cases[] = {
+        {"abc pasted by key", "abc", pasteKey, false},
+        {"abc pasted from the menu", "abc", pasteMenu, false},
+        {"1e5 pasted", "1e5", pasteKey, false},
+        {"300 digits pasted", std::string(300, '9'), pasteKey, false},
+        {"a letter typed", "", [&box] { QTest::keyClick(&box, Qt::Key_A); }, false},
+        {"12 pasted by key", "12", pasteKey, true},
+        {"-3 pasted from the menu", "-3", pasteMenu, true},
+        {"a digit typed", "", [&box] { QTest::keyClick(&box, Qt::Key_5); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        window.EmptyBandBoxes();
+        window.UpdateGamesPlayed();
+        const std::string before = Text(&box);
+        const std::string pair = Text(&paired);
+        ASSERT_FALSE(pair.empty());
+        ASSERT_EQ(Text(window.lblCurrent[15]), "1,000 games");
+        box.setFocus();
+        box.selectAll();
+        QApplication::clipboard()->setText(QString::fromStdString(c.Clipboard));
+        c.Put();
+        if (c.Taken) {
+            EXPECT_NE(Text(&box), before);
+            EXPECT_EQ(Text(&paired), "");
+            EXPECT_EQ(Text(window.lblCurrent[15]), "");
+        } else {
+            EXPECT_EQ(Text(&box), before);
+            EXPECT_EQ(Text(&paired), pair);
+            EXPECT_EQ(Text(window.lblCurrent[15]), "1,000 games");
+        }
+    }
+}
+
+// The caption names every log but one named exactly "default.glg", however the log came on screen:
+// the window opened on it, the log opened, saved as, or linked by a game opened from the table.
+TEST_F(GamesLogWindowTest, OneCaptionRuleForEveryWayALogComesOnScreen) {
+    const std::filesystem::path mine = Folder / "mydefault.glg";
+    const std::filesystem::path other = Folder / "other" / "Default.GLG";
+    std::filesystem::create_directories(other.parent_path());
+    testing::WriteGamesLog(mine, ManyGames(3));
+    testing::WriteGamesLog(other, ManyGames(4));
+    TheGame.State.GamesLog.GamesLogFilePath = mine.string();
+    QAction* tableOpen = Program.Table.findChild<QAction*>("mnuOpen");
+    EXPECT_EQ(Open().windowTitle(), "Games Log (mydefault.glg)");
+    // A game linked to mydefault.glg, kept with the window open.
+    const std::string game = (Folder / "linked.crp").string();
+    ASSERT_TRUE(SaveGame(TheGame, game));
+    const auto shown = [&] {
+        QApplication::processEvents();
+        auto* window = qobject_cast<frmGames*>(Program.Table.Windows().Find(SavedWindow::GamesLog));
+        return window != nullptr ? window->windowTitle().toStdString() : std::string("(closed)");
+    };
+    testing::ChooseInPickers(Program, {{other}});
+    Open().mnuOpen->trigger();
+    EXPECT_EQ(shown(), "Games Log");
+    testing::ChooseInPickers(Program, {{game}});
+    tableOpen->trigger();
+    EXPECT_EQ(TheGame.State.GamesLog.GamesLogFilePath, mine.string());
+    EXPECT_EQ(shown(), "Games Log (mydefault.glg)");
+    EXPECT_EQ(Text(Open().lblGames[3]), "3");
+    std::filesystem::create_directories(Folder / "copy");
+    testing::ChooseInPickers(Program, {{Folder / "copy" / "default.glg"}});
+    Open().mnuSaveAs->trigger();
+    EXPECT_EQ(shown(), "Games Log");
+}
+
+// Games the player keeps in the data folder's default log are never emptied by New unasked, whichever
+// log is current. Two games are played into default.glg and it is saved as mine.glg; default.glg is
+// opened again and a third game played into it; with mine.glg current, New asks about default.glg by
+// name, and Cancel, or Yes with the picker closed, keep everything. Yes with a name keeps the three
+// games there before default.glg is emptied.
+TEST_F(GamesLogWindowTest, NewAsksBeforeEmptyingTheDefaultLogWhicheverLogIsCurrent) {
+    QAction* tableNew = Program.Table.findChild<QAction*>("mnuNew");
+    const auto playGame = [&] {
+        testing::RollAtTheTable(Program, 3, 4);
+        Recorder.Answer(2);  // "Save Game?": No
+        tableNew->trigger();
+    };
+    const std::filesystem::path defaultLog = Folder / "default.glg";
+    const std::filesystem::path mine = Folder / "mine.glg";
+    TheGame.State.GamesLog.GamesLogFilePath = defaultLog.string();
+    playGame();
+    playGame();
+    frmGames& window = Open();
+    EXPECT_EQ(Text(window.lblGames[3]), "2");
+    testing::ChooseInPickers(Program, {{mine}});
+    window.mnuSaveAs->trigger();
+    testing::ChooseInPickers(Program, {{defaultLog}});
+    window.mnuOpen->trigger();
+    playGame();
+    EXPECT_EQ(Text(window.lblGames[3]), "3");
+    testing::ChooseInPickers(Program, {{mine}});
+    window.mnuOpen->trigger();
+    ASSERT_EQ(window.windowTitle(), "Games Log (mine.glg)");
+    const std::vector<uint8_t> threeGames = testing::ReadBytes(defaultLog);
+    const std::vector<uint8_t> twoGames = testing::ReadBytes(mine);
+    ASSERT_EQ(testing::HeaderCount(threeGames), 3);
+    ASSERT_EQ(testing::HeaderCount(twoGames), 2);
+
+    struct Case {
+        const char* Name;
+        int Answer;
+        std::deque<std::vector<std::filesystem::path>> Pickers;
+    };
+    for (const Case& c : {Case{"Cancel", 3, {}}, Case{"Yes, the picker closed", 1, {}}}) {
+        SCOPED_TRACE(c.Name);
+        Recorder.MessageBoxes.clear();
+        Recorder.Answer(c.Answer);
+        testing::ChooseInPickers(Program, c.Pickers);
+        window.mnuNew->trigger();
+        ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Save Games Log?");
+        EXPECT_EQ(Recorder.MessageBoxes[0].Text, defaultLog.string() +
+                                                     "\rThis log needs to be re-named \rif you want to save "
+                                                     "it.\r\rDo you want to re-name it now?");
+        EXPECT_EQ(testing::ReadBytes(defaultLog), threeGames);
+        EXPECT_EQ(testing::ReadBytes(mine), twoGames);
+        EXPECT_EQ(TheGame.State.GamesLog.GamesLogFilePath, mine.string());
+        EXPECT_EQ(window.windowTitle(), "Games Log (mine.glg)");
+    }
+    Recorder.Answer(1);
+    testing::ChooseInPickers(Program, {{Folder / "kept.glg"}});
+    window.mnuNew->trigger();
+    EXPECT_EQ(testing::ReadBytes(Folder / "kept.glg"), threeGames);
+    EXPECT_EQ(testing::ReadBytes(mine), twoGames);
+    EXPECT_EQ(testing::HeaderCount(testing::ReadBytes(defaultLog)), 0);
+    EXPECT_EQ(TheGame.State.GamesLog.GamesLogFilePath, defaultLog.string());
+    EXPECT_EQ(window.windowTitle(), "Games Log");
+}
+
+// Save As onto the log's own file saves nothing, so it says so and the player chooses again: in New's
+// Yes, a picker left after that keeps the default log whole; Save As by itself changes nothing.
+TEST_F(GamesLogWindowTest, SavingALogOntoItsOwnFileIsNoSave) {
+    const std::filesystem::path defaultLog = Folder / "default.glg";
+    testing::WriteGamesLog(defaultLog, ManyGames(5));
+    TheGame.State.GamesLog.GamesLogFilePath = defaultLog.string();
+    const std::vector<uint8_t> fiveGames = testing::ReadBytes(defaultLog);
+    frmGames& window = Open();
+    for (QAction* command : {window.mnuNew, window.mnuSaveAs}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        Recorder.MessageBoxes.clear();
+        if (command == window.mnuNew)
+            Recorder.Answer(1);  // Yes: re-name it now
+        testing::ChooseInPickers(Program, {{defaultLog, Folder / "." / "default.glg"}});
+        command->trigger();
+        std::vector<std::string> titles;
+        for (const MessageBoxRequest& box : Recorder.MessageBoxes)
+            titles.push_back(box.Title);
+        std::vector<std::string> expected = {"Save Games Log As", "Save Games Log As"};
+        if (command == window.mnuNew)
+            expected.insert(expected.begin(), "Save Games Log?");
+        EXPECT_EQ(titles, expected);
+        EXPECT_EQ(Recorder.MessageBoxes.back().Text,
+                  (Folder / "." / "default.glg").string() +
+                      "\ris the file this log is in now.\r\rChoose another name to save it under.");
+        EXPECT_EQ(testing::ReadBytes(defaultLog), fiveGames);
+        EXPECT_EQ(TheGame.State.GamesLog.GamesLogFilePath, defaultLog.string());
+        EXPECT_EQ(Text(window.lblGames[3]), "5");
+    }
 }
 
 TEST_F(GamesLogWindowTest, APressInTheMarkerStripPicksItsColumn) {
