@@ -66,7 +66,13 @@ MessageBoxAnswer UnansweredBoxAnswer(int32_t flags) {
 
 MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request) {
     ++game.Session.Messages.MessageBoxesAsked;
-    if (game.Ports.Table.IsMinimised()) {
+    // While the system ends the run nobody is left to answer (a box shown once the event loop has
+    // ended would wait for ever): what the box would have said is kept as the last error instead.
+    const bool ending = game.Session.EndingRequested;
+    if (ending)
+        game.Session.Errors.LastErrorText =
+            request.Title.empty() ? request.Text : request.Title + "\r" + request.Text;
+    if (ending || game.Ports.Table.IsMinimised()) {
         if (request.Flags != 0 && request.Flags != MsgOk) {
             game.State.Script.AutoBetRunning = false;
             game.State.Roll.KeepRolling = false;

@@ -19,7 +19,8 @@ struct Ports;
 //
 // While the table window is minimised nothing is shown. The answer is then the one that commits
 // to nothing: Cancel where offered, else No where offered, else OK, with typed numbers 0; and any
-// box other than a plain message also stops Auto-Betting and rolling.
+// box other than a plain message also stops Auto-Betting and rolling. The same holds while the system
+// ends the run (an ending signal, a logout), and the box's title and text become the last error.
 MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request);
 
 // A box without buttons shown while the caller works, and its closing.

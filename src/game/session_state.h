@@ -33,8 +33,8 @@ struct SessionState {
     // The Auto-Bet script as the passes without steps run it (autobet/compiled_script.h), compiled
     // for one revision of the script's lines; empty until a pass needs it.
     std::shared_ptr<CompiledScript> CompiledAutoBetScript;
-    // An ending signal has come: the program ends once control is back in its event loop, so long work
-    // that lets events run stops at its next step and asks the player nothing more.
+    // An ending signal or a logout has come: the program ends once control is back in its event loop,
+    // so long work that lets events run stops at its next step, and every message box answers unasked.
     bool EndingRequested = false;
     // The run's files are closed (the program is ending): the game is not kept again.
     bool RunFilesClosed = false;

@@ -84,28 +84,43 @@ TEST(ShowMessageBox, YesToAutoBetActiveInterruptsTheScript) {
     EXPECT_TRUE(other.Game.State.Script.AutoBetRunning);
 }
 
-TEST(ShowMessageBox, AMinimisedTableNeverHandsBackAnAnswerNotGiven) {
+// Nobody can answer while the table is minimised, nor while the system ends the run (an ending signal,
+// a logout); then what the box would have said is the last error.
+TEST(ShowMessageBox, ABoxNobodyCanAnswerNeverHandsBackAnAnswerNotGiven) {
     struct Case {
         int32_t Flags;
         MessageBoxAnswer Answer;
         bool StopsPlay;
     };
-    for (const Case& c : {Case{0, MessageBoxAnswer::Ok, false}, Case{1, MessageBoxAnswer::Ok, false},
-                          Case{65537, MessageBoxAnswer::Ok, true}, Case{9222, MessageBoxAnswer::No, true},
-                          Case{5134, MessageBoxAnswer::Cancel, true},
-                          Case{137, MessageBoxAnswer::Cancel, true}, Case{129, MessageBoxAnswer::Ok, true}}) {
-        TestGame t;
-        t.Recorder.Minimised = true;
-        auto& state = t.Game.State;
-        state.Script.AutoBetRunning = true;
-        state.Roll.KeepRolling = true;
-        const MessageBoxResult result = ShowMessageBox(t.Game, {.Text = "q", .Flags = c.Flags});
-        EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
-        EXPECT_EQ(result.Answer, c.Answer) << c.Flags;
-        EXPECT_EQ(result.InputAmount, 0_m);
-        EXPECT_EQ(state.Script.AutoBetRunning, !c.StopsPlay) << c.Flags;
-        EXPECT_EQ(state.Roll.KeepRolling, !c.StopsPlay) << c.Flags;
+    for (const bool ending : {false, true}) {
+        for (const Case& c :
+             {Case{0, MessageBoxAnswer::Ok, false}, Case{1, MessageBoxAnswer::Ok, false},
+              Case{65537, MessageBoxAnswer::Ok, true}, Case{9222, MessageBoxAnswer::No, true},
+              Case{5134, MessageBoxAnswer::Cancel, true}, Case{137, MessageBoxAnswer::Cancel, true},
+              Case{129, MessageBoxAnswer::Ok, true}}) {
+            SCOPED_TRACE(::testing::Message() << (ending ? "ending, " : "minimised, ") << c.Flags);
+            TestGame t;
+            t.Recorder.Minimised = !ending;
+            t.Game.Session.EndingRequested = ending;
+            t.Game.Session.Errors.LastErrorText = "before";
+            auto& state = t.Game.State;
+            state.Script.AutoBetRunning = true;
+            state.Roll.KeepRolling = true;
+            const MessageBoxResult result = ShowMessageBox(
+                t.Game, {.Text = "Disk full.\rTry again.", .Title = "Disk Full", .Flags = c.Flags});
+            EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+            EXPECT_EQ(result.Answer, c.Answer);
+            EXPECT_EQ(result.InputAmount, 0_m);
+            EXPECT_EQ(state.Script.AutoBetRunning, !c.StopsPlay);
+            EXPECT_EQ(state.Roll.KeepRolling, !c.StopsPlay);
+            EXPECT_EQ(t.Game.Session.Errors.LastErrorText,
+                      ending ? "Disk Full\rDisk full.\rTry again." : "before");
+        }
     }
+    TestGame untitled;
+    untitled.Game.Session.EndingRequested = true;
+    ShowMessageBox(untitled.Game, {.Text = "Stopped."});
+    EXPECT_EQ(untitled.Game.Session.Errors.LastErrorText, "Stopped.");
 }
 
 TEST(ShowMessageBox, ABoxClosedWithoutAButtonCommitsToNothing) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 
 namespace rv {
@@ -13,8 +14,24 @@ namespace {
 // The pipe the handler writes into: [0] read by the event loop, [1] written by the handler.
 std::array<int, 2> g_pipe = {-1, -1};
 
-void OnEndingSignal(int) {
+// Set by the first SIGTERM or SIGINT, in the handler, on whichever thread takes the signal.
+std::atomic<bool> g_endingAsked = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void OnEndingSignal(int number) {
     const int saved = errno;
+    // A SIGTERM or SIGINT after an earlier one, while the ending has not ended (a save waiting on a
+    // disk that does not answer): the sender insists, and the signal does what it would do without the
+    // program's handler. SIGHUP takes no part: a closed terminal sends it twice, once itself and once
+    // through its shell, and at a logout it comes along with the session's own SIGTERM.
+    if (number != SIGHUP && g_endingAsked.exchange(true)) {
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        sigemptyset(&standard.sa_mask);
+        ::sigaction(number, &standard, nullptr);
+        // Pending while this handler runs, it ends the process as soon as the handler returns.
+        ::kill(::getpid(), number);
+    }
     const char signalled = 1;
     (void)!::write(g_pipe[1], &signalled, 1);
     errno = saved;
@@ -27,6 +44,7 @@ constexpr std::array<int, 3> EndingSignalNumbers = {SIGTERM, SIGHUP, SIGINT};
 
 EndingSignals::EndingSignals(std::function<void()> onEnd) : m_onEnd(std::move(onEnd)) {
     static_assert(EndingSignalNumbers.size() == SignalCount);
+    g_endingAsked = false;
     if (::pipe2(g_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     m_notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);

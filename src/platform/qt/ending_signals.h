@@ -14,7 +14,9 @@ namespace rv {
 // the way its own close does, without questions. The handler only writes a byte into a pipe (all a
 // handler may do safely); the event loop reads it and calls `onEnd`, so the ending runs as ordinary code.
 // A signal that the program was started with ignored (`nohup`) is left ignored, and each signal gets
-// back what it had when this object goes.
+// back what it had when this object goes. `onEnd` runs once, for the first signal. A SIGTERM or SIGINT
+// that comes after an earlier one, while this object lives, ends the process at once as the signal
+// would without a handler: whoever sends it again will not wait for an ending that does not end.
 class EndingSignals : public QObject {
 public:
     explicit EndingSignals(std::function<void()> onEnd);

@@ -12,12 +12,16 @@
 #include <QPushButton>
 #include <QSessionManager>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -30,6 +34,7 @@
 #include "logs/ui/frmEventsLog.h"
 #include "platform/qt/qt_printer.h"
 #include "support/copy_in_child.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "support/ui/pdf_text.h"
 #include "support/ui/progress_box_watch.h"
@@ -67,9 +72,9 @@ pid_t ForkToDraw() {
     return ::fork();
 }
 
-// The exit code of a process that ended by returning from main, or -1 (and a failure) when a signal
-// killed it or it never ended: a copy that hangs is killed.
-int ExitCodeOf(pid_t process) {
+// How a process ended (its wait status), or nothing (and a failure) when it never ended: a process that
+// hangs is killed.
+std::optional<int> EndOf(pid_t process) {
     const int ended = static_cast<int>(::syscall(SYS_pidfd_open, process, 0));
     EXPECT_GE(ended, 0);
     pollfd watch{.fd = ended, .events = POLLIN, .revents = 0};
@@ -82,8 +87,16 @@ int ExitCodeOf(pid_t process) {
     }
     int status = 0;
     ::waitpid(process, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    return WIFEXITED(status) && !hung ? WEXITSTATUS(status) : -1;
+    return hung ? std::nullopt : std::optional<int>(status);
+}
+
+// One byte from the child, or 0 when it ended or hung without a word.
+char WordFrom(int pipe) {
+    pollfd watch{.fd = pipe, .events = POLLIN, .revents = 0};
+    char told = 0;
+    if (::poll(&watch, 1, testing::HangMilliseconds) != 1 || ::read(pipe, &told, 1) != 1)
+        return 0;
+    return told;
 }
 
 // What the copy in the child tells the parent, once, through the pipe's write end: it has done what it
@@ -102,21 +115,84 @@ private:
     bool m_told = false;
 };
 
-// The program as it runs, in a child process on `folder`, started after `prepare` as a shell would start
-// it, its printouts made PDF files in the folder: once the player has closed the splash and has the
-// table, it calls `act` with the program and a `TellParent`, tells the parent (when `act` has not), and
-// exits with 0 when the run returned 0.
-template <typename Prepare, typename Act>
-pid_t RunProgramInChild(const fs::path& folder, const fs::path& runtime, int ready, Prepare prepare, Act act,
-                        testing::OwnPorts own = {}) {
-    const pid_t child = ForkToDraw();
-    if (child == 0) {
-        prepare();
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        QtPrinter printer(folder, true);
-        testing::RecordedProgram program({.ProgramFolder = folder, .DataFolder = folder}, own,
+// What the copy in the child does besides its run: as the shell starts it (before the program is
+// built), before its run, at the table, and what it finds wrong once its run has returned 0 (nothing
+// when all is as it should be).
+struct ChildSteps {
+    std::function<void()> AsStarted = [] {};
+    std::function<void(testing::RecordedProgram&)> BeforeRun = [](testing::RecordedProgram&) {};
+    std::function<void(testing::RecordedProgram&, TellParent&)> AtTheTable = [](testing::RecordedProgram&,
+                                                                                TellParent&) {};
+    std::function<std::string(testing::RecordedProgram&)> AfterRun = [](testing::RecordedProgram&) {
+        return std::string();
+    };
+    testing::OwnPorts Own;
+};
+
+// The program as it runs, in a child process on a data folder of its own, its printouts made PDF files
+// in that folder and a read-only copy's private folder in a runtime folder of its own. Each Start runs
+// one life of the program on the folder: once the player has closed the splash and the program's own
+// event loop runs with nothing open over the table (not start-up's event processing, nor a window's
+// loop), the copy does its steps at the table and tells the parent, which then ends it.
+class ProgramInChild {
+public:
+    explicit ProgramInChild(const std::string& name) : m_folder(name), m_runtime(name + "-runtime") {}
+    ~ProgramInChild() {
+        if (m_process > 0) {
+            ::kill(m_process, SIGKILL);
+            ::waitpid(m_process, nullptr, 0);
+        }
+        if (m_pipe >= 0)
+            ::close(m_pipe);
+    }
+    ProgramInChild(const ProgramInChild&) = delete;
+    ProgramInChild& operator=(const ProgramInChild&) = delete;
+
+    const fs::path& Folder() const { return m_folder.Path(); }
+    const fs::path& Runtime() const { return m_runtime.Path(); }
+
+    void Start(const ChildSteps& steps) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        m_process = ForkToDraw();
+        if (m_process == 0)
+            RunInChild(steps, ends[1]);
+        ::close(ends[1]);
+        if (m_pipe >= 0)
+            ::close(m_pipe);
+        m_pipe = ends[0];
+    }
+
+    // The child's word that it has done its steps at the table ('r') or that a question stands open
+    // ('q'); 0 when it ended or hung without a word.
+    char Word() { return WordFrom(m_pipe); }
+
+    void Send(int signalNumber) { ::kill(m_process, signalNumber); }
+    pid_t Pid() const { return m_process; }
+
+    // The run returned 0 and the child found nothing wrong after it.
+    void ExpectEndedWell() {
+        const std::optional<int> status = EndOf(std::exchange(m_process, 0));
+        if (!status)
+            return;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+        std::string report;
+        char bytes[256];
+        for (ssize_t count = 0; (count = ::read(m_pipe, bytes, sizeof bytes)) > 0;)
+            report.append(bytes, static_cast<size_t>(count));
+        EXPECT_EQ(report, "");
+    }
+
+private:
+    [[noreturn]] void RunInChild(const ChildSteps& steps, int pipe) {
+        steps.AsStarted();
+        ::setenv("XDG_RUNTIME_DIR", Runtime().c_str(), 1);
+        QtPrinter printer(Folder(), true);
+        testing::RecordedProgram program({.ProgramFolder = Folder(), .DataFolder = Folder()}, steps.Own,
                                          testing::RecordedTime::NoWaits, &printer);
-        TellParent tell(ready);
+        steps.BeforeRun(program);
+        TellParent tell(pipe);
         bool splashClosed = false;
         testing::WhenModalOpens<frmAbout>([&](frmAbout& splash) {
             splashClosed = true;
@@ -125,27 +201,26 @@ pid_t RunProgramInChild(const fs::path& folder, const fs::path& runtime, int rea
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!splashClosed || QApplication::activeModalWidget() != nullptr)
+            const bool mainLoop = QThread::currentThread()->loopLevel() == 1;
+            if (!splashClosed || !mainLoop || QApplication::activeModalWidget() != nullptr)
                 return;
             poll.stop();
-            act(program, tell);
+            steps.AtTheTable(program, tell);
             tell('r');
         });
         poll.start();
-        ::_exit(program.App.Run() == 0 ? 0 : 3);
+        const int result = program.App.Run();
+        const std::string report =
+            result == 0 ? steps.AfterRun(program) : "the run returned " + std::to_string(result);
+        (void)!::write(pipe, report.data(), report.size());
+        ::_exit(0);
     }
-    return child;
-}
 
-// The child's word that it has done what it was to do before the ending ('r') or that a question stands
-// open ('q'); 0 when it ended or hung without a word.
-char WaitForChild(int ready) {
-    pollfd watch{.fd = ready, .events = POLLIN, .revents = 0};
-    char told = 0;
-    if (::poll(&watch, 1, testing::HangMilliseconds) != 1 || ::read(ready, &told, 1) != 1)
-        return 0;
-    return told;
-}
+    testing::TempFolder m_folder;
+    testing::TempFolder m_runtime;
+    pid_t m_process = 0;
+    int m_pipe = -1;
+};
 
 // A copy that holds its data folder, with every roll logged and an Auto-Bet working copy, ended by each
 // signal that ends a run as its own close would: the working copy goes, and the lines still in the log
@@ -153,25 +228,18 @@ char WaitForChild(int ready) {
 TEST(EndingSignals, EachEndingSignalClosesTheRunFiles) {
     for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signalNumber);
-        testing::TempFolder folder("ending-signal-files");
-        testing::TempFolder runtime("ending-signal-files-runtime");
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t copy = RunProgramInChild(
-            folder.Path(), runtime.Path(), ready[1], [] {},
-            [](auto& program, auto&) {
-                program.State.EventsLog.RecordEventsOn = true;
-                program.State.EventsLog.RecordRollsOn = true;
-                RollDice(program.Game);
-            });
-        ::close(ready[1]);
-        ASSERT_EQ(WaitForChild(ready[0]), 'r');
-        ::close(ready[0]);
-        EXPECT_TRUE(fs::exists(folder / "active.tmp"));
-        ::kill(copy, signalNumber);
-        EXPECT_EQ(ExitCodeOf(copy), 0);
-        EXPECT_FALSE(fs::exists(folder / "active.tmp"));
-        EXPECT_NE(FileText(folder / EventsLogFileName).find("Roll #1:"), std::string::npos);
+        ProgramInChild copy("ending-signal-files");
+        copy.Start({.AtTheTable = [](testing::RecordedProgram& program, TellParent&) {
+            program.State.EventsLog.RecordEventsOn = true;
+            program.State.EventsLog.RecordRollsOn = true;
+            RollDice(program.Game);
+        }});
+        ASSERT_EQ(copy.Word(), 'r');
+        EXPECT_TRUE(fs::exists(copy.Folder() / "active.tmp"));
+        copy.Send(signalNumber);
+        copy.ExpectEndedWell();
+        EXPECT_FALSE(fs::exists(copy.Folder() / "active.tmp"));
+        EXPECT_NE(FileText(copy.Folder() / EventsLogFileName).find("Roll #1:"), std::string::npos);
     }
 }
 
@@ -191,6 +259,14 @@ void BetWithAClick(testing::RecordedProgram& program) {
     QTest::mouseClick(program.Table.picLayout, Qt::LeftButton, Qt::NoModifier, spot);
 }
 
+// What is on the table when the program next starts on the folder.
+Money BetAtTheNextStart(const fs::path& folder) {
+    testing::RecordedProgram next({.ProgramFolder = folder, .DataFolder = folder});
+    testing::WhenModalOpens<frmAbout>([](frmAbout& splash) { splash.accept(); });
+    EXPECT_TRUE(next.App.Start());
+    return next.State.Bets.TotalBet;
+}
+
 // A first run, ended by the system after a bet: each ending signal and a logout, at the table and while
 // the question of the player's own Exit ("Save Game?") stands open. The game is kept in "default.crp"
 // without a question, and the next start has the bet on the table.
@@ -204,79 +280,125 @@ TEST(EndingSignals, EachEndingKeepsTheGameForTheNextStart) {
                          Case{SIGTERM, true}, Case{logout, true}}) {
         SCOPED_TRACE(::testing::Message()
                      << "ending " << c.Ending << (c.QuestionOpen ? ", question open" : ""));
-        testing::TempFolder folder("ending-keeps-game");
-        testing::TempFolder runtime("ending-keeps-game-runtime");
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t copy = RunProgramInChild(
-            folder.Path(), runtime.Path(), ready[1], [] {},
-            [c](testing::RecordedProgram& program, TellParent& tell) {
-                BetWithAClick(program);
-                if (!c.QuestionOpen) {
-                    // The window system's word comes through the event loop.
-                    if (c.Ending == logout)
-                        QMetaObject::invokeMethod(qApp, &LogOut, Qt::QueuedConnection);
-                    return;
-                }
-                testing::WhenModalOpens<frmMsg>([c, &tell](frmMsg& question) {
-                    if (question.windowTitle() != "Save Game?")
-                        return;
-                    if (c.Ending == logout)
-                        LogOut();
-                    tell('q');
-                });
-                program.Table.findChild<QAction*>("mnuExit")->trigger();
-            },
-            testing::OwnPorts{.Dialogs = c.QuestionOpen});
-        ::close(ready[1]);
-        EXPECT_EQ(WaitForChild(ready[0]), c.QuestionOpen ? 'q' : 'r');
+        ProgramInChild copy("ending-keeps-game");
+        copy.Start({.AtTheTable =
+                        [c](testing::RecordedProgram& program, TellParent& tell) {
+                            BetWithAClick(program);
+                            if (!c.QuestionOpen) {
+                                // The window system's word comes through the event loop.
+                                if (c.Ending == logout)
+                                    QMetaObject::invokeMethod(qApp, &LogOut, Qt::QueuedConnection);
+                                return;
+                            }
+                            testing::WhenModalOpens<frmMsg>([c, &tell](frmMsg& question) {
+                                if (question.windowTitle() != "Save Game?")
+                                    return;
+                                if (c.Ending == logout)
+                                    LogOut();
+                                tell('q');
+                            });
+                            program.Table.findChild<QAction*>("mnuExit")->trigger();
+                        },
+                    .Own = {.Dialogs = c.QuestionOpen}});
+        EXPECT_EQ(copy.Word(), c.QuestionOpen ? 'q' : 'r');
         if (c.Ending != logout)
-            ::kill(copy, c.Ending);
-        EXPECT_EQ(ExitCodeOf(copy), 0);
-        ::close(ready[0]);
-        EXPECT_FALSE(fs::exists(folder / "active.tmp"));
-        EXPECT_TRUE(fs::exists(folder / "default.crp"));
-
-        testing::RecordedProgram next({.ProgramFolder = folder.Path(), .DataFolder = folder.Path()});
-        testing::WhenModalOpens<frmAbout>([](frmAbout& splash) { splash.accept(); });
-        ASSERT_TRUE(next.App.Start());
+            copy.Send(c.Ending);
+        copy.ExpectEndedWell();
+        EXPECT_FALSE(fs::exists(copy.Folder() / "active.tmp"));
+        EXPECT_TRUE(fs::exists(copy.Folder() / "default.crp"));
         // A first run starts with nothing on the table.
-        EXPECT_GT(next.State.Bets.TotalBet, Money());
+        EXPECT_GT(BetAtTheNextStart(copy.Folder()), Money());
+    }
+}
+
+// The last error of the run begins with the title of the box that was to tell it.
+std::string UnlessLastErrorIs(const testing::RecordedProgram& program, const std::string& title) {
+    const std::string& lastError = program.Game.Session.Errors.LastErrorText;
+    if (lastError.rfind(title + "\r", 0) == 0)
+        return {};
+    return "the last error is \"" + lastError + "\", not the box \"" + title + "\"";
+}
+
+// Ended by the system at the table when keeping the game has something to tell, the program asks nobody
+// (its boxes are its own, as a player sees them) and ends: what the box would have said is its last
+// error, and the game is kept as far as it can be. A Games Log path of 160 characters, which the game
+// file cannot hold: the game is kept without it. A full disk: the game of the run before stays whole.
+TEST(EndingSignals, AnEndingWhoseSaveWouldTellSomethingEndsUnasked) {
+    struct Case {
+        const char* Title;
+        bool GameBefore;
+        std::function<void(testing::RecordedProgram&)> Prepare;
+    };
+    const std::vector<Case> cases = {
+        {"Files Not Linked", false,
+         [](testing::RecordedProgram& program) {
+             program.State.GamesLog.GamesLogFilePath = "/elsewhere/" + std::string(145, 'g') + ".glg";
+             ASSERT_EQ(program.State.GamesLog.GamesLogFilePath.size(), 160u);
+         }},
+        {"Disk Full", true,
+         [](testing::RecordedProgram&) {
+             // Till the child ends, no file grows past 4 kB, far less than a game file.
+             (void)new testing::FileSizeLimit(4096);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Title);
+        ProgramInChild copy("ending-save-tells");
+        if (c.GameBefore) {
+            copy.Start({.AtTheTable = [](testing::RecordedProgram& program, TellParent&) {
+                BetWithAClick(program);
+            }});
+            ASSERT_EQ(copy.Word(), 'r');
+            copy.Send(SIGTERM);
+            copy.ExpectEndedWell();
+        }
+        const std::string gameBefore = FileText(copy.Folder() / "default.crp");
+        ASSERT_EQ(gameBefore.empty(), !c.GameBefore);
+        copy.Start(
+            {.AtTheTable =
+                 [&c](testing::RecordedProgram& program, TellParent&) {
+                     BetWithAClick(program);
+                     c.Prepare(program);
+                 },
+             .AfterRun =
+                 [&c](testing::RecordedProgram& program) { return UnlessLastErrorIs(program, c.Title); },
+             .Own = {.Dialogs = true}});
+        ASSERT_EQ(copy.Word(), 'r');
+        copy.Send(SIGTERM);
+        copy.ExpectEndedWell();
+        EXPECT_FALSE(fs::exists(copy.Folder() / "active.tmp"));
+        if (c.GameBefore) {
+            EXPECT_EQ(FileText(copy.Folder() / "default.crp"), gameBefore);
+        }
+        EXPECT_GT(BetAtTheNextStart(copy.Folder()), Money());
     }
 }
 
 // An ending signal that comes while a long printout is under way stops it, and the program ends at once:
 // the pages printed before make a whole PDF, far short of the whole log.
 TEST(EndingSignals, AnEndingSignalStopsALongPrintout) {
-    testing::TempFolder folder("ending-signal-printout");
-    testing::TempFolder runtime("ending-signal-printout-runtime");
-    const fs::path log = folder / EventsLogFileName;
+    ProgramInChild copy("ending-signal-printout");
+    const fs::path log = copy.Folder() / EventsLogFileName;
     {
         std::ofstream file(log, std::ios::binary);
         for (int line = 1; line <= 20000; ++line)
             file << " Roll #" << line << ":  7 (3.4) from RNG #1\r\n";
     }
-    BuildEventsLogRef(log, folder / "Events Log.ref");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t copy = RunProgramInChild(
-        folder.Path(), runtime.Path(), ready[1], [] {},
-        [&](auto& program, auto&) {
-            program.State.EventsLog.EventsLogFilePath = log.string();
-            program.Recorder.Answer(1);  // Yes: print all the pages
-            program.Recorder.Answer(1);  // ready to print
-            // The signal comes from outside as soon as the printout shows its progress.
-            testing::ProgressBoxWatch watch(false);
-            watch.OnShow = [](QDialog&) { ::kill(::getpid(), SIGTERM); };
-            auto* window = dynamic_cast<frmEventsLog*>(program.Table.Windows().Show(SavedWindow::EventsLog));
-            window->mnuPrint->trigger();
-        });
-    ::close(ready[1]);
-    EXPECT_EQ(WaitForChild(ready[0]), 'r');
-    ::close(ready[0]);
-    EXPECT_EQ(ExitCodeOf(copy), 0);
+    BuildEventsLogRef(log, copy.Folder() / "Events Log.ref");
+    copy.Start({.AtTheTable = [&](testing::RecordedProgram& program, TellParent&) {
+        program.State.EventsLog.EventsLogFilePath = log.string();
+        program.Recorder.Answer(1);  // Yes: print all the pages
+        program.Recorder.Answer(1);  // ready to print
+        // The signal comes from outside as soon as the printout shows its progress.
+        testing::ProgressBoxWatch watch(false);
+        watch.OnShow = [](QDialog&) { ::kill(::getpid(), SIGTERM); };
+        auto* window = dynamic_cast<frmEventsLog*>(program.Table.Windows().Show(SavedWindow::EventsLog));
+        window->mnuPrint->trigger();
+    }});
+    EXPECT_EQ(copy.Word(), 'r');
+    copy.ExpectEndedWell();
     std::vector<fs::path> pdfs;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+    for (const fs::directory_entry& entry : fs::directory_iterator(copy.Folder()))
         if (entry.path().extension() == ".pdf")
             pdfs.push_back(entry.path());
     ASSERT_EQ(pdfs.size(), 1u);
@@ -285,29 +407,47 @@ TEST(EndingSignals, AnEndingSignalStopsALongPrintout) {
     EXPECT_LT(pages, 20);
 }
 
-// A read-only second copy, run as the program runs, ended by a signal as a logout, a closed terminal or
-// Ctrl+C ends it: its private folder goes with it.
-TEST(EndingSignals, ReadOnlyCopyRemovesItsPrivateFolder) {
+// Every file under the folder with its size and time, to tell whether anything was written.
+std::map<fs::path, std::pair<uintmax_t, fs::file_time_type>> FilesUnder(const fs::path& folder) {
+    std::map<fs::path, std::pair<uintmax_t, fs::file_time_type>> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        files[entry.path()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    return files;
+}
+
+// A read-only second copy, ended at the table by a signal as a logout, a closed terminal or Ctrl+C ends
+// it: it asks nothing, writes nothing into the data folder of the copy that holds it (not even the game
+// it would keep), and its private folder goes with it.
+TEST(EndingSignals, AReadOnlyCopyEndsAskingNothingAndWritingNothing) {
     for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signalNumber);
-        testing::TempFolder folder("ending-signal-data");
-        testing::TempFolder runtime("ending-signal-runtime");
-        testing::CopyInChild holder(folder.Path(), HoldTheFolder);
-
-        const pid_t copy = ForkToDraw();
-        if (copy == 0) {
-            ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-            testing::RecordedProgram program({.ProgramFolder = folder.Path(), .DataFolder = folder.Path()});
-            program.Recorder.Answer(1);  // Yes: open this copy read-only
-            ::_exit(program.App.Run() == 0 ? 0 : 3);
-        }
-        // The copy has made its private folder once the folder holds it.
-        EXPECT_TRUE(testing::WaitUntil([&] { return HasEntries(runtime.Path()); }));
-        ::kill(copy, signalNumber);
-        EXPECT_EQ(ExitCodeOf(copy), 0);
-        EXPECT_FALSE(HasEntries(runtime.Path()));
-        // The game of the copy that holds the folder is left alone.
-        EXPECT_FALSE(fs::exists(folder / "default.crp"));
+        ProgramInChild copy("ending-signal-data");
+        testing::CopyInChild holder(copy.Folder(), HoldTheFolder);
+        int64_t askedAtTheTable = 0;
+        copy.Start(
+            {.BeforeRun =
+                 [](testing::RecordedProgram& program) { program.Recorder.Answer(1); },  // Yes: read-only
+             .AtTheTable =
+                 [&](testing::RecordedProgram& program, TellParent&) {
+                     BetWithAClick(program);
+                     askedAtTheTable = program.Game.Session.Messages.MessageBoxesAsked;
+                 },
+             .AfterRun =
+                 [&](testing::RecordedProgram& program) {
+                     if (!DataFolderIsReadOnly(program.Game.Paths))
+                         return std::string("the copy was not read-only");
+                     if (program.Game.Session.Messages.MessageBoxesAsked != askedAtTheTable)
+                         return "the ending asked: " + program.Game.Session.Errors.LastErrorText;
+                     return std::string();
+                 }});
+        ASSERT_EQ(copy.Word(), 'r');
+        EXPECT_TRUE(HasEntries(copy.Runtime()));
+        const auto before = FilesUnder(copy.Folder());
+        copy.Send(signalNumber);
+        copy.ExpectEndedWell();
+        EXPECT_FALSE(HasEntries(copy.Runtime()));
+        EXPECT_EQ(FilesUnder(copy.Folder()), before);
+        EXPECT_FALSE(fs::exists(copy.Folder() / "default.crp"));
     }
 }
 
@@ -341,24 +481,18 @@ bool Has(uint64_t mask, int signalNumber) {
 // Started under `nohup`, with SIGHUP ignored, the program leaves it ignored: closing the terminal leaves
 // the game running. SIGTERM and SIGINT still end it as its own close would.
 TEST(EndingSignals, ASignalIgnoredAtStartStaysIgnored) {
-    testing::TempFolder folder("ending-signal-nohup");
-    testing::TempFolder runtime("ending-signal-nohup-runtime");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t copy = RunProgramInChild(
-        folder.Path(), runtime.Path(), ready[1], [] { ::signal(SIGHUP, SIG_IGN); }, [](auto&, auto&) {});
-    ::close(ready[1]);
-    ASSERT_EQ(WaitForChild(ready[0]), 'r');
-    ::close(ready[0]);
-    const SignalMasks masks = MasksOf(copy);
+    ProgramInChild copy("ending-signal-nohup");
+    copy.Start({.AsStarted = [] { ::signal(SIGHUP, SIG_IGN); }});
+    ASSERT_EQ(copy.Word(), 'r');
+    const SignalMasks masks = MasksOf(copy.Pid());
     EXPECT_TRUE(Has(masks.Ignored, SIGHUP));
     EXPECT_FALSE(Has(masks.Caught, SIGHUP));
     EXPECT_TRUE(Has(masks.Caught, SIGTERM));
     EXPECT_TRUE(Has(masks.Caught, SIGINT));
-    ::kill(copy, SIGHUP);
-    ::kill(copy, SIGINT);
-    EXPECT_EQ(ExitCodeOf(copy), 0);
-    EXPECT_FALSE(fs::exists(folder / "active.tmp"));
+    copy.Send(SIGHUP);
+    copy.Send(SIGINT);
+    copy.ExpectEndedWell();
+    EXPECT_FALSE(fs::exists(copy.Folder() / "active.tmp"));
 }
 
 void HandlerOfTheCaller(int) {}
@@ -397,6 +531,55 @@ TEST(EndingSignals, GiveBackWhatEachSignalHadBefore) {
     ::sigaction(SIGTERM, &term, nullptr);
     ::sigaction(SIGHUP, &hangUp, nullptr);
     ::sigaction(SIGINT, &interrupt, nullptr);
+}
+
+// An ending that does not end (here one that waits for ever, as a save on a disk that no longer answers
+// would): a second SIGTERM or SIGINT ends the process at once, by that signal. SIGHUP is never taken as
+// insisting (a closed terminal sends it twice), nor as the request insisted on.
+TEST(EndingSignals, ASecondSignalEndsAnEndingThatDoesNotEnd) {
+    struct Case {
+        std::vector<int> Survived;  // the first signal, and each one after it that the ending outlives
+        int Ends;
+    };
+    for (const Case& c : {Case{{SIGTERM}, SIGTERM}, Case{{SIGINT}, SIGTERM}, Case{{SIGTERM, SIGHUP}, SIGINT},
+                          Case{{SIGHUP, SIGHUP, SIGTERM}, SIGINT}}) {
+        SCOPED_TRACE(::testing::Message() << "first " << c.Survived[0] << ", ended by " << c.Ends);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // The ending tells the parent it has begun, then waits, telling each signal it outlives. The
+            // signals are let in only while it waits, so that none comes between a word and the wait.
+            const EndingSignals taken([&] {
+                sigset_t ending;
+                sigset_t before;
+                sigemptyset(&ending);
+                for (const int number : {SIGTERM, SIGHUP, SIGINT})
+                    sigaddset(&ending, number);
+                ::sigprocmask(SIG_BLOCK, &ending, &before);
+                for (char word = 'e';; word = 'n') {
+                    (void)!::write(ends[1], &word, 1);
+                    ::sigsuspend(&before);
+                }
+            });
+            const char ready = 't';
+            (void)!::write(ends[1], &ready, 1);
+            QCoreApplication::exec();
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        EXPECT_EQ(WordFrom(ends[0]), 't');
+        for (size_t i = 0; i < c.Survived.size(); ++i) {
+            ::kill(child, c.Survived[i]);
+            EXPECT_EQ(WordFrom(ends[0]), i == 0 ? 'e' : 'n');
+        }
+        ::kill(child, c.Ends);
+        const std::optional<int> status = EndOf(child);
+        ::close(ends[0]);
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.Ends)
+            << (WIFSIGNALED(*status) ? "signal " + std::to_string(WTERMSIG(*status)) : "an exit");
+    }
 }
 
 }  // namespace
