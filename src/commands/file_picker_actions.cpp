@@ -68,7 +68,15 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         return FileStatus::Read;
     });
     actions.Register("Open Probability File", [&game](const Path& path) {
-        return OpenProbabilityFile(game, path.string(), ProbabilityOpenCaller::FilePicker);
+        const FileStatus status = OpenProbabilityFile(game, path.string(), ProbabilityOpenCaller::FilePicker);
+        // A name that leads to no file, or a file that cannot be read, is the picker's file error.
+        if (status == FileStatus::Error) {
+            std::error_code ignored;
+            throw TrappedError(
+                std::filesystem::exists(path, ignored) ? ErrorCode::PathFileAccess : ErrorCode::FileNotFound,
+                path.string());
+        }
+        return status;
     });
     actions.Register("Save Probability File As", [&game](const Path& path) {
         return SaveProbabilityFile(game, path.string()) ? FileStatus::Read : FileStatus::Error;

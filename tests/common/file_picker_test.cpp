@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "commands/file_picker_actions.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -122,6 +123,21 @@ TEST_F(PickerFixture, RefusalsAndFileErrors) {
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Error");
     EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Some other caption", Folder / "x"),
               PickerOutcome::Done);
+}
+
+// A name that leads to no file, typed into an Open picker: the player is told, and the picker stays.
+TEST_F(PickerFixture, OpeningAMissingFileTellsThePlayer) {
+    FilePickerActions program;
+    RegisterFilePickerActions(program, t.Game);
+    for (const char* caption : {"Open Game File", "Open Probability File", "Paste From Dice Roll File",
+                                "Open Auto-Bet File", "Open Games Log", "Select Probability File"}) {
+        SCOPED_TRACE(caption);
+        t.Recorder.MessageBoxes.clear();
+        EXPECT_EQ(PerformFilePickerOperation(t.Game, program, caption, Folder / "missing.x"),
+                  PickerOutcome::StayOpen);
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Error");
+    }
 }
 
 TEST_F(PickerFixture, DeletingAFileLetsItsOwnerGoFirst) {

@@ -107,6 +107,12 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
     connect(drvDrive, &QComboBox::activated, this, &frmFile::DriveChosen);
     connect(filFiles, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { txtFileName->setText(item->text()); });
+    // A file chosen with the arrow keys is named too, so Enter opens the file the list shows chosen.
+    connect(filFiles, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = filFiles->selectedItems();
+        if (!chosen.isEmpty())
+            txtFileName->setText(chosen.first()->text());
+    });
     connect(filFiles, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         txtFileName->setText(item->text());
         PressOK();

@@ -221,8 +221,8 @@ void frmConfigure::ShowConfigTab() {
     // The setter puts a tab outside the strip (a damaged file) back to the first.
     SetConfigureTab(m_game.State.Settings, m_game.State.Settings.ConfigureTab);
     const int current = m_game.State.Settings.ConfigureTab;
-    mnuOptionsColors->menuAction()->setVisible(current == TabColors);
-    mnuOptions->menuAction()->setVisible(current == TabChecksDice);
+    ShowOptionsMenu(mnuOptionsColors, current == TabColors);
+    ShowOptionsMenu(mnuOptions, current == TabChecksDice);
     ShowPayoffTabs(current);
     if (current == TabComps)
         CompsTab->FigureCompsShown();
@@ -231,6 +231,13 @@ void frmConfigure::ShowConfigTab() {
     if (current == TabChecksDice)
         ChecksDiceTab->DrawSelectedDiceStyle();
     Client->update();
+}
+
+void frmConfigure::ShowOptionsMenu(QMenu* menu, bool shown) {
+    // Five tabs have a menu titled "Options", all in the bar: the menu bar takes Alt and an underlined
+    // letter of hidden titles too, so only the shown menu underlines its O and Alt+O is its key alone.
+    menu->setTitle(shown ? "&Options" : "Options");
+    menu->menuAction()->setVisible(shown);
 }
 
 void frmConfigure::PressTabStrip(int x, int y) {

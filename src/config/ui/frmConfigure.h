@@ -80,6 +80,7 @@ private:
     void PaintTabStrip();
     void BuildPayoffTabs();
     void ShowPayoffTabs(int current);
+    static void ShowOptionsMenu(QMenu* menu, bool shown);
     bool CheckPayoffsOK();
 
     Game& m_game;

@@ -75,10 +75,10 @@ void frmConfigure::BuildPayoffTabs() {
 
 void frmConfigure::ShowPayoffTabs(int current) {
     mnuFile->menuAction()->setVisible(current == TabProbability);
-    mnuOptionsProbability->menuAction()->setVisible(current == TabProbability);
+    ShowOptionsMenu(mnuOptionsProbability, current == TabProbability);
     mnuPrintAdvPay->setVisible(current == TabPayoffs || current == TabAdvantage);
-    mnuOptionsPayoffs->menuAction()->setVisible(current == TabPayoffs);
-    mnuOptionsAdvantage->menuAction()->setVisible(current == TabAdvantage);
+    ShowOptionsMenu(mnuOptionsPayoffs, current == TabPayoffs);
+    ShowOptionsMenu(mnuOptionsAdvantage, current == TabAdvantage);
     // The keys go to the tab's editor once its page shows; a control of a hidden page must not keep
     // them.
     if (current == TabPayoffs)

@@ -155,5 +155,22 @@ TEST_F(FileWindowFixture, TheAltKeysMoveTheFocusAsTheCaptionsSay) {
     EXPECT_EQ(picker.lblFileName->text(), "File &Name:");
 }
 
+// A file chosen in the list with the arrow keys is the one Enter opens, as a click would choose it;
+// giving the list the focus alone keeps what the player typed.
+TEST_F(FileWindowFixture, AFileChosenWithTheArrowKeysIsTheOneEnterOpens) {
+    testing::WhenModalOpens<frmFile>([&](frmFile& picker) {
+        picker.txtFileName->setText("typed");
+        picker.filFiles->setFocus();
+        EXPECT_EQ(picker.txtFileName->text(), "typed");
+        QTest::keyClick(picker.filFiles, Qt::Key_Home);
+        QTest::keyClick(picker.filFiles, Qt::Key_Down);
+        EXPECT_EQ(picker.txtFileName->text().toStdString(), "beta.crp");
+        QTest::keyClick(picker.filFiles, Qt::Key_Return);
+        picker.close();
+    });
+    ShowFilePicker(game, actions, "Open Game File", "*.crp", nullptr);
+    EXPECT_EQ(Chosen, Folder / "beta.crp");
+}
+
 }  // namespace
 }  // namespace rv

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -336,6 +337,28 @@ TEST_F(ConfigureFixture, ColorsTabPicksColoursTexturesAndThemes) {
     settings.ConfigureTab = TabBets;
     window.ShowConfigTab();
     EXPECT_FALSE(window.mnuOptionsColors->menuAction()->isVisible());
+}
+
+// Every tab that has an Options menu opens it with Alt+O, at every press: the menus of the hidden tabs
+// share the title and must not take the key.
+TEST_F(ConfigureFixture, AltOOpensTheShownTabsOptionsMenuAtEveryPress) {
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const std::pair<int, QMenu*> tabs[] = {{TabChecksDice, window.mnuOptions},
+                                           {TabColors, window.mnuOptionsColors},
+                                           {TabPayoffs, window.mnuOptionsPayoffs},
+                                           {TabProbability, window.mnuOptionsProbability},
+                                           {TabAdvantage, window.mnuOptionsAdvantage}};
+    for (const auto& [tab, menu] : tabs) {
+        settings.ConfigureTab = tab;
+        window.ShowConfigTab();
+        for (int press = 1; press <= 3; ++press) {
+            QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+            EXPECT_TRUE(menu->isVisible()) << "tab " << tab << ", press " << press;
+            menu->hide();
+        }
+    }
 }
 
 TEST_F(ConfigureFixture, TheTablesMenuOpensItAndASettingSurvivesSaveAndOpen) {
