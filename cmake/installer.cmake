@@ -60,11 +60,13 @@ if(RV_BUILD_UI)
 
   # What the window manager offers on the installer's dialogs can only be seen where one frames them:
   # these tests run on a virtual display of their own with openbox, through the real X11 platform.
-  file(GLOB RV_INSTALL_DESKTOP_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/installer/desktop/*.cpp)
-  add_executable(rvinstall_desktop_tests ${RV_INSTALL_DESKTOP_TESTS}
-                                         ${PROJECT_SOURCE_DIR}/tests/support/ui/qt_test_main.cpp)
-  target_link_libraries(rvinstall_desktop_tests PRIVATE rvinstallui Qt6::Test GTest::gtest)
-  target_include_directories(rvinstall_desktop_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  add_test(NAME installer_dialogs_under_window_manager
-           COMMAND ${PROJECT_SOURCE_DIR}/scripts/run_under_window_manager $<TARGET_FILE:rvinstall_desktop_tests>)
+  if(XCB_FOUND)
+    file(GLOB RV_INSTALL_DESKTOP_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/installer/desktop/*.cpp)
+    add_executable(rvinstall_desktop_tests ${RV_INSTALL_DESKTOP_TESTS}
+                                           ${PROJECT_SOURCE_DIR}/tests/support/ui/qt_test_main.cpp)
+    target_link_libraries(rvinstall_desktop_tests PRIVATE rvinstallui Qt6::Test GTest::gtest)
+    target_include_directories(rvinstall_desktop_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    add_test(NAME installer_dialogs_under_window_manager
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/run_under_window_manager $<TARGET_FILE:rvinstall_desktop_tests>)
+  endif()
 endif()

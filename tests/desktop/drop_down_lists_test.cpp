@@ -19,9 +19,8 @@
 #include "config/configure_checks.h"
 #include "config/ui/frmConfigure.h"
 #include "kit/ui/drop_down_list.h"
-#include "support/temp_folder.h"
 #include "support/ui/drop_down_check.h"
-#include "support/ui/recorded_program.h"
+#include "support/ui/program_on_display.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
@@ -33,14 +32,7 @@ namespace {
 // The program with its own dialogs (the file picker among them), its files in a folder of the test's
 // own, its table on the screen.
 struct DropDownListsOnDisplay : ::testing::Test {
-    DropDownListsOnDisplay() {
-        App.Game.Paths.ProgramFolder = Folder.Path();
-        App.Game.Paths.DataFolder = Folder.Path();
-    }
-    void SetUp() override {
-        App.Table.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&App.Table, testing::HangMilliseconds));
-    }
+    void SetUp() override { ASSERT_TRUE(Desk.ShowTable()); }
 
     // Every list the window shows now that has not been tried yet: one of the program's drop-down
     // lists, and the player's two clicks on its box open and close it. The names of the lists tried
@@ -67,9 +59,8 @@ struct DropDownListsOnDisplay : ::testing::Test {
         EXPECT_TRUE(opened) << entry;
     }
 
-    testing::TempFolder Folder{"drop-down-lists"};
-    testing::RecordedProgram Assembled{GamePaths{}, {.Dialogs = true}};
-    Program& App = Assembled.App;
+    testing::ProgramOnDisplay Desk{"drop-down-lists"};
+    Program& App = Desk.App;
 };
 
 TEST_F(DropDownListsOnDisplay, TheStatisticsAndLogWindowsLists) {

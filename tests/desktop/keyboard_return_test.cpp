@@ -13,8 +13,7 @@
 #include "config/ui/frmConfigure.h"
 #include "game/message_box.h"
 #include "kit/ui/frmMsg.h"
-#include "support/temp_folder.h"
-#include "support/ui/recorded_program.h"
+#include "support/ui/program_on_display.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
@@ -24,10 +23,9 @@ namespace {
 
 using testing::WhenModalOpens;
 
-// The program with its own dialogs, its files in a folder of the test's own, its table on the screen.
+// The program with its own dialogs, its table on the screen.
 struct KeyboardReturnOnDisplay : ::testing::Test {
     KeyboardReturnOnDisplay() {
-        App.Game.Paths.DataFolder = folder.Path();
         App.Table.show();
         App.Table.activateWindow();
     }
@@ -36,9 +34,8 @@ struct KeyboardReturnOnDisplay : ::testing::Test {
         return testing::WaitUntil([&window] { return QApplication::activeWindow() == &window; });
     }
 
-    testing::TempFolder folder{"keyboard-return-display"};
-    testing::RecordedProgram Assembled{GamePaths{}, {.Dialogs = true}};
-    Program& App = Assembled.App;
+    testing::ProgramOnDisplay Desk{"keyboard-return-display"};
+    Program& App = Desk.App;
 };
 
 TEST_F(KeyboardReturnOnDisplay, TheTableTakesTheKeyboardBackWhenThePadItOpenedHides) {

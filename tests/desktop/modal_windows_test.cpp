@@ -3,7 +3,6 @@
 // While a modal window is up the program waits on it, so none may go out of sight.
 #include <gtest/gtest.h>
 
-#include <xcb/xcb.h>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -22,8 +21,7 @@
 #include "game/message_box.h"
 #include "kit/ui/frmMsg.h"
 #include "stats/ui/statistics_windows.h"
-#include "support/temp_folder.h"
-#include "support/ui/recorded_program.h"
+#include "support/ui/program_on_display.h"
 #include "support/ui/window_manager.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
@@ -56,23 +54,13 @@ SettleDialogRequest Winner() {
     return request;
 }
 
-// The program as main builds it with its own dialogs, its files in a folder of the test's own, its
-// table on the screen.
+// The program on the screen with its own dialogs.
 struct ModalWindows : ::testing::Test {
-    ModalWindows() {
-        App.Game.Paths.ProgramFolder = Folder.Path();
-        App.Game.Paths.DataFolder = Folder.Path();
-    }
-    void SetUp() override {
-        App.Table.show();
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return App.Table.windowHandle()->isExposed(); }, HangMilliseconds));
-    }
+    void SetUp() override { ASSERT_TRUE(Desk.ShowTable()); }
     void Trigger(const char* menuItem) { App.Table.findChild<QAction*>(menuItem)->trigger(); }
 
-    testing::TempFolder Folder{"modal-windows"};
-    testing::RecordedProgram Assembled{GamePaths{}, {.Dialogs = true}};
-    Program& App = Assembled.App;
+    testing::ProgramOnDisplay Desk{"modal-windows"};
+    Program& App = Desk.App;
 };
 
 struct ModalWindow {

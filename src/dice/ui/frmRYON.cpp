@@ -20,6 +20,7 @@
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
+#include "kit/ui/owned_tool_window.h"
 #include "table/interrupt_question.h"
 
 namespace rv {
@@ -37,7 +38,8 @@ frmRYON::frmRYON(Game& game, StatisticsRefresh& refresh, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::RollPad, game.State.Windows.RollPadWindow, table) {
     setObjectName("frmRYON");
     setWindowTitle("Dice Rolls");
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A small window of the table's without a place in the task bar.
+    FrameAsOwnedToolWindow(*this);
     // The pad has no minimise or maximise box; a window manager that draws them anyway is refused.
     KeepWindowStateNormal(*this);
     setFont(ArialFont(8.25, false));

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QWidget>
 
-#include "kit/ui/frame_without_minimise.h"
-
 namespace rv {
 namespace {
 
@@ -15,9 +13,6 @@ public:
         : QObject(&window), m_window(window), m_refused(refused) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Asked before the window manager maps the window, so that it offers no minimise button.
-        if (watched == &m_window && event->type() == QEvent::Show && (m_refused & Qt::WindowMinimized))
-            FrameWithoutMinimiseButton(m_window);
         if (watched == &m_window && event->type() == QEvent::WindowStateChange &&
             (m_window.windowState() & m_refused) && !OwnerMinimised()) {
             const bool wasMinimised = m_window.isMinimized();

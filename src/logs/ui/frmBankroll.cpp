@@ -20,6 +20,7 @@
 #include "kit/ui/drawn_surface.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
+#include "kit/ui/owned_tool_window.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/bankroll_level_line.h"
 #include "logs/log_window_options.h"
@@ -120,8 +121,9 @@ public:
 frmBankroll::frmBankroll(Game& game, StatisticsRefresh& refresh, StatisticsWindows& windows, QWidget* table)
     : StatisticsWindow(game, refresh, RefreshedWindow::Bankroll, game.State.Windows.BankrollWindow, table),
       m_windows(windows) {
-    // A tool window with a fixed border: no minimise or maximise box and no place in the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A small window of the table's with a fixed border: no minimise or maximise box and no place in
+    // the task bar.
+    FrameAsOwnedToolWindow(*this);
     // A window manager that draws both boxes all the same must not take it out of sight: no task bar
     // would list it.
     KeepWindowStateNormal(*this);

@@ -16,6 +16,7 @@
 #include "installer/ui/frmFile.h"
 #include "installer/ui/installer_run.h"
 #include "installer/ui/modal_script.h"
+#include "kit/ui/frmMsg.h"
 #include "support/temp_folder.h"
 #include "support/ui/window_manager.h"
 
@@ -104,6 +105,38 @@ TEST_F(InstallerModalWindows, MinimisingTheBackdropUnderTheWelcomeBringsBothBack
     Installer installer(Source.Path().string() + "/", {Home.Path().string(), "", ""});
     installer.Run();
     EXPECT_TRUE(cameBack);
+}
+
+// A message box over the folder chooser ("Missing folder name") gives the keys back to the chooser once
+// it is answered, whichever window the window manager picks to take them.
+TEST_F(InstallerModalWindows, TheFolderChooserHasTheKeysAfterItsMessageBox) {
+    const std::string target = (Home / "Rolvenna").string();
+    std::string activeAfterAnswer;
+    ModalScript script(
+        {[](QWidget& w) { static_cast<frmAbout&>(w).cmdInstall->click(); },
+         [&](QWidget& w) {
+             auto& chooser = static_cast<frmFile&>(w);
+             chooser.txtInstallFolder->clear();
+             chooser.cmdOK->click();
+             // Twice: the window manager may only learn of the window it gave the keys
+             // to after it has answered the first time.
+             if (rv::testing::WindowManagerCaughtUp() && rv::testing::WindowManagerCaughtUp()) {
+                 const QWidget* active = rv::testing::ActiveWindowOfDisplay();
+                 activeAfterAnswer = active != nullptr ? active->objectName().toStdString() : "none";
+             }
+             chooser.txtInstallFolder->setText(QString::fromStdString(target));
+             chooser.cmdOK->click();
+         },
+         [](QWidget& box) {
+             // Answered once it has the keys.
+             EXPECT_TRUE(QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; },
+                                         rv::testing::WindowManagerHangMilliseconds));
+             static_cast<frmMsg&>(box).cmdButton[0]->click();
+         }},
+        [](QWidget& w) { w.hide(); });
+    Installer installer(Source.Path().string() + "/", {Home.Path().string(), "", ""});
+    installer.Run();
+    EXPECT_EQ(activeAfterAnswer, "frmFile");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // What a window manager offers on the program's windows, and the requests its buttons make, read and
 // made through the X11 display itself: only a test on a display with a window manager uses them.
 #include <xcb/xcb.h>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+#include "kit/ui/x11_atoms.h"
+
 namespace rv::testing {
 
 // Long enough for a loaded machine; it only ends a wait for something that never comes.
@@ -19,15 +22,6 @@ inline constexpr int WindowManagerHangMilliseconds = 30000;
 
 inline xcb_connection_t* X11Connection() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-inline xcb_atom_t X11Atom(const char* name) {
-    xcb_connection_t* connection = X11Connection();
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
 }
 
 // What the window manager lets the player do with the window: its buttons and its menu.
@@ -67,6 +61,60 @@ inline bool ManagedByWindowManager(QWidget& window) {
                    Allows(AllowedActions(window), "_NET_WM_ACTION_MOVE");
         },
         WindowManagerHangMilliseconds);
+}
+
+// The window the display names active (the one `xdotool getactivewindow` names); none when it names
+// no window of the program's.
+inline QWidget* ActiveWindowOfDisplay() {
+    xcb_connection_t* connection = X11Connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, X11Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t active = XCB_WINDOW_NONE;
+    if (reply != nullptr && xcb_get_property_value_length(reply) == sizeof(xcb_window_t))
+        active = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowHandle() != nullptr && window->isVisible() &&
+            static_cast<xcb_window_t>(window->windowHandle()->winId()) == active)
+            return window;
+    return nullptr;
+}
+
+// Returns once the window manager has handled every request and event that came before the call
+// (after a window closed, it has picked the window that takes the keyboard): it answers a request for
+// the frame of a window it has never seen in turn, after the earlier ones. False when it never answers.
+inline bool WindowManagerCaughtUp() {
+    xcb_connection_t* connection = X11Connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t asking = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, asking, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = asking;
+    message.type = X11Atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            xcb_get_property_reply_t* reply =
+                xcb_get_property_reply(connection,
+                                       xcb_get_property(connection, 0, asking, X11Atom("_NET_FRAME_EXTENTS"),
+                                                        XCB_ATOM_CARDINAL, 0, 4),
+                                       nullptr);
+            const bool set = reply != nullptr && xcb_get_property_value_length(reply) > 0;
+            std::free(reply);
+            return set;
+        },
+        WindowManagerHangMilliseconds);
+    xcb_destroy_window(connection, asking);
+    xcb_flush(connection);
+    return answered;
 }
 
 // Asks the window manager to minimise the window, as its minimise button or a task bar does.

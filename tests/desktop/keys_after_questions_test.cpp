@@ -1,0 +1,190 @@
+// After every message box the keyboard goes back to the window that asked it, on a display whose
+// window manager picks the window that takes the keyboard when one closes (openbox, on a display of
+// its own: scripts/run_under_window_manager). Openbox passes over some kinds of window when it picks,
+// so a window of such a kind would leave the keys with the table: its next F2 would roll the dice.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kit/ui/frmMsg.h"
+#include "support/ui/program_on_display.h"
+#include "support/ui/wait_until.h"
+#include "support/ui/window_manager.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/frmCrapTable.h"
+#include "vocab/window_places.h"
+
+namespace rv {
+namespace {
+
+using testing::ProgramOnDisplay;
+
+// How the player leaves the message box.
+enum class Answer { Ok, Yes, No, Cancel, Escape };
+
+const char* Named(Answer answer) {
+    static constexpr const char* Names[] = {"OK", "Yes", "No", "Cancel", "Esc"};
+    return Names[static_cast<int>(answer)];
+}
+
+void Give(Answer answer, frmMsg& box) {
+    if (answer == Answer::Escape) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        return;
+    }
+    // OK, Yes, No and Cancel are the box's buttons 0 to 3.
+    box.cmdButton[static_cast<size_t>(answer)]->click();
+}
+
+// The window that asks; `Within` opens it as the player does, runs the questions in it, and closes it.
+struct AskingWindow {
+    const char* Name;
+    std::function<void(ProgramOnDisplay&, const std::function<void(QWidget&)>&)> Within;
+    // Asks the question in the window, and returns once the box has been answered.
+    std::function<void(ProgramOnDisplay&, QWidget&)> Ask;
+    std::vector<Answer> Answers;
+};
+
+// A modeless window that the table's menu (or the statistics menu) opens.
+auto Modeless(SavedWindow window) {
+    return [window](ProgramOnDisplay& desk, const std::function<void(QWidget&)>& questions) {
+        QWidget* shown = desk.App.Table.Windows().Show(window);
+        ASSERT_NE(shown, nullptr);
+        questions(*shown);
+        shown->close();
+        // Gone before it is opened again.
+        ASSERT_TRUE(testing::WaitUntil([&] { return desk.App.Table.Windows().Find(window) == nullptr; }));
+    };
+}
+
+// A modal window opened from a menu entry of the table: the entry returns once the questions ran.
+auto ModalFromTableMenu(const char* entry) {
+    return [entry](ProgramOnDisplay& desk, const std::function<void(QWidget&)>& questions) {
+        testing::WhenModalOpens<QWidget>([&](QWidget& window) {
+            questions(window);
+            window.close();
+        });
+        desk.App.Table.findChild<QAction*>(entry)->trigger();
+    };
+}
+
+// The roll-your-own pad, which F12 at the table opens and closes.
+void Pad(ProgramOnDisplay& desk, const std::function<void(QWidget&)>& questions) {
+    desk.App.Table.findChild<QAction*>("mnuRollYourOwnNumbers")->trigger();
+    auto* pad = desk.App.Table.findChild<QWidget*>("frmRYON");
+    ASSERT_NE(pad, nullptr);
+    questions(*pad);
+    desk.App.Table.findChild<QAction*>("mnuRollYourOwnNumbers")->trigger();
+}
+
+auto Triggering(const char* action) {
+    return [action](ProgramOnDisplay&, QWidget& window) {
+        auto* entry = window.findChild<QAction*>(action);
+        ASSERT_NE(entry, nullptr) << action;
+        entry->trigger();
+    };
+}
+
+auto Pressing(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    return [key, modifiers](ProgramOnDisplay&, QWidget& window) {
+        ASSERT_TRUE(testing::PressKeyIn(window, key, modifiers));
+    };
+}
+
+auto Clicking(const char* button) {
+    return [button](ProgramOnDisplay&, QWidget& window) {
+        auto* control = window.findChild<QAbstractButton*>(button);
+        ASSERT_NE(control, nullptr) << button;
+        control->click();
+    };
+}
+
+const AskingWindow AskingWindows[] = {
+    {"Chip-Stacks, Delete All Values",
+     Modeless(SavedWindow::ChipStacks),
+     Pressing(Qt::Key_U, Qt::ControlModifier),
+     {Answer::Yes, Answer::No, Answer::Escape}},
+    {"Chip-Stacks, Delete All Names",
+     Modeless(SavedWindow::ChipStacks),
+     Pressing(Qt::Key_N, Qt::ControlModifier),
+     {Answer::No}},
+    {"Chip-Stacks, Delete All",
+     Modeless(SavedWindow::ChipStacks),
+     Pressing(Qt::Key_Delete, Qt::ShiftModifier),
+     {Answer::Escape}},
+    {"Bankroll", Modeless(SavedWindow::Bankroll), Triggering("mnuSetAverage"), {Answer::Ok, Answer::Cancel}},
+    {"Summary", Modeless(SavedWindow::Summary), Triggering("mnuPrint"), {Answer::No, Answer::Escape}},
+    {"Roll Totals", Modeless(SavedWindow::RollTotals), Triggering("mnuPrint"), {Answer::No}},
+    {"Roll Frequencies", Modeless(SavedWindow::RollFreqs), Triggering("mnuPrint"), {Answer::No}},
+    {"Bet Results", Modeless(SavedWindow::BetResults), Triggering("mnuPrint"), {Answer::No}},
+    {"Bet Trends", Modeless(SavedWindow::BetTrends), Triggering("mnuPrint"), {Answer::No}},
+    {"Games Log", Modeless(SavedWindow::GamesLog), Triggering("mnuPrintHistogram"), {Answer::No}},
+    // A log with a roll in it asks before it prints.
+    {"Events Log",
+     Modeless(SavedWindow::EventsLog),
+     [](ProgramOnDisplay& desk, QWidget& log) {
+         testing::RollAtTheTable(desk.Assembled, 3, 4);
+         Triggering("mnuPrint")(desk, log);
+     },
+     {Answer::No}},
+    {"Dice Roll Files", Modeless(SavedWindow::DiceRollFiles), Clicking("optRecorderStatus1"), {Answer::Ok}},
+    // The pad asks whether to stop a script that runs.
+    {"roll-your-own pad",
+     Pad,
+     [](ProgramOnDisplay& desk, QWidget& pad) {
+         desk.App.Game.State.Script.AutoBetRunning = true;
+         Clicking("cmdRandomRoll")(desk, pad);
+         desk.App.Game.State.Script.AutoBetRunning = false;
+     },
+     {Answer::No, Answer::Yes}},
+    {"Hot-Keys window", ModalFromTableMenu("mnuHotKeys"), Triggering("mnuPrint"), {Answer::No}},
+    {"Configure window", ModalFromTableMenu("mnuConfigure"), Triggering("mnuPrintAdvPay"), {Answer::No}},
+};
+
+struct KeysAfterQuestions : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(Desk.ShowTable()); }
+
+    ProgramOnDisplay Desk{"keys-after-questions"};
+};
+
+// Each window with a question, each answer: once the window manager has picked the window that takes
+// the keyboard, the display names the asking window active, and so does the program.
+TEST_F(KeysAfterQuestions, TheWindowThatAskedHasTheKeysAfterEveryAnswer) {
+    std::vector<std::string> expected;
+    std::vector<std::string> seen;
+    for (const AskingWindow& each : AskingWindows) {
+        SCOPED_TRACE(each.Name);
+        each.Within(Desk, [&](QWidget& window) {
+            for (const Answer answer : each.Answers) {
+                const std::string asked = std::string(each.Name) + ", " + Named(answer) + ": ";
+                expected.push_back(asked + window.windowTitle().toStdString());
+                window.activateWindow();
+                ASSERT_TRUE(testing::WaitUntil([&] { return QApplication::activeWindow() == &window; }));
+                bool answered = false;
+                testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
+                    answered = testing::WaitUntil([&] { return QApplication::activeWindow() == &box; });
+                    Give(answer, box);
+                });
+                each.Ask(Desk, window);
+                ASSERT_TRUE(answered);
+                // Twice: the window manager may only learn of the window it gave the keys to after it
+                // has answered the first time.
+                ASSERT_TRUE(testing::WindowManagerCaughtUp());
+                ASSERT_TRUE(testing::WindowManagerCaughtUp());
+                const QWidget* active = testing::ActiveWindowOfDisplay();
+                seen.push_back(asked + (active != nullptr ? active->windowTitle().toStdString() : "none"));
+            }
+        });
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
+}  // namespace rv
