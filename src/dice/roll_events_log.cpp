@@ -105,7 +105,9 @@ void WriteBetChangeLine(Game& game, int32_t bet, int32_t previousTotal) {
         if (now >= bets.BetAmountAtRoll[DontComeBox])
             return;
         line << Blanks << name << " bet decreased to $" << now;
-    } else if (before.IsZero()) {
+    } else if (before.IsZero() || lostLastRoll) {
+        // A bet that lost on the last roll was taken down: money on it now is a bet made anew, even
+        // at the amount it had.
         line << Blanks << "$" << now << " bet on " << name;
     } else if (now > before) {
         line << Blanks << name << " bet increased to $" << now;

@@ -129,9 +129,9 @@ void FitBankrollGraph(BankrollHistory& history, const BankrollGraphSession& sess
             if (first)
                 anchor = Whole(history.BankrollPoint[static_cast<size_t>(session.RefLineX[0] + 1)]);
             if (StandsOnPoint(history, session, 1)) {
-                const double second =
-                    Whole(history.BankrollPoint[static_cast<size_t>(session.RefLineX[1] + 1)]);
-                anchor = first ? std::nearbyint((anchor + second) / 2) : second;
+                // The mean is of the second bankroll as it is: rounding it first would round twice.
+                const Money second = history.BankrollPoint[static_cast<size_t>(session.RefLineX[1] + 1)];
+                anchor = first ? std::nearbyint((anchor + second.ToDouble()) / 2) : Whole(second);
             }
         }
         history.GraphTop = RecentredGraphTop(anchor, history.GraphScale);

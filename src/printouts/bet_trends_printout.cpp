@@ -34,7 +34,8 @@ bool PrintBetTrends(Game& game) {
 
     const double pageWidth = printer.PageWidth();
     const double top = std::nearbyint(cursor.Y());
-    cursor.MoveToY(top);
+    const double firstRow = top + RuleClearance;
+    cursor.MoveToY(firstRow);
     const double step = static_cast<double>(static_cast<int64_t>(std::nearbyint(pageWidth - 100)) / 3);
     const double nameField = printer.TextWidth(BetTrendNameField);
     double left = 50;
@@ -45,7 +46,7 @@ bool PrintBetTrends(Game& game) {
         if (bet == 31 || bet == 56) {
             left += step;
             printer.DrawLine(left - 30, top, left - 30, bottom);
-            cursor.MoveToY(top);
+            cursor.MoveToY(firstRow);
         }
         PrintEndingAt(cursor, left + nameField, state.Bets.BetName[static_cast<size_t>(bet)]);
         const int32_t streak = CurrentBetTrend(state.Stats, bet);

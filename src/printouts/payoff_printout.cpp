@@ -68,6 +68,8 @@ void PrintPayoffTables(PrintCursor& cursor, const GameState& state, const PrintC
     DrawBox(printer, 0, y0, 3000, cursor.Y());
     DrawBox(printer, 4000, y0, 7000, cursor.Y());
     const double y1 = cursor.Y();
+    const double firstRow = y1 + RuleClearance;
+    cursor.MoveToY(firstRow);
 
     const auto& list = PayoffListBets();
     for (int r = 1; r <= PayoffListRows; ++r) {
@@ -83,7 +85,7 @@ void PrintPayoffTables(PrintCursor& cursor, const GameState& state, const PrintC
     }
     DrawBox(printer, 0, y1, 3000, cursor.Y());
 
-    cursor.MoveToY(y1);
+    cursor.MoveToY(firstRow);
     for (int k = 1; k <= FieldCombinations; ++k) {
         const Payoff& payoff = state.Payoffs.FieldPayoff[static_cast<size_t>(k)];
         const Money shown = ShownWin(payoff);

@@ -17,6 +17,9 @@ void PrintEndingAt(PrintCursor& cursor, double x, std::string_view text);
 void PrintFrom(PrintCursor& cursor, double x, std::string_view text);
 // Prints the text centred on x, on the cursor's line.
 void PrintCentredOn(PrintCursor& cursor, double x, std::string_view text);
+// The room left between a table's rule and the first row printed under it: a line of text printed
+// from the rule's height would stand with its capitals on the rule.
+constexpr double RuleClearance = 30;  // twips
 // An unfilled rectangle in the current colour.
 void DrawBox(Printer& printer, double left, double top, double right, double bottom);
 

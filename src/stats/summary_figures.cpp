@@ -196,11 +196,9 @@ SummaryFigures FigureSummary(const GameState& state, LastError& lastError) {
                 continue;
             const int32_t netColor = SignColor(net->ToDouble());
             f[block.Net].Color = netColor;
+            // The share is formatted as it is: stored as money first, it would be rounded twice.
             Figure(lastError, f[block.Percentage], netColor, [&] {
-                Money share;
-                if (decided > Money())
-                    share = Money::FromDouble(Ratio(*net, decided));
-                return FormatPicture(share, picture::Percent);
+                return FormatPicture(decided > Money() ? Ratio(*net, decided) : 0.0, picture::Percent);
             });
             Figure(lastError, f[block.Caption], PaletteBlack,
                    [&] { return std::string(*net < Money() ? "Net loss:" : "Net win:"); });

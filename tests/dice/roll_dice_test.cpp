@@ -198,5 +198,33 @@ TEST(RollDice, EventsLogLinesOfARoll) {
     EXPECT_EQ(lines.find("bet on Come\r\n", lines.find("Roll #1")), std::string::npos);  // it moved: no line
 }
 
+// A bet made again after it lost is named, even at the amount it had before: a later win of it is
+// never the win of a bet the log did not show being made.
+TEST(RollDice, ABetMadeAgainAfterItLostIsLogged) {
+    const testing::TempFolder folder("roll-log-again");
+    TestGame t;
+    t.Game.Paths.DataFolder = folder.Path();
+    GameState& state = t.Game.State;
+    EventsLogState& log = state.EventsLog;
+    log.RecordEventsOn = log.RecordRollsOn = log.RecordBetChangesOn = true;
+    state.Settings.NoticeFlags = 0;
+    state.Bets.BetAmount.Set(bet::PassLine, 10_m);
+    state.Bets.BetAmount.Add(bet::Bankroll, -(10_m));
+    RollPadDice(t, 2, 2);  // point 4
+    RollPadDice(t, 6, 1);  // seven-out: the Pass Line bet lost
+    ASSERT_EQ(state.Bets.BetAmount[bet::PassLine], 0_m);
+    state.Bets.BetAmount.Set(bet::PassLine, 10_m);
+    state.Bets.BetAmount.Add(bet::Bankroll, -(10_m));
+    RollPadDice(t, 3, 4);  // a natural
+    FlushEventsLog(t.Game);
+    std::ifstream file(folder.Path() / "Events Log.txt", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string lines = text.str();
+    const size_t again = lines.find("      $10 bet on Pass Line\r\n", lines.find(" Roll #2:"));
+    EXPECT_NE(again, std::string::npos) << lines;
+    EXPECT_LT(again, lines.find(" Roll #3:")) << lines;
+}
+
 }  // namespace
 }  // namespace rv

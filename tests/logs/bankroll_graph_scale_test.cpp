@@ -147,6 +147,17 @@ TEST(BankrollGraphScale, ReCentringFollowsTheReferenceLinesThatStandOnPoints) {
     EXPECT_EQ(history.GraphTop, RecentredGraphTop(2000, 1_m));
 }
 
+// The two lines' mean is taken of the second bankroll as it is, and rounded once: at 2 cents a row,
+// $100.00 and $101.40 meet at $100.70, which rounds to $101 and puts the top at $104.
+TEST(BankrollGraphScale, TheReferenceLinesMeanIsRoundedOnce) {
+    BankrollHistory history = GraphWith(Money::FromDouble(0.02), Money::FromDouble(101.40), 100_m, 0);
+    history.GraphRefLinesOn = true;
+    BankrollGraphSession session;
+    session.RefLineX = {0, 1};
+    FitBankrollGraph(history, session, 100_m, true, false);
+    EXPECT_EQ(history.GraphTop, 104_m);
+}
+
 TEST(BankrollGraphScale, AReferenceLineMarksTheBankrollOrTheLevel) {
     BankrollHistory history = GraphWith(1_m, 2000_m, 1000_m);
     history.MovingAveragePoint[2] = 1500.5_m;

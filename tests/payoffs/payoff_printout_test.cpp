@@ -68,6 +68,9 @@ TEST_F(PayoffPrintout, PayoffTablesShowRatiosAsTheTabDoes) {
     EXPECT_EQ(three[5].Text, "7");
     EXPECT_EQ(three[6].Text, "to");
     EXPECT_EQ(three[7].Text, "6");
+    // The first rows of both tables stand clear of the rule under the headings.
+    EXPECT_GT(t.Recorder.RoomBelowRule(hop[0]), 0);
+    EXPECT_GT(t.Recorder.RoomBelowRule(two[4]), 0);
     EXPECT_EQ(LineOf("Passline/Come (c.o.)").size(), 4u);
     EXPECT_EQ(LineOf("Hop 5-5").size(), 4u);
     EXPECT_TRUE(LineOf("Passline/Come").empty());

@@ -122,15 +122,32 @@ TEST_F(SummaryTest, NetsTheirPercentagesAndCaptionsTakeTheSignOfTheNet) {
     EXPECT_EQ(f[L::NumBetsNetPercentage].Color, PaletteLightRed);
     EXPECT_EQ(f[L::NetNum].Text, "Net loss:");
 
-    // A loss so small beside what was decided that its share rounds to 0 is still a loss.
+    // A loss so small beside what was decided that its share rounds to 0 is still a loss, shown as
+    // the negative section of the percentage's picture shows it.
     State.Stats.BetDecidedStat[A][bet::Field][CountTotal] = 200'001_m;
     State.Stats.BetWonStat[A][bet::Field][CountTotal] = 100'000_m;
     State.Stats.BetLostStat[A][bet::Field][CountTotal] = 100'001_m;
     f = Figure();
     EXPECT_EQ(f[L::NumBetsNet].Text, "-1");
-    EXPECT_EQ(f[L::NumBetsNetPercentage].Text, "0%");
+    EXPECT_EQ(f[L::NumBetsNetPercentage].Text, "-.00%");
     EXPECT_EQ(f[L::NumBetsNetPercentage].Color, PaletteLightRed);
     EXPECT_EQ(f[L::NetNum].Text, "Net loss:");
+}
+
+// A net of 150 over 960 decided is 15.625 %: rounded once, in the percentage's own picture, 15.63 %.
+TEST_F(SummaryTest, TheNetShareIsRoundedOnceAsBetResultsRoundsIt) {
+    Booked(bet::Field, 960_m, 555_m, 405_m, 960_m);
+    State.Stats.BetWonStat[A][bet::Field][CountTotal] = 555_m;
+    State.Stats.BetLostStat[A][bet::Field][CountTotal] = 405_m;
+    const SummaryFigures f = Figure();
+    EXPECT_EQ(f[L::NumBetsNetPercentage].Text, "15.63%");
+    EXPECT_EQ(f[L::AmountBetsNetPercentage].Text, "15.63%");
+    BetSelection selected{};
+    selected[bet::Field] = true;
+    const BetResultsFigures results =
+        FigureBetResults(State, t.Game.Session.Errors, selected, WagerKind::Actual);
+    EXPECT_EQ(results.NetPct[1].Text, "15.63 %");
+    EXPECT_EQ(results.NetPct[2].Text, "15.63 %");
 }
 
 TEST_F(SummaryTest, BankrollFiguresAreWholeDollarsColouredBySign) {

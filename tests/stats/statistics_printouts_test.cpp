@@ -150,6 +150,9 @@ TEST(BetTrendsPrintout, ListsEveryBetInThreeColumnsWithItsRun) {
     EXPECT_EQ(After(recorder, names[bet::Field])->Color, 12);
     // A bet without a run prints its name alone.
     EXPECT_EQ(After(recorder, names[1])->Text, names[2]);
+    // The first row of each column stands clear of the rule above it.
+    for (const size_t top : {1, 31, 56})
+        EXPECT_GT(recorder.RoomBelowRule(*Find(recorder, names[top])), 0) << names[top];
 }
 
 struct BetResultsPrintoutTest : ::testing::Test {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -111,6 +112,19 @@ public:
     };
     std::vector<FilledBox> Boxes;
     std::vector<PrintedLine> Lines;
+    // How far the text stands below the nearest horizontal line drawn across it at or above its
+    // top, on its page; -1 when there is none.
+    double RoomBelowRule(const PrintedText& text) const {
+        double room = -1;
+        for (const PrintedLine& line : Lines) {
+            const bool across = line.Y1 == line.Y2 && std::min(line.X1, line.X2) <= text.X &&
+                                std::max(line.X1, line.X2) >= text.X;
+            if (across && line.Page == text.Page && line.Y1 <= text.Y &&
+                (room < 0 || text.Y - line.Y1 < room))
+                room = text.Y - line.Y1;
+        }
+        return room;
+    }
     int DocumentsEnded = 0;
     double PageHeightTwips = 15120;  // 10.5 inches
     int Pages = 0;

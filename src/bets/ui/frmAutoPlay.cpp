@@ -223,8 +223,8 @@ frmAutoPlay::frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table)
     // push the title bar and menu out of reach); the place is not remembered.
     if (table)
         CentreFormOn(*this, *table->window());
-    m_focusChanged = connect(qApp, &QApplication::focusChanged, this,
-                             [this](QWidget*, QWidget* now) { ComeOutFocusChanged(now); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { ComeOutFocusChanged(now); });
 }
 
 void frmAutoPlay::BuildAdjustControls() {
@@ -665,8 +665,7 @@ void frmAutoPlay::Activate() {
 
 frmAutoPlay::~frmAutoPlay() {
     // The base class hides a window still shown, moving the focus out of its controls: that must not
-    // reach this window any more (the connection to `this` itself would end only after that).
-    disconnect(m_focusChanged);
+    // reach this window any more (the connections to `this` itself would end only after that).
     DisconnectControls(*this);
     m_refresh.Unregister(RefreshedWindow::AutoPlay, *this);
 }

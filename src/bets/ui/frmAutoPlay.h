@@ -125,7 +125,6 @@ private:
     QWidget* m_autoRollPanel = nullptr;
     // Set while the activation copies the options into the controls.
     bool m_fillingControls = false;
-    QMetaObject::Connection m_focusChanged;
 };
 
 // The table's "Auto-&Play ..." command: the hourglass until the window is up, the game marked

@@ -89,16 +89,6 @@ frmAbout::frmAbout(Game& game, const QPixmap& rotatingDice, QWidget* centreOn)
     lblVersion->setGeometry(1560 / TwipsPerPixel, 840 / TwipsPerPixel, 2055 / TwipsPerPixel,
                             375 / TwipsPerPixel);
 
-    lblDescription = new QLabel(this);
-    lblDescription->setObjectName("lblDescription");
-    lblDescription->setFont(ArialFont(9, false));
-    lblDescription->setAlignment(Qt::AlignCenter);
-    lblDescription->setWordWrap(true);
-    lblDescription->setText(
-        "A casino craps table for one player.\n\nAuto-Play, Auto-Bet scripts and Hyper-Drive\nput a betting "
-        "strategy to the test over\nmillions of rolls.");
-    lblDescription->setGeometry(24, 110, DesignWidth - FrameWidth - 48, 150);
-
     cmdAboutOK = new QPushButton("&Play", this);
     cmdAboutOK->setObjectName("cmdAboutOK");
     cmdAboutOK->setGeometry(240 / TwipsPerPixel, 4800 / TwipsPerPixel, 2055 / TwipsPerPixel,
@@ -153,6 +143,7 @@ void frmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+    // The dice turn while the box is up, also where the window system does not make it active.
     Timer1->start(StartInterval);
 }
 
@@ -160,8 +151,11 @@ void frmAbout::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     // On activation, once the window system has placed the box and its frame: before that the
     // button's place on the screen is not yet known.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         SnapPointerToPlay();
+        // Each activation turns the dice at their first speed again.
+        Timer1->start(StartInterval);
+    }
 }
 
 void frmAbout::SnapPointerToPlay() {

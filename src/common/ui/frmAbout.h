@@ -25,13 +25,13 @@ public:
     QLabel* imgRolvenna;
     QLabel* lblTM;
     QLabel* lblVersion;
-    QLabel* lblDescription;
     QPushButton* cmdAboutOK;
     QTimer* Timer1;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Activation puts the pointer on "&Play" when the player asked for the snap.
+    // Activation puts the pointer on "&Play" when the player asked for the snap, and starts the
+    // dice turning at 80 milliseconds a frame.
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -333,6 +333,17 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
     return StatisticsWindow::eventFilter(watched, event);
 }
 
+void frmDiceRollFiles::showEvent(QShowEvent* event) {
+    StatisticsWindow::showEvent(event);
+    // The list's page is known only now, at the size the window opens with: the cursor goes to the
+    // middle of it then.
+    if (!m_shown) {
+        m_shown = true;
+        CentreOnCursor();
+        ScrollBy(0);
+    }
+}
+
 void frmDiceRollFiles::closeEvent(QCloseEvent* event) {
     // The rolls entered here reach the disk when the window goes, not only when something reads them.
     UpdateDiceRollFile(TheGame());
@@ -463,6 +474,10 @@ void frmDiceRollFiles::ScrollBy(int32_t rows) {
     m_scrolling = false;
 }
 
+void frmDiceRollFiles::CentreOnCursor() {
+    m_firstVisible = std::max(TheGame().State.Dice.NextRollNumber - m_pageSize / 2, 1);
+}
+
 void frmDiceRollFiles::ShowCounters() {
     const DiceState& dice = TheGame().State.Dice;
     lblTotalNumRolls->setText(QString::number(dice.RollTotal));
@@ -501,7 +516,7 @@ void frmDiceRollFiles::RecordRoll(int32_t die1, int32_t die2) {
     const RollEntryMode mode =
         game.State.WindowSettings.RollEntryMode == 0 ? RollEntryMode::Insert : RollEntryMode::TypeOver;
     EnterDiceRoll(game, {die1, die2}, mode);
-    m_firstVisible = std::max(game.State.Dice.NextRollNumber - m_pageSize / 2, 1);
+    CentreOnCursor();
     ShowCounters();
     ScrollBy(0);
 }
@@ -568,7 +583,7 @@ void frmDiceRollFiles::ReapplySettings() {
         txtFontSize->setText(QString::number(options.RollPrintFontSize));
     else
         KeepShownRollPrintFontSize(game.State.WindowSettings, txtFontSize->text().toInt());
-    m_firstVisible = std::max(dice.NextRollNumber - m_pageSize / 2, 1);
+    CentreOnCursor();
     ShowCounters();
     ScrollBy(0);
 }
@@ -576,7 +591,7 @@ void frmDiceRollFiles::ReapplySettings() {
 void frmDiceRollFiles::UpdateAfterRolls() {
     const DiceState& dice = TheGame().State.Dice;
     if (dice.RecorderMode != RecorderModeValue::Off)
-        m_firstVisible = dice.NextRollNumber - m_pageSize / 2;
+        CentreOnCursor();
     m_firstVisible = std::max(m_firstVisible, 1);
     optRecorderStatus[static_cast<size_t>(dice.RecorderMode)]->setChecked(true);
     ShowCounters();

@@ -80,8 +80,11 @@ public:
     void CloseFile();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Coming to the front leaves the list where the player left it.
+    void Activated() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -96,6 +99,8 @@ private:
     void ListPressed(QMouseEvent& event);
     void ListKey(QKeyEvent& event);
     void ScrollBy(int32_t rows);
+    // The cursor's row in the middle of the list.
+    void CentreOnCursor();
     void ScrollChanged(int value);
     void PlaceScrollBar();
     void NextRollEntered();
@@ -110,6 +115,7 @@ private:
     int32_t m_firstVisible = 1;
     int32_t m_pageSize = 1;
     bool m_scrolling = false;
+    bool m_shown = false;
 };
 
 }  // namespace rv

@@ -8,13 +8,14 @@
 
 namespace rv {
 
-void ListWheel::Attach(QWidget& list, QScrollBar& bar, QRect area) {
-    auto* wheel = new ListWheel(bar, area);
+void ListWheel::Attach(QWidget& list, QScrollBar& bar, QRect area, int lineSteps) {
+    auto* wheel = new ListWheel(bar, area, lineSteps);
     list.installEventFilter(wheel);
     bar.installEventFilter(wheel);
 }
 
-ListWheel::ListWheel(QScrollBar& bar, QRect area) : QObject(&bar), m_bar(bar), m_area(area) {}
+ListWheel::ListWheel(QScrollBar& bar, QRect area, int lineSteps)
+    : QObject(&bar), m_bar(bar), m_area(area), m_lineSteps(lineSteps) {}
 
 bool ListWheel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Wheel || !m_bar.isVisible() || !m_bar.isEnabled())
@@ -25,7 +26,8 @@ bool ListWheel::eventFilter(QObject* watched, QEvent* event) {
     // The bar's own wheel handling would move its thumb by its own measure, which a list that reads
     // the bar's arrow steps would not follow: the bar never sees the wheel.
     wheel->accept();
-    const int perNotch = std::clamp(QApplication::wheelScrollLines(), 1, std::max(1, m_bar.pageStep()));
+    const int perNotch =
+        std::clamp(QApplication::wheelScrollLines() * m_lineSteps, 1, std::max(1, m_bar.pageStep()));
     const int steps = m_steps.Turn(wheel->angleDelta().y(), perNotch);
     const auto arrow =
         steps > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;

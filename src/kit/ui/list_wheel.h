@@ -16,18 +16,20 @@ namespace rv {
 class ListWheel : public QObject {
 public:
     // Turns the wheel over `list` (only over `area` of it, when one is given, in the list's own
-    // coordinates) and over `bar` into `bar`'s arrow steps. The handling belongs to the bar and goes
-    // with it.
-    static void Attach(QWidget& list, QScrollBar& bar, QRect area = {});
+    // coordinates) and over `bar` into `bar`'s arrow steps, `lineSteps` of them for each of the
+    // desktop's wheel lines (a surface scrolled by the pixel takes more than one). The handling
+    // belongs to the bar and goes with it.
+    static void Attach(QWidget& list, QScrollBar& bar, QRect area = {}, int lineSteps = 1);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ListWheel(QScrollBar& bar, QRect area);
+    ListWheel(QScrollBar& bar, QRect area, int lineSteps);
 
     QScrollBar& m_bar;
     QRect m_area;
+    int m_lineSteps;
     WheelSteps m_steps;
 };
 

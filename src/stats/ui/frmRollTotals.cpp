@@ -15,6 +15,7 @@
 #include "game/help_topics.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/list_wheel.h"
 #include "printouts/roll_totals_printout.h"
 #include "stats/roll_figure_text.h"
 #include "stats/statistics_up_to_date.h"
@@ -78,6 +79,9 @@ frmRollTotals::frmRollTotals(Game& game, StatisticsRefresh& refresh, QWidget* ta
         // Dragging the thumb scrolls the chart with it, as every other change does.
         connect(bar, &QScrollBar::valueChanged, this, &frmRollTotals::Scrolled);
     }
+    // The wheel over the chart and its table scrolls them up and down. The bar's arrows move them a
+    // pixel: a wheel line moves them a large step, so a notch moves them a page.
+    ListWheel::Attach(*picChart, *vscr, {}, ScrollLargeChange);
 
     ScaleFormForDpi(*this);
     resize(DesignWidth, DesignHeight + menuBar->sizeHint().height());

@@ -58,6 +58,33 @@ TEST_F(AboutFixture, ClicksOnTheDiceSetTheSpeed) {
     EXPECT_EQ(about.Timer1->interval(), 20);
 }
 
+// Each time the box becomes the active window the dice turn at 80 milliseconds a frame again.
+TEST_F(AboutFixture, EachActivationStartsTheDiceAtTheirFirstSpeed) {
+    about.show();
+    ASSERT_TRUE(testing::WaitUntil([&] { return about.isActiveWindow(); }));
+    for (int click = 0; click < 4; ++click)
+        QTest::mouseClick(&about, Qt::RightButton, {}, QPoint(50, 40));
+    ASSERT_EQ(about.Timer1->interval(), 160);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(testing::WaitUntil([&] { return other.isActiveWindow(); }));
+    EXPECT_EQ(about.Timer1->interval(), 160);
+    about.activateWindow();
+    ASSERT_TRUE(testing::WaitUntil([&] { return about.isActiveWindow(); }));
+    EXPECT_TRUE(about.Timer1->isActive());
+    EXPECT_EQ(about.Timer1->interval(), 80);
+}
+
+// The box shows the logo, its mark and the version; no other text.
+TEST_F(AboutFixture, TheBoxShowsNoTextBesideTheProductAndItsVersion) {
+    QStringList labels;
+    for (const QLabel* label : about.findChildren<QLabel*>())
+        labels << label->objectName();
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{"imgRolvenna", "lblTM", "lblVersion"}));
+}
+
 // With the pointer snap on, the pointer lands on "&Play"'s centre once the box is up over the table,
 // and stays on it when the box follows the table to where the window system puts it.
 TEST(AboutBox, ThePointerSnapsOntoPlay) {

@@ -534,6 +534,49 @@ TEST_F(DiceRollFilesTest, TheMostRollsAFileHoldsShowWhole) {
     testing::SaveScreenshot(window, "dice-roll-files-most-rolls");
 }
 
+// The window opens with the cursor's row in the middle of its list, at the size it opens with: the
+// design size, or the size the player left it at.
+TEST_F(DiceRollFilesTest, TheWindowOpensWithTheCursorInTheMiddleOfTheList) {
+    WriteFile(std::string(200, static_cast<char>(EncodeDiceRoll({3, 4}))));
+    for (const float savedHeight : {0.0f, 9000.0f}) {
+        SCOPED_TRACE(savedHeight);
+        State.Windows.DiceRollFilesWindow.Height = savedHeight;
+        State.Dice.NextRollNumber = 100;
+        State.Dice.RollSelectionAnchor = 100;
+        frmDiceRollFiles& window = Open();
+        const int32_t page = window.PageSize();
+        ASSERT_GT(page, 20);
+        EXPECT_EQ(window.FirstVisibleRoll(), 100 - page / 2);
+        window.close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// While the recorder runs, each roll brings the cursor back to the middle of the list; coming back to
+// the window after scrolling away leaves the list where the player put it.
+TEST_F(DiceRollFilesTest, ComingBackToTheWindowKeepsThePlaceWhileRecording) {
+    WriteFile(std::string(200, static_cast<char>(EncodeDiceRoll({3, 4}))));
+    State.Dice.NextRollNumber = 201;
+    State.Dice.RollSelectionAnchor = 201;
+    frmDiceRollFiles& window = Open();
+    window.optRecorderStatus[1]->click();
+    ASSERT_EQ(State.Dice.RecorderMode, RecorderModeValue::Record);
+    ASSERT_TRUE(testing::PressKeyIn(Program.Table, Qt::Key_F2));
+    ASSERT_EQ(State.Dice.NextRollNumber, 202);
+    // The refresh after the roll follows the cursor.
+    EXPECT_TRUE(testing::WaitUntil([&] { return window.FirstVisibleRoll() == 202 - window.PageSize() / 2; }));
+    for (int press = 0; press < 3; ++press)
+        window.VScroll1->triggerAction(QAbstractSlider::SliderPageStepSub);
+    const int32_t scrolled = window.FirstVisibleRoll();
+    ASSERT_LT(scrolled, 202 - window.PageSize() / 2);
+    ASSERT_TRUE(testing::PressKeyIn(window, Qt::Key_Shift));
+    EXPECT_EQ(window.FirstVisibleRoll(), scrolled);
+    // A click on a row picks the roll shown there.
+    QTest::mouseClick(window.picDiceRolls, Qt::LeftButton, {}, QPoint(20, 14 * 2 + 3));
+    EXPECT_EQ(State.Dice.NextRollNumber, scrolled + 2);
+    EXPECT_EQ(window.FirstVisibleRoll(), scrolled);
+}
+
 TEST_F(DiceRollFilesTest, TenMillionRollsListAndScrollAtOnce) {
     {
         std::ofstream out(Path, std::ios::binary);

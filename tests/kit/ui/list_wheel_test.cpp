@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "dice/ui/frmDiceRollFiles.h"
 #include "logs/games_log_test_support.h"
 #include "logs/ui/frmGames.h"
+#include "stats/ui/frmRollTotals.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "table/ui/frmCrapTable.h"
@@ -234,6 +236,50 @@ TEST_F(ListWheelTest, TheWheelMovesEveryListAsItsArrowsDo) {
             TurnsAsTheArrows(list, overBar);
         }
     }
+}
+
+// The wheel's three limits: a notch moves at most a page, only the list's area takes it, and a
+// disabled bar moves nothing.
+TEST_F(ListWheelTest, ANotchMovesAtMostAPageOnlyOverTheAreaAndNotWithADisabledBar) {
+    QWidget list;
+    list.resize(200, 200);
+    auto* bar = new QScrollBar(Qt::Vertical, &list);
+    bar->setGeometry(180, 0, 20, 200);
+    bar->setRange(0, 100);
+    bar->setPageStep(4);
+    ListWheel::Attach(list, *bar, QRect(0, 0, 150, 150));
+    list.show();
+    const int lines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(10);
+    Wheel(list, QPoint(50, 50), -WheelSteps::Notch);
+    EXPECT_EQ(bar->value(), 4);
+    Wheel(list, QPoint(160, 160), -WheelSteps::Notch);
+    EXPECT_EQ(bar->value(), 4);
+    bar->setEnabled(false);
+    Wheel(list, QPoint(50, 50), -WheelSteps::Notch);
+    EXPECT_EQ(bar->value(), 4);
+    QApplication::setWheelScrollLines(lines);
+}
+
+// The Roll Totals chart scrolls by the pixel: the wheel over it, and over the captions on it, moves
+// it a page a notch, up to the ends of its bar.
+TEST_F(ListWheelTest, TheWheelScrollsTheRollTotalsChart) {
+    auto* window = qobject_cast<frmRollTotals*>(Program.Table.Windows().Show(SavedWindow::RollTotals));
+    ASSERT_NE(window, nullptr);
+    window->resize(500, 300);
+    QApplication::processEvents();
+    ASSERT_TRUE(window->vscr->isVisible());
+    const int page = window->vscr->pageStep();
+    const int captionTop = window->Label3->y();
+    Wheel(*window->picChart, QPoint(100, 100), -WheelSteps::Notch);
+    EXPECT_EQ(window->vscr->value(), page);
+    EXPECT_EQ(window->Label3->y(), captionTop - page);
+    Wheel(*window->picChart, window->Label3->geometry().center(), -WheelSteps::Notch);
+    EXPECT_EQ(window->vscr->value(), 2 * page);
+    for (int i = 0; i < 100; ++i)
+        Wheel(*window->picChart, QPoint(100, 100), WheelSteps::Notch);
+    EXPECT_EQ(window->vscr->value(), 0);
+    EXPECT_EQ(window->Label3->y(), captionTop);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ void frmAutoBet::BuildFrame() {
     txtLabel->setObjectName("txtLabel");
     txtLabel->setFont(ArialFont(8.25));
     txtLabel->setMaxLength(editor::MaxBoxLength);
-    txtLabel->setGeometry(112, 408, 513, 24);
+    txtLabel->setGeometry(112, 408, 513, 21);
     ConnectLogButtons();
 }
 

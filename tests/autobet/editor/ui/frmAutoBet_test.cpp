@@ -235,14 +235,16 @@ TEST_F(AutoBetWindow, LoadingShowsTheDefaultPicks) {
     EXPECT_FALSE(window->picCondition->listCondition->isVisible());
 }
 
-// The File menu runs from New to Print without a separator; the label box is 24 pixels high.
+// The File menu runs from New to Print without a separator; the label box is 21 pixels high, as
+// high as the Label button beside it, inside the label row's sunken frame.
 TEST_F(AutoBetWindow, TheFileMenuAndTheLabelBoxAsDesigned) {
     Open();
     QStringList items;
     for (QAction* item : window->mnuFile->actions())
         items << (item->isSeparator() ? QString("-") : item->text());
     EXPECT_EQ(items, (QStringList{"&New", "&Open ...", "&Save", "Sa&ve As ...", "&Print"}));
-    EXPECT_EQ(window->txtLabel->height(), 24);
+    EXPECT_EQ(window->txtLabel->height(), 21);
+    EXPECT_EQ(window->txtLabel->geometry().bottom(), window->cmdLogLabel->geometry().bottom());
     EXPECT_LE(window->txtLabel->geometry().bottom(), window->surface->height());
 }
 
