@@ -19,8 +19,8 @@ namespace rv {
 namespace {
 
 constexpr size_t PathOffset = 1;
-constexpr size_t PathWidth = 100;
-constexpr size_t DescriptionWidth = 100;
+constexpr size_t PathWidth = HotKeyFieldWidth;
+constexpr size_t DescriptionWidth = HotKeyFieldWidth;
 constexpr size_t DescriptionOffset = 101;
 // The record's fields end here; the writer fills the rest of each 256-byte record with zeros.
 constexpr size_t UsedRecordBytes = 201;

@@ -15,6 +15,8 @@ namespace rv {
 struct GamePaths;
 
 inline constexpr std::string_view HotKeyFileName = "HotKeys.dta";
+// The file keeps a binding's path and description in fields of this many characters of code page 1252.
+inline constexpr size_t HotKeyFieldWidth = 100;
 // More bindings than this mark a damaged file (only 36 keys exist, but keys may repeat).
 inline constexpr int32_t MaxHotKeyBindings = 32767;
 // The longest hot-keys file: its header and the most bindings, a 256-byte record each.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -16,7 +17,10 @@
 #include "autobet/auto_bet_file.h"
 #include "autobet/autobet_test_support.h"
 #include "autobet/interpreter_test_support.h"
+#include "common/cp1252.h"
 #include "common/record_file.h"
+#include "common/trim_blanks.h"
+#include "common/ui/frmAbout.h"
 #include "game/hot_key_table.h"
 #include "platform/qt/qt_printer.h"
 #include "support/temp_folder.h"
@@ -153,6 +157,85 @@ TEST_F(HotKeysWindowTest, BindingsAddedMovedAndDeletedReachTheFileAndRunWithThei
 
     QTest::keyClick(&Program.Table, Qt::Key_5, Qt::ControlModifier);
     EXPECT_EQ(Program.State.Bets.BetAmount[105], 3_m);
+}
+
+// A path the hot-keys file would cut (more than 100 characters) or change (a character outside its
+// code page) is refused at Add with the reason, before any binding is made: it would name no file after
+// the next start. The description box holds what the file keeps of a description.
+TEST_F(HotKeysWindowTest, APathTheFileCannotKeepIsRefusedAtAddAndSaysWhy) {
+    const std::string longPath = "/bets/" + std::string(115, 'x') + ".bet";
+    ASSERT_EQ(longPath.size(), 125u);
+    struct Case {
+        std::string Path;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {longPath, "has 125 characters"},
+        {"/bets/Ставка.bet", "holds the character \"С\""},
+    };
+    InWindow([&](frmHotKeys& window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Reason);
+            const size_t told = Program.Recorder.MessageBoxes.size();
+            window.txtAutoBetFile->setText(QString::fromStdString(c.Path));
+            window.cmdAddHotKey->click();
+            EXPECT_FALSE(window.InsertPending());
+            ASSERT_EQ(Program.Recorder.MessageBoxes.size(), told + 1);
+            const auto& box = Program.Recorder.MessageBoxes.back();
+            EXPECT_EQ(box.Title, "Hot-Key");
+            EXPECT_NE(box.Text.find(c.Reason), std::string::npos) << box.Text;
+            EXPECT_NE(box.Text.find(c.Path), std::string::npos) << box.Text;
+            EXPECT_EQ(QApplication::focusWidget(), window.txtAutoBetFile);
+            QTest::mouseClick(window.picHotKeys, Qt::LeftButton, {}, Row(0));
+            EXPECT_TRUE(Table.empty());
+        }
+
+        QTest::keyClicks(window.txtDescription, QString(300, 'd'));
+        EXPECT_EQ(window.txtDescription->text(), QString(100, 'd'));
+        window.txtDescription->setText("Press");
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "Ж");
+        QApplication::sendEvent(window.txtDescription, &typed);
+        QApplication::clipboard()->setText("Ставка");
+        window.txtDescription->setFocus();
+        QTest::keyClick(window.txtDescription, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(window.txtDescription->text(), "Press");
+    });
+    EXPECT_TRUE(ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName))).Bindings.empty());
+}
+
+// A path of 100 characters of the file's code page (some of them two bytes to the program) and the
+// longest description are written when the window closes, read back by the next start, and the key
+// runs the script then.
+TEST_F(HotKeysWindowTest, AHundredCharacterPathWorksAfterARestart) {
+    const std::filesystem::path folder = Folder / "Bénéfices";
+    std::filesystem::create_directories(folder);
+    const int letters = 100 - static_cast<int>(Utf8ToCp1252(folder.string()).size()) - 6;
+    ASSERT_GE(letters, 0);
+    const std::string script =
+        (folder / ("é" + std::string(static_cast<size_t>(letters), 'a') + ".bet")).string();
+    ASSERT_EQ(Utf8ToCp1252(script).size(), 100u);
+    testing::WriteBytes(script, AutoBetFileBytes({{.Kind = LineKind::Action,
+                                                   .Verb = testing::AddDollars,
+                                                   .Amount = 3_m,
+                                                   .Target = testing::ChipStackTarget,
+                                                   .TargetNumber = 5}},
+                                                 false));
+    const std::string description = "Crédit " + std::string(93, '+');
+    InWindow([&](frmHotKeys& window) {
+        Add(window, 5, script, description, 0);
+        EXPECT_EQ(Program.Recorder.MessageBoxes.size(), 0u);
+    });
+
+    testing::RecordedProgram next{Program.Game.Paths};
+    testing::WhenModalOpens<frmAbout>([](frmAbout& splash) { splash.accept(); });
+    ASSERT_TRUE(next.App.Start());
+    const std::vector<HotKeyBinding>& read = next.Game.Session.HotKeys.HotKeyTable;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(TrimBlanks(read[0].AutoBetPath), script);
+    EXPECT_EQ(TrimBlanks(read[0].Description), description);
+    QTest::keyClick(&next.Table, Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(next.State.Bets.BetAmount[105], 3_m);
+    EXPECT_TRUE(next.Recorder.MessageBoxes.empty());
 }
 
 TEST_F(HotKeysWindowTest, KeysPageTheCursorAndSelectAllCopiesEveryBinding) {
