@@ -45,8 +45,9 @@ void LoadHotKeys(HotKeySession& hotKeys, const GamePaths& paths);
 // "HotKeys (damaged 2).dta", "(damaged 3)"... that is free, so no file kept earlier is replaced.
 std::filesystem::path DamagedHotKeyFileAside(const GamePaths& paths);
 // Before the list is written over a damaged file that start-up read, the file is renamed to its
-// DamagedFileAside name; a file no longer there needs nothing. Throws TrappedError(PathFileAccess)
-// when the file cannot be renamed, so that it is not written over.
+// DamagedFileAside name; a file no longer there needs nothing. When the file cannot be renamed it
+// throws the error of the failure, as ThrowWriteError gives it (a folder that refuses the file, a full
+// disk, PathFileAccess otherwise), so that the file is not written over.
 void KeepDamagedHotKeyFileAside(HotKeySession& hotKeys, const GamePaths& paths);
 // What start-up tells the player of a damaged file: its path, how many bindings were read, and the
 // name it will be kept under.
