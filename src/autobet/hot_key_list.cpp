@@ -222,7 +222,9 @@ void PrintHotKeys(Game& game) {
     for (const HotKeyBinding& binding : game.Session.HotKeys.HotKeyTable) {
         cursor.Print("Ctrl " + binding.Key + "    ");
         cursor.MoveToX(fileColumn);
-        cursor.PrintLine(TrimBlanks(binding.AutoBetPath) + "  -  " + TrimBlanks(binding.Description));
+        // A long path and description go on over further lines below the path's column.
+        cursor.PrintWrappedLine(TrimBlanks(binding.AutoBetPath) + "  -  " + TrimBlanks(binding.Description),
+                                fileColumn);
     }
     job.Finish();
 }

@@ -7,8 +7,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -338,7 +338,11 @@ TEST(HotKeysPrintoutPdf, PrintsTheBindingsIntoAPdf) {
     testing::RecordingPorts& recorder = printing.Recorder;
     QtPrinter& printer = printing.Printer;
     Game& game = printing.Game;
-    game.Session.HotKeys.HotKeyTable = {{"5", "/Bets/Press Six.bet", "Press the six", false}};
+    // The longest path the file keeps, of wide letters, and the longest description.
+    const std::string path = "/Bets/" + std::string(90, 'M') + ".bet";
+    const std::string description = "Press the six and eight " + std::string(76, 'W');
+    game.Session.HotKeys.HotKeyTable = {{"5", "/Bets/Press Six.bet", "Press the six", false},
+                                        {"6", path, description, false}};
     recorder.Answer(1);
     PrintHotKeys(game);
     const std::string pdf = printer.DocumentDestination();
@@ -346,6 +350,20 @@ TEST(HotKeysPrintoutPdf, PrintsTheBindingsIntoAPdf) {
     const std::string text = testing::PdfText(pdf, "hot_keys_printout.pdf");
     for (const char* expected : {"Rolvenna Hot-Keys", "Ctrl 5", "/Bets/Press Six.bet", "Press the six"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    // Every word lies within the page's margins: its right edge no further from the page's right edge
+    // than the left margin, where the printout's lines begin.
+    const testing::PdfWords words = testing::PdfWordBoxes(pdf);
+    ASSERT_FALSE(words.Boxes.empty());
+    double leftMargin = words.PageWidth;
+    for (const testing::PdfWordBox& word : words.Boxes)
+        leftMargin = std::min(leftMargin, word.Left);
+    for (const testing::PdfWordBox& word : words.Boxes)
+        EXPECT_LE(word.Right, words.PageWidth - leftMargin + 0.5) << word.Text;
+    std::string printedText;
+    for (const testing::PdfWordBox& word : words.Boxes)
+        printedText += word.Text;
+    EXPECT_NE(printedText.find(std::string(90, 'M')), std::string::npos) << printedText;
+    EXPECT_NE(printedText.find(std::string(76, 'W')), std::string::npos) << printedText;
 }
 
 }  // namespace
