@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/cp1252.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
@@ -13,12 +14,6 @@
 #include "vocab/printout.h"
 
 namespace rv {
-namespace {
-
-constexpr size_t FieldWidth = 100;
-
-}  // namespace
-
 HotKeyList::HotKeyList(std::vector<HotKeyBinding>& table, int32_t& cursorRow)
     : m_table(table), m_cursorRow(cursorRow) {
     // A cursor out of the bindings (the empty row after them too) starts on row 1.
@@ -166,16 +161,34 @@ std::string HotKeyList::Drop(int32_t dropRow) {
     return text;
 }
 
+std::string HotKeyPathRefusal(const std::string& path) {
+    // Blanks after the path are the field's own padding.
+    const std::string kept = path.substr(0, path.find_last_not_of(' ') + 1);
+    const std::string why = "\r\rThe Hot-Key would work only until the program is next started.  ";
+    if (const std::string outside = FirstCharacterOutsideCp1252(kept); !outside.empty())
+        return "This Auto-Bet file's path holds the character \"" + outside +
+               "\", which the Hot-Keys file cannot keep:\r" + path +
+               "\r\rThe Hot-Keys file keeps only the characters of the Western European character set." +
+               why + "Rename the file or its folders without that character and select it again.";
+    if (!FitsCp1252Field(kept, HotKeyFieldWidth))
+        return "This Auto-Bet file's path has " + std::to_string(Utf8ToCp1252(kept).size()) +
+               " characters:\r" + path + "\r\rThe Hot-Keys file keeps at most " +
+               std::to_string(HotKeyFieldWidth) + " characters of a path." + why +
+               "Move the file to a folder with a shorter path, or give it a shorter name, and select it "
+               "again.";
+    return {};
+}
+
 std::vector<uint8_t> HotKeyFileBytes(const std::vector<HotKeyBinding>& table) {
     RecordWriter writer;
     writer.FixedText("", 1);
-    writer.FixedText("Rolvenna Hot-Key File", FieldWidth);
-    writer.FixedText(" " + std::to_string(table.size()), FieldWidth);
+    writer.FixedText("Rolvenna Hot-Key File", HotKeyFieldWidth);
+    writer.FixedText(" " + std::to_string(table.size()), HotKeyFieldWidth);
     writer.FinishRecord();
     for (const HotKeyBinding& binding : table) {
         writer.FixedText(binding.Key, 1);
-        writer.FixedText(binding.AutoBetPath, FieldWidth);
-        writer.FixedText(binding.Description, FieldWidth);
+        writer.FixedText(binding.AutoBetPath, HotKeyFieldWidth);
+        writer.FixedText(binding.Description, HotKeyFieldWidth);
         writer.FinishRecord();
     }
     return writer.Data();
@@ -209,7 +222,9 @@ void PrintHotKeys(Game& game) {
     for (const HotKeyBinding& binding : game.Session.HotKeys.HotKeyTable) {
         cursor.Print("Ctrl " + binding.Key + "    ");
         cursor.MoveToX(fileColumn);
-        cursor.PrintLine(TrimBlanks(binding.AutoBetPath) + "  -  " + TrimBlanks(binding.Description));
+        // A long path and description go on over further lines below the path's column.
+        cursor.PrintWrappedLine(TrimBlanks(binding.AutoBetPath) + "  -  " + TrimBlanks(binding.Description),
+                                fileColumn);
     }
     job.Finish();
 }

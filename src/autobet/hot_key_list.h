@@ -75,6 +75,10 @@ private:
     std::vector<HotKeyBinding> m_clipboard;
 };
 
+// Why the hot-keys file cannot keep an Auto-Bet file path as typed, for the player; empty when it can.
+// A path it would cut or change works until the next start and then names no file.
+std::string HotKeyPathRefusal(const std::string& path);
+
 // The hot-keys file's bytes for a table: the header, then one record per binding.
 std::vector<uint8_t> HotKeyFileBytes(const std::vector<HotKeyBinding>& table);
 // Writes "HotKeys.dta" in the data folder as a new file that replaces the old one; a damaged file that

@@ -38,13 +38,6 @@ FileLink LinkToExistingFile(const std::string& path) {
     return {path, FileTimeStamp(path).value_or("")};
 }
 
-// Whether the header's path field gives back exactly this text: code page 1252 holds every
-// character of it and it fits the field.
-bool FitsPathField(const std::string& text) {
-    const std::string stored = Utf8ToCp1252(text);
-    return stored.size() <= HeaderLinkedPathWidth && Cp1252ToUtf8(stored) == text;
-}
-
 // Each link's path as the game file keeps it: a file inside the data folder relative to it, so that
 // the data folder's own name (however long, whatever its characters) is never stored; a path the
 // field cannot give back exactly is left blank and returned, for the player to be told.
@@ -56,7 +49,7 @@ std::vector<std::string> PathsToStore(const Game& game, GameFileLinks& links) {
         const std::filesystem::path path(link.Path);
         if (const auto relative = PathInsideFolder(path, LinkedFilesFolder(game.Paths)))
             link.Path = relative->string();
-        if (!FitsPathField(link.Path)) {
+        if (!FitsCp1252Field(link.Path, HeaderLinkedPathWidth)) {
             unstorable.push_back(path.string());
             link = {};
         }

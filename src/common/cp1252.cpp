@@ -79,6 +79,26 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::string FirstCharacterOutsideCp1252(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        // One character: a lead byte and the continuation bytes after it, or one byte of another kind.
+        size_t length = 1;
+        while (static_cast<unsigned char>(utf8[i]) >= 0xC0 && i + length < utf8.size() &&
+               (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+            ++length;
+        const std::string_view character = utf8.substr(i, length);
+        if (Cp1252ToUtf8(Utf8ToCp1252(character)) != character)
+            return std::string(character);
+        i += length;
+    }
+    return {};
+}
+
+bool FitsCp1252Field(std::string_view utf8, size_t width) {
+    const std::string stored = Utf8ToCp1252(utf8);
+    return stored.size() <= width && Cp1252ToUtf8(stored) == utf8;
+}
+
 std::string Cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size());

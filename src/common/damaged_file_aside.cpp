@@ -104,10 +104,10 @@ AsideCopy PutAside(
             return {.Path = name};
     }
     if (failure == EEXIST)
-        return {.Failure = "every name for a copy is taken"};
+        return {.Failure = "every name for a copy is taken", .Error = failure};
     struct stat status {};
     const bool gone = ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
-    return {.Failure = std::strerror(failure), .Gone = gone};
+    return {.Failure = std::strerror(failure), .Error = failure, .Gone = gone};
 }
 
 }  // namespace

@@ -9,11 +9,13 @@ namespace rv {
 // (damaged).crp", then "default (damaged 2).crp" and so on; empty when every name is taken.
 std::filesystem::path FreeDamagedFileName(const std::filesystem::path& path);
 
-// A damaged file kept aside under a name of its own: the name, or, when it could not be kept, why not.
-// `Gone` tells that the damaged file itself was no longer there, so that there was nothing to keep.
+// A damaged file kept aside under a name of its own: the name, or, when it could not be kept, why not,
+// in words and as the errno of the failure (EEXIST when every name is taken). `Gone` tells that the
+// damaged file itself was no longer there, so that there was nothing to keep.
 struct AsideCopy {
     std::filesystem::path Path;
     std::string Failure;
+    int Error = 0;
     bool Gone = false;
 };
 

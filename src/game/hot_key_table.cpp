@@ -9,6 +9,7 @@
 #include "common/bounded_file_read.h"
 #include "common/damaged_file_aside.h"
 #include "common/file_names.h"
+#include "common/folder_refusal.h"
 #include "common/money_text.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
@@ -19,8 +20,8 @@ namespace rv {
 namespace {
 
 constexpr size_t PathOffset = 1;
-constexpr size_t PathWidth = 100;
-constexpr size_t DescriptionWidth = 100;
+constexpr size_t PathWidth = HotKeyFieldWidth;
+constexpr size_t DescriptionWidth = HotKeyFieldWidth;
 constexpr size_t DescriptionOffset = 101;
 // The record's fields end here; the writer fills the rest of each 256-byte record with zeros.
 constexpr size_t UsedRecordBytes = 201;
@@ -122,9 +123,10 @@ void KeepDamagedHotKeyFileAside(HotKeySession& hotKeys, const GamePaths& paths) 
     const std::filesystem::path path = paths.DataFolder / std::string(HotKeyFileName);
     // Under the name the player was told, or the next free one when a file has taken it since.
     const AsideCopy moved = MoveDamagedFileAside(path, hotKeys.DamagedFileAside);
-    // A damaged file removed meanwhile has nothing left to keep; one still there is not written over.
+    // A damaged file removed meanwhile has nothing left to keep; one still there is not written over,
+    // and the player learns why it could not be kept (a folder that refuses it, a full disk).
     if (moved.Path.empty() && !moved.Gone)
-        throw TrappedError(ErrorCode::PathFileAccess, hotKeys.DamagedFileAside.string());
+        ThrowWriteError(moved.Error, hotKeys.DamagedFileAside);
     hotKeys.DamagedFileAside.clear();
 }
 

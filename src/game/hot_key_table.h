@@ -15,6 +15,8 @@ namespace rv {
 struct GamePaths;
 
 inline constexpr std::string_view HotKeyFileName = "HotKeys.dta";
+// The file keeps a binding's path and description in fields of this many characters of code page 1252.
+inline constexpr size_t HotKeyFieldWidth = 100;
 // More bindings than this mark a damaged file (only 36 keys exist, but keys may repeat).
 inline constexpr int32_t MaxHotKeyBindings = 32767;
 // The longest hot-keys file: its header and the most bindings, a 256-byte record each.
@@ -43,8 +45,9 @@ void LoadHotKeys(HotKeySession& hotKeys, const GamePaths& paths);
 // "HotKeys (damaged 2).dta", "(damaged 3)"... that is free, so no file kept earlier is replaced.
 std::filesystem::path DamagedHotKeyFileAside(const GamePaths& paths);
 // Before the list is written over a damaged file that start-up read, the file is renamed to its
-// DamagedFileAside name; a file no longer there needs nothing. Throws TrappedError(PathFileAccess)
-// when the file cannot be renamed, so that it is not written over.
+// DamagedFileAside name; a file no longer there needs nothing. When the file cannot be renamed it
+// throws the error of the failure, as ThrowWriteError gives it (a folder that refuses the file, a full
+// disk, PathFileAccess otherwise), so that the file is not written over.
 void KeepDamagedHotKeyFileAside(HotKeySession& hotKeys, const GamePaths& paths);
 // What start-up tells the player of a damaged file: its path, how many bindings were read, and the
 // name it will be kept under.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace rv {
 
@@ -56,6 +57,51 @@ void PrintCursor::EndLine() {
 void PrintCursor::PrintLine(std::string_view text) {
     Print(text);
     EndLine();
+}
+
+namespace {
+
+// The length of the character of UTF-8 text that starts at `at`.
+size_t CharacterLength(std::string_view text, size_t at) {
+    size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+        ++length;
+    return length;
+}
+
+}  // namespace
+
+void PrintCursor::PrintWrappedLine(std::string_view text, double indent) {
+    for (;;) {
+        const double room = m_printer.PageWidth() - m_x;
+        if (text.empty() || m_printer.TextWidth(text) <= room) {
+            PrintLine(text);
+            return;
+        }
+        // The character boundaries of the text, and the longest start of it that fits (at least one
+        // character, so that every line takes some of the text).
+        std::vector<size_t> ends;
+        for (size_t at = 0; at < text.size(); at += CharacterLength(text, at))
+            ends.push_back(at + CharacterLength(text, at));
+        size_t low = 0;
+        size_t high = ends.size() - 1;
+        while (low < high) {
+            const size_t middle = (low + high + 1) / 2;
+            if (m_printer.TextWidth(text.substr(0, ends[middle])) <= room)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        size_t cut = ends[low];
+        const size_t breakAt = text.substr(0, cut).find_last_of(" /\\");
+        if (breakAt != std::string_view::npos && breakAt > 0)
+            cut = breakAt + 1;
+        PrintLine(text.substr(0, cut));
+        text.remove_prefix(cut);
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        m_x = indent;
+    }
 }
 
 void PrintCursor::PrintCentredLine(std::string_view text) {

@@ -27,6 +27,11 @@ public:
     void Print(std::string_view text);
     // Prints at the cursor and ends the line.
     void PrintLine(std::string_view text = {});
+    // Prints at the cursor over as many lines as the text needs to stay within the page's width, and
+    // ends the last line. A line breaks after the last blank, "/" or "\" that fits, or, where a run
+    // without one is too long, after the last character that fits; each further line starts at
+    // `indent`, without the blanks at the break.
+    void PrintWrappedLine(std::string_view text, double indent);
     // Prints a line centred across the page: left at (page width - text width) \ 2, in whole twips.
     void PrintCentredLine(std::string_view text);
     void EndLine();

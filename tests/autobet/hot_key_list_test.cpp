@@ -222,5 +222,31 @@ TEST(HotKeyFile, PrintoutListsTheBindingsAndAFailureIsTold) {
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "An error has occurred which prevents printing.");
 }
 
+// A binding whose path and description do not fit across the page goes on over further lines below
+// the path's column, each within the page's width: it breaks after a blank, and inside a word longer
+// than a line where it must. (The recorder's letters are 100 twips wide at 10 points: 105 to a line
+// right of the path's column.)
+TEST(HotKeyFile, ALongBindingWrapsWithinThePage) {
+    testing::TestGame t;
+    const std::string path = "/home/player/Strategies/Conservative/" + std::string(50, 'p') + "/press.bet";
+    const std::string description =
+        "Press the six and eight after two wins " + std::string(130, 'w') + " end";
+    t.Game.Session.HotKeys.HotKeyTable = {{"5", path, description, false}};
+    t.Recorder.Answer(1);
+    PrintHotKeys(t.Game);
+    const auto& printed = t.Recorder.Printed;
+    const Printer& printer = t.Game.Ports.Printer;
+    const std::vector<std::string> lines = {path + "  -  ", "Press the six and eight after two wins ",
+                                            std::string(105, 'w'), std::string(25, 'w') + " end"};
+    ASSERT_EQ(printed.size(), 2 + lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = printed[2 + i];
+        EXPECT_EQ(line.Text, lines[i]);
+        EXPECT_EQ(line.X, printed[2].X);
+        EXPECT_LE(line.X + printer.TextWidth(line.Text), printer.PageWidth());
+        EXPECT_EQ(line.Y, printed[1].Y + static_cast<double>(i) * printer.TextHeight());
+    }
+}
+
 }  // namespace
 }  // namespace rv

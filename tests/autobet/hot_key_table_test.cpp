@@ -1,11 +1,15 @@
 #include "game/hot_key_table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "autobet/autobet_test_support.h"
 #include "autobet/hot_key_list.h"
 #include "common/record_file.h"
 #include "support/recording_ports.h"
+#include "support/temp_folder.h"
 
 namespace rv {
 namespace {
@@ -245,6 +249,46 @@ TEST(HotKeyTable, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
     EXPECT_EQ(ReadFileBytes(folder.File("HotKeys.dta")), damaged);
+}
+
+// A damaged file that its folder will not let go (read-only to the player) is not written over, and
+// the player learns the cause and the folder, not a bare file error.
+TEST(HotKeyTable, ADamagedFileThatCannotBeKeptAsideIsToldWithTheCause) {
+    // The save runs in a child process as a user without special rights: root may write anywhere.
+    constexpr uid_t Nobody = 65534;
+    const bool root = ::geteuid() == 0;
+    const testing::TempFolder folder("hot-keys-refusing-folder");
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    std::vector<uint8_t> damaged = HotKeyFileBytes({{"7", "/bets/seven.bet", "Seven", false}});
+    damaged[101] = 'x';
+    WriteBytes((data / "HotKeys.dta").string(), damaged);
+    if (root) {
+        ASSERT_EQ(::chown(data.c_str(), Nobody, Nobody), 0);
+    }
+    ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (root && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(2);
+        TestGame t;
+        t.Game.Paths.DataFolder = data;
+        try {
+            LoadHotKeys(t.Game.Session.HotKeys, t.Game.Paths);
+        } catch (const TrappedError&) {
+        }
+        const bool saved = SaveHotKeys(t.Game);
+        const auto& boxes = t.Recorder.MessageBoxes;
+        const bool told = boxes.size() == 1 && boxes[0].Title == "Permission Denied" &&
+                          boxes[0].Text.starts_with("The folder is read-only") &&
+                          boxes[0].Text.find(data.string()) != std::string::npos;
+        ::_exit(!saved && told ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::chmod(data.c_str(), 0755);
+    EXPECT_EQ(ReadFileBytes(data / "HotKeys.dta"), damaged);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "common/damaged_file_aside.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -58,6 +60,7 @@ TEST(DamagedFileAside, AMoveOrACopyNeverReplacesAFile) {
     EXPECT_TRUE(failed.Path.empty());
     EXPECT_FALSE(failed.Gone);
     EXPECT_FALSE(failed.Failure.empty());
+    EXPECT_EQ(failed.Error, ENOENT);
     EXPECT_EQ(ReadText(damaged), "damaged again");
 }
 

@@ -143,6 +143,32 @@ TEST(Cp1252, ConvertsBothWays) {
     EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252("\x81")), "?");  // a stray continuation byte
 }
 
+// A field keeps a text when the code page holds each of its characters and it fits the width; the
+// first character it cannot hold is named whole.
+TEST(Cp1252, TellsWhatAFieldCannotKeep) {
+    struct Case {
+        std::string Text;
+        size_t Width;
+        std::string Outside;
+        bool Fits;
+    };
+    const Case cases[] = {
+        {"/bets/café €.bet", 16, "", true},
+        {"/bets/café €.bet", 15, "", false},
+        {"/bets/Ставка.bet", 100, "С", false},
+        {"a漢b😀", 100, "漢", false},
+        {"a\x81"
+         "b",
+         100, "\x81", false},
+        {"", 0, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(FirstCharacterOutsideCp1252(c.Text), c.Outside);
+        EXPECT_EQ(FitsCp1252Field(c.Text, c.Width), c.Fits);
+    }
+}
+
 }  // namespace
 }  // namespace rv
 

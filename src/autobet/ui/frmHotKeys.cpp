@@ -14,6 +14,7 @@
 #include "commands/file_picker.h"
 #include "common/color.h"
 #include "common/file_names.h"
+#include "common/ui/code_page_validator.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/window_placement.h"
 #include "game/game.h"
@@ -134,6 +135,9 @@ void frmHotKeys::BuildControls(int top) {
     txtDescription = new QLineEdit(this);
     txtDescription->setObjectName("txtDescription");
     txtDescription->setGeometry(352, top + 368, 273, 23);
+    // The box holds what the file keeps of a description.
+    txtDescription->setMaxLength(static_cast<int>(HotKeyFieldWidth));
+    txtDescription->setValidator(new CodePageValidator(txtDescription));
     txtDescription->installEventFilter(this);
 
     cmdAddHotKey = new QPushButton("&Add", this);
@@ -163,10 +167,23 @@ void frmHotKeys::AddHotKey() {
         txtAutoBetFile->setFocus();
         return;
     }
+    if (RefuseUnkeptPath())
+        return;
     m_insertPending = true;
     SetBoxColours(true);
     setCursor(Qt::UpArrowCursor);
     picHotKeys->setFocus(Qt::OtherFocusReason);
+}
+
+// A path the hot-keys file would cut or change is refused with the reason, and the file box takes
+// the focus: such a binding would name no file after the next start.
+bool frmHotKeys::RefuseUnkeptPath() {
+    const std::string why = HotKeyPathRefusal(txtAutoBetFile->text().toStdString());
+    if (why.empty())
+        return false;
+    ShowMessageBox(m_game, {.Text = why, .Title = "Hot-Key", .HelpId = HotKeysHelpId, .Flags = MsgOk});
+    txtAutoBetFile->setFocus();
+    return true;
 }
 
 void frmHotKeys::CancelInsert() {

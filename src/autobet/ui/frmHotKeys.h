@@ -77,6 +77,8 @@ private:
     // The pending Add's binding goes in as `row`, unless the list is full, which is told.
     void InsertFromEditBoxes(int32_t row);
     void TellListFull();
+    // True when the file box holds a path the hot-keys file cannot keep, which has been told.
+    bool RefuseUnkeptPath();
     void SelectAutoBetFile();
     void SetBoxColours(bool pending);
     void PaintList(QPainter& painter);

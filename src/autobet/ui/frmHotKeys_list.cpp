@@ -105,6 +105,11 @@ void frmHotKeys::Edit(EditCommand command) {
 }
 
 void frmHotKeys::InsertFromEditBoxes(int32_t row) {
+    // The file box may have taken a dropped text since Add.
+    if (RefuseUnkeptPath()) {
+        CancelInsert();
+        return;
+    }
     const bool inserted = m_list.Insert(
         row, {cmbKey->currentText().right(1).toStdString(), txtAutoBetFile->text().toStdString(),
               txtDescription->text().toStdString(), false});

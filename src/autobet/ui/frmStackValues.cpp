@@ -1,6 +1,7 @@
 #include "autobet/ui/frmStackValues.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include "common/color.h"
 #include "common/money_text.h"
 #include "common/ui/amount_box_keys.h"
+#include "common/ui/amount_box_paste.h"
+#include "common/ui/menu_bar_keys.h"
 #include "common/ui/window_helpers.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
@@ -102,6 +105,9 @@ void frmStackValues::BuildList() {
     txtChipStackInput->setGeometry(ValueLeft, 0, ValueWidth, 14);
     txtChipStackInput->installEventFilter(this);
     connect(txtChipStackInput, &QLineEdit::textChanged, this, [this] { EditorChanged(); });
+    // The box's context menu, the middle button and a drop put in a value only what typing would.
+    auto* guard = new AmountPasteGuard(txtChipStackInput, [this] { return std::optional(ValueRules()); });
+    guard->HoldsAmount = [this] { return !EditingName(); };
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
@@ -284,8 +290,12 @@ bool frmStackValues::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtChipStackInput && event->type() == QEvent::KeyPress)
         return EditorKeyPressed(*static_cast<QKeyEvent*>(event));
-    // Every box of the window selects its whole text when it takes the focus.
-    if (auto* box = qobject_cast<QLineEdit*>(watched); box && event->type() == QEvent::FocusIn)
+    if (watched == txtChipStackInput && event->type() == QEvent::FocusOut)
+        KeepSelectionForMenuBar(*txtChipStackInput, *static_cast<QFocusEvent*>(event));
+    // Every box of the window selects its whole text when it takes the focus; coming back from a
+    // menu, a message box or another program keeps its selection.
+    if (auto* box = qobject_cast<QLineEdit*>(watched);
+        box && event->type() == QEvent::FocusIn && FocusMovesWithinWindow(*static_cast<QFocusEvent*>(event)))
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
     return StatisticsWindow::eventFilter(watched, event);
 }
@@ -311,9 +321,11 @@ bool frmStackValues::EditorKeyPressed(const QKeyEvent& key) {
     // A name takes every key; a value only what makes an amount.
     if (m_nameColumn)
         return false;
-    return TakeAmountBoxKey(
-        *txtChipStackInput, key,
-        {.MaxLength = txtChipStackInput->maxLength(), .DecimalsAllowed = 4, .MinusAllowed = true});
+    return TakeAmountBoxKey(*txtChipStackInput, key, ValueRules());
+}
+
+AmountBoxRules frmStackValues::ValueRules() const {
+    return {.MaxLength = txtChipStackInput->maxLength(), .DecimalsAllowed = 4, .MinusAllowed = true};
 }
 
 // The six navigation keys of the editor; true when the key was one of them.

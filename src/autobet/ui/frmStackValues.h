@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/money.h"
+#include "common/ui/amount_box_keys.h"
 #include "kit/ui/drawn_surface.h"
 #include "stats/ui/statistics_window.h"
 #include "vocab/script_state.h"
@@ -21,6 +22,8 @@ class QPushButton;
 class QScrollBar;
 
 namespace rv {
+
+class MenuBarKeys;
 
 // The Chip-Stacks window: the 100 chip stacks with their values and names, edited in place in the
 // list, cleared in bulk, printed, and the choice of the four stacks the table shows.
@@ -80,6 +83,10 @@ private:
     void BuildList();
     void BuildSetStacksPanel();
     void EnableEditMenu();
+    // Whether the in-place editor has the window's keys, or had them when the menu bar took them.
+    bool EditorHasKeys() const;
+    // The typing rules of a value cell.
+    AmountBoxRules ValueRules() const;
     // The Edit commands on the in-place editor, from the menu or the editor's own keys: what the box
     // then shows is stored, as for typing. Paste takes the clipboard as it is, in either column.
     void EditorCut();
@@ -114,6 +121,7 @@ private:
     bool m_nameColumn = false;
     bool m_showingText = false;
     WindowPlace m_placeWhenActivated;
+    MenuBarKeys* m_menuBarKeys = nullptr;
 };
 
 }  // namespace rv

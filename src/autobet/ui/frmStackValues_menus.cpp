@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,9 @@
 #include "autobet/chip_stacks.h"
 #include "autobet/ui/frmStackValues.h"
 #include "common/amount_box.h"
+#include "common/ui/amount_box_paste.h"
 #include "common/ui/amount_key_filter.h"
+#include "common/ui/menu_bar_keys.h"
 #include "common/ui/window_helpers.h"
 #include "game/game.h"
 #include "game/help_topics.h"
@@ -23,6 +26,7 @@ namespace rv {
 void frmStackValues::BuildMenus() {
     menuBar = new QMenuBar(this);
     menuBar->setObjectName("menuBar");
+    m_menuBarKeys = new MenuBarKeys(menuBar);
     const auto entry = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
                               std::function<void()> run) {
         return AddMenuEntry(*menu, name, caption, key, this, std::move(run));
@@ -70,29 +74,37 @@ void frmStackValues::BuildMenus() {
     connect(mnuHelp, &QAction::triggered, this, [this] { TheGame().Ports.Help.ShowTopic(ChipStacksHelpId); });
 }
 
+bool frmStackValues::EditorHasKeys() const {
+    return m_menuBarKeys->FocusedControl() == txtChipStackInput;
+}
+
 void frmStackValues::EnableEditMenu() {
-    const bool editing = txtChipStackInput->hasFocus();
+    const bool editing = EditorHasKeys();
     for (QAction* action : {mnuCut, mnuCopy, mnuPaste, mnuDelete})
         action->setEnabled(editing);
 }
 
 void frmStackValues::EditorCut() {
-    if (txtChipStackInput->hasFocus())
+    if (EditorHasKeys())
         txtChipStackInput->cut();
 }
 
 void frmStackValues::EditorCopy() {
-    if (txtChipStackInput->hasFocus() && txtChipStackInput->hasSelectedText())
+    if (EditorHasKeys() && txtChipStackInput->hasSelectedText())
         txtChipStackInput->copy();
 }
 
+// A name takes any text; a value cell only what typing there would have let in, as every amount box.
 void frmStackValues::EditorPaste() {
-    if (txtChipStackInput->hasFocus())
+    if (!EditorHasKeys())
+        return;
+    if (EditingName() ||
+        AmountPasteAllowed(*txtChipStackInput, QApplication::clipboard()->text(), ValueRules()))
         txtChipStackInput->paste();
 }
 
 void frmStackValues::EditorDelete() {
-    if (txtChipStackInput->hasFocus())
+    if (EditorHasKeys())
         txtChipStackInput->del();
 }
 

@@ -32,7 +32,7 @@ AmountPasteGuard::AmountPasteGuard(QLineEdit* box, RulesNow rules, QObject* owne
 }
 
 bool AmountPasteGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_box)
+    if (watched != m_box || (HoldsAmount && !HoldsAmount()))
         return false;
     switch (event->type()) {
         case QEvent::ContextMenu:

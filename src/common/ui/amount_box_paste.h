@@ -29,6 +29,10 @@ public:
     // Watches `box` until it or `owner` (the box when none is given) goes.
     AmountPasteGuard(QLineEdit* box, RulesNow rules, QObject* owner = nullptr);
 
+    // For a box that holds an amount only at times (a cell editor that also edits a text column):
+    // while this answers false the box takes text as any line edit does. Unset, it always holds one.
+    std::function<bool()> HoldsAmount;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -16,7 +17,10 @@
 #include "autobet/auto_bet_file.h"
 #include "autobet/autobet_test_support.h"
 #include "autobet/interpreter_test_support.h"
+#include "common/cp1252.h"
 #include "common/record_file.h"
+#include "common/trim_blanks.h"
+#include "common/ui/frmAbout.h"
 #include "game/hot_key_table.h"
 #include "platform/qt/qt_printer.h"
 #include "support/temp_folder.h"
@@ -155,6 +159,85 @@ TEST_F(HotKeysWindowTest, BindingsAddedMovedAndDeletedReachTheFileAndRunWithThei
     EXPECT_EQ(Program.State.Bets.BetAmount[105], 3_m);
 }
 
+// A path the hot-keys file would cut (more than 100 characters) or change (a character outside its
+// code page) is refused at Add with the reason, before any binding is made: it would name no file after
+// the next start. The description box holds what the file keeps of a description.
+TEST_F(HotKeysWindowTest, APathTheFileCannotKeepIsRefusedAtAddAndSaysWhy) {
+    const std::string longPath = "/bets/" + std::string(115, 'x') + ".bet";
+    ASSERT_EQ(longPath.size(), 125u);
+    struct Case {
+        std::string Path;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {longPath, "has 125 characters"},
+        {"/bets/Ставка.bet", "holds the character \"С\""},
+    };
+    InWindow([&](frmHotKeys& window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Reason);
+            const size_t told = Program.Recorder.MessageBoxes.size();
+            window.txtAutoBetFile->setText(QString::fromStdString(c.Path));
+            window.cmdAddHotKey->click();
+            EXPECT_FALSE(window.InsertPending());
+            ASSERT_EQ(Program.Recorder.MessageBoxes.size(), told + 1);
+            const auto& box = Program.Recorder.MessageBoxes.back();
+            EXPECT_EQ(box.Title, "Hot-Key");
+            EXPECT_NE(box.Text.find(c.Reason), std::string::npos) << box.Text;
+            EXPECT_NE(box.Text.find(c.Path), std::string::npos) << box.Text;
+            EXPECT_EQ(QApplication::focusWidget(), window.txtAutoBetFile);
+            QTest::mouseClick(window.picHotKeys, Qt::LeftButton, {}, Row(0));
+            EXPECT_TRUE(Table.empty());
+        }
+
+        QTest::keyClicks(window.txtDescription, QString(300, 'd'));
+        EXPECT_EQ(window.txtDescription->text(), QString(100, 'd'));
+        window.txtDescription->setText("Press");
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "Ж");
+        QApplication::sendEvent(window.txtDescription, &typed);
+        QApplication::clipboard()->setText("Ставка");
+        window.txtDescription->setFocus();
+        QTest::keyClick(window.txtDescription, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(window.txtDescription->text(), "Press");
+    });
+    EXPECT_TRUE(ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName))).Bindings.empty());
+}
+
+// A path of 100 characters of the file's code page (some of them two bytes to the program) and the
+// longest description are written when the window closes, read back by the next start, and the key
+// runs the script then.
+TEST_F(HotKeysWindowTest, AHundredCharacterPathWorksAfterARestart) {
+    const std::filesystem::path folder = Folder / "Bénéfices";
+    std::filesystem::create_directories(folder);
+    const int letters = 100 - static_cast<int>(Utf8ToCp1252(folder.string()).size()) - 6;
+    ASSERT_GE(letters, 0);
+    const std::string script =
+        (folder / ("é" + std::string(static_cast<size_t>(letters), 'a') + ".bet")).string();
+    ASSERT_EQ(Utf8ToCp1252(script).size(), 100u);
+    testing::WriteBytes(script, AutoBetFileBytes({{.Kind = LineKind::Action,
+                                                   .Verb = testing::AddDollars,
+                                                   .Amount = 3_m,
+                                                   .Target = testing::ChipStackTarget,
+                                                   .TargetNumber = 5}},
+                                                 false));
+    const std::string description = "Crédit " + std::string(93, '+');
+    InWindow([&](frmHotKeys& window) {
+        Add(window, 5, script, description, 0);
+        EXPECT_EQ(Program.Recorder.MessageBoxes.size(), 0u);
+    });
+
+    testing::RecordedProgram next{Program.Game.Paths};
+    testing::WhenModalOpens<frmAbout>([](frmAbout& splash) { splash.accept(); });
+    ASSERT_TRUE(next.App.Start());
+    const std::vector<HotKeyBinding>& read = next.Game.Session.HotKeys.HotKeyTable;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(TrimBlanks(read[0].AutoBetPath), script);
+    EXPECT_EQ(TrimBlanks(read[0].Description), description);
+    QTest::keyClick(&next.Table, Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(next.State.Bets.BetAmount[105], 3_m);
+    EXPECT_TRUE(next.Recorder.MessageBoxes.empty());
+}
+
 TEST_F(HotKeysWindowTest, KeysPageTheCursorAndSelectAllCopiesEveryBinding) {
     for (int i = 0; i < 30; ++i)
         Table.push_back({"7", "/bets/" + std::to_string(i) + ".bet", "", false});
@@ -255,7 +338,11 @@ TEST(HotKeysPrintoutPdf, PrintsTheBindingsIntoAPdf) {
     testing::RecordingPorts& recorder = printing.Recorder;
     QtPrinter& printer = printing.Printer;
     Game& game = printing.Game;
-    game.Session.HotKeys.HotKeyTable = {{"5", "/Bets/Press Six.bet", "Press the six", false}};
+    // The longest path the file keeps, of wide letters, and the longest description.
+    const std::string path = "/Bets/" + std::string(90, 'M') + ".bet";
+    const std::string description = "Press the six and eight " + std::string(76, 'W');
+    game.Session.HotKeys.HotKeyTable = {{"5", "/Bets/Press Six.bet", "Press the six", false},
+                                        {"6", path, description, false}};
     recorder.Answer(1);
     PrintHotKeys(game);
     const std::string pdf = printer.DocumentDestination();
@@ -263,6 +350,20 @@ TEST(HotKeysPrintoutPdf, PrintsTheBindingsIntoAPdf) {
     const std::string text = testing::PdfText(pdf, "hot_keys_printout.pdf");
     for (const char* expected : {"Rolvenna Hot-Keys", "Ctrl 5", "/Bets/Press Six.bet", "Press the six"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    // Every word lies within the page's margins: its right edge no further from the page's right edge
+    // than the left margin, where the printout's lines begin.
+    const testing::PdfWords words = testing::PdfWordBoxes(pdf);
+    ASSERT_FALSE(words.Boxes.empty());
+    double leftMargin = words.PageWidth;
+    for (const testing::PdfWordBox& word : words.Boxes)
+        leftMargin = std::min(leftMargin, word.Left);
+    for (const testing::PdfWordBox& word : words.Boxes)
+        EXPECT_LE(word.Right, words.PageWidth - leftMargin + 0.5) << word.Text;
+    std::string printedText;
+    for (const testing::PdfWordBox& word : words.Boxes)
+        printedText += word.Text;
+    EXPECT_NE(printedText.find(std::string(90, 'M')), std::string::npos) << printedText;
+    EXPECT_NE(printedText.find(std::string(76, 'W')), std::string::npos) << printedText;
 }
 
 }  // namespace

@@ -162,6 +162,67 @@ TEST_F(ChipStacksWindowTest, TheClipboardKeysDoWhatTheEditMenuDoes) {
     EXPECT_EQ(State.Script.ChipStackName[static_cast<size_t>(stack)], "1b2");
 }
 
+// The Edit menu opened from the keys (Alt+E) acts on the selection the value cell had: Copy and Cut
+// take it, Delete removes it.
+TEST_F(ChipStacksWindowTest, TheEditMenuOpenedFromTheKeysActsOnTheCellsSelection) {
+    frmStackValues& window = Open();
+    QLineEdit* box = window.txtChipStackInput;
+    struct Case {
+        const char* Item;
+        Qt::Key Key;  // Enter takes the first item, Cut, which shares its letter with another
+        const char* Left;
+        const char* Clipboard;
+    };
+    const Case cases[] = {
+        {"Copy", Qt::Key_C, "12345", "234"},
+        {"Cut", Qt::Key_Return, "15", "234"},
+        {"Delete", Qt::Key_D, "15", ""},
+    };
+    int32_t stack = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Item);
+        QApplication::clipboard()->clear();
+        Click(window, 40, stack);
+        QTest::keyClicks(box, "12345");
+        box->setSelection(1, 3);
+        QTest::keyClick(box, Qt::Key_E, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_EQ(menu, window.mnuEdit);
+        QApplication::processEvents();
+        QTest::keyClick(menu, c.Key);
+        QApplication::processEvents();
+        EXPECT_EQ(box->text(), c.Left);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.Clipboard);
+        EXPECT_EQ(State.Bets.BetAmount[static_cast<size_t>(100 + stack)], Money::Whole(std::stoll(c.Left)));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        ++stack;
+    }
+}
+
+// A paste that is no amount, by any way the box takes one, is refused in a value cell: the stack
+// keeps its value, as every other amount box keeps its text.
+TEST_F(ChipStacksWindowTest, APasteThatIsNoAmountLeavesTheValueAsItWas) {
+    frmStackValues& window = Open();
+    QLineEdit* box = window.txtChipStackInput;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"keys", [box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); }},
+        {"menu", [&window] { window.mnuPaste->trigger(); }},
+        {"context menu", [box] { testing::PasteThroughContextMenu(*box); }},
+    };
+    for (const auto& [way, paste] : ways) {
+        for (const std::string& pasted : {std::string("abc"), std::string("1e5"), std::string(300, '7')}) {
+            SCOPED_TRACE(std::string(way) + ": " + pasted.substr(0, 10));
+            Click(window, 40, 7);
+            QTest::keyClicks(box, "250");
+            box->selectAll();
+            QApplication::clipboard()->setText(QString::fromStdString(pasted));
+            paste();
+            EXPECT_EQ(box->text(), "250");
+            EXPECT_EQ(State.Bets.BetAmount[107], 250_m);
+        }
+    }
+}
+
 TEST_F(ChipStacksWindowTest, TheEditorKeepsItsStackWhileTheListScrollsAndFollowsTheGame) {
     frmStackValues& window = Open();
     QLineEdit* box = window.txtChipStackInput;

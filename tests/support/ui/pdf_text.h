@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/ui/wait_until.h"
 
@@ -52,6 +54,37 @@ inline int PdfPageCount(const std::string& pdf) {
     const std::string info = process.readAllStandardOutput().toStdString();
     const size_t at = info.find("Pages:");
     return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+// A word of a PDF's first page and its box, in points from the page's top left corner.
+struct PdfWordBox {
+    std::string Text;
+    double Left = 0;
+    double Right = 0;
+};
+struct PdfWords {
+    double PageWidth = 0;
+    std::vector<PdfWordBox> Boxes;
+};
+
+// The words of a PDF's first page as pdftotext places them, in reading order.
+inline PdfWords PdfWordBoxes(const std::string& pdf) {
+    QProcess process;
+    process.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(pdf), "-"});
+    EXPECT_TRUE(process.waitForFinished(HangMilliseconds));
+    const QString page = QString::fromUtf8(process.readAllStandardOutput());
+    PdfWords words;
+    const QRegularExpressionMatch size = QRegularExpression(R"re(<page width="([0-9.]+)")re").match(page);
+    if (size.hasMatch())
+        words.PageWidth = size.captured(1).toDouble();
+    const QRegularExpression word(
+        R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    for (auto found = word.globalMatch(page); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        words.Boxes.push_back(
+            {match.captured(3).toStdString(), match.captured(1).toDouble(), match.captured(2).toDouble()});
+    }
+    return words;
 }
 
 }  // namespace rv::testing

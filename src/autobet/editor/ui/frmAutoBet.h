@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QPointF>
-#include <QPointer>
 
 #include "autobet/editor/action_panel_model.h"
 #include "autobet/editor/condition_panel_model.h"
@@ -26,6 +25,7 @@ class QTimer;
 namespace rv {
 
 class Game;
+class MenuBarKeys;
 class StatisticsWindows;
 class ActionLinePanel;
 class ConditionLinePanel;
@@ -206,7 +206,7 @@ private:
     QPointF m_dragPointer;
     QTimer* m_autoScroll = nullptr;
     bool m_trashLidOpen = false;
-    QPointer<QWidget> m_keysBeforeMenuBar;
+    MenuBarKeys* m_menuBarKeys = nullptr;
 };
 
 // The table's "Auto-Bet ..." command: places and shows the window modally (made at its first use),

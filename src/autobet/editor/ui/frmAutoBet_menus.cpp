@@ -24,6 +24,7 @@
 #include "autobet/script_structure.h"
 #include "autobet/ui/statistics_menu.h"
 #include "common/ui/input_box.h"
+#include "common/ui/menu_bar_keys.h"
 #include "common/ui/message_text.h"
 #include "game/game.h"
 #include "game/game_modified.h"
@@ -39,10 +40,7 @@ void frmAutoBet::BuildMenus() {
     menuBar = new QMenuBar(this);
     // The menu bar takes the keys from a control while Alt or F10 opens its menus: the Edit
     // commands still act on that control.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == menuBar)
-            m_keysBeforeMenuBar = old;
-    });
+    m_menuBarKeys = new MenuBarKeys(menuBar);
     mnuFile = menuBar->addMenu("&File");
     mnuNew = mnuFile->addAction("&New");
     mnuOpen = mnuFile->addAction("&Open ...");
@@ -212,8 +210,7 @@ private:
 }  // namespace
 
 QWidget* frmAutoBet::FocusedControl() const {
-    QWidget* focused = focusWidget();
-    return focused == menuBar ? m_keysBeforeMenuBar.data() : focused;
+    return m_menuBarKeys->FocusedControl();
 }
 
 QLineEdit* frmAutoBet::FocusedTextBox() const {

@@ -7,18 +7,12 @@
 #include <QTimer>
 
 #include "common/amount_box.h"
+#include "common/ui/menu_bar_keys.h"
 #include "kit/ui/fonts.h"
 
 namespace rv {
 
 namespace {
-
-// A focus that leaves for a while (a message box, a menu, the menu bar's keys, another program)
-// closes nothing; one that comes back from there is no entry into a control either.
-bool MovesWithinWindow(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
-           event->reason() != Qt::MenuBarFocusReason;
-}
 
 void SetColors(QWidget& widget, const QColor& background, const QColor& text) {
     QPalette palette = widget.palette();
@@ -89,7 +83,7 @@ void PhraseListBox::keyPressEvent(QKeyEvent* event) {
 
 void PhraseListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    if (!MovesWithinWindow(event))
+    if (!FocusMovesWithinWindow(*event))
         return;
     // A press on the control that opened the list (its panel, its flag box) takes the focus first;
     // the press itself then closes the list, as a second press does, rather than opening it again.
@@ -304,7 +298,7 @@ bool BoxEvents::eventFilter(QObject*, QEvent* event) {
         // and going to one leaves the box's text as it is.
         case QEvent::FocusIn: {
             const auto* focus = static_cast<QFocusEvent*>(event);
-            if (MovesWithinWindow(focus)) {
+            if (FocusMovesWithinWindow(*focus)) {
                 QTimer::singleShot(0, m_box, [box = m_box] {
                     box->setCursorPosition(0);
                     box->selectAll();
@@ -314,16 +308,8 @@ bool BoxEvents::eventFilter(QObject*, QEvent* event) {
         }
         case QEvent::FocusOut: {
             const auto* focus = static_cast<QFocusEvent*>(event);
-            // The box drops its selection when the menu bar takes the keys; it is put back at once,
-            // for the Edit menu opened there to act on.
-            if (focus->reason() == Qt::MenuBarFocusReason && m_box->hasSelectedText()) {
-                QTimer::singleShot(0, m_box,
-                                   [box = m_box, start = m_box->selectionStart(),
-                                    length = static_cast<int>(m_box->selectedText().size())] {
-                                       box->setSelection(start, length);
-                                   });
-            }
-            if (Left && MovesWithinWindow(focus))
+            KeepSelectionForMenuBar(*m_box, *focus);
+            if (Left && FocusMovesWithinWindow(*focus))
                 Left();
             return false;
         }
