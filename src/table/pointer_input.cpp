@@ -116,10 +116,7 @@ void BetClick(Game& game, TableInputState& input, int32_t shift, float x, float 
         return;
     }
     if (chip == 89) {
-        const int32_t before = spot;
         BuyBet(game, spot);
-        if (input.KeyInSpot == before)
-            input.KeyInSpot = spot;
         game.Ports.Table.RedrawTable();
         return;
     }
