@@ -39,7 +39,7 @@ public:
     void ShowWaitNotice(const MessageBoxRequest&) override {}
     void CloseWaitNotice() override {}
     bool ShowFilePicker(std::string_view, std::string_view) override { return false; }
-    void ShowSystemMessage(std::string_view, std::string_view) override {}
+    void ShowSystemMessage(std::string_view, std::string_view, SystemMessageIcon) override {}
     SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest&) override { return {}; }
     AutoBetStepReply ShowAutoBetStep(const AutoBetStep&) override { return AutoBetStepReply::Closed; }
     uint64_t Hash() const { return m_hash; }

@@ -102,6 +102,7 @@ void BuyBet(Game& game, int32_t& bet) {
             ShowBetNotice(game, "You may not buy this bet.", BetTitle(bets, bet), 225, ActionNoticeFlags);
         return;
     }
+    const int32_t placeBet = bet;
     const int32_t buyBet = BuyBetOf(bet);
     const WorkingState call = bets.BetWorkingState[bet];
     if (call == WorkingState::CalledOn || call == WorkingState::CalledOff)
@@ -110,6 +111,7 @@ void BuyBet(Game& game, int32_t& bet) {
     PlaceBet(game, bet, -placeAmount);
     DrawBetChips(game, bet);
     bet = buyBet;
+    game.Ports.Table.PlaceBetBought(placeBet, buyBet);
     PlaceBetAndDraw(game, buyBet, placeAmount - bets.BetAmount[buyBet], BuyBetSpotX(buyBet), BuyBetSpotY);
 }
 

@@ -21,7 +21,8 @@ void CallBetOn(Game& game, int32_t bet, std::optional<int32_t> keyInBet = std::n
 void CallBetOff(Game& game, int32_t bet, std::optional<int32_t> keyInBet = std::nullopt);
 
 // Turns a Place bet into the Buy bet on the same number, carrying its call ON or OFF; on success
-// `bet` names the Buy bet afterwards (the table then moves its key-in box and current spot there).
+// `bet` names the Buy bet afterwards (a caller passing the current spot moves it there), and the
+// table's key-in box moves there when it stood on the Place bet.
 // Buy bets are left alone; other bets and chip stacks are refused with a notice.
 void BuyBet(Game& game, int32_t& bet);
 

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 
@@ -218,7 +219,10 @@ OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller ca
     if (!defaultGame)
         KeepWindowPlaces(opened, game.State);
 
-    // The next roll logs no change that only the opening made.
+    // The bets work as the opened game's point and last roll say, the player's calls ON and OFF kept
+    // (a file may hold states its game could not have reached); the next roll logs no change that only
+    // the opening made.
+    ResetBetWorkingStates(opened.Bets, opened.Roll.Point, opened.Roll.DiceTotal);
     opened.Bets.PreviousWorkingState = opened.Bets.BetWorkingState;
     opened.Script.LastRollAutoBetFile = opened.Script.Store.AutoBetFileName;
     opened.Script.LastRollAutoBetActive = opened.Script.AutoBetActive;

@@ -373,7 +373,7 @@ std::optional<GamesStatistics> UpdateGamesPlayed(Game& game, const GamesStatisti
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, "UpdateGamesPlayed");
         game.Ports.Dialogs.ShowSystemMessage(GamesStatisticsErrorText(GameResultCaption(request.ValueIndex)),
-                                             "Games Log Error");
+                                             "Games Log Error", SystemMessageIcon::Information);
         return std::nullopt;
     }
 }

@@ -93,7 +93,7 @@ int32_t RackSelection(float y) {
 }
 
 // A chip clicked onto a bet or stack, or taken off it.
-void BetClick(Game& game, TableInputState& input, int32_t shift, float x, float y, bool dragging) {
+void BetClick(Game& game, TableInputState& input, int32_t shift, float x, float y, bool lifting) {
     GameState& state = game.State;
     BetsState& bets = state.Bets;
     int32_t& spot = bets.CurrentSpot;
@@ -104,22 +104,19 @@ void BetClick(Game& game, TableInputState& input, int32_t shift, float x, float 
         if (spot == bet::DontPassOdds && bets.BetAmount[spot].IsZero())
             spot = bet::DontPass;
     };
-    if (shift == ShiftModifier || dragging) {
+    if (shift == ShiftModifier || lifting) {
         oddsOrLine();
         const Money before = bets.BetAmount[spot];
         PlaceBetAndDraw(game, spot, -before, WholePixel(x), WholePixel(y));
         // The drag carries what actually came off: a contract bet that may not be taken down lifts
         // nothing, so the drop cannot copy it.
-        if (dragging)
+        if (lifting)
             input.DragAmount = before - bets.BetAmount[spot];
         game.Ports.Table.RedrawTable();
         return;
     }
     if (chip == 89) {
-        const int32_t before = spot;
         BuyBet(game, spot);
-        if (input.KeyInSpot == before)
-            input.KeyInSpot = spot;
         game.Ports.Table.RedrawTable();
         return;
     }
@@ -213,10 +210,16 @@ void TableMouseDown(Game& game, TableInputHost& host, TableInputState& input, in
     }
     if (state.Table.KeyInBetAmountsOn)
         return;
-    const bool dragging = shift == AltModifier && IsBetOrStack(spot);
-    if (dragging) {
+    // Alt or Shift lifts the bet to move it. Window managers keep Alt+drag for moving windows, so
+    // Shift+drag does the same: as a Shift click it takes the bet down at once, and the drag that
+    // carries it begins only when the pointer leaves the spot with the button held.
+    const bool lifting = (shift == AltModifier || shift == ShiftModifier) && IsBetOrStack(spot);
+    if (lifting) {
         input.DragAmount = state.Bets.BetAmount[spot];
-        host.BeginDrag();
+        if (shift == AltModifier)
+            host.BeginDrag();
+        else
+            input.LiftedSpot = spot;
     }
     if (!state.Table.DiceAtRest)
         game.Ports.Table.DrawDiceAtRest();
@@ -234,7 +237,31 @@ void TableMouseDown(Game& game, TableInputHost& host, TableInputState& input, in
     }
     if (!IsBetOrStack(spot))
         return;
-    BetClick(game, input, shift, x, y, dragging);
+    BetClick(game, input, shift, x, y, lifting);
+}
+
+void FollowLiftedBet(const Game& game, TableInputHost& host, TableInputState& input, bool buttonHeld) {
+    if (input.LiftedSpot == 0)
+        return;
+    // The press's release went to another window (a notice the press showed): nothing is carried.
+    if (!buttonHeld) {
+        TableMouseUp(input);
+        return;
+    }
+    if (game.State.Bets.CurrentSpot == input.LiftedSpot)
+        return;
+    input.LiftedSpot = 0;
+    // A bet that may not come down lifted nothing, and a drag would carry nothing.
+    if (input.DragAmount.IsZero())
+        return;
+    host.BeginDrag();
+}
+
+void TableMouseUp(TableInputState& input) {
+    if (input.LiftedSpot == 0)
+        return;
+    input.LiftedSpot = 0;
+    input.DragAmount = Money();
 }
 
 void TableDragDrop(Game& game, TableInputState& input, float x, float y) {

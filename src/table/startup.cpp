@@ -23,36 +23,34 @@
 namespace rv {
 namespace {
 
+// Start-up given up: nothing more of it runs.
+struct StartupGaveUp {};
+
 // Start-up's error trap: each step runs on its own; a trapped error is recorded with the start-up
-// form and counted, and the sixth gives up.
+// form and counted, and the sixth gives up: its box is shown, and once it is closed start-up ends
+// there, before any step or notice that would follow.
 class StartupTrap {
 public:
     StartupTrap(LastError& lastError, const StartupWindows& windows)
         : m_lastError(lastError), m_windows(windows) {}
 
     template <typename Step>
-    bool Run(Step&& step) {
-        if (m_gaveUp)
-            return false;
+    void Run(Step&& step) {
         try {
             step();
         } catch (const TrappedError& error) {
             RecordStartupError(m_lastError, error, "Sub Main");
             if (++m_errors > 5) {
-                m_gaveUp = true;
                 m_windows.GiveUp(m_lastError.LastErrorText);
+                throw StartupGaveUp{};
             }
         }
-        return !m_gaveUp;
     }
-    bool GaveUp() const { return m_gaveUp; }
-    int Errors() const { return m_errors; }
 
 private:
     LastError& m_lastError;
     const StartupWindows& m_windows;
     int m_errors = 0;
-    bool m_gaveUp = false;
 };
 
 }  // namespace
@@ -93,11 +91,10 @@ std::string MissingSupportFileText(int32_t missing) {
     return text;
 }
 
-bool RunStartup(Game& game, const StartupWindows& windows) {
-    // Step 1: the busy pointer until the player is first asked something; the splash and every box
-    // take it away so the player can answer, and it goes at the latest when start-up ends.
-    const ScopedBusyPointer busy(game.Ports.Table);
-    StartupTrap trap(game.Session.Errors, windows);
+namespace {
+
+// Start-up from step 2 on; StartupGaveUp leaves it at the sixth trapped error.
+bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& windows) {
     GameState& state = game.State;
 
     // Step 2: the data folder claimed for this copy (another copy may hold it), then the fixed
@@ -156,8 +153,7 @@ bool RunStartup(Game& game, const StartupWindows& windows) {
     state.Bets.PreviousWorkingState = state.Bets.BetWorkingState;
 
     // Steps 14 to 19: the table window, the dice at rest, the splash.
-    if (!trap.Run([&] { windows.ShowTableWindow(); }))
-        return false;
+    trap.Run([&] { windows.ShowTableWindow(); });
     trap.Run([&] { game.Ports.Table.DrawDiceAtRest(); });
     game.Ports.Events.ProcessPendingEvents();
     trap.Run([&] { windows.ShowSplash(); });
@@ -185,7 +181,21 @@ bool RunStartup(Game& game, const StartupWindows& windows) {
     // Step 21: the come-out calls.
     if (state.Roll.Point == 0)
         trap.Run([&] { PlayComeOutCalls(game); });
-    return !trap.GaveUp();
+    return true;
+}
+
+}  // namespace
+
+bool RunStartup(Game& game, const StartupWindows& windows) {
+    // Step 1: the busy pointer until the player is first asked something; the splash and every box
+    // take it away so the player can answer, and it goes at the latest when start-up ends.
+    const ScopedBusyPointer busy(game.Ports.Table);
+    StartupTrap trap(game.Session.Errors, windows);
+    try {
+        return RunStartupSteps(game, trap, windows);
+    } catch (const StartupGaveUp&) {
+        return false;
+    }
 }
 
 }  // namespace rv

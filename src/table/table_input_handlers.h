@@ -44,8 +44,16 @@ void TableMouseMove(Game& game, TableInputHost& host, TableInputState& input, co
 void TableMouseDown(Game& game, TableInputHost& host, TableInputState& input, int32_t button, int32_t shift,
                     float x, float y);
 
-// An Alt-drag dropped at (x, y): the lifted amount goes onto the current spot when it is a bet or a
-// chip stack; dropped anywhere else it stays lifted off the table.
+// The pointer moved over the picture (after TableMouseMove), with a mouse button held or not: a bet
+// lifted by a Shift press begins its drag once the pointer has left its spot.
+void FollowLiftedBet(const Game& game, TableInputHost& host, TableInputState& input, bool buttonHeld);
+
+// A mouse button released on the picture with no drag on: a Shift press that never left its spot was
+// a Shift click, and nothing stays lifted.
+void TableMouseUp(TableInputState& input);
+
+// A drag dropped at (x, y): the lifted amount goes onto the current spot when it is a bet or a chip
+// stack; dropped anywhere else it stays lifted off the table.
 void TableDragDrop(Game& game, TableInputState& input, float x, float y);
 
 // A key pressed on the table (or on the window). Ctrl with a digit or letter of a hot-key runs its

@@ -43,10 +43,7 @@ void BuyPlaceBetCommand(Game& game, TableInputState& input) {
         WaitForClick(game, ClickMode::Buy, "Click on bet to buy");
         return;
     }
-    const int32_t before = spot;
     BuyBet(game, spot);
-    if (input.KeyInSpot == before)
-        input.KeyInSpot = spot;
     game.Ports.Table.RedrawTable();
     game.State.Roll.GameModified = true;
 }

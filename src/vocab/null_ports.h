@@ -28,6 +28,7 @@ public:
     void PrintBankrollGraph() override {}
     void HyperDriveRunChanged(bool) override {}
     bool CommitKeyedInAmount() override { return false; }
+    void PlaceBetBought(int32_t, int32_t) override {}
     bool BankrollAverageShown() const override { return false; }
     void SetTableCaption(std::string_view) override {}
     void TableReloaded() override {}
@@ -48,7 +49,7 @@ private:
     MessageBoxReply ShowMessageBox(const MessageBoxRequest&) override { return {.Button = -1}; }
     void ShowWaitNotice(const MessageBoxRequest&) override {}
     void CloseWaitNotice() override {}
-    void ShowSystemMessage(std::string_view, std::string_view) override {}
+    void ShowSystemMessage(std::string_view, std::string_view, SystemMessageIcon) override {}
     bool ShowFilePicker(std::string_view, std::string_view) override { return false; }
     SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest&) override { return {}; }
     AutoBetStepReply ShowAutoBetStep(const AutoBetStep&) override { return AutoBetStepReply::Closed; }

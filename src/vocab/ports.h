@@ -27,6 +27,10 @@ struct AutoBetStep {
 // display, Cancel also interrupts Auto-Betting.
 enum class AutoBetStepReply { Next, Closed, Cancelled };
 
+// The picture of the platform's own message box: information, or the critical stop of an error that
+// ends the program.
+enum class SystemMessageIcon { Information, Critical };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -38,8 +42,9 @@ public:
     // The file picker with an operation caption and a file pattern: true when the picker performed
     // the operation, false when it was closed without it.
     virtual bool ShowFilePicker(std::string_view caption, std::string_view pattern) = 0;
-    // The platform's own message box, for the few places that must not depend on the program's.
-    virtual void ShowSystemMessage(std::string_view text, std::string_view title) = 0;
+    // The platform's own message box, for the few places that must not depend on the program's, with
+    // an OK button; a carriage return in the text breaks the line.
+    virtual void ShowSystemMessage(std::string_view text, std::string_view title, SystemMessageIcon icon) = 0;
     // The winner dialog, modal: what becomes of a bet the roll has just decided.
     virtual SettleDialogReply ShowSettleBetDialog(const SettleDialogRequest& request) = 0;
     // The Steps window, modal, for one step of the running Auto-Bet pass.
@@ -99,6 +104,9 @@ public:
     // The amount typed into the table's key-in box, if the box is open, is applied before a roll.
     // True when the table rules refused it (the refusal has been told): the roll is not made.
     virtual bool CommitKeyedInAmount() = 0;
+    // A Place bet became the Buy bet on its number, bought from the table or by a script: the key-in
+    // box standing on the Place bet moves to the Buy bet.
+    virtual void PlaceBetBought(int32_t placeBet, int32_t buyBet) = 0;
     // The Bankroll window is open and shows the moving average, which the roll then keeps current.
     virtual bool BankrollAverageShown() const = 0;
     // A Hyper-Drive run started or ended: the Hyper-Drive buttons and, while the table window is

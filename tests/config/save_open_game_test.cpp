@@ -15,6 +15,7 @@
 #include "commands/save_game.h"
 #include "config_test_support.h"
 #include "game/settlement_input_setters.h"
+#include "vocab/working_state.h"
 
 namespace rv {
 namespace {
@@ -59,6 +60,8 @@ void PlayALittle(GameState& s) {
     s.Roll.Point = 6;
     s.Dice.Die1 = 2;
     s.Dice.Die2 = 4;
+    // The working states as the roll that set the point leaves them.
+    ResetBetWorkingStates(s.Bets, s.Roll.Point, s.Dice.Die1 + s.Dice.Die2);
     s.Counters.RollCount[0] = 17;
     SetRollsSince(s.Counters, 0, 17);
     s.Counters.RollCount[5] = 3;
@@ -606,6 +609,38 @@ TEST(SaveOpenGame, OpeningPreparesTheNextRollAndTheTable) {
     EXPECT_EQ(g.t.Recorder.TableCaption, "Rolvenna (played.crp)");
     EXPECT_EQ(g.t.Recorder.TableCalls.back(), "TableReloaded");
     EXPECT_EQ(g.t.Recorder.WindowRefreshes, 1);
+}
+
+// The bets work as the opened game's point and last roll say, whatever states the file holds; the
+// player's calls ON and OFF stay, and the next roll logs no change the opening made.
+TEST(SaveOpenGame, OpeningResetsTheWorkingStates) {
+    constexpr int32_t Place6 = bet::FirstPlace + 2;
+    constexpr int32_t Place8 = bet::FirstPlace + 3;
+    struct Case {
+        int32_t Point;
+        int Die1, Die2;
+        WorkingState Saved, Opened;
+    };
+    const Case cases[] = {
+        {0, 3, 4, WorkingState::Working, WorkingState::NotWorking},  // come-out: Place bets are off
+        {6, 2, 4, WorkingState::NotWorking, WorkingState::Working},  // the roll just set the point
+        {6, 3, 5, WorkingState::NotWorking, WorkingState::NotWorking},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Point * 100 + c.Die1 * 10 + c.Die2);
+        GameInFolder g("open-working-states");
+        GameState& s = g.t.Game.State;
+        s.Roll.Point = c.Point;
+        s.Dice.Die1 = c.Die1;
+        s.Dice.Die2 = c.Die2;
+        s.Bets.BetWorkingState[Place6] = c.Saved;
+        s.Bets.BetWorkingState[Place8] = WorkingState::CalledOn;
+        ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("states.crp")));
+        ASSERT_EQ(OpenGame(g.t.Game, g.PathOf("states.crp"), OpenGameCaller::FilePicker), FileStatus::Read);
+        EXPECT_EQ(s.Bets.BetWorkingState[Place6], c.Opened);
+        EXPECT_EQ(s.Bets.BetWorkingState[Place8], WorkingState::CalledOn);
+        EXPECT_EQ(s.Bets.PreviousWorkingState, s.Bets.BetWorkingState);
+    }
 }
 
 }  // namespace

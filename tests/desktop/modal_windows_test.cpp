@@ -85,7 +85,8 @@ const ModalWindow Windows[] = {
      }},
     {"system message box",
      [](ModalWindows& t) {
-         t.App.Game.Ports.Dialogs.ShowSystemMessage("Nothing went wrong.", "Last Error");
+         t.App.Game.Ports.Dialogs.ShowSystemMessage("Nothing went wrong.", "Last Error",
+                                                    SystemMessageIcon::Information);
      }},
     {"Configure window", [](ModalWindows& t) { t.Trigger("mnuConfigure"); }},
     {"Auto-Bet window", [](ModalWindows& t) { t.Trigger("mnuAutoBet"); }},

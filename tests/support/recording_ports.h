@@ -151,7 +151,7 @@ private:
     MessageBoxReply ShowMessageBox(const MessageBoxRequest& request) override;
     void ShowWaitNotice(const MessageBoxRequest& request) override { WaitNotices.push_back(request.Text); }
     void CloseWaitNotice() override { ++WaitNoticesClosed; }
-    void ShowSystemMessage(std::string_view text, std::string_view) override {
+    void ShowSystemMessage(std::string_view text, std::string_view, SystemMessageIcon) override {
         SystemMessages.emplace_back(text);
     }
     // Each picker shown is recorded as "caption|pattern"; the test's stand-in for the player's choice
@@ -196,6 +196,9 @@ private:
         TableCalls.push_back(running ? "HyperDriveRun started" : "HyperDriveRun ended");
     }
     bool CommitKeyedInAmount() override { return KeyedInAmountRefused; }
+    void PlaceBetBought(int32_t placeBet, int32_t buyBet) override {
+        TableCalls.push_back("PlaceBetBought " + std::to_string(placeBet) + " " + std::to_string(buyBet));
+    }
     bool BankrollAverageShown() const override { return AverageShown; }
     void PlayStickCall(int32_t call) override { SoundsPlayed.push_back("stick " + std::to_string(call)); }
     void WaitProcessingEvents(uint32_t milliseconds) override {

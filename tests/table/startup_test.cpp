@@ -191,25 +191,27 @@ TEST(MissingSupportFileText, NamesEachMissingLibraryThenExplains) {
     }
 }
 
-// Five trapped errors are survived and the sixth gives up, once. The failures: a clock that fails its
-// first reading (the calibration's), the "default.crp" a first run lacks, a script copy that cannot be
-// written (a folder in its place), the table window and the splash throwing, and for the sixth a hot-keys
-// file that cannot be read.
-TEST_F(StartupFixture, TheSixthTrappedErrorGivesUp) {
-    for (const bool hotKeysFail : {false, true}) {
+// Five trapped errors are survived and the sixth gives up, once, and start-up ends there: the notice
+// of a damaged "default.crp", due after the splash, is not shown. The failures: a clock that fails its
+// first reading (the calibration's) and, for the sixth, its second (a generator's seeding), a hot-keys
+// file and a script copy that cannot be read or written (folders in their places), and the table
+// window and the splash throwing.
+TEST_F(StartupFixture, TheSixthTrappedErrorGivesUpBeforeAnyNotice) {
+    for (const int failingReads : {1, 2}) {
+        SCOPED_TRACE(failingReads);
         testing::TempFolder data{"startup-errors"};
         testing::TestGame game;
         game.Game.Paths.DataFolder = data.Path();
         game.Game.Paths.ProgramFolder = data.Path();
-        bool clockRead = false;
+        int reads = 0;
         game.Recorder.OnClockRead = [&] {
-            if (!std::exchange(clockRead, true))
+            if (++reads <= failingReads)
                 throw TrappedError(ErrorCode::Overflow, "clock");
             game.Recorder.NowMilliseconds += 1;
         };
+        testing::WriteBytes(data.Path() / "default.crp", std::vector<uint8_t>(4096, uint8_t{' '}));
         std::filesystem::create_directory(data.Path() / "active.tmp");
-        if (hotKeysFail)
-            std::filesystem::create_directory(data.Path() / "HotKeys.dta");
+        std::filesystem::create_directory(data.Path() / "HotKeys.dta");
         order.clear();
         const StartupWindows windows{.ShowTableWindow =
                                          [&] {
@@ -221,14 +223,22 @@ TEST_F(StartupFixture, TheSixthTrappedErrorGivesUp) {
                                              order.push_back("splash");
                                              throw TrappedError(ErrorCode::PermissionDenied, "splash");
                                          },
-                                     .GiveUp = [&](const std::string&) { order.push_back("gave up"); }};
+                                     .GiveUp =
+                                         [&](const std::string& text) {
+                                             order.push_back("gave up");
+                                             EXPECT_NE(text.find("(splash), Error #70"), std::string::npos)
+                                                 << text;
+                                         }};
         const bool started = RunStartup(game.Game, windows);
-        if (hotKeysFail) {
+        if (failingReads == 2) {
             EXPECT_FALSE(started);
             EXPECT_EQ(order, (std::vector<std::string>{"table", "splash", "gave up"}));
+            EXPECT_TRUE(game.Recorder.MessageBoxes.empty());
         } else {
             EXPECT_TRUE(started);
             EXPECT_EQ(order, (std::vector<std::string>{"table", "splash"}));
+            ASSERT_EQ(game.Recorder.MessageBoxes.size(), 1u);
+            EXPECT_EQ(game.Recorder.MessageBoxes[0].Title, "Unable to Open Rolvenna Game File");
         }
     }
 }

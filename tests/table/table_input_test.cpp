@@ -165,31 +165,78 @@ TEST_F(TableInputTest, WithTheKeyInBoxAClickOnlyMovesTheBox) {
     EXPECT_EQ(Input.KeyInSpot, bet::Field);
 }
 
-TEST_F(TableInputTest, AnAltDragMovesWhatCameOff) {
+// Alt, or Shift where a window manager keeps Alt+drag, lifts the bet on the press and the drop puts
+// it where the pointer lets go. Alt drags at once; Shift, as a Shift click, takes the bet down and
+// drags only once the pointer has left the spot with the button held.
+TEST_F(TableInputTest, AnAltOrShiftDragMovesWhatCameOff) {
+    const auto at = [this](int32_t spot) {
+        return std::pair{State.Table.Spots.SpotX[spot], State.Table.Spots.SpotY[spot]};
+    };
+    const auto moveHeld = [&](int32_t spot, bool held = true) {
+        const auto [x, y] = at(spot);
+        TableMouseMove(t.Game, Host, Input, Picture(), x, y);
+        FollowLiftedBet(t.Game, Host, Input, held);
+    };
+    const auto dragging = [this] { return !Host.Asked.empty() && Host.Asked.back() == "Drag"; };
+    // The release: a drop while a drag is on, else the end of a click.
+    const auto release = [&](int32_t spot) {
+        const auto [x, y] = at(spot);
+        if (dragging())
+            TableDragDrop(t.Game, Input, x, y);
+        else
+            TableMouseUp(Input);
+    };
     State.Table.SelectedChip = 2;
-    Click(bet::Field);
-    Click(bet::Field, AltModifier);
-    EXPECT_EQ(Host.Asked.back(), "Drag");
-    EXPECT_EQ(Amount(bet::Field), 0_m);
-    EXPECT_EQ(Input.DragAmount, 5_m);
-    TableMouseMove(t.Game, Host, Input, Picture(), State.Table.Spots.SpotX[bet::Big8],
-                   State.Table.Spots.SpotY[bet::Big8]);
-    TableDragDrop(t.Game, Input, State.Table.Spots.SpotX[bet::Big8], State.Table.Spots.SpotY[bet::Big8]);
-    EXPECT_EQ(Amount(bet::Big8), 5_m);
-    EXPECT_EQ(Input.DragAmount, 0_m);
+    for (const int32_t modifier : {AltModifier, ShiftModifier}) {
+        SCOPED_TRACE(modifier);
+        SetAmount(bet::Big8, Money());
+        Click(bet::Field);
+        Host.Asked.clear();
+        Click(bet::Field, modifier);
+        EXPECT_EQ(Amount(bet::Field), 0_m);
+        EXPECT_EQ(Input.DragAmount, 5_m);
+        EXPECT_EQ(dragging(), modifier == AltModifier);
+        moveHeld(bet::Field);
+        EXPECT_EQ(dragging(), modifier == AltModifier);
+        moveHeld(bet::Big8);
+        EXPECT_TRUE(dragging());
+        release(bet::Big8);
+        EXPECT_EQ(Amount(bet::Big8), 5_m);
+        EXPECT_EQ(Input.DragAmount, 0_m);
+    }
 
-    // A Pass Line bet under a point cannot come down, so dragging it moves nothing.
+    // A Shift click that stays on its spot only takes the bet down; so does one whose release a notice
+    // took, the button no longer held at the next move.
+    for (const bool releasedHere : {true, false}) {
+        Click(bet::Field);
+        Host.Asked.clear();
+        Click(bet::Field, ShiftModifier);
+        if (releasedHere)
+            release(bet::Field);
+        moveHeld(bet::Big6, false);
+        moveHeld(bet::Big6);
+        EXPECT_FALSE(dragging());
+        EXPECT_EQ(Amount(bet::Field), 0_m);
+        EXPECT_EQ(Amount(bet::Big6), 0_m);
+        EXPECT_EQ(Input.DragAmount, 0_m);
+    }
+
+    // A Pass Line bet under a point cannot come down, so dragging it moves nothing; Shift begins no drag.
     Click(bet::PassLine);
     PadDice(4, 4);
     RightClick();
     const Money onTable = State.Bets.TotalBet;
-    Click(bet::PassLine, AltModifier);
-    EXPECT_EQ(Amount(bet::PassLine), 5_m);
-    EXPECT_EQ(Input.DragAmount, 0_m);
-    TableMouseMove(t.Game, Host, Input, Picture(), State.Table.Spots.SpotX[bet::Field],
-                   State.Table.Spots.SpotY[bet::Field]);
-    TableDragDrop(t.Game, Input, State.Table.Spots.SpotX[bet::Field], State.Table.Spots.SpotY[bet::Field]);
-    EXPECT_EQ(State.Bets.TotalBet, onTable);
+    for (const int32_t modifier : {AltModifier, ShiftModifier}) {
+        SCOPED_TRACE(modifier);
+        Host.Asked.clear();
+        Click(bet::PassLine, modifier);
+        EXPECT_EQ(Amount(bet::PassLine), 5_m);
+        EXPECT_EQ(Input.DragAmount, 0_m);
+        moveHeld(bet::Field);
+        EXPECT_EQ(dragging(), modifier == AltModifier);
+        release(bet::Field);
+        EXPECT_EQ(State.Bets.TotalBet, onTable);
+    }
 }
 
 TEST_F(TableInputTest, TheRackTheToolsAndTheTray) {

@@ -226,6 +226,11 @@ std::string BetPageBody(int32_t bet) {
     const AdvantageFigures& f = result.Figures;
 
     std::string body = HowItWorks(bet);
+    body +=
+        "<h3>On the table</h3><p>Click the bet with a chip to add that chip, Ctrl+click to take one chip "
+        "off and Shift+click to take the whole bet down. To move the bet to another place, hold Shift, "
+        "press the mouse button on it and let go over the new place; Alt+drag does the same where your "
+        "desktop leaves Alt+drag to the program.</p>";
     body += "<h3>Payoff</h3>" + PaysText(bet, payoffs, settings);
     body += "<p>The Configure window's Payoffs tab changes these ratios for your game.</p>";
     body += "<h3>House advantage</h3>";

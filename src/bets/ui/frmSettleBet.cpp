@@ -84,7 +84,7 @@ frmSettleBet::frmSettleBet(Game& game, QWidget* table)
         button->setGeometry(Px(Buttons[i].Left), Px(Buttons[i].Top), Px(Buttons[i].Width), Px(375));
         button->setAutoDefault(false);
         button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, i] { Choose(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { Choose(i, true); });
         cmdHandle[i] = button;
     }
     cmdMathOperator = new QPushButton("+", this);
@@ -211,12 +211,13 @@ ModifyRule frmSettleBet::RuleFromRow(int row) const {
             m_units[row]};
 }
 
-void frmSettleBet::Choose(int index) {
+void frmSettleBet::Choose(int index, bool remembered) {
     hide();
     m_reply.Choice = index;
     m_reply.SameBetRule = RuleFromRow(0);
     m_reply.BetRule = RuleFromRow(1);
-    (m_request.Lost ? m_lastLossChoice : m_lastWinChoice) = index;
+    if (remembered)
+        (m_request.Lost ? m_lastLossChoice : m_lastWinChoice) = index;
     accept();
 }
 
@@ -288,10 +289,12 @@ void frmSettleBet::keyPressEvent(QKeyEvent* event) {
 
 void frmSettleBet::closeEvent(QCloseEvent* event) {
     // The dialog has no close box of its own, but a window manager may draw one all the same (openbox
-    // draws one on every window); pressed, it does what Enter does rather than nothing.
+    // draws one on every window). Pressed, it takes the first choice, which leaves nothing at risk: a
+    // decided bet comes down with its winnings, a lost bet is not made again. It commits no money the
+    // player did not choose to, whatever Enter would press, and the choice Enter remembers stays.
     event->ignore();
     if (isVisible())
-        cmdHandle[m_defaultChoice]->click();
+        Choose(0, false);
 }
 
 void frmSettleBet::mousePressEvent(QMouseEvent* event) {

@@ -38,7 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Only a choice leaves the dialog: Esc does nothing, and a close box makes the default choice.
+    // Only a choice leaves the dialog: Esc does nothing, and a close box takes the first choice.
     void reject() override {}
     void closeEvent(QCloseEvent* event) override;
 
@@ -48,7 +48,8 @@ private:
     void SetOperator(int32_t code);
     void SetUnit(int row, int32_t code);
     void ColourAmounts();
-    void Choose(int index);
+    // Carries out a choice; a pressed button becomes the default of the next dialog of its kind.
+    void Choose(int index, bool remembered);
     ModifyRule RuleFromRow(int row) const;
 
     Game& m_game;

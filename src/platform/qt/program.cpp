@@ -48,7 +48,8 @@ bool Program::Start() {
         .ShowSplash = [this] { Table.ShowAboutBox(); },
         .GiveUp =
             [this](const std::string& text) {
-                Game.Ports.Dialogs.ShowSystemMessage(text, "Initialization Error");
+                Game.Ports.Dialogs.ShowSystemMessage(text, "Initialization Error",
+                                                     SystemMessageIcon::Critical);
             },
     };
     return RunStartup(Game, windows);

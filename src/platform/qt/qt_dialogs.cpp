@@ -71,11 +71,17 @@ bool QtDialogs::ShowFilePicker(std::string_view caption, std::string_view patter
                               CentreOn());
 }
 
-void QtDialogs::ShowSystemMessage(std::string_view text, std::string_view title) {
+void QtDialogs::ShowSystemMessage(std::string_view text, std::string_view title, SystemMessageIcon icon) {
     // The box waits for the player with the normal pointer, whatever work set the hourglass.
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    QMessageBox::information(CentreOn(), ToQString(title), ToQString(text));
+    // Over the table once it is shown; before that (start-up giving up) on its own, in the screen's middle.
+    QWidget* table = CentreOn();
+    QMessageBox box(icon == SystemMessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                    ToQString(title), MessageTextToHtml(text), QMessageBox::Ok,
+                    table != nullptr && table->isVisible() ? table : nullptr);
+    box.setTextFormat(Qt::RichText);
+    box.exec();
 }
 
 }  // namespace rv

@@ -25,7 +25,7 @@ public:
     MessageBoxReply ShowMessageBox(const MessageBoxRequest& request) override;
     void ShowWaitNotice(const MessageBoxRequest& request) override;
     void CloseWaitNotice() override;
-    void ShowSystemMessage(std::string_view text, std::string_view title) override;
+    void ShowSystemMessage(std::string_view text, std::string_view title, SystemMessageIcon icon) override;
     bool ShowFilePicker(std::string_view caption, std::string_view pattern) override;
     // The operations the file picker performs, by caption.
     FilePickerActions& PickerActions() { return m_pickerActions; }

@@ -74,6 +74,9 @@ public:
         Forward([&](TableView& v) { refused = v.CommitKeyedInAmount(); });
         return refused;
     }
+    void PlaceBetBought(int32_t placeBet, int32_t buyBet) override {
+        Forward([&](TableView& v) { v.PlaceBetBought(placeBet, buyBet); });
+    }
     bool BankrollAverageShown() const override {
         return m_window && m_view && m_view->BankrollAverageShown();
     }

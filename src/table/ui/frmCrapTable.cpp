@@ -53,6 +53,12 @@ frmCrapTable::frmCrapTable(Game& game)
         return Corner{txtEnterBet->x(), txtEnterBet->y()};
     };
     view->ShowKeyInAmount = [this](bool discardTyped) { ShowKeyInAmount(discardTyped); };
+    // The Buy bet lies where the Place bet lay: only the box's bet changes, and the next paint shows
+    // the Buy bet's amount in it.
+    view->KeyInBetBought = [this](int32_t placeBet, int32_t buyBet) {
+        if (m_input.KeyInSpot == placeBet)
+            m_input.KeyInSpot = buyBet;
+    };
     m_view = std::move(view);
     m_windows = std::make_unique<StatisticsWindows>(
         [this, &refresh = m_view->Refresh()](SavedWindow window, StatisticsWindows& windows) {

@@ -18,9 +18,11 @@
 namespace rv {
 
 void frmCrapTable::ConnectTableInput() {
-    picLayout->OnMouseMove = [this](QPoint at) {
+    picLayout->OnMouseMove = [this](QPoint at, bool buttonHeld) {
         TableMouseMove(m_game, *this, m_input, *m_picture, at.x(), at.y());
+        FollowLiftedBet(m_game, *this, m_input, buttonHeld);
     };
+    picLayout->OnMouseUp = [this] { TableMouseUp(m_input); };
     picLayout->OnMouseDown = [this](int32_t button, int32_t shift, QPoint at) {
         TableMouseDown(m_game, *this, m_input, button, shift, at.x(), at.y());
         picLayout->update();

@@ -67,12 +67,15 @@ void TableLayoutWidget::mousePressEvent(QMouseEvent* event) {
 void TableLayoutWidget::mouseMoveEvent(QMouseEvent* event) {
     // While a drag is on, the moves keep the spot under the lifted bet current.
     if (OnMouseMove)
-        OnMouseMove(event->position().toPoint());
+        OnMouseMove(event->position().toPoint(), event->buttons() != Qt::NoButton);
 }
 
 void TableLayoutWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_dragging)
+    if (!m_dragging) {
+        if (OnMouseUp)
+            OnMouseUp();
         return;
+    }
     m_dragging = false;
     if (QWidget::mouseGrabber() == this)
         releaseMouse();

@@ -21,15 +21,17 @@ public:
 
     // The handlers; positions are picture pixels.
     std::function<void(int32_t button, int32_t shift, QPoint position)> OnMouseDown;
-    std::function<void(QPoint position)> OnMouseMove;
-    // An Alt-drag ended: dropped on the picture (inside) or elsewhere.
+    std::function<void(QPoint position, bool buttonHeld)> OnMouseMove;
+    // A button released with no drag on.
+    std::function<void()> OnMouseUp;
+    // A drag ended: dropped on the picture (inside) or elsewhere.
     std::function<void(QPoint position, bool inside)> OnDrop;
     std::function<void(int32_t keyCode, int32_t shift)> OnKeyDown;
 
     // Shows the picture as it is now, at once, without the table's repaint (a frame of a throw).
     void ShowPictureNow();
 
-    // An Alt-drag starts: the pointer carries the lifted bet until the button is released.
+    // A drag starts: the pointer carries the lifted bet until the button is released.
     void BeginDrag();
     bool Dragging() const { return m_dragging; }
 

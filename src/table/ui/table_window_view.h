@@ -52,6 +52,10 @@ public:
     void PrintBankrollGraph() override;
     void HyperDriveRunChanged(bool running) override;
     bool CommitKeyedInAmount() override;
+    void PlaceBetBought(int32_t placeBet, int32_t buyBet) override {
+        if (KeyInBetBought)
+            KeyInBetBought(placeBet, buyBet);
+    }
     // The roll keeps the moving average while the Bankroll window is open (and shows the average):
     // a flag read, since every roll asks.
     bool BankrollAverageShown() const override;
@@ -72,6 +76,8 @@ public:
     std::function<bool()> CommitKeyIn;
     std::function<std::optional<Corner>()> KeyInCorner;
     std::function<void(bool discardTyped)> ShowKeyInAmount;
+    // The key-in box follows a bought Place bet to its Buy bet.
+    std::function<void(int32_t placeBet, int32_t buyBet)> KeyInBetBought;
     // Shows one of the table's modeless windows, and finds one while it is open.
     std::function<void(SavedWindow)> ShowWindow;
     std::function<QWidget*(SavedWindow)> FindWindow;

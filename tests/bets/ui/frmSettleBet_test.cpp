@@ -76,17 +76,26 @@ TEST_F(SettleFixture, AChoiceCarriesTheRulesAndBecomesTheNextDefault) {
     EXPECT_EQ(dialog.Ask(lost).Choice, 0);  // a lost bet keeps its own memory
 }
 
-// The dialog is left only through a choice; a close box a window manager draws on it all the same
-// makes the default choice, as Enter does.
-TEST_F(SettleFixture, AWindowManagersCloseBoxMakesTheDefaultChoice) {
-    testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) { d.cmdHandle[2]->click(); });
-    ASSERT_EQ(dialog.Ask(Winner()).Choice, 2);
-    testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {
-        d.close();
-        if (d.isVisible())
-            d.cmdHandle[0]->click();  // the close box did nothing
-    });
-    EXPECT_EQ(dialog.Ask(Winner()).Choice, 2);
+// The dialog is left only through a choice. A close box a window manager draws on it all the same
+// takes the first choice, which puts nothing at risk, for a winner and a lost bet alike, whatever
+// Enter would press; the choice Enter remembers stays.
+TEST_F(SettleFixture, AWindowManagersCloseBoxTakesTheBetDown) {
+    SettleDialogRequest lost = Winner();
+    lost.Lost = true;
+    for (const SettleDialogRequest& request : {Winner(), lost}) {
+        testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) { d.cmdHandle[4]->click(); });
+        ASSERT_EQ(dialog.Ask(request).Choice, 4);
+        testing::WhenModalOpens<frmSettleBet>([](frmSettleBet& d) {
+            EXPECT_EQ(d.DefaultChoice(), 4);
+            d.close();
+            if (d.isVisible())
+                d.cmdHandle[1]->click();  // the close box did nothing
+        });
+        EXPECT_EQ(dialog.Ask(request).Choice, 0) << request.Lost;
+        testing::WhenModalOpens<frmSettleBet>(
+            [](frmSettleBet& d) { d.cmdHandle[d.DefaultChoice()]->click(); });
+        EXPECT_EQ(dialog.Ask(request).Choice, 4) << request.Lost;
+    }
 }
 
 TEST_F(SettleFixture, ABetThatMustComeDownOffersOnlyTakingItDown) {

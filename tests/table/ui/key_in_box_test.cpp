@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "autobet/phrases/action_phrases.h"
 #include "bets/table_bets.h"
 #include "game/game.h"
 #include "support/ui/recorded_program.h"
@@ -47,6 +48,9 @@ struct KeyInFixture : ::testing::Test {
     void Click(int32_t spot) {
         const QPoint at(static_cast<int>(State.Table.Spots.SpotX[spot]),
                         static_cast<int>(State.Table.Spots.SpotY[spot]));
+        // The pointer comes from off the bets, as a player's does: a move to where the last test left
+        // it would reach no window.
+        QTest::mouseMove(Table.picLayout, QPoint(0, 0));
         QTest::mouseMove(Table.picLayout, at);
         QTest::mouseClick(Table.picLayout, Qt::LeftButton, Qt::NoModifier, at);
         ASSERT_EQ(Table.Input().KeyInSpot, spot);
@@ -243,6 +247,32 @@ TEST_F(KeyInFixture, CtrlKeysRunHotKeysAndStillEditTheAmount) {
     ASSERT_FALSE(Recorder.MessageBoxes.empty());
     EXPECT_EQ(Recorder.MessageBoxes.back().Title, "Hot-Key");
     EXPECT_EQ(QApplication::clipboard()->text(), "25");
+}
+
+// A script that buys the Place bet under the key-in box moves the box to the Buy bet, as the table's
+// Buy command does; a box on another bet stays where it is.
+TEST_F(KeyInFixture, AScriptBuyingThePlaceBetUnderTheBoxMovesTheBoxToTheBuyBet) {
+    State.Script.Store.Lines = {{.Kind = LineKind::DoThis},
+                                {.Kind = LineKind::Action,
+                                 .Verb = static_cast<int32_t>(phrases::ActionCode::BuyThePlaceBet),
+                                 .Target = Place4}};
+    for (const int32_t boxOn : {Place4, Place8}) {
+        SCOPED_TRACE(boxOn);
+        Click(Place4);
+        Type("20");
+        Key(Qt::Key_Return);
+        Click(boxOn);
+        State.Script.AutoBetActive = true;
+        Roll(1, 2);  // a come-out craps: the Place bet is not decided
+        State.Script.AutoBetActive = false;
+        ASSERT_EQ(Amount(Place4), 0_m);
+        ASSERT_GT(Amount(Buy4), 0_m);
+        const int32_t expected = boxOn == Place4 ? Buy4 : boxOn;
+        EXPECT_EQ(Table.Input().KeyInSpot, expected);
+        EXPECT_TRUE(testing::WaitUntil([&] { return Box.text() == Shown(expected); }));
+        State.Bets.BetAmount.Set(Buy4, Money());
+        ComputeTotalBet(State.Bets, State.Settings);
+    }
 }
 
 }  // namespace

@@ -107,16 +107,19 @@ TEST_F(PlayFixture, EverySpotTakesAChipAndGivesItBackByTheModifiers) {
             EXPECT_LT(Amount(spot), two) << spot;
             Click(spot, Qt::ShiftModifier);
             EXPECT_EQ(Amount(spot), 0_m) << spot;
-            // Alt lifts the bet and the drop puts it where the pointer lets go.
-            Click(spot);
-            const Money lifted = Amount(spot);
-            QTest::mousePress(Table.picLayout, Qt::LeftButton, Qt::AltModifier, Anchor(spot));
-            EXPECT_EQ(Amount(spot), 0_m) << spot;
+            // Alt, or Shift, lifts the bet and the drop puts it where the pointer lets go.
             const int32_t target = spot == bet::Field ? bet::Big6 : bet::Field;
-            QTest::mouseMove(Table.picLayout, Anchor(target));
-            QTest::mouseRelease(Table.picLayout, Qt::LeftButton, Qt::NoModifier, Anchor(target));
-            EXPECT_EQ(Amount(target), lifted) << spot;
-            EXPECT_EQ(Table.Input().DragAmount, 0_m);
+            for (const Qt::KeyboardModifier modifier : {Qt::AltModifier, Qt::ShiftModifier}) {
+                Click(spot);
+                const Money lifted = Amount(spot);
+                QTest::mousePress(Table.picLayout, Qt::LeftButton, modifier, Anchor(spot));
+                EXPECT_EQ(Amount(spot), 0_m) << spot;
+                QTest::mouseMove(Table.picLayout, Anchor(target));
+                QTest::mouseRelease(Table.picLayout, Qt::LeftButton, Qt::NoModifier, Anchor(target));
+                EXPECT_EQ(Amount(target), lifted) << spot;
+                EXPECT_EQ(Table.Input().DragAmount, 0_m);
+                Click(target, Qt::ShiftModifier);
+            }
         }
     }
     // The chip stacks in their slots take the selected chip too.

@@ -1,0 +1,79 @@
+// Moving a bet with the player's own hands on a display whose window manager (openbox) keeps Alt+drag
+// for moving windows: Shift+drag moves the bet there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "bets/table_bets.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
+#include "support/ui/window_manager.h"
+#include "support/ui/x11_hands.h"
+#include "table/ui/frmCrapTable.h"
+#include "table/ui/table_layout_widget.h"
+
+namespace rv {
+namespace {
+
+using namespace testing;
+
+// The program as main builds it, its files in a folder of the test's own, its table on the screen
+// and framed by the window manager; the player's hands reach it through the X server.
+struct MovingABetOnDisplay : ::testing::Test {
+    MovingABetOnDisplay() {
+        Game.Paths.ProgramFolder = Folder.Path();
+        Game.Paths.DataFolder = Folder.Path();
+    }
+    void SetUp() override {
+        Table.show();
+        ASSERT_TRUE(ManagedByWindowManager(Table));
+    }
+    // The chip anchor of the spot, on the screen.
+    QPoint OnScreen(int32_t spot) const {
+        return Table.picLayout->mapToGlobal(QPoint(static_cast<int>(State.Table.Spots.SpotX[spot]),
+                                                   static_cast<int>(State.Table.Spots.SpotY[spot])));
+    }
+    // Holds the key down, presses the left button on one spot, moves to the other and lets go there.
+    void DragWith(xcb_keysym_t key, int32_t from, int32_t to) {
+        FakeKey(key, true);
+        FakeMove(OnScreen(from));
+        FakeButton(1, true);
+        FakeMoveAlong(OnScreen(from), OnScreen(to));
+        FakeButton(1, false);
+        FakeKey(key, false);
+    }
+    Money Amount(int32_t bet) const { return State.Bets.BetAmount[bet]; }
+
+    TempFolder Folder{"moving-a-bet"};
+    RecordedProgram Assembled;
+    rv::Game& Game = Assembled.Game;
+    GameState& State = Assembled.State;
+    frmCrapTable& Table = Assembled.Table;
+};
+
+TEST_F(MovingABetOnDisplay, ShiftDragMovesTheBetWhereTheWindowManagerTakesAltDrag) {
+    State.Table.SelectedChip = 2;  // the 5 chip
+    FakeMove(OnScreen(bet::Field));
+    FakeButton(1, true);
+    FakeButton(1, false);
+    ASSERT_TRUE(WaitUntil([this] { return Amount(bet::Field) == 5_m; }));
+
+    DragWith(ShiftKeysym, bet::Field, bet::Big6);
+    EXPECT_TRUE(WaitUntil([this] { return Amount(bet::Big6) == 5_m; }));
+    EXPECT_EQ(Amount(bet::Field), 0_m);
+    EXPECT_EQ(Table.Input().DragAmount, 0_m);
+
+    // The window manager takes Alt+drag (openbox moves the window with it): the table never sees it,
+    // and the bet stays. F9 afterwards, seen by the table, tells that the drag's events have all come.
+    DragWith(AltKeysym, bet::Big6, bet::Field);
+    FakeKey(F9Keysym, true);
+    FakeKey(F9Keysym, false);
+    ASSERT_TRUE(WaitUntil([this] { return State.Table.KeyInBetAmountsOn; }));
+    EXPECT_EQ(Amount(bet::Big6), 5_m);
+    EXPECT_EQ(Amount(bet::Field), 0_m);
+}
+
+}  // namespace
+}  // namespace rv

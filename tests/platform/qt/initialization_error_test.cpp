@@ -1,0 +1,42 @@
+// A start-up that gives up at its sixth trapped error, in the program as main builds it.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "common/trapped_error.h"
+#include "platform/qt/program.h"
+#include "support/temp_folder.h"
+#include "support/ui/recorded_program.h"
+#include "support/ui/window_test_support.h"
+
+namespace rv {
+namespace {
+
+// The system's own box says so, titled "Initialization Error", with the critical stop, its text's
+// line breaks and an OK button; once it is closed start-up ends, before the table is shown.
+TEST(InitializationError, TheSixthTrappedErrorShowsTheCriticalStopAndEndsTheStart) {
+    testing::TempFolder folder{"initialization-error"};
+    testing::RecordedProgram program{GamePaths{.ProgramFolder = folder.Path(), .DataFolder = folder.Path()},
+                                     {.Dialogs = true},
+                                     testing::RecordedTime::Recorded};
+    // A clock that cannot be read fails the calibration and the five generators' seedings.
+    program.Recorder.OnClockRead = [] { throw TrappedError(ErrorCode::Overflow, "clock"); };
+    bool shown = false;
+    testing::WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+        shown = true;
+        EXPECT_EQ(box.windowTitle(), "Initialization Error");
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        // "…, Error #6 occurred, at: Sub Main" and a carriage return, which breaks the line.
+        EXPECT_TRUE(box.text().contains("Error #6 occurred, at: Sub Main<br>")) << box.text().toStdString();
+        EXPECT_FALSE(box.text().contains('\r'));
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_FALSE(program.App.Start());
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(program.Table.isVisible());
+}
+
+}  // namespace
+}  // namespace rv
