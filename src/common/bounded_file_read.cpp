@@ -72,4 +72,13 @@ std::vector<uint8_t> ReadFileStart(const std::filesystem::path& path, size_t cou
     return bytes;
 }
 
+bool FileHoldsExactly(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    try {
+        const std::optional<std::vector<uint8_t>> held = ReadFileBytesUpTo(path, bytes.size());
+        return held && std::equal(held->begin(), held->end(), bytes.begin(), bytes.end());
+    } catch (const TrappedError&) {
+        return false;
+    }
+}
+
 }  // namespace rv
