@@ -10,6 +10,7 @@
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "logs/events_log_view.h"
 #include "logs/events_log_viewer.h"
@@ -138,7 +139,7 @@ bool NewEventsLog(Game& game) {
             {.Text =
                  "This log needs to be re-named \rif you want to save it.\r\rDo you want to re-name it now?",
              .Title = "Save Events Log?",
-             .HelpId = 105,
+             .HelpId = GameFilesHelpId,
              .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes});
         if (answer.Answer == MessageBoxAnswer::Cancel)
             return false;
