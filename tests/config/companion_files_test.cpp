@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -106,6 +107,9 @@ TEST(CompanionFiles, AGameLinkedToTheWorkingCopyOpensAsSavedEveryTime) {
     store.Lines.push_back({.Kind = LineKind::Comment, .Name = "kept"});
     const std::string workingCopy = o.g.PathOf("active.tmp");
     SaveAutoBetFile(store, workingCopy, AutoBetFileMode::Replace);
+    // Written a while ago, so that writing it again would show in its stamp.
+    std::filesystem::last_write_time(
+        workingCopy, std::filesystem::last_write_time(workingCopy) - std::chrono::seconds(10));
     store.AutoBetsUnsaved = false;
     const std::string game = o.g.PathOf("game.crp");
     ASSERT_TRUE(SaveGame(o.g.t.Game, game));

@@ -164,6 +164,15 @@ TEST(SeedRng, SeedingsOfARunGiveTheseSeeds) {
          RngKind::Rng1Mt19937,
          0,
          {{900000, "900000", 900000}, {900000, nullptr, 900001}, {900000, nullptr, 900002}}},
+        // The clock seeding stepped past the typed seed; the next one goes past that step, also when
+        // another seed was typed between them.
+        {"a typed seed equal to the clock, a clock seeding, another typed seed and a clock seeding",
+         RngKind::Rng1Mt19937,
+         0,
+         {{900000, "900000", 900000},
+          {900000, nullptr, 900001},
+          {900000, "5", 5},
+          {900000, nullptr, 900002}}},
         // Nothing lies above the bound: the seed repeats rather than the generator staying unseeded.
         {"the last seed at the bound", RngKind::Rng1Mt19937, Bound, {{2147483647u, nullptr, Bound}}},
         {"RNG #3's last seed at its bound", RngKind::Rng3Ran3, 999999, {{99999900, nullptr, 999999}}},
