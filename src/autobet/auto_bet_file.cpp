@@ -15,6 +15,7 @@
 #include "common/money_text.h"
 #include "common/record_file.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -168,7 +169,7 @@ void PutLinesIntoScript(ScriptStore& store, std::vector<ScriptLine> lines, AutoB
 void ShowRefusal(Game& game, const std::string& path, std::string_view words) {
     ShowMessageBox(game, {.Text = path + "\r" + std::string(words),
                           .Title = "Unable to Open Auto-Bet File",
-                          .HelpId = 600,
+                          .HelpId = AutoBetFilesHelpId,
                           .Flags = MsgOk | MsgStop});
 }
 
@@ -193,7 +194,7 @@ bool AgreesToConvert(Game& game, const std::string& path) {
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = text,
                               .Title = "Convert Sablethorn to Rolvenna Auto-Bet File",
-                              .HelpId = 600,
+                              .HelpId = AutoBetFilesHelpId,
                               .Flags = MsgYes | MsgNo | MsgStop | MsgDefaultYes});
     return answer.Answer == MessageBoxAnswer::Yes;
 }
@@ -351,6 +352,10 @@ int64_t OpenAutoBetFile(Game& game, std::string& path, AutoBetFileMode mode) {
 
 void SaveAutoBetFile(ScriptStore& store, const std::string& path, AutoBetFileMode mode) {
     const std::vector<uint8_t> bytes = AutoBetFileBytes(store.Lines, mode == AutoBetFileMode::Insert);
+    // A working copy that already holds the script keeps its time stamp: a game linked to it then
+    // finds it as saved, and saving that game again stores the same stamp.
+    if (mode == AutoBetFileMode::Temporary && FileHoldsExactly(std::filesystem::path(path), bytes))
+        return;
     WriteFileAtomically(std::filesystem::path(path), bytes);
     // The script takes the file's name only once the file is safely written.
     if (mode == AutoBetFileMode::Replace)
@@ -386,7 +391,7 @@ MessageBoxAnswer AskToSaveAutoBets(Game& game) {
                game,
                {.Text = "Your current logged bets have not been saved.\r\rDo you want to save them now?",
                 .Title = "Save Auto-Bets?",
-                .HelpId = 600,
+                .HelpId = AutoBetFilesHelpId,
                 .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes})
         .Answer;
 }

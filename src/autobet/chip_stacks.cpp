@@ -166,7 +166,7 @@ void PrintChipStacks(Game& game) {
     if (!ConfirmReadyToPrint(game))
         return;
     BringStatisticsUpToDate(game);
-    PrintJob job(game, "Chip-Stacks", 330);
+    PrintJob job(game, "Chip-Stacks", ChipStacksHelpId);
     if (!job.Begun())
         return;
     PrintList(game);

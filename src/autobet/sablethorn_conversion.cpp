@@ -13,6 +13,7 @@
 #include "common/file_names.h"
 #include "common/record_file.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "vocab/script_store.h"
 
@@ -86,7 +87,7 @@ void ShowLinesLeftOut(Game& game, const std::string& newPath, const SablethornCo
     text += ".  This could cause errors in the script which you'll need to resolve before you can run it.";
     ShowMessageBox(game, {.Text = text,
                           .Title = "Convert Sablethorn to Rolvenna Auto-Bet File",
-                          .HelpId = 600,
+                          .HelpId = AutoBetFilesHelpId,
                           .Flags = MsgOk | MsgInformation});
 }
 
@@ -183,7 +184,7 @@ int32_t ConvertSablethornAutoBetFile(Game& game, std::string& path) {
             const MessageBoxResult answer = ShowMessageBox(
                 game, {.Text = newPath + "\ris already on file.\r\rDo you want to overwrite it?",
                        .Title = "Convert Sablethorn to Rolvenna Auto-Bet File",
-                       .HelpId = 105,
+                       .HelpId = GameFilesHelpId,
                        .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
             if (answer.Answer != MessageBoxAnswer::Yes)
                 return 0;

@@ -5,6 +5,7 @@
 #include "common/ascii_case.h"
 #include "common/file_names.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -28,7 +29,7 @@ std::optional<ScriptStructureFault> FindDuplicateLabel(const ScriptStore& store)
             if (store.Line(j).Kind == LineKind::Label && store.Line(j).Name == store.Line(a).Name)
                 return Fault(a,
                              "The Label shown at the top of the screen appears more than once in your list.",
-                             "Duplicate Label", 554);
+                             "Duplicate Label", AutoBetLabelsHelpId);
         }
     }
     return std::nullopt;
@@ -51,7 +52,7 @@ std::optional<ScriptStructureFault> FindMissingLabel(const ScriptStore& store) {
                 a,
                 "The \"Go to\" statement shown at the top of the screen references a Label that does "
                 "not appear in your list.",
-                "Missing Label", 554);
+                "Missing Label", AutoBetLabelsHelpId);
     }
     return std::nullopt;
 }
@@ -63,7 +64,7 @@ std::optional<ScriptStructureFault> FindMisplacedLabel(const ScriptStore& store)
         if (store.Line(a).Kind == LineKind::Label &&
             (next == LineKind::Condition || (nextNumber >= 3 && nextNumber <= 9)))
             return Fault(a, "The Label shown at the top of the screen appears between Condition Lines.",
-                         "Label Position", 554);
+                         "Label Position", AutoBetLabelsHelpId);
     }
     return std::nullopt;
 }
@@ -83,17 +84,17 @@ enum class BlockState {
 ScriptStructureFault MissingActionLines(int32_t line) {  // F1
     return Fault(line,
                  "The Start Action line shown at the top of the screen is not followed by an Action line.",
-                 "Missing Action Lines", 556);
+                 "Missing Action Lines", ScriptStructureHelpId);
 }
 ScriptStructureFault MissingConditionLines(int32_t line) {  // F2
     return Fault(
         line, "The Start Condition line shown at the top of the screen is not followed by a Condition line.",
-        "Missing Condition Lines", 556);
+        "Missing Condition Lines", ScriptStructureHelpId);
 }
 ScriptStructureFault MissingActionBlock(int32_t line) {  // F3
     return Fault(line,
                  "The Condition block shown at the top of the screen has no Action block to go with it.",
-                 "Missing Action Lines", 556);
+                 "Missing Action Lines", ScriptStructureHelpId);
 }
 
 bool IsStartedActionBlock(BlockState state) {
@@ -120,7 +121,7 @@ std::optional<ScriptStructureFault> FindBlockOrderFault(const ScriptStore& store
                     i,
                     "The Condition line shown at the top of the screen is not associated with a Start "
                     "Condition.",
-                    "Missing Start Condition", 556);
+                    "Missing Start Condition", ScriptStructureHelpId);
             continue;
         }
         if (kind == LineKind::Action) {
@@ -144,7 +145,7 @@ std::optional<ScriptStructureFault> FindBlockOrderFault(const ScriptStore& store
                         i,
                         "The Action line shown at the top of the screen is not associated with a Start "
                         "Action.",
-                        "Missing Start Action", 556);
+                        "Missing Start Action", ScriptStructureHelpId);
             }
             continue;
         }
@@ -165,7 +166,7 @@ std::optional<ScriptStructureFault> FindBlockOrderFault(const ScriptStore& store
                     i,
                     "The Action block shown at the top of the screen is not immediately preceded by a "
                     "Condition block.",
-                    "Missing Condition Lines", 556);
+                    "Missing Condition Lines", ScriptStructureHelpId);
             state = BlockState::ThenStarted;
         } else if (kind == LineKind::Else) {
             faultLine = i;
@@ -174,7 +175,7 @@ std::optional<ScriptStructureFault> FindBlockOrderFault(const ScriptStore& store
                     i,
                     "The \"else\" Start Action line shown at the top of the screen must be immediately "
                     "preceded by a \"then\" block of action lines.",
-                    "Missing Action Lines", 556);
+                    "Missing Action Lines", ScriptStructureHelpId);
             state = BlockState::ElseStarted;
         } else if (kind == LineKind::DoThis) {
             // Do this opens a script, follows an action block, and may follow a condition block that
@@ -189,7 +190,7 @@ std::optional<ScriptStructureFault> FindBlockOrderFault(const ScriptStore& store
                 return Fault(i,
                              "The Start Condition line shown at the top of the screen is not preceded by a "
                              "Condition line.",
-                             "Missing Condition Lines", 556);
+                             "Missing Condition Lines", ScriptStructureHelpId);
             state = BlockState::ConditionStarted;
         }
         faultLine = i;
@@ -235,7 +236,7 @@ void CheckBetsCommand(Game& game, const ShowFaultLine& showFaultLine) {
             game, {.Text = "This feature checks to see that your Auto-Bet script is properly structured, "
                            "but presently your script is empty.",
                    .Title = "Auto-Bet",
-                   .HelpId = 556,
+                   .HelpId = ScriptStructureHelpId,
                    .Flags = MsgOk});
         return;
     }
@@ -248,7 +249,7 @@ void CheckBetsCommand(Game& game, const ShowFaultLine& showFaultLine) {
     }
     ShowMessageBox(game, {.Text = "Your script is properly structured.",
                           .Title = "Auto-Bet",
-                          .HelpId = 640,
+                          .HelpId = AutoBetRunningHelpId,
                           .Flags = MsgOk | MsgInformation});
 }
 

@@ -10,9 +10,11 @@
 #include "common/money_text.h"
 #include "game/game.h"
 #include "game/game_caches.h"
+#include "game/help_topics.h"
 #include "settle/bet_limits.h"
 #include "settle/limit_text.h"
 #include "settle/whole_payoff.h"
+#include "vocab/bet_numbers.h"
 
 namespace rv {
 namespace {
@@ -258,50 +260,51 @@ PlaceBetResult BetPlacement::PlaceChipStack() {
         case AddingRule::None:
             break;
         case AddingRule::PassLineBelowEstablished:
-            ActionNotice(PassLineDecreaseText, 250);
+            ActionNotice(PassLineDecreaseText, ContractBetsHelpId);
             FixToEstablished();
             break;
         case AddingRule::PassLinePut:
-            ActionNotice(PassLinePutText, 510);
+            ActionNotice(PassLinePutText, PutBetsHelpId);
             FixToEstablished();
             if (m_change.IsZero())
                 return RuleOutcome::Stop;
             break;
         case AddingRule::ComeOnComeOut:
-            ActionNotice(ComeOnComeOutText, 45);
+            ActionNotice(ComeOnComeOutText, BetHelpId(bet::Come));
             return RuleOutcome::Stop;
         case AddingRule::DontPassIncrease:
-            ActionNotice(DontPassIncreaseText, 46);
+            ActionNotice(DontPassIncreaseText, BetHelpId(bet::DontPass));
             FixToEstablished();
             break;
         case AddingRule::DontComeOnComeOut:
-            ActionNotice(DontComeOnComeOutText, 48);
+            ActionNotice(DontComeOnComeOutText, BetHelpId(bet::DontCome));
             return RuleOutcome::Stop;
         case AddingRule::PassLineOddsAlone:
-            ActionNotice(PassLineOddsText, 43);
+            ActionNotice(PassLineOddsText, BetHelpId(bet::PassLine));
             return RuleOutcome::Stop;
         case AddingRule::DontPassOddsAlone:
-            ActionNotice(DontPassOddsText, 46);
+            ActionNotice(DontPassOddsText, BetHelpId(bet::DontPass));
             return RuleOutcome::Stop;
         case AddingRule::ComePointPut:
-            ActionNotice(ComePointPutText, 510);
+            ActionNotice(ComePointPutText, PutBetsHelpId);
             FixToEstablished();
             break;
         case AddingRule::ComePointHeld:
             if (m_current + m_change < m_established)
-                ActionNotice(ComePointDecreaseText, 250);
+                ActionNotice(ComePointDecreaseText, ContractBetsHelpId);
             FixToEstablished();
             break;
         case AddingRule::OddsWithoutFlat:
             if (Allowed(NoticeActionsNotAllowed)) {
                 std::string text = "You may not make an odds bet here until \ryou've established a " +
                                    m_bets.BetName[FlatBetOf(m_bet)] + " bet.";
-                ShowBetNotice(m_game, std::move(text), BetTitle(m_bets, m_bet), IsComeOdds(m_bet) ? 45 : 48,
+                ShowBetNotice(m_game, std::move(text), BetTitle(m_bets, m_bet),
+                              IsComeOdds(m_bet) ? BetHelpId(bet::Come) : BetHelpId(bet::DontCome),
                               ActionNoticeFlags);
             }
             return RuleOutcome::Stop;
         case AddingRule::DontComePointIncrease:
-            ActionNotice(DontComePointText, 48);
+            ActionNotice(DontComePointText, BetHelpId(bet::DontCome));
             FixToEstablished();
             break;
     }
@@ -334,7 +337,8 @@ PlaceBetResult BetPlacement::PlaceChipStack() {
                            " is a contract bet and it was established at $" + PlainText(m_established) +
                            " before the maximum allowed was lowered on the Configuration screen, it must "
                            "remain unchanged until it resolves.";
-        ShowBetNotice(m_game, std::move(text), BetTitle(m_bets, m_bet), 250, ActionNoticeFlags);
+        ShowBetNotice(m_game, std::move(text), BetTitle(m_bets, m_bet), ContractBetsHelpId,
+                      ActionNoticeFlags);
     }
     return m_change.IsZero();
 }
@@ -399,7 +403,7 @@ void BetPlacement::AdjustForProperPayoff(PendingLimitText* text) {
         if (m_bets.TotalBet - m_current > Money())
             notice += "      - Bet less on other bets.\r";
         notice += "      - Make a withdrawal from the ATM.\r      - Allow negative bankroll amounts.";
-        ShowBetNotice(m_game, std::move(notice), BetTitle(m_bets, m_bet), 130, LimitNoticeFlags);
+        ShowBetNotice(m_game, std::move(notice), BetTitle(m_bets, m_bet), ConfigureHelpId, LimitNoticeFlags);
     }
     if (text)
         text->Clear();
@@ -418,7 +422,7 @@ void BetPlacement::ShowLimitNotice(const PendingLimitText& limit, bool chipStack
             text += m_change.IsZero() ? "\rwhich is already bet." : "\rwhich is being bet.";
         title = BetTitle(m_bets, m_bet);
     }
-    ShowBetNotice(m_game, std::move(text), std::move(title), 130, LimitNoticeFlags);
+    ShowBetNotice(m_game, std::move(text), std::move(title), ConfigureHelpId, LimitNoticeFlags);
 }
 
 }  // namespace

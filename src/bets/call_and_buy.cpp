@@ -3,6 +3,7 @@
 #include "bets/bet_notice.h"
 #include "bets/table_bets.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 
 namespace rv {
 namespace {
@@ -49,14 +50,14 @@ void CallBetOnOff(Game& game, int32_t bet, OnOffCall call) {
         return;
     if (IsContractBet(bet)) {
         if (NoticeAllowed(state, NoticeActionsNotAllowed))
-            ShowBetNotice(game, "You may not call this bet ON or OFF.", BetTitle(bets, bet), 508,
-                          ActionNoticeFlags);
+            ShowBetNotice(game, "You may not call this bet ON or OFF.", BetTitle(bets, bet),
+                          CallingBetsHelpId, ActionNoticeFlags);
         return;
     }
     if (bet > bet::LastBet) {
         if (NoticeAllowed(state, NoticeActionsNotAllowed))
-            ShowBetNotice(game, "You may not call Chip-Stacks ON or OFF.", SpotTitle(bets, bet), 508,
-                          ActionNoticeFlags);
+            ShowBetNotice(game, "You may not call Chip-Stacks ON or OFF.", SpotTitle(bets, bet),
+                          CallingBetsHelpId, ActionNoticeFlags);
         return;
     }
     if (bet == 0)
@@ -92,14 +93,16 @@ void BuyBet(Game& game, int32_t& bet) {
         return;
     if (bet > bet::LastBet) {
         if (NoticeAllowed(state, NoticeActionsNotAllowed))
-            ShowBetNotice(game, "You may not buy Chip-Stacks.", SpotTitle(bets, bet), 225, ActionNoticeFlags);
+            ShowBetNotice(game, "You may not buy Chip-Stacks.", SpotTitle(bets, bet), BuyingBetsHelpId,
+                          ActionNoticeFlags);
         return;
     }
     if (IsBuyBet(bet))
         return;
     if (!IsPlaceBet(bet)) {
         if (bet != 0 && NoticeAllowed(state, NoticeActionsNotAllowed))
-            ShowBetNotice(game, "You may not buy this bet.", BetTitle(bets, bet), 225, ActionNoticeFlags);
+            ShowBetNotice(game, "You may not buy this bet.", BetTitle(bets, bet), BuyingBetsHelpId,
+                          ActionNoticeFlags);
         return;
     }
     const int32_t placeBet = bet;

@@ -4,6 +4,7 @@
 #include "bets/placement_steps.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "settle/bet_limits.h"
 #include "vocab/bet_numbers.h"
 
@@ -40,7 +41,8 @@ void ChangeHeldVig(Game& game, int32_t bet, Money vig) {
             text = "\"Vig\" charge returned $" + FormatNumberWithCommas(old);
     }
     if (vig > Money() || allBets)
-        ShowBetNotice(game, std::move(text), BetTitle(bets, bet), buy ? 225 : 1, ChargeNoticeFlags);
+        ShowBetNotice(game, std::move(text), BetTitle(bets, bet),
+                      buy ? BuyingBetsHelpId : BetHelpId(bet::FirstLay), ChargeNoticeFlags);
 }
 
 void UpdateHeldVigOf(Game& game, int32_t bet) {

@@ -3,6 +3,7 @@
 #include "bets/bet_handling.h"
 #include "common/money_text.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 
 namespace rv {
 namespace {
@@ -55,7 +56,7 @@ void FillWinnerRows(const Game& game, const SettleResult& settled, SettleDialogR
     const int32_t bet = settled.Bet;
     const Money amount = state.Bets.BetAmount[bet];
     request.Caption = settled.Net > Money() ? "* * * Winner * * *" : "Push";
-    request.HelpId = 500;
+    request.HelpId = WinnerHelpId;
     request.RowsUsed = 2;
     FirstRow(game, settled, request);
     SetRow(request, 1, RatioText("Payoff at ", settled.WorkingRow), Dollars(settled.Exact));
@@ -97,7 +98,7 @@ void FillLostBetRows(const Game& game, SettleResult& settled, SettleDialogReques
     const int32_t bet = settled.Bet;
     const Payoff& ratio = settled.WorkingRow;
     request.Caption = "Bet Lost";
-    request.HelpId = 501;
+    request.HelpId = LostBetsHelpId;
     request.RowsUsed = 2;
     FirstRow(game, settled, request);
     const char* lead = Ratio(ratio.Win, ratio.Wager) > 0 ? "Payoff at " : "Loss at ";

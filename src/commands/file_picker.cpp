@@ -9,6 +9,7 @@
 #include "common/ascii_case.h"
 #include "common/file_names.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "game/not_a_file_notice.h"
@@ -106,10 +107,10 @@ std::string PatternExtension(std::string_view pattern) {
 int FilePickerHelpId(std::string_view pattern) {
     const std::string extension = LowerAscii(PatternExtension(pattern));
     if (extension == ".rol")
-        return 210;
+        return DiceRollFilesHelpId;
     if (extension == ".bet")
-        return 600;
-    return 105;
+        return AutoBetFilesHelpId;
+    return GameFilesHelpId;
 }
 
 std::optional<std::filesystem::path> ResolvePickedPath(std::string_view name,
@@ -192,7 +193,7 @@ bool DeletePickedFile(Game& game, const FilePickerActions& actions, std::string_
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = "Are you sure you want to delete:\r" + path.filename().string(),
                               .Title = "Delete File",
-                              .HelpId = 105,
+                              .HelpId = GameFilesHelpId,
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;

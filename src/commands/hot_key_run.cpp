@@ -5,6 +5,7 @@
 #include "commands/interpreter.h"
 #include "common/file_names.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/hot_key_table.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
@@ -57,7 +58,7 @@ void RunHotKeyAutoBetFile(Game& game, const HotKeyBinding& binding) {
                                 "location.\r\rPlease check the filename and/or location and make "
                                 "corrections on the Hot-Key screen.",
                         .Title = "Hot-Key",
-                        .HelpId = 110,
+                        .HelpId = HotKeysHelpId,
                         .Flags = MsgOk});
     }
 }

@@ -9,6 +9,7 @@
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -28,7 +29,7 @@ Money BeginningBankroll(Game& game, Money previousBankroll) {
             const MessageBoxResult answer =
                 ShowMessageBox(game, {.Text = "Enter your beginning bankroll: ",
                                       .Title = "Set Beginning Bankroll",
-                                      .HelpId = 310,
+                                      .HelpId = BankrollHelpId,
                                       .Flags = MsgOk | MsgOneNumberBox,
                                       .FirstNumberText = PlainText(settings.StartingBankroll)});
             settings.StartingBankroll = answer.InputAmount;

@@ -10,6 +10,7 @@
 #include "common/record_file.h"
 #include "config/sound_sets.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "vocab/working_state.h"
@@ -50,8 +51,10 @@ MessageBoxRequest RefusalNotice(const std::string& path, OpenGameCaller caller,
     if (caller == OpenGameCaller::Startup)
         text += "\r\rThe game starts from the built-in settings.";
     text += KeptAsideText(copy);
-    return {
-        .Text = text, .Title = "Unable to Open Rolvenna Game File", .HelpId = 105, .Flags = MsgOk | MsgStop};
+    return {.Text = text,
+            .Title = "Unable to Open Rolvenna Game File",
+            .HelpId = GameFilesHelpId,
+            .Flags = MsgOk | MsgStop};
 }
 
 MessageBoxRequest CutShortNotice(const std::string& path, const std::optional<AsideCopy>& copy) {
@@ -61,7 +64,7 @@ MessageBoxRequest CutShortNotice(const std::string& path, const std::optional<As
                              KeptAsideText(copy);
     return {.Text = text,
             .Title = "Rolvenna Game File Cut Short",
-            .HelpId = 105,
+            .HelpId = GameFilesHelpId,
             .Flags = MsgOk | MsgInformation};
 }
 

@@ -12,6 +12,7 @@
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/events_log_viewer.h"
@@ -106,7 +107,7 @@ void EndHyperDriveRun(Game& game) {
     if (!state.Roll.StopReason.empty())
         ShowMessageBox(game, {.Text = state.Roll.StopReason,
                               .Title = "Hyper-Drive Stopped",
-                              .HelpId = 540,
+                              .HelpId = HyperDriveHelpId,
                               .Flags = MsgOk | MsgStop});
     // A page of auto-printed graphs is offered to the printer when the run ends.
     FinishGraphPrinting(game);
@@ -190,7 +191,6 @@ void PlayComeOutCalls(Game& game) {
 
 void RollDice(Game& game) {
     GameState& state = game.State;
-    state.Settings.RngChoice = AvailableRngKind(state.Settings.RngChoice, state.Dice.MissingSupportFiles);
     if (game.Ports.Table.CommitKeyedInAmount())
         return;
     if (BeyondBankLimit(state.Bets.BetAmount[bet::Bankroll])) {

@@ -12,6 +12,7 @@
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/game_caches.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "game/settlement_input_setters.h"
 #include "settle/bet_statistics.h"
@@ -50,7 +51,7 @@ bool WithinRollLimit(Game& game) {
     } else {
         ShowMessageBox(game, {.Text = RollLimitText("Sorry ... you've reached the maximum limit of "),
                               .Title = "Reached Maximum Roll Limit",
-                              .HelpId = 130,
+                              .HelpId = ConfigureHelpId,
                               .Flags = MsgOk | MsgStop});
     }
     return false;

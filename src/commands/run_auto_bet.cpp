@@ -9,6 +9,7 @@
 #include "common/snapshot_copy.h"
 #include "common/trim_blanks.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 
@@ -358,7 +359,7 @@ void AbortPass(Game& game, const TrappedError& error) {
                                   std::to_string(state.Script.CurrentAutoBetLine) + ":\r\r" + description +
                                   "\r\rPress help for more information.",
                           .Title = "Auto-Bet Abort",
-                          .HelpId = 640,
+                          .HelpId = AutoBetRunningHelpId,
                           .Flags = MsgOk | MsgHelp});
     state.Roll.KeepRolling = false;
 }
@@ -424,7 +425,7 @@ void OfferAutoBetInitialization(Game& game) {
                      "your Auto-Bet script for one cycle BEFORE the dice roll in order to check and set any "
                      "initial conditions.\r\rWould you like to initialize your Auto-Bets?",
              .Title = "Auto-Bet",
-             .HelpId = 640,
+             .HelpId = AutoBetRunningHelpId,
              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         if (answer.Answer == MessageBoxAnswer::Yes) {
             RunAutoBet(game);

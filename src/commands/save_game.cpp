@@ -18,6 +18,7 @@
 #include "dice/probability_file.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "stats/statistics_up_to_date.h"
@@ -67,7 +68,7 @@ void TellUnstorablePaths(Game& game, const std::vector<std::string>& paths) {
                                   "folder). Opening this game will not bring these files back; move or "
                                   "rename them and save again to keep them with the game.",
                           .Title = "Files Not Linked",
-                          .HelpId = 105,
+                          .HelpId = GameFilesHelpId,
                           .Flags = MsgOk | MsgInformation});
 }
 
@@ -89,7 +90,7 @@ void TellWaitingCompanions(Game& game, const std::string& gamePath,
                             "\r\rEach is kept whole beside its place and takes it when the game is next "
                             "opened.",
                     .Title = "Game Saved",
-                    .HelpId = 105,
+                    .HelpId = GameFilesHelpId,
                     .Flags = MsgOk | MsgInformation});
 }
 

@@ -8,7 +8,6 @@
 #include <cerrno>
 
 #include "common/file_descriptor.h"
-#include "common/file_open.h"
 #include "common/not_a_file_error.h"
 #include "common/trapped_error.h"
 
@@ -18,15 +17,11 @@ namespace {
 // Opens the file for reading. What is no regular file (a FIFO, a device, a folder) is told as what it
 // is, from the file that was opened, so that the path is looked at once.
 FileDescriptor OpenForReading(const std::filesystem::path& path) {
-    mode_t refusedType = 0;
-    FileDescriptor file(OpenRegularFile(path, O_RDONLY, 0, &refusedType));
-    if (!file.IsOpen()) {
-        if (refusedType != 0)
-            throw NotAFileError(path.string(), refusedType);
+    FileDescriptor file(OpenRegularFileOrRefuse(path, O_RDONLY));
+    if (!file.IsOpen())
         throw TrappedError(
             errno == ENOENT || errno == ENOTDIR ? ErrorCode::FileNotFound : ErrorCode::PathFileAccess,
             path.string());
-    }
     return file;
 }
 
@@ -75,6 +70,15 @@ std::vector<uint8_t> ReadFileStart(const std::filesystem::path& path, size_t cou
     std::vector<uint8_t> bytes(count);
     bytes.resize(ReadOn(file.Get(), bytes, 0, path));
     return bytes;
+}
+
+bool FileHoldsExactly(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    try {
+        const std::optional<std::vector<uint8_t>> held = ReadFileBytesUpTo(path, bytes.size());
+        return held && std::equal(held->begin(), held->end(), bytes.begin(), bytes.end());
+    } catch (const TrappedError&) {
+        return false;
+    }
 }
 
 }  // namespace rv

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace rv {
@@ -17,5 +18,8 @@ std::optional<std::vector<uint8_t>> ReadFileBytesUpTo(const std::filesystem::pat
 
 // The file's first `count` bytes, or all of a shorter file; throws as ReadFileBytesUpTo does.
 std::vector<uint8_t> ReadFileStart(const std::filesystem::path& path, size_t count);
+
+// Whether the file holds exactly these bytes; false for a file that cannot be read.
+bool FileHoldsExactly(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 }  // namespace rv

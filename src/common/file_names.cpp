@@ -6,17 +6,6 @@
 
 namespace rv {
 
-std::string DoubleAmpersands(std::string_view text) {
-    std::string result;
-    result.reserve(text.size() + 4);
-    for (char c : text) {
-        result += c;
-        if (c == '&')
-            result += '&';
-    }
-    return result;
-}
-
 std::string FileNameFromPath(std::string& path) {
     path = TrimBlanks(path);
     const size_t separator = path.find_last_of("/\\");

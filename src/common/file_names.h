@@ -9,9 +9,6 @@
 
 namespace rv {
 
-// Every "&" doubled, so that a file name shows literally in a label, caption or message.
-std::string DoubleAmpersands(std::string_view text);
-
 // Trims the blanks around the caller's path (the variable passed in is changed) and returns the
 // file name after its last separator. Both "/" and "\" separate, since paths stored by older
 // game files use "\". The case is kept: file systems here are case-sensitive.

@@ -16,7 +16,7 @@ enum class MessageBoxAnswer : int32_t { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 enum class NumberBoxRule { Amount, SeedUpTo6Digits, SeedUpTo10Digits };
 
 struct MessageBoxRequest {
-    std::string Text;  // a carriage return starts a new line; a single "&" underlines the next character
+    std::string Text;  // a carriage return starts a new line; "&" shows as itself, underlining nothing
     std::string Title;
     // The help topic; without one the box keeps the topic of the previous box.
     std::optional<int32_t> HelpId;

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "common/file_open.h"
+
 namespace rv {
 
 std::string NotAFileError::WhatStandsThere() const {
@@ -18,6 +20,14 @@ std::string NotAFileError::WhatStandsThere() const {
         default:
             return "not a plain file";
     }
+}
+
+int OpenRegularFileOrRefuse(const std::filesystem::path& path, int flags, mode_t mode) {
+    mode_t refusedType = 0;
+    const int file = OpenRegularFile(path, flags, mode, &refusedType);
+    if (refusedType != 0)
+        throw NotAFileError(path.string(), refusedType);
+    return file;
 }
 
 }  // namespace rv

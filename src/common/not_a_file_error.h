@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <filesystem>
 #include <string>
 
 #include "common/trapped_error.h"
@@ -21,5 +24,10 @@ public:
 private:
     unsigned m_fileType;
 };
+
+// Opens a file as OpenRegularFile does, and throws NotAFileError when what stands at the path is no
+// regular file (a folder, a FIFO, a device), so that the player is told what it is. Returns -1 with
+// errno set on any other failure.
+int OpenRegularFileOrRefuse(const std::filesystem::path& path, int flags, mode_t mode = 0);
 
 }  // namespace rv

@@ -112,10 +112,9 @@ void SetNegativeBankroll(GameSettings& settings, bool on) {
     settings.NegativeBankrollOn = on;
 }
 
-RngKind ChooseRng(GameSettings& settings, RngKind wanted, int32_t missingSupportFiles) {
+RngKind ChooseRng(GameSettings& settings, RngKind wanted) {
     const int32_t number = static_cast<int32_t>(wanted);
-    settings.RngChoice = AvailableRngKind(
-        number >= 0 && number < RngKindCount ? wanted : RngKind::Rng1Mt19937, missingSupportFiles);
+    settings.RngChoice = number >= 0 && number < RngKindCount ? wanted : RngKind::Rng1Mt19937;
     return settings.RngChoice;
 }
 

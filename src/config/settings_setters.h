@@ -49,9 +49,9 @@ void SetNewGameBankrollMode(GameSettings& settings, int32_t mode);
 void SetStartingBankroll(GameSettings& settings, Money amount);
 void SetNegativeBankroll(GameSettings& settings, bool on);
 
-// Misc tab. The generator chosen is the one asked for when it can run here, else RNG #4, which needs
-// no library (a choice outside the list asks for RNG #1); ChooseRng returns it.
-RngKind ChooseRng(GameSettings& settings, RngKind wanted, int32_t missingSupportFiles);
+// Misc tab. The generator chosen is the one asked for (a choice outside the list asks for RNG #1);
+// ChooseRng returns it.
+RngKind ChooseRng(GameSettings& settings, RngKind wanted);
 void SetUserSeed(GameSettings& settings, bool on);
 void SetReseedNewGames(GameSettings& settings, bool on);
 // A colour printer prints figures in the three standard colours, any other printer in black.

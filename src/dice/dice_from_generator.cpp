@@ -55,16 +55,6 @@ RngKind SingleKind(RngKind kind, int32_t rollsBefore) {
 
 }  // namespace
 
-RngKind AvailableRngKind(RngKind kind, int32_t missingSupportFiles) {
-    const bool usesMt19937 = kind == RngKind::Rng1Mt19937 || kind == RngKind::Rng6Mt19937AndRan1 ||
-                             kind == RngKind::Rng8Mt19937Single;
-    const bool usesAltMt = kind == RngKind::Rng2AltMt || kind == RngKind::Rng7AltMtAndRan2;
-    if ((usesMt19937 && (missingSupportFiles & MissingMt19937ar)) ||
-        (usesAltMt && (missingSupportFiles & MissingAltMt)))
-        return RngKind::Rng4Ran2;
-    return kind;
-}
-
 DiceRoll DiceFromGenerator(DiceState& dice, int32_t& ran3State, RngKind kind, int32_t rollsBefore) {
     DiceRoll roll;
     switch (SingleKind(kind, rollsBefore)) {

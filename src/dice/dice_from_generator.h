@@ -7,10 +7,6 @@
 
 namespace rv {
 
-// The generator a roll actually uses: a kind whose library start-up found missing is replaced by
-// RNG #4 (Ran2), which needs no library.
-RngKind AvailableRngKind(RngKind kind, int32_t missingSupportFiles);
-
 // Fair dice from the chosen generator, Die1 drawn first. rollsBefore is the number of rolls of the
 // game made before this one; RNG #6 and #7 alternate on it (the first roll of a game takes the
 // even branch). Ran3 draws advance ran3State.

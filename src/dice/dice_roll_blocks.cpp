@@ -14,7 +14,6 @@
 
 #include "common/atomic_file_writer.h"
 #include "common/file_descriptor.h"
-#include "common/file_open.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
@@ -46,15 +45,12 @@ public:
         const int flags = mode == Mode::Read     ? O_RDONLY
                           : mode == Mode::Update ? O_RDWR
                                                  : O_RDWR | O_CREAT | O_TRUNC;
-        mode_t refusedType = 0;
-        const int file = OpenRegularFile(path, flags, 0666, &refusedType);
+        const int file = OpenRegularFileOrRefuse(path, flags, 0666);
         if (file >= 0) {
             m_file = ::fdopen(file, mode == Mode::Read ? "rb" : "r+b");
             if (m_file == nullptr)
                 ::close(file);
         }
-        if (refusedType != 0)
-            throw NotAFileError(path.string(), refusedType);
         if (m_file == nullptr)
             throw TrappedError(mode == Mode::Create ? ErrorCode::PathFileAccess : ErrorCode::FileNotFound,
                                path.string());
@@ -112,10 +108,7 @@ std::optional<int64_t> FileLength(const fs::path& path) {
 // The length of a file to be read; throws TrappedError when it cannot be read: FileNotFound for a
 // missing file, NotAFileError for a folder, a FIFO or a device, told as what it is.
 int64_t SourceFileLength(const fs::path& path) {
-    mode_t refusedType = 0;
-    const FileDescriptor file(OpenRegularFile(path, O_RDONLY, 0, &refusedType));
-    if (refusedType != 0)
-        throw NotAFileError(path.string(), refusedType);
+    const FileDescriptor file(OpenRegularFileOrRefuse(path, O_RDONLY));
     struct stat status {};
     if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0)
         throw TrappedError(ErrorCode::FileNotFound, path.string());
@@ -231,10 +224,7 @@ fs::path DataFile(const Game& game, const char* name) {
 // be of any length, so it is read a block at a time and only its rolls take room; once there are more
 // than `room`, the reading stops and no file is written.
 int64_t TextToDiceRollFile(const fs::path& text, const fs::path& rollFile, int64_t room) {
-    mode_t refusedType = 0;
-    const FileDescriptor source(OpenRegularFile(text, O_RDONLY, 0, &refusedType));
-    if (refusedType != 0)
-        throw NotAFileError(text.string(), refusedType);
+    const FileDescriptor source(OpenRegularFileOrRefuse(text, O_RDONLY));
     if (!source.IsOpen())
         throw TrappedError(errno == ENOENT ? ErrorCode::FileNotFound : ErrorCode::PathFileAccess,
                            text.string());

@@ -7,6 +7,7 @@
 #include "game/busy_pointer.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -63,7 +64,7 @@ bool CopyDiceRollsToTextFile(Game& game, const std::string& path, const DiceRoll
             game, {.Text = "The rolls you've selected do not begin with roll #1.  Would you like to renumber "
                            "them in the output starting with #1?",
                    .Title = "Copy Dice Rolls To Text File",
-                   .HelpId = 640,
+                   .HelpId = AutoBetRunningHelpId,
                    .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         renumber = answer.Answer == MessageBoxAnswer::Yes;
     }

@@ -5,6 +5,7 @@
 #include "common/record_file.h"
 #include "dice/probability_matrix_checks.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "game/not_a_file_notice.h"
@@ -22,7 +23,7 @@ void RefuseFile(Game& game, const std::string& path, ProbabilityOpenCaller calle
                    {.Text = path + "\ris either from an older version, has been corrupted, or is not a true "
                                    "Rolvenna Probability File.",
                     .Title = "Unable to Open Rolvenna Probability File",
-                    .HelpId = 105,
+                    .HelpId = GameFilesHelpId,
                     .Flags = MsgOk | MsgStop});
 }
 

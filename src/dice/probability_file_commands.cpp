@@ -6,6 +6,7 @@
 #include "common/file_names.h"
 #include "dice/probability_file.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -31,7 +32,7 @@ bool MayReplaceNumbers(Game& game) {
     const MessageBoxAnswer answer =
         ShowMessageBox(game, {.Text = "These numbers have not been saved.\r\rDo you want to save them now?",
                               .Title = "Save Probabilities?",
-                              .HelpId = 600,
+                              .HelpId = AutoBetFilesHelpId,
                               .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes})
             .Answer;
     if (answer == MessageBoxAnswer::Cancel)

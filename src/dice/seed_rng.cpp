@@ -62,6 +62,32 @@ Money ClockSeed(uint32_t milliseconds, RngKind kind) {
                     Money::Whole(bound));
 }
 
+// The next clock seed of the chosen kind (see SeedRNGFromClock); notes the reading used.
+int32_t NextClockSeed(DiceState& dice, const GameSettings& settings, const Clock& clock) {
+    const RngKind kind = settings.RngChoice;
+    const int32_t bound = SeedBound(kind);
+    int64_t& last = kind == RngKind::Rng3Ran3 ? dice.LastRng3ClockReading : dice.LastClockReading;
+    const uint32_t milliseconds = clock.Milliseconds();
+    int64_t reading = kind == RngKind::Rng3Ran3 ? Money::FromUnits(int64_t{milliseconds} * 100).ToInt32()
+                                                : int64_t{milliseconds};
+    int32_t seed = 0;
+    if (reading > last) {
+        seed = ClockSeed(milliseconds, kind).ToInt32();
+    } else {
+        // Seedings faster than the clock ticks, and every one after the counter wrapped to 0 within
+        // the run, take the readings after the last one, folded into 1..bound as the clock's own are.
+        reading = last + 1;
+        seed = reading <= bound ? static_cast<int32_t>(reading) : static_cast<int32_t>(reading % bound + 1);
+    }
+    // Nor the seed just applied (typed, or a script's) when the clock gives the same.
+    if (seed == settings.LastSeed && seed < bound) {
+        ++seed;
+        ++reading;
+    }
+    last = reading;
+    return seed;
+}
+
 }  // namespace
 
 int32_t SeedBound(RngKind kind) {
@@ -81,31 +107,6 @@ std::optional<int32_t> SeedRNG(Game& game) {
 std::optional<int32_t> SeedRNGFromClock(Game& game) {
     return SeedRNGWith(game,
                        Money::Whole(NextClockSeed(game.State.Dice, game.State.Settings, game.Ports.Clock)));
-}
-
-int32_t NextClockSeed(DiceState& dice, const GameSettings& settings, const Clock& clock) {
-    const RngKind kind = settings.RngChoice;
-    const int32_t bound = SeedBound(kind);
-    int64_t& last = kind == RngKind::Rng3Ran3 ? dice.LastRng3ClockReading : dice.LastClockReading;
-    const uint32_t milliseconds = clock.Milliseconds();
-    int64_t reading = kind == RngKind::Rng3Ran3 ? Money::FromUnits(int64_t{milliseconds} * 100).ToInt32()
-                                                : int64_t{milliseconds};
-    int32_t seed = 0;
-    if (reading > last) {
-        seed = ClockSeed(milliseconds, kind).ToInt32();
-    } else {
-        // Seedings faster than the clock ticks take the readings after the last one, folded into
-        // 1..bound as the clock's own are.
-        reading = last + 1;
-        seed = reading <= bound ? static_cast<int32_t>(reading) : static_cast<int32_t>(reading % bound + 1);
-    }
-    // Nor the seed just applied (typed, or a script's) when the clock gives the same.
-    if (seed == settings.LastSeed && seed < bound) {
-        ++seed;
-        ++reading;
-    }
-    last = reading;
-    return seed;
 }
 
 std::optional<int32_t> SeedRNGWith(Game& game, Money value) {

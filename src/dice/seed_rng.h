@@ -9,7 +9,6 @@
 
 namespace rv {
 
-class Clock;
 class Game;
 struct DiceState;
 struct GameSettings;
@@ -29,15 +28,14 @@ std::optional<int32_t> SeedRNGWith(Game& game, Money value);
 // The seeding itself, without the Events Log: for callers that hold only the generators' state.
 std::optional<int32_t> SeedRNGWith(DiceState& dice, GameSettings& settings, Money value);
 
-// Seeds the chosen generator from the clock (NextClockSeed) and notes it as SeedRNG does: the
-// clock seeding of SeedRNG and of the Auto-Bet action "Seed RNG with date/time".
+// Seeds the chosen generator from the clock and notes it as SeedRNG does: the clock seeding of
+// SeedRNG and of the Auto-Bet action "Seed RNG with date/time". The seed is the millisecond counter,
+// for RNG #3 a hundredth of it rounded, folded into 1..bound so that a long-running machine still
+// gets a seed. A run repeats none of its clock seeds: when the clock has not passed the reading of
+// the run's last clock seed on the same scale (seedings faster than it ticks, or a counter that
+// wrapped to 0 after 2^32 milliseconds), the seed is the reading after that one; and one more when
+// it would equal LastSeed (a typed seed), unless that is the bound.
 std::optional<int32_t> SeedRNGFromClock(Game& game);
-
-// The next clock seed of the chosen kind: the millisecond counter, for RNG #3 a hundredth of it
-// rounded, folded into 1..bound so that a long-running machine still gets a seed. When the clock
-// has not passed the reading of the run's last clock seed on the same scale, the reading after
-// that one; and one more when the seed would equal LastSeed. Notes the reading used.
-int32_t NextClockSeed(DiceState& dice, const GameSettings& settings, const Clock& clock);
 
 // Applies seed s: Ran3State and LastSeed take it whatever the kind, then the kind is seeded.
 void SeedGenerator(DiceState& dice, GameSettings& settings, int32_t seed);

@@ -38,9 +38,26 @@ inline constexpr int32_t BetResultsHelpId = 322;       // the Bet Results window
 inline constexpr int32_t BetTrendsHelpId = 325;        // the Bet Trends window
 inline constexpr int32_t ChipStacksHelpId = 330;       // the Chip-Stacks window
 inline constexpr int32_t FlagValuesHelpId = 335;       // the Flag Values window
+inline constexpr int32_t BuyingBetsHelpId = 225;       // buying bets and the vig
+inline constexpr int32_t ContractBetsHelpId = 250;     // contract bets
 inline constexpr int32_t WinnerHelpId = 500;           // winning bets and pushes
+inline constexpr int32_t LostBetsHelpId = 501;         // lost bets
+inline constexpr int32_t CallingBetsHelpId = 508;      // calling bets ON and OFF
+inline constexpr int32_t PutBetsHelpId = 510;          // put bets
+inline constexpr int32_t HyperDriveHelpId = 540;       // Hyper-Drive
 inline constexpr int32_t AutoBetMessagesHelpId = 550;  // messages and questions from a script
+inline constexpr int32_t AutoBetLabelsHelpId = 554;    // a script's labels
+inline constexpr int32_t ScriptStructureHelpId = 556;  // how a script is structured
+inline constexpr int32_t AutoBetFlagsHelpId = 558;     // a script's flags
+inline constexpr int32_t AutoBetFilesHelpId = 600;     // Auto-Bet files and other saved lists
+inline constexpr int32_t AutoBetFindHelpId = 620;      // finding text in a script
 inline constexpr int32_t StepsHelpId = 630;            // the Steps window
+inline constexpr int32_t AutoBetRunningHelpId = 640;   // running a script
+
+// A bet's own topic: topics 1..83 are the bets of those numbers.
+constexpr int32_t BetHelpId(int32_t bet) {
+    return bet;
+}
 
 inline constexpr std::string_view HelpContentsPage = "index.html";
 

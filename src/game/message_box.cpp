@@ -6,6 +6,7 @@
 #include "common/not_a_file_error.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/not_a_file_notice.h"
 
@@ -143,7 +144,7 @@ bool ConfirmReadyToPrint(Game& game) {
     const MessageBoxResult result =
         ShowMessageBox(game, {.Text = "Confirm ready to print?",
                               .Title = "Print",
-                              .HelpId = 130,
+                              .HelpId = ConfigureHelpId,
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     return result.Answer != MessageBoxAnswer::No;
 }

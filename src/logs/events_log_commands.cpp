@@ -13,6 +13,7 @@
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "logs/events_log_view.h"
 #include "logs/events_log_viewer.h"

@@ -11,6 +11,7 @@
 #include "game/events_log_tail.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/events_log_view.h"
@@ -45,8 +46,9 @@ LogIdentity IdentityOf(const std::filesystem::path& path) {
 }
 
 void ShowTextNotFound(Game& game) {
-    ShowMessageBox(game,
-                   {.Text = "Text not found.", .Title = "Search Results", .HelpId = 302, .Flags = MsgOk});
+    ShowMessageBox(
+        game,
+        {.Text = "Text not found.", .Title = "Search Results", .HelpId = GamesLogHelpId, .Flags = MsgOk});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/not_a_file_error.h"
 #include "game/busy_pointer.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/games_log_file.h"
@@ -41,7 +42,7 @@ int64_t WholeGameNumber(Money typed) {
 void TellOutOfRange(Game& game) {
     ShowMessageBox(game, {.Text = "No games deleted.  Entry out of range.",
                           .Title = "Delete Games",
-                          .HelpId = 302,
+                          .HelpId = GamesLogHelpId,
                           .Flags = MsgOk | MsgStop});
 }
 
@@ -53,7 +54,7 @@ void TellGameInProgress(Game& game) {
              "it's finished.\r\rIf you don't want this to happen, then you should first select \"New\" "
              "from the Game menu on the main game table, then return here to start a new Games Log again.",
          .Title = "Game in progress will be added to new Games Log",
-         .HelpId = 302,
+         .HelpId = GamesLogHelpId,
          .Flags = MsgOk});
 }
 
@@ -124,7 +125,7 @@ FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path) {
                                   "\ris either from an older version, has been corrupted, or is not a true "
                                   "Rolvenna Games File.",
                           .Title = "Unable to Open Rolvenna Games File",
-                          .HelpId = 105,
+                          .HelpId = GameFilesHelpId,
                           .Flags = MsgOk | MsgStop});
     return FileStatus::Refused;
 }
@@ -214,7 +215,7 @@ bool DeleteGamesCommand(Game& game, GamesLogWindowSteps& window) {
     const MessageBoxResult typed = ShowMessageBox(
         game, {.Text = "Enter the game number or range of game \rnumbers that you'd like to delete:\r",
                .Title = "Delete Games",
-               .HelpId = 302,
+               .HelpId = GamesLogHelpId,
                .Flags = MsgOk | MsgCancel | MsgTwoNumberBoxes,
                .FirstNumberText = "0",
                .SecondNumberText = "0"});

@@ -63,12 +63,8 @@ int64_t RecordOffset(int64_t recordNumber) {
 // writing and closes it again before it returns. A log written to is never reached through a link
 // that stands in its place. What stands at the path when it is no file is told as what it is.
 FileDescriptor OpenGamesLogFile(const std::string& path, int flags) {
-    mode_t refusedType = 0;
-    FileDescriptor file((flags & O_ACCMODE) == O_RDONLY ? OpenRegularFile(path, flags, 0, &refusedType)
-                                                        : OpenForWriting(path, flags, 0666));
-    if (refusedType != 0)
-        throw NotAFileError(path, refusedType);
-    return file;
+    return FileDescriptor((flags & O_ACCMODE) == O_RDONLY ? OpenRegularFileOrRefuse(path, flags)
+                                                          : OpenForWriting(path, flags, 0666));
 }
 
 enum class IfMissing { NoFile, Fail };

@@ -4,6 +4,7 @@
 
 #include "common/file_names.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/games_log_file.h"
@@ -22,7 +23,8 @@ void TellUnrecorded(Game& game, int64_t games, const std::string& path, bool ref
     text += refused ? "This file is either from an older version, has been corrupted, or is not a true "
                       "Rolvenna Games File."
                     : "Check path and file name.";
-    ShowMessageBox(game, {.Text = text, .Title = "Games Log", .HelpId = 105, .Flags = MsgOk | MsgStop});
+    ShowMessageBox(game,
+                   {.Text = text, .Title = "Games Log", .HelpId = GameFilesHelpId, .Flags = MsgOk | MsgStop});
 }
 
 void NoteUnrecorded(Game& game, const std::string& path, bool refused) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/file_names.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -14,7 +15,7 @@ MessageBoxAnswer AskToRenameLog(Game& game, std::string_view title, const std::f
         text = otherLog.string() + "\r" + text;
     return ShowMessageBox(game, {.Text = text,
                                  .Title = std::string(title),
-                                 .HelpId = 105,
+                                 .HelpId = GameFilesHelpId,
                                  .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes})
         .Answer;
 }
@@ -27,7 +28,7 @@ bool TellSavingLogOntoItself(Game& game, std::string_view title, const std::file
                    {.Text = chosen.string() +
                             "\ris the file this log is in now.\r\rChoose another name to save it under.",
                     .Title = std::string(title),
-                    .HelpId = 105,
+                    .HelpId = GameFilesHelpId,
                     .Flags = MsgOk | MsgInformation});
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
 #include "printouts/statistics_printing.h"
@@ -114,7 +115,7 @@ BetResultsPrinted PrintBetResults(Game& game, const BetResultsPrintRequest& requ
     if (request.Shown.NumBets == "0" || request.Shown.NumBets.empty()) {
         ShowMessageBox(game, {.Text = "You need to select one or more bets to print.",
                               .Title = "Print Bet Results",
-                              .HelpId = 554,
+                              .HelpId = AutoBetLabelsHelpId,
                               .Flags = MsgOk});
         return BetResultsPrinted::NothingSelected;
     }

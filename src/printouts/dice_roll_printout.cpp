@@ -13,6 +13,7 @@
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
+#include "vocab/bet_numbers.h"
 #include "vocab/printout.h"
 
 namespace rv {
@@ -20,7 +21,7 @@ namespace {
 
 constexpr const char* PrintTitle = "Print Dice Rolls";
 
-void Refuse(Game& game, std::string text, int32_t helpId = 210) {
+void Refuse(Game& game, std::string text, int32_t helpId = DiceRollFilesHelpId) {
     ShowMessageBox(
         game, {.Text = std::move(text), .Title = PrintTitle, .HelpId = helpId, .Flags = MsgOk | MsgStop});
 }
@@ -71,7 +72,7 @@ void PrintDiceRolls(Game& game) {
             game,
             "You must check at least one of the following boxes found under Output Options:\r\r        "
             "Include individual die #'s\r        Include numbers called",
-            45);
+            BetHelpId(bet::Come));
     int32_t lo = 1;
     int32_t hi = dice.RollTotal;
     if (options.IncludeSelectedRollsOnly != 0) {
@@ -85,7 +86,7 @@ void PrintDiceRolls(Game& game) {
             game, {.Text = "The rolls you've selected do not begin with roll #1.  Would you like to renumber "
                            "them in the output starting with #1?",
                    .Title = PrintTitle,
-                   .HelpId = 640,
+                   .HelpId = AutoBetRunningHelpId,
                    .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         renumber = answer.Answer == MessageBoxAnswer::Yes;
     }
@@ -124,7 +125,7 @@ void PrintDiceRolls(Game& game) {
                                       std::to_string(pages) + (pages <= 1 ? " page." : " pages.") +
                                       "\r\rAre you ready to begin printing?",
                               .Title = "Print Dice Roll File",
-                              .HelpId = 210,
+                              .HelpId = DiceRollFilesHelpId,
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
     if (ready.Answer != MessageBoxAnswer::Yes)
         return;

@@ -102,7 +102,7 @@ bool ConfirmPageCount(Game& game, int64_t lines, int64_t pages) {
                        " lines, which take about " + FormatNumberWithCommas(Money::Whole(pages)) +
                        " printed pages.\r\rDo you want to print them all?",
                .Title = "Print Events Log",
-               .HelpId = 210,
+               .HelpId = DiceRollFilesHelpId,
                .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     return answer.Answer == MessageBoxAnswer::Yes;
 }
@@ -186,7 +186,7 @@ void PrintEventsLog(Game& game, WorkProgress* progress) {
     if (lines == 0) {
         ShowMessageBox(game, {.Text = "There are no logged events to print.",
                               .Title = "Print Events Log",
-                              .HelpId = 210,
+                              .HelpId = DiceRollFilesHelpId,
                               .Flags = MsgOk | MsgStop});
         return;
     }

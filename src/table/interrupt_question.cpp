@@ -1,6 +1,7 @@
 #include "table/interrupt_question.h"
 
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -10,7 +11,7 @@ bool AskToInterruptAutoBetting(Game& game) {
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = "Do you want to interrupt Auto-Betting? ",
                               .Title = "Auto-Bet Active",
-                              .HelpId = 640,
+                              .HelpId = AutoBetRunningHelpId,
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
@@ -23,7 +24,7 @@ bool AskToStopHyperDrive(Game& game) {
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = "Do you want to stop Hyper-Drive?",
                               .Title = "Hyper-Drive Active",
-                              .HelpId = 540,
+                              .HelpId = HyperDriveHelpId,
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;

@@ -64,33 +64,6 @@ int32_t CalibrateTimingLoop(const Clock& clock) {
     return static_cast<int32_t>(passes / 10);
 }
 
-std::string MissingSupportFileText(int32_t missing) {
-    std::string text;
-    if (missing & MissingMt19937ar)
-        text =
-            "Unable to locate a support file called MT19937AR.DLL\rThis file is needed to operate random "
-            "number "
-            "generators #1, #6, and #8.";
-    if (missing & MissingAltMt) {
-        if (!text.empty())
-            text += "\r\r";
-        text +=
-            "Unable to locate a support file called ALTMT.DLL\rThis file is needed to operate random number "
-            "generators #2 and #7.";
-    }
-    if (missing <= 0)
-        return text;
-    text +=
-        "\r\rThis problem usually happens because a user has dragged Rolvenna' main game file out of its "
-        "installed location and dropped it on the desktop to create a shortcut.\r\rDon't worry, you can "
-        "still play the game with one of the remaining random number generators.  However, if the main game "
-        "file remains isolated then it'll be unable to access other support files such as sound files.\r\rA "
-        "better solution is to return the main game file to its originally installed location together with "
-        "all the other installed files.  If you're unable to locate the original files then you can just run "
-        "the installation program rolvenna.exe again (download from the Rolvenna web site if necessary.)";
-    return text;
-}
-
 namespace {
 
 // Start-up from step 2 on; StartupGaveUp leaves it at the sixth trapped error.
@@ -109,8 +82,7 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
     trap.Run([&] { game.Session.Run.TimingLoopCount = CalibrateTimingLoop(game.Ports.Clock); });
 
     // Step 5: every generator seeded from the clock, RNG #5 down to RNG #1. The generator libraries
-    // are compiled in, so none is missing.
-    state.Dice.MissingSupportFiles = 0;
+    // are compiled in, so none is missing and no notice of one is due.
     for (int32_t kind = 4; kind >= 0; --kind) {
         trap.Run([&] {
             state.Settings.RngChoice = static_cast<RngKind>(kind);
@@ -165,13 +137,6 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
     // A damaged "default.crp", named, with where its copy is kept.
     if (gameFileNotice)
         ShowMessageBox(game, *gameFileNotice);
-
-    // Step 20: the missing-library notice; play goes on with the remaining generators.
-    if (state.Dice.MissingSupportFiles > 0)
-        ShowMessageBox(game, {.Text = MissingSupportFileText(state.Dice.MissingSupportFiles),
-                              .Title = "Missing Support File",
-                              .HelpId = 0,
-                              .Flags = MsgOk});
 
     // A damaged hot-keys file was read as far as it goes; the player learns it once, here, with the
     // name the file will be kept under when the list is next saved.

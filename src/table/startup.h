@@ -23,14 +23,11 @@ struct StartupWindows {
 
 // The program's start, in its fixed order: folders and fixed paths, the timing calibration, the
 // generators seeded, the fair dice, the hot-keys, the previous run's game from "default.crp", the
-// working copy of the script, the table window and the splash, the missing-library notice and the
-// come-out calls. Five trapped errors are tolerated; the sixth ends the program (false).
+// working copy of the script, the table window and the splash, and the come-out calls. Five trapped errors
+// are tolerated; the sixth ends the program (false).
 bool RunStartup(Game& game, const StartupWindows& windows);
 
 // Clock-polling passes per 10 ms, measured over 100 ms: the Hyper-Drive throttle's unit.
 int32_t CalibrateTimingLoop(const Clock& clock);
-
-// The notice of missing generator libraries for the MissingSupportFiles bits; empty for none.
-std::string MissingSupportFileText(int32_t missing);
 
 }  // namespace rv

@@ -19,6 +19,7 @@
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "logs/events_log_viewer.h"
@@ -88,7 +89,7 @@ MessageBoxAnswer QuerySaveAutoBets(Game& game) {
         game,
         {.Text = "Your current logged Auto-Bets\rhave not been saved.\r\rDo you want to save them now?",
          .Title = "Save Auto-Bets?",
-         .HelpId = 600,
+         .HelpId = AutoBetFilesHelpId,
          .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes},
         "QuerySaveAutoBets", [&] {
             if (IsDefaultOrUnnamed(store.AutoBetFileName, "default.bet"))
@@ -108,7 +109,7 @@ MessageBoxAnswer QuerySaveProbability(Game& game) {
                                "been saved.\r\rDo you want "
                                "to save them now?",
                        .Title = "Save Probabilities?",
-                       .HelpId = 600,
+                       .HelpId = AutoBetFilesHelpId,
                        .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes},
                       "QuerySaveProbability", [&] {
                           if (IsDefaultOrUnnamed(dice.ProbabilityFilePath, "default.prb"))
@@ -126,7 +127,7 @@ MessageBoxAnswer QuerySaveGame(Game& game) {
     return AskAndSave(game,
                       {.Text = "Your current game has not been saved.\r\rDo you want to save it now?",
                        .Title = "Save Game?",
-                       .HelpId = 105,
+                       .HelpId = GameFilesHelpId,
                        .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes},
                       "QuerySaveGame", [&] {
                           if (roll.GameFilePath.empty() && !PickGameFileName(game))
@@ -160,7 +161,8 @@ void TableWindowResized(Game& game) {
     // Cleared before it is shown: the window may change again while the box is up, and the reason
     // is told once.
     const std::string reason = std::exchange(roll.StopReason, {});
-    ShowMessageBox(game, {.Text = reason, .Title = "Hyper-Drive Stopped", .HelpId = 540, .Flags = MsgOk});
+    ShowMessageBox(
+        game, {.Text = reason, .Title = "Hyper-Drive Stopped", .HelpId = HyperDriveHelpId, .Flags = MsgOk});
     if (reason == EndOfDiceRollFile)
         AskRewindDiceRollFile(game);
 }
@@ -231,7 +233,7 @@ void NewGameCommand(Game& game) {
                  "Although the dice roll recorder is turned off, would you like to keep the same Dice Roll "
                  "File open?",
              .Title = "Dice Roll File Open",
-             .HelpId = 210,
+             .HelpId = DiceRollFilesHelpId,
              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         if (keep.Answer == MessageBoxAnswer::No)
             CloseDiceRollFile(game);
@@ -245,7 +247,7 @@ void NewGameCommand(Game& game) {
         const MessageBoxResult keep =
             ShowMessageBox(game, {.Text = opening + "\r\rWould you like to keep them with\ryour new game?",
                                   .Title = "Auto-Bets Present",
-                                  .HelpId = 105,
+                                  .HelpId = GameFilesHelpId,
                                   .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
         if (keep.Answer == MessageBoxAnswer::No) {
             ClearAutoBetScript(store);
@@ -305,8 +307,10 @@ std::string ShowPathText(const GameState& state, const GamePaths& paths) {
 }
 
 void ShowPathCommand(Game& game) {
-    ShowMessageBox(
-        game, {.Text = ShowPathText(game.State, game.Paths), .Title = "Path", .HelpId = 640, .Flags = MsgOk});
+    ShowMessageBox(game, {.Text = ShowPathText(game.State, game.Paths),
+                          .Title = "Path",
+                          .HelpId = AutoBetRunningHelpId,
+                          .Flags = MsgOk});
 }
 
 std::string QuickStatsText(const GameState& state, int32_t spot) {

@@ -28,8 +28,6 @@ struct DiceState {
     Mt19937ar Mt19937;
     AltMt Alt;
     IncidentalRandom Incidental;
-    // Which generator libraries start-up found missing (SupportFileBit); set once, never saved.
-    int32_t MissingSupportFiles = 0;
     // The clock reading of the run's last clock seed, on each of the clock's two scales (RNG #3
     // counts hundredths of the clock, the others milliseconds), unfolded; ahead of the clock when
     // seedings came faster than it ticks. A clock seeding goes past it, so that no game of the run

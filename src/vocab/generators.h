@@ -21,13 +21,6 @@ enum class RngKind : int32_t {
 
 inline constexpr int32_t RngKindCount = 8;
 
-// Bits of MissingSupportFiles: which generator library start-up did not find. Both libraries are
-// compiled into this program, so its start-up finds them on every machine and sets no bit.
-enum SupportFileBit : int32_t {
-    MissingMt19937ar = 1,  // RNG #1, #6 and #8 cannot run
-    MissingAltMt = 2,      // RNG #2 and #7 cannot run
-};
-
 // Three linear congruential generators with a 97-entry shuffle table. The accumulators are whole
 // numbers below 2^24, so holding them as integers gives exactly what single-precision floats held;
 // the products are formed exactly, which is what makes the known sequences come out.

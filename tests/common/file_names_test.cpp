@@ -7,12 +7,6 @@
 namespace rv {
 namespace {
 
-TEST(FileNames, DoubleAmpersands) {
-    EXPECT_EQ(DoubleAmpersands("a&b.rol"), "a&&b.rol");
-    EXPECT_EQ(DoubleAmpersands("&&"), "&&&&");
-    EXPECT_EQ(DoubleAmpersands("plain"), "plain");
-}
-
 TEST(FileNames, FileNameFromPathTrimsAndKeepsTheCase) {
     struct Case {
         const char* Path;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -94,6 +95,42 @@ TEST(CompanionFiles, AlteredAndMissingAutoBetFiles) {
     EXPECT_TRUE(o.g.t.Game.State.Script.Store.Lines.empty());
     EXPECT_TRUE(o.g.t.Game.State.Script.Store.FlagTable.empty());
     EXPECT_EQ(o.g.t.Game.State.Table.Chips.ChipDropCount, 1);
+}
+
+// A script opened from the working copy itself links the game to "active.tmp". Each opening writes
+// the working copy again; one that already holds the script keeps its time stamp, so the game opens as
+// saved however often it is opened, and saving it again gives the same bytes. A changed script still
+// reaches the working copy.
+TEST(CompanionFiles, AGameLinkedToTheWorkingCopyOpensAsSavedEveryTime) {
+    Opened o("working-copy-link");
+    ScriptStore& store = o.g.t.Game.State.Script.Store;
+    store.Lines.push_back({.Kind = LineKind::Comment, .Name = "kept"});
+    const std::string workingCopy = o.g.PathOf("active.tmp");
+    SaveAutoBetFile(store, workingCopy, AutoBetFileMode::Replace);
+    // Written a while ago, so that writing it again would show in its stamp.
+    std::filesystem::last_write_time(
+        workingCopy, std::filesystem::last_write_time(workingCopy) - std::chrono::seconds(10));
+    store.AutoBetsUnsaved = false;
+    const std::string game = o.g.PathOf("game.crp");
+    ASSERT_TRUE(SaveGame(o.g.t.Game, game));
+    const std::vector<uint8_t> saved = FileBytes(game);
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        GameInFolder other("working-copy-link-open");
+        other.t.Game.Paths = o.g.t.Game.Paths;
+        ASSERT_EQ(OpenGame(other.t.Game, game, OpenGameCaller::FilePicker), FileStatus::Read);
+        EXPECT_TRUE(other.t.Recorder.MessageBoxes.empty())
+            << "opening " << opening << ": " << other.t.Recorder.MessageBoxes[0].Title;
+        ASSERT_EQ(other.t.Game.State.Script.Store.Lines.size(), 1u);
+        ASSERT_TRUE(SaveGame(other.t.Game, other.PathOf("again.crp")));
+        EXPECT_EQ(FileBytes(other.PathOf("again.crp")), saved) << "opening " << opening;
+    }
+
+    store.Lines.push_back({.Kind = LineKind::Comment, .Name = "added"});
+    const std::vector<uint8_t> before = FileBytes(workingCopy);
+    SaveAutoBetFile(store, workingCopy, AutoBetFileMode::Temporary);
+    EXPECT_NE(FileBytes(workingCopy), before);
+    EXPECT_EQ(store.AutoBetFileName, workingCopy);
 }
 
 TEST(CompanionFiles, MissingAndAlteredDiceRollFiles) {

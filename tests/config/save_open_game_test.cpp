@@ -132,6 +132,28 @@ TEST(SaveOpenGame, PlayedGameWithChipsAndFlagsRoundTrips) {
     EXPECT_EQ(FileBytes(path), first);
 }
 
+// A whole file holds a value for every flag of its script, also when the flags fill their last record:
+// opened with the script as saved, the default game gives no box and keeps no copy aside.
+TEST(SaveOpenGame, AWholeGameWithFlagsAndItsScriptAsSavedOpensWithoutABoxOrACopy) {
+    for (const int flagCount : {1, 64, 65, 128}) {
+        SCOPED_TRACE(flagCount);
+        GameInFolder g("whole-flags");
+        UseScriptWithFlags(g, g.PathOf("mine.bet"), flagCount);
+        g.t.Game.State.Script.Store.FlagTable.back().Value = true;
+        const std::string path = g.PathOf("default.crp");
+        ASSERT_TRUE(SaveGame(g.t.Game, path));
+
+        GameInFolder other("whole-flags-open");
+        other.t.Game.Paths = g.t.Game.Paths;
+        ASSERT_EQ(OpenGame(other.t.Game, path, OpenGameCaller::Startup), FileStatus::Read);
+        EXPECT_TRUE(other.t.Recorder.MessageBoxes.empty()) << other.t.Recorder.MessageBoxes[0].Title;
+        EXPECT_FALSE(std::filesystem::exists(g.PathOf("default (damaged).crp")));
+        const std::vector<AutoBetFlag>& flags = other.t.Game.State.Script.Store.FlagTable;
+        ASSERT_EQ(flags.size(), static_cast<size_t>(flagCount));
+        EXPECT_TRUE(flags.back().Value);
+    }
+}
+
 // The player's steps: negative bankrolls allowed, $10 left after a deposit at the ATM, $20 on the
 // Field, then 3-4 and 2-2 from the pad. Every roll copies the bankroll, now below zero, into the
 // contract amounts; the file the game is saved in must open again, also as the default game.

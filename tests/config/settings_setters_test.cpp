@@ -10,22 +10,20 @@
 namespace rv {
 namespace {
 
-TEST(SettingsSetters, ChooseRngKeepsAGeneratorThatCanRunHere) {
+TEST(SettingsSetters, ChooseRngKeepsAGeneratorOfTheList) {
     struct Case {
         int32_t Wanted;
-        int32_t Missing;
         RngKind Chosen;
     };
     const Case cases[] = {
-        {static_cast<int32_t>(RngKind::Rng3Ran3), MissingMt19937ar | MissingAltMt, RngKind::Rng3Ran3},
-        {static_cast<int32_t>(RngKind::Rng6Mt19937AndRan1), MissingMt19937ar, RngKind::Rng4Ran2},
-        {static_cast<int32_t>(RngKind::Rng7AltMtAndRan2), MissingAltMt, RngKind::Rng4Ran2},
-        {RngKindCount, 0, RngKind::Rng1Mt19937},
-        {-1, MissingMt19937ar, RngKind::Rng4Ran2},
+        {static_cast<int32_t>(RngKind::Rng3Ran3), RngKind::Rng3Ran3},
+        {static_cast<int32_t>(RngKind::Rng8Mt19937Single), RngKind::Rng8Mt19937Single},
+        {RngKindCount, RngKind::Rng1Mt19937},
+        {-1, RngKind::Rng1Mt19937},
     };
     for (const Case& c : cases) {
         GameSettings settings;
-        EXPECT_EQ(ChooseRng(settings, static_cast<RngKind>(c.Wanted), c.Missing), c.Chosen) << c.Wanted;
+        EXPECT_EQ(ChooseRng(settings, static_cast<RngKind>(c.Wanted)), c.Chosen) << c.Wanted;
         EXPECT_EQ(settings.RngChoice, c.Chosen) << c.Wanted;
     }
 }

@@ -149,15 +149,5 @@ TEST(Generators, LargestSeedsInitialiseWithoutOverflow) {
     }
 }
 
-TEST(Generators, MissingLibrariesFallBackToRng4) {
-    EXPECT_EQ(AvailableRngKind(RngKind::Rng1Mt19937, MissingMt19937ar), RngKind::Rng4Ran2);
-    EXPECT_EQ(AvailableRngKind(RngKind::Rng6Mt19937AndRan1, MissingMt19937ar), RngKind::Rng4Ran2);
-    EXPECT_EQ(AvailableRngKind(RngKind::Rng8Mt19937Single, MissingMt19937ar), RngKind::Rng4Ran2);
-    EXPECT_EQ(AvailableRngKind(RngKind::Rng2AltMt, MissingMt19937ar), RngKind::Rng2AltMt);
-    EXPECT_EQ(AvailableRngKind(RngKind::Rng2AltMt, MissingAltMt), RngKind::Rng4Ran2);
-    EXPECT_EQ(AvailableRngKind(RngKind::Rng7AltMtAndRan2, MissingAltMt), RngKind::Rng4Ran2);
-    EXPECT_EQ(AvailableRngKind(RngKind::Rng3Ran3, MissingMt19937ar | MissingAltMt), RngKind::Rng3Ran3);
-}
-
 }  // namespace
 }  // namespace rv

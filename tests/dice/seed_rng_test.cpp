@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "dice/seed_rng.h"
 #include "support/recording_ports.h"
@@ -128,21 +130,88 @@ TEST(SeedRng, EverySeedingSetsRan3StateAndTheLogLineNamesTheSeed) {
     EXPECT_EQ(settings.Ran3State, (1366 + 150889) % 714025);
 }
 
+// Start-up seeds RNG #5 down to RNG #1 in one millisecond: RNG #3 counts its own readings, in
+// hundredths, and the others step past each other's.
 TEST(SeedRng, SeedingsInOneMillisecondGiveDifferentSeeds) {
     TestGame t;
     GameSettings& settings = t.Game.State.Settings;
     t.Recorder.NowMilliseconds = 700000;
     std::vector<int32_t> seeds;
-    for (RngKind kind : {RngKind::Rng5Ran1, RngKind::Rng4Ran2, RngKind::Rng2AltMt, RngKind::Rng1Mt19937}) {
+    for (RngKind kind : {RngKind::Rng5Ran1, RngKind::Rng4Ran2, RngKind::Rng3Ran3, RngKind::Rng2AltMt,
+                         RngKind::Rng1Mt19937}) {
         settings.RngChoice = kind;
         seeds.push_back(*SeedRNG(t.Game));
     }
-    // Each seeding steps past every clock seed before it.
-    EXPECT_EQ(seeds, (std::vector<int32_t>{700000, 700001, 700002, 700003}));
+    EXPECT_EQ(seeds, (std::vector<int32_t>{700000, 700001, 7000, 700002, 700003}));
+}
+
+// Runs of seedings, each at a clock reading, typed (the player's answer) or from the clock.
+TEST(SeedRng, SeedingsOfARunGiveTheseSeeds) {
+    struct Step {
+        uint32_t Milliseconds;
+        const char* Typed;  // nullptr: a clock seeding
+        std::optional<int32_t> Seed;
+    };
+    struct Case {
+        const char* Name;
+        RngKind Kind;
+        int32_t LastSeed;
+        std::vector<Step> Steps;
+    };
+    constexpr int32_t Bound = 2147483647;
+    const Case cases[] = {
+        {"a typed seed equal to the clock, then two clock seedings",
+         RngKind::Rng1Mt19937,
+         0,
+         {{900000, "900000", 900000}, {900000, nullptr, 900001}, {900000, nullptr, 900002}}},
+        // The clock seeding stepped past the typed seed; the next one goes past that step, also when
+        // another seed was typed between them.
+        {"a typed seed equal to the clock, a clock seeding, another typed seed and a clock seeding",
+         RngKind::Rng1Mt19937,
+         0,
+         {{900000, "900000", 900000},
+          {900000, nullptr, 900001},
+          {900000, "5", 5},
+          {900000, nullptr, 900002}}},
+        // Nothing lies above the bound: the seed repeats rather than the generator staying unseeded.
+        {"the last seed at the bound", RngKind::Rng1Mt19937, Bound, {{2147483647u, nullptr, Bound}}},
+        {"RNG #3's last seed at its bound", RngKind::Rng3Ran3, 999999, {{99999900, nullptr, 999999}}},
+        // Past the bound the readings fold as the clock's own do: reading 1,000,000 gives 2.
+        {"RNG #3 across its bound, the clock standing still",
+         RngKind::Rng3Ran3,
+         0,
+         {{99999800, nullptr, 999998},
+          {99999800, nullptr, 999999},
+          {99999800, nullptr, 2},
+          {99999800, nullptr, 3}}},
+        // The counter starts again at 0 after 2^32 milliseconds: the seeds go on from the last reading.
+        {"a clock that wraps within a run",
+         RngKind::Rng1Mt19937,
+         0,
+         {{4294967290u, nullptr, 2147483644}, {5, nullptr, 2147483645}, {10, nullptr, 2147483646}}},
+        {"RNG #3 with a clock that wraps within a run",
+         RngKind::Rng3Ran3,
+         0,
+         {{4294967290u, nullptr, 949716}, {5, nullptr, 949717}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestGame t;
+        GameSettings& settings = t.Game.State.Settings;
+        settings.RngChoice = c.Kind;
+        settings.LastSeed = c.LastSeed;
+        for (const Step& step : c.Steps) {
+            t.Recorder.NowMilliseconds = step.Milliseconds;
+            settings.UserSeedOn = step.Typed != nullptr;
+            if (step.Typed)
+                t.Recorder.Answer(0, false, step.Typed);
+            EXPECT_EQ(SeedRNG(t.Game), step.Seed) << "at " << step.Milliseconds;
+        }
+    }
 }
 
 // New games started faster than the clock ticks (a script in Hyper-Drive) never get a seed of an
-// earlier game, whether the clock stands still or creeps; near the bound the seeds start again at 1.
+// earlier game, whether the clock stands still or creeps, nor past the bound.
 TEST(SeedRng, ClockSeedingsOfARunNeverRepeatAndStayWithinTheBound) {
     struct Case {
         const char* Name;

@@ -160,37 +160,6 @@ TEST_F(StartupFixture, AFirstRunIsEvenAndSoIsTheNextWithoutANotice) {
     EXPECT_TRUE(next.Recorder.MessageBoxes.empty());
 }
 
-// The generator libraries are compiled in: start-up finds both and tells nothing of them.
-TEST_F(StartupFixture, NoLibraryIsMissingAndNoneIsTold) {
-    ASSERT_TRUE(RunStartup(t.Game, Windows()));
-    EXPECT_EQ(t.Game.State.Dice.MissingSupportFiles, 0);
-    for (const MessageBoxRequest& box : t.Recorder.MessageBoxes)
-        EXPECT_NE(box.Title, "Missing Support File");
-}
-
-// The notice names each missing library, the first library's paragraph first, then explains.
-TEST(MissingSupportFileText, NamesEachMissingLibraryThenExplains) {
-    const std::string mt =
-        "Unable to locate a support file called MT19937AR.DLL\rThis file is needed to operate random number "
-        "generators #1, #6, and #8.";
-    const std::string alt =
-        "Unable to locate a support file called ALTMT.DLL\rThis file is needed to operate random number "
-        "generators #2 and #7.";
-    const std::string explanation = "\r\rThis problem usually happens because a user has dragged";
-    EXPECT_EQ(MissingSupportFileText(0), "");
-    for (const auto& [missing, start] :
-         {std::pair{int32_t{MissingMt19937ar}, mt}, std::pair{int32_t{MissingAltMt}, alt},
-          std::pair{MissingMt19937ar | MissingAltMt, mt + "\r\r" + alt}}) {
-        SCOPED_TRACE(missing);
-        const std::string text = MissingSupportFileText(missing);
-        EXPECT_EQ(text.rfind(start + explanation, 0), 0u) << text;
-        EXPECT_TRUE(
-            text.ends_with("the installation program rolvenna.exe again (download from the Rolvenna web "
-                           "site if necessary.)"))
-            << text;
-    }
-}
-
 // Five trapped errors are survived and the sixth gives up, once, and start-up ends there: the notice
 // of a damaged "default.crp", due after the splash, is not shown. The failures: a clock that fails its
 // first reading (the calibration's) and, for the sixth, its second (a generator's seeding), a hot-keys

@@ -5,6 +5,7 @@
 
 #include "common/ascii_case.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -18,8 +19,9 @@ int32_t ShowHit(ScriptStore& store, ScriptViewState& view, int32_t line) {
 }
 
 void TellTextNotFound(Game& game) {
-    ShowMessageBox(game,
-                   {.Text = "Text not found.", .Title = "Search Results", .HelpId = 620, .Flags = MsgOk});
+    ShowMessageBox(
+        game,
+        {.Text = "Text not found.", .Title = "Search Results", .HelpId = AutoBetFindHelpId, .Flags = MsgOk});
 }
 
 bool LineMatches(const ScriptStore& store, int32_t line, const std::string& findText) {

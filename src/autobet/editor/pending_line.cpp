@@ -9,6 +9,7 @@
 #include "common/trim_blanks.h"
 #include "game/currency_conversion.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -112,7 +113,8 @@ LogOutcome BuildStartActionLine(const PanelPiece& lblStartAction) {
 
 LogOutcome BuildConditionLine(LastError& lastError, const ConditionPanelPieces& panel) {
     if (panel.txtConditionFlag.Visible && TrimmedView(panel.txtConditionFlag.Text).empty())
-        return Refused("You need to enter a Flag name.", "Log Condition", 558, "txtConditionFlag");
+        return Refused("You need to enter a Flag name.", "Log Condition", AutoBetFlagsHelpId,
+                       "txtConditionFlag");
 
     ScriptLine line = LineOfKind(NumberOf(LineKind::Condition));
     line.DisplayText = std::string(10, ' ') + panel.lblCondition.Text;
@@ -153,9 +155,9 @@ LogOutcome BuildConditionLine(LastError& lastError, const ConditionPanelPieces& 
 
 LogOutcome BuildActionLine(LastError& lastError, const ActionPanelPieces& panel) {
     if (panel.lblLabel.Visible && panel.LabelListEmpty)
-        return Refused("You need to enter a label to go to.", "Log Action", 554, "txtLabel");
+        return Refused("You need to enter a label to go to.", "Log Action", AutoBetLabelsHelpId, "txtLabel");
     if (panel.txtActionFlag.Visible && TrimmedView(panel.txtActionFlag.Text).empty())
-        return Refused("You need to enter a Flag name.", "Log Action", 558, "txtActionFlag");
+        return Refused("You need to enter a Flag name.", "Log Action", AutoBetFlagsHelpId, "txtActionFlag");
 
     ScriptLine line = LineOfKind(NumberOf(LineKind::Action));
     // Only a shown amount is read, so a hidden box's old text records no conversion error.
@@ -225,7 +227,8 @@ LogOutcome BuildActionLine(LastError& lastError, const ActionPanelPieces& panel)
 LogOutcome BuildLabelLine(const ScriptStore& store, const LabelBoxPieces& box) {
     std::string text(TrimmedView(box.Text));
     if (text.empty()) {
-        LogOutcome refused = Refused("You must enter a label name.", "Log Label", 554, "txtLabel");
+        LogOutcome refused =
+            Refused("You must enter a label name.", "Log Label", AutoBetLabelsHelpId, "txtLabel");
         refused.LabelBoxText = text;
         return refused;
     }
@@ -236,8 +239,8 @@ LogOutcome BuildLabelLine(const ScriptStore& store, const LabelBoxPieces& box) {
             RemoveLastCharacter(text);
         for (const ScriptLine& line : store.Lines) {
             if (line.Kind == LineKind::Label && SameNameIgnoringCase(TrimmedView(line.Name), text)) {
-                LogOutcome refused =
-                    Refused("That label name is already in use.", "Log Label", 554, "txtLabel");
+                LogOutcome refused = Refused("That label name is already in use.", "Log Label",
+                                             AutoBetLabelsHelpId, "txtLabel");
                 refused.LabelBoxText = text;
                 return refused;
             }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+#include "game/help_topics.h"
 #include "vocab/settle_dialog.h"
 
 class QLabel;
@@ -59,7 +60,7 @@ private:
     std::array<int32_t, 2> m_units{};
     int m_lastRowBottom = 0;
     // The help topic of the case last shown (winner or push 500, lost 501).
-    int32_t m_helpId = 500;
+    int32_t m_helpId = WinnerHelpId;
     int m_defaultChoice = 0;
     int m_lastWinChoice = 0;
     int m_lastLossChoice = 0;

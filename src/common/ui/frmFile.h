@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "game/help_topics.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -67,7 +69,7 @@ private:
     std::string m_caption;
     std::string m_pattern;
     std::filesystem::path m_folder;
-    int m_helpId = 105;
+    int m_helpId = GameFilesHelpId;
     bool m_done = false;
 };
 

@@ -50,8 +50,7 @@ MiscPage::MiscPage(QWidget* parent, Game& game) : QWidget(parent), m_game(game) 
                              "RNG #7 (#2 and #4)", "RNG #8 (#1 single call)"})
         cmbRNG->addItem(name);
     connect(cmbRNG, &QComboBox::activated, this, [this](int item) {
-        const RngKind kind = ChooseRng(m_game.State.Settings, static_cast<RngKind>(item),
-                                       m_game.State.Dice.MissingSupportFiles);
+        const RngKind kind = ChooseRng(m_game.State.Settings, static_cast<RngKind>(item));
         cmbRNG->setCurrentIndex(static_cast<int>(kind));
     });
     optSeedRNG[0] = Place(new QRadioButton(" Seed normally", rng), "optSeedRNG", 40, 40, 140, 20);
@@ -91,7 +90,7 @@ void MiscPage::Fill() {
     chkSnapMouse->setChecked(s.SnapMouseOn);
     for (int i = 0; i < 5; ++i)
         chkNotify[i]->setChecked((s.NoticeFlags & (1 << i)) != 0);
-    const RngKind kind = ChooseRng(state.Settings, s.RngChoice, state.Dice.MissingSupportFiles);
+    const RngKind kind = ChooseRng(state.Settings, s.RngChoice);
     cmbRNG->setCurrentIndex(static_cast<int>(kind));
     optSeedRNG[s.UserSeedOn ? 1 : 0]->setChecked(true);
     chkReSeed->setChecked(s.ReseedNewGamesOn);

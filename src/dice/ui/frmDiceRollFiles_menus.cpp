@@ -16,6 +16,7 @@
 #include "game/game_files.h"
 #include "game/help_topics.h"
 #include "game/message_box.h"
+#include "vocab/bet_numbers.h"
 
 // The Dice Roll Files window's menus: File, Edit, Highlight and Help.
 namespace rv {
@@ -78,7 +79,7 @@ void frmDiceRollFiles::BuildMenus() {
                                    "Options:\r\r        Include individual die #'s\r        Include numbers "
                                    "called",
                            .Title = "Copy Dice Rolls To Text File",
-                           .HelpId = 45,
+                           .HelpId = BetHelpId(bet::Come),
                            .Flags = MsgOk | MsgStop});
                 return;
             }

@@ -13,6 +13,7 @@
 #include "common/money_text.h"
 #include "common/ui/message_text.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
@@ -392,8 +393,10 @@ void frmGames::Find(int direction) {
         return;
     }
     if (!found) {
-        ShowMessageBox(
-            game, {.Text = "Value not found.", .Title = "Search Results", .HelpId = 302, .Flags = MsgOk});
+        ShowMessageBox(game, {.Text = "Value not found.",
+                              .Title = "Search Results",
+                              .HelpId = GamesLogHelpId,
+                              .Flags = MsgOk});
         return;
     }
     run.RawDataTopGame = *found;

@@ -306,18 +306,6 @@ TEST_F(ConfigureTabs, AFeltSwatchShowsItsTexture) {
     EXPECT_EQ(page.pixel(380, 255) & 0xFFFFFF, felt.rgb() & 0xFFFFFF);
 }
 
-TEST_F(ConfigureTabs, GeneratorsOfAMissingLibraryBecomeRng4) {
-    t.State.Dice.MissingSupportFiles = 3;
-    settings.ConfigureTab = TabMisc;
-    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
-    for (const auto& [item, kept] : {std::pair{7, 3}, std::pair{2, 2}, std::pair{4, 4}, std::pair{0, 3}}) {
-        window.MiscTab->cmbRNG->setCurrentIndex(item);
-        emit window.MiscTab->cmbRNG->activated(item);
-        EXPECT_EQ(static_cast<int>(settings.RngChoice), kept) << item;
-        EXPECT_EQ(window.MiscTab->cmbRNG->currentIndex(), kept) << item;
-    }
-}
-
 // The notices and the generator sit on light cyan panels, each under its centred caption.
 TEST_F(ConfigureTabs, MiscPanelsAreLightCyanUnderCentredCaptions) {
     settings.ConfigureTab = TabMisc;

@@ -182,17 +182,16 @@ TEST_F(ConfigureFixture, LoadingAnOddsMethodOutOfItsListShowsAutoSelect) {
     EXPECT_EQ(settings.OddsCalcMethod, OddsCalcMethod::AutoSelect);
 }
 
-TEST_F(ConfigureFixture, MiscTabGeneratorFallbackSeedingAndNotices) {
-    t.State.Dice.MissingSupportFiles = 2;
+TEST_F(ConfigureFixture, MiscTabGeneratorSeedingAndNotices) {
     settings.RngChoice = RngKind::Rng7AltMtAndRan2;
     settings.ConfigureTab = TabMisc;
     frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
     window.show();
-    EXPECT_EQ(settings.RngChoice, RngKind::Rng4Ran2);
-    EXPECT_EQ(window.MiscTab->cmbRNG->currentText(), "RNG #4");
+    EXPECT_EQ(window.MiscTab->cmbRNG->currentText(), "RNG #7 (#2 and #4)");
     window.MiscTab->cmbRNG->setCurrentIndex(1);
     emit window.MiscTab->cmbRNG->activated(1);
-    EXPECT_EQ(window.MiscTab->cmbRNG->currentIndex(), 3);
+    EXPECT_EQ(settings.RngChoice, RngKind::Rng2AltMt);
+    window.MiscTab->cmbRNG->setCurrentIndex(0);
     emit window.MiscTab->cmbRNG->activated(0);
     EXPECT_EQ(settings.RngChoice, RngKind::Rng1Mt19937);
 

@@ -28,6 +28,7 @@
 #include "common/ui/message_text.h"
 #include "game/game.h"
 #include "game/game_modified.h"
+#include "game/help_topics.h"
 #include "printouts/script_printout.h"
 #include "vocab/settings.h"
 
@@ -148,7 +149,7 @@ void frmAutoBet::BuildMenus() {
     mnuHelp->setShortcut(Qt::Key_F1);  // F1 opens the window's help page
     connect(mnuHelp, &QAction::triggered, this, [this] {
         CloseAutoBetDropDowns();
-        m_game.Ports.Help.ShowTopic(220);
+        m_game.Ports.Help.ShowTopic(AutoBetWindowHelpId);
     });
 }
 
