@@ -123,6 +123,7 @@ void PrintAdvantageTable(PrintCursor& cursor, Game& game, const PrintColours& co
     cursor.EndLine();
     DrawBox(printer, 0, y0, pageWidth - 50, cursor.Y());
     const double y1 = cursor.Y();
+    cursor.MoveToY(y1 + RuleClearance);
 
     const DiceOdds dice = DiceOddsInForce(state.Dice);
     for (int32_t bet = 1; bet <= 83; ++bet) {

@@ -93,6 +93,7 @@ TEST_F(PayoffPrintout, AdvantageTableNamesItsDiceAndRate) {
     EXPECT_EQ(place6[6].Text, "3.27");
     EXPECT_EQ(place6[10].Text, "0:01:38.1");
     EXPECT_EQ(LineOf("Hop 5-5").size(), 11u);
+    EXPECT_GT(t.Recorder.RoomBelowRule(LineOf("Lay 4")[0]), 0);
 
     t.Recorder.Printed.clear();
     state.Dice.UseProbabilityMatrix = true;
