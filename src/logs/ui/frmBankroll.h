@@ -22,16 +22,21 @@ class GraphPictureButton;
 class StatisticsWindows;
 
 // A roll-number box over the middle of a reference line's scroll bar: a click in it puts the line at
-// the same share of the graph's width, and the arrow keys step the line while it has the focus.
+// the same share of the graph's width, the arrow keys step the line while it has the focus, and the
+// wheel turns the bar it covers.
 class RollNumberBox : public QLabel {
 public:
-    explicit RollNumberBox(QWidget* parent);
+    RollNumberBox(QScrollBar& bar, QWidget* parent);
     std::function<void(int x)> OnClick;
     std::function<void(int step)> OnArrow;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QScrollBar& m_bar;
 };
 
 // A reference line's scroll bar. The left and right arrow keys step the line the way they point; the

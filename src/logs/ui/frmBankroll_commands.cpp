@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "common/color.h"
@@ -37,7 +38,7 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, bool che
 
 }  // namespace
 
-RollNumberBox::RollNumberBox(QWidget* parent) : QLabel(parent) {
+RollNumberBox::RollNumberBox(QScrollBar& bar, QWidget* parent) : QLabel(parent), m_bar(bar) {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -57,6 +58,11 @@ void RollNumberBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void RollNumberBox::wheelEvent(QWheelEvent* event) {
+    // The box lies over the middle of its bar, where the pointer rests when turning the bar's wheel.
+    QApplication::sendEvent(&m_bar, event);
 }
 
 ReferenceLineBar::ReferenceLineBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
@@ -247,7 +253,7 @@ void frmBankroll::BuildReferenceLineControls() {
         bar->setPageStep(25);
         bar->setValue(k == 0 ? 175 : 350);
         connect(bar, &QScrollBar::valueChanged, this, [this, k] { RefLineScrolled(k); });
-        auto* box = new RollNumberBox(area);
+        auto* box = new RollNumberBox(*bar, area);
         box->setObjectName(k == 0 ? "Picture1" : "Picture2");
         box->setGeometry(lefts[k] + 16, 414, 73, 19);
         box->OnClick = [bar, box](int x) {

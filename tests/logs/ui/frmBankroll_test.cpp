@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "bets/place_bet.h"
@@ -366,6 +367,33 @@ TEST_F(BankrollWindow, KeysOnALinesBarStepItTheWayTheyPoint) {
             QTest::keyClick(bar, c.Key);
             EXPECT_EQ(session.RefLineX[static_cast<size_t>(line)], before + c.Step)
                 << "line " << line + 1 << ", key " << QKeySequence(c.Key).toString().toStdString();
+        }
+    }
+}
+
+// The roll-number box covers the middle of its line's bar: the wheel turned over it moves the line as
+// over the bar itself.
+TEST_F(BankrollWindow, TheWheelOverALinesRollNumberBoxMovesTheLine) {
+    frmBankroll& window = Open();
+    Play(window, 400);
+    window.mnuDisplayRefLines->trigger();
+    BankrollGraphSession& session = Game.Session.BankrollGraph;
+    const auto turn = [](QWidget* over, int angle) {
+        const QPointF at = over->rect().center();
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    for (size_t line = 0; line < 2; ++line) {
+        QWidget* bar = line == 0 ? window.HScroll1 : window.HScroll2;
+        QWidget* box = line == 0 ? window.Picture1 : window.Picture2;
+        for (const int angle : {-120, 120}) {
+            const int32_t start = session.RefLineX[line];
+            turn(bar, angle);
+            const int32_t step = session.RefLineX[line] - start;
+            ASSERT_NE(step, 0) << "line " << line + 1;
+            turn(box, angle);
+            EXPECT_EQ(session.RefLineX[line] - start, 2 * step) << "line " << line + 1 << ", angle " << angle;
         }
     }
 }
