@@ -31,8 +31,20 @@ AmountPasteGuard::AmountPasteGuard(QLineEdit* box, RulesNow rules, QObject* owne
     box->installEventFilter(this);
 }
 
+namespace {
+
+// The events that can put text into a box other than through its keys.
+bool CanBringText(QEvent::Type type) {
+    return type == QEvent::ContextMenu || type == QEvent::MouseButtonRelease || type == QEvent::DragMove ||
+           type == QEvent::Drop || type == QEvent::InputMethod;
+}
+
+}  // namespace
+
 bool AmountPasteGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_box || (HoldsAmount && !HoldsAmount()))
+    // The owner's answers are asked only for an event that may bring text: the box also hears of its
+    // window going away, by when the owner that answers may be gone.
+    if (watched != m_box || !CanBringText(event->type()) || (HoldsAmount && !HoldsAmount()))
         return false;
     switch (event->type()) {
         case QEvent::ContextMenu:
