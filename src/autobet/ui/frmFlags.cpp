@@ -16,6 +16,7 @@
 #include "game/help_topics.h"
 #include "kit/form_geometry.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/enter_presses_buttons.h"
 #include "kit/ui/fonts.h"
 #include "stats/ui/statistics_controls.h"
 
@@ -83,6 +84,7 @@ frmFlags::frmFlags(Game& game, StatisticsRefresh& refresh, QWidget* table)
     connect(mnuPrint, &QAction::triggered, this, [this] { PrintFlagValues(TheGame()); });
 
     resize(ClientWidth, menuBar->sizeHint().height() + ClientHeight);
+    EnterPressesFocusedButtons(*this);
     FillFlagList();
 }
 

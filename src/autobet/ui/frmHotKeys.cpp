@@ -22,6 +22,7 @@
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/drop_down_list.h"
+#include "kit/ui/enter_presses_buttons.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/list_wheel.h"
 #include "kit/ui/normal_window_state.h"
@@ -55,6 +56,7 @@ frmHotKeys::frmHotKeys(Game& game, QWidget* table)
     BuildMenus();
     const int top = menuBar->sizeHint().height();
     BuildControls(top);
+    EnterPressesFocusedButtons(*this);
     setFixedSize(DesignWidth, DesignHeight + top);
     // Modal and designed without minimise and maximise boxes: it stays in view whatever the window
     // manager offers, since the table waits on it.

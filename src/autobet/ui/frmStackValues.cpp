@@ -23,6 +23,7 @@
 #include "game/game.h"
 #include "game/game_modified.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/enter_presses_buttons.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/list_wheel.h"
 #include "kit/ui/normal_window_state.h"
@@ -64,6 +65,7 @@ frmStackValues::frmStackValues(Game& game, StatisticsRefresh& refresh, QWidget* 
     BuildMenus();
     BuildList();
     BuildSetStacksPanel();
+    EnterPressesFocusedButtons(*this);
     resize(DesignWidth, DesignHeight + ListTop() - 24);
     setMinimumSize(120, ListTop() + 40);
     m_placeWhenActivated = game.State.Windows.ChipStacksWindow;

@@ -33,6 +33,7 @@
 #include "game/help_topics.h"
 #include "game/message_box.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/enter_presses_buttons.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/list_wheel.h"
 #include "kit/ui/normal_window_state.h"
@@ -308,9 +309,7 @@ void frmDiceRollFiles::BuildControls() {
     connect(entryGroup, &QButtonGroup::idClicked, this,
             [this](int index) { SetRollEntryMode(TheGame().State.WindowSettings, index); });
     BuildOutputOptions(332);
-    // Enter (Return or the keypad's) on a focused button presses it, as Space does.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(true);
+    EnterPressesFocusedButtons(*this);
 }
 
 // The two text boxes select their text when they get the focus, so a number typed replaces it; the

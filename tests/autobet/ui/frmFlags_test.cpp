@@ -99,6 +99,19 @@ TEST_F(FlagValuesWindow, WithoutFlagsNothingCanBeSetOrPrinted) {
     EXPECT_EQ(Recorder.HelpTopics.back(), 335);
 }
 
+// Return and the keypad's Enter on a focused button press it, as Space does.
+TEST_F(FlagValuesWindow, EnterOnAFocusedButtonPressesIt) {
+    LoadScript();
+    frmFlags& window = Open();
+    Select(window, {0});
+    window.cmdSetTruth[0]->setFocus();
+    QTest::keyClick(window.cmdSetTruth[0], Qt::Key_Return);
+    EXPECT_EQ(Rows(window), (QStringList{"Streak - True", "Hit - False"}));
+    window.cmdSetTruth[1]->setFocus();
+    QTest::keyClick(window.cmdSetTruth[1], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Rows(window), (QStringList{"Streak - False", "Hit - False"}));
+}
+
 TEST_F(FlagValuesWindow, TheScriptReadsTheFlagsThePlayerSetsAndTheRowsFollowItsOwn) {
     LoadScript();
     frmFlags& window = Open();

@@ -91,6 +91,19 @@ TEST_F(HotKeysWindowTest, ASecondClickOnTheKeyBoxClosesItsListAndTheKeyStays) {
     EXPECT_EQ(Keys(), std::vector<std::string>{"0"});
 }
 
+// Return on the focused Add button presses it, as Space does; Return in the file box presses nothing.
+TEST_F(HotKeysWindowTest, EnterOnAFocusedButtonPressesIt) {
+    InWindow([](frmHotKeys& window) {
+        window.txtAutoBetFile->setText("a.bet");
+        window.txtAutoBetFile->setFocus();
+        QTest::keyClick(window.txtAutoBetFile, Qt::Key_Return);
+        EXPECT_FALSE(window.InsertPending());
+        window.cmdAddHotKey->setFocus();
+        QTest::keyClick(window.cmdAddHotKey, Qt::Key_Return);
+        EXPECT_TRUE(window.InsertPending());
+    });
+}
+
 TEST_F(HotKeysWindowTest, BindingsAddedMovedAndDeletedReachTheFileAndRunWithTheirKey) {
     // A script that puts $3 on chip stack 5, in a folder whose name has capitals.
     std::filesystem::create_directories(Folder / "Scripts");

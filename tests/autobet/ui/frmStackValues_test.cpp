@@ -308,6 +308,19 @@ TEST_F(ChipStacksWindowTest, ThePanelSetsTheStacksTheTableShows) {
     EXPECT_GT(ChipsOnTable(112), 0);
 }
 
+// Return on the panel's focused button presses it, as Space does.
+TEST_F(ChipStacksWindowTest, EnterOnThePanelsFocusedButtonPressesIt) {
+    frmStackValues& window = Open();
+    for (QPushButton* button : {window.cmdCancel, window.cmdOK}) {
+        window.mnuSetStacks->trigger();
+        window.txtStackNum[4]->setText("9");
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_FALSE(window.picSetStacks->isVisible());
+    }
+    EXPECT_EQ(State.Table.VisibleChipStack[4], 109);
+}
+
 // A window manager may draw a minimise button the window does not ask for; the window stays in view.
 TEST_F(ChipStacksWindowTest, AMinimisedWindowComesBackAtOnce) {
     frmStackValues& window = Open();
