@@ -28,6 +28,7 @@
 #include "game/last_error.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/drop_down_list.h"
+#include "kit/ui/enter_presses_buttons.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
 
@@ -213,6 +214,7 @@ frmAutoPlay::frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table)
     BuildHandlingFrame(losing, false);
     BuildAutoRollPanel();
     BuildComeOutPanel();
+    EnterPressesFocusedButtons(*this);
 
     setFixedSize(WindowWidth, WindowHeight);
     ScaleFormForDpi(*this);

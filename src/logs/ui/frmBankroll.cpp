@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/drawn_surface.h"
+#include "kit/ui/enter_presses_buttons.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
 #include "kit/ui/owned_tool_window.h"
@@ -149,6 +150,7 @@ frmBankroll::frmBankroll(Game& game, StatisticsRefresh& refresh, StatisticsWindo
     BuildFigures();
     BuildReferenceLineControls();
     BuildHyperDriveControls();
+    EnterPressesFocusedButtons(*this);
     setFixedSize(InnerWidth, InnerHeight + menuHeight);
     ScaleFormForDpi(*this);
 

@@ -17,6 +17,7 @@
 #include "game/last_error.h"
 #include "kit/form_geometry.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/enter_presses_buttons.h"
 #include "kit/ui/fonts.h"
 #include "printouts/bet_results_printout.h"
 #include "stats/ui/statistics_controls.h"
@@ -59,6 +60,7 @@ frmBetResults::frmBetResults(Game& game, StatisticsRefresh& refresh, QWidget* ta
     PlaceSurface(*m_surface, menus, SurfaceWidth, SurfaceHeight);
     BuildControls();
     BuildGrid();
+    EnterPressesFocusedButtons(*this);
 
     // The bets and the kind of wager chosen when the window last closed in this run.
     const KeptBetResultsSelection kept = ReadBetResultsSelection(game.Session.BetResults.BetResultsSelection);

@@ -16,6 +16,7 @@
 #include "game/help_topics.h"
 #include "kit/ui/bevels.h"
 #include "kit/ui/drop_down_list.h"
+#include "kit/ui/enter_presses_buttons.h"
 #include "kit/ui/fonts.h"
 #include "printouts/roll_frequencies_printout.h"
 #include "stats/roll_figure_text.h"
@@ -94,6 +95,7 @@ frmRollFreqs::frmRollFreqs(Game& game, StatisticsRefresh& refresh, QWidget* tabl
     setFixedSize(DesignWidth, menuHeight + surfaceHeight);
 
     BuildControls();
+    EnterPressesFocusedButtons(*this);
     DrawGapGrid();
     ReapplySettings();
 }

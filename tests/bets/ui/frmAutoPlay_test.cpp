@@ -215,8 +215,11 @@ TEST_F(AutoPlayWindow, HandlingOptionsAndRuleControls) {
     EXPECT_EQ(w.cmdMathOperator[1]->text(), "-");
     EXPECT_EQ(AutoPlay().ModifyRules[10 - 5].Operator, 1);
     EXPECT_EQ(TextColour(losing), QColor(255, 0, 0));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         w.cmdMathOperator[1]->click();
+    // Enter on the focused button presses it, as Space does.
+    w.cmdMathOperator[1]->setFocus();
+    QTest::keyClick(w.cmdMathOperator[1], Qt::Key_Return);
     EXPECT_EQ(w.cmdMathOperator[1]->text(), "+");
     EXPECT_EQ(TextColour(losing), QColor(0, 0, 255));
     TypeOver(losing, "0");

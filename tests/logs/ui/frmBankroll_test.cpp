@@ -192,7 +192,9 @@ TEST_F(BankrollWindow, HyperDriveStartsAndStopsWithItsButtonAndTheGraphFollowsTh
                                               captionWhileRunning = button->text().toStdString();
                                               QTest::mouseClick(button, Qt::LeftButton);
                                           });
-    QTest::mouseClick(button, Qt::LeftButton);
+    // Started from the keys: Enter on the focused button presses it, as Space does.
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
     EXPECT_EQ(captionWhileRunning, "Stop Hyper-&Drive");
     EXPECT_EQ(button->text(), "Start Hyper-&Drive");
     EXPECT_FALSE(Game.State.Roll.HyperDriveOn);

@@ -100,7 +100,9 @@ TEST_F(RollFreqsWindow, TrueAndSkewedProbability) {
     window.cmdProbable->click();
     EXPECT_EQ(window.cmdProbable->text(), "True probable %:");
     EXPECT_EQ(window.lblIdealPercent->text(), "16.67");
-    window.cmdProbable->click();
+    // Enter on the focused button presses it, as Space does.
+    window.cmdProbable->setFocus();
+    QTest::keyClick(window.cmdProbable, Qt::Key_Return);
     EXPECT_EQ(window.lblIdealPercent->text(), "20");
 
     // The matrix no longer in use: the button goes, the true value shows.

@@ -153,7 +153,9 @@ TEST_F(StatisticsWindowsTest, BetResultsKeepsItsChoiceForTheRunAndPrintsIt) {
 
     window->optDataType[1]->click();
     EXPECT_EQ(Text(*window, "lblWagers1"), "3");  // the phantom Pass Line dollar had the same three decisions
-    window->cmdSelectAll->click();
+    // Enter on the focused button presses it, as Space does.
+    window->cmdSelectAll->setFocus();
+    QTest::keyClick(window->cmdSelectAll, Qt::Key_Return);
     EXPECT_EQ(Text(*window, "lblNumBets"), "83");
     window->close();
     QApplication::processEvents();
