@@ -33,7 +33,7 @@ namespace {
 using testing::AllowedActions;
 using testing::ManagedByWindowManager;
 using testing::OffersMinimiseOrMaximise;
-using testing::PressMinimise;
+using testing::PressMinimiseUntil;
 constexpr int HangMilliseconds = testing::WindowManagerHangMilliseconds;
 
 // Leaves a modal window as its close box does; the winner dialog, should its close box do nothing,
@@ -124,8 +124,7 @@ TEST_F(ModalWindows, MinimisingTheWindowUnderAModalWindowBringsBothBack) {
         bool cameBack = false;
         testing::WhenModalOpens<QWidget>([&](QWidget& modal) {
             if (ManagedByWindowManager(modal)) {
-                PressMinimise(App.Table);
-                cameBack = QTest::qWaitFor([&] { return minimised; }, HangMilliseconds) &&
+                cameBack = PressMinimiseUntil(App.Table, [&] { return minimised; }) &&
                            QTest::qWaitFor(
                                [&] {
                                    return !App.Table.isMinimized() && !modal.isMinimized() &&

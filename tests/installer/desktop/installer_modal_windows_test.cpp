@@ -79,8 +79,7 @@ bool BackdropComesBackWithTheWelcome(QWidget& welcome) {
         [&minimised](Qt::WindowState state) { minimised = minimised || state == Qt::WindowMinimized; });
     bool cameBack = false;
     if (rv::testing::ManagedByWindowManager(welcome)) {
-        rv::testing::PressMinimise(backdrop);
-        cameBack = QTest::qWaitFor([&] { return minimised; }, rv::testing::WindowManagerHangMilliseconds) &&
+        cameBack = rv::testing::PressMinimiseUntil(backdrop, [&] { return minimised; }) &&
                    QTest::qWaitFor(
                        [&] {
                            return !backdrop.isMinimized() && !welcome.isMinimized() &&

@@ -133,4 +133,18 @@ inline void PressMinimise(const QWidget& window) {
     xcb_flush(connection);
 }
 
+// Presses the window's minimise button until `minimised` holds. A window manager busy with a window
+// it has just mapped may let the request go unheard, as it may a player's click; the player presses
+// again. False only when the window manager never minimises the window.
+template <typename Minimised>
+bool PressMinimiseUntil(const QWidget& window, Minimised minimised) {
+    constexpr int PressAgainMilliseconds = 1000;
+    for (int waited = 0; waited < WindowManagerHangMilliseconds; waited += PressAgainMilliseconds) {
+        PressMinimise(window);
+        if (QTest::qWaitFor(minimised, PressAgainMilliseconds))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace rv::testing
