@@ -29,6 +29,9 @@ struct MovingABetOnDisplay : ::testing::Test {
     void SetUp() override {
         Table.show();
         ASSERT_TRUE(ManagedByWindowManager(Table));
+        // The keys the player sends go to the active window.
+        Table.activateWindow();
+        ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == &Table; }));
     }
     // The chip anchor of the spot, on the screen.
     QPoint OnScreen(int32_t spot) const {
@@ -66,8 +69,10 @@ TEST_F(MovingABetOnDisplay, ShiftDragMovesTheBetWhereTheWindowManagerTakesAltDra
     EXPECT_EQ(Table.Input().DragAmount, 0_m);
 
     // The window manager takes Alt+drag (openbox moves the window with it): the table never sees it,
-    // and the bet stays. F9 afterwards, seen by the table, tells that the drag's events have all come.
+    // and the bet stays. F9 afterwards, seen by the table, tells that the drag's events have all come;
+    // it is sent once the window manager has ended the move, during which it holds the keyboard.
     DragWith(AltKeysym, bet::Big6, bet::Field);
+    ASSERT_TRUE(WindowManagerCaughtUp());
     FakeKey(F9Keysym, true);
     FakeKey(F9Keysym, false);
     ASSERT_TRUE(WaitUntil([this] { return State.Table.KeyInBetAmountsOn; }));
