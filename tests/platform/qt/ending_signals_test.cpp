@@ -115,6 +115,13 @@ private:
     bool m_told = false;
 };
 
+// Started from a terminal, the program has the ending signals at their defaults, whatever the test
+// runner was started with (a background job of a script has SIGINT ignored).
+void EndingSignalsAsFromATerminal() {
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT})
+        ::signal(signalNumber, SIG_DFL);
+}
+
 // What the copy in the child does besides its run: as the shell starts it (before the program is
 // built), before its run, at the table, and what it finds wrong once its run has returned 0 (nothing
 // when all is as it should be).
@@ -186,6 +193,7 @@ public:
 
 private:
     [[noreturn]] void RunInChild(const ChildSteps& steps, int pipe) {
+        EndingSignalsAsFromATerminal();
         steps.AsStarted();
         ::setenv("XDG_RUNTIME_DIR", Runtime().c_str(), 1);
         QtPrinter printer(Folder(), true);
@@ -548,6 +556,7 @@ TEST(EndingSignals, ASecondSignalEndsAnEndingThatDoesNotEnd) {
         ASSERT_EQ(::pipe(ends), 0);
         const pid_t child = ::fork();
         if (child == 0) {
+            EndingSignalsAsFromATerminal();
             // The ending tells the parent it has begun, then waits, telling each signal it outlives. The
             // signals are let in only while it waits, so that none comes between a word and the wait.
             const EndingSignals taken([&] {
