@@ -190,6 +190,18 @@ TEST_F(HotKeysWindowTest, APathTheFileCannotKeepIsRefusedAtAddAndSaysWhy) {
             EXPECT_TRUE(Table.empty());
         }
 
+        // A path put into the file box while Add waits for its row (a drop) is looked at again when
+        // the row is chosen.
+        const size_t told = Program.Recorder.MessageBoxes.size();
+        window.txtAutoBetFile->setText("/bets/a.bet");
+        window.cmdAddHotKey->click();
+        ASSERT_TRUE(window.InsertPending());
+        window.txtAutoBetFile->setText(QString::fromStdString(longPath));
+        QTest::mouseClick(window.picHotKeys, Qt::LeftButton, {}, Row(0));
+        EXPECT_FALSE(window.InsertPending());
+        EXPECT_EQ(Program.Recorder.MessageBoxes.size(), told + 1);
+        EXPECT_TRUE(Table.empty());
+
         QTest::keyClicks(window.txtDescription, QString(300, 'd'));
         EXPECT_EQ(window.txtDescription->text(), QString(100, 'd'));
         window.txtDescription->setText("Press");
