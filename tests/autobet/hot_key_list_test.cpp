@@ -248,5 +248,32 @@ TEST(HotKeyFile, ALongBindingWrapsWithinThePage) {
     }
 }
 
+// The file keeps a path of at most 100 characters of its code page, padded with blanks: such a path
+// passes (blanks after it too, the field's own padding), one character more or one outside the code
+// page is refused with the reason.
+TEST(HotKeyFile, APathIsRefusedOnlyWhereTheFileWouldCutOrChangeIt) {
+    const std::string hundred = "/bets/" + std::string(90, 'x') + ".bet";
+    const std::string accented = "/bets/é" + std::string(89, 'x') + ".bet";  // 100 in the code page
+    struct Case {
+        std::string Path;
+        const char* Reason;  // empty: kept as it is
+    };
+    const Case cases[] = {
+        {hundred, ""},
+        {hundred + "   ", ""},
+        {accented, ""},
+        {hundred + "x", "has 101 characters"},
+        {"/bets/Ставка.bet", "holds the character \"С\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const std::string why = HotKeyPathRefusal(c.Path);
+        if (*c.Reason == '\0')
+            EXPECT_EQ(why, "");
+        else
+            EXPECT_NE(why.find(c.Reason), std::string::npos) << why;
+    }
+}
+
 }  // namespace
 }  // namespace rv

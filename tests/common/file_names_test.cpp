@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "common/font_fit.h"
+#include "support/temp_folder.h"
 
 namespace rv {
 namespace {
@@ -26,6 +30,21 @@ TEST(FileNames, FileNameFromPathTrimsAndKeepsTheCase) {
 TEST(FileNames, SameNameIgnoringCase) {
     EXPECT_TRUE(SameNameIgnoringCase("Default.BET", "default.bet"));
     EXPECT_FALSE(SameNameIgnoringCase("default.bet", "default.be"));
+}
+
+// Two paths name one file when they reach the same file on disk, through a link too, or, where no file
+// stands yet, when they are the same path written out in full.
+TEST(FileNames, SameFileThroughLinksAndBeforeTheFileIsThere) {
+    const testing::TempFolder folder("same-file");
+    const std::filesystem::path log = folder / "log.txt";
+    std::ofstream(log) << "lines";
+    std::filesystem::create_symlink(log, folder / "link.txt");
+    EXPECT_TRUE(SameFile(log, folder / "." / "log.txt"));
+    EXPECT_TRUE(SameFile(log, folder / "link.txt"));
+    EXPECT_TRUE(SameFile(folder / "new.txt", folder / "sub" / ".." / "new.txt"));
+    EXPECT_FALSE(SameFile(log, folder / "new.txt"));
+    EXPECT_FALSE(SameFile(folder / "new.txt", folder / "other.txt"));
+    EXPECT_FALSE(SameFile(log, {}));
 }
 
 TEST(FitFontSize, StaysBetweenSixAndEleven) {

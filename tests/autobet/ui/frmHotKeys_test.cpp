@@ -54,6 +54,15 @@ struct HotKeysWindowTest : ::testing::Test {
         ASSERT_TRUE(entry->isEnabled());
         entry->trigger();
     }
+    // A script that puts $3 on chip stack 5.
+    static void WriteScriptAddingThreeToStackFive(const std::string& path) {
+        testing::WriteBytes(path, AutoBetFileBytes({{.Kind = LineKind::Action,
+                                                     .Verb = testing::AddDollars,
+                                                     .Amount = 3_m,
+                                                     .Target = testing::ChipStackTarget,
+                                                     .TargetNumber = 5}},
+                                                   false));
+    }
     static QPoint Row(int visiblePosition) { return {120, visiblePosition * frmHotKeys::RowHeight + 5}; }
     static void Add(frmHotKeys& window, int key, const std::string& path, const std::string& description,
                     int atPosition) {
@@ -105,15 +114,10 @@ TEST_F(HotKeysWindowTest, EnterOnAFocusedButtonPressesIt) {
 }
 
 TEST_F(HotKeysWindowTest, BindingsAddedMovedAndDeletedReachTheFileAndRunWithTheirKey) {
-    // A script that puts $3 on chip stack 5, in a folder whose name has capitals.
+    // The script in a folder whose name has capitals.
     std::filesystem::create_directories(Folder / "Scripts");
     const std::string script = (Folder / "Scripts" / "Mark Five.bet").string();
-    testing::WriteBytes(script, AutoBetFileBytes({{.Kind = LineKind::Action,
-                                                   .Verb = testing::AddDollars,
-                                                   .Amount = 3_m,
-                                                   .Target = testing::ChipStackTarget,
-                                                   .TargetNumber = 5}},
-                                                 false));
+    WriteScriptAddingThreeToStackFive(script);
 
     InWindow([&](frmHotKeys& window) {
         EXPECT_EQ(window.windowTitle(), "Hot-Keys");
@@ -203,6 +207,18 @@ TEST_F(HotKeysWindowTest, APathTheFileCannotKeepIsRefusedAtAddAndSaysWhy) {
             EXPECT_TRUE(Table.empty());
         }
 
+        // A path put into the file box while Add waits for its row (a drop) is looked at again when
+        // the row is chosen.
+        const size_t told = Program.Recorder.MessageBoxes.size();
+        window.txtAutoBetFile->setText("/bets/a.bet");
+        window.cmdAddHotKey->click();
+        ASSERT_TRUE(window.InsertPending());
+        window.txtAutoBetFile->setText(QString::fromStdString(longPath));
+        QTest::mouseClick(window.picHotKeys, Qt::LeftButton, {}, Row(0));
+        EXPECT_FALSE(window.InsertPending());
+        EXPECT_EQ(Program.Recorder.MessageBoxes.size(), told + 1);
+        EXPECT_TRUE(Table.empty());
+
         QTest::keyClicks(window.txtDescription, QString(300, 'd'));
         EXPECT_EQ(window.txtDescription->text(), QString(100, 'd'));
         window.txtDescription->setText("Press");
@@ -227,12 +243,7 @@ TEST_F(HotKeysWindowTest, AHundredCharacterPathWorksAfterARestart) {
     const std::string script =
         (folder / ("é" + std::string(static_cast<size_t>(letters), 'a') + ".bet")).string();
     ASSERT_EQ(Utf8ToCp1252(script).size(), 100u);
-    testing::WriteBytes(script, AutoBetFileBytes({{.Kind = LineKind::Action,
-                                                   .Verb = testing::AddDollars,
-                                                   .Amount = 3_m,
-                                                   .Target = testing::ChipStackTarget,
-                                                   .TargetNumber = 5}},
-                                                 false));
+    WriteScriptAddingThreeToStackFive(script);
     const std::string description = "Crédit " + std::string(93, '+');
     InWindow([&](frmHotKeys& window) {
         Add(window, 5, script, description, 0);

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -162,8 +163,8 @@ TEST_F(ChipStacksWindowTest, TheClipboardKeysDoWhatTheEditMenuDoes) {
     EXPECT_EQ(State.Script.ChipStackName[static_cast<size_t>(stack)], "1b2");
 }
 
-// The Edit menu opened from the keys (Alt+E) acts on the selection the value cell had: Copy and Cut
-// take it, Delete removes it.
+// The Edit menu opened from the keys, by Alt+E or by Alt and then E, acts on the selection the value
+// cell had: Copy and Cut take it, Delete removes it, and leaving the menu with Esc keeps it.
 TEST_F(ChipStacksWindowTest, TheEditMenuOpenedFromTheKeysActsOnTheCellsSelection) {
     frmStackValues& window = Open();
     QLineEdit* box = window.txtChipStackInput;
@@ -172,30 +173,43 @@ TEST_F(ChipStacksWindowTest, TheEditMenuOpenedFromTheKeysActsOnTheCellsSelection
         Qt::Key Key;  // Enter takes the first item, Cut, which shares its letter with another
         const char* Left;
         const char* Clipboard;
+        const char* Selected;
     };
     const Case cases[] = {
-        {"Copy", Qt::Key_C, "12345", "234"},
-        {"Cut", Qt::Key_Return, "15", "234"},
-        {"Delete", Qt::Key_D, "15", ""},
+        {"Copy", Qt::Key_C, "12345", "234", "234"},
+        {"Cut", Qt::Key_Return, "15", "234", ""},
+        {"Delete", Qt::Key_D, "15", "", ""},
+        {"nothing", Qt::Key_Escape, "12345", "", "234"},  // Esc twice: the menu, then the menu bar
     };
     int32_t stack = 3;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Item);
-        QApplication::clipboard()->clear();
-        Click(window, 40, stack);
-        QTest::keyClicks(box, "12345");
-        box->setSelection(1, 3);
-        QTest::keyClick(box, Qt::Key_E, Qt::AltModifier);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_EQ(menu, window.mnuEdit);
-        QApplication::processEvents();
-        QTest::keyClick(menu, c.Key);
-        QApplication::processEvents();
-        EXPECT_EQ(box->text(), c.Left);
-        EXPECT_EQ(QApplication::clipboard()->text(), c.Clipboard);
-        EXPECT_EQ(State.Bets.BetAmount[static_cast<size_t>(100 + stack)], Money::Whole(std::stoll(c.Left)));
-        EXPECT_EQ(QApplication::focusWidget(), box);
-        ++stack;
+    for (const bool altAlone : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Item) + (altAlone ? ", Alt then E" : ", Alt+E"));
+            QApplication::clipboard()->clear();
+            Click(window, 40, stack);
+            QTest::keyClicks(box, "12345");
+            box->setSelection(1, 3);
+            if (altAlone) {
+                QTest::keyClick(box, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyClick(window.menuBar, Qt::Key_E);
+            } else {
+                QTest::keyClick(box, Qt::Key_E, Qt::AltModifier);
+            }
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_EQ(menu, window.mnuEdit);
+            QApplication::processEvents();
+            QTest::keyClick(menu, c.Key);
+            if (c.Key == Qt::Key_Escape)
+                QTest::keyClick(window.menuBar, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_EQ(box->text(), c.Left);
+            EXPECT_EQ(QApplication::clipboard()->text(), c.Clipboard);
+            EXPECT_EQ(State.Bets.BetAmount[static_cast<size_t>(100 + stack)],
+                      Money::Whole(std::stoll(c.Left)));
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->selectedText(), c.Selected);
+            ++stack;
+        }
     }
 }
 
