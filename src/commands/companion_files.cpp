@@ -6,6 +6,7 @@
 
 #include "autobet/auto_bet_file.h"
 #include "common/bounded_file_read.h"
+#include "common/damaged_file_aside.h"
 #include "common/file_header.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
@@ -125,22 +126,48 @@ bool IsDefaultGamesLog(const Game& game, const std::string& linked) {
            file.parent_path() == folder;
 }
 
+// The data folder's own log, when it does not read as a Games Log, is put aside under a name of its
+// own: the next finished game then starts a new log in its place instead of being refused by the
+// damaged one, and what the damaged file held is kept for the player.
+void PutDamagedDefaultGamesLogAside(Game& game, const std::filesystem::path& log) {
+    const AsideCopy aside = MoveDamagedFileAside(log, FreeDamagedFileName(log));
+    if (aside.Gone)
+        return;
+    std::string text = log.string() + "\ris not a Games Log; it has been damaged.\r\r";
+    if (!aside.Path.empty()) {
+        text += "It has been kept as\r" + aside.Path.string() +
+                "\rand a new Games Log will be started in its place with the next game.";
+    } else {
+        RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, log.string()),
+                           "Open Games Log");
+        text += "It could not be put aside (" + aside.Failure +
+                "), so the games played now cannot be recorded in it. Move or rename it to keep them.";
+    }
+    TellPlayer(game, "Damaged Games Log", text);
+}
+
 std::string RelinkGamesLog(Game& game, const FileLink& link) {
-    const std::string fallback = (game.Paths.DataFolder / DefaultGamesLogFileName).string();
+    const std::filesystem::path fallback = game.Paths.DataFolder / DefaultGamesLogFileName;
+    // Until a game is recorded the default log does not exist yet, which is no reason to warn.
+    std::error_code ignored;
+    const auto takeFallback = [&] {
+        if (std::filesystem::exists(fallback, ignored) && !IsGamesLogFile(fallback.string()))
+            PutDamagedDefaultGamesLogAside(game, fallback);
+        return fallback.string();
+    };
     // A game that links no log (its path could not be stored, or it lay in a data folder opened
     // read-only) takes the default one without a word: there is no file of its own to miss.
     if (TrimBlanks(link.Path).empty())
-        return fallback;
+        return takeFallback();
     if (IsGamesLogFile(link.Path))
         return link.Path;
-    // Until a game is recorded the default log does not exist yet, which is no reason to warn.
-    std::error_code ignored;
-    if (IsDefaultGamesLog(game, link.Path) && !std::filesystem::exists(fallback, ignored))
-        return fallback;
-    TellPlayer(game, "Missing Games Log",
-               FollowingFileText("Games Log", "was not found", link.Path) +
-                   "\r\rThe following Games Log will be opened instead:\r\r" + fallback);
-    return fallback;
+    if (IsDefaultGamesLog(game, link.Path))
+        return takeFallback();
+    const bool present = std::filesystem::exists(std::filesystem::path(link.Path), ignored);
+    TellPlayer(game, present ? "Damaged Games Log" : "Missing Games Log",
+               FollowingFileText("Games Log", present ? "is not a Games Log" : "was not found", link.Path) +
+                   "\r\rThe following Games Log will be opened instead:\r\r" + fallback.string());
+    return takeFallback();
 }
 
 std::string RelinkEventsLog(Game& game, const FileLink& link) {

@@ -79,9 +79,9 @@ const FilePickerActions::Action* FilePickerActions::Find(std::string_view captio
     return found == m_actions.end() ? nullptr : &found->second;
 }
 
-const FilePickerActions::Refusal* FilePickerActions::FindRefusal(std::string_view caption) const {
-    const auto found = m_refusals.find(caption);
-    return found == m_refusals.end() ? nullptr : &found->second;
+bool FilePickerActions::Refuses(std::string_view caption, const std::filesystem::path& path) const {
+    const auto [first, last] = m_refusals.equal_range(caption);
+    return std::any_of(first, last, [&path](const auto& entry) { return entry.second(path); });
 }
 
 const FilePickerActions::DeleteHook* FilePickerActions::FindDeleteHook(std::string_view caption) const {
@@ -151,8 +151,7 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
         if (!operation->NeededExtension.empty() &&
             !EndsWithIgnoringCase(path.string(), operation->NeededExtension))
             throw TrappedError(ErrorCode::BadFileName, path.string());
-        if (const FilePickerActions::Refusal* refusal = actions.FindRefusal(caption);
-            refusal && (*refusal)(path))
+        if (actions.Refuses(caption, path))
             return PickerOutcome::StayOpen;
         // One look at the path tells whether a file stands there, and what stands there otherwise.
         struct stat found {};

@@ -29,21 +29,23 @@ public:
     void Register(std::string_view caption, Action action) {
         m_actions[std::string(caption)] = std::move(action);
     }
+    // A caption may have several checks; they look at the path in the order they were registered.
     void RefuseWhen(std::string_view caption, Refusal refusal) {
-        m_refusals[std::string(caption)] = std::move(refusal);
+        m_refusals.emplace(std::string(caption), std::move(refusal));
     }
     void OnDelete(std::string_view captionWord, DeleteHook hook) {
         m_deleteHooks.push_back({std::string(captionWord), std::move(hook)});
     }
 
     const Action* Find(std::string_view caption) const;
-    const Refusal* FindRefusal(std::string_view caption) const;
+    // Whether a check of the caption refuses the path (having told the player why).
+    bool Refuses(std::string_view caption, const std::filesystem::path& path) const;
     // The hook of the first registered word the caption contains ("Roll", "Auto-Bet", ...).
     const DeleteHook* FindDeleteHook(std::string_view caption) const;
 
 private:
     std::map<std::string, Action, std::less<>> m_actions;
-    std::map<std::string, Refusal, std::less<>> m_refusals;
+    std::multimap<std::string, Refusal, std::less<>> m_refusals;
     std::vector<std::pair<std::string, DeleteHook>> m_deleteHooks;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "autobet/auto_bet_file.h"
+#include "commands/companion_link_path.h"
 #include "commands/file_picker.h"
 #include "commands/open_game.h"
 #include "common/trapped_error.h"
@@ -117,6 +118,8 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         return TellSavingLogOntoItself(game, "Save Events Log As", path,
                                        CurrentEventsLogPath(game.State.EventsLog, game.Paths));
     });
+
+    RefuseUnlinkableCompanionPaths(actions, game);
 
     // A deleted file that is open lets go of it first.
     actions.OnDelete("Roll", [&game](const Path& path) {

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "autobet/auto_bet_file.h"
+#include "commands/companion_link_path.h"
 #include "commands/default_game_companions.h"
 #include "commands/game_file_format.h"
 #include "common/ascii_case.h"
-#include "common/cp1252.h"
-#include "common/file_header.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
 #include "config/file_stamp.h"
@@ -47,11 +46,10 @@ std::vector<std::string> PathsToStore(const Game& game, GameFileLinks& links) {
     for (FileLink& link : links) {
         if (link.Path.empty())
             continue;
-        const std::filesystem::path path(link.Path);
-        if (const auto relative = PathInsideFolder(path, LinkedFilesFolder(game.Paths)))
-            link.Path = relative->string();
-        if (!FitsCp1252Field(link.Path, HeaderLinkedPathWidth)) {
-            unstorable.push_back(path.string());
+        if (const std::optional<std::string> stored = StoredLinkPath(game.Paths, link.Path)) {
+            link.Path = *stored;
+        } else {
+            unstorable.push_back(link.Path);
             link = {};
         }
     }

@@ -360,13 +360,27 @@ std::string GamesStatisticsErrorText(std::string_view viewCaption) {
            "able to view the actual data by selecting \"Display Data\"";
 }
 
+std::string NotAGamesLogText(const std::string& path) {
+    return path +
+           "\ris not a Games Log, or its first record has been damaged, so no games can be read "
+           "from it.\r\rOpen another Games Log, or use New to start one.";
+}
+
 std::optional<GamesStatistics> UpdateGamesPlayed(Game& game, const GamesStatisticsRequest& request,
                                                  GamesBandBoxes& boxes) {
     GamesLogRun& run = game.Session.GamesLog;
     run.IncludedGameCount = 0;
+    const std::filesystem::path path(game.State.GamesLog.GamesLogFilePath);
     try {
-        GamesStatistics figures = FigureGamesStatistics(
-            std::filesystem::path(game.State.GamesLog.GamesLogFilePath), request, boxes);
+        // A file of another kind would be figured as games of nonsense; the player is told what it is.
+        std::error_code ignored;
+        if (std::filesystem::exists(path, ignored) &&
+            CheckGamesLogFile(path) == GamesLogHeaderCheck::NotAGamesLog) {
+            game.Ports.Dialogs.ShowSystemMessage(NotAGamesLogText(path.string()), "Games Log Error",
+                                                 SystemMessageIcon::Information);
+            return std::nullopt;
+        }
+        GamesStatistics figures = FigureGamesStatistics(path, request, boxes);
         run.GamesLogGameCount = figures.GameCount;
         run.IncludedGameCount = figures.IncludedGameCount;
         return figures;

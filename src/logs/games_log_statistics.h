@@ -117,5 +117,7 @@ std::optional<GamesStatistics> UpdateGamesPlayed(Game& game, const GamesStatisti
 
 // The message of a failed statistics run, for the viewed figure's caption.
 std::string GamesStatisticsErrorText(std::string_view viewCaption);
+// What the Games Log window says of a current log that is a file of another kind.
+std::string NotAGamesLogText(const std::string& path);
 
 }  // namespace rv

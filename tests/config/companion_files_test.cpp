@@ -11,6 +11,7 @@
 #include "commands/open_game.h"
 #include "commands/save_game.h"
 #include "config_test_support.h"
+#include "logs/games_log_file.h"
 #include "vocab/dice_roll.h"
 
 namespace rv {
@@ -221,12 +222,47 @@ TEST(CompanionFiles, MissingGamesLogFallsBackToTheDefault) {
     EXPECT_TRUE(o.Boxes().empty());
     EXPECT_EQ(o.g.t.Game.State.GamesLog.GamesLogFilePath, o.g.PathOf("default.glg"));
 
-    // A file of that name that is not a Games Log is not taken either.
+    // A file of that name that is not a Games Log is not taken either, and is left as it is: it is the
+    // player's.
     WriteText(elsewhere, "my notes");
     o.g.t.Game.State.GamesLog.GamesLogFilePath = elsewhere;
     EXPECT_EQ(o.SaveChangeAndOpen([](const std::string&) {}), FileStatus::Read);
     ASSERT_EQ(o.Boxes().size(), 1u);
+    EXPECT_EQ(o.Boxes()[0].Title, "Damaged Games Log");
+    EXPECT_EQ(o.Boxes()[0].Text, Following("Games Log", "is not a Games Log", elsewhere) +
+                                     "\r\rThe following Games Log will be opened instead:\r\r" +
+                                     o.g.PathOf("default.glg"));
     EXPECT_EQ(o.g.t.Game.State.GamesLog.GamesLogFilePath, o.g.PathOf("default.glg"));
+    EXPECT_EQ(FileBytes(elsewhere), std::vector<uint8_t>({'m', 'y', ' ', 'n', 'o', 't', 'e', 's'}));
+}
+
+// The data folder's own log that does not read as one is kept aside, and the next game starts a new
+// log in its place instead of being refused by the damaged file.
+TEST(CompanionFiles, DamagedDefaultGamesLogIsKeptAsideAndTheNextGameStartsANewOne) {
+    Opened o("damaged-games-log");
+    const std::string log = o.g.PathOf("default.glg");
+    for (const std::string& linked : {log, std::string(), o.g.PathOf("gone.glg")}) {
+        SCOPED_TRACE(linked);
+        std::filesystem::remove(o.g.PathOf("default (damaged).glg"));
+        const std::vector<uint8_t> damaged(300, 0x5a);
+        WriteBytes(log, damaged);
+        o.g.t.Game.State.GamesLog.GamesLogFilePath = linked;
+        EXPECT_EQ(o.SaveChangeAndOpen([](const std::string&) {}), FileStatus::Read);
+        ASSERT_FALSE(o.Boxes().empty());
+        const MessageBoxRequest& told = o.Boxes().back();
+        EXPECT_EQ(told.Title, "Damaged Games Log");
+        EXPECT_EQ(told.Text, log + "\ris not a Games Log; it has been damaged.\r\rIt has been kept as\r" +
+                                 o.g.PathOf("default (damaged).glg") +
+                                 "\rand a new Games Log will be started in its place with the next game.");
+        EXPECT_EQ(FileBytes(o.g.PathOf("default (damaged).glg")), damaged);
+        EXPECT_FALSE(std::filesystem::exists(log));
+        EXPECT_EQ(o.g.t.Game.State.GamesLog.GamesLogFilePath, log);
+
+        o.g.t.Game.State.Counters.RollCount[0] = 1;  // a game of one roll ends
+        EXPECT_EQ(AppendGameToGamesFile(o.g.t.Game.State, log, GamesLogSync::RecordBeforeHeader),
+                  GamesLogAppend::Recorded);
+        EXPECT_EQ(ReadGamesLogCount(log), 1);
+    }
 }
 
 TEST(CompanionFiles, EventsLogLinks) {

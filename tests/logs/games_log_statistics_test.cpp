@@ -310,6 +310,23 @@ TEST(GamesLogStatistics, AFailedRunIsToldAsAGamesLogError) {
     }
 }
 
+// A current log that is a file of another kind (a damaged first record) is named as such, not
+// figured as games of nonsense nor blamed on variance.
+TEST(GamesLogStatistics, AFileThatIsNotAGamesLogIsToldAsSuch) {
+    TempFolder folder("gl-stats-not-a-log");
+    const std::filesystem::path path = folder / "default.glg";
+    WriteGamesLog(path, GamesOfValues({1_m, 2_m, 3_m}));
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.write("damaged", 7);
+    file.close();
+    testing::TestGame t;
+    t.Game.State.GamesLog.GamesLogFilePath = path.string();
+    GamesBandBoxes boxes;
+    EXPECT_FALSE(UpdateGamesPlayed(t.Game, GamesStatisticsRequest(), boxes).has_value());
+    ASSERT_EQ(t.Recorder.SystemMessages.size(), 1u);
+    EXPECT_EQ(t.Recorder.SystemMessages[0], NotAGamesLogText(path.string()));
+}
+
 // Nets of some 231 trillion dollars that differ in ten-thousandths, as only a damaged file holds them (the
 // fuzzers' file, without its two leading bytes): every figure between the two comes out exact, none below
 // Low or above High, and the lower game lies below the mean.

@@ -6,6 +6,7 @@
 #include "commands/file_picker_actions.h"
 #include "config/sound_sets.h"
 #include "kit/ui/program_icon.h"
+#include "platform/qt/ending_at_exit.h"
 #include "platform/qt/ending_signals.h"
 #include "table/data_folder_access.h"
 #include "table/table_commands.h"
@@ -74,7 +75,18 @@ int Program::Run() {
     }
     // An ending that came during start-up leaves no loop to run: one that is asked to end before it
     // starts would run all the same.
-    const int result = Game.Session.EndingRequested ? 0 : QApplication::exec();
+    int result = 0;
+    if (!Game.Session.EndingRequested) {
+        // The display lost under the running table ends the process from inside the loop: the game is
+        // kept as at an ending signal. Nothing can be asked or drawn any more.
+        const EndingAtExit displayLost([this] {
+            Game.Session.EndingRequested = true;
+            Game.State.Roll.KeepRolling = false;
+            Game.State.Script.AutoBetRunning = false;
+            EndRunUnasked(Game);
+        });
+        result = QApplication::exec();
+    }
     if (Game.Session.EndingRequested)
         EndRunUnasked(Game);
     else

@@ -18,9 +18,9 @@ inline constexpr xcb_keysym_t ShiftKeysym = 0xffe1;  // Shift_L
 inline constexpr xcb_keysym_t AltKeysym = 0xffe9;    // Alt_L
 inline constexpr xcb_keysym_t F9Keysym = 0xffc6;
 
-// The key that gives the keysym on the display's keyboard; 0 when none does.
-inline xcb_keycode_t KeycodeOf(xcb_keysym_t keysym) {
-    xcb_connection_t* connection = X11Connection();
+// The key that gives the keysym on the display's keyboard; 0 when none does. The display is the
+// program's own unless another connection is named.
+inline xcb_keycode_t KeycodeOf(xcb_keysym_t keysym, xcb_connection_t* connection = X11Connection()) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
@@ -43,8 +43,8 @@ inline xcb_keycode_t KeycodeOf(xcb_keysym_t keysym) {
     return found;
 }
 
-inline void FakeInput(uint8_t type, uint8_t detail, QPoint at = {}) {
-    xcb_connection_t* connection = X11Connection();
+inline void FakeInput(uint8_t type, uint8_t detail, QPoint at = {},
+                      xcb_connection_t* connection = X11Connection()) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_test_fake_input(connection, type, detail, XCB_CURRENT_TIME, root, static_cast<int16_t>(at.x()),
                         static_cast<int16_t>(at.y()), XCB_NONE);

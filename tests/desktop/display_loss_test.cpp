@@ -1,0 +1,191 @@
+// The program keeps its game when its display goes away under it (the X server stopped, a logout that
+// ends the display first). The real program runs on an X server of the test's own, which the test
+// stops once the player's rolls are done.
+#include <sys/stat.h>
+#include <xcb/xcb.h>
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/game_file_format.h"
+#include "support/temp_folder.h"
+#include "support/ui/wait_until.h"
+#include "support/ui/x11_hands.h"
+#include "vocab/roll_counters.h"
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr xcb_keysym_t ReturnKeysym = 0xff0d;
+constexpr xcb_keysym_t F2Keysym = 0xffbf;
+constexpr xcb_keysym_t F12Keysym = 0xffc9;
+
+// An X server of the test's own, with no window manager: the program gives its windows the keyboard.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x1000x24", "-nolisten", "tcp"});
+        // The server writes its display's number once it takes connections.
+        const QDeadlineTimer deadline(testing::HangMilliseconds);
+        QByteArray told;
+        while (!told.contains('\n') && !deadline.hasExpired() && m_server.state() != QProcess::NotRunning) {
+            m_server.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+            told += m_server.readAllStandardOutput();
+        }
+        if (told.contains('\n'))
+            m_name = ":" + told.trimmed().toStdString();
+    }
+    ~OwnDisplay() {
+        if (m_connection != nullptr)
+            xcb_disconnect(m_connection);
+        Stop();
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    const std::string& Name() const { return m_name; }
+
+    xcb_connection_t* Connection() {
+        if (m_connection == nullptr && !m_name.empty())
+            m_connection = xcb_connect(m_name.c_str(), nullptr);
+        return m_connection;
+    }
+
+    // Whether a window with this title is on the screen.
+    bool Shows(const std::string& title) {
+        xcb_connection_t* connection = Connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+        if (tree == nullptr)
+            return false;
+        bool shown = false;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int child = 0; child < xcb_query_tree_children_length(tree) && !shown; ++child)
+            shown = IsViewable(children[child]) && TitleOf(children[child]) == title;
+        std::free(tree);
+        return shown;
+    }
+
+    void Press(xcb_keysym_t keysym) {
+        const xcb_keycode_t key = testing::KeycodeOf(keysym, Connection());
+        testing::FakeInput(XCB_KEY_PRESS, key, {}, Connection());
+        testing::FakeInput(XCB_KEY_RELEASE, key, {}, Connection());
+    }
+
+    // The X server ends, as at a logout that ends the display first.
+    void Stop() {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        m_server.terminate();
+        if (!m_server.waitForFinished(testing::HangMilliseconds))
+            m_server.kill();
+    }
+
+private:
+    bool IsViewable(xcb_window_t window) {
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+        const bool viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        return viewable;
+    }
+
+    std::string TitleOf(xcb_window_t window) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
+            nullptr);
+        std::string title;
+        if (reply != nullptr)
+            title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                         static_cast<size_t>(xcb_get_property_value_length(reply)));
+        std::free(reply);
+        return title;
+    }
+
+    QProcess m_server;
+    std::string m_name;
+    xcb_connection_t* m_connection = nullptr;
+};
+
+// Waits, by looking again, for the display to show or to stop showing a window.
+bool Becomes(OwnDisplay& display, const std::string& title, bool shown) {
+    const QDeadlineTimer deadline(testing::HangMilliseconds);
+    while (display.Shows(title) != shown) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+std::optional<GameState> SavedGame(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ParsedGameFile parsed = ParseGameFile(bytes, GameState());
+    if (parsed.Result != ParsedGameFile::Outcome::Read)
+        return std::nullopt;
+    return parsed.State;
+}
+
+TEST(DisplayLoss, TheGameIsSavedWhenTheXServerEndsUnderTheTable) {
+    const testing::TempFolder folder("display-loss");
+    // The program's folder is its data folder: a copy of the program of its own.
+    fs::copy_file(RV_GAME_PROGRAM, folder / "rv51c");
+    ::mkdir((folder / "runtime").c_str(), 0700);
+
+    OwnDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "the X server did not start";
+    ASSERT_NE(display.Connection(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(display.Connection()), 0);
+
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromStdString(display.Name()));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((folder / "runtime").string()));
+    environment.insert("HOME", QString::fromStdString(folder.Path().string()));
+    game.setProcessEnvironment(environment);
+    // What the program says (Qt's word that its display went) is shown only when the test fails.
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.start(QString::fromStdString((folder / "rv51c").string()), {});
+    ASSERT_TRUE(game.waitForStarted(testing::HangMilliseconds));
+
+    // The splash closes at Enter; then three rolls, and the pad, which opens only once the rolls before
+    // it have been handled.
+    ASSERT_TRUE(Becomes(display, "About Rolvenna", true));
+    display.Press(ReturnKeysym);
+    ASSERT_TRUE(Becomes(display, "About Rolvenna", false));
+    ASSERT_TRUE(Becomes(display, "Rolvenna", true));
+    for (int roll = 0; roll < 3; ++roll)
+        display.Press(F2Keysym);
+    display.Press(F12Keysym);
+    ASSERT_TRUE(Becomes(display, "Dice Rolls", true));
+
+    display.Stop();
+    ASSERT_TRUE(game.waitForFinished(testing::HangMilliseconds)) << "the program went on without its display";
+    const std::string said = game.readAll().toStdString();
+
+    const std::optional<GameState> saved = SavedGame(folder / "default.crp");
+    ASSERT_TRUE(saved.has_value()) << "no game in default.crp; the program said:\n" << said;
+    EXPECT_EQ(RollCountOf(saved->Counters, 0), 3);
+    EXPECT_FALSE(fs::exists(folder / "active.tmp"));
+}
+
+}  // namespace
+}  // namespace rv
