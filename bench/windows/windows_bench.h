@@ -20,8 +20,9 @@ namespace rv::bench {
 
 inline constexpr int32_t WindowsBenchRolls = 200'000;
 // Long enough for the windows to be refreshed many times while the run goes on (about half a
-// second), so that the run measures the steady refresh and not only its first and last.
-inline constexpr int32_t SideBySideRolls = 2'000'000;
+// second), so that the run measures the steady refresh and not only its first and last. A run that
+// only proves the benchmarks still work (`--side_by_side_rolls=N`) plays fewer.
+inline int32_t SideBySideRolls = 2'000'000;
 
 // The processor seconds of this thread, where the rolls and the windows' refresh both run: on a
 // machine shared with other work they tell the cost more steadily than the clock on the wall.
