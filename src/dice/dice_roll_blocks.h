@@ -10,10 +10,12 @@ namespace rv {
 class Game;
 
 // Block operations on the open dice roll file. Each flushes and closes the open file, moves bytes
-// in blocks of at most 30000 through one buffer, and re-opens it. Every open, seek, read, write,
-// truncate and close is checked: the first failure stops the operation and is reported with the
-// file error message, and the roll total is taken from the real file length afterwards. They
-// return false on failure (or when no file is open).
+// in blocks of at most 30000 through one buffer, and re-opens it. Those that change the file (Shift,
+// Delete and the pastes) write its new contents into a new file that takes its place only once whole,
+// so a failure or a kill part way leaves the file as it was. Every open, seek, read, write and close
+// is checked: the first failure stops the operation and is reported with the file error message,
+// and the roll total is taken from the real file length afterwards. They return false on failure
+// (or when no file is open).
 
 // Writes the selected rolls into a new file at path. The open dice roll file itself is refused as
 // a target, since creating the target would empty the file being copied.
