@@ -21,6 +21,7 @@
 #include "dice/dice_roll_text.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -258,6 +259,19 @@ bool CopyDiceRolls(Game& game, const std::string& path) {
         source.Close();
         target.Close();
     });
+}
+
+bool TellCopyingOntoOpenDiceRollFile(Game& game, const fs::path& chosen) {
+    const std::string& open = game.State.Dice.DiceRollFilePath;
+    if (open.empty() || !SameFile(chosen, open))
+        return false;
+    ShowMessageBox(game,
+                   {.Text = chosen.string() +
+                            "\ris the dice roll file open now.\r\rChoose another file to copy the rolls to.",
+                    .Title = "Copy To Dice Roll File",
+                    .HelpId = DiceRollFilesHelpId,
+                    .Flags = MsgOk | MsgInformation});
+    return true;
 }
 
 bool ShiftDiceRolls(Game& game, int32_t n) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "common/file_status.h"
@@ -20,6 +21,9 @@ class Game;
 // Writes the selected rolls into a new file at path. The open dice roll file itself is refused as
 // a target, since creating the target would empty the file being copied.
 bool CopyDiceRolls(Game& game, const std::string& path);
+// The picker's Copy To Dice Roll File onto the open dice roll file: the player is told, before any
+// question about replacing it, and chooses again. True when `chosen` is that file.
+bool TellCopyingOntoOpenDiceRollFile(Game& game, const std::filesystem::path& chosen);
 // Opens a gap of n rolls at NextRollNumber, moving the rolls from there n places on.
 bool ShiftDiceRolls(Game& game, int32_t n);
 // Removes the selected rolls and cuts the file.

@@ -521,6 +521,37 @@ TEST_F(DiceRollFile, CopyOntoTheOpenFileIsRefusedAndKeepsIt) {
     EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
 }
 
+// The picker's Copy To Dice Roll File onto the open file, by its name or through a link, is refused
+// before the question about replacing it: the player chooses again and the file is kept.
+TEST_F(DiceRollFile, ThePickerRefusesCopyingOntoTheOpenFileBeforeAsking) {
+    OpenWithRolls(5);
+    Select(2, 3);
+    fs::create_symlink(PathOf("game.rol"), PathOf("link.rol"));
+    FilePickerActions actions;
+    RegisterFilePickerActions(actions, t.Game);
+    for (const char* name : {"game.rol", "link.rol"}) {
+        t.Recorder.MessageBoxes.clear();
+        t.Recorder.Answer(1);  // Yes, were the question asked
+        EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Copy To Dice Roll File", PathOf(name)),
+                  PickerOutcome::StayOpen);
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u) << name;
+        const MessageBoxRequest& box = t.Recorder.MessageBoxes[0];
+        EXPECT_EQ(box.Title, "Copy To Dice Roll File");
+        EXPECT_EQ(
+            box.Text,
+            PathOf(name) + "\ris the dice roll file open now.\r\rChoose another file to copy the rolls to.");
+        EXPECT_EQ(box.Flags, MsgOk | MsgInformation);
+        EXPECT_EQ(box.HelpId, 210);
+        EXPECT_EQ(FileBytes(), Rolls(1, 5));
+    }
+    // Another file takes the copy.
+    t.Recorder.MessageBoxes.clear();
+    EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Copy To Dice Roll File", PathOf("part.rol")),
+              PickerOutcome::Done);
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(ReadFileBytes(PathOf("part.rol")), Rolls(2, 3));
+}
+
 TEST_F(DiceRollFile, AFailedPasteIsReportedAndTheTotalFollowsTheFile) {
     OpenWithRolls(5);
     dice().NextRollNumber = 2;
