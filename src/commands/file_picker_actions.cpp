@@ -92,6 +92,8 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
     actions.Register("Copy To Dice Roll File", [&game](const Path& path) {
         return CopyDiceRolls(game, path.string()) ? FileStatus::Read : FileStatus::Error;
     });
+    actions.RefuseWhen("Copy To Dice Roll File",
+                       [&game](const Path& path) { return TellCopyingOntoOpenDiceRollFile(game, path); });
     actions.Register("Copy Dice Rolls To Text File", [&game](const Path& path) {
         const WindowOptions& options = game.State.WindowSettings;
         const DiceRollTextOptions text{.IncludeRollNumbers = options.IncludeRollNumbers != 0,

@@ -14,12 +14,14 @@
 
 #include "common/atomic_file_writer.h"
 #include "common/file_descriptor.h"
+#include "common/file_names.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
 #include "game/game.h"
 #include "game/game_files.h"
+#include "game/help_topics.h"
 #include "game/message_box.h"
 
 namespace rv {
@@ -39,12 +41,10 @@ std::array<uint8_t, BlockSize> g_moveBuffer;
 // A file opened for byte-stream access. Every call either does all it was asked or throws.
 class ByteStream {
 public:
-    enum class Mode { Read, Update, Create };
+    enum class Mode { Read, Create };
 
     ByteStream(const fs::path& path, Mode mode) : m_path(path) {
-        const int flags = mode == Mode::Read     ? O_RDONLY
-                          : mode == Mode::Update ? O_RDWR
-                                                 : O_RDWR | O_CREAT | O_TRUNC;
+        const int flags = mode == Mode::Read ? O_RDONLY : O_RDWR | O_CREAT | O_TRUNC;
         const int file = OpenRegularFileOrRefuse(path, flags, 0666);
         if (file >= 0) {
             m_file = ::fdopen(file, mode == Mode::Read ? "rb" : "r+b");
@@ -72,10 +72,6 @@ public:
         if (std::fwrite(g_moveBuffer.data(), 1, count, m_file) != count)
             throw TrappedError(ErrorCode::DiskFull, m_path.string());
     }
-    void Truncate(int64_t size) {
-        if (std::fflush(m_file) != 0 || ftruncate(fileno(m_file), static_cast<off_t>(size)) != 0)
-            throw TrappedError(ErrorCode::PathFileAccess, m_path.string());
-    }
     void Close() {
         std::FILE* file = std::exchange(m_file, nullptr);
         if (std::fclose(file) != 0)
@@ -91,11 +87,6 @@ private:
     fs::path m_path;
     std::FILE* m_file = nullptr;
 };
-
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return fs::equivalent(a, b, error) && !error;
-}
 
 std::optional<int64_t> FileLength(const fs::path& path) {
     std::error_code error;
@@ -151,39 +142,28 @@ bool RunBlockOperation(Game& game, std::string_view place, Body body) {
     return succeeded;
 }
 
-// Moves rolls NextRollNumber..total of the open file n places towards the end, last block first,
-// so that no byte is overwritten before it has been read.
-void ShiftBytes(ByteStream& file, int64_t total, int64_t next, int64_t n) {
-    int64_t end = total;
-    int64_t block = BlockSize;
-    for (;;) {
-        if (end - block < next)
-            block = end - next + 1;
-        if (block < 1)
-            break;
-        end -= block;
-        file.ReadAt(end, static_cast<size_t>(block));
-        file.WriteAt(end + n, static_cast<size_t>(block));
+// Copies `count` bytes from `offset` of the source to the end of the new file, a block at a time.
+void CopyBytes(ByteStream& source, int64_t offset, int64_t count, AtomicFileWriter& target) {
+    while (count > 0) {
+        const size_t block = static_cast<size_t>(std::min<int64_t>(BlockSize, count));
+        source.ReadAt(offset, block);
+        target.Write({g_moveBuffer.data(), block});
+        offset += static_cast<int64_t>(block);
+        count -= static_cast<int64_t>(block);
     }
 }
 
-// Copies the first n bytes of the source into the open file from roll `at` on. When the source is
-// the open file itself, its gap is already open: a byte the caller means as source byte i now
-// sits at i, or at i + n when it lay at or after the gap.
-void PasteBytes(ByteStream& target, ByteStream* source, int64_t at, int64_t n) {
-    const int64_t gapStart = at - 1;
-    int64_t offset = 0;
-    while (offset < n) {
-        int64_t block = std::min<int64_t>(BlockSize, n - offset);
-        if (source == nullptr && offset < gapStart && offset + block > gapStart)
-            block = gapStart - offset;
-        if (source == nullptr)
-            target.ReadAt(offset < gapStart ? offset : offset + n, static_cast<size_t>(block));
-        else
-            source->ReadAt(offset, static_cast<size_t>(block));
-        target.WriteAt(offset + gapStart, static_cast<size_t>(block));
-        offset += block;
-    }
+// Writes the new contents of the closed dice roll file into a new file beside it, which takes the
+// file's place only once it is whole: a failure (a full disk) or a kill part way leaves the file as it
+// was, never part moved. The body reads the old contents from the stream it is given. The block
+// operation re-opens the file by its name afterwards, so the game goes on in the new file.
+template <typename Body>
+void ReplaceDiceRollFile(const std::string& path, Body body) {
+    ByteStream old(path, ByteStream::Mode::Read);
+    AtomicFileWriter replacement(path);
+    body(old, replacement);
+    old.Close();
+    replacement.Commit();
 }
 
 // True when n more rolls fit the open file; otherwise the player is told and nothing is moved. A
@@ -200,16 +180,19 @@ bool InsertDiceRolls(Game& game, const std::string& sourcePath, int64_t n, std::
         return false;
     const bool fromItself = SameFile(sourcePath, dice.DiceRollFilePath);
     const bool inserted = RunBlockOperation(game, place, [&](int64_t total) {
-        ByteStream file(dice.DiceRollFilePath, ByteStream::Mode::Update);
-        ShiftBytes(file, total, dice.NextRollNumber, n);
-        if (fromItself) {
-            PasteBytes(file, nullptr, dice.NextRollNumber, n);
-        } else {
-            ByteStream source(sourcePath, ByteStream::Mode::Read);
-            PasteBytes(file, &source, dice.NextRollNumber, n);
-            source.Close();
-        }
-        file.Close();
+        const int64_t at = std::clamp<int64_t>(dice.NextRollNumber - 1, 0, total);
+        ReplaceDiceRollFile(dice.DiceRollFilePath, [&](ByteStream& old, AtomicFileWriter& target) {
+            CopyBytes(old, 0, at, target);
+            // The file itself as the source gives its rolls as they are before the insertion.
+            if (fromItself) {
+                CopyBytes(old, 0, n, target);
+            } else {
+                ByteStream source(sourcePath, ByteStream::Mode::Read);
+                CopyBytes(source, 0, n, target);
+                source.Close();
+            }
+            CopyBytes(old, at, total - at, target);
+        });
     });
     if (inserted && n > 0)
         dice.RollSelectionAnchor = dice.NextRollNumber + static_cast<int32_t>(n) - 1;
@@ -278,14 +261,37 @@ bool CopyDiceRolls(Game& game, const std::string& path) {
     });
 }
 
+bool TellCopyingOntoOpenDiceRollFile(Game& game, const fs::path& chosen) {
+    const std::string& open = game.State.Dice.DiceRollFilePath;
+    if (open.empty() || !SameFile(chosen, open))
+        return false;
+    ShowMessageBox(game,
+                   {.Text = chosen.string() +
+                            "\ris the dice roll file open now.\r\rChoose another file to copy the rolls to.",
+                    .Title = "Copy To Dice Roll File",
+                    .HelpId = DiceRollFilesHelpId,
+                    .Flags = MsgOk | MsgInformation});
+    return true;
+}
+
 bool ShiftDiceRolls(Game& game, int32_t n) {
     DiceState& dice = game.State.Dice;
     if (!RoomInOpenFile(game, n))
         return false;
     return RunBlockOperation(game, "Shift Dice Rolls", [&](int64_t total) {
-        ByteStream file(dice.DiceRollFilePath, ByteStream::Mode::Update);
-        ShiftBytes(file, total, dice.NextRollNumber, n);
-        file.Close();
+        // Past the last roll nothing moves: the file grows only when the gap is written.
+        const int64_t at = dice.NextRollNumber - 1;
+        if (at >= total)
+            return;
+        ReplaceDiceRollFile(dice.DiceRollFilePath, [&](ByteStream& old, AtomicFileWriter& target) {
+            // The gap keeps the rolls that were there until they are written over.
+            const int64_t kept = std::min<int64_t>(n, total - at);
+            CopyBytes(old, 0, at + kept, target);
+            g_moveBuffer.fill(0);
+            for (int64_t zeros = n - kept; zeros > 0; zeros -= BlockSize)
+                target.Write({g_moveBuffer.data(), static_cast<size_t>(std::min<int64_t>(BlockSize, zeros))});
+            CopyBytes(old, at, total - at, target);
+        });
     });
 }
 
@@ -301,14 +307,11 @@ bool DeleteSelectedDiceRolls(Game& game) {
         return true;
     const bool deleted = RunBlockOperation(game, "Delete Dice Rolls", [&](int64_t total) {
         const int64_t hi = std::min<int64_t>(std::max(dice.RollSelectionAnchor, dice.NextRollNumber), total);
-        ByteStream file(dice.DiceRollFilePath, ByteStream::Mode::Update);
-        for (int64_t b = hi + 1; b <= total; b += BlockSize) {
-            const int64_t block = std::min<int64_t>(BlockSize, total - b + 1);
-            file.ReadAt(b - 1, static_cast<size_t>(block));
-            file.WriteAt(b - n - 1, static_cast<size_t>(block));
-        }
-        file.Truncate(total - n);
-        file.Close();
+        const int64_t lo = std::max<int64_t>(hi - n, 0);
+        ReplaceDiceRollFile(dice.DiceRollFilePath, [&](ByteStream& old, AtomicFileWriter& target) {
+            CopyBytes(old, 0, lo, target);
+            CopyBytes(old, hi, total - hi, target);
+        });
     });
     if (deleted) {
         if (dice.RollTotal < dice.NextRollNumber)

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
+#include "support/file_size_limit.h"
 #include "support/recording_ports.h"
 
 namespace rv {
@@ -351,6 +355,163 @@ TEST_F(DiceRollFile, PastingTheOpenFileIntoItselfUsesItsRollsBeforeTheGap) {
     EXPECT_EQ(FileBytes().size(), 14u);
 }
 
+// Rolls without a short period, so that rolls moved by a wrong distance never look right.
+Bytes ScatteredRolls(uint32_t seed, int count) {
+    Bytes bytes;
+    for (int k = 0; k < count; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes.push_back(EncodeDiceRoll(
+            {.Die1 = static_cast<int>(seed >> 16) % 6 + 1, .Die2 = static_cast<int>(seed >> 24) % 6 + 1}));
+    }
+    return bytes;
+}
+
+Bytes Slice(const Bytes& bytes, size_t from, size_t to) {
+    return Bytes(bytes.begin() + static_cast<ptrdiff_t>(from), bytes.begin() + static_cast<ptrdiff_t>(to));
+}
+
+// The edits that rewrite a file of 70,000 rolls, each with the file it leaves and a size limit that
+// stops it part way: beyond the old file's length for the edits that grow it, and in the middle of the
+// file for Delete.
+class DiceRollFileEdits : public DiceRollFile {
+protected:
+    struct Edit {
+        const char* Name;
+        std::function<bool(Game&)> Run;
+        Bytes After;
+        rlim_t StoppedAt;
+    };
+
+    const Bytes Old = ScatteredRolls(1, 70000);
+
+    std::vector<Edit> Edits() {
+        const Bytes clipboard = ScatteredRolls(2, 40000), other = ScatteredRolls(3, 40000);
+        WriteBytes(PathOf("copyfile.rll"), clipboard);
+        WriteBytes(PathOf("other.rol"), other);
+        const auto at = [](Game& game, int32_t anchor, int32_t next) {
+            game.State.Dice.RollSelectionAnchor = anchor;
+            game.State.Dice.NextRollNumber = next;
+        };
+        const std::string otherPath = PathOf("other.rol");
+        return {
+            {"Paste",
+             [at](Game& game) {
+                 at(game, 20001, 20001);
+                 return PasteDiceRollClipboard(game);
+             },
+             Concat({Slice(Old, 0, 20000), clipboard, Slice(Old, 20000, 70000)}), 100000},
+            {"Paste From",
+             [at, otherPath](Game& game) {
+                 at(game, 20001, 20001);
+                 return PasteFromDiceRollFile(game, otherPath) == FileStatus::Read;
+             },
+             Concat({Slice(Old, 0, 20000), other, Slice(Old, 20000, 70000)}), 100000},
+            {"Shift",
+             [at](Game& game) {
+                 at(game, 20001, 20001);
+                 return ShiftDiceRolls(game, 40000);
+             },
+             Concat({Slice(Old, 0, 60000), Slice(Old, 20000, 70000)}), 100000},
+            {"Delete",
+             [at](Game& game) {
+                 at(game, 10001, 50000);
+                 return DeleteSelectedDiceRolls(game);
+             },
+             Concat({Slice(Old, 0, 10000), Slice(Old, 50000, 70000)}), 20000},
+        };
+    }
+
+    void OpenOld() {
+        WriteBytes(PathOf("game.rol"), Old);
+        ASSERT_EQ(OpenDiceRollFile(t.Game, PathOf("game.rol")), FileStatus::Read);
+    }
+    // The names in the folder besides the files the edits read.
+    std::vector<std::string> OtherFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "game.rol" && name != "copyfile.rll" && name != "other.rol")
+                names.push_back(name);
+        }
+        return names;
+    }
+};
+
+// A full disk part way through an edit: the player is told, and the file, the roll total and the
+// folder are as they were; with room again the same edit goes through, and the rolls recorded after
+// it go into the edited file.
+TEST_F(DiceRollFileEdits, AnEditThatRunsOutOfRoomLeavesTheFileAsItWas) {
+    for (const Edit& edit : Edits()) {
+        SCOPED_TRACE(edit.Name);
+        OpenOld();
+        t.Recorder.MessageBoxes.clear();
+        {
+            const testing::FileSizeLimit full(edit.StoppedAt);
+            EXPECT_FALSE(edit.Run(t.Game));
+        }
+        const Bytes kept = FileBytes();
+        EXPECT_EQ(kept.size(), Old.size());
+        EXPECT_TRUE(kept == Old);
+        EXPECT_EQ(dice().RollTotal, 70000);
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Disk Full");
+        EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+
+        t.Recorder.MessageBoxes.clear();
+        ASSERT_TRUE(edit.Run(t.Game));
+        EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+        const Bytes edited = FileBytes();
+        EXPECT_EQ(edited.size(), edit.After.size());
+        EXPECT_TRUE(edited == edit.After);
+        EXPECT_EQ(dice().RollTotal, static_cast<int32_t>(edit.After.size()));
+        dice().NextRollNumber = 3;
+        ASSERT_TRUE(RecordDiceRoll(t.Game, {6, 6}));
+        EXPECT_EQ(FileBytes()[2], 216);
+        EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+    }
+}
+
+// Each edit run in a process of its own that the system kills once a file it writes reaches a given
+// size: the file is the old one or the whole new one, never a mix. What the killed edit left is
+// removed by the next edit of the file.
+TEST_F(DiceRollFileEdits, AnEditKilledPartWayLeavesTheOldFileOrTheNewOne) {
+    for (const Edit& edit : Edits()) {
+        for (const rlim_t killedAt : {rlim_t{20000}, rlim_t{60000}, rlim_t{100000}}) {
+            SCOPED_TRACE(std::string(edit.Name) + " killed at " + std::to_string(killedAt));
+            WriteBytes(PathOf("game.rol"), Old);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const rlimit noCore{.rlim_cur = 0, .rlim_max = 0};
+                ::setrlimit(RLIMIT_CORE, &noCore);
+                std::signal(SIGXFSZ, SIG_DFL);
+                const rlimit limit{.rlim_cur = killedAt, .rlim_max = RLIM_INFINITY};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                testing::TestGame copy;
+                copy.Game.Paths.DataFolder = m_folder;
+                const bool done = OpenDiceRollFile(copy.Game, PathOf("game.rol")) == FileStatus::Read &&
+                                  edit.Run(copy.Game);
+                ::_exit(done ? 0 : 1);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            const Bytes after = ReadFileBytes(PathOf("game.rol"));
+            if (WIFSIGNALED(status)) {
+                EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+                EXPECT_EQ(after.size(), Old.size());
+                EXPECT_TRUE(after == Old);
+            } else {
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+                EXPECT_EQ(after.size(), edit.After.size());
+                EXPECT_TRUE(after == edit.After);
+            }
+        }
+        OpenOld();
+        ASSERT_TRUE(edit.Run(t.Game));
+        EXPECT_TRUE(FileBytes() == edit.After);
+        EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(DiceRollFile, CopyOntoTheOpenFileIsRefusedAndKeepsIt) {
     OpenWithRolls(5);
     Select(2, 3);
@@ -358,6 +519,37 @@ TEST_F(DiceRollFile, CopyOntoTheOpenFileIsRefusedAndKeepsIt) {
     EXPECT_EQ(FileBytes(), Rolls(1, 5));
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
+}
+
+// The picker's Copy To Dice Roll File onto the open file, by its name or through a link, is refused
+// before the question about replacing it: the player chooses again and the file is kept.
+TEST_F(DiceRollFile, ThePickerRefusesCopyingOntoTheOpenFileBeforeAsking) {
+    OpenWithRolls(5);
+    Select(2, 3);
+    fs::create_symlink(PathOf("game.rol"), PathOf("link.rol"));
+    FilePickerActions actions;
+    RegisterFilePickerActions(actions, t.Game);
+    for (const char* name : {"game.rol", "link.rol"}) {
+        t.Recorder.MessageBoxes.clear();
+        t.Recorder.Answer(1);  // Yes, were the question asked
+        EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Copy To Dice Roll File", PathOf(name)),
+                  PickerOutcome::StayOpen);
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u) << name;
+        const MessageBoxRequest& box = t.Recorder.MessageBoxes[0];
+        EXPECT_EQ(box.Title, "Copy To Dice Roll File");
+        EXPECT_EQ(
+            box.Text,
+            PathOf(name) + "\ris the dice roll file open now.\r\rChoose another file to copy the rolls to.");
+        EXPECT_EQ(box.Flags, MsgOk | MsgInformation);
+        EXPECT_EQ(box.HelpId, 210);
+        EXPECT_EQ(FileBytes(), Rolls(1, 5));
+    }
+    // Another file takes the copy.
+    t.Recorder.MessageBoxes.clear();
+    EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Copy To Dice Roll File", PathOf("part.rol")),
+              PickerOutcome::Done);
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(ReadFileBytes(PathOf("part.rol")), Rolls(2, 3));
 }
 
 TEST_F(DiceRollFile, AFailedPasteIsReportedAndTheTotalFollowsTheFile) {

@@ -488,6 +488,7 @@ void frmDiceRollFiles::ShowCounters() {
 
 void frmDiceRollFiles::CountSelectedDiceRolls() {
     lblNumRollsSelected->setText(QString::number(rv::CountSelectedDiceRolls(TheGame().State.Dice)));
+    EnableMenus();
 }
 
 void frmDiceRollFiles::NextRollEntered() {

@@ -75,6 +75,7 @@ public:
     void UpdateAfterRolls() override;
     // UpdateDiceRollFilesWindow: the whole window from the game's state.
     void ReapplySettings() override;
+    // Shows the selected count, and sets the Edit entries' states, which follow it, for their keys.
     void CountSelectedDiceRolls();
     // Closes the open dice roll file (mnuClose).
     void CloseFile();

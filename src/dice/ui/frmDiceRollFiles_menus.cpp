@@ -103,7 +103,9 @@ void frmDiceRollFiles::BuildMenus() {
     EnableMenus();
 }
 
-// The entries' states are set when their menu opens; their shortcut keys act on the state set then.
+// The entries' states follow the file, the selection and the roll clipboard: they are set when their
+// menu opens and whenever the selected count is recomputed, so the shortcut keys act on what the list
+// shows, not on what the menu showed when it was last opened.
 void frmDiceRollFiles::EnableMenus() {
     Game& game = TheGame();
     const DiceState& dice = game.State.Dice;

@@ -140,6 +140,46 @@ TEST_F(DiceRollFilesTest, RecordSelectCutPasteAndPlayBackThroughTheWindow) {
     EXPECT_EQ(State.Dice.RecorderMode, RecorderModeValue::Off);
 }
 
+// The Edit keys act on what the list shows from the moment the window opens, the Edit menu never
+// opened: here it opens after recording, with the cursor past the last roll and nothing selected.
+// Ctrl+C and Del on a selection made with the keys, Ctrl+V once the copy filled the roll clipboard,
+// and Ctrl+X on the pasted rolls.
+TEST_F(DiceRollFilesTest, TheEditKeysActOnTheSelectionOfAFreshWindow) {
+    const std::string six = Rolls({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}});
+    WriteFile(six);
+    State.Dice.NextRollNumber = 7;
+    State.Dice.RollSelectionAnchor = 7;
+    frmDiceRollFiles& window = Open();
+    window.activateWindow();
+    window.picDiceRolls->setFocus();
+    QApplication::processEvents();
+    const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window.picDiceRolls, pressed, modifiers);
+    };
+    key(Qt::Key_Up);
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    ASSERT_EQ(window.lblNumRollsSelected->text(), "3");
+    const std::filesystem::path clipboard = Folder.Path() / "copyfile.rll";
+    const auto clipboardBytes = [&] {
+        std::ifstream in(clipboard, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardBytes(), six.substr(3));
+    key(Qt::Key_Delete);
+    EXPECT_EQ(FileBytes(), six.substr(0, 3));
+    EXPECT_EQ(window.lblTotalNumRolls->text(), "3");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(FileBytes(), six);
+    EXPECT_EQ(window.lblNumRollsSelected->text(), "3");
+    std::filesystem::remove(clipboard);
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(FileBytes(), six.substr(0, 3));
+    EXPECT_EQ(clipboardBytes(), six.substr(3));
+    EXPECT_TRUE(Program.Recorder.MessageBoxes.empty());
+}
+
 // The rewind question, asked by Esc on the table or when playback reaches the end of the file, shows
 // its outcome in the window at once, not only after the next roll.
 // Return and the keypad's Enter on a focused button press it, as Space does.
