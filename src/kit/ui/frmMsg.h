@@ -45,9 +45,6 @@ struct MessageBoxWindowRequest {
     PointerSnap Snap = PointerSnap::Off;
     // With a button in focus, a button's underlined letter answers the box without Alt.
     bool LettersAnswer = false;
-    // Esc and the window's close command close the box without an answer; otherwise only a button
-    // closes it.
-    bool EscapeCloses = false;
     // F1: the box's help, which leaves the box up. Without it F1 does nothing.
     std::function<void()> Help;
     // A right mouse button pressed anywhere on the box.
