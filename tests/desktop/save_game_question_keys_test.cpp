@@ -106,7 +106,7 @@ TEST_F(SaveGameQuestionByKeys, TabAndEnterPressTheFocusedButtonAndEscCancels) {
         EXPECT_TRUE(answered);
         EXPECT_EQ(game.Session.Messages.MsgAnswer, static_cast<int32_t>(each.Answer));
         EXPECT_EQ(pickers, std::vector<std::string>());
-        EXPECT_EQ(ReadText(two), before);
+        EXPECT_TRUE(ReadText(two) == before) << "two.crp was written";
         // No starts the new game; Cancel keeps the game as it was.
         EXPECT_EQ(game.State.Roll.GameModified, each.Answer == MessageBoxAnswer::Cancel);
         // The table has the keys again.
