@@ -213,6 +213,11 @@ void frmMsg::ButtonClicked(int button) {
         m_request.Answered(reply);
 }
 
+void frmMsg::CloseWithoutAnswer() {
+    m_pressedButton = -1;
+    QDialog::done(QDialog::Rejected);
+}
+
 void frmMsg::reject() {
     // Esc or the window's close command: the box has no close box and answers only through a button,
     // the one that changes nothing. A question without Cancel waits for its answer.

@@ -66,6 +66,8 @@ public:
     MessageBoxReply Ask();
     // What the box holds now (for a modeless box closed by its caller).
     MessageBoxReply CurrentReply() const;
+    // The program closes a box it showed (a notice for the time of some work): no button answers it.
+    void CloseWithoutAnswer();
 
     const MessageBoxLayout& Layout() const { return m_layout; }
 

@@ -288,6 +288,27 @@ TEST(frmMsg, EscPressesCancelOrTheOkOfANoticeAndAQuestionWithoutCancelWaits) {
     }
 }
 
+// A notice shown for the time of some work has no button and Esc leaves it up, but the program that
+// showed it closes it.
+TEST(frmMsg, AWaitNoticeStaysUpUntilTheProgramClosesIt) {
+    WindowGame t;
+    const auto shownNotices = [] {
+        int shown = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            shown += qobject_cast<const frmMsg*>(window) != nullptr && window->isVisible();
+        return shown;
+    };
+    ShowWaitNotice(t.Game->Ports, {.Text = "Preparing output for printer.", .Title = "Print", .Flags = 0});
+    ASSERT_EQ(shownNotices(), 1);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmMsg*>(window) != nullptr && window->isVisible())
+            testing::PressKeyIn(*window, Qt::Key_Escape);
+    }
+    EXPECT_EQ(shownNotices(), 1);
+    CloseWaitNotice(*t.Game);
+    EXPECT_EQ(shownNotices(), 0);
+}
+
 TEST(frmMsg, DefaultButtonGetsTheFocus) {
     WindowGame t;
     bool noFocused = false;
