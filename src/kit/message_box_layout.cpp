@@ -70,6 +70,15 @@ MessageBoxLayout LayOutMessageBox(int32_t flags, int textWidth, int textHeight) 
     const int defaultIndex = (flags >> 12) & 7;
     if (defaultIndex < 5 && layout.Buttons[defaultIndex])
         layout.DefaultButton = defaultIndex;
+    layout.FirstFocus = layout.DefaultButton;
+    for (int i = 0; i < 5 && layout.FirstFocus < 0; ++i) {
+        if (layout.Buttons[i])
+            layout.FirstFocus = i;
+    }
+    if (flags & MsgCancel)
+        layout.EscapeButton = 3;
+    else if ((flags & MsgOk) && !(flags & (MsgYes | MsgNo)))
+        layout.EscapeButton = 0;
 
     layout.InnerWidth = layout.OuterWidth - FrameWidth;
     layout.InnerHeight = layout.OuterHeight - FrameHeight;

@@ -44,6 +44,12 @@ struct MessageBoxLayout {
     std::array<std::optional<PixelRect>, 2> NumberBoxes;
     std::optional<PixelRect> Hide;
     int DefaultButton = -1;  // index of the button Enter presses; -1 for none
+    // The button that has the focus first: the default button, else the first button shown.
+    int FirstFocus = -1;
+    // The button Esc (or a close from the window manager) presses: Cancel where it is shown, else
+    // the OK of a box that asks nothing (OK, perhaps Help); -1 where the box asks Yes or No
+    // without Cancel, which waits for its answer.
+    int EscapeButton = -1;
 };
 
 // Lays the box out for its flags and the size its text takes (pixels, already wrapped at

@@ -37,6 +37,9 @@ const char* Named(Answer answer) {
 void Give(Answer answer, frmMsg& box) {
     if (answer == Answer::Escape) {
         QTest::keyClick(&box, Qt::Key_Escape);
+        // A question without Cancel waits for its answer after Esc: No gives it.
+        if (box.isVisible())
+            box.cmdButton[2]->click();
         return;
     }
     // OK, Yes, No and Cancel are the box's buttons 0 to 3.

@@ -37,11 +37,13 @@ using testing::PressMinimiseUntil;
 constexpr int HangMilliseconds = testing::WindowManagerHangMilliseconds;
 
 // Leaves a modal window as its close box does; the winner dialog, should its close box do nothing,
-// through its first choice.
+// through its first choice, and a question without Cancel, which waits after its close box, through No.
 void CloseModal(QWidget& window) {
     window.close();
     if (auto* winner = qobject_cast<frmSettleBet*>(&window); winner != nullptr && winner->isVisible())
         winner->cmdHandle[0]->click();
+    if (auto* question = qobject_cast<frmMsg*>(&window); question != nullptr && question->isVisible())
+        question->cmdButton[2]->click();
 }
 
 SettleDialogRequest Winner() {

@@ -82,7 +82,8 @@ frmSettleBet::frmSettleBet(Game& game, QWidget* table)
         auto* button = new QPushButton(Buttons[i].Caption, this);
         button->setObjectName(QString("cmdHandle(%1)").arg(i));
         button->setGeometry(Px(Buttons[i].Left), Px(Buttons[i].Top), Px(Buttons[i].Width), Px(375));
-        button->setAutoDefault(false);
+        // Enter presses the choice that has the focus; with the focus in an amount box, the default.
+        button->setAutoDefault(true);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, i] { Choose(i, true); });
         cmdHandle[i] = button;
@@ -91,7 +92,6 @@ frmSettleBet::frmSettleBet(Game& game, QWidget* table)
     cmdMathOperator->setObjectName("cmdMathOperator");
     cmdMathOperator->setGeometry(Px(1320), Px(3960), Px(375), Px(375));
     cmdMathOperator->setFont(ArialFont(12));
-    cmdMathOperator->setAutoDefault(false);
     connect(cmdMathOperator, &QPushButton::clicked, this,
             [this] { SetOperator(NextRuleOperator(m_operator)); });
 
@@ -107,7 +107,6 @@ frmSettleBet::frmSettleBet(Game& game, QWidget* table)
         auto* units = new QPushButton("$", this);
         units->setObjectName(QString("cmdUnits(%1)").arg(row + 5));
         units->setGeometry(Px(3120), Px(top), Px(1575), Px(375));
-        units->setAutoDefault(false);
         // "Bet:" never takes a percentage.
         connect(units, &QPushButton::clicked, this,
                 [this, row] { SetUnit(row, NextRuleUnit(m_units[row], row == 1)); });

@@ -94,8 +94,9 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
     cmdHelp->setObjectName("cmdHelp");
     cmdCancel = new QPushButton("&Close", this);
     cmdCancel->setObjectName("cmdCancel");
+    // Enter presses the button that has the focus; with the focus in a box or a list, OK.
     for (QPushButton* button : {cmdOK, cmdHelp, cmdCancel})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
     cmdOK->setDefault(true);
     Picture2 = new QLabel(this);
     Picture2->setObjectName("Picture2");
@@ -135,6 +136,7 @@ frmFile::frmFile(Game& game, const FilePickerActions& actions, const std::string
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, cmdHelp,
             &QPushButton::click);
     filFiles->installEventFilter(this);
+    dirDirectory->installEventFilter(this);
     txtFileName->installEventFilter(this);
 
     // Opening: its designed size, or the size and place the player last gave it.
@@ -301,14 +303,44 @@ void frmFile::DeleteSelectedFile() {
 }
 
 bool frmFile::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == filFiles &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        DeleteSelectedFile();
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == filFiles && key->key() == Qt::Key_Delete) {
+            DeleteSelectedFile();
+            return true;
+        }
+        if (watched == filFiles && ChooseFirstFileByKey(*key))
+            return true;
+        // Enter on a folder opens it, and only that: the list would pass the key on to OK.
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (watched == dirDirectory && enter) {
+            if (QListWidgetItem* item = dirDirectory->currentItem())
+                SetFolder(item->data(FolderRole).toString().toStdString());
+            return true;
+        }
     }
     if (event->type() == QEvent::FocusIn && watched == txtFileName)
         QMetaObject::invokeMethod(txtFileName, &QLineEdit::selectAll, Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
+}
+
+bool frmFile::ChooseFirstFileByKey(const QKeyEvent& key) {
+    // The list takes the focus with a current row but nothing chosen: the first arrow key chooses
+    // the file the list stands on (the first, after Tab), not the file after it.
+    if (filFiles->count() == 0 || !filFiles->selectedItems().isEmpty() ||
+        (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    int row = -1;
+    if (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up)
+        row = std::max(filFiles->currentRow(), 0);
+    else if (key.key() == Qt::Key_Home)
+        row = 0;
+    else if (key.key() == Qt::Key_End)
+        row = filFiles->count() - 1;
+    if (row < 0)
+        return false;
+    filFiles->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    return true;
 }
 
 void frmFile::resizeEvent(QResizeEvent* event) {

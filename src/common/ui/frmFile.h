@@ -7,6 +7,7 @@
 #include "game/help_topics.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -62,6 +63,8 @@ private:
     void TypeAhead(const QString& text);
     void PressOK();
     void DeleteSelectedFile();
+    // With no file chosen in the list, an arrow key, Home or End chooses one: true when it did.
+    bool ChooseFirstFileByKey(const QKeyEvent& key);
     void RememberPlace();
 
     Game& m_game;

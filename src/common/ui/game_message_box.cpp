@@ -51,7 +51,6 @@ MessageBoxWindowRequest MessageBoxWindowFor(Game& game, const MessageBoxRequest&
         .TwipsPerPixelY = ScreenTwipsPerPixel(),
         .Snap = game.State.Settings.SnapMouseOn ? PointerSnap::DesignFrame : PointerSnap::Off,
         .LettersAnswer = true,
-        .EscapeCloses = true,
         .Help = [&game, helpId] { game.Ports.Help.ShowTopic(helpId); },
         .RightClicked = [&game] { MessageBoxRightClick(game.State); },
         .PictureClicked =

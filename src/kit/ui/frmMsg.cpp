@@ -62,7 +62,8 @@ frmMsg::frmMsg(MessageBoxWindowRequest request, QWidget* centreOn)
         QPushButton* button = new QPushButton(Captions[i], this);
         button->setObjectName(QString("cmdButton(%1)").arg(i));
         button->setFont(ArialFont(9));
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus; with the focus elsewhere, the default button.
+        button->setAutoDefault(true);
         button->hide();
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, i] { ButtonClicked(i); });
@@ -178,8 +179,8 @@ void frmMsg::showEvent(QShowEvent* event) {
     if (txtInput[0]->isVisible()) {
         txtInput[0]->setFocus();
         txtInput[0]->selectAll();
-    } else if (m_layout.DefaultButton >= 0) {
-        cmdButton[m_layout.DefaultButton]->setFocus();
+    } else if (m_layout.FirstFocus >= 0) {
+        cmdButton[m_layout.FirstFocus]->setFocus();
     }
 }
 
@@ -212,12 +213,16 @@ void frmMsg::ButtonClicked(int button) {
         m_request.Answered(reply);
 }
 
-void frmMsg::reject() {
-    if (!m_request.EscapeCloses)
-        return;
-    // Esc or the window's close command: closed without an answer.
+void frmMsg::CloseWithoutAnswer() {
     m_pressedButton = -1;
-    QDialog::reject();
+    QDialog::done(QDialog::Rejected);
+}
+
+void frmMsg::reject() {
+    // Esc or the window's close command: the box has no close box and answers only through a button,
+    // the one that changes nothing. A question without Cancel waits for its answer.
+    if (m_layout.EscapeButton >= 0 && isVisible())
+        cmdButton[m_layout.EscapeButton]->click();
 }
 
 void frmMsg::SnapPointerTo(QPushButton* button) {

@@ -45,9 +45,6 @@ struct MessageBoxWindowRequest {
     PointerSnap Snap = PointerSnap::Off;
     // With a button in focus, a button's underlined letter answers the box without Alt.
     bool LettersAnswer = false;
-    // Esc and the window's close command close the box without an answer; otherwise only a button
-    // closes it.
-    bool EscapeCloses = false;
     // F1: the box's help, which leaves the box up. Without it F1 does nothing.
     std::function<void()> Help;
     // A right mouse button pressed anywhere on the box.
@@ -69,6 +66,8 @@ public:
     MessageBoxReply Ask();
     // What the box holds now (for a modeless box closed by its caller).
     MessageBoxReply CurrentReply() const;
+    // The program closes a box it showed (a notice for the time of some work): no button answers it.
+    void CloseWithoutAnswer();
 
     const MessageBoxLayout& Layout() const { return m_layout; }
 

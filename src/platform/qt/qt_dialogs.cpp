@@ -40,7 +40,7 @@ void QtDialogs::ShowWaitNotice(const MessageBoxRequest& request) {
 
 void QtDialogs::CloseWaitNotice() {
     if (m_waitNotice)
-        m_waitNotice->close();
+        m_waitNotice->CloseWithoutAnswer();
     m_waitNotice.clear();
 }
 

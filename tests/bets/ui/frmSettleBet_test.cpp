@@ -98,6 +98,37 @@ TEST_F(SettleFixture, AWindowManagersCloseBoxTakesTheBetDown) {
     }
 }
 
+// The default choice has the focus when the dialog opens, and Enter presses the choice that has the
+// focus: the default, or any other the player moves to with Tab, for a winner and a lost bet alike.
+TEST_F(SettleFixture, EnterPressesTheChoiceThatHasTheFocus) {
+    SettleDialogRequest lost = Winner();
+    lost.Lost = true;
+    for (const SettleDialogRequest& request : {Winner(), lost}) {
+        // -1: Enter where the dialog opens.
+        for (int choice = -1; choice < SettleDialogChoices; ++choice) {
+            SCOPED_TRACE(::testing::Message() << "lost " << request.Lost << ", choice " << choice);
+            int defaultChoice = -1;
+            bool openedOnTheDefault = false;
+            bool tabbed = true;
+            testing::WhenModalOpens<frmSettleBet>([&](frmSettleBet& d) {
+                defaultChoice = d.DefaultChoice();
+                openedOnTheDefault = testing::WaitUntil([&] {
+                    return QApplication::focusWidget() == d.cmdHandle[static_cast<size_t>(defaultChoice)];
+                });
+                if (choice >= 0)
+                    tabbed = testing::TabTo(d, *d.cmdHandle[static_cast<size_t>(choice)]);
+                testing::PressKeyIn(d, Qt::Key_Return);
+                if (d.isVisible())  // Enter pressed nothing
+                    d.close();
+            });
+            const SettleDialogReply reply = dialog.Ask(request);
+            EXPECT_TRUE(openedOnTheDefault);
+            EXPECT_TRUE(tabbed);
+            EXPECT_EQ(reply.Choice, choice >= 0 ? choice : defaultChoice);
+        }
+    }
+}
+
 TEST_F(SettleFixture, ABetThatMustComeDownOffersOnlyTakingItDown) {
     SettleDialogRequest request = Winner();
     request.MustTakeDown = true;

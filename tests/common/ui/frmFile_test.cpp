@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
+#include <vector>
 
 #include "commands/file_picker.h"
 #include "game/game.h"
@@ -92,6 +93,73 @@ TEST_F(FileWindowFixture, ARefusedOpenKeepsThePickerOpenAndCloseAnswersNotDone) 
     EXPECT_FALSE(ShowFilePicker(game, actions, "Open Game File", "*.crp", nullptr));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(Chosen, Folder / "beta.crp");
+}
+
+// Enter presses the button that has the focus: OK does the operation, Help shows the help and gives
+// the name box the focus again, Close closes the picker without the operation.
+TEST_F(FileWindowFixture, EnterPressesTheButtonThatHasTheFocus) {
+    struct Case {
+        QPushButton* frmFile::*Button;
+        bool Done;
+    };
+    for (const Case& c :
+         {Case{&frmFile::cmdOK, true}, Case{&frmFile::cmdHelp, false}, Case{&frmFile::cmdCancel, false}}) {
+        Chosen.clear();
+        bool tabbed = false;
+        bool helpShown = false;
+        testing::WhenModalOpens<frmFile>([&](frmFile& picker) {
+            picker.txtFileName->setText("Game1");
+            tabbed = testing::TabTo(picker, *(picker.*c.Button));
+            SCOPED_TRACE((picker.*c.Button)->text().toStdString());
+            testing::PressKeyIn(picker, Qt::Key_Return);
+            if (picker.isVisible()) {
+                helpShown = QApplication::focusWidget() == picker.txtFileName;
+                picker.cmdCancel->click();
+            }
+        });
+        const bool done = ShowFilePicker(game, actions, "Save Game File As", "*.crp", nullptr);
+        EXPECT_TRUE(tabbed);
+        EXPECT_EQ(done, c.Done);
+        EXPECT_EQ(Chosen, c.Done ? Folder / "Game1.crp" : fs::path());
+        EXPECT_EQ(helpShown, c.Button == &frmFile::cmdHelp);
+    }
+}
+
+// Enter on a folder of the folder list opens that folder and does nothing else, into a subfolder and
+// back out of it.
+TEST_F(FileWindowFixture, EnterOnAFolderOpensItAndNothingElse) {
+    std::vector<fs::path> opened;
+    testing::WhenModalOpens<frmFile>([&](frmFile& picker) {
+        picker.txtFileName->setText("Game1");
+        testing::PressKeyIn(picker, Qt::Key_D, Qt::AltModifier);
+        // The list stands on the open folder; its subfolders follow it, its parent comes before it.
+        for (const Qt::Key move : {Qt::Key_Down, Qt::Key_Up}) {
+            testing::PressKeyIn(picker, move);
+            testing::PressKeyIn(picker, Qt::Key_Return);
+            if (!picker.isVisible())
+                return;
+            opened.push_back(picker.Folder());
+        }
+        picker.cmdCancel->click();
+    });
+    EXPECT_FALSE(ShowFilePicker(game, actions, "Save Game File As", "*.crp", nullptr));
+    EXPECT_EQ(opened, (std::vector<fs::path>{Folder / "Strategies", Folder}));
+    EXPECT_EQ(Chosen, fs::path());
+}
+
+// Tab gives the file list the focus on its first file, chosen by nothing yet: Down chooses that file.
+TEST_F(FileWindowFixture, TabIntoTheFileListThenDownChoosesTheFirstFile) {
+    QString named;
+    testing::WhenModalOpens<frmFile>([&](frmFile& picker) {
+        EXPECT_TRUE(testing::TabTo(picker, *picker.filFiles));
+        testing::PressKeyIn(picker, Qt::Key_Down);
+        named = picker.txtFileName->text();
+        testing::PressKeyIn(picker, Qt::Key_Return);
+        picker.cmdCancel->click();
+    });
+    ShowFilePicker(game, actions, "Open Game File", "*.crp", nullptr);
+    EXPECT_EQ(named.toStdString(), "Alpha.crp");
+    EXPECT_EQ(Chosen, Folder / "Alpha.crp");
 }
 
 TEST_F(FileWindowFixture, ThePickerCannotBeMinimisedOrMaximised) {

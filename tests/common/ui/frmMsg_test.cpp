@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "common/ui/game_message_box.h"
 #include "game/message_box.h"
 #include "platform/qt/qt_dialogs.h"
 #include "support/recording_ports.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv {
@@ -202,6 +204,109 @@ TEST(frmMsg, AButtonsLetterAnswersWithoutAlt) {
         const MessageBoxResult result = ShowMessageBox(*t.Game, {.Text = "Save?", .Flags = 5134});
         EXPECT_EQ(result.Answer, answer) << letter;
     }
+}
+
+// Every flag word the program asks with, and the control that has the focus when its box opens: the
+// first number box, else the default button, else the first button.
+struct FlagWord {
+    int32_t Flags;
+    int FirstFocus;  // a button's index; -1 for the first number box
+};
+constexpr FlagWord FlagWords[] = {{1, 0},     {17, 0},    {129, -1},   {137, -1},   {201, -1},
+                                  {257, 0},   {513, 0},   {529, 0},    {641, -1},   {1030, 1},
+                                  {4614, 1},  {5126, 1},  {5134, 1},   {8710, 2},   {9222, 2},
+                                  {65537, 0}, {66049, 0}, {131073, 0}, {262145, 0}, {524289, 0}};
+
+constexpr MessageBoxAnswer AnswerOf(int button) {
+    constexpr MessageBoxAnswer Answers[] = {MessageBoxAnswer::Ok, MessageBoxAnswer::Yes, MessageBoxAnswer::No,
+                                            MessageBoxAnswer::Cancel, MessageBoxAnswer::Ok};
+    return Answers[button];
+}
+
+// Enter presses the button that has the focus: the one the box opens on, and each one Tab moves to.
+TEST(frmMsg, EnterPressesTheFocusedButtonInEveryBox) {
+    for (const FlagWord& word : FlagWords) {
+        // -1: Enter where the box opens; 0 to 4: Tab to that button first.
+        for (int button = -1; button < 5; ++button) {
+            if (button >= 0 && !(word.Flags & (1 << button)))
+                continue;
+            SCOPED_TRACE(::testing::Message() << "flags " << word.Flags << ", button " << button);
+            WindowGame t;
+            bool openedOnItsFocus = false;
+            bool tabbed = true;
+            WhenModalOpens<frmMsg>([&](frmMsg& box) {
+                const QWidget* first = word.FirstFocus < 0 ? static_cast<QWidget*>(box.txtInput[0])
+                                                           : box.cmdButton[word.FirstFocus];
+                openedOnItsFocus = testing::WaitUntil([&] { return QApplication::focusWidget() == first; });
+                if (button >= 0)
+                    tabbed = testing::TabTo(box, *box.cmdButton[button]);
+                testing::PressKeyIn(box, Qt::Key_Return);
+                if (box.isVisible())  // Enter pressed nothing
+                    box.cmdButton[word.FirstFocus < 0 ? 0 : word.FirstFocus]->click();
+            });
+            t.Game->Session.Messages.MsgAnswer = 0;
+            const MessageBoxResult result = ShowMessageBox(
+                *t.Game, {.Text = "Do you want to save the changes to this game?", .Flags = word.Flags});
+            EXPECT_TRUE(openedOnItsFocus);
+            EXPECT_TRUE(tabbed);
+            // Where the box opens on a number box, Enter presses its default button, OK.
+            const int pressed = button >= 0 ? button : std::max(word.FirstFocus, 0);
+            EXPECT_EQ(result.Answer, AnswerOf(pressed));
+        }
+    }
+}
+
+// Esc, and a window manager's close box, press Cancel where it is shown and OK where the box asks
+// nothing; a question without Cancel stays up until a button answers it.
+TEST(frmMsg, EscPressesCancelOrTheOkOfANoticeAndAQuestionWithoutCancelWaits) {
+    for (const FlagWord& word : FlagWords) {
+        const bool question = (word.Flags & (MsgYes | MsgNo)) != 0;
+        std::optional<MessageBoxAnswer> expected;
+        if (word.Flags & MsgCancel)
+            expected = MessageBoxAnswer::Cancel;
+        else if (!question)
+            expected = MessageBoxAnswer::Ok;
+        for (const bool escape : {true, false}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "flags " << word.Flags << (escape ? ", Esc" : ", close box"));
+            WindowGame t;
+            bool waited = false;
+            WhenModalOpens<frmMsg>([&](frmMsg& box) {
+                if (escape)
+                    testing::PressKeyIn(box, Qt::Key_Escape);
+                else
+                    box.close();
+                waited = box.isVisible();
+                if (waited)
+                    box.cmdButton[2]->click();
+            });
+            const MessageBoxResult result =
+                ShowMessageBox(*t.Game, {.Text = "Keep them?", .Flags = word.Flags});
+            EXPECT_EQ(waited, !expected.has_value());
+            EXPECT_EQ(result.Answer, expected.value_or(MessageBoxAnswer::No));
+        }
+    }
+}
+
+// A notice shown for the time of some work has no button and Esc leaves it up, but the program that
+// showed it closes it.
+TEST(frmMsg, AWaitNoticeStaysUpUntilTheProgramClosesIt) {
+    WindowGame t;
+    const auto shownNotices = [] {
+        int shown = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            shown += qobject_cast<const frmMsg*>(window) != nullptr && window->isVisible();
+        return shown;
+    };
+    ShowWaitNotice(t.Game->Ports, {.Text = "Preparing output for printer.", .Title = "Print", .Flags = 0});
+    ASSERT_EQ(shownNotices(), 1);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmMsg*>(window) != nullptr && window->isVisible())
+            testing::PressKeyIn(*window, Qt::Key_Escape);
+    }
+    EXPECT_EQ(shownNotices(), 1);
+    CloseWaitNotice(*t.Game);
+    EXPECT_EQ(shownNotices(), 0);
 }
 
 TEST(frmMsg, DefaultButtonGetsTheFocus) {

@@ -21,6 +21,7 @@
 #include "support/temp_folder.h"
 #include "support/ui/drop_down_check.h"
 #include "support/ui/shown_label_text.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 
 namespace rv::installer {
@@ -71,6 +72,54 @@ TEST(InstallerMessageBox, AShortTextStillGetsABoxThatHoldsEveryButton) {
         const QPushButton* button = box.cmdButton[static_cast<size_t>(n)];
         EXPECT_GE(button->x(), 0) << n;
         EXPECT_LE(button->x() + button->width(), box.width()) << n;
+    }
+}
+
+// The installer's box takes the keys as the game's does: it opens on its default button (else its
+// first), Enter presses the button that has the focus, and Esc presses Cancel, or the OK of a box that
+// asks nothing; a question without Cancel waits for a button.
+TEST(InstallerMessageBox, EnterPressesTheFocusedButtonAndEscCancelsOrClosesANotice) {
+    // The installer's own words, and the question words of the box it shares with the game.
+    const int32_t words[] = {513, 257, 1, 17, 1030, 4614, 5126, 5134, 8710, 9222};
+    constexpr int32_t Answers[] = {1, 6, 7, 2, 1};  // OK, Yes, No, Cancel, Help
+    for (const int32_t flags : words) {
+        const int defaultButton = (flags >> 12) & 7;
+        const int first = (flags & (1 << defaultButton)) ? defaultButton : (flags & MsgOk ? 0 : 1);
+        // -1: Esc; 0 to 4: Tab to that button and Enter.
+        for (int button = -1; button < 5; ++button) {
+            if (button >= 0 && !(flags & (1 << button)))
+                continue;
+            SCOPED_TRACE(::testing::Message() << "flags " << flags << ", button " << button);
+            InstallerState state;
+            state.MsgText = "Install?";
+            state.MsgFlags = flags;
+            state.MsgAnswer = 0;
+            bool openedOnItsFocus = false;
+            bool tabbed = true;
+            bool waited = false;
+            rv::testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
+                openedOnItsFocus = rv::testing::WaitUntil(
+                    [&] { return QApplication::focusWidget() == box.cmdButton[static_cast<size_t>(first)]; });
+                if (button >= 0) {
+                    tabbed = rv::testing::TabTo(box, *box.cmdButton[static_cast<size_t>(button)]);
+                    rv::testing::PressKeyIn(box, Qt::Key_Return);
+                } else {
+                    rv::testing::PressKeyIn(box, Qt::Key_Escape);
+                }
+                waited = box.isVisible();
+                if (waited)
+                    box.cmdButton[static_cast<size_t>(first)]->click();
+            });
+            ShowMessageBox(state, nullptr, true);
+            const bool asksWithoutCancel = (flags & (MsgYes | MsgNo)) && !(flags & MsgCancel);
+            EXPECT_EQ(waited, button < 0 && asksWithoutCancel);
+            EXPECT_TRUE(openedOnItsFocus);
+            EXPECT_TRUE(tabbed);
+            int32_t expected = button >= 0 ? Answers[button] : Answers[first];
+            if (button < 0 && (flags & MsgCancel))
+                expected = 2;
+            EXPECT_EQ(state.MsgAnswer, expected);
+        }
     }
 }
 

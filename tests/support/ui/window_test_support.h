@@ -56,6 +56,17 @@ inline bool PressKeyIn(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modif
     return true;
 }
 
+// Presses Tab in the window until `target` has the focus, at most once round every control of the
+// window: false when Tab never reaches it.
+inline bool TabTo(QWidget& window, const QWidget& target) {
+    const qsizetype controls = window.findChildren<QWidget*>().size();
+    for (qsizetype presses = 0; presses <= controls && QApplication::focusWidget() != &target; ++presses) {
+        if (!PressKeyIn(window, Qt::Key_Tab))
+            return false;
+    }
+    return QApplication::focusWidget() == &target;
+}
+
 // Presses a key on the keyboard as it stands: the key goes where the active window has the focus,
 // and nowhere while no window of the program has the keyboard (false then).
 inline bool PressKeyWhereTheKeyboardIs(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -17,6 +17,9 @@ namespace rv::testing {
 inline constexpr xcb_keysym_t ShiftKeysym = 0xffe1;  // Shift_L
 inline constexpr xcb_keysym_t AltKeysym = 0xffe9;    // Alt_L
 inline constexpr xcb_keysym_t F9Keysym = 0xffc6;
+inline constexpr xcb_keysym_t TabKeysym = 0xff09;
+inline constexpr xcb_keysym_t ReturnKeysym = 0xff0d;
+inline constexpr xcb_keysym_t EscapeKeysym = 0xff1b;
 
 // The key that gives the keysym on the display's keyboard; 0 when none does. The display is the
 // program's own unless another connection is named.
@@ -54,6 +57,12 @@ inline void FakeInput(uint8_t type, uint8_t detail, QPoint at = {},
 // Presses or lets go of the key that gives the keysym.
 inline void FakeKey(xcb_keysym_t keysym, bool down) {
     FakeInput(down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, KeycodeOf(keysym));
+}
+
+// Presses a key and lets go of it.
+inline void TypeKey(xcb_keysym_t keysym) {
+    FakeKey(keysym, true);
+    FakeKey(keysym, false);
 }
 
 // Presses or lets go of a mouse button (1 left, 2 middle, 3 right) where the pointer is.
