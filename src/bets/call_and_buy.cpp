@@ -116,9 +116,6 @@ void BuyBet(Game& game, int32_t& bet) {
     bet = buyBet;
     game.Ports.Table.PlaceBetBought(placeBet, buyBet);
     PlaceBetAndDraw(game, buyBet, placeAmount - bets.BetAmount[buyBet], BuyBetSpotX(buyBet), BuyBetSpotY);
-    // A Buy that could not be made at all keeps no call: the call was copied for a bet that is not there.
-    if (bets.BetAmount[buyBet].IsZero())
-        RestoreDefaultWorkingState(bets, state.Roll.Point, buyBet);
 }
 
 }  // namespace rv
