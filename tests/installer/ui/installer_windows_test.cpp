@@ -177,11 +177,9 @@ TEST(InstallerDialog, TheClosingTextWrapsALongInstallFolderAndShowsItWhole) {
     closing.ShowOnlyExit();
     closing.show();
     SaveScreenshot(closing, "installer_closing_long_folder");
-    auto* line = static_cast<InstallPanelLine*>(closing.Label5[2]);
+    const QLabel* line = closing.Label5[2];
     ASSERT_EQ(line->text().toStdString(), folder);
     const int width = line->contentsRect().width();
-    const int lines = line->WrappedLineCount(width);
-    ASSERT_GT(lines, 1);
     // Each piece of the folder fits the panel's width and ends at a slash, but the last: a folder name
     // with blanks stays whole.
     QString laidOut = line->text();
@@ -190,9 +188,11 @@ TEST(InstallerDialog, TheClosingTextWrapsALongInstallFolderAndShowsItWhole) {
     QTextOption option(line->alignment());
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
+    int lines = 0;
     layout.beginLayout();
     for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
         piece.setLineWidth(width);
+        ++lines;
         EXPECT_LE(piece.naturalTextWidth(), width);
         const QString text = line->text().mid(piece.textStart(), piece.textLength()).trimmed();
         if (piece.textStart() + piece.textLength() < line->text().size()) {
@@ -200,6 +200,7 @@ TEST(InstallerDialog, TheClosingTextWrapsALongInstallFolderAndShowsItWhole) {
         }
     }
     layout.endLayout();
+    ASSERT_GT(lines, 1);
     const int spacing = line->fontMetrics().lineSpacing();
     EXPECT_GE(line->height(), 25 + (lines - 1) * spacing);
     // The lines under it keep their distance below its last line.
