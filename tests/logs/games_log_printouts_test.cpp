@@ -164,8 +164,10 @@ TEST_F(GamesLogPrintouts, HistogramFiguresKeepOffTheirCellBorders) {
         double Left;
         double Right;
     };
-    const Cell cells[] = {{shown.Current[3], x0 + 7932, x0 + 9432}, {shown.ValueCount[0], x0 + 1500, x0 + 3000},
-                          {shown.ValueCount[1], x0 + 6432, x0 + 7932}, {shown.SDCount[0], x0 + 1500, x0 + 3000},
+    const Cell cells[] = {{shown.Current[3], x0 + 7932, x0 + 9432},
+                          {shown.ValueCount[0], x0 + 1500, x0 + 3000},
+                          {shown.ValueCount[1], x0 + 6432, x0 + 7932},
+                          {shown.SDCount[0], x0 + 1500, x0 + 3000},
                           {shown.SDCount[1], x0 + 6432, x0 + 7932}};
     for (const Cell& cell : cells) {
         SCOPED_TRACE(cell.Text);
