@@ -68,16 +68,9 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         CopyLinesToTextFile(game.State.Script.Store, path.string());
         return FileStatus::Read;
     });
+    // A file that cannot be read reaches the picker as the read's own error: the picker's file error.
     actions.Register("Open Probability File", [&game](const Path& path) {
-        const FileStatus status = OpenProbabilityFile(game, path.string(), ProbabilityOpenCaller::FilePicker);
-        // A name that leads to no file, or a file that cannot be read, is the picker's file error.
-        if (status == FileStatus::Error) {
-            std::error_code ignored;
-            throw TrappedError(
-                std::filesystem::exists(path, ignored) ? ErrorCode::PathFileAccess : ErrorCode::FileNotFound,
-                path.string());
-        }
-        return status;
+        return OpenProbabilityFile(game, path.string(), ProbabilityOpenCaller::FilePicker);
     });
     actions.Register("Save Probability File As", [&game](const Path& path) {
         return SaveProbabilityFile(game, path.string()) ? FileStatus::Read : FileStatus::Error;

@@ -42,6 +42,9 @@ FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityO
             ShowMessageBox(game, NotAFileNotice(error));
         return FileStatus::Refused;
     } catch (const TrappedError& error) {
+        // The picker tells its own file error and records it, as the read found it.
+        if (caller == ProbabilityOpenCaller::FilePicker)
+            throw;
         RecordTrappedError(game.Session.Errors, error, "Open Probability File");
         return FileStatus::Error;
     }

@@ -20,8 +20,9 @@ enum class ProbabilityOpenCaller { FilePicker, Other };
 // whole and checked before anything changes: a file with another magic, a short one, one whose
 // combinations leave nothing to roll, or one holding values no editing gives (see
 // FindProbabilityMatrixDamage) is refused (Refused), with the message when the picker asked;
-// a file that cannot be read gives Error with LastErrorText. Either way the matrix, the path and
-// the modified flag stay as they were.
+// a file that cannot be read gives Error with LastErrorText, or, when the picker asked, throws the
+// read's TrappedError for the picker to tell. Either way the matrix, the path and the modified flag
+// stay as they were.
 FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityOpenCaller caller);
 
 // The bytes of a probability file holding the matrix.

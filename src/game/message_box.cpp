@@ -68,7 +68,8 @@ MessageBoxAnswer UnansweredBoxAnswer(int32_t flags) {
 MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request) {
     ++game.Session.Messages.MessageBoxesAsked;
     // While the system ends the run nobody is left to answer (a box shown once the event loop has
-    // ended would wait for ever): what the box would have said is kept as the last error instead.
+    // ended would wait for ever): what the box would have said is kept as the last error instead. Each
+    // such box replaces the record, as every trapped error does: it holds the last thing left untold.
     const bool ending = game.Session.EndingRequested;
     if (ending)
         game.Session.Errors.LastErrorText =

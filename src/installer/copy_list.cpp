@@ -1,8 +1,13 @@
 #include "installer/copy_list.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <string>
 
 #include "common/ascii_case.h"
@@ -82,18 +87,75 @@ std::vector<CopyEntry> GameFilesToCopy(const fs::path& source, std::error_code& 
 
 namespace {
 
-// Copies one file through a temporary name beside the target and renames it over the old one.
+// The error of the last failed system call.
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// Copies the bytes of one open file into another. Each failure keeps the system's own reason: a full
+// disk is told as a full disk, not as a failed write of no known cause.
+std::error_code CopyBytes(int from, int to) {
+    std::array<char, 1 << 16> buffer;
+    for (;;) {
+        const ssize_t read = ::read(from, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return LastError();
+        if (read == 0)
+            return {};
+        for (ssize_t done = 0; done < read;) {
+            const ssize_t written = ::write(to, buffer.data() + done, static_cast<size_t>(read - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                return LastError();
+            // A write that takes nothing has found no room.
+            if (written == 0)
+                return std::make_error_code(std::errc::no_space_on_device);
+            done += written;
+        }
+    }
+}
+
+// Copies one file, with its permission bits, through a temporary name beside the target, and renames
+// it over the old one once its bytes are on the disk.
 std::error_code ReplaceFile(const fs::path& from, const fs::path& to) {
-    std::error_code error;
     fs::path temporary = to;
     temporary += ".rvinstall-part";
-    fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
+    // One left by an installation that was cut short goes first; a new one is made for this copy.
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return LastError();
+    std::error_code error;
+    struct stat info {};
+    if (::fstat(source, &info) != 0) {
+        error = LastError();
+        ::close(source);
+        return error;
+    }
+    const mode_t mode = info.st_mode & 07777;
+    const int target = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (target < 0) {
+        error = LastError();
+        ::close(source);
+        return error;
+    }
+    error = CopyBytes(source, target);
+    ::close(source);
+    // The bits of the source (the programs' execute bits), not those a new file gets.
+    if (!error && ::fchmod(target, mode) != 0)
+        error = LastError();
+    if (!error && ::fsync(target) != 0)
+        error = LastError();
+    if (::close(target) != 0 && !error)
+        error = LastError();
     if (!error)
         fs::rename(temporary, to, error);
-    if (error) {
-        std::error_code ignored;
+    if (error)
         fs::remove(temporary, ignored);
-    }
     return error;
 }
 
@@ -105,7 +167,10 @@ CopyOutcome CopyGameFiles(const fs::path& source, const fs::path& target,
     // The player is told which file or folder failed and the system's reason.
     const auto fail = [&outcome](const std::error_code& error, std::string_view label, const fs::path& path) {
         outcome.Error = ErrorFromCode(error);
-        outcome.Problem = ProblemText(label, path.string(), SystemErrorText(error) + ".");
+        // A full disk is told as such, whichever call found it full.
+        const std::string cause =
+            outcome.Error->Number == DiskFullErrorNumber ? "The disk is full" : SystemErrorText(error);
+        outcome.Problem = ProblemText(label, path.string(), cause + ".");
         return outcome;
     };
     // A target that is empty or relative would put the game wherever the installer was started

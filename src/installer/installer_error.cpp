@@ -16,7 +16,8 @@ InstallerError ErrorFromCode(const std::error_code& code) {
             return {"Permission denied", 70};
         case ENOSPC:
         case EDQUOT:
-            return {"Disk full", 61};
+        case EFBIG:
+            return {"Disk full", DiskFullErrorNumber};
         case EEXIST:
             return {"File already exists", 58};
         case ENAMETOOLONG:

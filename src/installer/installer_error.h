@@ -13,6 +13,9 @@ struct InstallerError {
     int Number = 0;
 };
 
+// The number of a full disk (or a file grown past the size it may reach).
+inline constexpr int DiskFullErrorNumber = 61;
+
 // The installer's error for a failed system call.
 InstallerError ErrorFromCode(const std::error_code& code);
 

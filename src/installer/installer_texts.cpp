@@ -45,6 +45,13 @@ std::string WithProblem(const std::string& text, const std::string& problem) {
     return text + "\r\r" + problem;
 }
 
+CopyErrorBox CopyErrorBoxFor(const InstallerError& error, const std::string& problem) {
+    if (error.Number != DiskFullErrorNumber)
+        return {"Error", WithProblem(CopyErrorText, problem)};
+    return {"Disk Full", WithProblem("The disk is full: the game files could not all be copied.", problem) +
+                             "\r\rMake room on the disk, or choose a folder on another disk, and try again."};
+}
+
 std::string ShortcutFailedText(ShortcutKind kind, const std::string& problem) {
     return WithProblem(kind == ShortcutKind::Desktop
                            ? "Unfortunately, the attempt to create a desktop shortcut failed."

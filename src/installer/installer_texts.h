@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "installer/installer_error.h"
+
 namespace rv::installer {
 
 // The fixed names of the installer.
@@ -42,5 +44,13 @@ inline constexpr const char* ShortcutRaisedErrorText =
 std::string ShortcutFailedText(ShortcutKind kind, const std::string& problem = {});
 // A fixed text of a box followed by the lines that say where and why (none when `problem` is empty).
 std::string WithProblem(const std::string& text, const std::string& problem);
+
+// The box of a failed copy: "Error" with the fixed text, where and why; a full disk is told as what it
+// is, with what to do about it.
+struct CopyErrorBox {
+    std::string Title;
+    std::string Text;
+};
+CopyErrorBox CopyErrorBoxFor(const InstallerError& error, const std::string& problem);
 
 }  // namespace rv::installer

@@ -48,7 +48,7 @@ LogIdentity IdentityOf(const std::filesystem::path& path) {
 void ShowTextNotFound(Game& game) {
     ShowMessageBox(
         game,
-        {.Text = "Text not found.", .Title = "Search Results", .HelpId = GamesLogHelpId, .Flags = MsgOk});
+        {.Text = "Text not found.", .Title = "Search Results", .HelpId = EventsLogHelpId, .Flags = MsgOk});
 }
 
 }  // namespace

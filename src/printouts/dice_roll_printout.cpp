@@ -13,7 +13,6 @@
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "game/print_job.h"
-#include "vocab/bet_numbers.h"
 #include "vocab/printout.h"
 
 namespace rv {
@@ -21,9 +20,11 @@ namespace {
 
 constexpr const char* PrintTitle = "Print Dice Rolls";
 
-void Refuse(Game& game, std::string text, int32_t helpId = DiceRollFilesHelpId) {
-    ShowMessageBox(
-        game, {.Text = std::move(text), .Title = PrintTitle, .HelpId = helpId, .Flags = MsgOk | MsgStop});
+void Refuse(Game& game, std::string text) {
+    ShowMessageBox(game, {.Text = std::move(text),
+                          .Title = PrintTitle,
+                          .HelpId = DiceRollFilesHelpId,
+                          .Flags = MsgOk | MsgStop});
 }
 
 // The printout traps its errors: the last error text tells what went wrong.
@@ -71,8 +72,7 @@ void PrintDiceRolls(Game& game) {
         return Refuse(
             game,
             "You must check at least one of the following boxes found under Output Options:\r\r        "
-            "Include individual die #'s\r        Include numbers called",
-            BetHelpId(bet::Come));
+            "Include individual die #'s\r        Include numbers called");
     int32_t lo = 1;
     int32_t hi = dice.RollTotal;
     if (options.IncludeSelectedRollsOnly != 0) {

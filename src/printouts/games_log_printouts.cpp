@@ -53,6 +53,33 @@ void PrintHeading(Game& game, PrintCursor& cursor, double& x0, bool rawData) {
         cursor.EndLine();
 }
 
+// The room kept between a cell's text and the cell's borders: three points.
+constexpr double CellInset = 60;
+
+// Prints `text` in the cell from `left` to `right` on the current line, centred or from its left inset.
+// A text wider than the cell less its insets (a Mode that is a range) is printed smaller, in the middle
+// of the line's height, so that it stays off the borders whole.
+void PrintInCell(PrintCursor& cursor, double left, double right, std::string_view text, bool centred) {
+    Printer& printer = cursor.Device();
+    const double room = right - left - 2 * CellInset;
+    const double width = printer.TextWidth(text);
+    const double y = cursor.Y();
+    const bool smaller = width > room && room > 0;
+    if (smaller) {
+        const double lineHeight = printer.TextHeight();
+        cursor.SetFontSize(std::floor(90 * room / width) / 10);
+        cursor.MoveToY(y + (lineHeight - printer.TextHeight()) / 2);
+    }
+    if (centred)
+        PrintCentredOn(cursor, (left + right) / 2, text);
+    else
+        PrintFrom(cursor, left + CellInset, text);
+    if (smaller) {
+        cursor.SetFontSize(9);
+        cursor.MoveToY(y);
+    }
+}
+
 // A triangle of lines 160 twips high whose point is at (x, y), opening upwards (-1) or downwards (+1).
 void Triangle(Printer& printer, double x, double y, int direction) {
     for (int j = 0; j <= 160; ++j)
@@ -149,13 +176,13 @@ void PrintHistogramPage(Game& game, const GamesLogShown& shown) {
         printer.SetColor(0);
         DrawBox(printer, x0 + 1500, y, x0 + 3000, y + 200);
         printer.SetColor(colours.ByText(boxes[0]));
-        PrintFrom(cursor, x0 + 1500, boxes[0] + " ");
+        PrintInCell(cursor, x0 + 1500, x0 + 3000, boxes[0], false);
         printer.SetColor(0);
         const std::string caption = row == 0 ? shown.ViewCaption : std::string("Standard Deviations");
         PrintFrom(cursor, x0 + 4716 - static_cast<int64_t>(Whole(printer.TextWidth(caption))) / 2, caption);
         DrawBox(printer, x0 + 6432, y, x0 + 7932, y + 200);
         printer.SetColor(colours.ByText(boxes[1]));
-        PrintFrom(cursor, x0 + 6432, boxes[1] + " ");
+        PrintInCell(cursor, x0 + 6432, x0 + 7932, boxes[1], false);
         cursor.EndLine();
     }
 
@@ -181,7 +208,7 @@ void PrintHistogramPage(Game& game, const GamesLogShown& shown) {
             const std::string& text = column == 0   ? shown.Outcomes[r]
                                       : column == 1 ? shown.Games[r]
                                                     : shown.GamesPct[r];
-            PrintCentredOn(cursor, centre, text);
+            PrintInCell(cursor, x0 + 1000 * column, x0 + 1000 * (column + 1), text, true);
             cursor.EndLine();
         }
     }
@@ -191,12 +218,12 @@ void PrintHistogramPage(Game& game, const GamesLogShown& shown) {
         printer.SetColor(0);
         DrawBox(printer, x0 + 6432, y, x0 + 7932, y + 200);
         DrawBox(printer, x0 + 7932, y, x0 + 9432, y + 200);
-        PrintCentredOn(cursor, x0 + 7182, shown.StatisticsCaptions[r]);
+        PrintInCell(cursor, x0 + 6432, x0 + 7932, shown.StatisticsCaptions[r], true);
         std::string judged = shown.Current[r];
         if (r == 14 && !judged.empty())
             judged.pop_back();
         printer.SetColor(colours.ByText(judged));
-        PrintCentredOn(cursor, x0 + 8682, shown.Current[r]);
+        PrintInCell(cursor, x0 + 7932, x0 + 9432, shown.Current[r], true);
         cursor.EndLine();
     }
     printer.SetColor(0);

@@ -108,14 +108,23 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
     // missing file, one trapped error of the five, and the built-in game stays. What the player is
     // to be told of a damaged file waits until the table and the splash have been shown.
     std::optional<MessageBoxRequest> gameFileNotice;
+    bool gameOpened = false;
     trap.Run([&] {
         const std::filesystem::path defaultGame = LinkedFilesFolder(game.Paths) / "default.crp";
         std::error_code ignored;
         if (!std::filesystem::exists(defaultGame, ignored))
             // The game starts from the default bankroll, which is then its highest and lowest.
             ResetBankrollHistory(state.Bankroll, state.Bets.BetAmount[bet::Bankroll]);
-        gameFileNotice = OpenGameLeavingNotice(game, defaultGame.string(), OpenGameCaller::Startup).Notice;
+        const OpenedGame opened = OpenGameLeavingNotice(game, defaultGame.string(), OpenGameCaller::Startup);
+        gameOpened = opened.Status == FileStatus::Read;
+        gameFileNotice = opened.Notice;
     });
+    // The built-in game stays (no game file, or one refused): it stands as it starts, as a new game
+    // does, so that its first roll finds no bankroll change and no bet change since the last roll.
+    if (!gameOpened) {
+        state.Bets.BetAmountAtRoll = state.Bets.BetAmount.All();
+        state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount.All();
+    }
 
     // Steps 12 and 13: the working copy of the script, and the working states to compare with.
     trap.Run([&] {

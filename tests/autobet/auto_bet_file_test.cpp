@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -70,6 +71,30 @@ TEST(AutoBetFile, AScriptWithEveryKindOfLineRoundTripsByteForByte) {
     const std::string second = folder.File("again.bet");
     SaveAutoBetFile(StoreOf(reopened), second, AutoBetFileMode::Replace);
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+}
+
+// Only the working copy is left alone when it already holds the script, so that its time stamp
+// stays; a Save or a Copy To writes its file anew, and the file's time tells when the player saved.
+TEST(AutoBetFile, OnlyTheWorkingCopyKeepsAFileThatHoldsTheScriptAlready) {
+    struct Case {
+        AutoBetFileMode Mode;
+        bool Written;
+    };
+    for (const Case& c : {Case{AutoBetFileMode::Temporary, false}, Case{AutoBetFileMode::Replace, true},
+                          Case{AutoBetFileMode::Insert, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.Mode));
+        TemporaryFolder folder;
+        TestGame t;
+        StoreOf(t).Lines = ScriptWithEveryKindOfLine();
+        const std::string path = folder.File("same.bet");
+        WriteBytes(path, AutoBetFileBytes(StoreOf(t).Lines, c.Mode == AutoBetFileMode::Insert));
+        const auto dated = std::filesystem::last_write_time(path) - std::chrono::hours(24);
+        std::filesystem::last_write_time(path, dated);
+        const std::vector<uint8_t> before = ReadBytes(path);
+        SaveAutoBetFile(StoreOf(t), path, c.Mode);
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(std::filesystem::last_write_time(path) != dated, c.Written);
+    }
 }
 
 TEST(AutoBetFile, RecordsFollowTheFormat50Layout) {

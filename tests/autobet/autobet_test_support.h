@@ -66,34 +66,63 @@ inline std::vector<ScriptLine> StreakAddsToPlaceSix() {
             action};
 }
 
-// A script with a line of every kind and every field in use.
+// A script with a line of every kind and every field in use, each line showing the text the editor
+// gives its codes, in the order the structure check takes: it is well formed.
 inline std::vector<ScriptLine> ScriptWithEveryKindOfLine() {
     std::vector<ScriptLine> lines;
-    lines.push_back(MakeLine(LineKind::Comment, "'Press the Place 6 after a win – €5 chips", "'note"));
-    lines.push_back(MakeLine(LineKind::Label, "Start", "Start"));
-    const LineKind starts[] = {LineKind::When,   LineKind::While,   LineKind::AndWhen, LineKind::AndWhile,
-                               LineKind::OrWhen, LineKind::OrWhile, LineKind::XorWhen, LineKind::XorWhile};
-    for (LineKind kind : starts) {
-        lines.push_back(MakeLine(kind, "When . . ."));
-        ScriptLine condition = MakeLine(LineKind::Condition, "    Flag Win is True", "Win", 3, 1500, 0);
-        condition.Amount = -(1_m);
-        condition.SubjectNumber = 12;
-        condition.TargetNumber = -7;
-        lines.push_back(condition);
-    }
-    lines.push_back(MakeLine(LineKind::Then, "then . . ."));
-    ScriptLine action = MakeLine(LineKind::Action, "    Bet $12.3456 on Place 6", "", 10, 36, 1004);
-    action.Amount = 12.3456_m;
-    action.Spare1 = 32767;
-    action.Spare2 = -32768;
-    action.Selected = true;
-    action.Band = 1;
-    lines.push_back(action);
-    lines.push_back(MakeLine(LineKind::Else, "else . . ."));
-    lines.push_back(MakeLine(LineKind::Action, "    Set flag Lost to True", "Lost", ActionSetFlag));
-    lines.push_back(MakeLine(LineKind::DoThis, "Do this . . ."));
-    ScriptLine jump = MakeLine(LineKind::Action, "    Go to Start", "Start", ActionGoTo);
-    jump.Amount = -(987654321.5_m);
+    const std::string note = "'Press the Place 6 after a win – €5 chips";
+    lines.push_back(MakeLine(LineKind::Comment, " " + note, note));
+    lines.push_back(MakeLine(LineKind::Label, " Start", "Start"));
+
+    // Every start condition, each with a condition of another kind.
+    lines.push_back(MakeLine(LineKind::When, " When . . ."));
+    ScriptLine flag =
+        MakeLine(LineKind::Condition, "          Flag \"Win\" is True", "Win", 0, ConditionFlag);
+    flag.Amount = -(1_m);
+    lines.push_back(flag);
+    lines.push_back(MakeLine(LineKind::AndWhen, "          and when . . ."));
+    ScriptLine stack =
+        MakeLine(LineKind::Condition, "          Chip-Stack # 12 is not less than $ 2.5", "", 16, 1600);
+    stack.Amount = 2.5_m;
+    stack.SubjectNumber = 12;
+    lines.push_back(stack);
+    lines.push_back(MakeLine(LineKind::AndWhile, "          and while . . ."));
+    ScriptLine compared =
+        MakeLine(LineKind::Condition, "          Bankroll is equal to Chip-Stack # 7", "", 17, 1400, 1600);
+    compared.TargetNumber = 7;
+    lines.push_back(compared);
+    lines.push_back(MakeLine(LineKind::OrWhen, "     or when . . ."));
+    ScriptLine won = MakeLine(LineKind::Condition, "          Pass Line has won 3 times", "", 1, 43);
+    won.Amount = 3_m;
+    lines.push_back(won);
+    lines.push_back(MakeLine(LineKind::OrWhile, "     or while . . ."));
+    lines.push_back(MakeLine(LineKind::Condition, "          Pass Line has won each time", "", 1, 43));
+    lines.push_back(MakeLine(LineKind::XorWhen, "     xor when . . ."));
+    ScriptLine lost =
+        MakeLine(LineKind::Condition, "          Flag \"Lost\" is False", "Lost", 0, ConditionFlag);
+    lines.push_back(lost);
+    lines.push_back(MakeLine(LineKind::XorWhile, "     xor while . . ."));
+    ScriptLine average =
+        MakeLine(LineKind::Condition, "          Bankroll ( 25 roll average ) is equal to $ 0", "", 11, 1401);
+    average.SubjectNumber = 25;
+    lines.push_back(average);
+
+    // Every start action; the spare fields, which no editor fills, are carried as they are.
+    lines.push_back(MakeLine(LineKind::Then, " then . . ."));
+    ScriptLine bet = MakeLine(LineKind::Action, "          Bet $ 12.3456 on Place 6", "", 10, 0, 33);
+    bet.Amount = 12.3456_m;
+    bet.Spare1 = 32767;
+    bet.Spare2 = -32768;
+    bet.Selected = true;
+    bet.Band = 1;
+    lines.push_back(bet);
+    lines.push_back(MakeLine(LineKind::Else, "     else . . ."));
+    ScriptLine setFlag =
+        MakeLine(LineKind::Action, "          Set flag \"Lost\" to True", "Lost", ActionSetFlag);
+    setFlag.Amount = -(1_m);
+    lines.push_back(setFlag);
+    lines.push_back(MakeLine(LineKind::DoThis, " Do this . . ."));
+    ScriptLine jump = MakeLine(LineKind::Action, "          Go to \"Start\"", "Start", ActionGoTo);
     lines.push_back(jump);
     return lines;
 }

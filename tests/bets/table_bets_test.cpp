@@ -273,5 +273,22 @@ TEST_F(TableBets, BuyingIsCutByTheBankrollAndVig) {
     EXPECT_EQ(t.Bets().TotalBet, 30_m);
 }
 
+// A Buy the bankroll cannot make at all (the vig up front leaves no whole chip) leaves no call ON or
+// OFF on the empty Buy spot: a bet made there later starts from its default state.
+TEST_F(TableBets, ABuyThatCannotBeMadeLeavesNoCallBehind) {
+    for (const WorkingState call : {WorkingState::CalledOn, WorkingState::CalledOff}) {
+        BetsTestGame game;
+        game.Bets().BetAmount.Set(bet::BettingUnit, 5_m);
+        game.Bets().BetAmount.Set(0, 0_m);
+        game.Put(33, 5_m);
+        game.Bets().BetWorkingState[33] = call;
+        int32_t spot = 33;
+        BuyBet(game.Game, spot);
+        ASSERT_EQ(game.Bets().BetAmount[39], Money());
+        EXPECT_EQ(game.Bets().BetWorkingState[39], game.Bets().ComeOutWorkingState[39]);
+        EXPECT_EQ(game.Bets().BetWorkingState[33], game.Bets().ComeOutWorkingState[33]);
+    }
+}
+
 }  // namespace
 }  // namespace rv::testing

@@ -121,6 +121,9 @@ TEST(ShowMessageBox, ABoxNobodyCanAnswerNeverHandsBackAnAnswerNotGiven) {
     untitled.Game.Session.EndingRequested = true;
     ShowMessageBox(untitled.Game, {.Text = "Stopped."});
     EXPECT_EQ(untitled.Game.Session.Errors.LastErrorText, "Stopped.");
+    // Each box of the ending replaces the one before, as a trapped error does: the last is kept.
+    ShowMessageBox(untitled.Game, {.Text = "Not saved.", .Title = "Disk Full"});
+    EXPECT_EQ(untitled.Game.Session.Errors.LastErrorText, "Disk Full\rNot saved.");
 }
 
 TEST(ShowMessageBox, ABoxClosedWithoutAButtonCommitsToNothing) {

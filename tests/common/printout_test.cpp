@@ -24,8 +24,9 @@ TEST(Printout, DatesAndTimesUnderTheTitle) {
     EXPECT_EQ(MediumDateText(time), "31-Dec-25");
 }
 
-// A wrapped line breaks after the last blank, "/" or "\\" that fits, each further line at the indent;
-// a character of several bytes is never cut. (The recorder's letters are 100 twips wide at 10 points.)
+// A wrapped line breaks after the last blank, "/" or "\\" that fits, each further line at the indent
+// and without the blanks the break left in front of it; a character of several bytes is never cut.
+// (The recorder's letters are 100 twips wide at 10 points.)
 TEST(Printout, AWrappedLineBreaksWhereItFits) {
     struct Case {
         std::string Text;
@@ -35,6 +36,7 @@ TEST(Printout, AWrappedLineBreaksWhereItFits) {
         {"/abc/defgh/ijklmnop/q", {"/abc/", "defgh/", "ijklmnop/q"}},
         {"C:\\Bets\\Press.bet", {"C:\\Bets\\", "Press.bet"}},
         {"one two   three", {"one two   ", "three"}},
+        {"abcdefghij   klm", {"abcdefghij", "klm"}},  // the blanks at the break start no line
         {"abcdefghijklmno", {"abcdefghij", "klmno"}},
         {"short", {"short"}},
         {"ééééééé", {"ééééé", "éé"}},  // two bytes each, and so twice as wide to the recorder

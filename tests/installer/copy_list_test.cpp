@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "installer/installer_test_support.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace rv::installer {
@@ -166,6 +167,30 @@ TEST(InstallerCopy, FailuresStopTheCopyWithTheirError) {
     ASSERT_TRUE(blocked.Error);
     EXPECT_EQ(blocked.Problem, "Folder: " + (target / "help").string() + "\rCause: Not a directory.");
     EXPECT_TRUE(fs::exists(target / "Dice.dce"));  // what was copied before stays
+}
+
+// A disk that fills up while a file is copied: the failure is a full disk, told as one, the file that
+// was there stays as it was and no part of the new one is left behind.
+TEST(InstallerCopy, AFullDiskIsToldAsAFullDisk) {
+    rv::testing::TempFolder source("install-full-source");
+    rv::testing::TempFolder target("install-full-target");
+    WriteFile(source / "Alpha.dce", "alpha");
+    WriteFile(source / "Big.dce", std::string(200'000, 'b'));
+    WriteFile(source / "Zed.stk", "zed");
+    WriteFile(target / "Big.dce", "old");
+    CopyOutcome outcome;
+    {
+        rv::testing::FileSizeLimit room(4096);
+        outcome = CopyGameFiles(source.Path(), target.Path(), {});
+    }
+    ASSERT_TRUE(outcome.Error);
+    EXPECT_EQ(outcome.Error->Description, "Disk full");
+    EXPECT_EQ(outcome.Error->Number, 61);
+    EXPECT_EQ(outcome.Problem, "File: " + (target / "Big.dce").string() + "\rCause: The disk is full.");
+    EXPECT_EQ(ReadFile(target / "Alpha.dce"), "alpha");
+    EXPECT_EQ(ReadFile(target / "Big.dce"), "old");
+    EXPECT_FALSE(fs::exists(target / "Zed.stk"));
+    EXPECT_FALSE(fs::exists(target / "Big.dce.rvinstall-part"));
 }
 
 }  // namespace

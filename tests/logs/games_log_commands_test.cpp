@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+
 #include "commands/file_picker.h"
 #include "commands/file_picker_actions.h"
 #include "games_log_test_support.h"
@@ -306,6 +309,37 @@ TEST(GamesLogCommands, NewQuestionsAndTheFreshDefaultLog) {
         EXPECT_EQ(g.Window.Steps, steps);
         EXPECT_EQ(g.T.Game.Session.GamesLog.GamesLogGameCount, 0);
         EXPECT_EQ(g.T.Game.Session.GamesLog.RawDataTopGame, 1);
+    }
+}
+
+// While another log is current, New still empties the data folder's default log: a single game in it,
+// or a count that cannot be read, is asked about, and Cancel leaves both logs as they were.
+TEST(GamesLogCommands, NewAsksAboutTheDefaultLogWhileAnotherIsCurrent) {
+    std::vector<uint8_t> unreadableCount;
+    {
+        const std::array<uint8_t, RecordSize> header = EmptyGamesLogHeader();
+        unreadableCount.assign(header.begin(), header.end());
+        const int32_t negative = -1;
+        std::memcpy(unreadableCount.data() + GamesLogCountOffset, &negative, sizeof negative);
+    }
+    for (const bool oneGame : {true, false}) {
+        SCOPED_TRACE(oneGame ? "one game" : "a count that cannot be read");
+        CommandGame g;
+        const std::filesystem::path fresh = g.Folder / "default.glg";
+        if (oneGame)
+            WriteGamesLog(fresh, GamesOfValues({7_m}));
+        else
+            testing::WriteFileBytes(fresh, unreadableCount);
+        const std::vector<uint8_t> freshBefore = ReadBytes(fresh);
+        const std::filesystem::path log = g.CurrentLogOf("strat.glg", 2);
+        const std::vector<uint8_t> logBefore = ReadBytes(log);
+        g.T.Recorder.Answer(3);  // Cancel
+        EXPECT_FALSE(NewGamesLogCommand(g.T.Game, g.Window));
+        ASSERT_EQ(g.T.Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(g.T.Recorder.MessageBoxes[0].Title, "Save Games Log?");
+        EXPECT_EQ(ReadBytes(fresh), freshBefore);
+        EXPECT_EQ(ReadBytes(log), logBefore);
+        EXPECT_EQ(g.CurrentLog(), log.string());
     }
 }
 

@@ -143,5 +143,42 @@ TEST_F(GamesLogPrintouts, HistogramAndStatsRepeatsTheWindowOnOnePage) {
     EXPECT_TRUE(Recorder.Printed.empty());
 }
 
+// Each figure of the tables keeps off the borders of its cell: a Mode that is a range, wider than its
+// cell, prints smaller inside it, and the band values stand in from their boxes' left borders. (The
+// recorder's letters are 10 twips wide a point.)
+TEST_F(GamesLogPrintouts, HistogramFiguresKeepOffTheirCellBorders) {
+    LogGames(30);
+    GamesLogShown shown = FigureRun();
+    shown.Current[3] = "-12,345.5 to -12,300.25";
+    shown.ValueCount = {"-1,234.5", "2,345.75"};
+    shown.SDCount = {"-1.25", "3.5"};
+    Recorder.Answer(1);
+    PrintGamesHistogram(TheGame, shown);
+    double x0 = -1;
+    for (const auto& printed : Recorder.Printed)
+        if (printed.Text == "Filename:  ")
+            x0 = printed.X;
+    ASSERT_GT(x0, 0);
+    struct Cell {
+        std::string Text;
+        double Left;
+        double Right;
+    };
+    const Cell cells[] = {{shown.Current[3], x0 + 7932, x0 + 9432},
+                          {shown.ValueCount[0], x0 + 1500, x0 + 3000},
+                          {shown.ValueCount[1], x0 + 6432, x0 + 7932},
+                          {shown.SDCount[0], x0 + 1500, x0 + 3000},
+                          {shown.SDCount[1], x0 + 6432, x0 + 7932}};
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.Text);
+        const auto printed = std::find_if(Recorder.Printed.begin(), Recorder.Printed.end(),
+                                          [&](const auto& p) { return p.Text == cell.Text; });
+        ASSERT_NE(printed, Recorder.Printed.end());
+        const double width = static_cast<double>(cell.Text.size()) * printed->Font.Size * 10;
+        EXPECT_GE(printed->X, cell.Left + 50);
+        EXPECT_LE(printed->X + width, cell.Right - 50);
+    }
+}
+
 }  // namespace
 }  // namespace rv

@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "commands/roll_dice.h"
 #include "commands/save_game.h"
 #include "config/config_test_support.h"
+#include "game/events_log_file.h"
 #include "game/settlement_input_setters.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
@@ -158,6 +160,31 @@ TEST_F(StartupFixture, AFirstRunIsEvenAndSoIsTheNextWithoutANotice) {
     EXPECT_EQ(StandingText(next.Game.State), "You're even:  ");
     EXPECT_EQ(next.Game.State.Bets.InvestedBankroll, 500_m);
     EXPECT_TRUE(next.Recorder.MessageBoxes.empty());
+}
+
+// The game a start-up leaves without a saved one (a first run, or a "default.crp" that cannot be
+// read) has not been rolled: its first roll logs no bankroll change, as the first roll after New.
+TEST_F(StartupFixture, TheFirstRollOfTheBuiltInGameLogsNoBankrollChange) {
+    for (const bool foreignFile : {false, true}) {
+        SCOPED_TRACE(foreignFile);
+        testing::TempFolder data{"startup-first-roll"};
+        testing::TestGame game;
+        game.Game.Paths.DataFolder = data.Path();
+        game.Game.Paths.ProgramFolder = data.Path();
+        game.Recorder.OnClockRead = [&] { game.Recorder.NowMilliseconds += 1; };
+        if (foreignFile)
+            testing::WriteBytes(data.Path() / "default.crp", std::vector<uint8_t>(4096, uint8_t{' '}));
+        ASSERT_TRUE(RunStartup(game.Game, Windows(game)));
+        EventsLogState& log = game.Game.State.EventsLog;
+        log.RecordEventsOn = log.RecordRollsOn = log.RecordBankrollChangesOn = true;
+        game.Game.State.Dice.Die1 = 3;
+        game.Game.State.Dice.Die2 = 4;
+        game.Game.State.Roll.ManualRollPending = true;
+        RollDice(game.Game);
+        FlushEventsLog(game.Game);
+        const std::vector<uint8_t> bytes = testing::FileBytes(data.Path() / EventsLogFileName);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), " Roll #1:  7 (3.4) from manual roll pad\r\n");
+    }
 }
 
 // Five trapped errors are survived and the sixth gives up, once, and start-up ends there: the notice

@@ -176,6 +176,20 @@ TEST_F(CommandsFixture, AnEndingTheSystemAsksForKeepsTheGameUnaskedOnce) {
     EXPECT_EQ(FileBytes(folder.Path() / "default.crp"), kept);
 }
 
+// An ending signal that comes after Exit got through its questions and kept the game (the program is
+// on its way out) keeps nothing again: the game Exit kept is the one left.
+TEST_F(CommandsFixture, AnEndingAfterExitHasKeptTheGameKeepsNothingMore) {
+    t.Game.State.Roll.GameModified = true;
+    t.Recorder.Answer(2);  // "Save Game?": No
+    ASSERT_TRUE(ShutDown(t.Game));
+    const std::string kept = FileBytes(folder.Path() / "default.crp");
+    ASSERT_FALSE(kept.empty());
+    ASSERT_EQ(PlaceBet(t.Game, bet::Field, 5_m).AppliedChange, 5_m);
+    EndRunUnasked(t.Game);
+    EXPECT_EQ(FileBytes(folder.Path() / "default.crp"), kept);
+    EXPECT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+}
+
 TEST_F(CommandsFixture, ShowPathAndCallingEveryBet) {
     // The program's folder reads as a folder, with one closing separator however it was given.
     for (const char* folder : {"/opt/rolvenna", "/opt/rolvenna/"}) {

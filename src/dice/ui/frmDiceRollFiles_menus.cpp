@@ -16,7 +16,6 @@
 #include "game/game_files.h"
 #include "game/help_topics.h"
 #include "game/message_box.h"
-#include "vocab/bet_numbers.h"
 
 // The Dice Roll Files window's menus: File, Edit, Highlight and Help.
 namespace rv {
@@ -79,7 +78,7 @@ void frmDiceRollFiles::BuildMenus() {
                                    "Options:\r\r        Include individual die #'s\r        Include numbers "
                                    "called",
                            .Title = "Copy Dice Rolls To Text File",
-                           .HelpId = BetHelpId(bet::Come),
+                           .HelpId = DiceRollFilesHelpId,
                            .Flags = MsgOk | MsgStop});
                 return;
             }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "installer/copy_list.h"
 #include "installer/form_geometry.h"
@@ -80,7 +81,6 @@ frmAbout::frmAbout(InstallerState& state, frmCrapTable* backdrop)
         Label5[i] = CentredLabel(new InstallPanelLine(picInstallPanel), QString("Label5(%1)").arg(i),
                                  {0, LineTops[i], 281, 25}, i == 0 ? 12 : 9.75, Qt::white);
     }
-    SetLines(WelcomeLines());
 
     // "E&xit" comes first in the tab order and is the default button; Escape presses "&Install".
     cmdExit = new QPushButton("E&xit", this);
@@ -96,20 +96,52 @@ frmAbout::frmAbout(InstallerState& state, frmCrapTable* backdrop)
 
     // Load: scale, centre on the backdrop, keep on the screen, the version.
     ScaleFormForDpi(*this, state.TwipsPerPixelX, state.TwipsPerPixelY);
-    const QScreen* screen = backdrop ? backdrop->screen() : QApplication::primaryScreen();
+    for (size_t i = 0; i < 5; ++i)
+        m_lineDesign[i] = Label5[i]->geometry();
+    m_panelDesign = picInstallPanel->geometry();
+    m_designSize = size();
+    for (QWidget* below : {static_cast<QWidget*>(lblNotice[2]), static_cast<QWidget*>(lblNotice[3]),
+                           static_cast<QWidget*>(cmdExit), static_cast<QWidget*>(cmdInstall)})
+        m_belowPanel.push_back({below, below->y()});
+    SetLines(WelcomeLines());
+    PlaceOnTheBackdrop();
+    lblVersion->setText(VersionText);
+}
+
+void frmAbout::PlaceOnTheBackdrop() {
+    const QScreen* screen = m_backdrop ? m_backdrop->screen() : QApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     // A backdrop just maximised may not have its final size from the window manager yet.
-    const QRect over = !backdrop || backdrop->isMaximized() ? available : backdrop->frameGeometry();
+    const QRect over = !m_backdrop || m_backdrop->isMaximized() ? available : m_backdrop->frameGeometry();
     const PixelPoint place =
         PlaceOnBackdrop({over.x(), over.y(), over.width(), over.height()}, width(), height(), height(),
                         available.right() + 1, available.bottom() + 1, true);
     move(place.X, place.Y);
-    lblVersion->setText(VersionText);
 }
 
 void frmAbout::SetLines(const PanelLines& lines) {
     for (size_t i = 0; i < 5; ++i)
         Label5[i]->setText(QString::fromStdString(lines[i]));
+    // A line too long for the panel (a deep install folder) is wrapped, not cut at both ends: it takes
+    // the lines it needs, the lines under it move down, and the panel and the dialog grow to hold them.
+    int shift = 0;
+    for (size_t i = 0; i < 5; ++i) {
+        auto* line = static_cast<InstallPanelLine*>(Label5[i]);
+        QRect place = m_lineDesign[i].translated(0, shift);
+        const int extra = (line->WrappedLineCount(place.width()) - 1) * line->fontMetrics().lineSpacing();
+        place.setHeight(place.height() + extra);
+        line->setGeometry(place);
+        shift += extra;
+    }
+    const int bottom = std::max(Label5[4]->geometry().bottom(), Label5[3]->geometry().bottom());
+    const int grow = std::max(0, bottom - m_lineDesign[4].bottom());
+    picInstallPanel->resize(m_panelDesign.width(), m_panelDesign.height() + grow);
+    for (const auto& [widget, top] : m_belowPanel)
+        widget->move(widget->x(), top + grow);
+    if (size() != m_designSize + QSize(0, grow)) {
+        setFixedSize(m_designSize + QSize(0, grow));
+        PlaceOnTheBackdrop();
+    }
 }
 
 void frmAbout::ShowOnlyExit() {
@@ -171,8 +203,9 @@ void frmAbout::CopyGameFilesWithProgress() {
                       [this](int done, int total) { picInstallPanel->ShowProgress(done, total); });
     if (outcome.Error) {
         m_state.LastErrorText = ReplacingErrorText(*outcome.Error, "Form File Command OK");
-        m_state.MsgText = WithProblem(CopyErrorText, outcome.Problem);
-        m_state.MsgTitle = "Error";
+        const CopyErrorBox box = CopyErrorBoxFor(*outcome.Error, outcome.Problem);
+        m_state.MsgText = box.Text;
+        m_state.MsgTitle = box.Title;
         m_state.MsgFlags = MsgOk | MsgStop;
         ShowMessageBox(m_state, m_backdrop, true);
         RestoreCursor();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "installer/installer_state.h"
 #include "installer/installer_texts.h"
@@ -46,10 +49,17 @@ private:
     void InstallClicked();
     void ExitClicked();
     void CopyGameFilesWithProgress();
+    void PlaceOnTheBackdrop();
 
     InstallerState& m_state;
     frmCrapTable* m_backdrop;
     bool m_exitPressed = false;
+    // The places of the panel's lines, of the panel and of the dialog as loaded, and the controls
+    // under the panel with their tops, from which a line that wraps moves them.
+    std::array<QRect, 5> m_lineDesign{};
+    QRect m_panelDesign;
+    QSize m_designSize;
+    std::vector<std::pair<QWidget*, int>> m_belowPanel;
 };
 
 }  // namespace rv::installer

@@ -1,6 +1,8 @@
 #include "installer/ui/install_panel.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 
 #include "installer/ui/installer_window_helpers.h"
@@ -27,6 +29,38 @@ void InstallPanel::paintEvent(QPaintEvent*) {
 
 InstallPanelLine::InstallPanelLine(InstallPanel* panel) : QLabel(panel), m_panel(panel) {}
 
+namespace {
+
+QTextOption LineOption(Qt::Alignment alignment) {
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// The text as it is laid out: its blanks do not break, so that a folder wraps after its slashes and
+// a folder name with blanks stays whole on its line. (The panel's sentences are short: they never wrap.)
+QString LaidOutText(QString text) {
+    text.replace(QChar(' '), QChar(0x00A0));
+    return text;
+}
+
+}  // namespace
+
+int InstallPanelLine::WrappedLineCount(int width) const {
+    if (text().isEmpty())
+        return 1;
+    QTextLayout layout(LaidOutText(text()), font());
+    layout.setTextOption(LineOption(alignment()));
+    int count = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++count;
+    }
+    layout.endLayout();
+    return std::max(count, 1);
+}
+
 void InstallPanelLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The part of the line over the filled part of the panel, in the line's own pixels.
@@ -43,7 +77,13 @@ void InstallPanelLine::paintEvent(QPaintEvent*) {
         painter.setClipRect(part.Part);
         painter.setPen(part.Color);
         painter.setFont(font());
-        painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+        // Wrapped as WrappedLineCount counts, the block centred in the line's place.
+        const QRectF place = contentsRect();
+        const QString shown = LaidOutText(text());
+        const QRectF block = painter.boundingRect(place, shown, LineOption(alignment()));
+        painter.drawText(QRectF(place.x(), place.y() + (place.height() - block.height()) / 2, place.width(),
+                                block.height()),
+                         shown, LineOption(alignment() & Qt::AlignHorizontal_Mask));
         painter.restore();
     }
 }

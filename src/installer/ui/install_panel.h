@@ -32,6 +32,10 @@ class InstallPanelLine : public QLabel {
 public:
     explicit InstallPanelLine(InstallPanel* panel);
 
+    // The lines its text takes at `width`: broken after a blank or a "/" where it can be, anywhere
+    // where a part is wider than the line.
+    int WrappedLineCount(int width) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,6 +1,8 @@
 #include "kit/ui/x11_atoms.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -16,13 +18,15 @@ std::uint32_t X11Atom(const char* name) {
     xcb_connection_t* connection = X11DisplayConnection();
     if (connection == nullptr)
         return XCB_ATOM_NONE;
-    // An atom lives as long as the display's server; a new connection (a new application object)
-    // starts a list of its own.
-    static xcb_connection_t* listedFor = nullptr;
+    // An atom lives as long as the display's server. The list belongs to the application object whose
+    // connection asked: a later application object has a connection of its own, perhaps to another
+    // server and perhaps at the same address, so it is known by the application's life, not by that
+    // address (the guarded pointer is empty once the old application is gone).
+    static QPointer<QCoreApplication> listedFor;
     static std::vector<std::pair<std::string, xcb_atom_t>> listed;
-    if (listedFor != connection) {
+    if (listedFor.isNull() || listedFor != QCoreApplication::instance()) {
         listed.clear();
-        listedFor = connection;
+        listedFor = QCoreApplication::instance();
     }
     for (const auto& [listedName, atom] : listed)
         if (listedName == name)

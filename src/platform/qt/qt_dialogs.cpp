@@ -19,6 +19,12 @@ void QtDialogs::Attach(Game& game, std::function<QWidget*()> centreOn) {
 }
 
 QWidget* QtDialogs::AskingWindow() const {
+    // A modal window on the screen (a picker, a modal editor) is the one asking: the player can reach
+    // no other. It is taken before the active window, which the window manager may not yet have given
+    // back to it after a box over it closed, leaving the table or no window active for a moment.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible())
+        return modal;
     QWidget* active = QApplication::activeWindow();
     return active != nullptr && active->isVisible() ? active : CentreOn();
 }

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -36,6 +38,15 @@ bool PdfIsComplete(const std::string& path) {
     file.seekg(size - tail);
     file.read(end.data(), tail);
     return file && end.find("%%EOF") != std::string::npos;
+}
+
+// The margins every printout keeps from the paper's edges, in points: what printers can print to on
+// every side (a quarter inch), and half an inch at the bottom, where many printers hold the paper. A
+// printer that needs more keeps its own; a PDF, which needs none, gets these, so that it prints whole.
+constexpr QMarginsF PrintableMargins(18, 18, 18, 36);
+
+void GivePrintableMargins(QPrinter& printer) {
+    printer.setPageMargins(PrintableMargins, QPageLayout::Point);
 }
 
 }  // namespace
@@ -74,6 +85,7 @@ bool QtPrinter::BeginDocument(std::string_view title) {
     } else {
         m_destination.clear();
     }
+    GivePrintableMargins(*m_printer);
     if (!m_painter.begin(m_printer.get())) {
         m_printer.reset();
         m_destination.clear();
@@ -95,8 +107,10 @@ bool QtPrinter::BeginDocument(std::string_view title) {
 const QPrinter& QtPrinter::PageSource() const {
     if (m_printer)
         return *m_printer;
-    if (!m_measuring)
+    if (!m_measuring) {
         m_measuring = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        GivePrintableMargins(*m_measuring);
+    }
     return *m_measuring;
 }
 

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 
+#include "autobet/auto_bet_file.h"
+#include "autobet/autobet_test_support.h"
 #include "autobet/editor/editor_test_support.h"
 #include "autobet/editor/pending_line.h"
+#include "autobet/script_structure.h"
 #include "game/game.h"
 #include "vocab/bets_state.h"
 
@@ -266,6 +273,87 @@ TEST(ReloadLine, StartLinesLabelsAndCommentsAndUnknownCodes) {
     EXPECT_EQ(condition.Condition.Tag, "43");
     EXPECT_EQ(condition.AmountText, "4");
     EXPECT_EQ(condition.DescribeTimes, "times");
+}
+
+// A logged line as the editor makes it of its codes: loaded back into the editor and logged again.
+std::optional<ScriptLine> LoggedAgain(const ScriptLine& line, const std::vector<std::string>& labels) {
+    LastError lastError;
+    ConditionPanel condition;
+    LoadConditionPanel(condition, Names());
+    ActionPanel action;
+    action.Labels = labels;
+    LoadActionPanel(action, Names());
+    const ReloadedLine reloaded = ReloadLine(line, condition, action, Names());
+    switch (reloaded.Panel) {
+        case ReloadedLine::Into::StartCondition:
+        case ReloadedLine::Into::StartAction: {
+            if (!reloaded.StartRow)
+                return std::nullopt;
+            const bool start = reloaded.Panel == ReloadedLine::Into::StartCondition;
+            const ListRows rows = start ? StartConditionRows() : StartActionRows();
+            const ListRow& row = rows.at(static_cast<size_t>(*reloaded.StartRow));
+            const PanelPiece piece = Piece(true, row.Text, std::to_string(row.Code));
+            return (start ? BuildStartConditionLine(piece) : BuildStartActionLine(piece)).Line;
+        }
+        case ReloadedLine::Into::Condition:
+            return BuildConditionLine(lastError, PiecesOf(condition)).Line;
+        case ReloadedLine::Into::Action:
+            return BuildActionLine(lastError, PiecesOf(action)).Line;
+        case ReloadedLine::Into::LabelBox:
+            return BuildLabelLine(ScriptStore{}, {.Text = reloaded.LabelText}).Line;
+        case ReloadedLine::Into::Nothing:
+            break;
+    }
+    return std::nullopt;
+}
+
+// A line's codes and its shown text, as a file keeps them (no blanks at the end of a text).
+std::string CodesAndText(const ScriptLine& line) {
+    const auto trimmed = [](std::string text) { return text.substr(0, text.find_last_not_of(' ') + 1); };
+    return std::to_string(static_cast<int>(line.Kind)) + " " + std::to_string(line.Verb) + " " +
+           std::to_string(line.Subject) + "/" + std::to_string(line.SubjectNumber) + " " +
+           std::to_string(line.Target) + "/" + std::to_string(line.TargetNumber) + " " +
+           std::to_string(line.Amount.Units()) + " \"" + trimmed(line.Name) + "\" | " +
+           trimmed(line.DisplayText);
+}
+
+// Each line of a script is one the editor logs: loaded back and logged again, it has the same codes
+// and shows the same text.
+void ExpectLinesTheEditorLogs(const std::vector<ScriptLine>& lines) {
+    std::vector<std::string> labels;
+    for (const ScriptLine& line : lines)
+        if (line.Kind == LineKind::Label)
+            labels.push_back(line.Name);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::optional<ScriptLine> again = LoggedAgain(lines[i], labels);
+        EXPECT_EQ(CodesAndText(lines[i]), again ? CodesAndText(*again) : "(not logged again)")
+            << "line " << i + 1;
+    }
+}
+
+// The script of every kind of line that the tests share, and the scripts the program's own writers
+// made of it for the readers' seed corpus, hold lines the editor logs, each showing the text of its
+// codes: the script view, Check Bets and the Steps window then tell of the same lines.
+TEST(ReloadLine, EveryLineOfTheSampleScriptsShowsTheTextOfItsCodes) {
+    ExpectLinesTheEditorLogs(rv::testing::ScriptWithEveryKindOfLine());
+    const std::filesystem::path corpus =
+        std::filesystem::path(RV_SOURCE_DIR) / "tests/fuzz/corpus/auto_bet_file";
+    for (const char* name : {"every_kind.bet", "selected.bet"}) {
+        SCOPED_TRACE(name);
+        std::ifstream file(corpus / name, std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                         std::istreambuf_iterator<char>()};
+        const AutoBetFileContents contents = ParseAutoBetFile(bytes);
+        ASSERT_EQ(contents.Result, AutoBetFileContents::Outcome::Script);
+        ASSERT_FALSE(contents.Lines.empty());
+        ExpectLinesTheEditorLogs(contents.Lines);
+        // Check Bets finds the whole script well formed.
+        if (std::string_view(name) == "every_kind.bet") {
+            ScriptStore store;
+            store.Lines = contents.Lines;
+            EXPECT_FALSE(FindScriptStructureFault(store));
+        }
+    }
 }
 
 }  // namespace

@@ -187,5 +187,24 @@ TEST(AmountKeyFilterTest, TheContextMenuADropAndAnInputMethodPasteOnlyWhatTyping
     }
 }
 
+// A drop is judged where it lands: before "1.25" a 3 makes "31.25", which typing there lets in; after
+// it, a third decimal, which typing there does not.
+TEST(AmountKeyFilterTest, ADropIsJudgedWhereItLands) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    layout->addWidget(box);
+    new AmountKeyFilter(box, 2, false);
+    window.show();
+    box->setFocus();
+    QTest::keyClicks(box, "1.25");
+    testing::DropTextAt(*box, "3", QPoint(2, box->height() / 2));
+    EXPECT_EQ(box->text(), "31.25");
+    box->setText("1.25");
+    box->setCursorPosition(0);
+    testing::DropTextAtTheEnd(*box, "3");
+    EXPECT_EQ(box->text(), "1.25");
+}
+
 }  // namespace
 }  // namespace rv

@@ -21,6 +21,7 @@
 #include "commands/file_picker.h"
 #include "commands/roll_dice.h"
 #include "dice/dice_roll_recorder.h"
+#include "game/help_topics.h"
 #include "platform/qt/program.h"
 #include "platform/qt/qt_printer.h"
 #include "support/file_size_limit.h"
@@ -403,6 +404,12 @@ TEST_F(DiceRollFilesTest, ExportRefusedWithoutDiceOrNumbersCalled) {
     ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(Program.Recorder.MessageBoxes[0].Title, "Copy Dice Rolls To Text File");
     EXPECT_TRUE(Program.Recorder.FilePickers.empty());
+    // The printout refuses alike; both boxes' help is the window's own page.
+    window.cmdPrint->click();
+    ASSERT_EQ(Program.Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(Program.Recorder.MessageBoxes[1].Title, "Print Dice Rolls");
+    for (const MessageBoxRequest& box : Program.Recorder.MessageBoxes)
+        EXPECT_EQ(box.HelpId, DiceRollFilesHelpId) << box.Title;
     State.WindowSettings.IncludeNumbersCalled = 1;
     Trigger(window.mnuEdit, window.mnuCopyToTextFile);
     ASSERT_EQ(Program.Recorder.FilePickers.size(), 1u);

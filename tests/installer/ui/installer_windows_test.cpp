@@ -8,9 +8,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTreeView>
 
 #include "installer/folder_rules.h"
+#include "installer/installer_texts.h"
 #include "installer/ui/frmAbout.h"
 #include "installer/ui/frmCrapTable.h"
 #include "installer/ui/frmFile.h"
@@ -165,6 +168,7 @@ TEST(InstallerDialog, WelcomeTextsAndItsKeysEnterExitsEscapeInstalls) {
         welcome.show();
         SaveScreenshot(welcome, "installer_welcome");
         EXPECT_EQ(welcome.windowTitle(), "Rolvenna Installation");
+        EXPECT_EQ(welcome.size(), QSize(314, 353));  // its lines fit: the design size
         EXPECT_EQ(welcome.lblVersion->text(), "version 5.1c");
         EXPECT_EQ(Lines(welcome),
                   "Welcome to Rolvenna|This program will install Rolvenna|on your computer.  All of the game "
@@ -208,6 +212,55 @@ TEST(InstallerDialog, WelcomeTextsAndItsKeysEnterExitsEscapeInstalls) {
     EXPECT_FALSE(closing.cmdInstall->isVisible());
     EXPECT_EQ(closing.cmdExit->geometry(), QRect(16, 320, 281, 25));
     EXPECT_EQ(closing.cmdExit->text(), "E&xit");
+}
+
+// The closing text tells a deep install folder whole: it wraps after its slashes, the lines under it
+// move down, and the panel, the notes under it and the wide "E&xit" make room, all inside the dialog.
+TEST(InstallerDialog, TheClosingTextWrapsALongInstallFolderAndShowsItWhole) {
+    InstallerState state;
+    const std::string folder =
+        "/home/patricia-montgomery/Documents/Games and Pastimes/Table Games/Dice Games/Craps Simulators/"
+        "Rolvenna/";
+    frmAbout closing(state, nullptr);
+    closing.SetLines(ClosingLines(0, folder));
+    closing.ShowOnlyExit();
+    closing.show();
+    SaveScreenshot(closing, "installer_closing_long_folder");
+    const QLabel* line = closing.Label5[2];
+    ASSERT_EQ(line->text().toStdString(), folder);
+    const int width = line->contentsRect().width();
+    // Each piece of the folder fits the panel's width and ends at a slash, but the last: a folder name
+    // with blanks stays whole.
+    QString laidOut = line->text();
+    laidOut.replace(QChar(' '), QChar(0x00A0));
+    QTextLayout layout(laidOut, line->font());
+    QTextOption option(line->alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+        piece.setLineWidth(width);
+        ++lines;
+        EXPECT_LE(piece.naturalTextWidth(), width);
+        const QString text = line->text().mid(piece.textStart(), piece.textLength()).trimmed();
+        if (piece.textStart() + piece.textLength() < line->text().size()) {
+            EXPECT_TRUE(text.endsWith('/')) << text.toStdString();
+        }
+    }
+    layout.endLayout();
+    ASSERT_GT(lines, 1);
+    const int spacing = line->fontMetrics().lineSpacing();
+    EXPECT_GE(line->height(), 25 + (lines - 1) * spacing);
+    // The lines under it keep their distance below its last line.
+    EXPECT_EQ(closing.Label5[3]->y() - line->y(), 16 + (lines - 1) * spacing);
+    EXPECT_EQ(closing.Label5[4]->y() - closing.Label5[3]->y(), 16);
+    EXPECT_LE(closing.Label5[4]->geometry().bottom(), closing.picInstallPanel->height() - 1);
+    // The panel, the notes and the button follow one another inside the dialog.
+    EXPECT_LT(closing.picInstallPanel->geometry().bottom(), closing.lblNotice[2]->y());
+    EXPECT_LT(closing.lblNotice[3]->geometry().bottom(), closing.cmdExit->y());
+    EXPECT_LT(closing.cmdExit->geometry().bottom(), closing.height());
+    EXPECT_EQ(closing.cmdExit->width(), 281);
 }
 
 TEST(InstallerDialog, TheCopyFillsThePanelAsItsProgressBar) {

@@ -20,6 +20,9 @@ TEST(BreakableText, BreaksAfterSeparatorsAndInsideLongRunsOnly) {
         {run24 + "b", run24 + z + "b"},
         {run24 + run24 + "c", run24 + z + run24 + z + "c"},
         {run24 + " " + run24, run24 + " " + run24},
+        // A word joiner keeps "~/" with the name that follows it.
+        {"such as ~/" + QString(QChar(0x2060)) + "Rolvenna.",
+         "such as ~/" + QString(QChar(0x2060)) + "Rolvenna."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WithBreakOpportunities(c.Text), c.Broken) << c.Text.toStdString();

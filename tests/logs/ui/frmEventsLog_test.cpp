@@ -26,6 +26,7 @@
 #include "commands/roll_dice.h"
 #include "common/ui/work_progress_dialog.h"
 #include "game/events_log_file.h"
+#include "game/help_topics.h"
 #include "logs/events_log_view.h"
 #include "support/file_text.h"
 #include "support/temp_folder.h"
@@ -313,7 +314,7 @@ TEST_F(EventsLogWindowTest, FindAsksForTheTextAndWrapsAroundTheLog) {
     ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
     EXPECT_EQ(Recorder.MessageBoxes[0].Text, "Text not found.");
     EXPECT_EQ(Recorder.MessageBoxes[0].Title, "Search Results");
-    EXPECT_EQ(Recorder.MessageBoxes[0].HelpId, 302);
+    EXPECT_EQ(Recorder.MessageBoxes[0].HelpId, EventsLogHelpId);  // the window's own page
     EXPECT_EQ(Recorder.MessageBoxes[0].Flags, 1);
     EXPECT_EQ(Log.EventsLogTopLine, 1);
 }

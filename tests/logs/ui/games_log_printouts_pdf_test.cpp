@@ -44,6 +44,8 @@ TEST(GamesLogPrintoutsPdf, HistogramAndRawDataReadBack) {
                                  "Mean", "Outcome", "# Games", "Include", "Broke-even", "Standard Deviations",
                                  "$ Bets Won/Lost (Net)", "400 games", "Kurtosis", "Advantage"})
         EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+    // The widest printout keeps off the paper's edges, where a printer cannot print.
+    testing::ExpectWordsWithinThePrintableArea(histogram);
 
     recorder.Answer(1);  // Yes to the page estimate
     PrintGamesRawData(game, shown);
@@ -52,6 +54,7 @@ TEST(GamesLogPrintoutsPdf, HistogramAndRawDataReadBack) {
     const std::string rows = testing::CollapsedBlanks(testing::PdfText(raw, "games_log_raw_data.pdf"));
     for (const char* expected : {"Rolvenna Games Log", "Game #", "$ Bets Won/Lost (Net)", "400"})
         EXPECT_NE(rows.find(expected), std::string::npos) << expected;
+    testing::ExpectWordsWithinThePrintableArea(raw);
 }
 
 }  // namespace

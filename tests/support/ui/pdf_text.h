@@ -61,9 +61,12 @@ struct PdfWordBox {
     std::string Text;
     double Left = 0;
     double Right = 0;
+    double Top = 0;
+    double Bottom = 0;
 };
 struct PdfWords {
     double PageWidth = 0;
+    double PageHeight = 0;
     std::vector<PdfWordBox> Boxes;
 };
 
@@ -74,17 +77,35 @@ inline PdfWords PdfWordBoxes(const std::string& pdf) {
     EXPECT_TRUE(process.waitForFinished(HangMilliseconds));
     const QString page = QString::fromUtf8(process.readAllStandardOutput());
     PdfWords words;
-    const QRegularExpressionMatch size = QRegularExpression(R"re(<page width="([0-9.]+)")re").match(page);
-    if (size.hasMatch())
+    const QRegularExpressionMatch size =
+        QRegularExpression(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re").match(page);
+    if (size.hasMatch()) {
         words.PageWidth = size.captured(1).toDouble();
+        words.PageHeight = size.captured(2).toDouble();
+    }
     const QRegularExpression word(
-        R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     for (auto found = word.globalMatch(page); found.hasNext();) {
         const QRegularExpressionMatch match = found.next();
-        words.Boxes.push_back(
-            {match.captured(3).toStdString(), match.captured(1).toDouble(), match.captured(2).toDouble()});
+        words.Boxes.push_back({match.captured(5).toStdString(), match.captured(1).toDouble(),
+                               match.captured(3).toDouble(), match.captured(2).toDouble(),
+                               match.captured(4).toDouble()});
     }
     return words;
+}
+
+// Fails for every word of the PDF's first page that comes nearer the paper's edges than a printer can
+// print: a quarter inch (18 points) at the left, the top and the right, half an inch at the bottom.
+inline void ExpectWordsWithinThePrintableArea(const std::string& pdf) {
+    const PdfWords words = PdfWordBoxes(pdf);
+    EXPECT_FALSE(words.Boxes.empty()) << pdf;
+    // Half a point for the rounding of the PDF's coordinates.
+    for (const PdfWordBox& word : words.Boxes) {
+        EXPECT_GE(word.Left, 17.5) << word.Text;
+        EXPECT_GE(word.Top, 17.5) << word.Text;
+        EXPECT_LE(word.Right, words.PageWidth - 17.5) << word.Text;
+        EXPECT_LE(word.Bottom, words.PageHeight - 35.5) << word.Text;
+    }
 }
 
 }  // namespace rv::testing

@@ -79,18 +79,21 @@ inline bool PressKeyWhereTheKeyboardIs(Qt::Key key, Qt::KeyboardModifiers modifi
     return true;
 }
 
-// Drops text on a control near its right edge (after the text of a line edit), as dragging it there
-// from another program does.
-inline void DropTextAtTheEnd(QWidget& control, const QString& text) {
+// Drops text on a control at `point`, as dragging it there from another program does.
+inline void DropTextAt(QWidget& control, const QString& text, const QPoint& point) {
     QMimeData data;
     data.setText(text);
-    const QPoint end(control.width() - 3, control.height() / 2);
-    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&control, &enter);
-    QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&control, &move);
-    QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&control, &drop);
+}
+
+// Drops text on a control near its right edge (after the text of a line edit).
+inline void DropTextAtTheEnd(QWidget& control, const QString& text) {
+    DropTextAt(control, text, QPoint(control.width() - 3, control.height() / 2));
 }
 
 // Rolls `die1` and `die2` with the player's right click on the table, as the pad's numbers do.
