@@ -502,6 +502,33 @@ TEST_F(AutoBetMenus, TheStatisticsMenuShowsEachWindowModallyOverTheEditor) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// New and Open offer to save a script whose lines were all deleted since it was saved, and the script
+// opened has the keys.
+TEST_F(AutoBetMenus, NewAndOpenOfferToSaveAnEmptiedScriptAndTheOpenedScriptHasTheKeys) {
+    const std::vector<uint8_t> bytes = AutoBetFileBytes(Comments({"one"}), false);
+    std::ofstream(folder.Path() / "one.bet", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Open();
+    Store().AutoBetFileName = (folder.Path() / "kept.bet").string();
+    Store().AutoBetsUnsaved = true;
+    ASSERT_EQ(Store().ScriptLineCount(), 0);
+
+    t.Recorder.Replies.push_back({.Button = 3});  // Cancel
+    window->mnuNew->trigger();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Save Auto-Bets?");
+    EXPECT_EQ(Store().AutoBetFileName, (folder.Path() / "kept.bet").string());
+
+    chosen = (folder.Path() / "one.bet").string();
+    Focus(window->txtLabel);
+    t.Recorder.Replies.push_back({.Button = 2});  // No
+    window->mnuOpen->trigger();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Save Auto-Bets?");
+    EXPECT_EQ(Store().ScriptLineCount(), 1);
+    EXPECT_TRUE(window->picLoggedBets->hasFocus());
+}
+
 TEST_F(AutoBetMenus, CopyToAndPasteFromGoThroughThePicker) {
     Store().Lines = Comments({"one", "two", "three"});
     Store().Lines[0].Selected = Store().Lines[2].Selected = true;
