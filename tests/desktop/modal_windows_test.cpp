@@ -92,7 +92,7 @@ const ModalWindow Windows[] = {
     {"Auto-Bet window", [](ModalWindows& t) { t.Trigger("mnuAutoBet"); }},
     {"Hot-Keys window", [](ModalWindows& t) { t.Trigger("mnuHotKeys"); }},
     {"statistics window opened from a step",
-     [](ModalWindows& t) { t.App.Table.Windows().ShowModal(SavedWindow::BetResults, {}); }},
+     [](ModalWindows& t) { t.App.Table.Windows().ShowModal(SavedWindow::BetResults, t.App.Table); }},
 };
 
 // The window manager offers no minimise or maximise button on any modal window of the program.

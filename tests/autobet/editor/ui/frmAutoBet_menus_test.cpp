@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 
@@ -500,6 +501,22 @@ TEST_F(AutoBetMenus, TheStatisticsMenuShowsEachWindowModallyOverTheEditor) {
     EXPECT_TRUE(modal);
     EXPECT_FALSE(hyperDrive);
     EXPECT_TRUE(window->isVisible());
+}
+
+// A window shown modally from the editor's Statistics menu belongs to the editor, so that the window
+// manager keeps it above the window it blocks.
+TEST_F(AutoBetMenus, AStatisticsWindowShownOverTheEditorBelongsToIt) {
+    Open();
+    for (const char* name : {"mnuFlags", "mnuChipStacks", "mnuSummary"}) {
+        SCOPED_TRACE(name);
+        QWindow* owner = nullptr;
+        testing::WhenModalOpens<QWidget>([&owner](QWidget& shown) {
+            owner = shown.windowHandle()->transientParent();
+            shown.close();
+        });
+        window->mnuStatistics->findChild<QAction*>(name)->trigger();
+        EXPECT_EQ(owner, window->windowHandle());
+    }
 }
 
 // New and Open offer to save a script whose lines were all deleted since it was saved, and the script
