@@ -338,7 +338,8 @@ TEST_F(ChipStacksWindowTest, EnterOnThePanelsFocusedButtonPressesIt) {
 }
 
 // The panel by keys alone, with the program's own message box: the box of a refused entry takes the
-// focus with its text selected, so that typing replaces it; Escape cancels and gives the keys back to
+// focus with its text selected, so that typing replaces it (on a display with a window manager too:
+// tests/desktop); Escape cancels and gives the keys back to
 // the list; Tab goes round the panel's boxes and buttons and never leaves it; Enter in a box accepts.
 TEST(ChipStacksPanelKeys, ARefusedBoxIsSelectedEscapeCancelsTabStaysInThePanelAndEnterAccepts) {
     testing::TempFolder folder{"chip-stacks-panel-keys"};
@@ -369,13 +370,9 @@ TEST(ChipStacksPanelKeys, ARefusedBoxIsSelectedEscapeCancelsTabStaysInThePanelAn
     testing::WhenModalOpens<frmMsg>([&refusal](frmMsg& box) {
         refusal = box.lblMsg->text().toStdString();
         EXPECT_TRUE(testing::PressKeyIn(box, Qt::Key_Return));
-        // A window manager hands the keys back to the window only some time after the box has gone.
-        QApplication::setActiveWindow(nullptr);
     });
     press(Qt::Key_Return);
     EXPECT_NE(refusal.find("Each Chip-Stack entry should be a different number."), std::string::npos);
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
     ASSERT_TRUE(testing::WaitUntil([window] { return QApplication::activeWindow() == window; }));
     EXPECT_TRUE(window->picSetStacks->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), window->txtStackNum[2]);
