@@ -35,6 +35,9 @@ public:
     // A press on a row (a mouse button, or Space and Enter at the cursor row). The right button
     // counts as Ctrl: it toggles the row. Shift selects from the anchor and never deselects.
     void Press(int32_t row, bool shift, bool ctrl);
+    // A press that inserts a pending binding at `row` selects nothing, but it is the row a drag
+    // starts from.
+    void PressToInsert(int32_t row) { m_dragRow = row; }
     // The cursor keys and paging leave the selection as it is; the list follows the cursor.
     void CursorUp();
     void CursorDown();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "autobet/editor/ui/frmAutoBet.h"
+#include "autobet/ui/frmFlags.h"
 #include "bets/ui/frmSettleBet.h"
 #include "game/message_box.h"
 #include "kit/ui/frmMsg.h"
@@ -24,6 +27,7 @@
 #include "support/ui/program_on_display.h"
 #include "support/ui/window_manager.h"
 #include "support/ui/window_test_support.h"
+#include "support/ui/x11_hands.h"
 #include "table/ui/frmCrapTable.h"
 #include "vocab/window_places.h"
 
@@ -54,6 +58,39 @@ SettleDialogRequest Winner() {
     request.Buttons = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", "Press 1 &Unit - Add $5 to Bet",
                        "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet"};
     return request;
+}
+
+// The program's windows from the bottom of the display's stack to its top.
+std::vector<QWidget*> StackedWindows() {
+    xcb_connection_t* connection = testing::X11Connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, X11Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 256),
+        nullptr);
+    std::vector<QWidget*> stacked;
+    if (reply != nullptr) {
+        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_window_t));
+        for (int i = 0; i < count; ++i) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->windowHandle() != nullptr && window->isVisible() &&
+                    static_cast<xcb_window_t>(window->windowHandle()->winId()) == ids[i])
+                    stacked.push_back(window);
+            }
+        }
+        std::free(reply);
+    }
+    return stacked;
+}
+
+// A click on the window's title bar, which the window manager takes for itself.
+void ClickTitleBar(const QWidget& window) {
+    const QPoint bar(window.geometry().center().x(),
+                     (window.frameGeometry().top() + window.geometry().top()) / 2);
+    testing::FakeMove(bar);
+    testing::FakeButton(1, true);
+    testing::FakeButton(1, false);
 }
 
 // The program on the screen with its own dialogs.
@@ -94,7 +131,7 @@ const ModalWindow Windows[] = {
     {"Auto-Bet window", [](ModalWindows& t) { t.Trigger("mnuAutoBet"); }},
     {"Hot-Keys window", [](ModalWindows& t) { t.Trigger("mnuHotKeys"); }},
     {"statistics window opened from a step",
-     [](ModalWindows& t) { t.App.Table.Windows().ShowModal(SavedWindow::BetResults, {}); }},
+     [](ModalWindows& t) { t.App.Table.Windows().ShowModal(SavedWindow::BetResults, t.App.Table); }},
 };
 
 // The window manager offers no minimise or maximise button on any modal window of the program.
@@ -112,6 +149,29 @@ TEST_F(ModalWindows, NoModalWindowIsOfferedAMinimiseOrMaximiseButton) {
         ASSERT_TRUE(managed);
         EXPECT_FALSE(offered);
     }
+}
+
+// A statistics window shown modally over the Auto-Bet editor stays above it when the player clicks
+// the title bar of the table or of the editor, so the window that holds the keys stays in view.
+TEST_F(ModalWindows, AWindowShownModallyOverTheEditorStaysAboveItsTitleBarsClicked) {
+    std::vector<std::string> onTop;
+    testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& editor) {
+        testing::WhenModalOpens<frmFlags>([&](frmFlags& flags) {
+            if (ManagedByWindowManager(flags)) {
+                for (QWidget* clicked : {static_cast<QWidget*>(&App.Table), static_cast<QWidget*>(&editor)}) {
+                    ClickTitleBar(*clicked);
+                    EXPECT_TRUE(testing::WindowManagerCaughtUp());
+                    const std::vector<QWidget*> stacked = StackedWindows();
+                    onTop.push_back(stacked.empty() ? "" : stacked.back()->objectName().toStdString());
+                }
+            }
+            flags.close();
+        });
+        editor.mnuStatistics->findChild<QAction*>("mnuFlags")->trigger();
+        editor.close();
+    });
+    Trigger("mnuAutoBet");
+    EXPECT_EQ(onTop, (std::vector<std::string>{"frmFlags", "frmFlags"}));
 }
 
 // The window under a modal window can still be minimised (a window manager minimises the whole family

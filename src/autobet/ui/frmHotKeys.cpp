@@ -253,10 +253,13 @@ void frmHotKeys::PaintList(QPainter& painter) {
     }
     const int32_t cursor = m_list.CursorRow() - m_list.TopRow();
     if (picHotKeys->hasFocus() && cursor >= 0 && cursor < HotKeyList::VisibleRows) {
-        const bool onSelected = m_list.IsSelected(m_list.CursorRow());
-        painter.setPen(QPen(onSelected ? Qt::white : Qt::black, 1, Qt::DotLine));
+        // The dotted frame inverts what it covers, so it shows on every row colour.
+        painter.save();
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(0, cursor * RowHeight, width - 3, RowHeight - 1);
+        painter.restore();
     }
     painter.setPen(Qt::black);
     painter.drawLine(63, 0, 63, 328);

@@ -105,6 +105,9 @@ void frmHotKeys::Edit(EditCommand command) {
 }
 
 void frmHotKeys::InsertFromEditBoxes(int32_t row) {
+    // The press that inserts is the list's last press: a move with the button still down may only
+    // drag from this row, never the rows selected before it.
+    m_list.PressToInsert(row);
     // The file box may have taken a dropped text since Add.
     if (RefuseUnkeptPath()) {
         CancelInsert();

@@ -292,6 +292,8 @@ bool frmStackValues::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtChipStackInput && event->type() == QEvent::KeyPress)
         return EditorKeyPressed(*static_cast<QKeyEvent*>(event));
+    if (watched == picSetStacks && event->type() == QEvent::KeyPress)
+        return SetStacksPanelKey(*static_cast<QKeyEvent*>(event));
     if (watched == txtChipStackInput && event->type() == QEvent::FocusOut)
         KeepSelectionForMenuBar(*txtChipStackInput, *static_cast<QFocusEvent*>(event));
     // Every box of the window selects its whole text when it takes the focus; coming back from a

@@ -77,6 +77,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildMenus();
@@ -102,6 +103,8 @@ private:
     void ScrollTo(int value);
     void ShowSetStacksPanel();
     void AcceptSetStacks();
+    void HideSetStacksPanel();
+    bool SetStacksPanelKey(const QKeyEvent& key);
     void AfterBulkChange();
     int ListTop() const;
 

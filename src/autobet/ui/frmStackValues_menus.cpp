@@ -2,12 +2,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <array>
 
 #include "autobet/chip_stacks.h"
 #include "autobet/ui/frmStackValues.h"
@@ -158,8 +161,48 @@ void frmStackValues::BuildSetStacksPanel() {
     cmdCancel = new QPushButton("&Cancel", picSetStacks);
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setGeometry(120, 160, 85, 24);
-    connect(cmdCancel, &QPushButton::clicked, picSetStacks, &QWidget::hide);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { HideSetStacksPanel(); });
+    // Keys a box or button of the panel leaves alone come here: Enter accepts, Escape cancels.
+    picSetStacks->installEventFilter(this);
     picSetStacks->hide();
+}
+
+bool frmStackValues::SetStacksPanelKey(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            AcceptSetStacks();
+            return true;
+        case Qt::Key_Escape:
+            HideSetStacksPanel();
+            return true;
+        default:
+            return false;
+    }
+}
+
+// While the panel is open Tab goes round its boxes and buttons, in the order they stand.
+bool frmStackValues::focusNextPrevChild(bool next) {
+    if (!picSetStacks->isVisible())
+        return StatisticsWindow::focusNextPrevChild(next);
+    const std::array<QWidget*, 6> order{txtStackNum[4], txtStackNum[3], txtStackNum[2],
+                                        txtStackNum[1], cmdOK,          cmdCancel};
+    const auto at = std::find(order.begin(), order.end(), focusWidget());
+    const int count = static_cast<int>(order.size());
+    const int from = at == order.end() ? (next ? count - 1 : 0) : static_cast<int>(at - order.begin());
+    order[static_cast<size_t>((from + (next ? 1 : count - 1)) % count)]->setFocus(
+        next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void frmStackValues::HideSetStacksPanel() {
+    const bool hadKeys = picSetStacks->isAncestorOf(focusWidget());
+    picSetStacks->hide();
+    // The keys go back to the list's editor, not to whichever control follows the panel.
+    if (hadKeys)
+        txtChipStackInput->setFocus(Qt::OtherFocusReason);
 }
 
 void frmStackValues::ShowSetStacksPanel() {
@@ -179,10 +222,13 @@ void frmStackValues::AcceptSetStacks() {
         numbers[slot] = txtStackNum[slot]->text().toInt();
     const int32_t refused = SetVisibleChipStacks(TheGame(), numbers);
     if (refused != 0) {
-        txtStackNum[static_cast<size_t>(refused)]->setFocus();
+        // The box to correct takes the focus with its text selected, so that typing replaces it.
+        QLineEdit* box = txtStackNum[static_cast<size_t>(refused)];
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
         return;
     }
-    picSetStacks->hide();
+    HideSetStacksPanel();
     picChipStacks->update();
 }
 

@@ -16,7 +16,7 @@ void FillStatisticsMenu(QMenu& menu, std::span<const StatisticsMenuEntry> entrie
         item->setObjectName(entry.Name);
         const SavedWindow window = entry.Window;
         QObject::connect(item, &QAction::triggered, &over, [&windows, window, &over] {
-            windows.ShowModal(window, [](QWidget& shown) {
+            windows.ShowModal(window, over, [](QWidget& shown) {
                 if (auto* bankroll = qobject_cast<frmBankroll*>(&shown))
                     bankroll->cmdHyperDriveActive->setEnabled(false);
             });

@@ -202,7 +202,7 @@ void frmBankroll::BuildMenus() {
                 m_windows.Show(window);
                 return;
             }
-            m_windows.ShowModal(window);
+            m_windows.ShowModal(window, *this);
             activateWindow();
         });
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QWindow>
 
 #include "kit/ui/normal_window_state.h"
 
@@ -28,7 +29,8 @@ QWidget* StatisticsWindows::Show(SavedWindow window) {
     return kept;
 }
 
-void StatisticsWindows::ShowModal(SavedWindow window, const std::function<void(QWidget&)>& prepare) {
+void StatisticsWindows::ShowModal(SavedWindow window, QWidget& over,
+                                  const std::function<void(QWidget&)>& prepare) {
     QPointer<QWidget>& kept = m_windows[static_cast<size_t>(window)];
     if (!kept.isNull()) {
         kept->close();
@@ -44,6 +46,13 @@ void StatisticsWindows::ShowModal(SavedWindow window, const std::function<void(Q
     KeepWindowStateNormal(*kept, Qt::WindowMinimized);
     if (prepare)
         prepare(*kept);
+    // A window manager keeps a dialog above the window it belongs to: shown modal, the window is a
+    // dialog of the window it blocks, so that a click on that one, or on the table under both, cannot
+    // bury it.
+    kept->setWindowFlags((kept->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    kept->winId();
+    if (QWindow* owner = over.window()->windowHandle())
+        kept->windowHandle()->setTransientParent(owner);
     // The window deletes itself when it closes, which ends the wait.
     QEventLoop closed;
     QObject::connect(kept.data(), &QObject::destroyed, &closed, &QEventLoop::quit);

@@ -25,9 +25,10 @@ public:
     QWidget* Show(SavedWindow window);
     // The window while it is open, else nullptr.
     QWidget* Find(SavedWindow window) const;
-    // Shows the window modal, above a modal window, and returns when the player has closed it. An open
-    // window is closed first, keeping its place, and made afresh; `prepare` adjusts it before it shows.
-    void ShowModal(SavedWindow window, const std::function<void(QWidget&)>& prepare = {});
+    // Shows the window modal, above the modal window `over` that it blocks and stays above, and
+    // returns when the player has closed it. An open window is closed first, keeping its place, and
+    // made afresh; `prepare` adjusts it before it shows.
+    void ShowModal(SavedWindow window, QWidget& over, const std::function<void(QWidget&)>& prepare = {});
 
 private:
     Maker m_make;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -287,6 +288,70 @@ TEST_F(HotKeysWindowTest, KeysPageTheCursorAndSelectAllCopiesEveryBinding) {
     EXPECT_EQ(ParseHotKeyFile(ReadFileBytes(Folder / std::string(HotKeyFileName))).Bindings.size(), 30u);
     EXPECT_EQ(Program.Recorder.HelpTopics.back(), 110);
     EXPECT_EQ(Program.Game.Session.HotKeys.HotKeyCursorRow, 22);
+}
+
+// A press that inserts a pending Add is the list's last press: moving on with the button down drags
+// nothing, even while a row selected before is still selected, and the clipboard keeps its text.
+TEST_F(HotKeysWindowTest, AClickThatInsertsAnAddDragsNoRowSelectedBefore) {
+    for (int i = 1; i <= 12; ++i)
+        Table.push_back({std::to_string(i % 10), "/bets/" + std::to_string(i) + ".bet", "", false});
+    const std::vector<std::string> before = Keys();
+    InWindow([&](frmHotKeys& window) {
+        QWidget* list = window.picHotKeys;
+        QTest::mouseClick(list, Qt::LeftButton, {}, Row(1));
+        ASSERT_TRUE(window.List().IsSelected(2));
+        QApplication::clipboard()->setText("kept");
+        window.cmbKey->setCurrentIndex(10);
+        window.txtAutoBetFile->setText("/bets/new.bet");
+        window.cmdAddHotKey->click();
+        ASSERT_TRUE(window.InsertPending());
+        Mouse(list, QEvent::MouseButtonPress, Row(9), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_FALSE(window.InsertPending());
+        Mouse(list, QEvent::MouseMove, Row(9) + QPoint(0, 2), Qt::NoButton, Qt::LeftButton);
+        EXPECT_FALSE(window.Dragging());
+        Mouse(list, QEvent::MouseButtonRelease, Row(9) + QPoint(0, 2), Qt::LeftButton, Qt::NoButton);
+    });
+    std::vector<std::string> expected = before;
+    expected.insert(expected.begin() + 9, "A");
+    EXPECT_EQ(Keys(), expected);
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+// The cursor frame inverts the row it lies on, so it shows on a light row and on a selected dark one.
+TEST_F(HotKeysWindowTest, TheCursorFrameInvertsTheRowItLiesOn) {
+    Table.push_back({"1", "/bets/one.bet", "", false});
+    Table.push_back({"2", "/bets/two.bet", "", false});
+    InWindow([&](frmHotKeys& window) {
+        QWidget* list = window.picHotKeys;
+        QTest::mouseClick(list, Qt::LeftButton, {}, Row(1));  // row 2 selected, the cursor on it
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus());
+        struct Case {
+            int Position;
+            QColor Row;
+        };
+        for (const Case& c : {Case{1, QColor(0, 0, 128)}, Case{0, QColor(0, 255, 255)}}) {
+            SCOPED_TRACE(c.Position);
+            if (c.Position == 0)
+                QTest::keyClick(list, Qt::Key_Up);
+            const QImage picture = list->grab().toImage();
+            const QColor inverse(255 - c.Row.red(), 255 - c.Row.green(), 255 - c.Row.blue());
+            // The frame's top edge, a dotted line across the key column.
+            const int y = c.Position * frmHotKeys::RowHeight;
+            ASSERT_EQ(picture.pixelColor(30, y + 8), c.Row);
+            int inverted = 0;
+            int other = 0;
+            for (int x = 2; x < 60; ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel == inverse)
+                    ++inverted;
+                else if (pixel != c.Row)
+                    ++other;
+            }
+            EXPECT_GT(inverted, 10);
+            EXPECT_EQ(other, 0);
+        }
+    });
 }
 
 // A full list takes no further binding, by Add or by Paste, and says why; the file it writes is one

@@ -15,9 +15,11 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "autobet/chip_stacks.h"
 #include "bets/table_bets.h"
+#include "kit/ui/frmMsg.h"
 #include "platform/qt/qt_printer.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
@@ -333,6 +335,77 @@ TEST_F(ChipStacksWindowTest, EnterOnThePanelsFocusedButtonPressesIt) {
         EXPECT_FALSE(window.picSetStacks->isVisible());
     }
     EXPECT_EQ(State.Table.VisibleChipStack[4], 109);
+}
+
+// The panel by keys alone, with the program's own message box: the box of a refused entry takes the
+// focus with its text selected, so that typing replaces it (on a display with a window manager too:
+// tests/desktop); Escape cancels and gives the keys back to
+// the list; Tab goes round the panel's boxes and buttons and never leaves it; Enter in a box accepts.
+TEST(ChipStacksPanelKeys, ARefusedBoxIsSelectedEscapeCancelsTabStaysInThePanelAndEnterAccepts) {
+    testing::TempFolder folder{"chip-stacks-panel-keys"};
+    testing::RecordedProgram program{GamePaths{.ProgramFolder = folder.Path(), .DataFolder = folder.Path()},
+                                     {.Dialogs = true}};
+    GameState& state = program.State;
+    program.Table.show();
+    program.Table.findChild<QAction*>("mnuChipStacks")->trigger();
+    auto* window = qobject_cast<frmStackValues*>(program.Table.Windows().Find(SavedWindow::ChipStacks));
+    ASSERT_NE(window, nullptr);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        EXPECT_TRUE(testing::PressKeyWhereTheKeyboardIs(key, modifiers));
+    };
+    // A box that takes the focus selects its text as soon as the events have run.
+    const auto focusedAndSelected = [window](QLineEdit* box) {
+        return testing::WaitUntil(
+            [window, box] { return window->focusWidget() == box && box->selectedText() == box->text(); });
+    };
+    ASSERT_TRUE(testing::PressKeyIn(*window, Qt::Key_S, Qt::ControlModifier));
+    ASSERT_TRUE(window->picSetStacks->isVisible());
+    EXPECT_TRUE(focusedAndSelected(window->txtStackNum[4]));
+
+    // The Bottom and the 3rd box both 5: Accept is refused, and the 3rd box takes the keys.
+    window->txtStackNum[1]->setText("5");
+    window->txtStackNum[2]->setText("5");
+    window->cmdOK->setFocus();
+    std::string refusal;
+    testing::WhenModalOpens<frmMsg>([&refusal](frmMsg& box) {
+        refusal = box.lblMsg->text().toStdString();
+        EXPECT_TRUE(testing::PressKeyIn(box, Qt::Key_Return));
+    });
+    press(Qt::Key_Return);
+    EXPECT_NE(refusal.find("Each Chip-Stack entry should be a different number."), std::string::npos);
+    ASSERT_TRUE(testing::WaitUntil([window] { return QApplication::activeWindow() == window; }));
+    EXPECT_TRUE(window->picSetStacks->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window->txtStackNum[2]);
+    press(Qt::Key_9);
+    EXPECT_EQ(window->txtStackNum[2]->text(), "9");
+
+    // Escape changes nothing.
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->picSetStacks->isVisible());
+    EXPECT_EQ(state.Table.VisibleChipStack, (std::array<int32_t, 5>{0, 101, 102, 103, 104}));
+    EXPECT_EQ(QApplication::focusWidget(), window->txtChipStackInput);
+
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(focusedAndSelected(window->txtStackNum[4]));
+    const std::vector<QWidget*> round{window->txtStackNum[3], window->txtStackNum[2], window->txtStackNum[1],
+                                      window->cmdOK,          window->cmdCancel,      window->txtStackNum[4]};
+    std::vector<QWidget*> reached;
+    for (size_t i = 0; i < round.size(); ++i) {
+        press(Qt::Key_Tab);
+        reached.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(reached, round);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), window->cmdCancel);
+    press(Qt::Key_Tab);
+
+    // Enter in a box accepts.
+    EXPECT_TRUE(focusedAndSelected(window->txtStackNum[4]));
+    press(Qt::Key_7);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(window->picSetStacks->isVisible());
+    EXPECT_EQ(state.Table.VisibleChipStack, (std::array<int32_t, 5>{0, 101, 102, 103, 107}));
+    EXPECT_EQ(QApplication::focusWidget(), window->txtChipStackInput);
 }
 
 // A window manager may draw a minimise button the window does not ask for; the window stays in view.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -228,6 +229,7 @@ TEST_F(StepsWindow, TheStatisticsMenuShowsWindowsModallyBetweenSteps) {
     bool hyperDriveOffered = true;
     bool betResultsModal = false;
     bool flagsModal = false;
+    bool flagsOwnedBySteps = false;
     const auto open = [](const char* entry, std::function<void(QWidget&)> look) {
         return [entry, look](frmSteps& w) {
             // The window the entry opens comes up modally above the Steps window.
@@ -261,6 +263,12 @@ TEST_F(StepsWindow, TheStatisticsMenuShowsWindowsModallyBetweenSteps) {
         auto* flags = qobject_cast<frmFlags*>(&shown);
         ASSERT_NE(flags, nullptr);
         flagsModal = flags->isModal();
+        // It belongs to the Steps window, which the window manager then keeps it above.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowHandle() != nullptr &&
+                window->windowHandle() == shown.windowHandle()->transientParent())
+                flagsOwnedBySteps = qobject_cast<frmSteps*>(window) != nullptr;
+        }
         EXPECT_EQ(flags->lstShowflags->item(0)->text(), "Streak - True");
         // Resizable, it may offer a minimise box: pressed, the modal window stays in view.
         flags->setWindowState(Qt::WindowMinimized);
@@ -276,6 +284,7 @@ TEST_F(StepsWindow, TheStatisticsMenuShowsWindowsModallyBetweenSteps) {
     EXPECT_FALSE(hyperDriveOffered);
     EXPECT_TRUE(betResultsModal);
     EXPECT_TRUE(flagsModal);
+    EXPECT_TRUE(flagsOwnedBySteps);
     EXPECT_TRUE(besideTable.isNull());  // closed, and made afresh as a modal window
     EXPECT_EQ(Recorder.HelpTopics.back(), 630);
     // After each window closed, the Steps window was active again with the same step.

@@ -357,41 +357,51 @@ void ActionLinePanel::Show() {
 
 void ActionLinePanel::Arrange() {
     using enum editor::ActionPiece;
-    const auto widgetOf = [this](editor::ActionPiece piece) -> std::pair<QWidget*, QFrame*> {
+    struct Placed {
+        QWidget* Widget;
+        QFrame* Line;
+        // What takes the keys for the piece: the box itself, or the hidden button of a label.
+        QWidget* Keys;
+    };
+    const auto widgetOf = [this](editor::ActionPiece piece) -> Placed {
         switch (piece) {
             case Label:
-                return {lblLabel, nullptr};
+                return {lblLabel, nullptr, cmdlblLabels};
             case Flag:
-                return {txtActionFlag, Line7};
+                return {txtActionFlag, Line7, txtActionFlag};
             case TrueFalse:
-                return {lblActionTF, nullptr};
+                return {lblActionTF, nullptr, cmdlblActionTF};
             case Amount:
-                return {txtActionAmount, Line1};
+                return {txtActionAmount, Line1, txtActionAmount};
             case Operator:
-                return {lblOperator, nullptr};
+                return {lblOperator, nullptr, nullptr};
             case Of:
-                return {lblOf, nullptr};
+                return {lblOf, nullptr, cmdlblOf};
             case OfStackNumber:
-                return {txtActionOfStackNum, Line4};
+                return {txtActionOfStackNum, Line4, txtActionOfStackNum};
             case On:
-                return {lblOn, nullptr};
+                return {lblOn, nullptr, nullptr};
             case Name:
-                return {txtActionName, Line7};
+                return {txtActionName, Line7, txtActionName};
             case To:
-                return {lblTo, nullptr};
+                return {lblTo, nullptr, cmdlblTo};
             case ToStackNumber:
-                return {txtActionToStackNum, Line5};
+                return {txtActionToStackNum, Line5, txtActionToStackNum};
         }
-        return {nullptr, nullptr};
+        return {nullptr, nullptr, nullptr};
     };
     int x = lblAction->x() + lblAction->width();
+    std::vector<QWidget*> keys;
     for (editor::ActionPiece piece : editor::ActionPiecesInOrder(m_model)) {
-        auto [widget, line] = widgetOf(piece);
-        widget->move(x, widget->y());
-        if (line)
-            line->setGeometry(x, 16, widget->width(), 1);
-        x += widget->width();
+        const Placed placed = widgetOf(piece);
+        placed.Widget->move(x, placed.Widget->y());
+        if (placed.Line)
+            placed.Line->setGeometry(x, 16, placed.Widget->width(), 1);
+        if (placed.Keys)
+            keys.push_back(placed.Keys);
+        x += placed.Widget->width();
     }
+    OrderKeys(keys);
 }
 
 }  // namespace rv

@@ -262,39 +262,49 @@ void ConditionLinePanel::Show() {
 
 void ConditionLinePanel::Arrange() {
     using enum editor::ConditionPiece;
-    const auto widgetOf = [this](editor::ConditionPiece piece) -> std::pair<QWidget*, QFrame*> {
+    struct Placed {
+        QWidget* Widget;
+        QFrame* Line;
+        // What takes the keys for the piece: the box itself, or the hidden button of a label.
+        QWidget* Keys;
+    };
+    const auto widgetOf = [this](editor::ConditionPiece piece) -> Placed {
         switch (piece) {
             case StackNumber:
-                return {txtConditionStackNum, Line3};
+                return {txtConditionStackNum, Line3, txtConditionStackNum};
             case DescribeRolls:
-                return {lblDescribeRolls, nullptr};
+                return {lblDescribeRolls, nullptr, nullptr};
             case What:
-                return {lblWhat, nullptr};
+                return {lblWhat, nullptr, cmdlblWhat};
             case Amount:
-                return {txtConditionAmount, Line2};
+                return {txtConditionAmount, Line2, txtConditionAmount};
             case Compare:
-                return {lblCompare, nullptr};
+                return {lblCompare, nullptr, cmdlblCompare};
             case CompareStackNumber:
-                return {txtCompareStackNum, Line8};
+                return {txtCompareStackNum, Line8, txtCompareStackNum};
             case DescribeTimes:
-                return {lblDescribeTxtNumTimes, nullptr};
+                return {lblDescribeTxtNumTimes, nullptr, nullptr};
             case Flag:
-                return {txtConditionFlag, Line6};
+                return {txtConditionFlag, Line6, txtConditionFlag};
             case Name:
-                return {txtConditionName, Line6};
+                return {txtConditionName, Line6, txtConditionName};
             case TrueFalse:
-                return {lblConditionTF, nullptr};
+                return {lblConditionTF, nullptr, cmdlblConditionTF};
         }
-        return {nullptr, nullptr};
+        return {nullptr, nullptr, nullptr};
     };
     int x = lblCondition->x() + lblCondition->width();
+    std::vector<QWidget*> keys;
     for (editor::ConditionPiece piece : editor::ConditionPiecesInOrder(m_model)) {
-        auto [widget, line] = widgetOf(piece);
-        widget->move(x, widget->y());
-        if (line)
-            line->setGeometry(x, 16, widget->width(), 1);
-        x += widget->width();
+        const Placed placed = widgetOf(piece);
+        placed.Widget->move(x, placed.Widget->y());
+        if (placed.Line)
+            placed.Line->setGeometry(x, 16, placed.Widget->width(), 1);
+        if (placed.Keys)
+            keys.push_back(placed.Keys);
+        x += placed.Widget->width();
     }
+    OrderKeys(keys);
 }
 
 }  // namespace rv

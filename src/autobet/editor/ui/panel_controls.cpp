@@ -223,6 +223,14 @@ void LinePanel::CloseListToFocus(PhraseListBox* list, QWidget* focus) {
     list->hide();
 }
 
+void LinePanel::OrderKeys(const std::vector<QWidget*>& pieces) {
+    QWidget* previous = this;
+    for (QWidget* piece : pieces) {
+        setTabOrder(previous, piece);
+        previous = piece;
+    }
+}
+
 void LinePanel::OpenFlagList(QLineEdit* box) {
     if (FlagList->isVisible()) {
         FlagList->hide();

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <functional>
+#include <vector>
 
 #include "autobet/editor/field_filters.h"
 #include "autobet/editor/pending_line.h"
@@ -111,6 +112,9 @@ public:
     // Closes a list a piece was picked from and gives the focus to the widget that holds it, when
     // that widget shows.
     void CloseListToFocus(PhraseListBox* list, QWidget* focus);
+    // Tab goes from the panel through `pieces`, the boxes and the hidden buttons of the shown
+    // pieces in the order they are drawn, and then on to what followed the panel.
+    void OrderKeys(const std::vector<QWidget*>& pieces);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -5,13 +5,16 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/editor/ui/frmAutoBet.h"
+#include "autobet/editor/ui/script_view.h"
 #include "game/game.h"
 
 namespace rv {
 
 bool frmAutoBet::OfferToSave() {
+    // An unsaved script is offered for saving even with no lines left: emptying the script is a
+    // change the player may want in the file too.
     ScriptStore& store = m_game.State.Script.Store;
-    if (!store.AutoBetsUnsaved || store.ScriptLineCount() == 0)
+    if (!store.AutoBetsUnsaved)
         return true;
     switch (AskToSaveAutoBets(m_game)) {
         case MessageBoxAnswer::Yes:
@@ -41,6 +44,8 @@ void frmAutoBet::OpenScript() {
         return;
     FinishOpenAutoBets(m_game.State.Script.Store, false);
     ScriptReplaced();
+    // The opened script takes the keys, as the view does when the window opens.
+    picLoggedBets->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAutoBet::SaveScript() {

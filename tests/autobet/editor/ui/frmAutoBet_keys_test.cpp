@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +34,46 @@
 namespace rv {
 namespace {
 
+// What takes the keys in a panel as it is drawn: its shown boxes, and the hidden buttons of its shown
+// labels, from left to right.
+std::vector<QWidget*> DrawnKeyStops(LinePanel* panel) {
+    std::vector<std::pair<int, QWidget*>> stops;
+    for (QLineEdit* box : panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        if (box->isVisibleTo(panel))
+            stops.emplace_back(box->x(), box);
+    }
+    // A label's hidden button is named for it: cmdlblOf for lblOf, and cmdlblLabels for lblLabel.
+    for (FocusButton* button : panel->findChildren<FocusButton*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = button->objectName();
+        const QString label = name == "cmdlblLabels" ? "lblLabel" : name.mid(3);
+        if (button->isVisibleTo(panel))
+            stops.emplace_back(panel->findChild<PieceLabel*>(label)->x(), button);
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const auto& left, const auto& right) { return left.first < right.first; });
+    std::vector<QWidget*> widgets;
+    for (const auto& stop : stops)
+        widgets.push_back(stop.second);
+    return widgets;
+}
+
+std::string Names(const std::vector<QWidget*>& widgets) {
+    std::string names;
+    for (const QWidget* widget : widgets)
+        names += widget->objectName().toStdString() + " ";
+    return names;
+}
+
+// The panel's rows whose entries change which pieces show: every entry but the separators.
+std::vector<int32_t> Codes(const PhraseListBox* list) {
+    std::vector<int32_t> codes;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->data(Qt::UserRole + 1).toBool())
+            codes.push_back(list->item(row)->data(Qt::UserRole).toInt());
+    }
+    return codes;
+}
+
 struct AutoBetWindowKeys : ::testing::Test {
     testing::TempFolder folder{"auto-bet-window-keys"};
     testing::RecordedProgram t{GamePaths{folder.Path(), folder.Path(), {}}};
@@ -50,6 +94,124 @@ struct AutoBetWindowKeys : ::testing::Test {
     }
     bool LinePending() const { return window->cursor().shape() == Qt::UpArrowCursor; }
 };
+
+// Tab goes from a panel through every box and every clickable label of it in the order they are
+// drawn, then on to the next row of the window; each box it reaches takes what is typed. Every
+// condition, every comparison, every action and every item of an action is tried.
+TEST_F(AutoBetWindowKeys, TabReachesEveryPieceOfAPanelInTheOrderItIsDrawnAndTypingFillsIt) {
+    Open();
+    const auto tabThrough = [this](LinePanel* panel, QWidget* next) {
+        const std::vector<QWidget*> drawn = DrawnKeyStops(panel);
+        panel->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(panel->hasFocus());
+        std::vector<QWidget*> reached;
+        for (size_t i = 0; i <= drawn.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            if (!panel->isAncestorOf(focus)) {
+                EXPECT_EQ(focus, next) << (focus ? focus->objectName().toStdString() : "none");
+                break;
+            }
+            reached.push_back(focus);
+            auto* box = qobject_cast<QLineEdit*>(focus);
+            if (box == nullptr)
+                continue;
+            // The box selects its text on entry, and a typed digit replaces it.
+            ASSERT_TRUE(testing::WaitUntil([box] { return box->selectedText() == box->text(); }));
+            QTest::keyClick(box, Qt::Key_2);
+            EXPECT_EQ(box->text(), "2") << box->objectName().toStdString();
+        }
+        EXPECT_EQ(Names(reached), Names(drawn));
+    };
+    ConditionLinePanel* condition = window->picCondition;
+    for (const int32_t code : Codes(condition->listCondition)) {
+        Pick(condition->lblCondition, condition->listCondition, code);
+        for (const int32_t compare : Codes(condition->listCompare)) {
+            SCOPED_TRACE("condition " + std::to_string(code) + " compare " + std::to_string(compare));
+            if (condition->lblCompare->isVisible())
+                Pick(condition->lblCompare, condition->listCompare, compare);
+            tabThrough(condition, window->cmdLogAction);
+            if (HasFailure() || !condition->lblCompare->isVisible())
+                break;
+        }
+        if (HasFailure())
+            return;
+    }
+    ActionLinePanel* action = window->picAction;
+    for (const int32_t code : Codes(action->listAction)) {
+        Pick(action->lblAction, action->listAction, code);
+        for (const int32_t item : Codes(action->listOf)) {
+            SCOPED_TRACE("action " + std::to_string(code) + " of " + std::to_string(item));
+            if (action->lblOf->isVisible())
+                Pick(action->lblOf, action->listOf, item);
+            tabThrough(action, window->cmdLogLabel);
+            if (HasFailure() || !action->lblOf->isVisible())
+                break;
+        }
+        if (HasFailure())
+            return;
+    }
+    for (LinePanel* start :
+         std::initializer_list<LinePanel*>{window->picStartCondition, window->picStartAction}) {
+        SCOPED_TRACE(start->objectName().toStdString());
+        tabThrough(start, start == window->picStartCondition ? static_cast<QWidget*>(window->cmdStartAction)
+                                                             : window->cmdLogCondition);
+    }
+}
+
+// The keys alone write a Yes/No question: the panel's list is opened and worked by keys, Tab reaches
+// the question's box, and the text typed there is the question; the Label box stays empty.
+TEST_F(AutoBetWindowKeys, AQuestionChosenByKeysTakesItsTextByTab) {
+    Open();
+    ActionLinePanel* panel = window->picAction;
+    panel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(panel, Qt::Key_Space);
+    ASSERT_TRUE(panel->listAction->hasFocus());
+    while (panel->listAction->currentItem()->text() != "Yes/No question:") {
+        const int row = panel->listAction->currentRow();
+        QTest::keyClick(panel->listAction, Qt::Key_Down);
+        ASSERT_NE(panel->listAction->currentRow(), row) << "no question in the list";
+    }
+    QTest::keyClick(panel->listAction, Qt::Key_Return);
+    ASSERT_TRUE(panel->hasFocus());
+    QTest::keyClick(panel, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), panel->txtActionName);
+    QTest::keyClicks(panel->txtActionName, "Go on?");
+    EXPECT_EQ(panel->txtActionName->text(), "Go on?");
+    EXPECT_EQ(window->txtLabel->text(), "");
+}
+
+// A script that places a bet, written with the keys alone: Tab reaches the amount and the bet.
+TEST_F(AutoBetWindowKeys, TheKeysAloneWriteALineThatPlacesABet) {
+    Open();
+    ActionLinePanel* panel = window->picAction;
+    ASSERT_EQ(panel->Model().CurrentActionCode, panel->listAction->item(0)->data(Qt::UserRole).toInt());
+    panel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(panel, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), panel->txtActionAmount);
+    ASSERT_TRUE(testing::WaitUntil([panel] { return panel->txtActionAmount->hasSelectedText(); }));
+    QTest::keyClicks(panel->txtActionAmount, "25");
+    QTest::keyClick(panel->txtActionAmount, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), panel->cmdlblTo);
+    QTest::keyClick(panel->cmdlblTo, Qt::Key_Space);
+    ASSERT_TRUE(panel->listTo->hasFocus());
+    QTest::keyClick(panel->listTo, Qt::Key_Home);
+    const QString bet = panel->listTo->currentItem()->text();
+    QTest::keyClick(panel->listTo, Qt::Key_Return);
+    EXPECT_EQ(panel->lblTo->text().trimmed(), bet.trimmed());
+    // Back to the Action button, whose Space logs the action; Enter in the view puts it in.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), window->cmdLogAction);
+    QTest::keyClick(window->cmdLogAction, Qt::Key_Space);
+    ASSERT_TRUE(window->picLoggedBets->hasFocus());
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Return);
+    ASSERT_EQ(t.State.Script.Store.ScriptLineCount(), 1);
+    const ScriptLine& line = t.State.Script.Store.Line(1);
+    EXPECT_EQ(line.Kind, LineKind::Action);
+    EXPECT_EQ(line.Amount, 25_m);
+    EXPECT_NE(line.DisplayText.find("25"), std::string::npos) << line.DisplayText;
+}
 
 TEST_F(AutoBetWindowKeys, EscapeClosesAnOpenListWithoutAPickButNeverTheWindow) {
     Open();

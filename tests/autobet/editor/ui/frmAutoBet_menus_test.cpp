@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 
@@ -500,6 +501,49 @@ TEST_F(AutoBetMenus, TheStatisticsMenuShowsEachWindowModallyOverTheEditor) {
     EXPECT_TRUE(modal);
     EXPECT_FALSE(hyperDrive);
     EXPECT_TRUE(window->isVisible());
+}
+
+// A window shown modally from the editor's Statistics menu belongs to the editor, so that the window
+// manager keeps it above the window it blocks.
+TEST_F(AutoBetMenus, AStatisticsWindowShownOverTheEditorBelongsToIt) {
+    Open();
+    for (const char* name : {"mnuFlags", "mnuChipStacks", "mnuSummary"}) {
+        SCOPED_TRACE(name);
+        QWindow* owner = nullptr;
+        testing::WhenModalOpens<QWidget>([&owner](QWidget& shown) {
+            owner = shown.windowHandle()->transientParent();
+            shown.close();
+        });
+        window->mnuStatistics->findChild<QAction*>(name)->trigger();
+        EXPECT_EQ(owner, window->windowHandle());
+    }
+}
+
+// New and Open offer to save a script whose lines were all deleted since it was saved, and the script
+// opened has the keys.
+TEST_F(AutoBetMenus, NewAndOpenOfferToSaveAnEmptiedScriptAndTheOpenedScriptHasTheKeys) {
+    const std::vector<uint8_t> bytes = AutoBetFileBytes(Comments({"one"}), false);
+    std::ofstream(folder.Path() / "one.bet", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Open();
+    Store().AutoBetFileName = (folder.Path() / "kept.bet").string();
+    Store().AutoBetsUnsaved = true;
+    ASSERT_EQ(Store().ScriptLineCount(), 0);
+
+    t.Recorder.Replies.push_back({.Button = 3});  // Cancel
+    window->mnuNew->trigger();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Save Auto-Bets?");
+    EXPECT_EQ(Store().AutoBetFileName, (folder.Path() / "kept.bet").string());
+
+    chosen = (folder.Path() / "one.bet").string();
+    Focus(window->txtLabel);
+    t.Recorder.Replies.push_back({.Button = 2});  // No
+    window->mnuOpen->trigger();
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(t.Recorder.MessageBoxes.back().Title, "Save Auto-Bets?");
+    EXPECT_EQ(Store().ScriptLineCount(), 1);
+    EXPECT_TRUE(window->picLoggedBets->hasFocus());
 }
 
 TEST_F(AutoBetMenus, CopyToAndPasteFromGoThroughThePicker) {
