@@ -8,6 +8,8 @@
 
 #include "common/ascii_case.h"
 #include "common/file_names.h"
+#include "common/folder_of_another_copy.h"
+#include "common/folder_refusal.h"
 #include "game/game.h"
 #include "game/help_topics.h"
 #include "game/last_error.h"
@@ -60,6 +62,11 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 }
 
 void ShowPickerFileError(Game& game, const TrappedError& error) {
+    // A folder that refuses the file is named, with the cause.
+    if (dynamic_cast<const FolderRefusedError*>(&error) != nullptr) {
+        ShowFileError(game, error, ErrorPlace);
+        return;
+    }
     RecordTrappedError(game.Session.Errors, error, ErrorPlace);
     // A folder, a FIFO or a device chosen as a file is told as what it is.
     if (const auto* notAFile = dynamic_cast<const NotAFileError*>(&error)) {
@@ -196,6 +203,12 @@ bool DeletePickedFile(Game& game, const FilePickerActions& actions, std::string_
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
+    // A copy that opened its data folder read-only deletes nothing there.
+    if (IsInFolderOfAnotherCopy(path)) {
+        ShowPickerFileError(
+            game, FolderRefusedError(path.string(), path.parent_path().string(), FolderRefusal::AnotherCopy));
+        return false;
+    }
     if (const FilePickerActions::DeleteHook* hook = actions.FindDeleteHook(caption))
         (*hook)(path);
     std::error_code error;

@@ -6,6 +6,7 @@
 #include "commands/companion_link_path.h"
 #include "commands/file_picker.h"
 #include "commands/open_game.h"
+#include "common/folder_of_another_copy.h"
 #include "common/trapped_error.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
@@ -78,8 +79,10 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
     actions.Register("Open Dice Roll File  or  Enter Name For A New File", [&game](const Path& path) {
         const FileStatus status = OpenDiceRollFile(game, path.string());
         // A file that cannot be opened or created is the picker's file error, shown to the player.
-        if (status == FileStatus::Error)
+        if (status == FileStatus::Error) {
+            RefuseWriteIntoFolderOfAnotherCopy(path);
             throw TrappedError(ErrorCode::PathFileAccess, path.string());
+        }
         return status;
     });
     actions.Register("Copy To Dice Roll File", [&game](const Path& path) {

@@ -48,7 +48,7 @@ std::string KeptAsideText(const std::optional<AsideCopy>& copy) {
 MessageBoxRequest RefusalNotice(const std::string& path, OpenGameCaller caller,
                                 const std::optional<AsideCopy>& copy) {
     std::string text = path + "\r\r" + std::string(RefusalText);
-    if (caller == OpenGameCaller::Startup)
+    if (caller != OpenGameCaller::FilePicker)
         text += "\r\rThe game starts from the built-in settings.";
     text += KeptAsideText(copy);
     return {.Text = text,
@@ -90,28 +90,33 @@ void KeepWindowPlaces(GameState& opened, const GameState& current) {
 }
 
 // Paths stored in the file are used as the file system knows them; a relative one lies in the data
-// folder.
-GameFileLinks UsableLinks(const Game& game, const GameFileLinks& stored) {
+// folder (in the program folder, for the game found there at start-up).
+GameFileLinks UsableLinks(const Game& game, const GameFileLinks& stored, OpenGameCaller caller) {
+    const bool fromProgramFolder = caller == OpenGameCaller::StartupFromProgramFolder;
+    const std::filesystem::path& base =
+        fromProgramFolder ? game.Paths.ProgramFolder : LinkedFilesFolder(game.Paths);
     GameFileLinks links = stored;
     for (FileLink& link : links) {
         if (!link.Path.empty())
-            link.Path = PathFromStoredText(link.Path, LinkedFilesFolder(game.Paths)).string();
+            link.Path = PathFromStoredText(link.Path, base).string();
     }
-    // A copy that opened the data folder read-only writes into its own folder, not into the other
-    // copy's: its logs are its own defaults, and the script's output file goes beside them.
-    if (DataFolderIsReadOnly(game.Paths)) {
-        for (const CompanionFile written :
-             {CompanionFile::AutoBetOutput, CompanionFile::GamesLog, CompanionFile::EventsLog}) {
-            FileLink& link = links[static_cast<size_t>(written)];
-            const auto inside =
-                PathInsideFolder(std::filesystem::path(link.Path), game.Paths.SharedDataFolder);
-            if (!inside)
-                continue;
-            if (written == CompanionFile::AutoBetOutput)
-                link.Path = (game.Paths.DataFolder / *inside).string();
-            else
-                link = {};
-        }
+    // The files the game writes as it goes: a copy that opened the data folder read-only writes none of
+    // the other copy's, wherever they lie (that copy writes them), and a game from the read-only program
+    // folder writes none there. Its logs are then its own defaults, and the script's output file goes
+    // beside them.
+    const bool readOnlyCopy = DataFolderIsReadOnly(game.Paths);
+    if (!readOnlyCopy && !fromProgramFolder)
+        return links;
+    for (const CompanionFile written :
+         {CompanionFile::AutoBetOutput, CompanionFile::GamesLog, CompanionFile::EventsLog}) {
+        FileLink& link = links[static_cast<size_t>(written)];
+        const std::filesystem::path path(link.Path);
+        if (link.Path.empty() || (!readOnlyCopy && !PathInsideFolder(path, game.Paths.ProgramFolder)))
+            continue;
+        if (written == CompanionFile::AutoBetOutput)
+            link.Path = (game.Paths.DataFolder / path.filename()).string();
+        else
+            link = {};
     }
     return links;
 }
@@ -185,7 +190,7 @@ OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller ca
 
     GameState& opened = parsed.State;
     const bool defaultGame = IsDefaultGameFile(path);
-    const GameFileLinks links = UsableLinks(game, parsed.Links);
+    const GameFileLinks links = UsableLinks(game, parsed.Links, caller);
     // A default-game save cut short leaves its companion files as they were or waiting to take
     // their place: they are settled first, so the companions read are those the game file names.
     if (defaultGame)

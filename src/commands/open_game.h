@@ -13,8 +13,11 @@ struct GameState;
 struct ScreenSizeTwips;
 
 // Who opens a game: refused at start-up, the game goes on from the built-in settings, and the notice
-// says so; refused in the file picker, the game in play stays.
-enum class OpenGameCaller { Startup, FilePicker };
+// says so; refused in the file picker, the game in play stays. StartupFromProgramFolder is start-up
+// opening the game left in the program folder when that folder cannot be written and the data folder
+// elsewhere has no game yet: the files it links inside the program folder are found there, and its
+// logs, which could not grow there, start anew in the data folder.
+enum class OpenGameCaller { Startup, FilePicker, StartupFromProgramFolder };
 
 // What opening a game file came to, and what the player is to be told of a file that was refused
 // or read cut short (nothing for a whole game file).

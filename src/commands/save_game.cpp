@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "autobet/auto_bet_file.h"
@@ -175,6 +176,15 @@ std::string GameCaption(std::string path) {
 }
 
 bool SaveGame(Game& game, std::string path) {
+    try {
+        return SaveGameOrThrow(game, std::move(path));
+    } catch (const TrappedError& error) {
+        ShowFileError(game, error, "Save Game");
+        return false;
+    }
+}
+
+bool SaveGameOrThrow(Game& game, std::string path) {
     path = TrimBlanks(path);
     if (RefuseSaveIntoReadOnlyDataFolder(game, path))
         return false;
@@ -186,7 +196,7 @@ bool SaveGame(Game& game, std::string path) {
     std::string scriptPath;
     std::string matrixPath;
     std::vector<std::filesystem::path> waiting;
-    try {
+    {
         WaitingCompanions companions;
         // The Auto-Bet file: an unsaved script goes to "default.bet" with the default game only.
         ScriptStore& store = state.Script.Store;
@@ -231,9 +241,6 @@ bool SaveGame(Game& game, std::string path) {
         // The game file and its companions are replaced together (see WaitingCompanions).
         WriteFileAtomically(std::filesystem::path(path), GameFileBytes(state, links));
         waiting = companions.Place();
-    } catch (const TrappedError& error) {
-        ShowFileError(game, error, "Save Game");
-        return false;
     }
     // The companions written are the script's file and the current probability file from now on.
     if (!scriptPath.empty())

@@ -23,5 +23,8 @@ std::string GameCaption(std::string path);
 // game file is written does not undo the save: it waits, whole, for the next opening of the game,
 // and the player is told which file.
 bool SaveGame(Game& game, std::string path);
+// SaveGame that leaves a failure to write to its caller: the TrappedError is thrown, and nothing is
+// told (a save refused into a read-only data folder is still told, and answers false).
+bool SaveGameOrThrow(Game& game, std::string path);
 
 }  // namespace rv

@@ -17,9 +17,13 @@ namespace rv {
 // folder, so a failure, a crash or a power cut at any moment leaves the old file or the whole new
 // one. A writer dropped without Commit removes its temporary file. Failures throw TrappedError:
 // DiskFull when the disk (or the size limit) is full, PathFileAccess for any other failure.
+// A target reached through a symbolic link is the file the link names: that file is replaced, beside
+// itself, and the link stays. A file that is there keeps its permissions (and owner, where the system
+// allows); one without write permission is refused (FolderRefusedError, ReadOnlyFile), and something
+// other than a file standing there is NotAFileError.
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(const std::filesystem::path& target);
+    explicit AtomicFileWriter(const std::filesystem::path& path);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -30,6 +34,8 @@ public:
     void Commit();
 
     const std::filesystem::path& TemporaryPath() const { return m_temporary; }
+    // The file replaced: the path given, or the file its links name.
+    const std::filesystem::path& TargetPath() const { return m_target; }
 
 private:
     std::filesystem::path m_target;
@@ -37,5 +43,11 @@ private:
     FileDescriptor m_file;
     bool m_committed = false;
 };
+
+// Removes the temporary files that replacements of `target` left when their process ended (a kill in
+// the middle of a save); those of running processes stay.
+void RemoveAbandonedTemporaryFiles(const std::filesystem::path& target);
+// The same for every file in `folder`: only names of the writer's own pattern go, never a player's file.
+void RemoveAbandonedTemporaryFilesIn(const std::filesystem::path& folder);
 
 }  // namespace rv

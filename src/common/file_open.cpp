@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "common/file_descriptor.h"
+#include "common/folder_of_another_copy.h"
 
 namespace rv {
 namespace {
@@ -45,6 +46,12 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, mode_t mode, m
 }
 
 int OpenForWriting(const std::filesystem::path& path, int flags, mode_t mode) {
+    // The data folder of another copy, opened read-only, is refused as a folder without write
+    // permission is (ThrowWriteError names the cause).
+    if (IsInFolderOfAnotherCopy(path)) {
+        errno = EACCES;
+        return -1;
+    }
     return OpenRegularFile(path, flags | O_NOFOLLOW, mode);
 }
 

@@ -15,6 +15,7 @@
 #include "common/atomic_file_writer.h"
 #include "common/file_descriptor.h"
 #include "common/file_names.h"
+#include "common/folder_of_another_copy.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
@@ -44,6 +45,8 @@ public:
     enum class Mode { Read, Create };
 
     ByteStream(const fs::path& path, Mode mode) : m_path(path) {
+        if (mode != Mode::Read)
+            RefuseWriteIntoFolderOfAnotherCopy(path);
         const int flags = mode == Mode::Read ? O_RDONLY : O_RDWR | O_CREAT | O_TRUNC;
         const int file = OpenRegularFileOrRefuse(path, flags, 0666);
         if (file >= 0) {

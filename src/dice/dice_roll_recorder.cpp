@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/bounded_file_read.h"
+#include "common/folder_of_another_copy.h"
 #include "common/money_text.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
@@ -74,7 +75,11 @@ void StopRecordingAfterWriteFailure(Game& game) {
     RollState& roll = game.State.Roll;
     roll.KeepRolling = false;
     const std::string cause =
-        std::string("Dice Roll File write error (") + ErrorDescription(error.Code()) + ").";
+        IsInFolderOfAnotherCopy(dice.DiceRollFilePath)
+            ? "This copy of Rolvenna opened its data folder read-only, because another copy is using it: "
+              "it records no roll into " +
+                  dice.DiceRollFilePath + "."
+            : std::string("Dice Roll File write error (") + ErrorDescription(error.Code()) + ").";
     const std::string detail =
         (dice.LastRollNumber > 0 ? "Roll #" + FormatNumberWithCommas(Money::Whole(dice.LastRollNumber)) +
                                        " is the last roll recorded"

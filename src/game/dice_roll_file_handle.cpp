@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/file_open.h"
+#include "common/folder_of_another_copy.h"
 
 namespace rv {
 
@@ -32,13 +33,18 @@ DiceRollFileHandle& DiceRollFileHandle::operator=(DiceRollFileHandle&& other) no
         m_reservedEnd = other.m_reservedEnd;
         m_roomError = other.m_roomError;
         m_failure = std::exchange(other.m_failure, std::nullopt);
+        m_readOnly = other.m_readOnly;
     }
     return *this;
 }
 
 bool DiceRollFileHandle::Open(const std::filesystem::path& path, mode_t* refusedType) {
     Close();
-    m_file = FileDescriptor(OpenRegularFile(path, O_RDWR | O_CREAT, 0666, refusedType));
+    // The file of another copy, whose data folder this copy opened read-only, is played back but
+    // takes no roll.
+    m_readOnly = IsInFolderOfAnotherCopy(path);
+    m_file =
+        FileDescriptor(OpenRegularFile(path, m_readOnly ? O_RDONLY : O_RDWR | O_CREAT, 0666, refusedType));
     m_readCount = 0;
     m_writeCount = 0;
     m_reservedEnd = 0;
@@ -76,6 +82,10 @@ bool DiceRollFileHandle::Write(int32_t rollNumber, uint8_t byte) {
     // A failure not yet reported lets no roll through, so the rolls after it cannot hide it.
     if (!m_file.IsOpen() || rollNumber < 1 || m_failure)
         return false;
+    if (m_readOnly) {
+        m_failure = Failure{.FirstLostRoll = rollNumber, .Errno = EACCES};
+        return false;
+    }
     const int64_t offset = rollNumber - 1;
     if (m_writeCount == m_writeRoom || (m_writeCount > 0 && offset != m_writeStart + m_writeCount)) {
         if (!Flush())

@@ -74,6 +74,7 @@ private:
     int64_t m_reservedEnd = 0;
     int m_roomError = 0;
     std::optional<Failure> m_failure;
+    bool m_readOnly = false;
 };
 
 }  // namespace rv

@@ -150,6 +150,50 @@ bool ConfirmReadyToPrint(Game& game) {
     return result.Answer != MessageBoxAnswer::No;
 }
 
+namespace {
+
+struct RefusalWords {
+    const char* Cause;
+    const char* Remedy;
+};
+
+RefusalWords WordsOfRefusal(FolderRefusal why) {
+    switch (why) {
+        case FolderRefusal::ReadOnlyDisk:
+            return {"The folder lies on a disk that is read-only: the file could not be written.",
+                    "Save into a folder on another disk and try again."};
+        case FolderRefusal::NotOwned:
+            return {
+                "The folder belongs to another user, who has not let you write into it: the file could "
+                "not be written.",
+                "Save into a folder of your own and try again."};
+        case FolderRefusal::ReadOnlyFile:
+            return {"The file is read-only: it was not replaced.",
+                    "Save under another name, or make the file writable, and try again."};
+        case FolderRefusal::AnotherCopy:
+            return {
+                "This copy of Rolvenna opened this data folder read-only, because another copy is "
+                "using it: the file was not written.",
+                "Save into another folder."};
+        case FolderRefusal::ReadOnly:
+            break;
+    }
+    return {"The folder is read-only: the file could not be written.",
+            "Save into another folder, or make this one writable, and try again."};
+}
+
+}  // namespace
+
+std::string FileErrorCause(const TrappedError& error) {
+    if (error.Code() == ErrorCode::DiskFull)
+        return "The disk is full.";
+    if (const auto* notAFile = dynamic_cast<const NotAFileError*>(&error))
+        return "It is not a file but " + notAFile->WhatStandsThere() + ".";
+    if (const auto* refused = dynamic_cast<const FolderRefusedError*>(&error))
+        return WordsOfRefusal(refused->Why()).Cause;
+    return error.Description() + ".";
+}
+
 // A full disk, or a folder that refused the file (named, with the cause), is told as what it is.
 void ShowFileError(Game& game, const TrappedError& error, std::string_view place) {
     RecordTrappedError(game.Session.Errors, error, place);
@@ -169,20 +213,11 @@ void ShowFileError(Game& game, const TrappedError& error, std::string_view place
     }
     // So is a folder that refuses the file: the player learns which folder, and why.
     if (const auto* refused = dynamic_cast<const FolderRefusedError*>(&error)) {
-        const char* cause = "The folder is read-only: the file could not be written.";
-        const char* remedy = "Save into another folder, or make this one writable, and try again.";
-        if (refused->Why() == FolderRefusal::ReadOnlyDisk) {
-            cause = "The folder lies on a disk that is read-only: the file could not be written.";
-            remedy = "Save into a folder on another disk and try again.";
-        } else if (refused->Why() == FolderRefusal::NotOwned) {
-            cause =
-                "The folder belongs to another user, who has not let you write into it: the file could not "
-                "be written.";
-            remedy = "Save into a folder of your own and try again.";
-        }
-        ShowMessageBox(game, {.Text = std::string(cause) + "\r\r" + refused->Folder() + "\r\r" + remedy,
-                              .Title = "Permission Denied",
-                              .Flags = MsgOk | MsgStop});
+        const RefusalWords words = WordsOfRefusal(refused->Why());
+        ShowMessageBox(game,
+                       {.Text = std::string(words.Cause) + "\r\r" + refused->Folder() + "\r\r" + words.Remedy,
+                        .Title = "Permission Denied",
+                        .Flags = MsgOk | MsgStop});
         return;
     }
     ShowMessageBox(

@@ -45,5 +45,7 @@ bool ConfirmReadyToPrint(Game& game);
 
 // Records the file error in LastErrorText with the place and tells the player to check the path.
 void ShowFileError(Game& game, const TrappedError& error, std::string_view place);
+// The cause of a file error in one sentence, as ShowFileError tells it ("The disk is full.").
+std::string FileErrorCause(const TrappedError& error);
 
 }  // namespace rv

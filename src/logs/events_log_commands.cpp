@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/file_names.h"
+#include "common/folder_of_another_copy.h"
 #include "common/trapped_error.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
@@ -94,6 +95,7 @@ void CopyLogAcross(const std::filesystem::path& from, const std::filesystem::pat
 }
 
 void MoveLog(const std::filesystem::path& from, const std::filesystem::path& to) {
+    RefuseWriteIntoFolderOfAnotherCopy(to);
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error == std::errc::cross_device_link)

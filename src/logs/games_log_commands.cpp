@@ -6,6 +6,7 @@
 
 #include "common/ascii_case.h"
 #include "common/file_names.h"
+#include "common/folder_of_another_copy.h"
 #include "common/not_a_file_error.h"
 #include "game/busy_pointer.h"
 #include "game/game.h"
@@ -61,6 +62,7 @@ void TellGameInProgress(Game& game) {
 // A copy made beside the target and then renamed over it, so that the target is either the old file or
 // the whole copy.
 void CopyOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    RefuseWriteIntoFolderOfAnotherCopy(to);
     std::filesystem::path temporary = to;
     temporary += ".rv-tmp";
     std::error_code error;

@@ -66,6 +66,7 @@ bool ClaimDataFolder(Game& game) {
                                own / std::string(HotKeyFileName), ignored);
     game.Paths.SharedDataFolder = game.Paths.DataFolder;
     game.Paths.DataFolder = own;
+    Files(game).AnotherCopysFolder = FolderOfAnotherCopyGuard(game.Paths.SharedDataFolder);
     return true;
 }
 

@@ -3,18 +3,23 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "autobet/auto_bet_file.h"
 #include "commands/open_game.h"
 #include "commands/roll_dice.h"
+#include "common/atomic_file_writer.h"
+#include "common/not_a_file_error.h"
 #include "dice/seed_rng.h"
 #include "game/busy_pointer.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/help_topics.h"
 #include "game/hot_key_table.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
 #include "table/data_folder_access.h"
+#include "table/unsaved_ending.h"
 #include "vocab/bankroll_history.h"
 #include "vocab/bet_numbers.h"
 #include "vocab/generators.h"
@@ -66,6 +71,54 @@ int32_t CalibrateTimingLoop(const Clock& clock) {
 
 namespace {
 
+// Something other than a file in the place of "default.crp": the player learns what stands there,
+// and that the game cannot be kept there until it is moved.
+MessageBoxRequest DefaultGameNotAFileNotice(const NotAFileError& error) {
+    return {.Text = error.Detail() + "\r\ris not a file but " + error.WhatStandsThere() +
+                    ": the game starts from the built-in settings, and it cannot be saved there when "
+                    "Rolvenna ends.\r\rMove or rename it so that the game can be kept.",
+            .Title = "Not a File",
+            .HelpId = GameFilesHelpId,
+            .Flags = MsgOk | MsgStop};
+}
+
+// The game found in the program folder, which cannot be written: where its saves go from now on.
+MessageBoxRequest SavesElsewhereNotice(const GamePaths& paths) {
+    return {.Text = "Rolvenna cannot write into its own folder:\r\r" + paths.ProgramFolder.string() +
+                    "\r\rThe game saved there goes on. From now on the game, its logs and the files it "
+                    "writes are kept in:\r\r" +
+                    paths.DataFolder.string(),
+            .Title = "Data Folder",
+            .HelpId = GameFilesHelpId,
+            .Flags = MsgOk | MsgInformation};
+}
+
+// The game file start-up opens: the data folder's; while that folder has none and the program folder,
+// which cannot be written, holds one, that one, so that the game goes on where it was.
+std::pair<std::filesystem::path, OpenGameCaller> StartupGameFile(const GamePaths& paths) {
+    const std::filesystem::path inDataFolder = LinkedFilesFolder(paths) / "default.crp";
+    std::error_code ignored;
+    if (DataFolderIsReadOnly(paths) || paths.ProgramFolder.empty() ||
+        paths.ProgramFolder == paths.DataFolder ||
+        std::filesystem::exists(std::filesystem::symlink_status(inDataFolder, ignored)))
+        return {inDataFolder, OpenGameCaller::Startup};
+    const std::filesystem::path inProgramFolder = paths.ProgramFolder / "default.crp";
+    if (!std::filesystem::is_regular_file(inProgramFolder, ignored))
+        return {inDataFolder, OpenGameCaller::Startup};
+    return {inProgramFolder, OpenGameCaller::StartupFromProgramFolder};
+}
+
+// What saves cut short by a kill left beside the files the game links: their temporary files.
+void RemoveTemporaryFilesLeftBesideLinkedFiles(const GameState& state) {
+    for (const std::string* path :
+         {&state.Script.Store.AutoBetFileName, &state.Dice.DiceRollFilePath, &state.Dice.ProbabilityFilePath,
+          &state.GamesLog.GamesLogFilePath, &state.EventsLog.EventsLogFilePath,
+          &state.Script.Store.AutoBetOutputFileName}) {
+        if (!path->empty())
+            RemoveAbandonedTemporaryFiles(std::filesystem::path(*path));
+    }
+}
+
 // Start-up from step 2 on; StartupGaveUp leaves it at the sixth trapped error.
 bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& windows) {
     GameState& state = game.State;
@@ -74,6 +127,10 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
     // paths. The program and data folders themselves come with the game.
     if (!ClaimDataFolder(game))
         return false;
+    // What saves cut short by a kill left in the data folder (their temporary files) goes; a copy that
+    // opened the folder read-only leaves it to the copy that holds it.
+    if (!DataFolderIsReadOnly(game.Paths) && !game.Paths.DataFolder.empty())
+        RemoveAbandonedTemporaryFilesIn(game.Paths.DataFolder);
     game.Session.FilePicker.FilePickerFolder = game.Paths.ProgramFolder;
     state.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();
     state.EventsLog.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
@@ -109,15 +166,23 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
     // to be told of a damaged file waits until the table and the splash have been shown.
     std::optional<MessageBoxRequest> gameFileNotice;
     bool gameOpened = false;
+    std::optional<MessageBoxRequest> savesElsewhereNotice;
     trap.Run([&] {
-        const std::filesystem::path defaultGame = LinkedFilesFolder(game.Paths) / "default.crp";
+        const auto [defaultGame, caller] = StartupGameFile(game.Paths);
         std::error_code ignored;
         if (!std::filesystem::exists(defaultGame, ignored))
             // The game starts from the default bankroll, which is then its highest and lowest.
             ResetBankrollHistory(state.Bankroll, state.Bets.BetAmount[bet::Bankroll]);
-        const OpenedGame opened = OpenGameLeavingNotice(game, defaultGame.string(), OpenGameCaller::Startup);
-        gameOpened = opened.Status == FileStatus::Read;
-        gameFileNotice = opened.Notice;
+        try {
+            const OpenedGame opened = OpenGameLeavingNotice(game, defaultGame.string(), caller);
+            gameOpened = opened.Status == FileStatus::Read;
+            gameFileNotice = opened.Notice;
+            if (caller == OpenGameCaller::StartupFromProgramFolder && gameOpened)
+                savesElsewhereNotice = SavesElsewhereNotice(game.Paths);
+        } catch (const NotAFileError& error) {
+            gameFileNotice = DefaultGameNotAFileNotice(error);
+            throw;
+        }
     });
     // The built-in game stays (no game file, or one refused): it stands as it starts, as a new game
     // does, so that its first roll finds no bankroll change and no bet change since the last roll.
@@ -125,6 +190,8 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
         state.Bets.BetAmountAtRoll = state.Bets.BetAmount.All();
         state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount.All();
     }
+    if (!DataFolderIsReadOnly(game.Paths))
+        RemoveTemporaryFilesLeftBesideLinkedFiles(state);
 
     // Steps 12 and 13: the working copy of the script, and the working states to compare with.
     trap.Run([&] {
@@ -143,9 +210,13 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
     // no change of the player's to save.
     state.Roll.GameModified = false;
 
-    // A damaged "default.crp", named, with where its copy is kept.
+    // A game the last run could not keep, then a damaged "default.crp", named, with where its copy is
+    // kept, and where the saves of a game found in the program folder go.
+    ShowUnsavedEndingRecord(game);
     if (gameFileNotice)
         ShowMessageBox(game, *gameFileNotice);
+    if (savesElsewhereNotice)
+        ShowMessageBox(game, *savesElsewhereNotice);
 
     // A damaged hot-keys file was read as far as it goes; the player learns it once, here, with the
     // name the file will be kept under when the list is next saved.

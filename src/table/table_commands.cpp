@@ -27,6 +27,7 @@
 #include "printouts/bankroll_graph_print.h"
 #include "table/data_folder_access.h"
 #include "table/interrupt_question.h"
+#include "table/unsaved_ending.h"
 #include "vocab/working_state.h"
 
 namespace rv {
@@ -69,6 +70,56 @@ bool PickGameFileName(Game& game) {
     else if (!SameNameIgnoringCase(std::filesystem::path(TrimBlanks(offered)).extension().string(), ".crp"))
         offered.clear();
     return game.Ports.Dialogs.ShowFilePicker("Save Game File As", "*.crp");
+}
+
+// Saves the game under the name the picker just gave it. A save that fails gives the game back the
+// name it had, so that the next Save asks for a name again rather than writing to the one that failed.
+bool SaveUnderPickedName(Game& game, const std::string& previousName) {
+    if (SaveGame(game, game.State.Roll.GameFilePath))
+        return true;
+    game.State.Roll.GameFilePath = previousName;
+    return false;
+}
+
+// The player, told that the game could not be kept at the close, tries again (Yes) or ends without
+// it (No).
+bool AskSaveDefaultGameAgain(Game& game, const std::string& path, const TrappedError& error) {
+    const MessageBoxResult answer = ShowMessageBox(
+        game, {.Text = "The game could not be saved to:\r\r" + path + "\r\r" + FileErrorCause(error) +
+                       "\r\rIf Rolvenna ends now, the play since the game was last saved is lost.\r\rMake "
+                       "room on the disk (or move what stands at that name) and answer Yes to save it "
+                       "again; No ends Rolvenna without saving it.",
+               .Title = "Game Not Saved",
+               .HelpId = GameFilesHelpId,
+               .Flags = MsgYes | MsgNo | MsgStop | MsgDefaultYes});
+    return answer.Answer == MessageBoxAnswer::Yes;
+}
+
+// The whole game to "default.crp". A game that cannot be written is lost, and that is said: at a
+// close the player may make room and try again first; an ending nobody answers ends.
+void KeepDefaultGame(Game& game, bool asking) {
+    // A copy that opened the data folder read-only leaves the other copy's file alone.
+    if (DataFolderIsReadOnly(game.Paths))
+        return;
+    const std::string path = (game.Paths.DataFolder / "default.crp").string();
+    for (;;) {
+        try {
+            const ScopedBusyPointer busy(game.Ports.Table);
+            SaveGameOrThrow(game, path);
+            return;
+        } catch (const TrappedError& error) {
+            if (asking && !game.Session.EndingRequested) {
+                RecordTrappedError(game.Session.Errors, error, "Save Game");
+                if (AskSaveDefaultGameAgain(game, path, error))
+                    continue;
+            } else {
+                // Nobody answers at an ending: the words of the error become the last error.
+                ShowFileError(game, error, "Save Game");
+            }
+            RecordUnsavedEnding(game.Paths, path, error);
+            return;
+        }
+    }
 }
 
 void DeleteTemporaryFile(const std::filesystem::path& path) {
@@ -130,9 +181,10 @@ MessageBoxAnswer QuerySaveGame(Game& game) {
                        .HelpId = GameFilesHelpId,
                        .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes},
                       "QuerySaveGame", [&] {
+                          const std::string previousName = roll.GameFilePath;
                           if (roll.GameFilePath.empty() && !PickGameFileName(game))
                               return false;
-                          if (!SaveGame(game, roll.GameFilePath))
+                          if (!SaveUnderPickedName(game, previousName))
                               throw TrappedError(ErrorCode::PathFileAccess);
                           return true;
                       });
@@ -173,18 +225,14 @@ bool ShutDown(Game& game) {
     TableWindowResized(game);
     if (!QuerySaveAll(game))
         return false;
-    SaveDefaultGame(game);
+    KeepDefaultGame(game, true);
     EndGraphPrintingAtClose(game);
     CloseRunFiles(game);
     return true;
 }
 
 void SaveDefaultGame(Game& game) {
-    // A copy that opened the data folder read-only leaves the other copy's file alone.
-    if (DataFolderIsReadOnly(game.Paths))
-        return;
-    const ScopedBusyPointer busy(game.Ports.Table);
-    SaveGame(game, (game.Paths.DataFolder / "default.crp").string());
+    KeepDefaultGame(game, false);
 }
 
 void EndRunUnasked(Game& game) {
@@ -273,10 +321,11 @@ void OpenGameCommand(Game& game) {
 void SaveGameAsCommand(Game& game) {
     if (!QuerySaveAll(game, false))
         return;
+    const std::string previousName = game.State.Roll.GameFilePath;
     if (!PickGameFileName(game))
         return;
     const ScopedBusyPointer busy(game.Ports.Table);
-    SaveGame(game, game.State.Roll.GameFilePath);
+    SaveUnderPickedName(game, previousName);
 }
 
 void SaveGameCommand(Game& game) {

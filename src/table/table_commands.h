@@ -27,11 +27,12 @@ bool QuerySaveAll(Game& game, bool askGame = true);
 void TableWindowResized(Game& game);
 
 // Closing the table window: the interrupt questions, a pending stop reason, the save questions
-// (Cancel keeps the program open: false), then the whole game to "default.crp" and the temporary
-// files deleted.
+// (Cancel keeps the program open: false), then the whole game to "default.crp" (when it cannot be
+// written, the player may make room and try again, or end without it) and the temporary files deleted.
 bool ShutDown(Game& game);
 // The whole game and every setting to "default.crp", whatever was answered before, so that the next
-// run goes on from here; a copy that opened the data folder read-only writes nothing.
+// run goes on from here; a copy that opened the data folder read-only writes nothing. A game that
+// cannot be written is said to be lost, on standard error and in the record the next start shows.
 void SaveDefaultGame(Game& game);
 // The end of every run, asking nothing: the Events Log written out and closed, the dice roll file
 // closed, the temporary files deleted and the private folder of a read-only copy removed. Closing the

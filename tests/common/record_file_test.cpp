@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 
+#include "common/atomic_file_writer.h"
 #include "common/cp1252.h"
+#include "common/folder_refusal.h"
 #include "support/temp_folder.h"
 
 namespace rv {
@@ -249,6 +252,99 @@ TEST(WriteFileAtomically, AFullDiskIsReportedAsDiskFullAndKeepsTheOldFile) {
     });
     EXPECT_EQ(outcome, 0);
     EXPECT_EQ(ReadFileBytes(target), std::vector<uint8_t>(10, 1));
+}
+
+}  // namespace
+}  // namespace rv
+
+namespace rv {
+namespace {
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+// A file without write permission is refused, whole, with its permissions; one with them keeps them
+// when it is replaced.
+TEST(WriteFileAtomically, RefusesAReadOnlyFileAndKeepsTheModeOfAWritableOne) {
+    testing::TempFolder folder("atomic-modes");
+    const std::filesystem::path target = folder / "mine.bet";
+    const std::vector<uint8_t> old = {1, 2, 3}, replacement = {4, 5, 6, 7};
+    for (const mode_t mode : {mode_t{0444}, mode_t{0400}, mode_t{0640}, mode_t{0600}}) {
+        SCOPED_TRACE(mode);
+        std::filesystem::remove(target);
+        WriteFileAtomically(target, old);
+        ::chmod(target.c_str(), mode);
+        const bool writable = (mode & 0200) != 0;
+        if (writable) {
+            WriteFileAtomically(target, replacement);
+        } else {
+            try {
+                WriteFileAtomically(target, replacement);
+                ADD_FAILURE() << "a read-only file was replaced";
+            } catch (const FolderRefusedError& error) {
+                EXPECT_EQ(error.Why(), FolderRefusal::ReadOnlyFile);
+                EXPECT_EQ(error.Detail(), target.string());
+            }
+        }
+        EXPECT_EQ(ReadFileBytes(target), writable ? replacement : old);
+        EXPECT_EQ(ModeOf(target), mode);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }
+}
+
+// A save through a symbolic link (or a chain of them, relative or not) writes the file the link
+// names, replacing it beside itself; the links stay links.
+TEST(WriteFileAtomically, WritesTheFileALinkNames) {
+    namespace fs = std::filesystem;
+    testing::TempFolder folder("atomic-link");
+    fs::create_directories(folder / "scripts");
+    const fs::path named = folder / "scripts" / "real.bet", link = folder / "link.bet",
+                   second = folder / "second.bet";
+    WriteFileAtomically(named, std::vector<uint8_t>{1});
+    ::chmod(named.c_str(), 0640);
+    fs::create_symlink("scripts/real.bet", link);
+    fs::create_symlink(link, second);
+    for (const fs::path& through : {link, second}) {
+        const std::vector<uint8_t> bytes = {9, static_cast<uint8_t>(through.filename().string().size())};
+        WriteFileAtomically(through, bytes);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_TRUE(fs::is_symlink(second));
+        EXPECT_EQ(ReadFileBytes(named), bytes);
+        EXPECT_EQ(ModeOf(named), 0640u);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "scripts"), {}), 1);
+    }
+    // The writer says which file it replaces; its temporary file stands beside that one.
+    AtomicFileWriter writer(link);
+    EXPECT_EQ(writer.TargetPath(), folder / "scripts/real.bet");
+    EXPECT_EQ(writer.TemporaryPath().parent_path(), folder / "scripts");
+}
+
+// Start-up's clean-up takes only the writer's own temporary files, of processes that have ended.
+TEST(WriteFileAtomically, TheCleanUpOfAFolderTakesOnlyTheWritersTemporaryFilesOfEndedProcesses) {
+    testing::TempFolder folder("atomic-clean-up");
+    const std::string ended = std::to_string(EndedProcessId()), running = std::to_string(::getppid());
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"default.crp.rv-tmp." + ended + ".0", true},
+        {"HotKeys.dta.rv-tmp." + ended + ".17", true},
+        {"my notes.txt.rv-tmp." + ended + ".3", true},
+        {"default.crp.rv-tmp." + running + ".0", false},  // a save in progress
+        {"default.crp.rv-tmp." + ended, false},
+        {"default.crp.rv-tmp." + ended + ".0.txt", false},
+        {"default.crp.rv-tmp." + ended + ".x", false},
+        {"default.crp.rv-tmp.", false},
+        {".rv-tmp." + ended + ".0", false},
+        {"plans.rv-tmp.txt", false},
+        {"default.glg.rv-tmp", false},
+        {"default.crp", false},
+    };
+    for (const auto& [name, _] : files)
+        std::ofstream(folder / name) << "player's";
+    RemoveAbandonedTemporaryFilesIn(folder.Path());
+    for (const auto& [name, removed] : files)
+        EXPECT_EQ(std::filesystem::exists(folder / name), !removed) << name;
 }
 
 }  // namespace

@@ -244,7 +244,11 @@ TEST(SaveOpenGame, FailedSaveKeepsTheUnsavedMarkAndSaysSo) {
     EXPECT_FALSE(SaveGame(g.t.Game, g.PathOf("taken.crp")));
     EXPECT_TRUE(g.t.Game.State.Roll.GameModified);
     ASSERT_EQ(g.t.Recorder.MessageBoxes.size(), 1u);
-    EXPECT_EQ(g.t.Recorder.MessageBoxes[0].Title, "Error");
+    // The player learns which file, and what stands in its place.
+    EXPECT_EQ(g.t.Recorder.MessageBoxes[0].Title, "Not a File");
+    EXPECT_EQ(
+        g.t.Recorder.MessageBoxes[0].Text.rfind(g.PathOf("taken.crp") + "\r\ris not a file but a folder", 0),
+        0u);
     EXPECT_TRUE(std::filesystem::is_directory(g.Folder / "taken.crp"));
 }
 

@@ -601,7 +601,8 @@ TEST_F(DiceRollFile, AFailedTextPasteKeepsThePickerOpen) {
     EXPECT_EQ(PerformFilePickerOperation(t.Game, actions, "Paste From Ascii/Text File", PathOf("rolls.txt")),
               PickerOutcome::StayOpen);
     ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
-    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Error");
+    // What stands in the temporary file's place is told.
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Not a File");
     EXPECT_EQ(FileBytes(), Rolls(1, 3));
 
     fs::remove(m_folder / "cnvrtasc.xx~");

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "commands/save_game.h"
 #include "dice/dice_roll_recorder.h"
 #include "settle/settlement_inputs.h"
+#include "support/file_size_limit.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "vocab/bet_numbers.h"
@@ -112,6 +114,48 @@ TEST_F(CommandsFixture, SavingTheGameShowsTheHourglass) {
     }
     EXPECT_TRUE(std::filesystem::exists(named));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "default.crp"));
+}
+
+// A Save As that fails (a full disk, a folder that cannot be made) leaves the game the name it had, so
+// that the next Save asks for a name again, or writes to the old one, never to the name that failed.
+TEST_F(CommandsFixture, ASaveAsThatFailsKeepsTheGamesName) {
+    const std::string named = (folder.Path() / "Evening.crp").string();
+    std::ofstream(folder.Path() / "plain") << "a file";
+    struct Case {
+        std::string Before;
+        std::filesystem::path Chosen;
+        bool FullDisk;
+    };
+    RollState& roll = t.Game.State.Roll;
+    for (const Case& c :
+         {Case{"", folder.Path() / "full.crp", true}, Case{named, folder.Path() / "full.crp", true},
+          Case{"", folder.Path() / "plain" / "x.crp", false},
+          Case{named, folder.Path() / "plain" / "x.crp", false}}) {
+        SCOPED_TRACE(c.Chosen.string() + " after " + c.Before);
+        roll.GameFilePath = c.Before;
+        roll.GameModified = true;
+        t.Recorder.OnFilePicker = [&](std::string_view) {
+            roll.GameFilePath = c.Chosen.string();
+            return true;
+        };
+        {
+            std::optional<testing::FileSizeLimit> fullDisk;
+            if (c.FullDisk)
+                fullDisk.emplace(8192);
+            SaveGameAsCommand(t.Game);
+        }
+        EXPECT_EQ(roll.GameFilePath, c.Before);
+        EXPECT_TRUE(roll.GameModified);
+        EXPECT_FALSE(std::filesystem::exists(c.Chosen));
+
+        const size_t pickers = t.Recorder.FilePickers.size();
+        t.Recorder.OnFilePicker = [](std::string_view) { return false; };
+        SaveGameCommand(t.Game);
+        EXPECT_EQ(t.Recorder.FilePickers.size(), pickers + (c.Before.empty() ? 1 : 0));
+        EXPECT_EQ(std::filesystem::exists(named), !c.Before.empty());
+        EXPECT_FALSE(std::filesystem::exists(c.Chosen));
+        std::filesystem::remove(named);
+    }
 }
 
 TEST_F(CommandsFixture, AnEmptyDefaultScriptIsNeverAskedAbout) {

@@ -1,5 +1,6 @@
 #include "platform/qt/ending_signals.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -330,13 +331,16 @@ std::string UnlessLastErrorIs(const testing::RecordedProgram& program, const std
 // Ended by the system at the table when keeping the game has something to tell, the program asks nobody
 // (its boxes are its own, as a player sees them) and ends: what the box would have said is its last
 // error, and the game is kept as far as it can be. A Games Log path of 160 characters, which the game
-// file cannot hold: the game is kept without it. A full disk: the game of the run before stays whole.
+// file cannot hold: the game is kept without it. A full disk: the game of the run before stays whole,
+// and the run says on standard error that its game is lost.
 TEST(EndingSignals, AnEndingWhoseSaveWouldTellSomethingEndsUnasked) {
     struct Case {
         const char* Title;
         bool GameBefore;
         std::function<void(testing::RecordedProgram&)> Prepare;
+        const char* Said = "";  // what standard error says
     };
+    static constexpr const char* StandardError = "standard error.txt";
     const std::vector<Case> cases = {
         {"Files Not Linked", false,
          [](testing::RecordedProgram& program) {
@@ -344,10 +348,15 @@ TEST(EndingSignals, AnEndingWhoseSaveWouldTellSomethingEndsUnasked) {
              ASSERT_EQ(program.State.GamesLog.GamesLogFilePath.size(), 160u);
          }},
         {"Disk Full", true,
-         [](testing::RecordedProgram&) {
+         [](testing::RecordedProgram& program) {
              // Till the child ends, no file grows past 4 kB, far less than a game file.
              (void)new testing::FileSizeLimit(4096);
-         }},
+             const int said = ::open((program.Game.Paths.DataFolder / StandardError).c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+             ::dup2(said, STDERR_FILENO);
+             ::close(said);
+         },
+         "The play since the game was last saved was lost."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Title);
@@ -362,15 +371,19 @@ TEST(EndingSignals, AnEndingWhoseSaveWouldTellSomethingEndsUnasked) {
         }
         const std::string gameBefore = FileText(copy.Folder() / "default.crp");
         ASSERT_EQ(gameBefore.empty(), !c.GameBefore);
-        copy.Start(
-            {.AtTheTable =
-                 [&c](testing::RecordedProgram& program, TellParent&) {
-                     BetWithAClick(program);
-                     c.Prepare(program);
-                 },
-             .AfterRun =
-                 [&c](testing::RecordedProgram& program) { return UnlessLastErrorIs(program, c.Title); },
-             .Own = {.Dialogs = true}});
+        copy.Start({.AtTheTable =
+                        [&c](testing::RecordedProgram& program, TellParent&) {
+                            BetWithAClick(program);
+                            c.Prepare(program);
+                        },
+                    .AfterRun =
+                        [&c](testing::RecordedProgram& program) {
+                            const std::string said = FileText(program.Game.Paths.DataFolder / StandardError);
+                            if (said.find(c.Said) == std::string::npos)
+                                return "standard error says \"" + said + "\", not \"" + c.Said + "\"";
+                            return UnlessLastErrorIs(program, c.Title);
+                        },
+                    .Own = {.Dialogs = true}});
         ASSERT_EQ(copy.Word(), 'r');
         copy.Send(SIGTERM);
         copy.ExpectEndedWell();

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autobet/auto_bet_file.h"
+#include "commands/save_game.h"
+#include "common/atomic_file_writer.h"
+#include "config/config_test_support.h"
+#include "game/settlement_input_setters.h"
+#include "support/file_size_limit.h"
+#include "support/file_text.h"
+#include "support/recording_ports.h"
+#include "support/temp_folder.h"
+#include "table/startup.h"
+#include "table/table_commands.h"
+#include "table/unsaved_ending.h"
+#include "vocab/bet_numbers.h"
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A run of the program on a program folder and a data folder, from its start-up.
+struct ProgramRun {
+    ProgramRun(const fs::path& programFolder, const fs::path& dataFolder) {
+        t.Game.Paths.ProgramFolder = programFolder;
+        t.Game.Paths.DataFolder = dataFolder;
+        t.Recorder.OnClockRead = [this] { t.Recorder.NowMilliseconds += 1; };
+        started = RunStartup(t.Game, {.ShowTableWindow = [] {}, .ShowSplash = [] {}, .GiveUp = [](auto&) {}});
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (const MessageBoxRequest& box : t.Recorder.MessageBoxes)
+            titles.push_back(box.Title);
+        return titles;
+    }
+    testing::TestGame t;
+    bool started = false;
+};
+
+void SaveGameWithBankroll(const fs::path& folder, Money bankroll) {
+    testing::TestGame earlier;
+    earlier.Game.Paths.DataFolder = folder;
+    earlier.Game.Paths.ProgramFolder = folder;
+    earlier.Game.State.Bets.BetAmount.Set(bet::Bankroll, bankroll);
+    SetMaximumBet(earlier.Game, 2500_m);
+    earlier.Game.State.GamesLog.GamesLogFilePath = (folder / "default.glg").string();
+    ASSERT_TRUE(SaveGame(earlier.Game, (folder / "default.crp").string()));
+}
+
+// Saves cut short by a kill leave their temporary files beside the data folder's files and the files
+// the game links; the next start removes them, and nothing of the player's.
+TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
+    testing::TempFolder data("startup-kill");
+    testing::TempFolder elsewhere("startup-kill-scripts");
+    const fs::path script = elsewhere / "Evening.bet";
+    {
+        testing::TestGame earlier;
+        earlier.Game.Paths.DataFolder = data.Path();
+        ScriptStore& store = earlier.Game.State.Script.Store;
+        store.Lines.push_back({.Kind = LineKind::Comment, .DisplayText = "'evening"});
+        SaveAutoBetFile(store, script.string(), AutoBetFileMode::Replace);
+        store.AutoBetFileName = script.string();
+        store.AutoBetsUnsaved = false;
+        ASSERT_TRUE(SaveGame(earlier.Game, (data / "default.crp").string()));
+    }
+    const std::vector<uint8_t> game = testing::FileBytes(data / "default.crp");
+    const std::vector<uint8_t> scriptBytes = testing::FileBytes(script);
+    std::ofstream(data / "plans.rv-tmp.txt") << "the player's";
+
+    // The saves are killed after their bytes are written, before they are put in place.
+    const pid_t saving = ::fork();
+    if (saving == 0) {
+        AtomicFileWriter gameSave(data / "default.crp");
+        gameSave.Write(std::vector<uint8_t>(3000, 1));
+        AtomicFileWriter scriptSave(script);
+        scriptSave.Write(std::vector<uint8_t>(10, 2));
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(saving, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto leftovers = [](const fs::path& folder) {
+        int count = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            count += entry.path().filename().string().find(".rv-tmp.") != std::string::npos &&
+                     entry.path().filename() != "plans.rv-tmp.txt";
+        return count;
+    };
+    ASSERT_EQ(leftovers(data.Path()), 1);
+    ASSERT_EQ(leftovers(elsewhere.Path()), 1);
+
+    ProgramRun next(data.Path(), data.Path());
+    ASSERT_TRUE(next.started);
+    EXPECT_EQ(leftovers(data.Path()), 0);
+    EXPECT_EQ(leftovers(elsewhere.Path()), 0);
+    EXPECT_EQ(testing::FileBytes(data / "default.crp"), game);
+    EXPECT_EQ(testing::FileBytes(script), scriptBytes);
+    EXPECT_EQ(testing::ReadText(data / "plans.rv-tmp.txt"), "the player's");
+    EXPECT_EQ(next.t.Game.State.Script.Store.AutoBetFileName, script.string());
+}
+
+// A program folder that cannot be written holds the game of the runs before: the run goes on from
+// it, and the player is told once where the saves go now; the game there is left as it was.
+TEST(StartupFiles, AGameInTheProgramFolderGoesOnAndTheSavesGoToTheDataFolder) {
+    testing::TempFolder program("startup-program");
+    testing::TempFolder data("startup-data");
+    SaveGameWithBankroll(program.Path(), 730_m);
+    const std::vector<uint8_t> left = testing::FileBytes(program / "default.crp");
+
+    ProgramRun first(program.Path(), data.Path());
+    ASSERT_TRUE(first.started);
+    EXPECT_EQ(first.t.Game.State.Bets.BetAmount[bet::Bankroll], 730_m);
+    EXPECT_EQ(first.t.Game.State.Settings.MaximumBet, 2500_m);
+    ASSERT_EQ(first.Titles(), std::vector<std::string>{"Data Folder"});
+    const std::string& told = first.t.Recorder.MessageBoxes[0].Text;
+    EXPECT_NE(told.find(program.Path().string()), std::string::npos) << told;
+    EXPECT_NE(told.find(data.Path().string()), std::string::npos) << told;
+    // Its logs grow in the data folder.
+    EXPECT_EQ(first.t.Game.State.GamesLog.GamesLogFilePath, (data / "default.glg").string());
+    EXPECT_TRUE(ShutDown(first.t.Game));
+    EXPECT_EQ(testing::FileBytes(program / "default.crp"), left);
+
+    ProgramRun second(program.Path(), data.Path());
+    EXPECT_EQ(second.t.Game.State.Bets.BetAmount[bet::Bankroll], 730_m);
+    EXPECT_TRUE(second.Titles().empty());
+}
+
+// Something other than a file where "default.crp" belongs is named at the start and at the close,
+// with what is lost; the next start shows what the close could not keep, once.
+TEST(StartupFiles, AFolderInPlaceOfTheDefaultGameIsNamedAtTheStartAndTheClose) {
+    testing::TempFolder data("startup-folder-game");
+    const fs::path defaultGame = data / "default.crp";
+    fs::create_directory(defaultGame);
+
+    ProgramRun first(data.Path(), data.Path());
+    ASSERT_TRUE(first.started);
+    ASSERT_EQ(first.Titles(), std::vector<std::string>{"Not a File"});
+    EXPECT_EQ(first.t.Recorder.MessageBoxes[0].Text.rfind(
+                  defaultGame.string() + "\r\ris not a file but a folder", 0),
+              0u)
+        << first.t.Recorder.MessageBoxes[0].Text;
+
+    first.t.Recorder.MessageBoxes.clear();
+    first.t.Recorder.Answer(2);  // No: end without the game
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(ShutDown(first.t.Game));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(first.Titles(), std::vector<std::string>{"Game Not Saved"});
+    const std::string& asked = first.t.Recorder.MessageBoxes[0].Text;
+    EXPECT_NE(asked.find(defaultGame.string()), std::string::npos) << asked;
+    EXPECT_NE(asked.find("not a file but a folder"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("the play since the game was last saved is lost"), std::string::npos) << asked;
+    EXPECT_TRUE(fs::is_directory(defaultGame));
+    EXPECT_NE(said.find(defaultGame.string()), std::string::npos) << said;
+    const std::string record = testing::ReadText(data / std::string(UnsavedEndingFileName));
+    EXPECT_NE(record.find(defaultGame.string()), std::string::npos) << record;
+
+    fs::remove(defaultGame);
+    ProgramRun second(data.Path(), data.Path());
+    ASSERT_EQ(second.Titles(), std::vector<std::string>{"Game Not Saved"});
+    EXPECT_EQ(second.t.Recorder.MessageBoxes[0].Text, record);
+    EXPECT_EQ(second.t.Game.Session.Errors.LastErrorText, record);
+    EXPECT_FALSE(fs::exists(data / std::string(UnsavedEndingFileName)));
+    EXPECT_TRUE(ShutDown(second.t.Game));
+    ProgramRun third(data.Path(), data.Path());
+    EXPECT_TRUE(third.Titles().empty());
+}
+
+// A full disk at the close: the player makes room and saves again, or ends knowing the game is lost;
+// an ending that asks nobody ends, and says so on standard error and in the record.
+TEST(StartupFiles, AFullDiskAtTheCloseLetsThePlayerMakeRoomOrEndKnowingly) {
+    enum class Ending { MakeRoom, EndWithout, Unasked };
+    for (const Ending ending : {Ending::MakeRoom, Ending::EndWithout, Ending::Unasked}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        testing::TempFolder data("startup-full-disk");
+        ProgramRun run(data.Path(), data.Path());
+        run.t.Game.State.Bets.BetAmount.Set(bet::Bankroll, 777_m);
+        run.t.Recorder.MessageBoxes.clear();
+        // The disk has room for a small file, not for the game.
+        std::optional<testing::FileSizeLimit> fullDisk(std::in_place, 8192);
+        if (ending == Ending::MakeRoom) {
+            run.t.Recorder.WhileDialogUp = [&] { fullDisk.reset(); };
+            run.t.Recorder.Answer(1);
+        } else {
+            run.t.Recorder.Answer(2);
+        }
+        ::testing::internal::CaptureStderr();
+        if (ending == Ending::Unasked) {
+            run.t.Game.Session.EndingRequested = true;
+            EndRunUnasked(run.t.Game);
+        } else
+            EXPECT_TRUE(ShutDown(run.t.Game));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        fullDisk.reset();
+        const fs::path record = data / std::string(UnsavedEndingFileName);
+        if (ending == Ending::Unasked)
+            EXPECT_TRUE(run.Titles().empty());
+        else
+            EXPECT_EQ(run.Titles(), std::vector<std::string>{"Game Not Saved"});
+        if (ending == Ending::MakeRoom) {
+            EXPECT_TRUE(said.empty()) << said;
+            EXPECT_FALSE(fs::exists(record));
+        } else {
+            EXPECT_FALSE(fs::exists(data / "default.crp"));
+            EXPECT_NE(said.find("The disk is full."), std::string::npos) << said;
+            EXPECT_NE(testing::ReadText(record).find("The disk is full."), std::string::npos);
+        }
+        ProgramRun next(data.Path(), data.Path());
+        EXPECT_EQ(next.t.Game.State.Bets.BetAmount[bet::Bankroll],
+                  ending == Ending::MakeRoom ? 777_m : 500_m);
+        EXPECT_EQ(next.Titles(), ending == Ending::MakeRoom ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{"Game Not Saved"});
+    }
+}
+
+}  // namespace
+}  // namespace rv
