@@ -11,6 +11,7 @@
 #include "autobet/auto_bet_file_size.h"
 #include "common/bounded_file_read.h"
 #include "common/file_names.h"
+#include "common/not_a_file_error.h"
 #include "common/record_file.h"
 #include "game/game.h"
 #include "game/help_topics.h"
@@ -179,6 +180,7 @@ int32_t ConvertSablethornAutoBetFile(Game& game, std::string& path) {
 
         std::error_code error;
         const std::filesystem::path target(newPath);
+        RefuseReplacingWhatIsNoFile(target);
         if (std::filesystem::is_regular_file(target, error) &&
             std::filesystem::file_size(target, error) > 0 && !error) {
             const MessageBoxResult answer = ShowMessageBox(

@@ -169,6 +169,10 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
                 throw NotAFileError(path.string(), found.st_mode & S_IFMT);
             throw TrappedError(ErrorCode::FileNotFound, path.string());
         }
+        // A file written to a name is renamed over what stands there: a folder, a FIFO or a device the
+        // player picked is told as what it is, and kept.
+        if (operation->Check == Before::OverwriteQuestion && exists && !regularFile)
+            throw NotAFileError(path.string(), found.st_mode & S_IFMT);
         if (operation->Check == Before::OverwriteQuestion && regularFile && found.st_size > 0) {
             const MessageBoxResult answer = ShowMessageBox(
                 game,

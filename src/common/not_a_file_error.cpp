@@ -30,4 +30,10 @@ int OpenRegularFileOrRefuse(const std::filesystem::path& path, int flags, mode_t
     return file;
 }
 
+void RefuseReplacingWhatIsNoFile(const std::filesystem::path& path) {
+    struct stat found {};
+    if (::stat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode))
+        throw NotAFileError(path.string(), found.st_mode & S_IFMT);
+}
+
 }  // namespace rv

@@ -30,4 +30,9 @@ private:
 // errno set on any other failure.
 int OpenRegularFileOrRefuse(const std::filesystem::path& path, int flags, mode_t mode = 0);
 
+// Throws NotAFileError when something other than a regular file stands at a path about to be replaced
+// by a new file (a folder, a FIFO, a device), through a link as at the name: a new file renamed over
+// it would take the place of what the player did not mean as a file. A missing path passes.
+void RefuseReplacingWhatIsNoFile(const std::filesystem::path& path);
+
 }  // namespace rv

@@ -15,7 +15,6 @@
 #include "common/atomic_file_writer.h"
 #include "common/file_descriptor.h"
 #include "common/file_names.h"
-#include "common/folder_of_another_copy.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
@@ -39,24 +38,18 @@ constexpr size_t TextBlockSize = 1 << 16;
 // The move buffer shared by every block operation.
 std::array<uint8_t, BlockSize> g_moveBuffer;
 
-// A file opened for byte-stream access. Every call either does all it was asked or throws.
+// A file opened for reading at any offset. Every call either does all it was asked or throws.
 class ByteStream {
 public:
-    enum class Mode { Read, Create };
-
-    ByteStream(const fs::path& path, Mode mode) : m_path(path) {
-        if (mode != Mode::Read)
-            RefuseWriteIntoFolderOfAnotherCopy(path);
-        const int flags = mode == Mode::Read ? O_RDONLY : O_RDWR | O_CREAT | O_TRUNC;
-        const int file = OpenRegularFileOrRefuse(path, flags, 0666);
+    explicit ByteStream(const fs::path& path) : m_path(path) {
+        const int file = OpenRegularFileOrRefuse(path, O_RDONLY);
         if (file >= 0) {
-            m_file = ::fdopen(file, mode == Mode::Read ? "rb" : "r+b");
+            m_file = ::fdopen(file, "rb");
             if (m_file == nullptr)
                 ::close(file);
         }
         if (m_file == nullptr)
-            throw TrappedError(mode == Mode::Create ? ErrorCode::PathFileAccess : ErrorCode::FileNotFound,
-                               path.string());
+            throw TrappedError(ErrorCode::FileNotFound, path.string());
     }
     ~ByteStream() {
         if (m_file != nullptr)
@@ -69,11 +62,6 @@ public:
         Seek(offset);
         if (std::fread(g_moveBuffer.data(), 1, count, m_file) != count)
             throw TrappedError(ErrorCode::InputPastEnd, m_path.string());
-    }
-    void WriteAt(int64_t offset, size_t count) {
-        Seek(offset);
-        if (std::fwrite(g_moveBuffer.data(), 1, count, m_file) != count)
-            throw TrappedError(ErrorCode::DiskFull, m_path.string());
     }
     void Close() {
         std::FILE* file = std::exchange(m_file, nullptr);
@@ -162,7 +150,7 @@ void CopyBytes(ByteStream& source, int64_t offset, int64_t count, AtomicFileWrit
 // operation re-opens the file by its name afterwards, so the game goes on in the new file.
 template <typename Body>
 void ReplaceDiceRollFile(const std::string& path, Body body) {
-    ByteStream old(path, ByteStream::Mode::Read);
+    ByteStream old(path);
     AtomicFileWriter replacement(path);
     body(old, replacement);
     old.Close();
@@ -190,7 +178,7 @@ bool InsertDiceRolls(Game& game, const std::string& sourcePath, int64_t n, std::
             if (fromItself) {
                 CopyBytes(old, 0, n, target);
             } else {
-                ByteStream source(sourcePath, ByteStream::Mode::Read);
+                ByteStream source(sourcePath);
                 CopyBytes(source, 0, n, target);
                 source.Close();
             }
@@ -252,15 +240,14 @@ bool CopyDiceRolls(Game& game, const std::string& path) {
     return RunBlockOperation(game, "Copy Dice Rolls", [&](int64_t total) {
         const int64_t lo = std::min(dice.NextRollNumber, dice.RollSelectionAnchor);
         const int64_t hi = std::min<int64_t>(std::max(dice.NextRollNumber, dice.RollSelectionAnchor), total);
-        ByteStream target(path, ByteStream::Mode::Create);
-        ByteStream source(dice.DiceRollFilePath, ByteStream::Mode::Read);
-        for (int64_t d = lo; d <= hi; d += BlockSize) {
-            const int64_t block = std::min<int64_t>(BlockSize, hi - d + 1);
-            source.ReadAt(d - 1, static_cast<size_t>(block));
-            target.WriteAt(d - lo, static_cast<size_t>(block));
-        }
+        // The copy takes the target's place only once it is whole: a full disk or a kill part way
+        // leaves the file that stood there as it was.
+        RefuseReplacingWhatIsNoFile(path);
+        ByteStream source(dice.DiceRollFilePath);
+        AtomicFileWriter target(path);
+        CopyBytes(source, lo - 1, hi - lo + 1, target);
         source.Close();
-        target.Close();
+        target.Commit();
     });
 }
 

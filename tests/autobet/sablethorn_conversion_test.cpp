@@ -1,6 +1,7 @@
 #include "autobet/sablethorn_conversion.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <limits>
@@ -236,6 +237,23 @@ TEST(SablethornConversion, AnExistingCopyIsReplacedOnlyWhenThePlayerAgrees) {
     path = source;
     EXPECT_EQ(ConvertSablethornAutoBetFile(silent.Game, path), 1);
     EXPECT_TRUE(silent.Recorder.MessageBoxes.empty());
+}
+
+// A FIFO where the copy goes is no file to replace: the player is told what it is, and it stays.
+TEST(SablethornConversion, AFifoWhereTheCopyGoesIsRefusedAndKept) {
+    TemporaryFolder folder;
+    const std::string source = folder.File("plan.bet");
+    const std::string target = folder.File("plan[rv].bet");
+    WriteBytes(source, SablethornFile(ThreeSablethornLines()));
+    ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+    TestGame t;
+    std::string path = source;
+    EXPECT_EQ(ConvertSablethornAutoBetFile(t.Game, path), 0);
+    EXPECT_EQ(path, source);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Not a File");
+    struct stat status {};
+    EXPECT_TRUE(::stat(target.c_str(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 TEST(SablethornConversion, AFailedConversionShowsTheFileError) {

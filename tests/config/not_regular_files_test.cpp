@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "autobet/auto_bet_file.h"
@@ -205,10 +206,30 @@ const Reader Readers[] = {
      "throws 75"},
 };
 
-// A FIFO where a file is expected would hold the program until some other program opened its other
-// end; each reader refuses it at once, and where the player chose the path, tells that it is no file.
-TEST(NotRegularFiles, EachReaderRefusesAFifoAtOnce) {
-    for (const Reader& reader : Readers) {
+// Every picked name a file is written to, whether or not a file stands there.
+const Reader PickedTargets[] = {
+    {"game saved as", "pipe.crp", Picked("Save Game File As"), "Not a File"},
+    {"dice rolls copied to a roll file", "pipe.rol",
+     [](TestGame& t, const std::string& path) {
+         return WithDiceRollFile(t, [&] { Picked("Copy To Dice Roll File")(t, path); });
+     },
+     "Not a File"},
+    {"dice rolls copied to a text file", "pipe.txt",
+     [](TestGame& t, const std::string& path) {
+         return WithDiceRollFile(t, [&] { Picked("Copy Dice Rolls To Text File")(t, path); });
+     },
+     "Not a File"},
+    {"Auto-Bet file saved as", "pipe.bet", Picked("Save Auto-Bet File As"), "Not a File"},
+    {"Auto-Bet lines copied to a file", "pipe.bet", Picked("Copy To Auto-Bet File"), "Not a File"},
+    {"Auto-Bet lines copied to a text file", "pipe.txt", Picked("Copy To Text File"), "Not a File"},
+    {"Games Log saved as", "pipe.glg", Picked("Save Games Log As"), "Not a File"},
+    {"Events Log saved as", "pipe.txt", Picked("Save Events Log As"), "Not a File"},
+    {"probability file saved as", "pipe.prb", Picked("Save Probability File As"), "Not a File"},
+};
+
+// Runs each of `cases` with a FIFO at its path, which it must leave as it was.
+void ExpectEachRefusesAFifoAtOnce(std::span<const Reader> cases) {
+    for (const Reader& reader : cases) {
         TestGame t;
         const std::filesystem::path fifo = t.Game.Paths.DataFolder / reader.FileName;
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << fifo;
@@ -221,6 +242,18 @@ TEST(NotRegularFiles, EachReaderRefusesAFifoAtOnce) {
         struct stat status {};
         EXPECT_TRUE(::stat(fifo.c_str(), &status) == 0 && S_ISFIFO(status.st_mode)) << reader.What;
     }
+}
+
+// A FIFO where a file is expected would hold the program until some other program opened its other
+// end; each reader refuses it at once, and where the player chose the path, tells that it is no file.
+TEST(NotRegularFiles, EachReaderRefusesAFifoAtOnce) {
+    ExpectEachRefusesAFifoAtOnce(Readers);
+}
+
+// A file written to a picked name would be renamed over the FIFO that stands there: the player is told
+// that it is no file, before any question, and it stays.
+TEST(NotRegularFiles, EachPickedWriteRefusesAFifoAndKeepsIt) {
+    ExpectEachRefusesAFifoAtOnce(PickedTargets);
 }
 
 }  // namespace

@@ -512,6 +512,102 @@ TEST_F(DiceRollFileEdits, AnEditKilledPartWayLeavesTheOldFileOrTheNewOne) {
     }
 }
 
+// Copy to onto another roll file that holds rolls of its own, stopped part way by a full disk or a
+// kill: that file keeps its rolls until the whole copy takes its place.
+class DiceRollFileCopyOntoAFile : public DiceRollFileEdits {
+protected:
+    const Bytes Target = ScatteredRolls(4, 30000);
+    // Rolls 10,001 to 60,000 of the open file.
+    const Bytes Copied = Slice(Old, 10000, 60000);
+
+    bool Copy(Game& game) {
+        game.State.Dice.RollSelectionAnchor = 10001;
+        game.State.Dice.NextRollNumber = 60000;
+        return CopyDiceRolls(game, PathOf("other.rol"));
+    }
+};
+
+TEST_F(DiceRollFileCopyOntoAFile, ACopyThatRunsOutOfRoomLeavesTheFileAsItWas) {
+    OpenOld();
+    WriteBytes(PathOf("other.rol"), Target);
+    {
+        const testing::FileSizeLimit full(20000);
+        EXPECT_FALSE(Copy(t.Game));
+    }
+    const Bytes kept = ReadFileBytes(PathOf("other.rol"));
+    EXPECT_EQ(kept.size(), Target.size());
+    EXPECT_TRUE(kept == Target);
+    EXPECT_TRUE(FileBytes() == Old);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Disk Full");
+    EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+
+    t.Recorder.MessageBoxes.clear();
+    ASSERT_TRUE(Copy(t.Game));
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    const Bytes copied = ReadFileBytes(PathOf("other.rol"));
+    EXPECT_EQ(copied.size(), Copied.size());
+    EXPECT_TRUE(copied == Copied);
+    EXPECT_TRUE(FileBytes() == Old);
+    EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+}
+
+TEST_F(DiceRollFileCopyOntoAFile, ACopyKilledPartWayLeavesTheOldFileOrTheNewOne) {
+    WriteBytes(PathOf("game.rol"), Old);
+    for (const rlim_t killedAt : {rlim_t{20000}, rlim_t{40000}, rlim_t{60000}}) {
+        SCOPED_TRACE("killed at " + std::to_string(killedAt));
+        WriteBytes(PathOf("other.rol"), Target);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit noCore{.rlim_cur = 0, .rlim_max = 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{.rlim_cur = killedAt, .rlim_max = RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            testing::TestGame copy;
+            copy.Game.Paths.DataFolder = m_folder;
+            const bool done =
+                OpenDiceRollFile(copy.Game, PathOf("game.rol")) == FileStatus::Read && Copy(copy.Game);
+            ::_exit(done ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const Bytes after = ReadFileBytes(PathOf("other.rol"));
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+            EXPECT_EQ(after.size(), Target.size());
+            EXPECT_TRUE(after == Target);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(after.size(), Copied.size());
+            EXPECT_TRUE(after == Copied);
+        }
+        EXPECT_TRUE(ReadFileBytes(PathOf("game.rol")) == Old);
+    }
+    // The next copy removes what the killed ones left.
+    OpenOld();
+    ASSERT_TRUE(Copy(t.Game));
+    EXPECT_TRUE(ReadFileBytes(PathOf("other.rol")) == Copied);
+    EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+}
+
+// A device reached through a link is no roll file: the copy is refused and the link stays as it was.
+TEST_F(DiceRollFile, CopyOntoADeviceIsRefusedAndKeepsTheLink) {
+    OpenWithRolls(5);
+    Select(2, 3);
+    fs::create_symlink("/dev/null", PathOf("device.rol"));
+    EXPECT_FALSE(CopyDiceRolls(t.Game, PathOf("device.rol")));
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Not a File");
+    EXPECT_TRUE(fs::is_symlink(PathOf("device.rol")));
+    EXPECT_EQ(fs::read_symlink(PathOf("device.rol")), "/dev/null");
+    EXPECT_EQ(FileBytes(), Rolls(1, 5));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_folder))
+        ++entries;
+    EXPECT_EQ(entries, 2);  // the roll file and the link, no copy left beside them
+}
+
 TEST_F(DiceRollFile, CopyOntoTheOpenFileIsRefusedAndKeepsIt) {
     OpenWithRolls(5);
     Select(2, 3);
