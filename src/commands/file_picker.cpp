@@ -8,11 +8,12 @@
 
 #include "common/ascii_case.h"
 #include "common/file_names.h"
+#include "common/folder_refusal.h"
+#include "common/not_a_file_error.h"
 #include "game/game.h"
 #include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
-#include "game/not_a_file_notice.h"
 
 namespace rv {
 namespace {
@@ -60,12 +61,14 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 }
 
 void ShowPickerFileError(Game& game, const TrappedError& error) {
-    RecordTrappedError(game.Session.Errors, error, ErrorPlace);
-    // A folder, a FIFO or a device chosen as a file is told as what it is.
-    if (const auto* notAFile = dynamic_cast<const NotAFileError*>(&error)) {
-        ShowMessageBox(game, NotAFileNotice(*notAFile));
+    // A folder, a FIFO or a device chosen as a file, a full disk and a folder that refuses the file are
+    // told as what they are, naming the file or folder, as the game's own saves tell them.
+    if (error.Code() == ErrorCode::DiskFull || dynamic_cast<const NotAFileError*>(&error) != nullptr ||
+        dynamic_cast<const FolderRefusedError*>(&error) != nullptr) {
+        ShowFileError(game, error, ErrorPlace);
         return;
     }
+    RecordTrappedError(game.Session.Errors, error, ErrorPlace);
     ShowMessageBox(
         game, {.Text = "File name error, file not found, or device error. \r\rCheck path and file name.\r\r",
                .Title = "Error",
@@ -84,12 +87,9 @@ const FilePickerActions::Refusal* FilePickerActions::FindRefusal(std::string_vie
     return found == m_refusals.end() ? nullptr : &found->second;
 }
 
-const FilePickerActions::DeleteHook* FilePickerActions::FindDeleteHook(std::string_view caption) const {
-    for (const auto& [word, hook] : m_deleteHooks) {
-        if (caption.find(word) != std::string_view::npos)
-            return &hook;
-    }
-    return nullptr;
+void FilePickerActions::LetGoOf(const std::filesystem::path& path) const {
+    for (const DeleteHook& hook : m_deleteHooks)
+        hook(path);
 }
 
 const FilePickerOperation* FindFilePickerOperation(std::string_view caption) {
@@ -188,8 +188,7 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
     }
 }
 
-bool DeletePickedFile(Game& game, const FilePickerActions& actions, std::string_view caption,
-                      const std::filesystem::path& path) {
+bool DeletePickedFile(Game& game, const FilePickerActions& actions, const std::filesystem::path& path) {
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = "Are you sure you want to delete:\r" + path.filename().string(),
                               .Title = "Delete File",
@@ -197,8 +196,7 @@ bool DeletePickedFile(Game& game, const FilePickerActions& actions, std::string_
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
-    if (const FilePickerActions::DeleteHook* hook = actions.FindDeleteHook(caption))
-        (*hook)(path);
+    actions.LetGoOf(path);
     std::error_code error;
     if (!std::filesystem::remove(path, error) || error) {
         ShowPickerFileError(game, TrappedError(ErrorCode::PathFileAccess, path.string()));
