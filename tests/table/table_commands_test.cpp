@@ -316,21 +316,23 @@ TEST(NewGameCommand, ClearsALogOfThePlayersOwnNameOnlyOnHisWord) {
         for (const MessageBoxRequest& box : t.Recorder.MessageBoxes)
             titles.push_back(box.Title);
         std::vector<std::string> expected = {"Save Game?"};
-        if (c.Answer > 0) {
+        if (c.Answer > 0)
             expected.push_back("Clear Events Log?");
+        ASSERT_EQ(titles, expected);
+        if (c.Answer > 0) {
             EXPECT_TRUE(t.Recorder.MessageBoxes[1].Text.starts_with(log.EventsLogFilePath + "\r"));
         }
-        EXPECT_EQ(titles, expected);
         EXPECT_EQ(state.Counters.RollCount[0], c.Started ? 0 : 2);
         const std::string after = testing::ReadText(log.EventsLogFilePath);
-        if (!c.Started)
+        if (!c.Started) {
             EXPECT_EQ(after, before);
-        else if (c.Cleared)
+        } else if (c.Cleared) {
             EXPECT_TRUE(after.starts_with(" New game started\r\n")) << after;
-        else
+        } else {
             EXPECT_TRUE(
                 after.starts_with(before + "======================================\r\n New game started\r\n"))
                 << after;
+        }
         Files(t.Game).EventsLog.Close();
     }
 }
