@@ -10,11 +10,11 @@
 #include "common/file_names.h"
 #include "common/folder_of_another_copy.h"
 #include "common/folder_refusal.h"
+#include "common/not_a_file_error.h"
 #include "game/game.h"
 #include "game/help_topics.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
-#include "game/not_a_file_notice.h"
 
 namespace rv {
 namespace {
@@ -62,17 +62,14 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 }
 
 void ShowPickerFileError(Game& game, const TrappedError& error) {
-    // A folder that refuses the file is named, with the cause.
-    if (dynamic_cast<const FolderRefusedError*>(&error) != nullptr) {
+    // A folder, a FIFO or a device chosen as a file, a full disk and a folder that refuses the file are
+    // told as what they are, naming the file or folder, as the game's own saves tell them.
+    if (error.Code() == ErrorCode::DiskFull || dynamic_cast<const NotAFileError*>(&error) != nullptr ||
+        dynamic_cast<const FolderRefusedError*>(&error) != nullptr) {
         ShowFileError(game, error, ErrorPlace);
         return;
     }
     RecordTrappedError(game.Session.Errors, error, ErrorPlace);
-    // A folder, a FIFO or a device chosen as a file is told as what it is.
-    if (const auto* notAFile = dynamic_cast<const NotAFileError*>(&error)) {
-        ShowMessageBox(game, NotAFileNotice(*notAFile));
-        return;
-    }
     ShowMessageBox(
         game, {.Text = "File name error, file not found, or device error. \r\rCheck path and file name.\r\r",
                .Title = "Error",
@@ -91,12 +88,9 @@ bool FilePickerActions::Refuses(std::string_view caption, const std::filesystem:
     return std::any_of(first, last, [&path](const auto& entry) { return entry.second(path); });
 }
 
-const FilePickerActions::DeleteHook* FilePickerActions::FindDeleteHook(std::string_view caption) const {
-    for (const auto& [word, hook] : m_deleteHooks) {
-        if (caption.find(word) != std::string_view::npos)
-            return &hook;
-    }
-    return nullptr;
+void FilePickerActions::LetGoOf(const std::filesystem::path& path) const {
+    for (const DeleteHook& hook : m_deleteHooks)
+        hook(path);
 }
 
 const FilePickerOperation* FindFilePickerOperation(std::string_view caption) {
@@ -198,8 +192,7 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
     }
 }
 
-bool DeletePickedFile(Game& game, const FilePickerActions& actions, std::string_view caption,
-                      const std::filesystem::path& path) {
+bool DeletePickedFile(Game& game, const FilePickerActions& actions, const std::filesystem::path& path) {
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = "Are you sure you want to delete:\r" + path.filename().string(),
                               .Title = "Delete File",
@@ -213,8 +206,7 @@ bool DeletePickedFile(Game& game, const FilePickerActions& actions, std::string_
             game, FolderRefusedError(path.string(), path.parent_path().string(), FolderRefusal::AnotherCopy));
         return false;
     }
-    if (const FilePickerActions::DeleteHook* hook = actions.FindDeleteHook(caption))
-        (*hook)(path);
+    actions.LetGoOf(path);
     std::error_code error;
     if (!std::filesystem::remove(path, error) || error) {
         ShowPickerFileError(game, TrappedError(ErrorCode::PathFileAccess, path.string()));

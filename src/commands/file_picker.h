@@ -20,7 +20,8 @@ class Game;
 class FilePickerActions {
 public:
     using Action = std::function<FileStatus(const std::filesystem::path&)>;
-    // Called when the player deletes a file, so an owner can let go of a file it has open.
+    // Called when the player deletes a file, so an owner can let go of a file it has open. A picker
+    // of one kind lists files of every kind, so every hook hears of every deletion.
     using DeleteHook = std::function<void(const std::filesystem::path&)>;
     // Looks at the chosen path before the picker asks anything: true when the path will not do, the
     // check having told the player why; the picker then stays open for another choice.
@@ -33,20 +34,18 @@ public:
     void RefuseWhen(std::string_view caption, Refusal refusal) {
         m_refusals.emplace(std::string(caption), std::move(refusal));
     }
-    void OnDelete(std::string_view captionWord, DeleteHook hook) {
-        m_deleteHooks.push_back({std::string(captionWord), std::move(hook)});
-    }
+    void OnDelete(DeleteHook hook) { m_deleteHooks.push_back(std::move(hook)); }
 
     const Action* Find(std::string_view caption) const;
     // Whether a check of the caption refuses the path (having told the player why).
     bool Refuses(std::string_view caption, const std::filesystem::path& path) const;
-    // The hook of the first registered word the caption contains ("Roll", "Auto-Bet", ...).
-    const DeleteHook* FindDeleteHook(std::string_view caption) const;
+    // Lets every owner of an open file let go of `path` before it is deleted.
+    void LetGoOf(const std::filesystem::path& path) const;
 
 private:
     std::map<std::string, Action, std::less<>> m_actions;
     std::multimap<std::string, Refusal, std::less<>> m_refusals;
-    std::vector<std::pair<std::string, DeleteHook>> m_deleteHooks;
+    std::vector<DeleteHook> m_deleteHooks;
 };
 
 // What the picker does before it runs an operation, by caption.
@@ -88,9 +87,8 @@ enum class PickerOutcome { Done, StayOpen };
 PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& actions,
                                          std::string_view caption, const std::filesystem::path& path);
 
-// The Delete key on a file: asks, lets the owner of an open file of the caption's kind let go
-// of it, and deletes the file. True when the file was deleted.
-bool DeletePickedFile(Game& game, const FilePickerActions& actions, std::string_view caption,
-                      const std::filesystem::path& path);
+// The Delete key on a file: asks, lets the owner of the file, when the game has it open, let go of
+// it, and deletes the file. True when the file was deleted.
+bool DeletePickedFile(Game& game, const FilePickerActions& actions, const std::filesystem::path& path);
 
 }  // namespace rv

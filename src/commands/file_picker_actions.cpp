@@ -13,6 +13,7 @@
 #include "dice/dice_roll_text.h"
 #include "dice/probability_file.h"
 #include "game/busy_pointer.h"
+#include "game/files_in_use.h"
 #include "game/game.h"
 #include "game/game_files.h"
 #include "logs/events_log_commands.h"
@@ -108,37 +109,52 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
     });
     actions.Register("Open Events Log", [&game](const Path& path) { return OpenEventsLog(game, path); });
     actions.Register("Save Events Log As", [&game](const Path& path) { return SaveEventsLogAs(game, path); });
-    // A log saved onto its own file is not saved: the player is told so before any question.
+    // A log saved onto its own file is not saved, nor onto the player's log that New's save of the
+    // default log has set aside, nor onto another file the game has open: the player is told so
+    // before any question.
     actions.RefuseWhen("Save Games Log As", [&game](const Path& path) {
-        return TellSavingLogOntoItself(game, "Save Games Log As", path, game.State.GamesLog.GamesLogFilePath);
+        constexpr std::string_view title = "Save Games Log As";
+        return TellSavingLogOntoItself(game, title, path, game.State.GamesLog.GamesLogFilePath) ||
+               TellSavingLogOntoItself(game, title, path, game.Session.FilePicker.LogSetAside) ||
+               RefuseFileInUse(game, title, path);
     });
     actions.RefuseWhen("Save Events Log As", [&game](const Path& path) {
-        return TellSavingLogOntoItself(game, "Save Events Log As", path,
-                                       CurrentEventsLogPath(game.State.EventsLog, game.Paths));
+        constexpr std::string_view title = "Save Events Log As";
+        return TellSavingLogOntoItself(game, title, path,
+                                       CurrentEventsLogPath(game.State.EventsLog, game.Paths)) ||
+               TellSavingLogOntoItself(game, title, path, game.Session.FilePicker.LogSetAside) ||
+               RefuseFileInUse(game, title, path);
     });
+    // A copy goes onto no file the game has open, which it would replace under the game's feet.
+    for (const std::string_view caption :
+         {"Copy To Auto-Bet File", "Copy To Text File", "Copy Dice Rolls To Text File"}) {
+        actions.RefuseWhen(caption, [&game, caption](const Path& path) {
+            return RefuseFileInUse(game, FindFilePickerOperation(caption)->QuestionTitle, path);
+        });
+    }
 
     RefuseUnlinkableCompanionPaths(actions, game);
 
-    // A deleted file that is open lets go of it first.
-    actions.OnDelete("Roll", [&game](const Path& path) {
+    // A deleted file that is open lets go of it first, whichever picker deletes it.
+    actions.OnDelete([&game](const Path& path) {
         if (SamePath(path, game.State.Dice.DiceRollFilePath))
             CloseDiceRollFile(game);
     });
-    actions.OnDelete("Auto-Bet", [&game](const Path& path) {
+    actions.OnDelete([&game](const Path& path) {
         ScriptStore& store = game.State.Script.Store;
         if (!SamePath(path, store.AutoBetFileName))
             return;
         store.AutoBetFileName.clear();
         store.AutoBetsUnsaved = true;
     });
-    actions.OnDelete("Probability", [&game](const Path& path) {
+    actions.OnDelete([&game](const Path& path) {
         DiceState& dice = game.State.Dice;
         if (!SamePath(path, dice.ProbabilityFilePath))
             return;
         dice.ProbabilityFilePath.clear();
         dice.ProbabilityModified = true;
     });
-    actions.OnDelete("Events", [&game](const Path& path) {
+    actions.OnDelete([&game](const Path& path) {
         if (!SamePath(path, CurrentEventsLogPath(game.State.EventsLog, game.Paths).string()))
             return;
         try {
@@ -147,7 +163,7 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
             // The file goes anyway; what could not be written to it is lost with it.
         }
     });
-    actions.OnDelete("Games", [&game](const Path& path) {
+    actions.OnDelete([&game](const Path& path) {
         if (!SamePath(path, game.State.GamesLog.GamesLogFilePath))
             return;
         game.State.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();

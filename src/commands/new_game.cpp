@@ -1,16 +1,19 @@
 #include "commands/new_game.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "bets/bankroll.h"
 #include "commands/companion_files.h"
+#include "common/file_names.h"
 #include "dice/seed_rng.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
 #include "game/game_files.h"
 #include "game/help_topics.h"
 #include "game/message_box.h"
+#include "logs/events_log_viewer.h"
 
 namespace rv {
 
@@ -46,6 +49,18 @@ void DeleteIfPresent(const std::filesystem::path& path) {
         throw TrappedError(ErrorCode::PermissionDenied, path.string());
 }
 
+// The current Events Log when the player opened or saved it under a name (not the default working log
+// of the data folder) and it holds lines of an Events Log; nothing otherwise.
+std::optional<std::filesystem::path> NamedEventsLogWithLines(const Game& game) {
+    const std::filesystem::path current = CurrentEventsLogPath(game.State.EventsLog, game.Paths);
+    if (SameFile(current, game.Paths.DataFolder / EventsLogFileName) || !IsEventsLogFile(current.string()))
+        return std::nullopt;
+    std::error_code error;
+    if (std::filesystem::file_size(current, error) == 0 || error)
+        return std::nullopt;
+    return current;
+}
+
 // Deletes the log and its index. A file that is not an Events Log is never deleted.
 void ClearEventsLog(Game& game) {
     Files(game).EventsLog.Close();
@@ -70,7 +85,25 @@ void ClearBetRows(StatsState& stats) {
 
 }  // namespace
 
-void NewGame(Game& game, bool keepChipStacks) {
+std::optional<NamedEventsLog> AskToClearNamedEventsLog(Game& game) {
+    if (!game.State.EventsLog.ClearLogOnNewGameOn)
+        return NamedEventsLog::Keep;
+    const std::optional<std::filesystem::path> named = NamedEventsLogWithLines(game);
+    if (!named)
+        return NamedEventsLog::Keep;
+    const MessageBoxResult answer = ShowMessageBox(
+        game, {.Text = named->string() + "\ris the Events Log, and \"Clear Log When New Games Start\" is on."
+                                         "\r\rDo you want to clear this log for the new game?\r\r(No keeps "
+                                         "its lines and adds the new game after them.)",
+               .Title = "Clear Events Log?",
+               .HelpId = GameFilesHelpId,
+               .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultNo});
+    if (answer.Answer == MessageBoxAnswer::Cancel)
+        return std::nullopt;
+    return answer.Answer == MessageBoxAnswer::Yes ? NamedEventsLog::Clear : NamedEventsLog::Keep;
+}
+
+void NewGame(Game& game, bool keepChipStacks, NamedEventsLog namedLog) {
     GameState& state = game.State;
     BetsState& bets = state.Bets;
     const Money previousBankroll = bets.BetAmount[bet::Bankroll];
@@ -133,7 +166,8 @@ void NewGame(Game& game, bool keepChipStacks) {
     state.Roll.StopReason.clear();
 
     const EventsLogState& log = state.EventsLog;
-    if (log.ClearLogOnNewGameOn)
+    // A log under the player's own name is cleared only on the player's word.
+    if (log.ClearLogOnNewGameOn && (namedLog == NamedEventsLog::Clear || !NamedEventsLogWithLines(game)))
         ClearEventsLog(game);
     if (log.RecordEventsOn) {
         std::error_code error;

@@ -378,34 +378,55 @@ int64_t EventsLogWriter::Append(std::string_view logPath, const std::filesystem:
         converted = Utf8ToCp1252(line);
         line = converted;
     }
+    // The lines held back go out first, so that the line's number and place count from the log as it is.
+    if (m_logBuffer.size() + line.size() + 2 > LogBufferSize)
+        WriteOut(m_logFile, m_logBuffer, m_logPath);
     const int64_t number = m_lineCount + 1;
     if (m_indexBuffer.size() + EventsLogIndexRecordSize > IndexBufferSize)
         WriteOut(m_indexFile, m_indexBuffer, m_indexPath);
     PutRecord(m_indexBuffer, m_logLength + 1);
-    if (m_logBuffer.size() + line.size() + 2 > LogBufferSize)
-        WriteOut(m_logFile, m_logBuffer, m_logPath);
     m_logBuffer.insert(m_logBuffer.end(), line.begin(), line.end());
     m_logBuffer.push_back('\r');
     m_logBuffer.push_back('\n');
-    if (m_logBuffer.size() > LogBufferSize)
-        WriteOut(m_logFile, m_logBuffer, m_logPath);
     m_logLength += static_cast<int64_t>(line.size()) + 2;
     m_lineCount = number;
     m_written = true;
+    if (m_logBuffer.size() > LogBufferSize)
+        WriteOut(m_logFile, m_logBuffer, m_logPath);
     return number;
 }
 
 void EventsLogWriter::WriteOut(const FileDescriptor& file, std::vector<char>& buffer,
                                const std::filesystem::path& path) {
+    // The log holds what the writer wrote unless it changed under the writer: cut short by a crash of
+    // what last wrote it, or written by another program. One look at its length per write-out (not per
+    // line) tells; the lines held back then start on a line of their own.
+    const bool log = &file == &m_logFile;
+    struct stat info {};
+    const bool changed = log && ::fstat(file.Get(), &info) == 0 &&
+                         info.st_size != m_logLength - static_cast<int64_t>(buffer.size());
+    if (changed && !EndsWithLineEnd(path, info.st_size))
+        buffer.insert(buffer.begin(), {'\r', '\n'});
     try {
         WriteAll(file.Get(), buffer.data(), buffer.size(), path);
+        buffer.clear();
+        if (changed) {
+            // The records held back count from where the writer took the log to end: the index is made
+            // again from the log as it is, and the writer goes on from there.
+            m_indexBuffer.clear();
+            BuildEventsLogRef(m_logPath, m_indexPath);
+            struct stat index {};
+            if (::fstat(file.Get(), &info) != 0 || ::fstat(m_indexFile.Get(), &index) != 0)
+                ThrowFileError(path);
+            m_logLength = info.st_size;
+            m_lineCount = index.st_size / EventsLogIndexRecordSize;
+        }
     } catch (const TrappedError&) {
         // What the failed write put into the file is cut off below; none of it is written again.
         buffer.clear();
         Abandon();
         throw;
     }
-    buffer.clear();
 }
 
 void EventsLogWriter::Abandon() {

@@ -9,6 +9,9 @@ namespace rv {
 struct FilePickerSession {
     std::filesystem::path FilePickerFolder;
     std::string FilePickerFileName;
+    // While a log's New saves the default log under a new name, the player's current log, set aside
+    // for that save: the save may not go onto it. Empty otherwise.
+    std::filesystem::path LogSetAside;
 };
 
 }  // namespace rv

@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "common/atomic_file_copy.h"
 #include "common/file_names.h"
 #include "common/folder_of_another_copy.h"
+#include "common/folder_refusal.h"
 #include "common/trapped_error.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
@@ -40,11 +43,19 @@ constexpr std::array EventKinds = {
         path.string());
 }
 
+// A file that could not be put in place or deleted: a folder that refuses it, or a full disk, is told as
+// what it is.
+[[noreturn]] void ThrowChangeError(const std::error_code& error, const std::filesystem::path& path) {
+    if (error == std::errc::no_such_file_or_directory)
+        ThrowFileError(error, path);
+    ThrowWriteError(error.value(), path);
+}
+
 void DeleteIfPresent(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error)
-        ThrowFileError(error, path);
+        ThrowChangeError(error, path);
 }
 
 // Whether the log at `path` holds lines. One whose size cannot be read is taken to hold some, so that
@@ -60,6 +71,7 @@ bool HoldsLines(const std::filesystem::path& path) {
 // Save As of a log that is not the current one: the picker moves it and it becomes current under its
 // new name. A picker closed without a name leaves the current log as it was.
 bool SaveOtherEventsLogAs(Game& game, const std::filesystem::path& log) {
+    const SetLogAside aside(game, CurrentEventsLogPath(game.State.EventsLog, game.Paths));
     std::string& current = game.State.EventsLog.EventsLogFilePath;
     const std::string kept = std::exchange(current, log.string());
     if (SaveEventsLogAsCommand(game))
@@ -74,24 +86,20 @@ void CloseEventsLog(Game& game) {
     Files(game).EventsLog.Close();
 }
 
-// Copies the log to another file system with its modification time, then removes the old file. A copy
-// that fails leaves no part of it behind.
+// Copies the log to another file system with its modification time, then removes the old file. The
+// copy is put in its place whole, so a copy that fails (a full disk) leaves the file it was to replace
+// as it was, and the log where it was.
 void CopyLogAcross(const std::filesystem::path& from, const std::filesystem::path& to) {
     struct stat source {};
     if (::stat(from.c_str(), &source) != 0)
         ThrowFileError(std::error_code(errno, std::generic_category()), from);
-    std::error_code error;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    CopyFileAtomically(from, to);
+    // The index trusts a log of its own time: best effort, as an index that does not fit is rebuilt.
     const std::array<timespec, 2> times = {source.st_atim, source.st_mtim};
-    if (!error && ::utimensat(AT_FDCWD, to.c_str(), times.data(), 0) != 0)
-        error = std::error_code(errno, std::generic_category());
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(to, ignored);
-        ThrowFileError(error, to);
-    }
+    ::utimensat(AT_FDCWD, to.c_str(), times.data(), 0);
     // The log now lives at its new place; an old copy that cannot be removed only stays behind.
-    std::filesystem::remove(from, error);
+    std::error_code ignored;
+    std::filesystem::remove(from, ignored);
 }
 
 void MoveLog(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -101,7 +109,7 @@ void MoveLog(const std::filesystem::path& from, const std::filesystem::path& to)
     if (error == std::errc::cross_device_link)
         CopyLogAcross(from, to);
     else if (error)
-        ThrowFileError(error, to);
+        ThrowChangeError(error, to);
 }
 
 }  // namespace

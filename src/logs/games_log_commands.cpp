@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "common/ascii_case.h"
+#include "common/atomic_file_copy.h"
 #include "common/file_names.h"
-#include "common/folder_of_another_copy.h"
 #include "common/not_a_file_error.h"
 #include "game/busy_pointer.h"
 #include "game/game.h"
@@ -59,25 +59,6 @@ void TellGameInProgress(Game& game) {
          .Flags = MsgOk});
 }
 
-// A copy made beside the target and then renamed over it, so that the target is either the old file or
-// the whole copy.
-void CopyOver(const std::filesystem::path& from, const std::filesystem::path& to) {
-    RefuseWriteIntoFolderOfAnotherCopy(to);
-    std::filesystem::path temporary = to;
-    temporary += ".rv-tmp";
-    std::error_code error;
-    std::filesystem::remove(temporary, error);
-    if (!std::filesystem::copy_file(from, temporary, error) || error) {
-        std::filesystem::remove(temporary, error);
-        throw TrappedError(ErrorCode::PathFileAccess, to.string());
-    }
-    std::filesystem::rename(temporary, to, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw TrappedError(ErrorCode::PathFileAccess, to.string());
-    }
-}
-
 // Whether the Games Log at `path` holds games. One that cannot be read is taken to hold some, so that
 // the player is asked before it is replaced.
 bool HoldsGames(const std::filesystem::path& path) {
@@ -98,6 +79,7 @@ bool PickGamesLog(Game& game, std::string_view caption) {
 // current. A picker closed without a copy leaves the current log as it was.
 bool SaveOtherGamesLogAs(Game& game, GamesLogWindowSteps& window, const std::filesystem::path& log) {
     std::string& current = game.State.GamesLog.GamesLogFilePath;
+    const SetLogAside aside(game, current);
     const std::string kept = std::exchange(current, log.string());
     if (SaveGamesLogAsCommand(game, window))
         return true;
@@ -138,8 +120,10 @@ FileStatus SaveGamesLogAs(GamesLogState& log, const std::filesystem::path& path)
     // A copy onto the file itself would save nothing; the picker has told the player so.
     if (SameFile(path, current))
         return FileStatus::Refused;
+    // The target is either the old file or the whole copy; a full disk or a folder that refuses the
+    // copy is told as what it is.
     if (!current.empty() && std::filesystem::is_regular_file(current, error))
-        CopyOver(current, path);
+        CopyFileAtomically(current, path);
     else
         CreateEmptyGamesLog(path);
     current = path.string();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/file_names.h"
+#include "game/game.h"
 #include "game/help_topics.h"
 #include "game/message_box.h"
 
@@ -31,6 +32,14 @@ bool TellSavingLogOntoItself(Game& game, std::string_view title, const std::file
                     .HelpId = GameFilesHelpId,
                     .Flags = MsgOk | MsgInformation});
     return true;
+}
+
+SetLogAside::SetLogAside(Game& game, const std::filesystem::path& current) : m_game(game) {
+    m_game.Session.FilePicker.LogSetAside = current;
+}
+
+SetLogAside::~SetLogAside() {
+    m_game.Session.FilePicker.LogSetAside.clear();
 }
 
 }  // namespace rv

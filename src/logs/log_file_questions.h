@@ -22,4 +22,17 @@ MessageBoxAnswer AskToRenameLog(Game& game, std::string_view title,
 bool TellSavingLogOntoItself(Game& game, std::string_view title, const std::filesystem::path& chosen,
                              const std::filesystem::path& current);
 
+// While it lives, the player's current log is set aside for New's save of the default log under a new
+// name: that save may not go onto it (FilePickerSession::LogSetAside).
+class SetLogAside {
+public:
+    SetLogAside(Game& game, const std::filesystem::path& current);
+    ~SetLogAside();
+    SetLogAside(const SetLogAside&) = delete;
+    SetLogAside& operator=(const SetLogAside&) = delete;
+
+private:
+    Game& m_game;
+};
+
 }  // namespace rv

@@ -1,6 +1,7 @@
 #include "table/table_commands.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -262,10 +263,13 @@ void CloseRunFiles(Game& game) {
 void NewGameCommand(Game& game) {
     if (!QuerySaveAll(game))
         return;
+    const std::optional<NamedEventsLog> namedLog = AskToClearNamedEventsLog(game);
+    if (!namedLog)
+        return;
     RecordFinishedGame(game);
     FinishGraphPrinting(game);
     try {
-        NewGame(game, false);
+        NewGame(game, false, *namedLog);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Crap Table menu New");
     }

@@ -144,13 +144,13 @@ TEST_F(PickerFixture, DeletingAFileLetsItsOwnerGoFirst) {
     const fs::path log = Folder / "default.glg";
     Write(log, "x");
     std::vector<fs::path> released;
-    actions.OnDelete("Games", [&](const fs::path& path) { released.push_back(path); });
+    actions.OnDelete([&](const fs::path& path) { released.push_back(path); });
     t.Recorder.Answer(2);
-    EXPECT_FALSE(DeletePickedFile(t.Game, actions, "Open Games Log", log));
+    EXPECT_FALSE(DeletePickedFile(t.Game, actions, log));
     EXPECT_TRUE(fs::exists(log));
     EXPECT_EQ(t.Recorder.MessageBoxes.back().Text, "Are you sure you want to delete:\rdefault.glg");
     t.Recorder.Answer(1);
-    EXPECT_TRUE(DeletePickedFile(t.Game, actions, "Open Games Log", log));
+    EXPECT_TRUE(DeletePickedFile(t.Game, actions, log));
     EXPECT_FALSE(fs::exists(log));
     EXPECT_EQ(released, std::vector<fs::path>{log});
 }

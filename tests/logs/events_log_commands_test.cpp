@@ -147,6 +147,29 @@ TEST_F(EventsLogCommandsTest, NewWithAnotherLogKeepsThatLogAndAsksOnlyForADefaul
     }
 }
 
+// New's save of the default log, asked about while the player's own log is current, goes onto any
+// file but that log: it is refused as in Save As, and both logs keep their bytes.
+TEST_F(EventsLogCommandsTest, NewSavingTheDefaultLogRefusesThePlayersLogAsItsTarget) {
+    const std::filesystem::path mine = folder / "keep1.txt";
+    std::ofstream(DefaultLog(), std::ios::binary) << "old default\r\n";
+    game.State.EventsLog.EventsLogFilePath = mine.string();
+    Append("line of my own");
+    FlushEventsLog(game);
+    const std::string mineBefore = Bytes(mine);
+    PickerChooses(mine);
+    recorder.Answer(Yes);  // re-name the default log now
+    recorder.Answer(Yes);  // and overwrite, were it asked
+    EXPECT_FALSE(NewEventsLog(game));
+    ASSERT_EQ(recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(recorder.MessageBoxes[1].Title, "Save Events Log As");
+    EXPECT_EQ(recorder.MessageBoxes[1].Text,
+              mine.string() + "\ris the file this log is in now.\r\rChoose another name to save it under.");
+    EXPECT_EQ(Bytes(mine), mineBefore);
+    EXPECT_EQ(Bytes(DefaultLog()), "old default\r\n");
+    EXPECT_EQ(game.State.EventsLog.EventsLogFilePath, mine.string());
+    EXPECT_TRUE(game.Session.FilePicker.LogSetAside.empty());
+}
+
 TEST_F(EventsLogCommandsTest, OpenMakesAnotherFileTheLogAndNeverTrustsTheOldIndex) {
     Append("first of the default log");
     Append("second of the default log");

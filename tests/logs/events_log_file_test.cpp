@@ -133,6 +133,29 @@ TEST_F(EventsLogTest, ALogWithoutAFinalLineEndGetsOneBeforeTheNextLine) {
     }
 }
 
+// A log cut short under the open writer (a crash of what last wrote it) gets the lines held back on a
+// line of their own, and an index that counts them.
+TEST_F(EventsLogTest, ALogCutUnderTheWriterGetsTheNextLineOnALineOfItsOwn) {
+    Append(" Roll #8:  7 (3.4) from RNG #1");
+    Append("      Pass (natural)");
+    FlushEventsLog(t.Game);
+    std::filesystem::resize_file(Log(),
+                                 std::string(" Roll #8:  7 (3.4) from RNG #1\r\n      Pass (n").size());
+    Append(" Roll #9:  6 (3.3) from RNG #1");
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(Bytes(Log()),
+              " Roll #8:  7 (3.4) from RNG #1\r\n      Pass (n\r\n Roll #9:  6 (3.3) from RNG #1\r\n");
+    EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
+    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 5),
+              (std::vector<std::string>{" Roll #8:  7 (3.4) from RNG #1", "      Pass (n",
+                                        " Roll #9:  6 (3.3) from RNG #1"}));
+    // The writer goes on from the log as it is.
+    Append("      Point is 6");
+    FlushEventsLog(t.Game);
+    EXPECT_EQ(CountEventsLogLines(Index()), 4);
+    EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
+}
+
 TEST_F(EventsLogTest, NewRollsScrollToTheTop) {
     EventsLogState& log = t.Game.State.EventsLog;
     for (int line = 1; line < 40; ++line)

@@ -343,6 +343,28 @@ TEST(GamesLogCommands, NewAsksAboutTheDefaultLogWhileAnotherIsCurrent) {
     }
 }
 
+// New's save of the default log, asked about while the player's own log is current, goes onto any
+// file but that log: it is refused as in Save As, and both logs keep their games.
+TEST(GamesLogCommands, NewSavingTheDefaultLogRefusesThePlayersLogAsItsTarget) {
+    CommandGame g;
+    WriteGamesLog(g.Folder / "default.glg", GamesOfValues({7_m, 8_m}));
+    const std::vector<uint8_t> defaultBefore = ReadBytes(g.Folder / "default.glg");
+    const std::filesystem::path mine = g.CurrentLogOf("g1.glg", 1);
+    const std::vector<uint8_t> mineBefore = ReadBytes(mine);
+    g.Chosen = mine;
+    g.T.Recorder.Answer(1);  // re-name the default log now
+    g.T.Recorder.Answer(1);  // and overwrite, were it asked
+    EXPECT_FALSE(NewGamesLogCommand(g.T.Game, g.Window));
+    ASSERT_EQ(g.T.Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(g.T.Recorder.MessageBoxes[1].Title, "Save Games Log As");
+    EXPECT_EQ(g.T.Recorder.MessageBoxes[1].Text,
+              mine.string() + "\ris the file this log is in now.\r\rChoose another name to save it under.");
+    EXPECT_EQ(ReadBytes(mine), mineBefore);
+    EXPECT_EQ(ReadBytes(g.Folder / "default.glg"), defaultBefore);
+    EXPECT_EQ(g.CurrentLog(), mine.string());
+    EXPECT_TRUE(g.T.Game.Session.FilePicker.LogSetAside.empty());
+}
+
 TEST(GamesLogCommands, NewDuringAGameWithRollsTellsWhereTheGameWillGo) {
     CommandGame g;
     g.CurrentLogOf("strat.glg", 0);

@@ -14,8 +14,11 @@
 #include "commands/roll_dice.h"
 #include "commands/save_game.h"
 #include "dice/dice_roll_recorder.h"
+#include "game/events_log_file.h"
+#include "game/game_files.h"
 #include "settle/settlement_inputs.h"
 #include "support/file_size_limit.h"
+#include "support/file_text.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "vocab/bet_numbers.h"
@@ -326,6 +329,70 @@ TEST(QuickStats, TellsWhatTheBetPays) {
     EXPECT_EQ(QuickStatsText(state, 60), " " + state.Bets.BetName[60] + "\r Pays 30 for 1");
     EXPECT_EQ(QuickStatsText(state, 0), "");
     EXPECT_EQ(QuickStatsText(state, 84), "");
+}
+
+// With "Clear Log When New Games Start" on, Game > New clears the data folder's default log, and a log
+// under the player's own name only on his word in a question that names it: No keeps its lines and
+// adds the new game, Cancel keeps the log and the game as they are.
+TEST(NewGameCommand, ClearsALogOfThePlayersOwnNameOnlyOnHisWord) {
+    struct Case {
+        const char* Name;
+        const char* Log;
+        int Answer;  // to "Clear Events Log?"; 0: not asked
+        bool Cleared;
+        bool Started;
+    };
+    const Case cases[] = {
+        {"the default log: cleared, nothing asked", "Events Log.txt", 0, true, true},
+        {"the player's log, Cancel: log and game kept", "mine.txt", 3, false, false},
+        {"the player's log, No: its lines kept, the new game added", "mine.txt", 2, false, true},
+        {"the player's log, Yes: cleared", "mine.txt", 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        testing::TempFolder folder("new-game-named-log");
+        testing::TestGame t;
+        GameState& state = t.Game.State;
+        t.Game.Paths.DataFolder = folder.Path();
+        EventsLogState& log = state.EventsLog;
+        log.EventsLogFilePath = (folder / c.Log).string();
+        log.RecordEventsOn = log.RecordRollsOn = log.ClearLogOnNewGameOn = true;
+        state.Settings.ReseedNewGamesOn = false;
+        RollDice(t.Game);
+        RollDice(t.Game);
+        FlushEventsLog(t.Game);
+        const std::string before = testing::ReadText(log.EventsLogFilePath);
+        ASSERT_NE(before.find(" Roll #2:"), std::string::npos);
+
+        t.Recorder.Answer(2);  // No to "Save Game?"
+        if (c.Answer > 0)
+            t.Recorder.Answer(c.Answer);
+        NewGameCommand(t.Game);
+        FlushEventsLog(t.Game);
+
+        std::vector<std::string> titles;
+        for (const MessageBoxRequest& box : t.Recorder.MessageBoxes)
+            titles.push_back(box.Title);
+        std::vector<std::string> expected = {"Save Game?"};
+        if (c.Answer > 0)
+            expected.push_back("Clear Events Log?");
+        ASSERT_EQ(titles, expected);
+        if (c.Answer > 0) {
+            EXPECT_TRUE(t.Recorder.MessageBoxes[1].Text.starts_with(log.EventsLogFilePath + "\r"));
+        }
+        EXPECT_EQ(state.Counters.RollCount[0], c.Started ? 0 : 2);
+        const std::string after = testing::ReadText(log.EventsLogFilePath);
+        if (!c.Started) {
+            EXPECT_EQ(after, before);
+        } else if (c.Cleared) {
+            EXPECT_TRUE(after.starts_with(" New game started\r\n")) << after;
+        } else {
+            EXPECT_TRUE(
+                after.starts_with(before + "======================================\r\n New game started\r\n"))
+                << after;
+        }
+        Files(t.Game).EventsLog.Close();
+    }
 }
 
 TEST(NewGameCommand, AKeptActiveScriptSetsUpTheNewGameWithOnePass) {

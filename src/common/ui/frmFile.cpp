@@ -296,7 +296,7 @@ void frmFile::DeleteSelectedFile() {
     QListWidgetItem* item = filFiles->currentItem();
     if (item == nullptr)
         return;
-    if (DeletePickedFile(m_game, m_actions, m_caption, m_folder / item->text().toStdString())) {
+    if (DeletePickedFile(m_game, m_actions, m_folder / item->text().toStdString())) {
         txtFileName->clear();
         FillFiles();
     }

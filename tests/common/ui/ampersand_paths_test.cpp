@@ -115,7 +115,7 @@ const Message Messages[] = {
          Write(path, Junk);
          FilePickerActions actions;
          RegisterFilePickerActions(actions, t.Game);
-         DeletePickedFile(t.Game, actions, "Open Game File", path);
+         DeletePickedFile(t.Game, actions, path);
      },
      true},
     {"Not a File", "a&b.crp",

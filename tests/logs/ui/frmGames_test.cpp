@@ -487,9 +487,9 @@ TEST_F(GamesLogWindowTest, DeletingTheCurrentLogInThePickerShowsTheDefaultLog) {
     testing::WriteGamesLog(Folder / "default.glg", ManyGames(7));
     FilePickerActions actions;
     RegisterFilePickerActions(actions, TheGame);
-    (*actions.FindDeleteHook("Open Games Log"))(Folder / "default.glg");
+    actions.LetGoOf(Folder / "default.glg");
     EXPECT_EQ(window.windowTitle(), "Games Log (many.glg)");  // another file: nothing changes
-    (*actions.FindDeleteHook("Open Games Log"))(Log);
+    actions.LetGoOf(Log);
     EXPECT_EQ(TheGame.State.GamesLog.GamesLogFilePath, (Folder / "default.glg").string());
     EXPECT_EQ(window.windowTitle(), "Games Log");
     EXPECT_EQ(Text(window.lblGames[3]), "7");
