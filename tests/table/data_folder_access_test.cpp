@@ -169,7 +169,7 @@ TEST_F(SecondCopy, ReadOnlyRefusesEveryWriteIntoTheOtherCopysFiles) {
     EXPECT_TRUE(refusedWith([&] { SaveGamesLogAs(game.State.GamesLog, folder / "copy.glg"); }));
     // The picker deletes nothing there.
     copy.Recorder.Answer(1);  // Yes to "Are you sure you want to delete"
-    EXPECT_FALSE(DeletePickedFile(game, FilePickerActions(), "Open Auto-Bet File", script));
+    EXPECT_FALSE(DeletePickedFile(game, FilePickerActions(), script));
 
     // The logs the other copy writes are not this copy's: it has its own.
     EXPECT_NE(game.State.GamesLog.GamesLogFilePath, (outside / "games.glg").string());
