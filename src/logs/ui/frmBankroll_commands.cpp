@@ -14,6 +14,7 @@
 #include "game/help_topics.h"
 #include "game/message_box.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/scroll_bar_focus.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/bankroll_level_line.h"
 #include "logs/log_window_options.h"
@@ -252,6 +253,7 @@ void frmBankroll::BuildReferenceLineControls() {
         bar->setRange(0, LastColumn);
         bar->setPageStep(25);
         bar->setValue(k == 0 ? 175 : 350);
+        TakeFocusByKeys(*bar);
         connect(bar, &QScrollBar::valueChanged, this, [this, k] { RefLineScrolled(k); });
         auto* box = new RollNumberBox(*bar, area);
         box->setObjectName(k == 0 ? "Picture1" : "Picture2");
