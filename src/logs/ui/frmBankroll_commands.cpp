@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
@@ -44,6 +45,23 @@ RollNumberBox::RollNumberBox(QScrollBar& bar, QWidget* parent) : QLabel(parent),
     setAutoFillBackground(true);
     setFocusPolicy(Qt::ClickFocus);
     setFont(ArialFont(9));
+    m_bar.installEventFilter(this);
+}
+
+bool RollNumberBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_bar && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update();
+    return QLabel::eventFilter(watched, event);
+}
+
+void RollNumberBox::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    // The box covers its bar's thumb: it shows the bar's focus instead.
+    if (m_bar.hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void RollNumberBox::mousePressEvent(QMouseEvent* event) {
