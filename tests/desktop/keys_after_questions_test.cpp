@@ -198,8 +198,9 @@ TEST_F(KeysAfterQuestions, AnOutcomeToldAfterAnAnswerStandsOverTheWindowThatAske
     std::vector<std::string> boxes;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        // Answered as the player does: once the box has the keys.
         auto* box = qobject_cast<frmMsg*>(QApplication::activeModalWidget());
-        if (box == nullptr || box->property("answered").toBool())
+        if (box == nullptr || box->property("answered").toBool() || QApplication::activeWindow() != box)
             return;
         box->setProperty("answered", true);
         boxes.push_back(box->windowTitle().toStdString() + " over " +
