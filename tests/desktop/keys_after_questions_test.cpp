@@ -19,6 +19,7 @@
 #include "support/ui/wait_until.h"
 #include "support/ui/window_manager.h"
 #include "support/ui/window_test_support.h"
+#include "support/ui/x11_hands.h"
 #include "table/ui/frmCrapTable.h"
 #include "vocab/window_places.h"
 
@@ -207,7 +208,10 @@ TEST_F(KeysAfterQuestions, AnOutcomeToldAfterAnAnswerStandsOverTheWindowThatAske
                         box->parentWidget()->window()->windowTitle().toStdString());
         if (box->txtInput[0]->isVisible())
             box->txtInput[0]->setText("5000");
-        box->cmdButton[0]->click();
+        // Return on the display's keyboard: OK.
+        constexpr xcb_keysym_t ReturnKeysym = 0xff0d;
+        testing::FakeKey(ReturnKeysym, true);
+        testing::FakeKey(ReturnKeysym, false);
     });
     poll.start(5);
     log->findChild<QAction*>("mnuDeleteGames")->trigger();
