@@ -103,7 +103,6 @@ void EndHyperDriveRun(Game& game) {
     WriteOutEventsLog(game, RollDicePlace);
     UpdateDiceRollFile(game);
     state.Roll.HyperDriveOn = false;
-    game.Ports.Table.HyperDriveRunChanged(false);
     if (!state.Roll.StopReason.empty())
         ShowMessageBox(game, {.Text = state.Roll.StopReason,
                               .Title = "Hyper-Drive Stopped",
@@ -111,6 +110,8 @@ void EndHyperDriveRun(Game& game) {
                               .Flags = MsgOk | MsgStop});
     // A page of auto-printed graphs is offered to the printer when the run ends.
     FinishGraphPrinting(game);
+    // The buttons say "Start" only once the run's questions are answered.
+    game.Ports.Table.HyperDriveRunChanged(false);
     SyncGamesLogAfterRun(game);
     ReportUnrecordedGames(game);
     // The table shows again what the run left on it.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "support/ui/wait_until.h"
 #include "support/ui/window_manager.h"
 #include "support/ui/window_test_support.h"
+#include "support/ui/x11_hands.h"
 #include "table/ui/frmCrapTable.h"
 #include "vocab/window_places.h"
 
@@ -187,6 +189,43 @@ TEST_F(KeysAfterQuestions, TheWindowThatAskedHasTheKeysAfterEveryAnswer) {
         });
     }
     EXPECT_EQ(seen, expected);
+}
+
+// A command that tells how it went right after the player answered it (Delete Games with a game
+// number the log does not hold) tells it over the window that asked, which keeps the keys: the table
+// does not come up in front.
+TEST_F(KeysAfterQuestions, AnOutcomeToldAfterAnAnswerStandsOverTheWindowThatAsked) {
+    QWidget* log = Desk.App.Table.Windows().Show(SavedWindow::GamesLog);
+    ASSERT_NE(log, nullptr);
+    log->activateWindow();
+    ASSERT_TRUE(testing::WaitUntil([&] { return QApplication::activeWindow() == log; }));
+    std::vector<std::string> boxes;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        // Answered as the player does: once the box has the keys.
+        auto* box = qobject_cast<frmMsg*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->property("answered").toBool() || QApplication::activeWindow() != box)
+            return;
+        box->setProperty("answered", true);
+        boxes.push_back(box->windowTitle().toStdString() + " over " +
+                        box->parentWidget()->window()->windowTitle().toStdString());
+        if (box->txtInput[0]->isVisible())
+            box->txtInput[0]->setText("5000");
+        // Return on the display's keyboard: OK.
+        constexpr xcb_keysym_t ReturnKeysym = 0xff0d;
+        testing::FakeKey(ReturnKeysym, true);
+        testing::FakeKey(ReturnKeysym, false);
+    });
+    poll.start(5);
+    log->findChild<QAction*>("mnuDeleteGames")->trigger();
+    poll.stop();
+    const std::string over = "Delete Games over " + log->windowTitle().toStdString();
+    EXPECT_EQ(boxes, (std::vector<std::string>{over, over}));
+    ASSERT_TRUE(testing::WindowManagerCaughtUp());
+    ASSERT_TRUE(testing::WindowManagerCaughtUp());
+    const QWidget* active = testing::ActiveWindowOfDisplay();
+    EXPECT_EQ(active, log) << (active != nullptr ? active->windowTitle().toStdString() : "none");
+    log->close();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "commands/roll_dice.h"
@@ -51,6 +52,31 @@ TEST(StopReasons, EndOfAPlayedBackFile) {
     EXPECT_EQ(run.T.Recorder.MessageBoxes[0].Text, "Stopped due to end of Dice Roll File reached.");
     EXPECT_EQ(run.T.Recorder.MessageBoxes[0].Title, "Hyper-Drive Stopped");
     EXPECT_FALSE(run.T.Game.State.Roll.HyperDriveOn);
+}
+
+// The Hyper-Drive buttons go back to "Start" only once the run's closing questions are answered: the
+// stop reason, then the graph printing.
+TEST(StopReasons, TheButtonsChangeBackAfterTheClosingQuestions) {
+    PlaybackRun run({Byte(3, 4), Byte(2, 2), Byte(6, 5)});
+    run.T.Game.State.Bankroll.GraphAutoPrintOn = true;
+    std::vector<std::string> endedWhileUp;
+    run.T.Recorder.WhileDialogUp = [&] {
+        const std::vector<std::string>& calls = run.T.Recorder.TableCalls;
+        if (std::find(calls.begin(), calls.end(), "HyperDriveRun ended") != calls.end())
+            endedWhileUp.push_back(run.T.Recorder.MessageBoxes.back().Title);
+    };
+    run.T.Recorder.Answer(0);  // "Hyper-Drive Stopped"
+    run.T.Recorder.Answer(2);  // "Would you like to print the last graph now?": No
+    run.T.Recorder.Answer(3);  // the rewind question: Cancel
+    CommandHyperDriveActive(run.T.Game);
+    ASSERT_GE(run.T.Recorder.MessageBoxes.size(), 3u);
+    EXPECT_EQ(run.Titles()[0], "Hyper-Drive Stopped");
+    EXPECT_EQ(run.Titles()[1], "Bankroll Graph Auto-Print Active");
+    // Only the rewind question, which comes after the run, sees the buttons changed back.
+    EXPECT_EQ(endedWhileUp, std::vector<std::string>{run.Titles().back()});
+    EXPECT_EQ(
+        std::count(run.T.Recorder.TableCalls.begin(), run.T.Recorder.TableCalls.end(), "HyperDriveRun ended"),
+        1);
 }
 
 TEST(StopReasons, ABadByteStopsTheRunWithoutWaitingOnABox) {

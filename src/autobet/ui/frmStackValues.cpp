@@ -69,8 +69,8 @@ frmStackValues::frmStackValues(Game& game, StatisticsRefresh& refresh, QWidget* 
     resize(DesignWidth, DesignHeight + ListTop() - 24);
     setMinimumSize(120, ListTop() + 40);
     m_placeWhenActivated = game.State.Windows.ChipStacksWindow;
-    // No minimise button: opened from the Steps window it is modal, and must stay in view.
-    KeepWindowStateNormal(*this, Qt::WindowMinimized);
+    // No minimise or maximise button: opened from the Steps window it is modal, and must stay in view.
+    KeepWindowStateNormal(*this);
     ReapplySettings();
     // The window counts as a change of the game as soon as it opens.
     MarkGameModified(game.State.Roll);

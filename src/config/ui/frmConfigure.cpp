@@ -221,8 +221,8 @@ void frmConfigure::ShowConfigTab() {
     // The setter puts a tab outside the strip (a damaged file) back to the first.
     SetConfigureTab(m_game.State.Settings, m_game.State.Settings.ConfigureTab);
     const int current = m_game.State.Settings.ConfigureTab;
-    ShowOptionsMenu(mnuOptionsColors, current == TabColors);
-    ShowOptionsMenu(mnuOptions, current == TabChecksDice);
+    ShowMenuEntry(mnuOptionsColors->menuAction(), "&Options", current == TabColors);
+    ShowMenuEntry(mnuOptions->menuAction(), "&Options", current == TabChecksDice);
     ShowPayoffTabs(current);
     if (current == TabComps)
         CompsTab->FigureCompsShown();
@@ -233,11 +233,12 @@ void frmConfigure::ShowConfigTab() {
     Client->update();
 }
 
-void frmConfigure::ShowOptionsMenu(QMenu* menu, bool shown) {
-    // Five tabs have a menu titled "Options", all in the bar: the menu bar takes Alt and an underlined
-    // letter of hidden titles too, so only the shown menu underlines its O and Alt+O is its key alone.
-    menu->setTitle(shown ? "&Options" : "Options");
-    menu->menuAction()->setVisible(shown);
+void frmConfigure::ShowMenuEntry(QAction* entry, const char* caption, bool shown) {
+    // The menu bar takes Alt and the underlined letter of a hidden entry too, and would then hold the
+    // keys with nothing open. So only a shown entry underlines its letter: Alt+O is the key of the one
+    // "Options" menu shown of five, and Alt+F or Alt+P on a tab without "File" or "Print" does nothing.
+    entry->setText(shown ? caption : QString(caption).remove('&'));
+    entry->setVisible(shown);
 }
 
 void frmConfigure::PressTabStrip(int x, int y) {

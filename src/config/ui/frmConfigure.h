@@ -80,7 +80,7 @@ private:
     void PaintTabStrip();
     void BuildPayoffTabs();
     void ShowPayoffTabs(int current);
-    static void ShowOptionsMenu(QMenu* menu, bool shown);
+    static void ShowMenuEntry(QAction* entry, const char* caption, bool shown);
     bool CheckPayoffsOK();
 
     Game& m_game;

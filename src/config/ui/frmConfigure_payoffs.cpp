@@ -74,11 +74,11 @@ void frmConfigure::BuildPayoffTabs() {
 }
 
 void frmConfigure::ShowPayoffTabs(int current) {
-    mnuFile->menuAction()->setVisible(current == TabProbability);
-    ShowOptionsMenu(mnuOptionsProbability, current == TabProbability);
-    mnuPrintAdvPay->setVisible(current == TabPayoffs || current == TabAdvantage);
-    ShowOptionsMenu(mnuOptionsPayoffs, current == TabPayoffs);
-    ShowOptionsMenu(mnuOptionsAdvantage, current == TabAdvantage);
+    ShowMenuEntry(mnuFile->menuAction(), "&File", current == TabProbability);
+    ShowMenuEntry(mnuOptionsProbability->menuAction(), "&Options", current == TabProbability);
+    ShowMenuEntry(mnuPrintAdvPay, "&Print", current == TabPayoffs || current == TabAdvantage);
+    ShowMenuEntry(mnuOptionsPayoffs->menuAction(), "&Options", current == TabPayoffs);
+    ShowMenuEntry(mnuOptionsAdvantage->menuAction(), "&Options", current == TabAdvantage);
     // The keys go to the tab's editor once its page shows; a control of a hidden page must not keep
     // them.
     if (current == TabPayoffs)

@@ -171,7 +171,6 @@ void frmRYON::Relayout() {
 }
 
 void frmRYON::UpdateAfterRolls() {
-    ShowHyperDriveCaption();
     // In Hyper-Drive only the counter follows; the mark moves again once the run is over.
     if (TheGame().State.Roll.HyperDriveOn)
         update(0, 0, CounterWidth, CounterHeight);

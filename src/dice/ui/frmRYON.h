@@ -40,6 +40,9 @@ public:
     // The counter follows every roll; the mark of the last roll follows while Hyper-Drive is off.
     void UpdateAfterRolls() override;
     void ReapplySettings() override;
+    // The Hyper-Drive button's caption follows the run: "Stop" from its start, "Start" once it has
+    // ended and its questions are answered.
+    void ShowHyperDriveCaption();
     // A click on the pad at (x, y) of its client area (PickManualRoll).
     void PickManualRoll(int x, int y);
 
@@ -59,7 +62,6 @@ private:
     void CheckTableEntry(bool on);
     void RandomRoll();
     void HyperDriveClicked();
-    void ShowHyperDriveCaption();
     bool RollsRunning() const;
 
     PadLayout m_layout;

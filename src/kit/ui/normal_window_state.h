@@ -11,7 +11,8 @@ namespace rv {
 // leaves the window as it was when they are pressed, so that a modal window never leaves the program
 // waiting on a window the player cannot see. A modeless
 // window that goes down with its minimised owner stays down with it (a modal one comes back with its
-// owner: see ModalWindowsInView). A resizable window may refuse only minimising.
+// owner: see ModalWindowsInView); when the player pressed the window's own box, the owner that went
+// down with it comes back too. A resizable window may refuse only minimising.
 void KeepWindowStateNormal(QWidget& window, Qt::WindowStates refused = Qt::WindowMinimized |
                                                                        Qt::WindowMaximized |
                                                                        Qt::WindowFullScreen);

@@ -22,6 +22,7 @@
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
 #include "kit/ui/owned_tool_window.h"
+#include "kit/ui/scroll_bar_focus.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/bankroll_level_line.h"
 #include "logs/log_window_options.h"
@@ -95,8 +96,8 @@ void FitFigure(QLabel& label, const QString& text) {
 }
 
 // The style of the speed bar: the usual scroll bar with a grey handle in a dark outline, plainly seen
-// on its light track.
-class SpeedBarStyle : public QProxyStyle {
+// on its light track, and the focus on the handle.
+class SpeedBarStyle : public FocusedThumbStyle {
 public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
@@ -114,6 +115,7 @@ public:
         painter->drawLine(handle.left() + 1, handle.top() + 1, handle.right() - 1, handle.top() + 1);
         painter->drawLine(handle.left() + 1, handle.top() + 1, handle.left() + 1, handle.bottom() - 1);
         painter->restore();
+        DrawThumbFocus(option, painter, widget);
     }
 };
 
@@ -269,6 +271,7 @@ void frmBankroll::BuildHyperDriveControls() {
     auto* style = new SpeedBarStyle;
     style->setParent(this);
     hscrThrottle->setStyle(style);
+    TakeFocusByKeys(*hscrThrottle);
     connect(hscrThrottle, &QScrollBar::valueChanged, this,
             [this](int value) { SetHyperDriveThrottle(TheGame().State.Roll, value); });
     QLabel* slow = MakeLabel(area, "Label10", "slow", {336, 68, 40, 14});

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "game/help_topics.h"
 #include "game/message_box.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/scroll_bar_focus.h"
 #include "logs/bankroll_graph_text.h"
 #include "logs/bankroll_level_line.h"
 #include "logs/log_window_options.h"
@@ -43,6 +45,23 @@ RollNumberBox::RollNumberBox(QScrollBar& bar, QWidget* parent) : QLabel(parent),
     setAutoFillBackground(true);
     setFocusPolicy(Qt::ClickFocus);
     setFont(ArialFont(9));
+    m_bar.installEventFilter(this);
+}
+
+bool RollNumberBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_bar && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update();
+    return QLabel::eventFilter(watched, event);
+}
+
+void RollNumberBox::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    // The box covers its bar's thumb: it shows the bar's focus instead.
+    if (m_bar.hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void RollNumberBox::mousePressEvent(QMouseEvent* event) {
@@ -252,6 +271,7 @@ void frmBankroll::BuildReferenceLineControls() {
         bar->setRange(0, LastColumn);
         bar->setPageStep(25);
         bar->setValue(k == 0 ? 175 : 350);
+        TakeFocusByKeys(*bar);
         connect(bar, &QScrollBar::valueChanged, this, [this, k] { RefLineScrolled(k); });
         auto* box = new RollNumberBox(*bar, area);
         box->setObjectName(k == 0 ? "Picture1" : "Picture2");

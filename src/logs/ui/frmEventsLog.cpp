@@ -308,6 +308,10 @@ void frmEventsLog::Repaint(ViewRedraw redraw) {
     // The view stays as it is while long work on the log lets events run, the refresh after rolls too.
     if (m_longWork)
         return;
+    // The log is first read as the window shows, in its place: the progress of a long read opens over
+    // it, not where the window stood while it was being made.
+    if (!isVisible())
+        return;
     // What the view showed, to tell whether the lines changed.
     std::vector<std::string> shownLines;
     if (redraw == ViewRedraw::WhenLinesChanged)

@@ -17,6 +17,7 @@
 #include "common/money_text.h"
 #include "common/ui/amount_key_filter.h"
 #include "common/ui/message_text.h"
+#include "game/busy_pointer.h"
 #include "game/game.h"
 #include "game/help_topics.h"
 #include "game/message_box.h"
@@ -24,6 +25,8 @@
 #include "kit/ui/drop_down_list.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/list_wheel.h"
+#include "kit/ui/normal_window_state.h"
+#include "kit/ui/scroll_bar_focus.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_text.h"
 #include "logs/log_window_options.h"
@@ -130,6 +133,9 @@ frmGames::frmGames(Game& game, StatisticsRefresh& refresh, QWidget* table)
     // A fixed single border with neither maximise nor minimise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    // A window manager that draws both boxes all the same leaves it in view: opened from the Auto-Bet or
+    // Steps window it is modal, and the program would wait on a window out of sight.
+    KeepWindowStateNormal(*this);
     BuildMenus();
     client = new GamesClient(*this, this);
     client->setGeometry(0, menuBar->sizeHint().height(), ClientWidth, ClientHeight);
@@ -285,6 +291,7 @@ void frmGames::BuildControls() {
     vscrRaw->setRange(0, RawDataScrollMaximum);
     vscrRaw->setSingleStep(RawDataSmallStep);
     vscrRaw->setPageStep(RawDataLargeStep);
+    TakeFocusByKeys(*vscrRaw);
     connect(vscrRaw, &QScrollBar::valueChanged, this, [this](int value) {
         if (vscrRaw->isSliderDown())
             ScrollDragged(value);
@@ -559,6 +566,8 @@ void frmGames::SetBreakPoints() {
                .SecondNumberText = BreakPointCaption(run.BreakPointHigh)});
     if (typed.Answer == MessageBoxAnswer::Cancel)
         return;
+    // Busy until the games are sorted anew.
+    const ScopedBusyPointer busy(game.Ports.Table);
     run.BreakPointLow = std::min(typed.InputAmount, typed.InputAmount2);
     run.BreakPointHigh = std::max(typed.InputAmount, typed.InputAmount2);
     ShowBreakPointCaptions();

@@ -205,7 +205,8 @@ void GamesClient::mouseMoveEvent(QMouseEvent* event) {
 GamesHistogramSurface::GamesHistogramSurface(frmGames& window, QWidget* parent)
     : QWidget(parent), m_window(window) {
     setObjectName("picHistogram");
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches it too: its arrow keys move the band markers.
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -215,6 +216,11 @@ void GamesHistogramSurface::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::black);
     if (!m_window.m_histogram.isNull())
         painter.drawImage(1, 1, m_window.m_histogram);
+    // The focus, in the black border around the picture, where the arrow keys go.
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void GamesHistogramSurface::mousePressEvent(QMouseEvent* event) {

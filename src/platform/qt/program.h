@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "kit/ui/modal_windows_in_view.h"
+#include "kit/ui/tab_to_chosen_option.h"
 #include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_ports.h"
 #include "table/startup.h"
@@ -44,6 +45,8 @@ public:
     KeyboardReturn Keyboard;
     // No modal window is minimised out of sight, nor the windows it belongs to.
     ModalWindowsInView ModalWindows;
+    // Tab into a group of options lands on the chosen one.
+    TabToChosenOption ChosenOptions;
 
 private:
     rv::Ports MakePorts(const ProgramStandIns& standIns);

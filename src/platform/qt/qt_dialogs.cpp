@@ -26,13 +26,23 @@ QWidget* QtDialogs::AskingWindow() const {
     if (modal != nullptr && modal->isVisible())
         return modal;
     QWidget* active = QApplication::activeWindow();
-    return active != nullptr && active->isVisible() ? active : CentreOn();
+    if (active != nullptr && active->isVisible())
+        return active;
+    // Right after a box is answered no window is active until the window manager hands the keys back:
+    // a box that follows (the command telling how it went) stands over the window the last one did.
+    if (m_lastAsking != nullptr && m_lastAsking->isVisible())
+        return m_lastAsking;
+    return CentreOn();
 }
 
 MessageBoxReply QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     assert(m_game != nullptr);
-    frmMsg box(MessageBoxWindowFor(*m_game, request), AskingWindow());
-    return box.Ask();
+    // The window may close while its box waits.
+    const QPointer<QWidget> asking = AskingWindow();
+    frmMsg box(MessageBoxWindowFor(*m_game, request), asking.data());
+    const MessageBoxReply reply = box.Ask();
+    m_lastAsking = asking;
+    return reply;
 }
 
 void QtDialogs::ShowWaitNotice(const MessageBoxRequest& request) {

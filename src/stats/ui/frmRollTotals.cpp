@@ -1,5 +1,6 @@
 #include "stats/ui/frmRollTotals.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -64,6 +65,13 @@ frmRollTotals::frmRollTotals(Game& game, StatisticsRefresh& refresh, QWidget* ta
     picChart = new DrawnSurface(this);
     picChart->setObjectName("picChart");
     picChart->Paint = [this](QPainter& painter) { PaintChart(painter); };
+    // Tab reaches the chart, whose keys then scroll it.
+    picChart->setFocusPolicy(Qt::StrongFocus);
+    picChart->KeyDown = [this](QKeyEvent& event) {
+        if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
+            !ScrollByKey(event.key()))
+            event.ignore();
+    };
     BuildMenus();
     BuildLabels();
 
@@ -226,6 +234,43 @@ void frmRollTotals::Scrolled() {
     picChart->update();
 }
 
+bool frmRollTotals::ScrollByKey(int key) {
+    // A line of the keys is a step of the wheel; a page is the chart in view but one step.
+    const auto scroll = [](QScrollBar* bar, int by) {
+        if (!bar->isHidden())
+            bar->setValue(bar->value() + by);
+    };
+    const int page = std::max(ScrollLargeChange, picChart->height() - ScrollLargeChange);
+    switch (key) {
+        case Qt::Key_Up:
+            scroll(vscr, -ScrollLargeChange);
+            return true;
+        case Qt::Key_Down:
+            scroll(vscr, ScrollLargeChange);
+            return true;
+        case Qt::Key_PageUp:
+            scroll(vscr, -page);
+            return true;
+        case Qt::Key_PageDown:
+            scroll(vscr, page);
+            return true;
+        case Qt::Key_Home:
+            scroll(vscr, -vscr->maximum());
+            return true;
+        case Qt::Key_End:
+            scroll(vscr, vscr->maximum());
+            return true;
+        case Qt::Key_Left:
+            scroll(hscr, -ScrollLargeChange);
+            return true;
+        case Qt::Key_Right:
+            scroll(hscr, ScrollLargeChange);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmRollTotals::DrawFrame() {
     const WindowOptions& options = TheGame().State.WindowSettings;
     const QSize size = picChart->size().expandedTo(QSize(1, 1));
@@ -288,6 +333,13 @@ void frmRollTotals::PaintChart(QPainter& painter) {
     if (!hscr->isHidden() && !vscr->isHidden())
         painter.fillRect(vscr->x(), hscr->y(), ScrollBarThickness, ScrollBarThickness,
                          QColor(0xC0, 0xC0, 0xC0));
+    // The focus, inside the border and clear of the bars: the keys scroll the chart.
+    if (picChart->hasFocus()) {
+        const int right = vscr->isHidden() ? picChart->width() : vscr->x();
+        const int bottom = hscr->isHidden() ? picChart->height() : hscr->y();
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(QRect(QPoint(3, 3), QPoint(right - 4, bottom - 4)));
+    }
 }
 
 }  // namespace rv

@@ -72,6 +72,8 @@ private:
     void ArrangeScrollBars();
     void PaintChart(QPainter& painter);
     void Scrolled();
+    // The keys on the chart scroll it as its bars do; false for a key they leave alone.
+    bool ScrollByKey(int key);
     void ShowFigures();
 
     RollTotalsFigures m_figures;

@@ -12,6 +12,7 @@
 
 #include "common/wave_length.h"
 #include "config/sound_sets.h"
+#include "dice/ui/frmRYON.h"
 #include "game/bankroll_graph_scale.h"
 #include "game/game.h"
 #include "game/last_error.h"
@@ -299,6 +300,8 @@ void TableWindowView::HyperDriveRunChanged(bool running) {
         FigureLevelLineTrapped(m_game);
     if (frmBankroll* window = BankrollWindow())
         window->HyperDriveRunChanged(running);
+    if (auto* pad = FindWindow ? dynamic_cast<frmRYON*>(FindWindow(SavedWindow::RollPad)) : nullptr)
+        pad->ShowHyperDriveCaption();
     if (!running)
         m_refresh.RunStopped();
     if (m_window.isMinimized())

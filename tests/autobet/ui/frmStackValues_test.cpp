@@ -408,13 +408,15 @@ TEST(ChipStacksPanelKeys, ARefusedBoxIsSelectedEscapeCancelsTabStaysInThePanelAn
     EXPECT_EQ(QApplication::focusWidget(), window->txtChipStackInput);
 }
 
-// A window manager may draw a minimise button the window does not ask for; the window stays in view.
+// A window manager may draw minimise and maximise buttons the window does not ask for; the window stays
+// in view as it was.
 TEST_F(ChipStacksWindowTest, AMinimisedWindowComesBackAtOnce) {
     frmStackValues& window = Open();
     EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     window.setWindowState(Qt::WindowMinimized);
     EXPECT_TRUE(testing::WaitUntil([&window] { return !(window.windowState() & Qt::WindowMinimized); }));
     EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(testing::LeavesItsNormalState(window), "");
 }
 
 // The printout on the real printer port: without a printer it becomes a PDF that reads back.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <set>
+#include <tuple>
 
 #include "kit/ui/frmMsg.h"
 #include "platform/qt/program.h"
@@ -407,6 +410,56 @@ TEST_F(AutoPlayAtTheTable, TheRollsLeftCountDownDuringARunAndStartOverAtItsEnd) 
     lookAfterAWhile();
     EXPECT_EQ(Game.State.Counters.RollCount[0], 4);
     EXPECT_EQ(shown.join(' ').toStdString(), "4 3 2 1 4");
+}
+
+// Tab and Shift+Tab into a group of options land on the chosen option, where Space keeps the choice.
+TEST_F(AutoPlayAtTheTable, TabIntoAGroupOfOptionsLandsOnTheChosenOne) {
+    AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::MinorCorrection;
+    AutoPlay.WinningBetsHandling = 2;
+    AutoPlay.LosingBetsHandling = 3;
+    const auto settings = [this] {
+        return std::tuple(AutoPlay.AutoAdjustBetAmounts, AutoPlay.WinningBetsHandling,
+                          AutoPlay.LosingBetsHandling);
+    };
+    const auto before = settings();
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        QPointer<frmAutoPlay> window = OpenFromTheTable();
+        ASSERT_NE(window, nullptr);
+        struct Group {
+            const char* Name;
+            std::vector<QRadioButton*> Options;
+            QRadioButton* Chosen;
+        };
+        const Group groups[] = {
+            {"Auto-Adjust Bet Amounts",
+             {window->optAutoAdjustBetAmounts.begin(), window->optAutoAdjustBetAmounts.end()},
+             window->optAutoAdjustBetAmounts[1]},
+            {"Auto-Handle Winning Bets",
+             {window->optHandleWinningBets.begin(), window->optHandleWinningBets.end()},
+             window->optHandleWinningBets[2]},
+            {"Auto-Handle Losing Bets",
+             {window->optHandleLosingBets.begin(), window->optHandleLosingBets.end()},
+             window->optHandleLosingBets[3]}};
+        std::set<std::string> reached;
+        for (int press = 0; press < 100 && reached.size() < std::size(groups); ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, key);
+            focus = QApplication::focusWidget();
+            for (const Group& group : groups) {
+                if (std::find(group.Options.begin(), group.Options.end(), focus) == group.Options.end() ||
+                    !reached.insert(group.Name).second)
+                    continue;
+                EXPECT_EQ(focus, group.Chosen) << group.Name << ": " << focus->objectName().toStdString();
+                QTest::keyClick(focus, Qt::Key_Space);
+                EXPECT_EQ(settings(), before) << group.Name;
+            }
+        }
+        EXPECT_EQ(reached.size(), std::size(groups));
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AutoPlayAtTheTable, EachTableOpensItsOwnWindowOnItsOwnGame) {

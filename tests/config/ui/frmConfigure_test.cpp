@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -356,6 +357,32 @@ TEST_F(ConfigureFixture, AltOOpensTheShownTabsOptionsMenuAtEveryPress) {
             QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
             EXPECT_TRUE(menu->isVisible()) << "tab " << tab << ", press " << press;
             menu->hide();
+        }
+    }
+}
+
+// Alt with the letter of a menu the tab does not show ("&File" shows only on the Probability tab,
+// "&Print" only on the Payoffs and Advantage tabs) does nothing: the menu bar does not take the keys.
+TEST_F(ConfigureFixture, AltWithTheLetterOfAHiddenMenuLeavesTheKeysWhereTheyWere) {
+    frmConfigure window(t.Game, &t.Table, &t.Table.Picture());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (int tab = 0; tab < ConfigureTabCount; ++tab) {
+        settings.ConfigureTab = tab;
+        window.ShowConfigTab();
+        QApplication::processEvents();
+        const std::pair<Qt::Key, bool> letters[] = {{Qt::Key_F, tab == TabProbability},
+                                                    {Qt::Key_P, tab == TabPayoffs || tab == TabAdvantage}};
+        for (const auto& [key, shown] : letters) {
+            if (shown)
+                continue;
+            SCOPED_TRACE("tab " + std::to_string(tab) + ", Alt+" +
+                         QKeySequence(key).toString().toStdString());
+            QTest::keyClick(&window, key, Qt::AltModifier);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(window.MenuBar));
+            if (QApplication::focusWidget() == static_cast<QWidget*>(window.MenuBar))
+                QTest::keyClick(window.MenuBar, Qt::Key_Escape);
         }
     }
 }

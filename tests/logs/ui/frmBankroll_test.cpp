@@ -12,11 +12,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "bets/place_bet.h"
 #include "commands/roll_dice.h"
 #include "common/color.h"
+#include "dice/ui/frmRYON.h"
 #include "game/game.h"
 #include "kit/ui/fonts.h"
 #include "logs/bankroll_graph_text.h"
@@ -211,6 +213,35 @@ TEST_F(BankrollWindow, HyperDriveStartsAndStopsWithItsButtonAndTheGraphFollowsTh
         history.MovingAveragePoint[last],
         ComputeBankrollAverage(history, false, last, 120, rolls, Game.State.Bets.BetAmount[bet::Bankroll]));
     EXPECT_EQ(window.lblTotalRolls->text().toStdString(), TotalRollsText(rolls));
+}
+
+// Both Hyper-Drive buttons, the window's and the pad's, say "Stop" until the run's closing questions
+// are answered (the stop reason, then the graph printing), also while the windows refresh meanwhile.
+TEST_F(BankrollWindow, TheHyperDriveButtonsChangeBackOnlyAfterTheClosingQuestions) {
+    frmBankroll& window = Open();
+    Program.Table.findChild<QAction*>("mnuRollYourOwnNumbers")->trigger();
+    auto* pad = dynamic_cast<frmRYON*>(Program.Table.Windows().Find(SavedWindow::RollPad));
+    ASSERT_NE(pad, nullptr);
+    Game.State.Bankroll.GraphAutoPrintOn = true;
+    Game.State.AutoPlay.AutoRollsLeft = 50;
+    Game.State.AutoPlay.AutoRollCount = 0;
+    std::vector<std::string> shown;
+    Recorder.WhileDialogUp = [&] {
+        // What the refresh of the open windows does while a box waits.
+        pad->UpdateAfterRolls();
+        window.UpdateAfterRolls();
+        shown.push_back(Recorder.MessageBoxes.back().Title + ": " +
+                        window.cmdHyperDriveActive->text().toStdString() + ", " +
+                        pad->cmdHyperDrive->text().toStdString());
+    };
+    Recorder.Answer(0);  // "Stopped by roll count on Auto-Play screen."
+    Recorder.Answer(2);  // "Would you like to print the last graph now?": No
+    CommandHyperDriveActive(Game);
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Hyper-Drive Stopped: Stop Hyper-&Drive, Stop Hyper-&Drive",
+                         "Bankroll Graph Auto-Print Active: Stop Hyper-&Drive, Stop Hyper-&Drive"}));
+    EXPECT_EQ(window.cmdHyperDriveActive->text(), "Start Hyper-&Drive");
+    EXPECT_EQ(pad->cmdHyperDrive->text(), "Start Hyper-&Drive");
 }
 
 // A Hyper-Drive run leaves the level line to the window instead of figuring it at every roll: after the
@@ -645,6 +676,41 @@ TEST_F(BankrollWindow, AmountsBeyondTheFiguresAreTrappedAndTheWindowStays) {
     window.ReapplySettings();
     EXPECT_NE(Game.Session.Errors.LastErrorText.find("occurred, at: Form Bankroll"), std::string::npos);
     EXPECT_TRUE(window.isVisible());
+}
+
+// Tab reaches the speed bar and the two reference lines' bars, and their arrow keys then move them; a
+// bar with the focus shows it on its thumb.
+TEST_F(BankrollWindow, TabReachesTheSpeedBarAndTheLinesBarsWhoseKeysMoveThem) {
+    Game.State.Roll.HyperDriveThrottle = 5;
+    frmBankroll& window = Open();
+    window.mnuDisplayRefLines->trigger();
+    QApplication::setActiveWindow(&window);
+    window.cmdHyperDriveActive->setFocus();
+    BankrollGraphSession& session = Game.Session.BankrollGraph;
+    struct Case {
+        QScrollBar* Bar;
+        std::function<int32_t()> Value;
+    };
+    const Case cases[] = {{window.hscrThrottle, [&] { return Game.State.Roll.HyperDriveThrottle; }},
+                          {window.HScroll1, [&] { return session.RefLineX[0]; }},
+                          {window.HScroll2, [&] { return session.RefLineX[1]; }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Bar->objectName().toStdString());
+        for (int press = 0; press < 20 && QApplication::focusWidget() != c.Bar; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), c.Bar);
+        const QImage unfocused = [&] {
+            c.Bar->clearFocus();
+            return c.Bar->grab().toImage();
+        }();
+        c.Bar->setFocus(Qt::TabFocusReason);
+        EXPECT_NE(c.Bar->grab().toImage(), unfocused);
+        const int32_t before = c.Value();
+        QTest::keyClick(c.Bar, Qt::Key_Left);
+        EXPECT_NE(c.Value(), before);
+        QTest::keyClick(c.Bar, Qt::Key_Right);
+        EXPECT_EQ(c.Value(), before);
+    }
 }
 
 TEST_F(BankrollWindow, StaysInItsNormalStateWhenAskedToMinimiseOrMaximise) {

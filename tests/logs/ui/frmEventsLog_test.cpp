@@ -692,6 +692,29 @@ TEST_F(EventsLogWindowTest, FindDropsItsAnswerWhenTheLogIsReplacedMeanwhile) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The progress of building the index opens over the Events Log window that asked, also when the
+// window is opening at a place of its own.
+TEST_F(EventsLogWindowTest, TheIndexProgressOpensOverTheWindow) {
+    std::ofstream(DefaultLog(), std::ios::binary).close();
+    std::filesystem::resize_file(DefaultLog(), 40 << 20);
+    {
+        std::ofstream file(DefaultLog(), std::ios::binary | std::ios::app);
+        file << "\r\n" << LineText(1) << "\r\n";
+    }
+    Program.State.Windows.EventsLogWindow.Left = 500 * 15;
+    Program.State.Windows.EventsLogWindow.Top = 300 * 15;
+    ProgressBoxWatch watch(false);
+    QPoint boxCentre;
+    watch.OnShow = [&](QDialog& box) { boxCentre = box.frameGeometry().center(); };
+    frmEventsLog& window = Open();
+    ASSERT_EQ(watch.Shown, 1);
+    ASSERT_TRUE(testing::WaitUntil([&] { return !boxCentre.isNull(); }));
+    const QPoint windowCentre = window.frameGeometry().center();
+    EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 4)
+        << "box at " << boxCentre.x() << "," << boxCentre.y() << ", window at " << windowCentre.x() << ","
+        << windowCentre.y();
+}
+
 TEST_F(EventsLogWindowTest, ALongIndexBuildShowsItsProgressAndEscapeCancelsIt) {
     // A log whose first 40 MB are zero bytes (a sparse file: nothing is written for them), then text.
     std::ofstream(DefaultLog(), std::ios::binary).close();

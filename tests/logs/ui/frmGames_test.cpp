@@ -171,6 +171,63 @@ TEST_F(GamesLogWindowTest, MouseAndArrowKeysMoveTheBand) {
     EXPECT_FALSE(Text(window.lblCurrent[15]).empty());
 }
 
+// Tab reaches the histogram, whose arrow keys move the band, and in the data view the table's scroll
+// bar, whose keys scroll the table.
+TEST_F(GamesLogWindowTest, TabReachesTheHistogramAndTheTablesBarWhoseKeysActOnThem) {
+    frmGames& window = Open();
+    QApplication::setActiveWindow(&window);
+    const auto tabTo = [](QWidget* control) {
+        for (int press = 0; press < 60 && QApplication::focusWidget() != control; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == control;
+    };
+    window.cmbView->setFocus();
+    ASSERT_TRUE(tabTo(window.picHistogram));
+    const float marker = window.Band().SliderX[window.ActiveSlider()];
+    QTest::keyClick(window.picHistogram, Qt::Key_Right);
+    EXPECT_EQ(window.Band().SliderX[window.ActiveSlider()], marker + 1);
+
+    window.optDisplay[1]->click();
+    window.cmbView->setFocus();
+    ASSERT_TRUE(tabTo(window.vscrRaw));
+    EXPECT_EQ(RowGames(window).front(), 1);
+    QTest::keyClick(window.vscrRaw, Qt::Key_Down);
+    EXPECT_EQ(RowGames(window).front(), 2);
+    QTest::keyClick(window.vscrRaw, Qt::Key_PageDown);
+    EXPECT_EQ(RowGames(window).front(), 17);
+}
+
+// A window manager's minimise and maximise boxes leave it as it was: opened from the Auto-Bet or Steps
+// window it is modal.
+TEST_F(GamesLogWindowTest, StaysInItsNormalStateWhenAskedToMinimiseOrMaximise) {
+    EXPECT_EQ(testing::LeavesItsNormalState(Open()), "");
+}
+
+// The break-points sort the games anew under the hourglass.
+TEST(GamesLogBreakPoint, SortsTheGamesUnderTheHourglass) {
+    testing::TempFolder folder{"games-log-break-point"};
+    testing::RecordedProgram program(GamePaths{.DataFolder = folder.Path()}, {},
+                                     testing::RecordedTime::Recorded);
+    testing::WriteGamesLog(folder / "Many.glg", ManyGames(1000));
+    program.State.GamesLog.GamesLogFilePath = (folder / "Many.glg").string();
+    auto* window = qobject_cast<frmGames*>(program.Table.Windows().Show(SavedWindow::GamesLog));
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    // The run reads the clock as it ends.
+    bool busyInTheRun = false;
+    program.Recorder.OnClockRead = [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        busyInTheRun = busyInTheRun || (cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+    };
+    program.Recorder.Answer(0, false, "10", "5");
+    window->mnuBreakPoint->trigger();
+    program.Recorder.OnClockRead = nullptr;
+    EXPECT_TRUE(busyInTheRun);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(window->Label1[0]->text(), "> 10");
+}
+
 // A press in the strip of the markers under the histogram takes the column x - L + 1, L being the
 // histogram's left edge on the window; beyond either end it takes the end column.
 // Tab and Shift+Tab walk through the four band boxes and only move the focus: the band and its count

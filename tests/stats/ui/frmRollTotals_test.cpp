@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -270,6 +271,38 @@ TEST_F(RollTotalsWindow, ScrollBarsWhenSmallerThanTheChart) {
     EXPECT_FALSE(window.vscr->isHidden());
     EXPECT_EQ(window.vscr->value(), 40);
     EXPECT_EQ(window.Label1->y(), 565 - 40);
+}
+
+// Tab reaches the chart, and its keys scroll it: in the 36 combinations End brings the last rows and
+// "Total rolls" into the window, Home takes it back to the top, and the arrows and page keys step.
+TEST_F(RollTotalsWindow, TheKeysScrollTheChartToItsEnds) {
+    frmRollTotals& window = Open();
+    window.mnuDisplayTotals[2]->trigger();
+    QApplication::setActiveWindow(&window);
+    for (int press = 0; press < 10 && QApplication::focusWidget() != window.picChart; ++press)
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window,
+                        Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.picChart);
+    ASSERT_FALSE(window.vscr->isHidden());
+    QWidget* chart = window.picChart;
+    const int bottom = window.hscr->isHidden() ? chart->height() : window.hscr->y();
+    EXPECT_GT(window.Label8->geometry().bottom(), bottom);  // "Total rolls" starts out of view
+
+    QTest::keyClick(chart, Qt::Key_End);
+    EXPECT_EQ(window.vscr->value(), window.vscr->maximum());
+    EXPECT_LE(window.Label8->geometry().bottom(), bottom);
+    EXPECT_EQ(State.WindowSettings.RollTotalsScrollY, window.vscr->maximum());
+    testing::SaveScreenshot(window, "roll_totals_36_combos_end");
+    QTest::keyClick(chart, Qt::Key_Up);
+    EXPECT_EQ(window.vscr->value(), window.vscr->maximum() - 20);
+    QTest::keyClick(chart, Qt::Key_PageUp);
+    EXPECT_LT(window.vscr->value(), window.vscr->maximum() - 20);
+    QTest::keyClick(chart, Qt::Key_Home);
+    EXPECT_EQ(window.vscr->value(), 0);
+    QTest::keyClick(chart, Qt::Key_PageDown);
+    EXPECT_GT(window.vscr->value(), 20);
+    QTest::keyClick(chart, Qt::Key_Down);
+    EXPECT_EQ(window.Label1->y(), 565 - window.vscr->value());
 }
 
 TEST_F(RollTotalsWindow, PrintsTheChartAsShown) {

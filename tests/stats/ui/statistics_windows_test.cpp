@@ -305,13 +305,13 @@ TEST_F(StatisticsWindowsTest, AMinimisedWindowCatchesUpWhenRestored) {
 }
 
 // Each window its menu entry opens comes back into view from the entry when the player left it
-// minimised.
+// minimised. (The Games Log, which has no minimise box, is never left minimised: it stays in view.)
 TEST_F(StatisticsWindowsTest, TheMenuEntryOfAMinimisedWindowBringsItBack) {
     const std::pair<const char*, SavedWindow> windows[] = {
         {"mnuSummary", SavedWindow::Summary},     {"mnuRollTotals", SavedWindow::RollTotals},
         {"mnuRollFreqs", SavedWindow::RollFreqs}, {"mnuBetStats", SavedWindow::BetResults},
         {"mnuBetTrends", SavedWindow::BetTrends}, {"mnuFlags", SavedWindow::FlagValues},
-        {"mnuGamesLog", SavedWindow::GamesLog},   {"mnuEventsLog", SavedWindow::EventsLog},
+        {"mnuEventsLog", SavedWindow::EventsLog},
     };
     for (const auto& [entry, window] : windows) {
         QWidget& shown = Open<QWidget>(entry, window);
