@@ -11,6 +11,7 @@
 #include "kit/ui/bevels.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/list_wheel.h"
+#include "kit/ui/scroll_bar_focus.h"
 #include "payoffs/advantage_columns.h"
 #include "payoffs/advantage_table.h"
 #include "stats/figure_inputs.h"
@@ -55,6 +56,9 @@ AdvantagePage::AdvantagePage(QWidget* page, Game& game) : QWidget(page), m_game(
     vsbAdvantage->setGeometry(541, 25, 17, 314);
     vsbAdvantage->setRange(1, FirstBetMax);
     vsbAdvantage->setPageStep(20);
+    // The bar is the page's one control: Tab and the tab's letter give it the keys, so the list scrolls
+    // by the arrows, the page keys, Home and End.
+    TakeFocusByKeys(*vsbAdvantage);
     const int32_t stored = game.State.Settings.AdvantageListTopRow;
     if (stored >= 1 && stored <= FirstBetMax)
         vsbAdvantage->setValue(stored);
@@ -69,6 +73,10 @@ AdvantagePage::AdvantagePage(QWidget* page, Game& game) : QWidget(page), m_game(
 
 int AdvantagePage::TopBet() const {
     return vsbAdvantage->value();
+}
+
+void AdvantagePage::FocusList() {
+    vsbAdvantage->setFocus();
 }
 
 void AdvantagePage::ApplyColumnSet() {

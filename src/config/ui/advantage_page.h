@@ -25,6 +25,8 @@ public:
     void SetMiscAdvantageData(bool on);
     // The first bet shown.
     int TopBet() const;
+    // Gives the list's scroll bar the keys.
+    void FocusList();
 
     QScrollBar* vsbAdvantage;
     std::array<QLabel*, 7> Label49{};

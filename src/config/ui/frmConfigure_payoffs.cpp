@@ -79,12 +79,14 @@ void frmConfigure::ShowPayoffTabs(int current) {
     ShowMenuEntry(mnuPrintAdvPay, "&Print", current == TabPayoffs || current == TabAdvantage);
     ShowMenuEntry(mnuOptionsPayoffs->menuAction(), "&Options", current == TabPayoffs);
     ShowMenuEntry(mnuOptionsAdvantage->menuAction(), "&Options", current == TabAdvantage);
-    // The keys go to the tab's editor once its page shows; a control of a hidden page must not keep
+    // The keys go to the tab's editor or list once its page shows; a control of a hidden page must not keep
     // them.
     if (current == TabPayoffs)
         QTimer::singleShot(0, PayoffsTab, &PayoffsPage::FocusEditor);
     else if (current == TabProbability)
         QTimer::singleShot(0, ProbabilityTab, &ProbabilityPage::FocusEditor);
+    else if (current == TabAdvantage)
+        QTimer::singleShot(0, AdvantageTab, &AdvantagePage::FocusList);
 }
 
 bool frmConfigure::CheckPayoffsOK() {

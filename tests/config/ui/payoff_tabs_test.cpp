@@ -27,6 +27,7 @@
 #include "game/game.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "vocab/bet_numbers.h"
 
@@ -209,6 +210,26 @@ TEST_F(PayoffTabs, AdvantageMenusAndScrolling) {
     advantage.vsbAdvantage->setValue(63);
     EXPECT_EQ(state.Settings.AdvantageListTopRow, 63);
     EXPECT_EQ(advantage.TopBet(), 63);
+}
+
+// The Advantage tab's list has no other control: its letter gives its scroll bar the keys, which
+// page the list down and back, and Tab keeps them there.
+TEST_F(PayoffTabs, TheAdvantageListScrollsByKeysOnceItsTabIsChosen) {
+    auto window = Open(TabBankroll);
+    AdvantagePage& advantage = *window->AdvantageTab;
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    ASSERT_EQ(state.Settings.ConfigureTab, TabAdvantage);
+    EXPECT_TRUE(testing::WaitUntil([&] { return QApplication::focusWidget() == advantage.vsbAdvantage; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), advantage.vsbAdvantage);
+    QTest::keyClick(advantage.vsbAdvantage, Qt::Key_PageDown);
+    EXPECT_EQ(advantage.TopBet(), 21);
+    EXPECT_EQ(state.Settings.AdvantageListTopRow, 21);
+    QTest::keyClick(advantage.vsbAdvantage, Qt::Key_End);
+    EXPECT_EQ(advantage.TopBet(), advantage.vsbAdvantage->maximum());
+    QTest::keyClick(advantage.vsbAdvantage, Qt::Key_Up);
+    EXPECT_EQ(advantage.TopBet(), advantage.vsbAdvantage->maximum() - 1);
 }
 
 TEST_F(PayoffTabs, TextDroppedOnAProbabilityCellGoesInOnlyWhereTypingItWould) {
