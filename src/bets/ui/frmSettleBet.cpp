@@ -112,6 +112,11 @@ frmSettleBet::frmSettleBet(Game& game, QWidget* table)
                 [this, row] { SetUnit(row, NextRuleUnit(m_units[row], row == 1)); });
         cmdUnits[row] = units;
     }
+    // Tab follows the rows as drawn: each rule's button, the operator, its amount and its unit.
+    QWidget* const ruleOrder[] = {cmdHandle[5], cmdMathOperator,    txtModifyAmount[0], cmdUnits[0],
+                                  cmdHandle[6], txtModifyAmount[1], cmdUnits[1]};
+    for (size_t i = 1; i < std::size(ruleOrder); ++i)
+        setTabOrder(ruleOrder[i - 1], ruleOrder[i]);
 
     ScaleFormForDpi(*this);
     // A fixed single border: the roll waits on the choice, so the window is never minimised out of

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
@@ -127,6 +129,28 @@ TEST_F(SettleFixture, EnterPressesTheChoiceThatHasTheFocus) {
             EXPECT_EQ(reply.Choice, choice >= 0 ? choice : defaultChoice);
         }
     }
+}
+
+// Tab goes through the choices, then along each rule's row as it is drawn: its button, the operator
+// (the "Same Bet:" row only), its amount and its unit, and back to the first choice.
+TEST_F(SettleFixture, TabGoesThroughTheControlsInTheOrderTheyAreDrawn) {
+    std::vector<QWidget*> expected, visited;
+    testing::WhenModalOpens<frmSettleBet>([&](frmSettleBet& d) {
+        for (int i = 0; i <= 5; ++i)
+            expected.push_back(d.cmdHandle[static_cast<size_t>(i)]);
+        expected.insert(expected.end(),
+                        {d.cmdMathOperator, d.txtModifyAmount[0], d.cmdUnits[0], d.cmdHandle[6],
+                         d.txtModifyAmount[1], d.cmdUnits[1], d.cmdHandle[0]});
+        d.cmdHandle[0]->setFocus();
+        visited.push_back(QApplication::focusWidget());
+        for (size_t step = 1; step < expected.size(); ++step) {
+            testing::PressKeyIn(d, Qt::Key_Tab);
+            visited.push_back(QApplication::focusWidget());
+        }
+        d.close();
+    });
+    dialog.Ask(Winner());
+    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(SettleFixture, ABetThatMustComeDownOffersOnlyTakingItDown) {
