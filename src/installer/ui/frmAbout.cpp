@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "kit/ui/fonts.h"
 #include "kit/ui/form_scaling.h"
 #include "kit/ui/program_icon.h"
+#include "kit/ui/underlined_letters.h"
 
 namespace rv::installer {
 namespace {
@@ -164,6 +166,21 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     }
     DrawFrameLines(painter, FormBorder3DLines(width(), height()));
     DrawFrameLines(painter, SeparatorLines());
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+    // The dialog holds only its two buttons, so a button's underlined letter answers it without Alt, as
+    // a player expects of a question.
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && event->text().size() == 1) {
+        for (QPushButton* button : {cmdInstall, cmdExit}) {
+            if (button->isVisible() && UnderlinesLetter(button->text(), event->text().front())) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmAbout::reject() {

@@ -214,6 +214,28 @@ TEST(InstallerDialog, WelcomeTextsAndItsKeysEnterExitsEscapeInstalls) {
     EXPECT_EQ(closing.cmdExit->text(), "E&xit");
 }
 
+// With a button in focus, a shortcut question's underlined letters answer it without Alt, as the
+// table's questions do; a letter no button underlines answers nothing.
+TEST(InstallerDialog, AQuestionsLettersAnswerItWithoutAlt) {
+    InstallerState state;
+    const struct {
+        Qt::Key Key;
+        int Answer;
+    } cases[] = {{Qt::Key_Y, 6}, {Qt::Key_N, 7}, {Qt::Key_Q, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key);
+        state.MsgAnswer = 0;
+        frmAbout question(state, nullptr);
+        question.cmdInstall->setText("&Yes");
+        question.cmdExit->setText("&No");
+        question.open();
+        QTest::keyClick(question.cmdExit, c.Key);
+        EXPECT_EQ(state.MsgAnswer, c.Answer);
+        EXPECT_EQ(question.isVisible(), c.Answer == 0);
+        EXPECT_FALSE(question.ExitPressed());
+    }
+}
+
 // The closing text tells a deep install folder whole: it wraps after its slashes, the lines under it
 // move down, and the panel, the notes under it and the wide "E&xit" make room, all inside the dialog.
 TEST(InstallerDialog, TheClosingTextWrapsALongInstallFolderAndShowsItWhole) {
