@@ -279,10 +279,15 @@ void frmSettleBet::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // A caption may underline two letters ("&Press - Add Winnings to &Double Bet"). The first is the
-    // button's own key; the others come here and press it too.
-    if (event->modifiers() == Qt::AltModifier) {
+    // button's own key; the others come here and press it too. With a button in focus a choice's letter
+    // chooses it without Alt, as in a question box; in an amount box the letter stays the box's.
+    const bool plainOnButton =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        qobject_cast<QPushButton*>(focusWidget()) != nullptr;
+    if (event->modifiers() == Qt::AltModifier || plainOnButton) {
         for (QPushButton* button : cmdHandle) {
-            if (event->key() <= 0xFFFF && UnderlinesLetter(button->text(), QChar(event->key()))) {
+            if (event->key() <= 0xFFFF && button->isEnabled() &&
+                UnderlinesLetter(button->text(), QChar(event->key()))) {
                 button->click();
                 return;
             }

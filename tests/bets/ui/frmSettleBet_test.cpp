@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <QApplication>
@@ -50,6 +51,34 @@ TEST_F(SettleFixture, BothUnderlinedLettersOfThePressButtonPressIt) {
                 d.cmdHandle[0]->click();  // the key did nothing
         });
         EXPECT_EQ(dialog.Ask(Winner()).Choice, 3) << QKeySequence(key).toString().toStdString();
+    }
+}
+
+// With a choice in focus, a choice's underlined letter chooses it without Alt, as in the table's
+// questions; in an amount box a letter stays the box's, and a letter no choice underlines does nothing.
+TEST_F(SettleFixture, AChoicesLetterChoosesItWithoutAltFromAButton) {
+    const struct {
+        Qt::Key Key;
+        bool InAmountBox;
+        int Choice;  // -1: nothing chosen
+    } cases[] = {{Qt::Key_T, false, 0},  {Qt::Key_S, false, 1}, {Qt::Key_U, false, 2}, {Qt::Key_P, false, 3},
+                 {Qt::Key_D, false, 3},  {Qt::Key_A, false, 4}, {Qt::Key_M, false, 5}, {Qt::Key_B, false, 6},
+                 {Qt::Key_Q, false, -1}, {Qt::Key_B, true, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << QKeySequence(c.Key).toString().toStdString() << " in box " << c.InAmountBox);
+        bool chosen = false;
+        testing::WhenModalOpens<frmSettleBet>([&](frmSettleBet& d) {
+            QWidget* focus = c.InAmountBox ? static_cast<QWidget*>(d.txtModifyAmount[0]) : d.cmdHandle[4];
+            focus->setFocus();
+            QTest::keyClick(focus, c.Key);
+            chosen = !d.isVisible();
+            if (!chosen)
+                d.cmdHandle[0]->click();
+        });
+        const SettleDialogReply reply = dialog.Ask(Winner());
+        EXPECT_EQ(chosen, c.Choice >= 0);
+        EXPECT_EQ(reply.Choice, std::max(c.Choice, 0));
     }
 }
 
