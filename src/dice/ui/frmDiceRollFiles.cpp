@@ -50,6 +50,12 @@ constexpr int ListTop = 22;
 constexpr int ListWidth = 249;
 constexpr int FramesLeft = 272;
 
+// Tab and Shift+Tab move between the window's controls; a box that refuses typing still lets them by.
+bool MovesTheFocus(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+           (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
 QColor Palette(int32_t index) {
     const Rgb rgb = PaletteColor(index);
     return {rgb.Red, rgb.Green, rgb.Blue};
@@ -317,8 +323,9 @@ void frmDiceRollFiles::BuildControls() {
 bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtNextRollNum || watched == txtFontSize) {
         auto* box = static_cast<QLineEdit*>(watched);
+        // With no file open the box takes no typing, but Tab and Shift+Tab still move on from it.
         if (event->type() == QEvent::KeyPress && box == txtNextRollNum &&
-            !Files(TheGame()).DiceRollFile.IsOpen())
+            !Files(TheGame()).DiceRollFile.IsOpen() && !MovesTheFocus(*static_cast<QKeyEvent*>(event)))
             return true;
         if (event->type() == QEvent::FocusIn) {
             // Queued: a click that gives the focus places the caret afterwards, which would undo it.

@@ -18,6 +18,7 @@
 #include "game/game_modified.h"
 #include "game/help_topics.h"
 #include "kit/ui/bevels.h"
+#include "kit/ui/enter_presses_buttons.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
 #include "kit/ui/owned_tool_window.h"
@@ -54,7 +55,6 @@ frmRYON::frmRYON(Game& game, StatisticsRefresh& refresh, QWidget* table)
         auto* button = new QPushButton(caption, this);
         button->setObjectName(name);
         button->setFont(ArialFont(8.25, false));
-        button->setFocusPolicy(Qt::NoFocus);
         button->hide();
         // The right button on either button offers the pad's menu.
         button->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -67,6 +67,7 @@ frmRYON::frmRYON(Game& game, StatisticsRefresh& refresh, QWidget* table)
     connect(cmdRandomRoll, &QPushButton::clicked, this, [this] { RandomRoll(); });
     connect(cmdHyperDrive, &QPushButton::clicked, this, [this] { HyperDriveClicked(); });
 
+    EnterPressesFocusedButtons(*this);
     BuildMenu();
     TakeOptions();
     ShowHyperDriveCaption();

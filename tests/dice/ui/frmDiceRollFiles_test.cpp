@@ -284,6 +284,18 @@ TEST_F(DiceRollFilesTest, NextRollBoxShowsTheNextRollAgainWhenLeftWithoutEnter) 
     EXPECT_EQ(window.lblNumRollsSelected->text(), "1");
 }
 
+// With no file open the next-roll box takes no typing, yet Tab and Shift+Tab still leave it.
+TEST_F(DiceRollFilesTest, WithNoFileTheNextRollBoxStillLetsTabOn) {
+    frmDiceRollFiles& window = Open();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        window.txtNextRollNum->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(testing::PressKeyIn(window, Qt::Key_7));
+        EXPECT_EQ(window.txtNextRollNum->text(), "0");
+        ASSERT_TRUE(testing::PressKeyIn(window, Qt::Key_Tab, modifiers));
+        EXPECT_FALSE(window.txtNextRollNum->hasFocus()) << modifiers.toInt();
+    }
+}
+
 // A printout the printer cannot take tells the player and leaves its error as the last error text.
 TEST_F(DiceRollFilesTest, AFailedPrintoutRecordsTheLastError) {
     WriteFile(Rolls({{1, 2}, {3, 4}}));

@@ -170,6 +170,20 @@ TEST_F(RollPadTest, RandomRollDuringHyperDriveAnsweredNoRollsNothing) {
     State.Roll.HyperDriveOn = false;
 }
 
+// The pad's buttons, when shown, are reached by Tab in the order they stand and pressed by Space or
+// Enter; F12 on a focused button still hides the pad.
+TEST_F(RollPadTest, TabReachesTheButtonsAndSpaceOrEnterPressesThem) {
+    frmRYON& pad = Open(4 + 32 + 64);
+    ASSERT_TRUE(testing::TabTo(pad, *pad.cmdHyperDrive));
+    ASSERT_TRUE(testing::PressKeyIn(pad, Qt::Key_Tab));
+    EXPECT_EQ(QApplication::focusWidget(), pad.cmdRandomRoll);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        ASSERT_TRUE(testing::PressKeyIn(pad, key));
+    EXPECT_EQ(Rolls(), 3);
+    ASSERT_TRUE(testing::PressKeyIn(pad, Qt::Key_F12));
+    EXPECT_EQ(Pad(), nullptr);
+}
+
 TEST_F(RollPadTest, HyperDriveButtonRunsUntilStopped) {
     frmRYON& pad = Open(4 + 32);
     // The run stops itself after some rolls through the Auto-Play roll count.
