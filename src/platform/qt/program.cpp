@@ -52,7 +52,14 @@ bool Program::Start() {
                                                      SystemMessageIcon::Critical);
             },
     };
-    return RunStartup(Game, windows);
+    if (!RunStartup(Game, windows))
+        return false;
+    // Once start-up has asked what it had to, the table has the keys: after a box the keys would go
+    // back to the window last worked in, which may be one the last run left open, shown before the
+    // table (the Events Log), while the splash took the keys from the table before it ever had them.
+    if (!Table.isMinimized())
+        Table.activateWindow();
+    return true;
 }
 
 int Program::Run() {
