@@ -268,8 +268,9 @@ TEST(KeysAfterStartUp, TheTableHasTheKeysAfterEveryStartUpBox) {
         player.stop();
         ASSERT_EQ(asked, std::vector<std::string>{each.Title});
         ASSERT_EQ(program.Table.Windows().Find(SavedWindow::EventsLog) != nullptr, each.EventsLogOpen);
-        ASSERT_TRUE(testing::WindowManagerCaughtUp());
-        ASSERT_TRUE(testing::WindowManagerCaughtUp());
+        // The window manager settles which window has the keys once it has handled what start-up asked.
+        (void)QTest::qWaitFor([&] { return testing::ActiveWindowOfDisplay() == &program.Table; },
+                              testing::WindowManagerHangMilliseconds);
         const QWidget* active = testing::ActiveWindowOfDisplay();
         const int32_t rolls = program.State.Counters.RollCount[0];
         const bool rolled =

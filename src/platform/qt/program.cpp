@@ -44,7 +44,15 @@ rv::Ports Program::MakePorts(const ProgramStandIns& standIns) {
 
 bool Program::Start() {
     const StartupWindows windows{
-        .ShowTableWindow = [this] { Table.RefreshFromGame(), Table.show(); },
+        .ShowTableWindow =
+            [this] {
+                Table.RefreshFromGame();
+                Table.show();
+                // The table, shown last, is the window the player works in, over any the game opened
+                // before it: the keys come back to it after the splash and start-up's boxes.
+                if (!Table.isMinimized())
+                    Table.activateWindow();
+            },
         .ShowSplash = [this] { Table.ShowAboutBox(); },
         .GiveUp =
             [this](const std::string& text) {
@@ -54,9 +62,8 @@ bool Program::Start() {
     };
     if (!RunStartup(Game, windows))
         return false;
-    // Once start-up has asked what it had to, the table has the keys: after a box the keys would go
-    // back to the window last worked in, which may be one the last run left open, shown before the
-    // table (the Events Log), while the splash took the keys from the table before it ever had them.
+    // Once start-up has asked what it had to, the table has the keys, whichever window the window
+    // manager gave them to when the last box closed.
     if (!Table.isMinimized())
         Table.activateWindow();
     return true;
