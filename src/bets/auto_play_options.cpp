@@ -206,9 +206,13 @@ void SetAutoRoll(Game& game, bool on) {
     autoPlay.AutoRollOn = on;
     if (!on || autoPlay.AutoRollsLeft == autoPlay.AutoRollCount)
         return;
+    // Unanswered, the count left is kept.
     const MessageBoxResult answer =
-        ShowMessageBox(game, {AutoRollResumeQuestion(autoPlay.AutoRollsLeft, autoPlay.AutoRollCount),
-                              "Auto-Roll", AutoPlayHelpId, YesNoQuestionFlags});
+        ShowMessageBox(game, {.Text = AutoRollResumeQuestion(autoPlay.AutoRollsLeft, autoPlay.AutoRollCount),
+                              .Title = "Auto-Roll",
+                              .HelpId = AutoPlayHelpId,
+                              .Flags = YesNoQuestionFlags,
+                              .UnaskedAnswer = MessageBoxAnswer::Yes});
     if (answer.Answer == MessageBoxAnswer::No)
         autoPlay.AutoRollsLeft = autoPlay.AutoRollCount;
 }

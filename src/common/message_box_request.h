@@ -25,6 +25,10 @@ struct MessageBoxRequest {
     // The texts the number boxes start with (the seed prompt offers the last seed).
     std::string FirstNumberText;
     std::string SecondNumberText;
+    // The answer when nobody can give one (the table window minimised, an ending): the one that keeps
+    // what the player has, named by a question whose buttons alone do not tell it. Without one: Cancel
+    // where shown, else No, else OK.
+    std::optional<MessageBoxAnswer> UnaskedAnswer;
 };
 
 // What the player did in the box, as the window reports it.

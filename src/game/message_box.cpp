@@ -57,7 +57,10 @@ void ResetAutoBetPacing(Game& game) {
 
 }  // namespace
 
-MessageBoxAnswer UnansweredBoxAnswer(int32_t flags) {
+MessageBoxAnswer UnansweredBoxAnswer(const MessageBoxRequest& request) {
+    if (request.UnaskedAnswer)
+        return *request.UnaskedAnswer;
+    const int32_t flags = request.Flags;
     if (flags & MsgCancel)
         return MessageBoxAnswer::Cancel;
     if (flags & MsgNo)
@@ -79,7 +82,7 @@ MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request) {
             game.State.Script.AutoBetRunning = false;
             game.State.Roll.KeepRolling = false;
         }
-        return {.Answer = UnansweredBoxAnswer(request.Flags)};
+        return {.Answer = UnansweredBoxAnswer(request)};
     }
     const int32_t helpId = request.HelpId.value_or(game.Session.Messages.MsgHelpId);
     game.Session.Messages.MsgHelpId = helpId;
@@ -94,8 +97,8 @@ MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& reque
     MessageBoxResult result;
     GameState& state = game.State;
 
-    // A box closed without a button gives the answer that commits to nothing.
-    result.Answer = reply.Button < 0 ? UnansweredBoxAnswer(request.Flags) : AnswerOfButton(reply.Button);
+    // A box closed without a button (an ending) gives the answer that keeps what the player has.
+    result.Answer = reply.Button < 0 ? UnansweredBoxAnswer(request) : AnswerOfButton(reply.Button);
     game.Session.Messages.MsgAnswer = static_cast<int32_t>(result.Answer);
     if (reply.Button == 4)
         GuardedStep(game, [&] { game.Ports.Help.ShowTopic(helpId); });

@@ -17,10 +17,10 @@ struct Ports;
 // numbers. The box also carries run control: a question that cannot be seen stops Auto-Betting and
 // rolling, "Hide" switches a notice class off, Yes to "Auto-Bet Active" interrupts the script.
 //
-// While the table window is minimised nothing is shown. The answer is then the one that commits
-// to nothing: Cancel where offered, else No where offered, else OK, with typed numbers 0; and any
-// box other than a plain message also stops Auto-Betting and rolling. The same holds while the system
-// ends the run (an ending signal, a logout), and the box's title and text become the last error.
+// While the table window is minimised nothing is shown. The answer is then the one that keeps what
+// the player has (UnansweredBoxAnswer), with typed numbers 0; and any box other than a plain message
+// also stops Auto-Betting and rolling. The same holds while the system ends the run (an ending
+// signal, a logout), and the box's title and text become the last error.
 MessageBoxResult ShowMessageBox(Game& game, const MessageBoxRequest& request);
 
 // A box without buttons shown while the caller works, and its closing.
@@ -31,8 +31,9 @@ void CloseWaitNotice(Game& game);
 MessageBoxResult ApplyMessageBoxReply(Game& game, const MessageBoxRequest& request, int32_t helpId,
                                       const MessageBoxReply& reply);
 
-// The answer of a box the player could not answer: Cancel where offered, else No, else OK.
-MessageBoxAnswer UnansweredBoxAnswer(int32_t flags);
+// The answer of a box the player could not answer: the question's own keeping answer where it names
+// one, else Cancel where offered, else No, else OK.
+MessageBoxAnswer UnansweredBoxAnswer(const MessageBoxRequest& request);
 
 // A right mouse button pressed on a message box stops Auto-Play's auto-roll.
 void MessageBoxRightClick(GameState& state);

@@ -7,12 +7,14 @@
 namespace rv {
 namespace {
 
-bool AskToInterruptAutoBetting(Game& game) {
+// `unasked` is the answer when nobody can give one.
+bool AskToInterruptAutoBetting(Game& game, MessageBoxAnswer unasked) {
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = "Do you want to interrupt Auto-Betting? ",
                               .Title = "Auto-Bet Active",
                               .HelpId = AutoBetRunningHelpId,
-                              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
+                              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo,
+                              .UnaskedAnswer = unasked});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
     game.State.Script.AutoBetRunning = false;
@@ -20,12 +22,13 @@ bool AskToInterruptAutoBetting(Game& game) {
     return true;
 }
 
-bool AskToStopHyperDrive(Game& game) {
+bool AskToStopHyperDrive(Game& game, MessageBoxAnswer unasked) {
     const MessageBoxResult answer =
         ShowMessageBox(game, {.Text = "Do you want to stop Hyper-Drive?",
                               .Title = "Hyper-Drive Active",
                               .HelpId = HyperDriveHelpId,
-                              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
+                              .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo,
+                              .UnaskedAnswer = unasked});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
     // The roll loop ends after its current roll.
@@ -37,17 +40,19 @@ bool AskToStopHyperDrive(Game& game) {
 
 void AskInterruptQuestion(Game& game) {
     if (game.State.Script.AutoBetRunning) {
-        AskToInterruptAutoBetting(game);
+        AskToInterruptAutoBetting(game, MessageBoxAnswer::No);
     } else if (game.State.Roll.HyperDriveOn) {
-        AskToStopHyperDrive(game);
+        AskToStopHyperDrive(game, MessageBoxAnswer::No);
     }
 }
 
 bool ConfirmCloseWhileRunning(Game& game) {
-    if (game.State.Script.AutoBetRunning && !AskToInterruptAutoBetting(game))
+    // A close nobody can be asked about (the table minimised, an ending) goes on: a question that
+    // cannot be seen stops the run anyway, and the close keeps the whole game in "default.crp".
+    if (game.State.Script.AutoBetRunning && !AskToInterruptAutoBetting(game, MessageBoxAnswer::Yes))
         return false;
     game.Ports.Events.ProcessPendingEvents();
-    if (game.State.Roll.HyperDriveOn && !AskToStopHyperDrive(game))
+    if (game.State.Roll.HyperDriveOn && !AskToStopHyperDrive(game, MessageBoxAnswer::Yes))
         return false;
     game.Ports.Events.ProcessPendingEvents();
     return true;

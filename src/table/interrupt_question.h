@@ -9,7 +9,8 @@ class Game;
 void AskInterruptQuestion(Game& game);
 
 // Asked before the table window closes: both questions may come one after the other, and any
-// answer but Yes keeps the program open. True when the close may go on.
+// answer but Yes keeps the program open; unasked (the table minimised, an ending) they answer Yes.
+// True when the close may go on.
 bool ConfirmCloseWhileRunning(Game& game);
 
 }  // namespace rv

@@ -43,21 +43,37 @@ bool IsDefaultOrUnnamed(std::string_view path, std::string_view defaultName) {
                                 defaultName);
 }
 
-// Asks, and on Yes saves through `save` (which answers false when the player closed a file
-// picker). A failed save tells the player and asks again.
+// How a save asked for by a question ended.
+enum class SaveOutcome {
+    Saved,
+    Closed,  // the player closed the file picker
+    Failed,  // the save told the player why
+};
+
+// Asks, and on Yes saves through `save`. A failed save, told once with its cause, asks again.
 template <typename Save>
-MessageBoxAnswer AskAndSave(Game& game, const MessageBoxRequest& question, std::string_view place,
-                            Save save) {
+MessageBoxAnswer AskAndSave(Game& game, MessageBoxRequest question, UnaskedSave unasked,
+                            std::string_view place, Save save) {
+    question.UnaskedAnswer = unasked == UnaskedSave::GoOn ? MessageBoxAnswer::No : MessageBoxAnswer::Cancel;
     for (;;) {
         const MessageBoxAnswer answer = ShowMessageBox(game, question).Answer;
         if (answer != MessageBoxAnswer::Yes)
             return answer;
         try {
-            return save() ? MessageBoxAnswer::Yes : MessageBoxAnswer::Cancel;
+            const SaveOutcome outcome = save();
+            if (outcome == SaveOutcome::Saved)
+                return MessageBoxAnswer::Yes;
+            if (outcome == SaveOutcome::Closed)
+                return MessageBoxAnswer::Cancel;
         } catch (const TrappedError& error) {
             ShowFileError(game, error, place);
         }
     }
+}
+
+// A save through the file picker, which tells a failure itself and stays open for another try.
+SaveOutcome PickerSave(Game& game, std::string_view caption, std::string_view pattern) {
+    return game.Ports.Dialogs.ShowFilePicker(caption, pattern) ? SaveOutcome::Saved : SaveOutcome::Closed;
 }
 
 // The picker for a game's new name. Its name box offers the game's own file name; a game without one
@@ -130,7 +146,7 @@ void DeleteTemporaryFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-MessageBoxAnswer QuerySaveAutoBets(Game& game) {
+MessageBoxAnswer QuerySaveAutoBets(Game& game, UnaskedSave unasked) {
     ScriptStore& store = game.State.Script.Store;
     if (!store.AutoBetsUnsaved)
         return MessageBoxAnswer::Ok;
@@ -143,16 +159,16 @@ MessageBoxAnswer QuerySaveAutoBets(Game& game) {
          .Title = "Save Auto-Bets?",
          .HelpId = AutoBetFilesHelpId,
          .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes},
-        "QuerySaveAutoBets", [&] {
+        unasked, "QuerySaveAutoBets", [&] {
             if (IsDefaultOrUnnamed(store.AutoBetFileName, "default.bet"))
-                return game.Ports.Dialogs.ShowFilePicker("Save Auto-Bet File As", "*.bet");
+                return PickerSave(game, "Save Auto-Bet File As", "*.bet");
             SaveAutoBetFile(store, store.AutoBetFileName, AutoBetFileMode::Replace);
             store.AutoBetsUnsaved = false;
-            return true;
+            return SaveOutcome::Saved;
         });
 }
 
-MessageBoxAnswer QuerySaveProbability(Game& game) {
+MessageBoxAnswer QuerySaveProbability(Game& game, UnaskedSave unasked) {
     DiceState& dice = game.State.Dice;
     if (!dice.ProbabilityModified)
         return MessageBoxAnswer::Ok;
@@ -163,16 +179,15 @@ MessageBoxAnswer QuerySaveProbability(Game& game) {
                        .Title = "Save Probabilities?",
                        .HelpId = AutoBetFilesHelpId,
                        .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes},
-                      "QuerySaveProbability", [&] {
+                      unasked, "QuerySaveProbability", [&] {
                           if (IsDefaultOrUnnamed(dice.ProbabilityFilePath, "default.prb"))
-                              return game.Ports.Dialogs.ShowFilePicker("Save Probability File As", "*.prb");
-                          if (!SaveProbabilityFile(game, dice.ProbabilityFilePath))
-                              throw TrappedError(ErrorCode::PathFileAccess);
-                          return true;
+                              return PickerSave(game, "Save Probability File As", "*.prb");
+                          return SaveProbabilityFile(game, dice.ProbabilityFilePath) ? SaveOutcome::Saved
+                                                                                     : SaveOutcome::Failed;
                       });
 }
 
-MessageBoxAnswer QuerySaveGame(Game& game) {
+MessageBoxAnswer QuerySaveGame(Game& game, UnaskedSave unasked) {
     RollState& roll = game.State.Roll;
     if (!roll.GameModified)
         return MessageBoxAnswer::Ok;
@@ -181,22 +196,21 @@ MessageBoxAnswer QuerySaveGame(Game& game) {
                        .Title = "Save Game?",
                        .HelpId = GameFilesHelpId,
                        .Flags = MsgYes | MsgNo | MsgCancel | MsgQuestion | MsgDefaultYes},
-                      "QuerySaveGame", [&] {
+                      unasked, "QuerySaveGame", [&] {
                           const std::string previousName = roll.GameFilePath;
                           if (roll.GameFilePath.empty() && !PickGameFileName(game))
-                              return false;
-                          if (!SaveUnderPickedName(game, previousName))
-                              throw TrappedError(ErrorCode::PathFileAccess);
-                          return true;
+                              return SaveOutcome::Closed;
+                          return SaveUnderPickedName(game, previousName) ? SaveOutcome::Saved
+                                                                         : SaveOutcome::Failed;
                       });
 }
 
-bool QuerySaveAll(Game& game, bool askGame) {
-    if (QuerySaveAutoBets(game) == MessageBoxAnswer::Cancel)
+bool QuerySaveAll(Game& game, bool askGame, UnaskedSave unasked) {
+    if (QuerySaveAutoBets(game, unasked) == MessageBoxAnswer::Cancel)
         return false;
-    if (QuerySaveProbability(game) == MessageBoxAnswer::Cancel)
+    if (QuerySaveProbability(game, unasked) == MessageBoxAnswer::Cancel)
         return false;
-    if (askGame && QuerySaveGame(game) == MessageBoxAnswer::Cancel)
+    if (askGame && QuerySaveGame(game, unasked) == MessageBoxAnswer::Cancel)
         return false;
     return true;
 }
@@ -224,7 +238,7 @@ bool ShutDown(Game& game) {
     if (!ConfirmCloseWhileRunning(game))
         return false;
     TableWindowResized(game);
-    if (!QuerySaveAll(game))
+    if (!QuerySaveAll(game, true, UnaskedSave::GoOn))
         return false;
     KeepDefaultGame(game, true);
     EndGraphPrintingAtClose(game);
@@ -286,7 +300,8 @@ void NewGameCommand(Game& game) {
                  "File open?",
              .Title = "Dice Roll File Open",
              .HelpId = DiceRollFilesHelpId,
-             .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
+             .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes,
+             .UnaskedAnswer = MessageBoxAnswer::Yes});
         if (keep.Answer == MessageBoxAnswer::No)
             CloseDiceRollFile(game);
     }
@@ -300,7 +315,8 @@ void NewGameCommand(Game& game) {
             ShowMessageBox(game, {.Text = opening + "\r\rWould you like to keep them with\ryour new game?",
                                   .Title = "Auto-Bets Present",
                                   .HelpId = GameFilesHelpId,
-                                  .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes});
+                                  .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultYes,
+                                  .UnaskedAnswer = MessageBoxAnswer::Yes});
         if (keep.Answer == MessageBoxAnswer::No) {
             ClearAutoBetScript(store);
         } else if (state.Script.AutoBetActive) {

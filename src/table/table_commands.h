@@ -11,14 +11,20 @@ class Game;
 struct GamePaths;
 struct GameState;
 
+// What the save questions answer when nobody can answer them (the table window minimised, an ending),
+// so that the player keeps what they have. Stop: the command that asked stops, and the game stays as it
+// is. GoOn, for a close: nothing is saved over the named files and the close goes on, as "default.crp"
+// keeps the whole game with its unsaved script and probabilities.
+enum class UnaskedSave { Stop, GoOn };
+
 // The questions that guard unsaved work. Each answers Ok when it asked nothing, Yes when the work
 // was saved, No when the player chose not to save, Cancel when the caller must stop. A failed save
-// tells the player and asks again.
-MessageBoxAnswer QuerySaveAutoBets(Game& game);
-MessageBoxAnswer QuerySaveProbability(Game& game);
-MessageBoxAnswer QuerySaveGame(Game& game);
+// tells the player why, once, and asks again.
+MessageBoxAnswer QuerySaveAutoBets(Game& game, UnaskedSave unasked = UnaskedSave::Stop);
+MessageBoxAnswer QuerySaveProbability(Game& game, UnaskedSave unasked = UnaskedSave::Stop);
+MessageBoxAnswer QuerySaveGame(Game& game, UnaskedSave unasked = UnaskedSave::Stop);
 // The questions in their order, as New, Open and closing ask them: false when one was cancelled.
-bool QuerySaveAll(Game& game, bool askGame = true);
+bool QuerySaveAll(Game& game, bool askGame = true, UnaskedSave unasked = UnaskedSave::Stop);
 
 // The table window's caption and what a run kept while the window was minimised, each time the
 // window is minimised, restored or maximised, and on closing. Minimised, the caption tells whether

@@ -134,6 +134,13 @@ TEST_F(AutoPlayCommands, AutoRollAsksWhetherToResumeARunUnderWay) {
     SetAutoRoll(t.Game, false);
     SetAutoRoll(t.Game, true);  // nothing under way: no question
     EXPECT_EQ(t.Boxes(), 2u);
+
+    // Nobody can answer (the table minimised): the count left is kept.
+    SetAutoRoll(t.Game, false);
+    autoPlay.AutoRollsLeft = 40;
+    t.Recorder.Minimised = true;
+    SetAutoRoll(t.Game, true);
+    EXPECT_EQ(autoPlay.AutoRollsLeft, 40);
 }
 
 TEST_F(AutoPlayCommands, FullOddsOfferToFillTheBetsOnTheTable) {

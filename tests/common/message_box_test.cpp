@@ -85,19 +85,23 @@ TEST(ShowMessageBox, YesToAutoBetActiveInterruptsTheScript) {
 }
 
 // Nobody can answer while the table is minimised, nor while the system ends the run (an ending signal,
-// a logout); then what the box would have said is the last error.
+// a logout); then what the box would have said is the last error. The answer is the question's own
+// keeping answer where it names one, and otherwise commits to nothing.
 TEST(ShowMessageBox, ABoxNobodyCanAnswerNeverHandsBackAnAnswerNotGiven) {
     struct Case {
         int32_t Flags;
+        std::optional<MessageBoxAnswer> Keeping;
         MessageBoxAnswer Answer;
         bool StopsPlay;
     };
     for (const bool ending : {false, true}) {
         for (const Case& c :
-             {Case{0, MessageBoxAnswer::Ok, false}, Case{1, MessageBoxAnswer::Ok, false},
-              Case{65537, MessageBoxAnswer::Ok, true}, Case{9222, MessageBoxAnswer::No, true},
-              Case{5134, MessageBoxAnswer::Cancel, true}, Case{137, MessageBoxAnswer::Cancel, true},
-              Case{129, MessageBoxAnswer::Ok, true}}) {
+             {Case{0, {}, MessageBoxAnswer::Ok, false}, Case{1, {}, MessageBoxAnswer::Ok, false},
+              Case{65537, {}, MessageBoxAnswer::Ok, true}, Case{9222, {}, MessageBoxAnswer::No, true},
+              Case{5134, {}, MessageBoxAnswer::Cancel, true}, Case{137, {}, MessageBoxAnswer::Cancel, true},
+              Case{129, {}, MessageBoxAnswer::Ok, true},
+              Case{5126, MessageBoxAnswer::Yes, MessageBoxAnswer::Yes, true},
+              Case{5134, MessageBoxAnswer::No, MessageBoxAnswer::No, true}}) {
             SCOPED_TRACE(::testing::Message() << (ending ? "ending, " : "minimised, ") << c.Flags);
             TestGame t;
             t.Recorder.Minimised = !ending;
@@ -106,8 +110,10 @@ TEST(ShowMessageBox, ABoxNobodyCanAnswerNeverHandsBackAnAnswerNotGiven) {
             auto& state = t.Game.State;
             state.Script.AutoBetRunning = true;
             state.Roll.KeepRolling = true;
-            const MessageBoxResult result = ShowMessageBox(
-                t.Game, {.Text = "Disk full.\rTry again.", .Title = "Disk Full", .Flags = c.Flags});
+            const MessageBoxResult result = ShowMessageBox(t.Game, {.Text = "Disk full.\rTry again.",
+                                                                    .Title = "Disk Full",
+                                                                    .Flags = c.Flags,
+                                                                    .UnaskedAnswer = c.Keeping});
             EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
             EXPECT_EQ(result.Answer, c.Answer);
             EXPECT_EQ(result.InputAmount, 0_m);
@@ -132,6 +138,16 @@ TEST(ShowMessageBox, ABoxClosedWithoutAButtonCommitsToNothing) {
     const MessageBoxResult result = ShowMessageBox(t.Game, {.Text = "Overwrite?", .Flags = 5134});
     EXPECT_EQ(result.Answer, MessageBoxAnswer::Cancel);
     EXPECT_EQ(result.InputAmount, 12_m);  // the typed numbers are still read, as on any closing
+}
+
+// A box on the screen when the run ends is closed without a button: it answers as a box nobody could
+// answer does.
+TEST(ShowMessageBox, ABoxClosedWithoutAButtonGivesTheQuestionsKeepingAnswer) {
+    TestGame t;
+    t.Recorder.Answer(-1);
+    const MessageBoxResult result =
+        ShowMessageBox(t.Game, {.Text = "Keep them?", .Flags = 5126, .UnaskedAnswer = MessageBoxAnswer::Yes});
+    EXPECT_EQ(result.Answer, MessageBoxAnswer::Yes);
 }
 
 TEST(ShowMessageBox, ResetsTheAutoBetPacingClock) {

@@ -10,16 +10,26 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "commands/save_game.h"
+#include "common/ui/frmAbout.h"
+#include "game/game.h"
 #include "kit/ui/frmMsg.h"
+#include "support/copy_in_child.h"
+#include "support/temp_folder.h"
 #include "support/ui/program_on_display.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_manager.h"
 #include "support/ui/window_test_support.h"
 #include "support/ui/x11_hands.h"
+#include "table/data_folder_access.h"
 #include "table/ui/frmCrapTable.h"
 #include "vocab/window_places.h"
 
@@ -226,6 +236,98 @@ TEST_F(KeysAfterQuestions, AnOutcomeToldAfterAnAnswerStandsOverTheWindowThatAske
     const QWidget* active = testing::ActiveWindowOfDisplay();
     EXPECT_EQ(active, log) << (active != nullptr ? active->windowTitle().toStdString() : "none");
     log->close();
+}
+
+// A box start-up shows, and how it is brought about in the data folder.
+struct StartUpBox {
+    const char* Title;
+    // Prepares the folder; what it returns (another copy of the program) stays until the start is over.
+    std::function<std::unique_ptr<testing::CopyInChild>(const std::filesystem::path&)> Prepare;
+    int Button;          // the button the player presses: 0 OK, 1 Yes
+    bool EventsLogOpen;  // the last run's game opens the Events Log before the table shows
+};
+
+// The last run's game, with the Events Log open.
+void KeepGameWithEventsLogOpen(const std::filesystem::path& folder) {
+    testing::TestGame last;
+    last.Game.Paths.DataFolder = folder;
+    last.Game.State.Windows.EventsLogWindow.Open = true;
+    ASSERT_TRUE(SaveGame(last.Game, (folder / "default.crp").string()));
+}
+
+const StartUpBox StartUpBoxes[] = {
+    {"Damaged Hot-Keys File",
+     [](const std::filesystem::path& folder) -> std::unique_ptr<testing::CopyInChild> {
+         KeepGameWithEventsLogOpen(folder);
+         std::ofstream(folder / "HotKeys.dta") << "not a hot-keys file";
+         return nullptr;
+     },
+     0, true},
+    // Yes: this copy opens the folder read-only, with the last run's game.
+    {"Data Folder in Use",
+     [](const std::filesystem::path& folder) {
+         KeepGameWithEventsLogOpen(folder);
+         return std::make_unique<testing::CopyInChild>(
+             folder, [](testing::TestGame& other) { return ClaimDataFolder(other.Game); });
+     },
+     1, true},
+    {"Unable to Open Rolvenna Game File",
+     [](const std::filesystem::path& folder) -> std::unique_ptr<testing::CopyInChild> {
+         std::ofstream(folder / "default.crp") << "not a game file";
+         return nullptr;
+     },
+     0, false},
+};
+
+// Start-up's boxes come while the table has just been shown, over the windows the last run left open.
+// Once the player has answered, the table has the keys: its F2 rolls the dice.
+TEST(KeysAfterStartUp, TheTableHasTheKeysAfterEveryStartUpBox) {
+    std::vector<std::string> expected;
+    std::vector<std::string> seen;
+    for (const StartUpBox& each : StartUpBoxes) {
+        SCOPED_TRACE(each.Title);
+        testing::TempFolder folder("keys-after-start-up");
+        const std::unique_ptr<testing::CopyInChild> other = each.Prepare(folder.Path());
+        testing::RecordedProgram program(
+            GamePaths{.ProgramFolder = folder.Path(), .DataFolder = folder.Path()}, {.Dialogs = true});
+        // The player answers each box start-up shows, and closes the splash.
+        std::vector<std::string> asked;
+        QTimer player;
+        player.setInterval(5);
+        QObject::connect(&player, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<frmMsg*>(modal); box != nullptr && box->isVisible()) {
+                asked.push_back(box->windowTitle().toStdString());
+                box->cmdButton[static_cast<size_t>(each.Button)]->click();
+            } else if (auto* splash = qobject_cast<frmAbout*>(modal);
+                       splash != nullptr && splash->isVisible()) {
+                splash->accept();
+            }
+        });
+        player.start();
+        ASSERT_TRUE(program.App.Start());
+        player.stop();
+        ASSERT_EQ(asked, std::vector<std::string>{each.Title});
+        ASSERT_EQ(program.Table.Windows().Find(SavedWindow::EventsLog) != nullptr, each.EventsLogOpen);
+        // The window manager settles which window has the keys once it has handled what start-up asked.
+        (void)QTest::qWaitFor([&] { return testing::ActiveWindowOfDisplay() == &program.Table; },
+                              testing::WindowManagerHangMilliseconds);
+        const QWidget* active = testing::ActiveWindowOfDisplay();
+        const int32_t rolls = program.State.Counters.RollCount[0];
+        const bool rolled =
+            active == &program.Table && testing::PressKeyWhereTheKeyboardIs(Qt::Key_F2) &&
+            testing::WaitUntil([&] { return program.State.Counters.RollCount[0] == rolls + 1; });
+        expected.push_back(std::string(each.Title) + ": the table, F2 rolls");
+        seen.push_back(std::string(each.Title) + ": " +
+                       (active == &program.Table ? std::string("the table")
+                        : active != nullptr      ? active->windowTitle().toStdString()
+                                                 : std::string("none")) +
+                       (rolled ? ", F2 rolls" : ", F2 does not roll"));
+        // Nothing to ask about at the close.
+        program.State.Roll.GameModified = false;
+        program.Table.close();
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <string>
 #include <utility>
 
+#include "autobet/auto_bet_file.h"
 #include "autobet/interpreter_test_support.h"
 #include "bets/place_bet.h"
 #include "commands/roll_dice.h"
 #include "commands/save_game.h"
 #include "dice/dice_roll_recorder.h"
 #include "game/events_log_file.h"
+#include "dice/probability_file.h"
 #include "game/game_files.h"
 #include "settle/settlement_inputs.h"
 #include "support/file_size_limit.h"
@@ -237,6 +239,93 @@ TEST_F(CommandsFixture, AnEndingAfterExitHasKeptTheGameKeepsNothingMore) {
     EXPECT_EQ(t.Recorder.MessageBoxes.size(), 1u);
 }
 
+// Closing the table while it is minimised asks nothing, as nobody can answer: the close goes on and
+// keeps the whole game in "default.crp", with the unsaved script in "default.bet", and saves nothing
+// over the files the player named; so too while a script or Hyper-Drive runs.
+TEST(ClosingMinimised, KeepsTheGameInTheDefaultFileAndEnds) {
+    struct Case {
+        const char* Name;
+        bool ScriptRunning;
+        bool HyperDrive;
+    };
+    for (const Case& c : {Case{"idle", false, false}, Case{"a script runs", true, false},
+                          Case{"Hyper-Drive runs", false, true}}) {
+        SCOPED_TRACE(c.Name);
+        testing::TempFolder folder("closing-minimised");
+        testing::TestGame t;
+        t.Game.Paths.DataFolder = folder.Path();
+        GameState& state = t.Game.State;
+        const auto game = folder.Path() / "Evening.crp";
+        const auto script = folder.Path() / "Plan.bet";
+        const auto matrix = folder.Path() / "Loaded.prb";
+        ScriptStore& store = state.Script.Store;
+        store.Lines.push_back({.Kind = LineKind::Comment, .DisplayText = "'saved"});
+        SaveAutoBetFile(store, script.string(), AutoBetFileMode::Replace);
+        store.AutoBetFileName = script.string();
+        ASSERT_TRUE(SaveProbabilityFile(t.Game, matrix.string()));
+        ASSERT_TRUE(SaveGame(t.Game, game.string()));
+        // Then the player changes all three and minimises the table.
+        store.Lines.push_back({.Kind = LineKind::Comment, .DisplayText = "'unsaved"});
+        store.AutoBetsUnsaved = true;
+        state.Dice.ProbabilityModified = true;
+        ASSERT_EQ(PlaceBet(t.Game, bet::Field, 5_m).AppliedChange, 5_m);
+        state.Roll.GameModified = true;
+        state.Script.AutoBetRunning = c.ScriptRunning;
+        state.Roll.HyperDriveOn = c.HyperDrive;
+        const std::string named[] = {FileBytes(game), FileBytes(script), FileBytes(matrix)};
+        t.Recorder.Minimised = true;
+
+        EXPECT_TRUE(ShutDown(t.Game));
+        EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+        EXPECT_EQ(FileBytes(game), named[0]);
+        EXPECT_EQ(FileBytes(script), named[1]);
+        EXPECT_EQ(FileBytes(matrix), named[2]);
+        EXPECT_FALSE(FileBytes(folder.Path() / "default.crp").empty());
+        const std::vector<uint8_t> unsaved = AutoBetFileBytes(store.Lines, false);
+        EXPECT_EQ(FileBytes(folder.Path() / "default.bet"), std::string(unsaved.begin(), unsaved.end()));
+        EXPECT_TRUE(t.Game.Session.RunFilesClosed);
+    }
+}
+
+// A failed save inside a save question is told once, by the save with its cause, and the question
+// comes again.
+TEST_F(CommandsFixture, AFailedSaveInAQuestionIsToldOnce) {
+    const std::string missing = (folder.Path() / "gone" / "file").string();
+    struct Case {
+        const char* Title;
+        std::function<void()> MakeUnsaved;
+        MessageBoxAnswer (*Ask)(Game&, UnaskedSave);
+    };
+    const Case cases[] = {
+        {"Save Game?",
+         [&] {
+             t.Game.State.Roll.GameFilePath = missing + ".crp";
+             t.Game.State.Roll.GameModified = true;
+         },
+         &QuerySaveGame},
+        {"Save Probabilities?",
+         [&] {
+             t.Game.State.Dice.ProbabilityFilePath = missing + ".prb";
+             t.Game.State.Dice.ProbabilityModified = true;
+         },
+         &QuerySaveProbability},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Title);
+        t.Recorder.MessageBoxes.clear();
+        c.MakeUnsaved();
+        t.Recorder.Replies.clear();
+        t.Recorder.Answer(1);  // Yes: the save fails
+        t.Recorder.Answer(0);  // its message: OK
+        // Asked again: Cancel (twice more, so that a second message cannot leave the question to
+        // answer itself).
+        for (int more = 0; more < 3; ++more)
+            t.Recorder.Answer(3);
+        EXPECT_EQ(c.Ask(t.Game, UnaskedSave::Stop), MessageBoxAnswer::Cancel);
+        EXPECT_EQ(Titles(), (std::vector<std::string>{c.Title, "Error", c.Title}));
+    }
+}
+
 TEST_F(CommandsFixture, ShowPathAndCallingEveryBet) {
     // The program's folder reads as a folder, with one closing separator however it was given.
     for (const char* folder : {"/opt/rolvenna", "/opt/rolvenna/"}) {
@@ -430,5 +519,36 @@ TEST(NewGameCommand, AKeptActiveScriptSetsUpTheNewGameWithOnePass) {
     }
 }
 
+// The questions after a new game has been set up ask whether to keep the open dice roll file and the
+// script. Nobody answering them (the table minimised, or the run ending while one is on the screen)
+// keeps both.
+TEST(NewGameCommand, UnansweredKeepQuestionsKeepTheDiceRollFileAndTheScript) {
+    for (const bool minimised : {true, false}) {
+        SCOPED_TRACE(minimised ? "minimised" : "an ending while the first question is up");
+        testing::TempFolder folder("new-game-unanswered");
+        testing::ScriptGame t;
+        t.Game.Paths.DataFolder = folder.Path();
+        const auto rolls = folder.Path() / "rolls.rol";
+        const uint8_t bytes[] = {EncodeDiceRoll({3, 4})};
+        std::ofstream(rolls, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+        ASSERT_EQ(OpenDiceRollFile(t.Game, rolls.string()), FileStatus::Read);
+        t.Game.State.Dice.RecorderMode = RecorderModeValue::Off;
+        t.Start(LineKind::When).Condition(9999, 0).Start(LineKind::Then).Mark(0);
+        t.Store().AutoBetsUnsaved = false;
+        const int32_t lines = t.Store().ScriptLineCount();
+        t.Game.State.Roll.GameModified = false;
+        t.Recorder.Minimised = minimised;
+        if (!minimised) {
+            t.Recorder.WhileDialogUp = [&] { t.Game.Session.EndingRequested = true; };
+            t.Recorder.Answer(-1);  // the ending closes the box without a button
+        }
+        NewGameCommand(t.Game);
+
+        EXPECT_EQ(t.Recorder.MessageBoxes.size(), minimised ? 0u : 1u);
+        EXPECT_EQ(t.Game.State.Dice.DiceRollFilePath, rolls.string());
+        EXPECT_TRUE(Files(t.Game).DiceRollFile.IsOpen());
+        EXPECT_EQ(t.Store().ScriptLineCount(), lines);
+    }
+}
 }  // namespace
 }  // namespace rv

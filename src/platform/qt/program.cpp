@@ -45,7 +45,15 @@ rv::Ports Program::MakePorts(const ProgramStandIns& standIns) {
 
 bool Program::Start() {
     const StartupWindows windows{
-        .ShowTableWindow = [this] { Table.RefreshFromGame(), Table.show(); },
+        .ShowTableWindow =
+            [this] {
+                Table.RefreshFromGame();
+                Table.show();
+                // The table, shown last, is the window the player works in, over any the game opened
+                // before it: the keys come back to it after the splash and start-up's boxes.
+                if (!Table.isMinimized())
+                    Table.activateWindow();
+            },
         .ShowSplash = [this] { Table.ShowAboutBox(); },
         .GiveUp =
             [this](const std::string& text) {
@@ -53,7 +61,13 @@ bool Program::Start() {
                                                      SystemMessageIcon::Critical);
             },
     };
-    return RunStartup(Game, windows);
+    if (!RunStartup(Game, windows))
+        return false;
+    // Once start-up has asked what it had to, the table has the keys, whichever window the window
+    // manager gave them to when the last box closed.
+    if (!Table.isMinimized())
+        Table.activateWindow();
+    return true;
 }
 
 int Program::Run() {
