@@ -33,20 +33,43 @@ constexpr xcb_keysym_t ReturnKeysym = 0xff0d;
 constexpr xcb_keysym_t F2Keysym = 0xffbf;
 constexpr xcb_keysym_t F12Keysym = 0xffc9;
 
-// An X server of the test's own, with no window manager: the program gives its windows the keyboard.
+// Waits for the process to write a line that `fits`, which it writes once it is ready; the line, or
+// nothing when it never comes.
+template <typename Fits>
+QByteArray LineOf(QProcess& process, Fits fits) {
+    const QDeadlineTimer deadline(testing::HangMilliseconds);
+    QByteArray told;
+    while (!deadline.hasExpired() && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        told += process.readAllStandardOutput();
+        for (const QByteArray& line : told.split('\n'))
+            if (fits(line))
+                return line;
+    }
+    return {};
+}
+
+// An X server of the test's own, managed by openbox as a player's desktop is.
 class OwnDisplay {
 public:
     OwnDisplay() {
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x1000x24", "-nolisten", "tcp"});
         // The server writes its display's number once it takes connections.
-        const QDeadlineTimer deadline(testing::HangMilliseconds);
-        QByteArray told;
-        while (!told.contains('\n') && !deadline.hasExpired() && m_server.state() != QProcess::NotRunning) {
-            m_server.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
-            told += m_server.readAllStandardOutput();
-        }
-        if (told.contains('\n'))
-            m_name = ":" + told.trimmed().toStdString();
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x1000x24", "-nolisten", "tcp"});
+        const QByteArray number = LineOf(m_server, [](const QByteArray& line) {
+            bool whole = false;
+            line.toInt(&whole);
+            return whole;
+        });
+        if (number.isEmpty())
+            return;
+        // openbox runs its start-up command once it manages the screen.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", ":" + QString::fromLatin1(number));
+        m_manager.setProcessEnvironment(environment);
+        m_manager.setProcessChannelMode(QProcess::MergedChannels);
+        m_manager.start("openbox", {"--sm-disable", "--startup", "echo ready"});
+        if (!LineOf(m_manager, [](const QByteArray& line) { return line == "ready"; }).isEmpty())
+            m_name = ":" + number.toStdString();
     }
     ~OwnDisplay() {
         if (m_connection != nullptr)
@@ -64,20 +87,11 @@ public:
         return m_connection;
     }
 
-    // Whether a window with this title is on the screen.
+    // Whether a window with this title is on the screen: the program's windows stand inside the
+    // window manager's frames.
     bool Shows(const std::string& title) {
         xcb_connection_t* connection = Connection();
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_query_tree_reply_t* tree =
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-        if (tree == nullptr)
-            return false;
-        bool shown = false;
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int child = 0; child < xcb_query_tree_children_length(tree) && !shown; ++child)
-            shown = IsViewable(children[child]) && TitleOf(children[child]) == title;
-        std::free(tree);
-        return shown;
+        return ShowsBelow(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root, title, 3);
     }
 
     void Press(xcb_keysym_t keysym) {
@@ -88,14 +102,33 @@ public:
 
     // The X server ends, as at a logout that ends the display first.
     void Stop() {
-        if (m_server.state() == QProcess::NotRunning)
-            return;
-        m_server.terminate();
-        if (!m_server.waitForFinished(testing::HangMilliseconds))
-            m_server.kill();
+        for (QProcess* process : {&m_server, &m_manager}) {
+            if (process->state() == QProcess::NotRunning)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(testing::HangMilliseconds))
+                process->kill();
+        }
     }
 
 private:
+    bool ShowsBelow(xcb_window_t parent, const std::string& title, int depth) {
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr);
+        if (tree == nullptr)
+            return false;
+        bool shown = false;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int child = 0; child < xcb_query_tree_children_length(tree) && !shown; ++child) {
+            if (!IsViewable(children[child]))
+                continue;
+            shown = TitleOf(children[child]) == title ||
+                    (depth > 1 && ShowsBelow(children[child], title, depth - 1));
+        }
+        std::free(tree);
+        return shown;
+    }
+
     bool IsViewable(xcb_window_t window) {
         xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
             m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
@@ -117,6 +150,7 @@ private:
     }
 
     QProcess m_server;
+    QProcess m_manager;
     std::string m_name;
     xcb_connection_t* m_connection = nullptr;
 };
@@ -150,7 +184,7 @@ TEST(DisplayLoss, TheGameIsSavedWhenTheXServerEndsUnderTheTable) {
     ::mkdir((folder / "runtime").c_str(), 0700);
 
     OwnDisplay display;
-    ASSERT_FALSE(display.Name().empty()) << "the X server did not start";
+    ASSERT_FALSE(display.Name().empty()) << "the X server or its window manager did not start";
     ASSERT_NE(display.Connection(), nullptr);
     ASSERT_EQ(xcb_connection_has_error(display.Connection()), 0);
 
