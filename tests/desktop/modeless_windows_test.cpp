@@ -34,7 +34,12 @@ TEST_F(ModelessWindows, MinimisingAWindowWithoutTheBoxLeavesItAndTheTableInView)
     const std::pair<SavedWindow, const char*> windows[] = {{SavedWindow::RollPad, "roll pad"},
                                                            {SavedWindow::ChipStacks, "Chip-Stacks"},
                                                            {SavedWindow::GamesLog, "Games Log"},
-                                                           {SavedWindow::Bankroll, "Bankroll"}};
+                                                           {SavedWindow::Bankroll, "Bankroll"},
+                                                           {SavedWindow::Summary, "Summary"},
+                                                           {SavedWindow::RollTotals, "Roll Totals"},
+                                                           {SavedWindow::RollFreqs, "Roll Frequencies"},
+                                                           {SavedWindow::BetResults, "Bet Results"},
+                                                           {SavedWindow::BetTrends, "Bet Trends"}};
     for (const auto& [kind, name] : windows) {
         SCOPED_TRACE(name);
         QWidget* window = App.Table.Windows().Show(kind);

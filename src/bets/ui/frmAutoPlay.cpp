@@ -202,7 +202,10 @@ frmAutoPlay::frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table)
     menuBar->setGeometry(0, 0, WindowWidth, menuBar->sizeHint().height());
     connect(mnuHelp, &QAction::triggered, this, [this] { m_game.Ports.Help.ShowTopic(AutoPlayHelpId); });
 
+    // Made in the order Tab walks them: the left column from the top, then the right one.
     BuildAdjustControls();
+    BuildAutoRollPanel();
+    BuildComeOutPanel();
     auto* winning = new QGroupBox("Auto-Handle Winning &Bets", this);
     winning->setObjectName("fraHandleWinningBets");
     winning->setGeometry(RightColumn, ContentTop + ComeOutCollapsedHeight + 12, RightWidth,
@@ -212,8 +215,6 @@ frmAutoPlay::frmAutoPlay(Game& game, StatisticsRefresh& refresh, QWidget* table)
     losing->setObjectName("fraHandleLosingBets");
     losing->setGeometry(RightColumn, winning->geometry().bottom() + 10, RightWidth, HandlingFrameHeight);
     BuildHandlingFrame(losing, false);
-    BuildAutoRollPanel();
-    BuildComeOutPanel();
     EnterPressesFocusedButtons(*this);
 
     setFixedSize(WindowWidth, WindowHeight);

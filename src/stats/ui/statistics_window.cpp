@@ -7,6 +7,7 @@
 #include "common/ui/window_placement.h"
 #include "game/game.h"
 #include "kit/ui/fonts.h"
+#include "kit/ui/normal_window_state.h"
 
 namespace rv {
 
@@ -25,6 +26,9 @@ void StatisticsWindow::SetUpFrame(const char* name, const char* title, double fo
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(ArialFont(fontPoints));
+    // Framed without minimise and maximise boxes: where a window manager draws them all the same, the
+    // window stays in view, as no task bar lists it.
+    KeepWindowStateNormal(*this);
 }
 
 PrintAndHelpMenus StatisticsWindow::SetUpSurfaceFrame(const char* name, const char* title, double fontPoints,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -460,6 +461,45 @@ TEST_F(AutoPlayAtTheTable, TabIntoAGroupOfOptionsLandsOnTheChosenOne) {
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Tab walks the controls as they are drawn: the left column from the top, the Auto-Roll panel
+// included, then the right column from the come-out panel down, and back to the first.
+TEST_F(AutoPlayAtTheTable, TabWalksTheLeftColumnThenTheRightOne) {
+    QPointer<frmAutoPlay> window = OpenFromTheTable();
+    ASSERT_NE(window, nullptr);
+    window->optAutoAdjustBetAmounts[2]->setFocus();
+    const auto handled = [window](bool winning) {
+        // Tab lands on the group's chosen option, then on the amount controls below it.
+        const QGroupBox* frame =
+            window->findChild<QGroupBox*>(winning ? "fraHandleWinningBets" : "fraHandleLosingBets");
+        QStringList names;
+        for (const QRadioButton* option : frame->findChildren<QRadioButton*>())
+            if (option->isChecked())
+                names << option->objectName();
+        for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->focusPolicy() & Qt::TabFocus &&
+                qobject_cast<const QRadioButton*>(control) == nullptr)
+                names << control->objectName();
+        return names;
+    };
+    QStringList left;
+    for (const QWidget* control : window->findChildren<QWidget*>())
+        if (control->parentWidget() == window && (qobject_cast<const QComboBox*>(control) != nullptr ||
+                                                  qobject_cast<const QCheckBox*>(control) != nullptr))
+            left << control->objectName();
+    const QStringList expected = QStringList{window->optAutoAdjustBetAmounts[2]->objectName()} + left +
+                                 QStringList{"chkAutoRollDice", "txtDelayRoll", "txtNumAutoRolls",
+                                             "listAutoStop", "picWorkOnComeout"} +
+                                 handled(true) + handled(false) +
+                                 QStringList{window->optAutoAdjustBetAmounts[2]->objectName()};
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int press = 1; press < expected.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked.join(' ').toStdString(), expected.join(' ').toStdString());
+    window->close();
 }
 
 TEST_F(AutoPlayAtTheTable, EachTableOpensItsOwnWindowOnItsOwnGame) {

@@ -67,6 +67,15 @@ struct StatisticsWindowsTest : ::testing::Test {
         const std::string pdf = Printer.DocumentDestination();
         return testing::PdfText(pdf, (name + ".pdf"));
     }
+    // A statistics window has no minimise box of its own: it goes down only with the table, and
+    // stays down when the table comes back while another window is in use.
+    void MinimiseWithTheTable(QWidget& window) {
+        QApplication::setActiveWindow(&App.Table);
+        App.Table.showMinimized();
+        window.showMinimized();
+        App.Table.showNormal();
+        QApplication::processEvents();
+    }
     void Roll(int die1, int die2) {
         State.Dice.Die1 = die1;
         State.Dice.Die2 = die2;
@@ -295,8 +304,8 @@ TEST_F(StatisticsWindowsTest, AHyperDriveRunShowsItsLastRollInTheOpenWindowsWhen
 TEST_F(StatisticsWindowsTest, AMinimisedWindowCatchesUpWhenRestored) {
     frmSummary& summary = Open<frmSummary>("mnuSummary", SavedWindow::Summary);
     frmBetResults& results = Open<frmBetResults>("mnuBetStats", SavedWindow::BetResults);
-    results.showMinimized();
-    QApplication::processEvents();
+    MinimiseWithTheTable(results);
+    ASSERT_TRUE(results.isMinimized());
     Roll(2, 3);
     EXPECT_TRUE(testing::WaitUntil([&] { return Text(summary, "lblTotalRolls") == "6"; }));
     EXPECT_EQ(Text(results, "lblNumRolls"), "5");
@@ -304,8 +313,8 @@ TEST_F(StatisticsWindowsTest, AMinimisedWindowCatchesUpWhenRestored) {
     EXPECT_TRUE(testing::WaitUntil([&] { return Text(results, "lblNumRolls") == "6"; }));
 }
 
-// Each window its menu entry opens comes back into view from the entry when the player left it
-// minimised. (The Games Log, which has no minimise box, is never left minimised: it stays in view.)
+// Each window its menu entry opens comes back into view from the entry when it was left minimised.
+// (The Games Log is never left minimised: it stays in view, even when its owner goes down.)
 TEST_F(StatisticsWindowsTest, TheMenuEntryOfAMinimisedWindowBringsItBack) {
     const std::pair<const char*, SavedWindow> windows[] = {
         {"mnuSummary", SavedWindow::Summary},     {"mnuRollTotals", SavedWindow::RollTotals},
@@ -315,8 +324,7 @@ TEST_F(StatisticsWindowsTest, TheMenuEntryOfAMinimisedWindowBringsItBack) {
     };
     for (const auto& [entry, window] : windows) {
         QWidget& shown = Open<QWidget>(entry, window);
-        shown.showMinimized();
-        QApplication::processEvents();
+        MinimiseWithTheTable(shown);
         ASSERT_TRUE(shown.isMinimized()) << entry;
         App.Table.findChild<QAction*>(entry)->trigger();
         QApplication::processEvents();

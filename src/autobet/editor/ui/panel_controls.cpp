@@ -116,8 +116,18 @@ void PieceLabel::Highlight(bool on) {
 }
 
 void PieceLabel::OpensList(PhraseListBox* list) {
-    setFocusProxy(list);
+    list->installEventFilter(this);
     connect(list, &QObject::destroyed, this, [this] { setFocusProxy(nullptr); });
+}
+
+// The list is the label's focus proxy only while it is open: a closed list behind a proxy would make
+// the label a stop of Tab that cannot take the focus, and Tab would go no further.
+bool PieceLabel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show)
+        setFocusProxy(static_cast<QWidget*>(watched));
+    else if (event->type() == QEvent::Hide && focusProxy() == watched)
+        setFocusProxy(nullptr);
+    return QLabel::eventFilter(watched, event);
 }
 
 void PieceLabel::mousePressEvent(QMouseEvent*) {

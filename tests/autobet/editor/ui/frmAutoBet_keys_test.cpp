@@ -213,6 +213,40 @@ TEST_F(AutoBetWindowKeys, TheKeysAloneWriteALineThatPlacesABet) {
     EXPECT_NE(line.DisplayText.find("25"), std::string::npos) << line.DisplayText;
 }
 
+// Tab and Shift+Tab go round the whole window: from the label box back to the Active box and on, and
+// from the Active box back to the label box. A label whose list is closed is no stop of its own.
+TEST_F(AutoBetWindowKeys, TabAndShiftTabGoRoundTheWholeWindow) {
+    Open();
+    const std::vector<QWidget*> round{window->chkAutoBetsActivated,
+                                      window->picLoggedBets,
+                                      window->cmdStartCondition,
+                                      window->picStartCondition,
+                                      window->cmdStartAction,
+                                      window->picStartAction,
+                                      window->cmdLogCondition,
+                                      window->picCondition,
+                                      window->cmdLogAction,
+                                      window->picAction,
+                                      window->picAction->txtActionAmount,
+                                      window->picAction->cmdlblTo,
+                                      window->cmdLogLabel,
+                                      window->txtLabel};
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        std::vector<QWidget*> expected = round;
+        if (key == Qt::Key_Backtab)
+            std::reverse(expected.begin(), expected.end());
+        expected.push_back(expected.front());
+        expected.front()->setFocus(Qt::OtherFocusReason);
+        std::vector<QWidget*> reached{QApplication::focusWidget()};
+        for (size_t press = 1; press < expected.size(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            reached.push_back(QApplication::focusWidget());
+        }
+        EXPECT_EQ(Names(reached), Names(expected));
+    }
+}
+
 TEST_F(AutoBetWindowKeys, EscapeClosesAnOpenListWithoutAPickButNeverTheWindow) {
     Open();
     // An open list: Escape closes it, picks nothing, and the control that opened it has the focus
