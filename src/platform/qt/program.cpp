@@ -61,7 +61,11 @@ bool Program::Start() {
                                                      SystemMessageIcon::Critical);
             },
     };
-    if (!RunStartup(Game, windows))
+    // The windows the last run left open come up behind the table, which takes the keys.
+    Table.Windows().SetShownWindowsTakeKeys(false);
+    const bool started = RunStartup(Game, windows);
+    Table.Windows().SetShownWindowsTakeKeys(true);
+    if (!started)
         return false;
     // Once start-up has asked what it had to, the table has the keys, whichever window the window
     // manager gave them to when the last box closed.

@@ -23,9 +23,13 @@ QWidget* StatisticsWindows::Show(SavedWindow window) {
     // leaves a minimised window out of sight.
     if (kept->isMinimized())
         kept->setWindowState(kept->windowState() & ~Qt::WindowMinimized);
+    kept->setAttribute(Qt::WA_ShowWithoutActivating, !m_shownWindowsTakeKeys);
     kept->show();
-    kept->raise();
-    kept->activateWindow();
+    kept->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (m_shownWindowsTakeKeys) {
+        kept->raise();
+        kept->activateWindow();
+    }
     return kept;
 }
 

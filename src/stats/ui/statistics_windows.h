@@ -29,9 +29,13 @@ public:
     // returns when the player has closed it. An open window is closed first, keeping its place, and
     // made afresh; `prepare` adjusts it before it shows.
     void ShowModal(SavedWindow window, QWidget& over, const std::function<void(QWidget&)>& prepare = {});
+    // While false, Show brings windows up without giving them the keys: the windows a game re-opens
+    // as the program starts stand behind the table, which is shown after them and takes the keys.
+    void SetShownWindowsTakeKeys(bool take) { m_shownWindowsTakeKeys = take; }
 
 private:
     Maker m_make;
+    bool m_shownWindowsTakeKeys = true;
     std::array<QPointer<QWidget>, static_cast<size_t>(SavedWindow::EventsLog) + 1> m_windows;
 };
 
