@@ -45,15 +45,7 @@ rv::Ports Program::MakePorts(const ProgramStandIns& standIns) {
 
 bool Program::Start() {
     const StartupWindows windows{
-        .ShowTableWindow =
-            [this] {
-                Table.RefreshFromGame();
-                Table.show();
-                // The table, shown last, is the window the player works in, over any the game opened
-                // before it: the keys come back to it after the splash and start-up's boxes.
-                if (!Table.isMinimized())
-                    Table.activateWindow();
-            },
+        .ShowTableWindow = [this] { Table.RefreshFromGame(), Table.show(); },
         .ShowSplash = [this] { Table.ShowAboutBox(); },
         .GiveUp =
             [this](const std::string& text) {
