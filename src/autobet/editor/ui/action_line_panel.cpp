@@ -357,13 +357,7 @@ void ActionLinePanel::Show() {
 
 void ActionLinePanel::Arrange() {
     using enum editor::ActionPiece;
-    struct Placed {
-        QWidget* Widget;
-        QFrame* Line;
-        // What takes the keys for the piece: the box itself, or the hidden button of a label.
-        QWidget* Keys;
-    };
-    const auto widgetOf = [this](editor::ActionPiece piece) -> Placed {
+    const auto widgetOf = [this](editor::ActionPiece piece) -> PlacedPiece {
         switch (piece) {
             case Label:
                 return {lblLabel, nullptr, cmdlblLabels};
@@ -390,18 +384,10 @@ void ActionLinePanel::Arrange() {
         }
         return {nullptr, nullptr, nullptr};
     };
-    int x = lblAction->x() + lblAction->width();
-    std::vector<QWidget*> keys;
-    for (editor::ActionPiece piece : editor::ActionPiecesInOrder(m_model)) {
-        const Placed placed = widgetOf(piece);
-        placed.Widget->move(x, placed.Widget->y());
-        if (placed.Line)
-            placed.Line->setGeometry(x, 16, placed.Widget->width(), 1);
-        if (placed.Keys)
-            keys.push_back(placed.Keys);
-        x += placed.Widget->width();
-    }
-    OrderKeys(keys);
+    std::vector<PlacedPiece> placed;
+    for (editor::ActionPiece piece : editor::ActionPiecesInOrder(m_model))
+        placed.push_back(widgetOf(piece));
+    PlacePieces(lblAction->x() + lblAction->width(), placed);
 }
 
 }  // namespace rv

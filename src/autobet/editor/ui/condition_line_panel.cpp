@@ -262,13 +262,7 @@ void ConditionLinePanel::Show() {
 
 void ConditionLinePanel::Arrange() {
     using enum editor::ConditionPiece;
-    struct Placed {
-        QWidget* Widget;
-        QFrame* Line;
-        // What takes the keys for the piece: the box itself, or the hidden button of a label.
-        QWidget* Keys;
-    };
-    const auto widgetOf = [this](editor::ConditionPiece piece) -> Placed {
+    const auto widgetOf = [this](editor::ConditionPiece piece) -> PlacedPiece {
         switch (piece) {
             case StackNumber:
                 return {txtConditionStackNum, Line3, txtConditionStackNum};
@@ -293,18 +287,10 @@ void ConditionLinePanel::Arrange() {
         }
         return {nullptr, nullptr, nullptr};
     };
-    int x = lblCondition->x() + lblCondition->width();
-    std::vector<QWidget*> keys;
-    for (editor::ConditionPiece piece : editor::ConditionPiecesInOrder(m_model)) {
-        const Placed placed = widgetOf(piece);
-        placed.Widget->move(x, placed.Widget->y());
-        if (placed.Line)
-            placed.Line->setGeometry(x, 16, placed.Widget->width(), 1);
-        if (placed.Keys)
-            keys.push_back(placed.Keys);
-        x += placed.Widget->width();
-    }
-    OrderKeys(keys);
+    std::vector<PlacedPiece> placed;
+    for (editor::ConditionPiece piece : editor::ConditionPiecesInOrder(m_model))
+        placed.push_back(widgetOf(piece));
+    PlacePieces(lblCondition->x() + lblCondition->width(), placed);
 }
 
 }  // namespace rv

@@ -233,11 +233,17 @@ void LinePanel::CloseListToFocus(PhraseListBox* list, QWidget* focus) {
     list->hide();
 }
 
-void LinePanel::OrderKeys(const std::vector<QWidget*>& pieces) {
+void LinePanel::PlacePieces(int x, const std::vector<PlacedPiece>& pieces) {
     QWidget* previous = this;
-    for (QWidget* piece : pieces) {
-        setTabOrder(previous, piece);
-        previous = piece;
+    for (const PlacedPiece& piece : pieces) {
+        piece.Widget->move(x, piece.Widget->y());
+        if (piece.Line)
+            piece.Line->setGeometry(x, 16, piece.Widget->width(), 1);
+        if (piece.Keys) {
+            setTabOrder(previous, piece.Keys);
+            previous = piece.Keys;
+        }
+        x += piece.Widget->width();
     }
 }
 

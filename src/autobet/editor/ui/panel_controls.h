@@ -113,9 +113,17 @@ public:
     // Closes a list a piece was picked from and gives the focus to the widget that holds it, when
     // that widget shows.
     void CloseListToFocus(PhraseListBox* list, QWidget* focus);
-    // Tab goes from the panel through `pieces`, the boxes and the hidden buttons of the shown
-    // pieces in the order they are drawn, and then on to what followed the panel.
-    void OrderKeys(const std::vector<QWidget*>& pieces);
+    // One piece of a line as drawn: its widget, the underline of a box (or nullptr), and what takes the
+    // keys for it (the box itself, the hidden button of a label, or nullptr).
+    struct PlacedPiece {
+        QWidget* Widget;
+        QFrame* Line;
+        QWidget* Keys;
+    };
+    // Lays the pieces side by side from `x` on, each box over its underline. Tab goes from the panel
+    // through the pieces that take keys in the order they are drawn, and then on to what followed the
+    // panel.
+    void PlacePieces(int x, const std::vector<PlacedPiece>& pieces);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
