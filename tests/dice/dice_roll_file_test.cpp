@@ -384,6 +384,38 @@ protected:
 
     const Bytes Old = ScatteredRolls(1, 70000);
 
+    // Runs `action` on "game.rol" in a process of its own that the system kills once a file it writes
+    // reaches `killedAt` bytes: `file` then holds `before` when the process was killed, or `after` when
+    // the action finished.
+    void ExpectOldOrNewAfterAKill(rlim_t killedAt, const std::function<bool(Game&)>& action,
+                                  const std::string& file, const Bytes& before, const Bytes& after) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit noCore{.rlim_cur = 0, .rlim_max = 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{.rlim_cur = killedAt, .rlim_max = RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            testing::TestGame copy;
+            copy.Game.Paths.DataFolder = m_folder;
+            const bool done =
+                OpenDiceRollFile(copy.Game, PathOf("game.rol")) == FileStatus::Read && action(copy.Game);
+            ::_exit(done ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const Bytes left = ReadFileBytes(file);
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+            EXPECT_EQ(left.size(), before.size());
+            EXPECT_TRUE(left == before);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(left.size(), after.size());
+            EXPECT_TRUE(left == after);
+        }
+    }
+
     std::vector<Edit> Edits() {
         const Bytes clipboard = ScatteredRolls(2, 40000), other = ScatteredRolls(3, 40000);
         WriteBytes(PathOf("copyfile.rll"), clipboard);
@@ -479,31 +511,7 @@ TEST_F(DiceRollFileEdits, AnEditKilledPartWayLeavesTheOldFileOrTheNewOne) {
         for (const rlim_t killedAt : {rlim_t{20000}, rlim_t{60000}, rlim_t{100000}}) {
             SCOPED_TRACE(std::string(edit.Name) + " killed at " + std::to_string(killedAt));
             WriteBytes(PathOf("game.rol"), Old);
-            const pid_t child = ::fork();
-            if (child == 0) {
-                const rlimit noCore{.rlim_cur = 0, .rlim_max = 0};
-                ::setrlimit(RLIMIT_CORE, &noCore);
-                std::signal(SIGXFSZ, SIG_DFL);
-                const rlimit limit{.rlim_cur = killedAt, .rlim_max = RLIM_INFINITY};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
-                testing::TestGame copy;
-                copy.Game.Paths.DataFolder = m_folder;
-                const bool done = OpenDiceRollFile(copy.Game, PathOf("game.rol")) == FileStatus::Read &&
-                                  edit.Run(copy.Game);
-                ::_exit(done ? 0 : 1);
-            }
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            const Bytes after = ReadFileBytes(PathOf("game.rol"));
-            if (WIFSIGNALED(status)) {
-                EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
-                EXPECT_EQ(after.size(), Old.size());
-                EXPECT_TRUE(after == Old);
-            } else {
-                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-                EXPECT_EQ(after.size(), edit.After.size());
-                EXPECT_TRUE(after == edit.After);
-            }
+            ExpectOldOrNewAfterAKill(killedAt, edit.Run, PathOf("game.rol"), Old, edit.After);
         }
         OpenOld();
         ASSERT_TRUE(edit.Run(t.Game));
@@ -557,31 +565,8 @@ TEST_F(DiceRollFileCopyOntoAFile, ACopyKilledPartWayLeavesTheOldFileOrTheNewOne)
     for (const rlim_t killedAt : {rlim_t{20000}, rlim_t{40000}, rlim_t{60000}}) {
         SCOPED_TRACE("killed at " + std::to_string(killedAt));
         WriteBytes(PathOf("other.rol"), Target);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const rlimit noCore{.rlim_cur = 0, .rlim_max = 0};
-            ::setrlimit(RLIMIT_CORE, &noCore);
-            std::signal(SIGXFSZ, SIG_DFL);
-            const rlimit limit{.rlim_cur = killedAt, .rlim_max = RLIM_INFINITY};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            testing::TestGame copy;
-            copy.Game.Paths.DataFolder = m_folder;
-            const bool done =
-                OpenDiceRollFile(copy.Game, PathOf("game.rol")) == FileStatus::Read && Copy(copy.Game);
-            ::_exit(done ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        const Bytes after = ReadFileBytes(PathOf("other.rol"));
-        if (WIFSIGNALED(status)) {
-            EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
-            EXPECT_EQ(after.size(), Target.size());
-            EXPECT_TRUE(after == Target);
-        } else {
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-            EXPECT_EQ(after.size(), Copied.size());
-            EXPECT_TRUE(after == Copied);
-        }
+        ExpectOldOrNewAfterAKill(
+            killedAt, [this](Game& game) { return Copy(game); }, PathOf("other.rol"), Target, Copied);
         EXPECT_TRUE(ReadFileBytes(PathOf("game.rol")) == Old);
     }
     // The next copy removes what the killed ones left.
