@@ -10,6 +10,8 @@ file(GLOB RV_INSTALL_CORE_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/in
 add_executable(rvinstall_tests ${RV_INSTALL_CORE_TESTS})
 target_link_libraries(rvinstall_tests PRIVATE rvinstallcore GTest::gtest_main)
 target_include_directories(rvinstall_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+# The archive's README is checked against the files the installer keeps as the player's.
+target_compile_definitions(rvinstall_tests PRIVATE RV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(rvinstall_tests DISCOVERY_MODE PRE_TEST)
 
 if(RV_BUILD_UI)

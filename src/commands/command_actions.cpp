@@ -187,8 +187,7 @@ void SelectRng(GameState& state, Money value) {
 void OpenOutputFile(Game& game, const ScriptLine& line, bool append) {
     AutoBetOutputFile& file = Files(game).AutoBetOutput;
     file.Close();
-    const std::optional<std::filesystem::path> path =
-        ResolveAutoBetOutputPath(game.State, game.Paths, line.Name);
+    const std::optional<std::filesystem::path> path = ResolveAutoBetOutputPath(game, line.Name);
     if (!path)
         throw TrappedError(ErrorCode::PermissionDenied, TrimBlanks(line.Name));
     file.Open(*path, append);
@@ -384,9 +383,13 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
         case ActionCode::ResetTable:
         case ActionCode::ResetTablePreserveChipStacks:
             // A new game starts within the pass, in Hyper-Drive as well; its failures end the pass. The
-            // game that ends goes to the Games Log first; failing to record it ends nothing.
+            // game that ends goes to the Games Log first; failing to record it ends nothing. A script
+            // cannot be asked whether to clear an Events Log of the player's own name: "Clear Log When
+            // New Games Start", which the player set, clears it, so that a long run's log does not
+            // grow without end against his setting.
             RecordFinishedGame(game);
-            NewGame(game, line.Verb == static_cast<int32_t>(ActionCode::ResetTablePreserveChipStacks));
+            NewGame(game, line.Verb == static_cast<int32_t>(ActionCode::ResetTablePreserveChipStacks),
+                    NamedEventsLog::Clear);
             return;
         default:
             return;

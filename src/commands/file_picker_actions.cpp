@@ -1,6 +1,8 @@
 #include "commands/file_picker_actions.h"
 
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "autobet/auto_bet_file.h"
 #include "commands/companion_link_path.h"
@@ -126,10 +128,31 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
                RefuseFileInUse(game, title, path);
     });
     // A copy goes onto no file the game has open, which it would replace under the game's feet.
-    for (const std::string_view caption :
-         {"Copy To Auto-Bet File", "Copy To Text File", "Copy Dice Rolls To Text File"}) {
+    for (const std::string_view caption : {"Copy To Auto-Bet File", "Copy To Text File",
+                                           "Copy Dice Rolls To Text File", "Copy To Dice Roll File"}) {
         actions.RefuseWhen(caption, [&game, caption](const Path& path) {
             return RefuseFileInUse(game, FindFilePickerOperation(caption)->QuestionTitle, path);
+        });
+    }
+    // A file opened or saved as one the game then writes is no file the game has in use otherwise
+    // (nor one of the program's own): two owners writing one file would mix their bytes. The file's
+    // own kind opens or saves again.
+    static constexpr std::pair<std::string_view, std::string_view> OwnUses[] = {
+        {"Open Game File", "game file"},
+        {"Save Game File As", "game file"},
+        {"Open Dice Roll File  or  Enter Name For A New File", "Dice Roll File"},
+        {"Open Auto-Bet File", "Auto-Bet File"},
+        {"Save Auto-Bet File As", "Auto-Bet File"},
+        {"Open Probability File", "Probability File"},
+        {"Save Probability File As", "Probability File"},
+        {"Open Games Log", "Games Log"},
+        {"Open Events Log", "Events Log"},
+        {"Select File  or  Enter New File Name", "Auto-Bet output file"},
+    };
+    for (const auto& [caption, ownUse] : OwnUses) {
+        actions.RefuseWhen(caption, [&game, caption, ownUse](const Path& path) {
+            const std::string_view title = FindFilePickerOperation(caption)->QuestionTitle;
+            return RefuseFileInUse(game, title.empty() ? caption : title, path, ownUse);
         });
     }
 

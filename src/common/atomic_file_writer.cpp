@@ -15,6 +15,7 @@
 #include "common/folder_refusal.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
+#include "common/temporary_file_list.h"
 #include "common/trapped_error.h"
 
 namespace rv {
@@ -50,6 +51,10 @@ long TemporaryFileOwner(const std::string& name, const std::string& file) {
     if (dot == std::string_view::npos || !digits(rest.substr(0, dot)) || !digits(rest.substr(dot + 1)))
         return 0;
     return std::strtol(std::string(rest.substr(0, dot)).c_str(), nullptr, 10);
+}
+
+bool ProcessHasEnded(long process) {
+    return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
 // Removes, in `folder`, the temporary files of replacements of `file` (of any file when `file` is
@@ -104,8 +109,15 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
         m_temporary = target;
         m_temporary +=
             std::string(TemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(sequence++);
+        // On the list before it exists, so that a kill at any moment leaves nothing the list misses.
+        NoteTemporaryFile(m_temporary);
         m_file = FileDescriptor(::open(m_temporary.c_str(), TemporaryFlags, 0666));
-        if (!m_file.IsOpen() && errno != EEXIST)
+        if (m_file.IsOpen())
+            break;
+        const int failure = errno;
+        ForgetTemporaryFile(m_temporary);
+        errno = failure;
+        if (failure != EEXIST)
             break;
     }
     if (!m_file.IsOpen())
@@ -115,6 +127,14 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
             (void)!::fchown(m_file.Get(), old.st_uid, old.st_gid);
         ::fchmod(m_file.Get(), old.st_mode & 07777);
     }
+}
+
+TemporaryFileState StateOfTemporaryFile(const std::filesystem::path& path) {
+    const long owner = TemporaryFileOwner(path.filename().string(), {});
+    if (owner <= 0)
+        return TemporaryFileState::NotATemporaryFile;
+    return owner != ::getpid() && ProcessHasEnded(owner) ? TemporaryFileState::Abandoned
+                                                         : TemporaryFileState::OfARunningProcess;
 }
 
 void RemoveAbandonedTemporaryFiles(const std::filesystem::path& target) {
@@ -129,6 +149,7 @@ AtomicFileWriter::~AtomicFileWriter() {
     if (!m_committed) {
         m_file.Close();
         ::unlink(m_temporary.c_str());
+        ForgetTemporaryFile(m_temporary);
     }
 }
 
@@ -160,6 +181,7 @@ void AtomicFileWriter::Commit() {
     if (error)
         ThrowWriteError(error.value(), m_target);
     m_committed = true;
+    ForgetTemporaryFile(m_temporary);
     SyncFolder(m_target.parent_path());
 }
 

@@ -44,6 +44,11 @@ private:
     bool m_committed = false;
 };
 
+// What a file is to the writers: one of their temporary files whose process still runs (this one
+// included), one whose process has ended (what a kill left), or no temporary file of theirs.
+enum class TemporaryFileState { NotATemporaryFile, OfARunningProcess, Abandoned };
+TemporaryFileState StateOfTemporaryFile(const std::filesystem::path& path);
+
 // Removes the temporary files that replacements of `target` left when their process ended (a kill in
 // the middle of a save); those of running processes stay.
 void RemoveAbandonedTemporaryFiles(const std::filesystem::path& target);

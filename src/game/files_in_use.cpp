@@ -10,10 +10,11 @@
 #include "game/game_files.h"
 #include "game/help_topics.h"
 #include "game/message_box.h"
+#include "game/program_files.h"
 
 namespace rv {
 
-std::optional<std::string_view> FileInUseAt(const Game& game, const std::filesystem::path& path) {
+std::optional<FileInUse> FileInUseAt(const Game& game, const std::filesystem::path& path) {
     const GameState& state = game.State;
     const std::filesystem::path& folder = game.Paths.DataFolder;
     const std::string& eventsLog = state.EventsLog.EventsLogFilePath;
@@ -36,17 +37,28 @@ std::optional<std::string_view> FileInUseAt(const Game& game, const std::filesys
     }};
     for (const auto& [file, name] : inUse) {
         if (SameFile(path, file))
-            return name;
+            return FileInUse{name};
+    }
+    // A read-only copy keeps its own files in its own folder and reads those of the shared one.
+    for (const std::filesystem::path* programsFolder : {&folder, &game.Paths.SharedDataFolder}) {
+        if (programsFolder->empty())
+            continue;
+        for (const ProgramFile& file : ProgramFiles) {
+            if (SameFile(path, *programsFolder / std::string(file.Name)))
+                return FileInUse{file.What, true};
+        }
     }
     return std::nullopt;
 }
 
-bool RefuseFileInUse(Game& game, std::string_view title, const std::filesystem::path& chosen) {
-    const std::optional<std::string_view> name = FileInUseAt(game, chosen);
-    if (!name)
+bool RefuseFileInUse(Game& game, std::string_view title, const std::filesystem::path& chosen,
+                     std::string_view ownUse) {
+    const std::optional<FileInUse> file = FileInUseAt(game, chosen);
+    if (!file || (!ownUse.empty() && file->Name == ownUse))
         return false;
-    ShowMessageBox(game, {.Text = chosen.string() + "\ris the " + std::string(*name) +
-                                  " the game has open.\r\rChoose another name.",
+    const std::string what = file->ProgramsOwn ? " Rolvenna keeps for itself." : " the game has open.";
+    ShowMessageBox(game, {.Text = chosen.string() + "\ris the " + std::string(file->Name) + what +
+                                  "\r\rChoose another name.",
                           .Title = std::string(title),
                           .HelpId = GameFilesHelpId,
                           .Flags = MsgOk | MsgInformation});

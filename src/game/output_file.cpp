@@ -8,23 +8,15 @@
 #include "common/file_names.h"
 #include "common/file_open.h"
 #include "common/trapped_error.h"
-#include "game/game_paths.h"
-#include "vocab/game_state.h"
+#include "game/files_in_use.h"
+#include "game/game.h"
+#include "game/program_files.h"
 
 namespace rv {
 namespace {
 
 // The extensions of the program's own file formats.
 constexpr std::array<std::string_view, 6> OwnExtensions = {".crp", ".bet", ".prb", ".glg", ".rol", ".rll"};
-constexpr std::array<std::string_view, 4> OwnFileNames = {"HotKeys.dta", "active.tmp", "Events Log.ref",
-                                                          "cnvrtasc.xx~"};
-
-bool SameFile(const std::filesystem::path& a, const std::string& b, const std::filesystem::path& base) {
-    if (TrimBlanks(b).empty())
-        return false;
-    const std::filesystem::path other = PathFromStoredText(b, base);
-    return a.lexically_normal() == other.lexically_normal();
-}
 
 }  // namespace
 
@@ -47,18 +39,17 @@ void AutoBetOutputFile::Write(std::string_view text) {
         throw TrappedError(ErrorCode::DiskFull);
 }
 
-std::optional<std::filesystem::path> ResolveAutoBetOutputPath(const GameState& state, const GamePaths& paths,
-                                                              std::string_view name) {
+std::optional<std::filesystem::path> ResolveAutoBetOutputPath(const Game& game, std::string_view name) {
     const std::string trimmed = TrimBlanks(name);
     if (trimmed.empty())
         return std::nullopt;
-    const std::filesystem::path& base = paths.DataFolder;
-    const std::filesystem::path path = PathFromStoredText(trimmed, base).lexically_normal();
+    const std::filesystem::path path = PathFromStoredText(trimmed, game.Paths.DataFolder).lexically_normal();
     const std::string fileName = path.filename().string();
     if (fileName.empty())
         return std::nullopt;
-    for (std::string_view own : OwnFileNames) {
-        if (SameNameIgnoringCase(fileName, own))
+    // By name in any folder: a script names the file, wherever the player keeps the game.
+    for (const ProgramFile& own : ProgramFiles) {
+        if (SameNameIgnoringCase(fileName, own.Name))
             return std::nullopt;
     }
     std::string extension = path.extension().string();
@@ -66,11 +57,8 @@ std::optional<std::filesystem::path> ResolveAutoBetOutputPath(const GameState& s
         if (SameNameIgnoringCase(extension, own))
             return std::nullopt;
     }
-    for (const std::string* inUse : {&state.Script.Store.AutoBetFileName, &state.Dice.ProbabilityFilePath,
-                                     &state.Dice.DiceRollFilePath, &state.EventsLog.EventsLogFilePath}) {
-        if (SameFile(path, *inUse, base))
-            return std::nullopt;
-    }
+    if (FileInUseAt(game, path))
+        return std::nullopt;
     return path;
 }
 

@@ -8,8 +8,7 @@
 
 namespace rv {
 
-struct GamePaths;
-struct GameState;
+class Game;
 
 // The text file a script writes with its output actions. It stays open between lines, passes and
 // rolls; what is written is buffered and reaches the disk when the file is closed, so a script that
@@ -33,9 +32,9 @@ private:
 
 // The file a script's output name stands for: blanks around it trimmed, "\" read as a separator, a
 // relative name taken from the data folder. A script comes from any file the player was given, so a
-// name that lands on one of the program's own files (a game, Auto-Bet, probability, Games Log or dice
-// roll file, "HotKeys.dta", "active.tmp", or a file the game has in use) is refused: empty then.
-std::optional<std::filesystem::path> ResolveAutoBetOutputPath(const GameState& state, const GamePaths& paths,
-                                                              std::string_view name);
+// name that lands on one of the program's own kinds of file (a game, Auto-Bet, probability, Games Log
+// or dice roll file), is named as one of the files the program keeps for itself ("HotKeys.dta",
+// "active.tmp"...), or is a file the game has in use (FileInUseAt) is refused: empty then.
+std::optional<std::filesystem::path> ResolveAutoBetOutputPath(const Game& game, std::string_view name);
 
 }  // namespace rv

@@ -14,10 +14,12 @@
 #include "game/busy_pointer.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/help_topics.h"
 #include "game/hot_key_table.h"
 #include "game/last_error.h"
 #include "game/message_box.h"
+#include "game/program_files.h"
 #include "table/data_folder_access.h"
 #include "table/unsaved_ending.h"
 #include "vocab/bankroll_history.h"
@@ -127,8 +129,12 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
     // paths. The program and data folders themselves come with the game.
     if (!ClaimDataFolder(game))
         return false;
-    // What saves cut short by a kill left in the data folder (their temporary files) goes; a copy that
-    // opened the folder read-only leaves it to the copy that holds it.
+    // What saves cut short by a kill left goes: the temporary files the list of the last run names,
+    // wherever they were written, and those in the data folder; a copy that opened the folder
+    // read-only leaves it to the copy that holds it, and keeps its own list in its own folder.
+    if (!game.Paths.DataFolder.empty())
+        Files(game).TemporaryFiles =
+            TemporaryFileList(game.Paths.DataFolder / std::string(TemporaryFileListName));
     if (!DataFolderIsReadOnly(game.Paths) && !game.Paths.DataFolder.empty())
         RemoveAbandonedTemporaryFilesIn(game.Paths.DataFolder);
     game.Session.FilePicker.FilePickerFolder = game.Paths.ProgramFolder;

@@ -129,6 +129,10 @@ void KeepDefaultGame(Game& game, bool asking) {
                 RecordTrappedError(game.Session.Errors, error, "Save Game");
                 if (AskSaveDefaultGameAgain(game, path, error))
                     continue;
+                // No, answered: the player knows the game is lost, and the next start does not tell
+                // it again. An ending that came while the question was up answered nothing.
+                if (!game.Session.EndingRequested)
+                    return;
             } else {
                 // Nobody answers at an ending: the words of the error become the last error.
                 ShowFileError(game, error, "Save Game");

@@ -18,9 +18,31 @@ namespace {
 constexpr std::string_view Title = "Game Not Saved";
 // A record larger than this is not one of ours.
 constexpr int64_t LargestRecord = 64 * 1024;
+constexpr std::string_view RecordStart = "Rolvenna could not save the game when it ended, to:\r\r";
+constexpr std::string_view RecordEnd = "\r\rThe play since the game was last saved was lost.";
 
 std::filesystem::path RecordPath(const GamePaths& paths) {
     return paths.DataFolder / std::string(UnsavedEndingFileName);
+}
+
+// The words of a record, as UnsavedEndingText makes them: a text file of the player's (its lines end
+// in line feeds) never reads so.
+bool IsRecordText(std::string_view text) {
+    return text.size() >= RecordStart.size() + RecordEnd.size() && text.starts_with(RecordStart) &&
+           text.ends_with(RecordEnd) && text.find('\n') == std::string_view::npos;
+}
+
+// The record's words at `path`; empty when there is none or it cannot be read.
+std::string ReadRecord(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return {};
+    try {
+        if (const std::optional<std::vector<uint8_t>> bytes = ReadFileBytesUpTo(path, LargestRecord))
+            return std::string(bytes->begin(), bytes->end());
+    } catch (const TrappedError&) {
+    }
+    return {};
 }
 
 // Standard error takes lines, the message box carriage returns.
@@ -35,8 +57,7 @@ std::string WithNewLines(std::string text) {
 }  // namespace
 
 std::string UnsavedEndingText(const std::string& path, const TrappedError& error) {
-    return "Rolvenna could not save the game when it ended, to:\r\r" + path + "\r\r" + FileErrorCause(error) +
-           "\r\rThe play since the game was last saved was lost.";
+    return std::string(RecordStart) + path + "\r\r" + FileErrorCause(error) + std::string(RecordEnd);
 }
 
 void RecordUnsavedEnding(const GamePaths& paths, const std::string& path, const TrappedError& error) {
@@ -58,15 +79,20 @@ void ShowUnsavedEndingRecord(Game& game) {
         return;
     const std::filesystem::path path = RecordPath(game.Paths);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return;
     std::string text;
-    try {
-        if (const std::optional<std::vector<uint8_t>> bytes = ReadFileBytesUpTo(path, LargestRecord))
-            text.assign(bytes->begin(), bytes->end());
-    } catch (const TrappedError&) {
+    if (std::filesystem::is_regular_file(path, error)) {
+        text = ReadRecord(path);
+        std::filesystem::remove(path, error);
+    } else {
+        // A record an earlier version left under the name a player's file may have: only its words
+        // make it one.
+        const std::filesystem::path earlier =
+            game.Paths.DataFolder / std::string(EarlierUnsavedEndingFileName);
+        text = ReadRecord(earlier);
+        if (!IsRecordText(text))
+            return;
+        std::filesystem::remove(earlier, error);
     }
-    std::filesystem::remove(path, error);
     if (text.empty())
         return;
     game.Session.Errors.LastErrorText = text;

@@ -376,6 +376,39 @@ TEST(Commands, ResetTableEndsTheGameAndStartsANewOneKeepingTheChipStacksWhenAske
     }
 }
 
+// A script cannot be asked whether to clear an Events Log of the player's own name: "Clear Log When
+// New Games Start" decides, as the player set it. On, each reset leaves the log holding the new game
+// alone; off, the log keeps its lines and adds the new game after them.
+TEST(Commands, ResetTableClearsANamedEventsLogAsTheClearLogOptionSays) {
+    constexpr const char* NewGameLines = " New game started\r\n      Beginning bankroll: $1000\r\n";
+    for (const bool clearLog : {true, false}) {
+        SCOPED_TRACE(clearLog ? "Clear Log When New Games Start on" : "off");
+        TemporaryFolder folder;
+        ScriptGame t;
+        GameState& state = t.Game.State;
+        t.Game.Paths.DataFolder = folder.Path();
+        state.GamesLog.GamesLogFilePath = (folder.Path() / "default.glg").string();
+        state.Settings.StartingBankroll = 1000_m;
+        state.Settings.ReseedNewGamesOn = false;
+        state.EventsLog.EventsLogFilePath = folder.File("evening.txt");
+        state.EventsLog.RecordEventsOn = true;
+        state.EventsLog.ClearLogOnNewGameOn = clearLog;
+        AppendEventsLog(t.Game, " Roll #1:  7 (3.4) from RNG #1");
+        FlushEventsLog(t.Game);
+        t.Line(Act(999));
+        t.Run();
+        t.Run();
+        FlushEventsLog(t.Game);
+        const std::string separator = "======================================\r\n";
+        EXPECT_EQ(ReadText(folder, "evening.txt"), clearLog
+                                                       ? std::string(NewGameLines)
+                                                       : " Roll #1:  7 (3.4) from RNG #1\r\n" + separator +
+                                                             NewGameLines + separator + NewGameLines);
+        EXPECT_EQ(state.EventsLog.EventsLogFilePath, folder.File("evening.txt"));
+        EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+    }
+}
+
 TEST(Commands, AFlagValueOutsideTheIntegerRangeAndARoundingUnitOfZeroAreErrors) {
     const std::pair<const char*, ScriptLine> cases[] = {
         {"Set flag 40000", Act(77, 0, 40000_m, 0, 0, "A")},
@@ -418,7 +451,8 @@ TEST(OutputFile, FieldsAreTabSeparatedAndOnlyNewLineEndsALine) {
 
 TEST(OutputFile, TheProgramsOwnFilesAreRefused) {
     for (const char* name :
-         {"default.crp", "x.BET", "active.tmp", "HotKeys.dta", "a.prb", "games.glg", "r.rol"}) {
+         {"default.crp", "x.BET", "active.tmp", "HotKeys.dta", "a.prb", "games.glg", "r.rol",
+          "rolvenna.unsaved", "rolvenna.temporaries", "rolvenna.lock", "Events Log.ref", "cnvrtasc.xx~"}) {
         TemporaryFolder folder;
         ScriptGame t;
         t.Game.Paths.DataFolder = folder.Path();
@@ -428,6 +462,25 @@ TEST(OutputFile, TheProgramsOwnFilesAreRefused) {
         EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Bet Abort");
         EXPECT_EQ(t.Stack(0), Money()) << name;
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / name)) << name;
+    }
+}
+
+// The output goes onto no file the game has in use, whatever its name: the Games Log and the game
+// file keep their bytes, and the script ends as on any refused file.
+TEST(OutputFile, AFileTheGameHasInUseIsRefused) {
+    for (const bool gamesLog : {true, false}) {
+        SCOPED_TRACE(gamesLog ? "Games Log" : "game file");
+        TemporaryFolder folder;
+        ScriptGame t;
+        t.Game.Paths.DataFolder = folder.Path();
+        std::string& path = gamesLog ? t.State().GamesLog.GamesLogFilePath : t.State().Roll.GameFilePath;
+        path = folder.File("season.txt");
+        WriteBytes(path, {1, 2, 3});
+        t.Action(113, 0, Money(), 0, 0, "season.txt").Mark(0);
+        t.Run();
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+        EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Bet Abort");
+        EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{1, 2, 3}));
     }
 }
 

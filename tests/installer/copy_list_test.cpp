@@ -66,6 +66,35 @@ TEST(InstallerCopy, PlayerFilesAreKnownByTheirKindInAnyCase) {
         EXPECT_FALSE(IsPlayerFile(name)) << name;
 }
 
+// The archive's README tells the player which of his files the install folder holds before he
+// deletes it: each kind by the extension the game writes (the dice roll files are *.rol; *.rll is the
+// roll clipboard), each a kind an install again keeps as the player's.
+TEST(InstallerCopy, TheReadmeNamesEveryKindOfThePlayersFilesByItsExtension) {
+    const std::string readme = ReadFile(fs::path(RV_SOURCE_DIR) / "packaging/README");
+    const size_t start = readme.find("To uninstall:");
+    ASSERT_NE(start, std::string::npos);
+    const std::string uninstall = readme.substr(start);
+    const std::pair<const char*, const char*> kinds[] = {
+        {"saved games", "*.crp"},
+        {"Auto-Bet scripts", "*.bet"},
+        {"dice roll files", "*.rol"},
+        {"probability files", "*.prb"},
+        {"Games Logs", "*.glg"},
+        {"Events Logs", "*.txt"},
+        {"printouts saved as PDF", "*.pdf"},
+        {"Hot-Keys", "HotKeys.dta"},
+    };
+    // Line breaks in the paragraph read as blanks.
+    std::string text = uninstall;
+    for (size_t at = text.find("\n  "); at != std::string::npos; at = text.find("\n  ", at))
+        text.replace(at, 3, " ");
+    for (const auto& [kind, pattern] : kinds) {
+        EXPECT_NE(text.find(std::string(kind) + " (" + pattern), std::string::npos) << kind;
+        EXPECT_TRUE(IsPlayerFile(std::string("x") + (pattern[0] == '*' ? pattern + 1 : pattern))) << pattern;
+    }
+    EXPECT_EQ(uninstall.find("*.rll"), std::string::npos);
+}
+
 TEST(InstallerCopy, CopiesGameFilesReplacesProgramFilesAndKeepsThePlayersFiles) {
     rv::testing::TempFolder source("install-source");
     rv::testing::TempFolder target("install-target");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,11 +14,13 @@
 #include "commands/save_game.h"
 #include "common/atomic_file_writer.h"
 #include "config/config_test_support.h"
+#include "game/events_log_file.h"
 #include "game/settlement_input_setters.h"
 #include "support/file_size_limit.h"
 #include "support/file_text.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
+#include "table/data_folder_access.h"
 #include "table/startup.h"
 #include "table/table_commands.h"
 #include "table/unsaved_ending.h"
@@ -30,7 +33,10 @@ namespace fs = std::filesystem;
 
 // A run of the program on a program folder and a data folder, from its start-up.
 struct ProgramRun {
-    ProgramRun(const fs::path& programFolder, const fs::path& dataFolder) {
+    // `answer`, when given, is the player's answer to the first question start-up asks.
+    ProgramRun(const fs::path& programFolder, const fs::path& dataFolder, int answer = 0) {
+        if (answer != 0)
+            t.Recorder.Answer(answer);
         t.Game.Paths.ProgramFolder = programFolder;
         t.Game.Paths.DataFolder = dataFolder;
         t.Recorder.OnClockRead = [this] { t.Recorder.NowMilliseconds += 1; };
@@ -108,6 +114,87 @@ TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
     EXPECT_EQ(next.t.Game.State.Script.Store.AutoBetFileName, script.string());
 }
 
+// The temporary files of the writer's pattern in `folder`.
+int TemporaryFilesIn(const fs::path& folder) {
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        count += StateOfTemporaryFile(entry.path()) != TemporaryFileState::NotATemporaryFile;
+    return count;
+}
+
+// Waits for the byte a child process writes to `pipe` once it stands where the test wants it; false
+// when none comes (a hang, or the child failed).
+bool ChildIsReady(int pipe) {
+    pollfd ready{.fd = pipe, .events = POLLIN, .revents = 0};
+    char byte = 0;
+    return ::poll(&ready, 1, 60000) == 1 && ::read(pipe, &byte, 1) == 1;
+}
+
+// A kill during a save leaves a temporary file beside a file the game does not link: a game saved
+// under a name in another folder, a roll file that was being pasted into in a run whose game was not
+// saved since. The run kept them on its list, and the next start removes them, wherever they are; the
+// files keep their bytes. A temporary file of a copy still running stays until that copy has ended.
+TEST(StartupFiles, RemovesWhatAKillLeftBesideFilesTheGameDoesNotLink) {
+    testing::TempFolder data("startup-kill-list");
+    testing::TempFolder elsewhere("startup-kill-elsewhere");
+    const fs::path named = elsewhere / "evening.crp";
+    const fs::path rolls = elsewhere / "rolls.rol";
+    std::ofstream(named, std::ios::binary) << "the evening's game";
+    std::ofstream(rolls, std::ios::binary) << std::string(3000, '\x11');
+
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        ProgramRun run(data.Path(), data.Path());
+        AtomicFileWriter gameSave(named);
+        gameSave.Write(std::vector<uint8_t>(3000, 1));
+        AtomicFileWriter paste(rolls);
+        paste.Write(std::vector<uint8_t>(5000, 2));
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(killed, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(TemporaryFilesIn(elsewhere.Path()), 2);
+    {
+        ProgramRun next(data.Path(), data.Path());
+        ASSERT_TRUE(next.started);
+        EXPECT_EQ(TemporaryFilesIn(elsewhere.Path()), 0);
+        EXPECT_EQ(testing::ReadText(named), "the evening's game");
+        EXPECT_EQ(testing::ReadText(rolls), std::string(3000, '\x11'));
+        EXPECT_FALSE(fs::exists(data / std::string(TemporaryFileListName)));
+    }
+
+    // A copy holds the data folder and is saving; a second copy opened read-only meanwhile leaves its
+    // temporary file alone, and the start after that copy was killed removes it.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t running = ::fork();
+    if (running == 0) {
+        ProgramRun run(data.Path(), data.Path());
+        AtomicFileWriter gameSave(named);
+        gameSave.Write(std::vector<uint8_t>(3000, 3));
+        (void)!::write(ready[1], "r", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_TRUE(ChildIsReady(ready[0]));
+    {
+        ProgramRun readOnly(data.Path(), data.Path(), 1);  // Yes: open this copy read-only
+        ASSERT_TRUE(readOnly.started);
+        ASSERT_TRUE(DataFolderIsReadOnly(readOnly.t.Game.Paths));
+        EXPECT_EQ(TemporaryFilesIn(elsewhere.Path()), 1);
+        RemovePrivateDataFolder(readOnly.t.Game.Paths);
+    }
+    ::kill(running, SIGKILL);
+    ::waitpid(running, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(TemporaryFilesIn(elsewhere.Path()), 1);
+    ProgramRun last(data.Path(), data.Path());
+    EXPECT_EQ(TemporaryFilesIn(elsewhere.Path()), 0);
+    EXPECT_EQ(testing::ReadText(named), "the evening's game");
+}
+
 // A program folder that cannot be written holds the game of the runs before: the run goes on from
 // it, and the player is told once where the saves go now; the game there is left as it was.
 TEST(StartupFiles, AGameInTheProgramFolderGoesOnAndTheSavesGoToTheDataFolder) {
@@ -135,10 +222,12 @@ TEST(StartupFiles, AGameInTheProgramFolderGoesOnAndTheSavesGoToTheDataFolder) {
 }
 
 // Something other than a file where "default.crp" belongs is named at the start and at the close,
-// with what is lost; the next start shows what the close could not keep, once.
+// with what is lost. A player who answered the close's question knows, and the next start does not tell
+// him again; an ending nobody answered is recorded, and the next start shows it, once.
 TEST(StartupFiles, AFolderInPlaceOfTheDefaultGameIsNamedAtTheStartAndTheClose) {
     testing::TempFolder data("startup-folder-game");
     const fs::path defaultGame = data / "default.crp";
+    const fs::path recordPath = data / std::string(UnsavedEndingFileName);
     fs::create_directory(defaultGame);
 
     ProgramRun first(data.Path(), data.Path());
@@ -153,30 +242,85 @@ TEST(StartupFiles, AFolderInPlaceOfTheDefaultGameIsNamedAtTheStartAndTheClose) {
     first.t.Recorder.Answer(2);  // No: end without the game
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(ShutDown(first.t.Game));
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(first.Titles(), std::vector<std::string>{"Game Not Saved"});
     const std::string& asked = first.t.Recorder.MessageBoxes[0].Text;
     EXPECT_NE(asked.find(defaultGame.string()), std::string::npos) << asked;
     EXPECT_NE(asked.find("not a file but a folder"), std::string::npos) << asked;
     EXPECT_NE(asked.find("the play since the game was last saved is lost"), std::string::npos) << asked;
     EXPECT_TRUE(fs::is_directory(defaultGame));
+    EXPECT_FALSE(fs::exists(recordPath));
+
+    // The next start names the folder again, and nothing of the ending the player answered.
+    ProgramRun second(data.Path(), data.Path());
+    ASSERT_EQ(second.Titles(), std::vector<std::string>{"Not a File"});
+    ::testing::internal::CaptureStderr();
+    second.t.Game.Session.EndingRequested = true;
+    EndRunUnasked(second.t.Game);
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find(defaultGame.string()), std::string::npos) << said;
-    const std::string record = testing::ReadText(data / std::string(UnsavedEndingFileName));
+    const std::string record = testing::ReadText(recordPath);
     EXPECT_NE(record.find(defaultGame.string()), std::string::npos) << record;
 
     fs::remove(defaultGame);
-    ProgramRun second(data.Path(), data.Path());
-    ASSERT_EQ(second.Titles(), std::vector<std::string>{"Game Not Saved"});
-    EXPECT_EQ(second.t.Recorder.MessageBoxes[0].Text, record);
-    EXPECT_EQ(second.t.Game.Session.Errors.LastErrorText, record);
-    EXPECT_FALSE(fs::exists(data / std::string(UnsavedEndingFileName)));
-    EXPECT_TRUE(ShutDown(second.t.Game));
     ProgramRun third(data.Path(), data.Path());
-    EXPECT_TRUE(third.Titles().empty());
+    ASSERT_EQ(third.Titles(), std::vector<std::string>{"Game Not Saved"});
+    EXPECT_EQ(third.t.Recorder.MessageBoxes[0].Text, record);
+    EXPECT_EQ(third.t.Game.Session.Errors.LastErrorText, record);
+    EXPECT_FALSE(fs::exists(recordPath));
+    EXPECT_TRUE(ShutDown(third.t.Game));
+    ProgramRun fourth(data.Path(), data.Path());
+    EXPECT_TRUE(fourth.Titles().empty());
 }
 
-// A full disk at the close: the player makes room and saves again, or ends knowing the game is lost;
-// an ending that asks nobody ends, and says so on standard error and in the record.
+// "LastError.txt" in the data folder is a name the player may give his own file: an Events Log the
+// default game links, or a text file. Start-up leaves it as it is and shows nothing; a record of an
+// unsaved ending an earlier version left under that name, in the record's own words, is shown once and
+// removed.
+TEST(StartupFiles, APlayersFileNamedLastErrorIsNeitherShownNorRemoved) {
+    enum class Kind { LinkedEventsLog, TextFile, EarlierRecord };
+    for (const Kind kind : {Kind::LinkedEventsLog, Kind::TextFile, Kind::EarlierRecord}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        testing::TempFolder data("startup-last-error");
+        const fs::path file = data / "LastError.txt";
+        const std::string earlierRecord =
+            "Rolvenna could not save the game when it ended, to:\r\r" + (data / "default.crp").string() +
+            "\r\rThe disk is full.\r\rThe play since the game was last saved was lost.";
+        if (kind == Kind::LinkedEventsLog) {
+            ProgramRun earlier(data.Path(), data.Path());
+            EventsLogState& log = earlier.t.Game.State.EventsLog;
+            log.EventsLogFilePath = file.string();
+            log.RecordEventsOn = true;
+            AppendEventsLog(earlier.t.Game, " Roll #1:  7 (3.4) from RNG #1");
+            ASSERT_TRUE(ShutDown(earlier.t.Game));
+        } else {
+            std::ofstream(file, std::ios::binary)
+                << (kind == Kind::TextFile ? std::string("'press after a win\r\n") : earlierRecord);
+        }
+        const std::string bytes = testing::ReadText(file);
+
+        ProgramRun next(data.Path(), data.Path());
+        ASSERT_TRUE(next.started);
+        if (kind == Kind::EarlierRecord) {
+            ASSERT_EQ(next.Titles(), std::vector<std::string>{"Game Not Saved"});
+            EXPECT_EQ(next.t.Recorder.MessageBoxes[0].Text, earlierRecord);
+            EXPECT_FALSE(fs::exists(file));
+            ProgramRun after(data.Path(), data.Path());
+            EXPECT_TRUE(after.Titles().empty());
+            continue;
+        }
+        EXPECT_TRUE(next.Titles().empty());
+        EXPECT_EQ(testing::ReadText(file), bytes);
+        if (kind == Kind::LinkedEventsLog) {
+            EXPECT_EQ(bytes, " Roll #1:  7 (3.4) from RNG #1\r\n");
+            EXPECT_EQ(next.t.Game.State.EventsLog.EventsLogFilePath, file.string());
+        }
+    }
+}
+
+// A full disk at the close: the player makes room and saves again, or ends knowing the game is lost
+// (and is not told again); an ending that asks nobody ends, and says so on standard error and in the
+// record the next start shows.
 TEST(StartupFiles, AFullDiskAtTheCloseLetsThePlayerMakeRoomOrEndKnowingly) {
     enum class Ending { MakeRoom, EndWithout, Unasked };
     for (const Ending ending : {Ending::MakeRoom, Ending::EndWithout, Ending::Unasked}) {
@@ -206,19 +350,21 @@ TEST(StartupFiles, AFullDiskAtTheCloseLetsThePlayerMakeRoomOrEndKnowingly) {
             EXPECT_TRUE(run.Titles().empty());
         else
             EXPECT_EQ(run.Titles(), std::vector<std::string>{"Game Not Saved"});
-        if (ending == Ending::MakeRoom) {
-            EXPECT_TRUE(said.empty()) << said;
-            EXPECT_FALSE(fs::exists(record));
-        } else {
+        if (ending == Ending::Unasked) {
             EXPECT_FALSE(fs::exists(data / "default.crp"));
             EXPECT_NE(said.find("The disk is full."), std::string::npos) << said;
             EXPECT_NE(testing::ReadText(record).find("The disk is full."), std::string::npos);
+        } else {
+            // The player was asked: he knows, and nothing is left to tell him again.
+            EXPECT_TRUE(said.empty()) << said;
+            EXPECT_FALSE(fs::exists(record));
+            EXPECT_EQ(fs::exists(data / "default.crp"), ending == Ending::MakeRoom);
         }
         ProgramRun next(data.Path(), data.Path());
         EXPECT_EQ(next.t.Game.State.Bets.BetAmount[bet::Bankroll],
                   ending == Ending::MakeRoom ? 777_m : 500_m);
-        EXPECT_EQ(next.Titles(), ending == Ending::MakeRoom ? std::vector<std::string>{}
-                                                            : std::vector<std::string>{"Game Not Saved"});
+        EXPECT_EQ(next.Titles(), ending == Ending::Unasked ? std::vector<std::string>{"Game Not Saved"}
+                                                           : std::vector<std::string>{});
     }
 }
 
