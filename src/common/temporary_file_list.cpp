@@ -113,8 +113,10 @@ TemporaryFileList& TemporaryFileList::operator=(TemporaryFileList&& other) noexc
 void NoteTemporaryFile(const std::filesystem::path& temporary) {
     Registry& registry = TheRegistry();
     const std::lock_guard hold(registry.Lock);
+    if (registry.Lists.empty())
+        return;
     const std::string line = ListLine(temporary);
-    if (registry.Lists.empty() || line.empty())
+    if (line.empty())
         return;
     TemporaryFileList::Entries& entries = *registry.Lists.back();
     entries.Files.push_back(line);
@@ -124,9 +126,9 @@ void NoteTemporaryFile(const std::filesystem::path& temporary) {
 void ForgetTemporaryFile(const std::filesystem::path& temporary) {
     Registry& registry = TheRegistry();
     const std::lock_guard hold(registry.Lock);
-    const std::string line = ListLine(temporary);
-    if (line.empty())
+    if (registry.Lists.empty())
         return;
+    const std::string line = ListLine(temporary);
     for (TemporaryFileList::Entries* entries : registry.Lists) {
         const auto found = std::find(entries->Files.begin(), entries->Files.end(), line);
         if (found == entries->Files.end())
