@@ -153,10 +153,12 @@ TEST(FilesInUse, OpeningOrSavingAsAFileTheGameHasInUseOtherwiseIsRefused) {
         EXPECT_EQ(PerformFilePickerOperation(g.T.Game, g.Actions, c.Caption, target),
                   PickerOutcome::StayOpen);
         const auto& boxes = g.T.Recorder.MessageBoxes;
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].Title, c.Title);
-        EXPECT_EQ(boxes[0].Text,
-                  target.string() + "\ris the " + c.What + " the game has open.\r\rChoose another name.");
+        EXPECT_EQ(boxes.size(), 1u);
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].Title, c.Title);
+            EXPECT_EQ(boxes[0].Text,
+                      target.string() + "\ris the " + c.What + " the game has open.\r\rChoose another name.");
+        }
         EXPECT_EQ(paths(), pathsBefore);
         EXPECT_EQ(g.Bytes(), bytesBefore);
         AppendEventsLog(g.T.Game, "      Field bet lost $5");
