@@ -407,6 +407,12 @@ TEST(Commands, ResetTableClearsANamedEventsLogAsTheClearLogOptionSays) {
         EXPECT_EQ(state.EventsLog.EventsLogFilePath, folder.File("evening.txt"));
         EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
     }
+    // The option's help tells the player so.
+    const std::vector<uint8_t> page = ReadBytes(std::string(RV_HELP_DIR) + "/events-log.html");
+    const std::string help(page.begin(), page.end());
+    const size_t option = help.find("<h3>Clear Log When New Games Start</h3>");
+    ASSERT_NE(option, std::string::npos);
+    EXPECT_NE(help.find("\"Reset table\"", option), std::string::npos);
 }
 
 TEST(Commands, AFlagValueOutsideTheIntegerRangeAndARoundingUnitOfZeroAreErrors) {
