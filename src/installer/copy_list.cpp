@@ -26,8 +26,10 @@ bool IsHidden(const fs::path& path) {
 // The names never copied: the installer (under its own name and the one it had on the other
 // platform) and the disc's start file.
 bool IsSkippedName(const std::string& name) {
-    // The lock file belongs to a game running in the source folder, not to the game files.
-    return name == "autorun.inf" || name == "rvinstall" || name == "rvinstall.exe" || name == "rolvenna.lock";
+    // The lock file, the record of an unsaved ending and the list of unfinished saves belong to a game
+    // run in the source folder, not to the game files.
+    return name == "autorun.inf" || name == "rvinstall" || name == "rvinstall.exe" ||
+           name == "rolvenna.lock" || name == "rolvenna.unsaved" || name == "rolvenna.temporaries";
 }
 
 void ListBundledFolder(const fs::path& source, const fs::path& folder, std::vector<CopyEntry>& entries,
