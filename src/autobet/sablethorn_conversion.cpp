@@ -9,6 +9,7 @@
 
 #include "autobet/auto_bet_file.h"
 #include "autobet/auto_bet_file_size.h"
+#include "common/atomic_file_writer.h"
 #include "common/bounded_file_read.h"
 #include "common/file_names.h"
 #include "common/not_a_file_error.h"
@@ -180,7 +181,8 @@ int32_t ConvertSablethornAutoBetFile(Game& game, std::string& path) {
 
         std::error_code error;
         const std::filesystem::path target(newPath);
-        RefuseReplacingWhatIsNoFile(target);
+        // What cannot be replaced (no file, a read-only one) is told before the question.
+        RefuseReplacing(target);
         if (std::filesystem::is_regular_file(target, error) &&
             std::filesystem::file_size(target, error) > 0 && !error) {
             const MessageBoxResult answer = ShowMessageBox(

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "autobet/auto_bet_file.h"
+#include "common/atomic_file_writer.h"
 #include "common/file_names.h"
 #include "common/trim_blanks.h"
 #include "config/file_stamp.h"
@@ -26,8 +27,9 @@ void SettleWaitingCompanions(const GamePaths& paths, const GameFileLinks& links)
     static constexpr Companion Companions[] = {{CompanionFile::AutoBet, DefaultAutoBetFileName},
                                                {CompanionFile::Probability, DefaultProbabilityFileName}};
     for (const Companion& companion : Companions) {
+        // The save put the waiting file beside the file a link in the data folder names.
         const std::filesystem::path place =
-            paths.DataFolder / std::filesystem::path(std::string(companion.Name));
+            FileNamedThroughLinks(paths.DataFolder / std::filesystem::path(std::string(companion.Name)));
         const std::filesystem::path waiting = WaitingCompanionPath(place);
         std::error_code error;
         if (!std::filesystem::is_regular_file(waiting, error))

@@ -16,7 +16,8 @@ inline constexpr std::string_view DefaultProbabilityFileName = "default.prb";
 // its own name followed by ".saving"; then the game file, which links the companion with that
 // file's time stamp; only then does the companion take its place, keeping its time stamp. A save
 // cut short before the game file is written leaves the previous generation whole; one cut short
-// after it leaves a waiting companion that the new game file names.
+// after it leaves a waiting companion that the new game file names. A companion that is a symbolic
+// link is the file the link names: the waiting file stands beside that file, and the link stays.
 std::filesystem::path WaitingCompanionPath(const std::filesystem::path& companion);
 
 // Finishes what a default-game save cut short left, before a default game is opened: a waiting

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/ascii_case.h"
+#include "common/atomic_file_writer.h"
 #include "common/file_names.h"
 #include "common/folder_of_another_copy.h"
 #include "common/folder_refusal.h"
@@ -167,6 +168,10 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
         // player picked is told as what it is, and kept.
         if (operation->Check == Before::OverwriteQuestion && exists && !regularFile)
             throw NotAFileError(path.string(), found.st_mode & S_IFMT);
+        // So is a file that cannot be replaced (read-only, or on a read-only disk), before a question
+        // whose Yes could not be kept.
+        if (operation->Check == Before::OverwriteQuestion && regularFile)
+            RefuseReplacing(path);
         if (operation->Check == Before::OverwriteQuestion && regularFile && found.st_size > 0) {
             const MessageBoxResult answer = ShowMessageBox(
                 game,

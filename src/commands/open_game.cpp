@@ -9,6 +9,7 @@
 #include "common/file_names.h"
 #include "common/record_file.h"
 #include "config/sound_sets.h"
+#include "dice/dice_roll_recorder.h"
 #include "game/game.h"
 #include "game/help_topics.h"
 #include "game/last_error.h"
@@ -222,6 +223,8 @@ OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller ca
         opened.Dice.RollSelectionAnchor = 1;
         opened.Dice.RecorderMode = RecorderModeValue::Off;
     }
+    // A linked file that takes no roll plays back, and holds a recorder saved as recording off.
+    HoldRecorderOff(game, opened.Dice);
     SetRollsSince(opened.Counters, 0, opened.Counters.RollCount[0]);
     FigureGraphHighLow(opened.Bankroll);
     if (!defaultGame)

@@ -1,6 +1,7 @@
 #include "commands/save_game.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -11,7 +12,10 @@
 #include "commands/default_game_companions.h"
 #include "commands/game_file_format.h"
 #include "common/ascii_case.h"
+#include "common/atomic_file_writer.h"
 #include "common/file_names.h"
+#include "common/folder_refusal.h"
+#include "common/not_a_file_error.h"
 #include "common/record_file.h"
 #include "config/file_stamp.h"
 #include "dice/dice_roll_recorder.h"
@@ -113,8 +117,31 @@ bool RefuseSaveIntoReadOnlyDataFolder(Game& game, const std::string& path) {
     return true;
 }
 
+// The game file was written, and links companions it could not change: each is read-only, or lies on a
+// read-only disk, and was kept as it was. The player learns which files, and why.
+void TellKeptCompanions(Game& game, const std::string& gamePath,
+                        const std::vector<FolderRefusedError>& kept) {
+    std::string list;
+    for (const FolderRefusedError& error : kept) {
+        RecordTrappedError(game.Session.Errors, error, "Save Game");
+        list += "\r" + error.Detail() + "\r    (" + FileErrorCause(error) + ")";
+    }
+    ShowMessageBox(game, {.Text = "The game was saved to " + gamePath +
+                                  ", but these files it links could not be written and were kept as they "
+                                  "were, without the changes made since:\r" +
+                                  list +
+                                  "\r\rThe game links them as they are. To keep such changes, make the files "
+                                  "writable, or save the Auto-Bet lines and the probabilities under other "
+                                  "names.",
+                          .Title = "Files Kept",
+                          .HelpId = GameFilesHelpId,
+                          .Flags = MsgOk | MsgInformation});
+}
+
 // The companion files a default-game save writes, each waiting beside its place until the game
-// file that links it is written.
+// file that links it is written. A place reached through a symbolic link is the file the link names,
+// and the link stays; the new file keeps the permissions and owner of the one it replaces, and one
+// that cannot be replaced (read-only) is kept as it is.
 class WaitingCompanions {
 public:
     WaitingCompanions() = default;
@@ -124,24 +151,38 @@ public:
     ~WaitingCompanions() {
         if (m_placed)
             return;
-        for (const std::filesystem::path& place : m_places) {
+        for (const std::filesystem::path& file : m_files) {
             std::error_code ignored;
-            std::filesystem::remove(WaitingCompanionPath(place), ignored);
+            std::filesystem::remove(WaitingCompanionPath(file), ignored);
         }
     }
 
     // Writes the file's bytes to wait beside `place`; the link names `place` with the stamp that
-    // the file keeps when it takes its place.
-    FileLink Write(const std::filesystem::path& place, std::span<const uint8_t> bytes) {
-        const std::filesystem::path waiting = WaitingCompanionPath(place);
-        m_places.push_back(place);
+    // the file keeps when it takes its place. A place that cannot be replaced is kept, and linked as
+    // it is: no value then, and Kept() tells why.
+    std::optional<FileLink> Write(const std::filesystem::path& place, std::span<const uint8_t> bytes) {
+        const std::filesystem::path file = FileNamedThroughLinks(place);
+        const std::filesystem::path waiting = WaitingCompanionPath(file);
         try {
-            WriteFileAtomically(waiting, bytes);
+            AtomicFileWriter writer(waiting);
+            try {
+                writer.TakePlaceOf(file);
+            } catch (const NotAFileError&) {
+                // Something else in the way: the file waits beside it until it is cleared (see Place).
+            }
+            m_files.push_back(file);
+            writer.Write(bytes);
+            writer.Commit();
+        } catch (const FolderRefusedError& error) {
+            if (error.Why() == FolderRefusal::AnotherCopy)
+                throw;
+            m_kept.emplace_back(place.string(), error.Folder(), error.Why());
+            return std::nullopt;
         } catch (const TrappedError& error) {
             // The player is told of the file he knows.
             throw TrappedError(error.Code(), place.string());
         }
-        return {place.string(), FileTimeStamp(waiting.string()).value_or("")};
+        return FileLink{place.string(), FileTimeStamp(waiting.string()).value_or("")};
     }
 
     // Once the game file is written: every companion takes its place. One that cannot stays waiting
@@ -149,17 +190,20 @@ public:
     std::vector<std::filesystem::path> Place() {
         m_placed = true;
         std::vector<std::filesystem::path> waiting;
-        for (const std::filesystem::path& place : m_places) {
+        for (const std::filesystem::path& file : m_files) {
             std::error_code error;
-            std::filesystem::rename(WaitingCompanionPath(place), place, error);
+            std::filesystem::rename(WaitingCompanionPath(file), file, error);
             if (error)
-                waiting.push_back(place);
+                waiting.push_back(file);
         }
         return waiting;
     }
 
+    const std::vector<FolderRefusedError>& Kept() const { return m_kept; }
+
 private:
-    std::vector<std::filesystem::path> m_places;
+    std::vector<std::filesystem::path> m_files;
+    std::vector<FolderRefusedError> m_kept;
     bool m_placed = false;
 };
 
@@ -196,15 +240,20 @@ bool SaveGameOrThrow(Game& game, std::string path) {
     std::string scriptPath;
     std::string matrixPath;
     std::vector<std::filesystem::path> waiting;
+    std::vector<FolderRefusedError> kept;
     {
         WaitingCompanions companions;
         // The Auto-Bet file: an unsaved script goes to "default.bet" with the default game only.
         ScriptStore& store = state.Script.Store;
         if (store.AutoBetsUnsaved) {
             if (defaultGame && store.ScriptLineCount() > 0) {
-                scriptPath = FixedAutoBetFilePath(game.Paths, DefaultAutoBetFileName).string();
+                const std::string place = FixedAutoBetFilePath(game.Paths, DefaultAutoBetFileName).string();
+                const std::optional<FileLink> link =
+                    companions.Write(place, AutoBetFileBytes(store.Lines, false));
                 links[static_cast<int32_t>(CompanionFile::AutoBet)] =
-                    companions.Write(scriptPath, AutoBetFileBytes(store.Lines, false));
+                    link ? *link : LinkToExistingFile(place);
+                if (link)
+                    scriptPath = place;
             }
         } else {
             links[static_cast<int32_t>(CompanionFile::AutoBet)] = LinkToExistingFile(store.AutoBetFileName);
@@ -222,9 +271,13 @@ bool SaveGameOrThrow(Game& game, std::string path) {
         // The probability file: a changed matrix goes to "default.prb" with the default game only.
         if (state.Dice.ProbabilityModified) {
             if (defaultGame) {
-                matrixPath = (game.Paths.DataFolder / DefaultProbabilityFileName).string();
+                const std::string place = (game.Paths.DataFolder / DefaultProbabilityFileName).string();
+                const std::optional<FileLink> link =
+                    companions.Write(place, ProbabilityFileBytes(state.Dice.DiceProbability));
                 links[static_cast<int32_t>(CompanionFile::Probability)] =
-                    companions.Write(matrixPath, ProbabilityFileBytes(state.Dice.DiceProbability));
+                    link ? *link : LinkToExistingFile(place);
+                if (link)
+                    matrixPath = place;
             }
         } else {
             links[static_cast<int32_t>(CompanionFile::Probability)] =
@@ -241,6 +294,7 @@ bool SaveGameOrThrow(Game& game, std::string path) {
         // The game file and its companions are replaced together (see WaitingCompanions).
         WriteFileAtomically(std::filesystem::path(path), GameFileBytes(state, links));
         waiting = companions.Place();
+        kept = companions.Kept();
     }
     // The companions written are the script's file and the current probability file from now on.
     if (!scriptPath.empty())
@@ -253,6 +307,8 @@ bool SaveGameOrThrow(Game& game, std::string path) {
         TellUnstorablePaths(game, unstorable);
     if (!waiting.empty())
         TellWaitingCompanions(game, path, waiting);
+    if (!kept.empty())
+        TellKeptCompanions(game, path, kept);
 
     game.Ports.Table.SetTableCaption(GameCaption(path));
     // The path keeps its letter case (only the caption shows the name in lower case): on a file system

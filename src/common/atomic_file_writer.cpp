@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -70,8 +71,33 @@ void RemoveTemporaryFilesOfEndedProcesses(const std::filesystem::path& folder, c
     }
 }
 
-// The file a symbolic link names, through every link in turn: a save through a link replaces that
-// file, and the link stays.
+// The file at `target`, when one stands there, under the rules of every replacement: something other
+// than a file is NotAFileError; a file on a disk mounted read-only is refused for its disk, and one
+// the player made read-only (or may not write) for itself, as FolderRefusedError.
+std::optional<struct stat> FileToReplace(const std::filesystem::path& target) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0)
+        return std::nullopt;
+    if (!S_ISREG(old.st_mode))
+        throw NotAFileError(target.string(), old.st_mode & S_IFMT);
+    // The disk is asked first: making the file writable would not help there.
+    const bool writable = ::access(target.c_str(), W_OK) == 0;
+    if (!writable && errno == EROFS)
+        ThrowWriteError(EROFS, target);
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !writable)
+        throw FolderRefusedError(target.string(), target.string(), FolderRefusal::ReadOnlyFile);
+    return old;
+}
+
+// The new file keeps the permissions of the one it replaces (and, where the system allows, its owner).
+void KeepPermissionsAndOwner(const FileDescriptor& file, const struct stat& old) {
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+        (void)!::fchown(file.Get(), old.st_uid, old.st_gid);
+    ::fchmod(file.Get(), old.st_mode & 07777);
+}
+
+}  // namespace
+
 std::filesystem::path FileNamedThroughLinks(std::filesystem::path path) {
     for (int hop = 0; hop < 40; ++hop) {
         std::error_code error;
@@ -85,7 +111,9 @@ std::filesystem::path FileNamedThroughLinks(std::filesystem::path path) {
     return path;
 }
 
-}  // namespace
+void RefuseReplacing(const std::filesystem::path& path) {
+    FileToReplace(FileNamedThroughLinks(path));
+}
 
 AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
     : m_target(FileNamedThroughLinks(path)) {
@@ -94,13 +122,7 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
     RemoveAbandonedTemporaryFiles(target);
     // A file the player made read-only is not replaced behind his back; one that stays keeps its
     // permissions (and, where the system allows, its owner).
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode))
-        throw NotAFileError(target.string(), old.st_mode & S_IFMT);
-    if (replacing &&
-        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0))
-        throw FolderRefusedError(target.string(), target.string(), FolderRefusal::ReadOnlyFile);
+    const std::optional<struct stat> old = FileToReplace(target);
     // The process number keeps copies of the program apart; the sequence number keeps this copy's
     // replacements apart and passes over a name a crashed copy of the same number left. O_EXCL makes a
     // new file, so the bytes never go through a link that stands there.
@@ -122,11 +144,13 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
     }
     if (!m_file.IsOpen())
         ThrowWriteError(errno, target);
-    if (replacing) {
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            (void)!::fchown(m_file.Get(), old.st_uid, old.st_gid);
-        ::fchmod(m_file.Get(), old.st_mode & 07777);
-    }
+    if (old)
+        KeepPermissionsAndOwner(m_file, *old);
+}
+
+void AtomicFileWriter::TakePlaceOf(const std::filesystem::path& file) {
+    if (const std::optional<struct stat> old = FileToReplace(FileNamedThroughLinks(file)))
+        KeepPermissionsAndOwner(m_file, *old);
 }
 
 TemporaryFileState StateOfTemporaryFile(const std::filesystem::path& path) {

@@ -19,8 +19,8 @@ namespace rv {
 // DiskFull when the disk (or the size limit) is full, PathFileAccess for any other failure.
 // A target reached through a symbolic link is the file the link names: that file is replaced, beside
 // itself, and the link stays. A file that is there keeps its permissions (and owner, where the system
-// allows); one without write permission is refused (FolderRefusedError, ReadOnlyFile), and something
-// other than a file standing there is NotAFileError.
+// allows); one without write permission is refused (FolderRefusedError, ReadOnlyFile; ReadOnlyDisk
+// when its disk is mounted read-only), and something other than a file standing there is NotAFileError.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::filesystem::path& path);
@@ -31,6 +31,9 @@ public:
     void Write(std::span<const uint8_t> bytes);
     // The new file's permission bits, in place of those a new file gets, where the system allows.
     void SetPermissions(mode_t mode);
+    // For a new file that a rename of the caller's own puts in place of `file` later (through its
+    // links): refused as a replacement of that file would be, and given its permissions and owner.
+    void TakePlaceOf(const std::filesystem::path& file);
     void Commit();
 
     const std::filesystem::path& TemporaryPath() const { return m_temporary; }
@@ -48,6 +51,13 @@ private:
 // included), one whose process has ended (what a kill left), or no temporary file of theirs.
 enum class TemporaryFileState { NotATemporaryFile, OfARunningProcess, Abandoned };
 TemporaryFileState StateOfTemporaryFile(const std::filesystem::path& path);
+
+// The file a replacement of `path` replaces: the file its symbolic links name, through every link in
+// turn (`path` itself when it is no link).
+std::filesystem::path FileNamedThroughLinks(std::filesystem::path path);
+// Throws what a replacement of `path` would throw for the file standing there (NotAFileError, or
+// FolderRefusedError for a read-only file or disk), so that the player is told before he is asked.
+void RefuseReplacing(const std::filesystem::path& path);
 
 // Removes the temporary files that replacements of `target` left when their process ended (a kill in
 // the middle of a save); those of running processes stay.

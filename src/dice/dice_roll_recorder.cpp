@@ -1,10 +1,11 @@
 #include "dice/dice_roll_recorder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 #include "common/bounded_file_read.h"
-#include "common/folder_of_another_copy.h"
+#include "common/folder_refusal.h"
 #include "common/money_text.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
@@ -46,6 +47,32 @@ void MoveRollNumbersOn(DiceState& dice) {
     dice.RollSelectionAnchor = dice.NextRollNumber;
 }
 
+// Why the open dice roll file takes no roll, naming it, for the player; empty when it takes rolls.
+std::string ReadOnlyDiceRollFileCause(Game& game) {
+    const DiceRollFileHandle& file = Files(game).DiceRollFile;
+    const std::string& path = game.State.Dice.DiceRollFilePath;
+    if (!file.IsOpen() || !file.IsReadOnly())
+        return {};
+    switch (file.WriteRefusal()) {
+        case 0:
+            return "This copy of Rolvenna opened its data folder read-only, because another copy is using "
+                   "it: it records no roll into " +
+                   path + ".";
+        case EROFS:
+            return path + "\rlies on a disk that is read-only: no roll can be recorded into it.";
+        default:
+            return path + "\ris read-only: no roll can be recorded into it.";
+    }
+}
+
+void TellReadOnlyDiceRollFile(Game& game, std::string_view after) {
+    ShowMessageBox(game, {.Text = ReadOnlyDiceRollFileCause(game) + "\r\rIts rolls can be played back" +
+                                  std::string(after),
+                          .Title = "Dice Roll File Read-Only",
+                          .HelpId = DiceRollFilesHelpId,
+                          .Flags = MsgOk | MsgInformation});
+}
+
 // Rolls that could not be written: the recorder goes Off, the roll numbers and the roll total come
 // back onto the rolls the file really holds, a running loop stops after this roll so that no roll is
 // made unrecorded, and the player is told once: at the end of a Hyper-Drive run through its stop
@@ -74,12 +101,10 @@ void StopRecordingAfterWriteFailure(Game& game) {
 
     RollState& roll = game.State.Roll;
     roll.KeepRolling = false;
-    const std::string cause =
-        IsInFolderOfAnotherCopy(dice.DiceRollFilePath)
-            ? "This copy of Rolvenna opened its data folder read-only, because another copy is using it: "
-              "it records no roll into " +
-                  dice.DiceRollFilePath + "."
-            : std::string("Dice Roll File write error (") + ErrorDescription(error.Code()) + ").";
+    const std::string readOnly = ReadOnlyDiceRollFileCause(game);
+    const std::string cause = !readOnly.empty() ? readOnly
+                                                : std::string("Dice Roll File write error (") +
+                                                      ErrorDescription(error.Code()) + ").";
     const std::string detail =
         (dice.LastRollNumber > 0 ? "Roll #" + FormatNumberWithCommas(Money::Whole(dice.LastRollNumber)) +
                                        " is the last roll recorded"
@@ -142,6 +167,15 @@ FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
             ShowMessageBox(game, NotAFileNotice(error));
             return FileStatus::Refused;
         }
+        // A new file its folder (or disk) refuses is told as what it is, naming the folder.
+        if (const int refusal = candidate.WriteRefusal(); refusal != 0) {
+            try {
+                ThrowWriteError(refusal, path);
+            } catch (const TrappedError& error) {
+                ShowFileError(game, error, "Form File Command OK");
+            }
+            return FileStatus::Refused;
+        }
         RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, path),
                            "Form File Command OK");
         return FileStatus::Error;
@@ -169,7 +203,17 @@ FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     dice.RollSelectionAnchor = 1;
     dice.RollTotal = RollTotalOfLength(*length);
     game.Ports.Table.RecorderChanged();
+    HoldRecorderOff(game, dice);
     return FileStatus::Read;
+}
+
+bool HoldRecorderOff(Game& game, DiceState& dice) {
+    if (dice.RecorderMode != RecorderModeValue::Record || ReadOnlyDiceRollFileCause(game).empty())
+        return false;
+    dice.RecorderMode = RecorderModeValue::Off;
+    game.Ports.Table.RecorderChanged();
+    TellReadOnlyDiceRollFile(game, "; the recorder stays Off.");
+    return true;
 }
 
 void CloseDiceRollFile(Game& game) {
@@ -262,6 +306,11 @@ bool EnterDiceRoll(Game& game, DiceRoll roll, RollEntryMode mode) {
     DiceState& dice = game.State.Dice;
     if (!Files(game).DiceRollFile.IsOpen())
         return false;
+    // A file that takes no roll is told before anything is tried, with the file and the cause.
+    if (Files(game).DiceRollFile.IsReadOnly()) {
+        TellReadOnlyDiceRollFile(game, ".");
+        return false;
+    }
     if (mode == RollEntryMode::Insert && dice.NextRollNumber <= dice.RollTotal && !ShiftDiceRolls(game, 1))
         return false;
     if (dice.NextRollNumber > dice.RollTotal && !RoomForDiceRolls(game, dice.RollTotal, 1))

@@ -26,8 +26,15 @@ bool RoomForDiceRolls(Game& game, int64_t total, int64_t added);
 // Opens (or creates) a dice roll file and makes it the open one, at roll 1. Its first 100 bytes
 // must hold only bytes a roll can produce; a file that fails is refused with the message and the
 // file open before stays the open one, as it does when the file holds more rolls than a file may.
-// Error when the file cannot be opened or created (LastErrorText holds why).
+// Error when the file cannot be opened or created (LastErrorText holds why). A file that may be read
+// but not written (read-only, on a read-only disk, or the other copy's) opens for playback and holds
+// the recorder off; a new file its folder (or disk) refuses is told, naming the folder and the cause,
+// and answers Refused.
 FileStatus OpenDiceRollFile(Game& game, const std::string& path);
+// A dice roll file that takes no roll holds the recorder off: `dice` (the current game's, or one
+// being opened), set to record, is switched Off and the player told which file and why. True when it
+// was.
+bool HoldRecorderOff(Game& game, DiceState& dice);
 // Closes the open dice roll file: no path, roll numbers 0, recorder Off.
 void CloseDiceRollFile(Game& game);
 

@@ -34,6 +34,7 @@ DiceRollFileHandle& DiceRollFileHandle::operator=(DiceRollFileHandle&& other) no
         m_roomError = other.m_roomError;
         m_failure = std::exchange(other.m_failure, std::nullopt);
         m_readOnly = other.m_readOnly;
+        m_writeRefusal = other.m_writeRefusal;
     }
     return *this;
 }
@@ -45,6 +46,23 @@ bool DiceRollFileHandle::Open(const std::filesystem::path& path, mode_t* refused
     m_readOnly = IsInFolderOfAnotherCopy(path);
     m_file =
         FileDescriptor(OpenRegularFile(path, m_readOnly ? O_RDONLY : O_RDWR | O_CREAT, 0666, refusedType));
+    // So is a file the player may read but not write (a read-only file, one on a read-only disk). A
+    // file without write permission is one for every user, as saves take it, even for one the system
+    // lets write anywhere.
+    m_writeRefusal = 0;
+    struct stat status {};
+    if (m_file.IsOpen() && !m_readOnly && ::fstat(m_file.Get(), &status) == 0 &&
+        (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        m_readOnly = true;
+        m_writeRefusal = EACCES;
+    } else if (!m_file.IsOpen() && !m_readOnly && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        const int refusal = errno;
+        m_file = FileDescriptor(OpenRegularFile(path, O_RDONLY, 0, refusedType));
+        m_readOnly = m_file.IsOpen();
+        // A new file that could not be made fails with its folder's refusal.
+        if (m_readOnly || errno == ENOENT)
+            m_writeRefusal = refusal;
+    }
     m_readCount = 0;
     m_writeCount = 0;
     m_reservedEnd = 0;
@@ -83,7 +101,8 @@ bool DiceRollFileHandle::Write(int32_t rollNumber, uint8_t byte) {
     if (!m_file.IsOpen() || rollNumber < 1 || m_failure)
         return false;
     if (m_readOnly) {
-        m_failure = Failure{.FirstLostRoll = rollNumber, .Errno = EACCES};
+        m_failure =
+            Failure{.FirstLostRoll = rollNumber, .Errno = m_writeRefusal != 0 ? m_writeRefusal : EACCES};
         return false;
     }
     const int64_t offset = rollNumber - 1;

@@ -29,11 +29,17 @@ public:
 
     // Opens the file for reading and writing, creating it empty when it does not exist. Something
     // other than a regular file at the path is refused; its type bits (S_IFMT) then go to
-    // `refusedType` when given, which is 0 after any other outcome.
+    // `refusedType` when given, which is 0 after any other outcome. A file that may be read but not
+    // written opens for reading only, and WriteRefusal() tells why.
     bool Open(const std::filesystem::path& path, mode_t* refusedType = nullptr);
+    // Why the file takes no roll: the system's error number (EACCES or EPERM for a read-only file, EROFS
+    // for a read-only disk); 0 otherwise. After a failed Open, the refusal of a new file's folder.
+    int WriteRefusal() const { return m_writeRefusal; }
     // Flushes and closes; false when written rolls could not be stored.
     bool Close();
     bool IsOpen() const { return m_file.IsOpen(); }
+    // Whether the open file takes no roll (it was opened for reading only).
+    bool IsReadOnly() const { return m_readOnly; }
 
     // Roll n (1-based); nullopt past the end of the file or when it cannot be read.
     std::optional<uint8_t> Read(int32_t rollNumber);
@@ -75,6 +81,7 @@ private:
     int m_roomError = 0;
     std::optional<Failure> m_failure;
     bool m_readOnly = false;
+    int m_writeRefusal = 0;
 };
 
 }  // namespace rv

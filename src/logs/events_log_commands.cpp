@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/atomic_file_copy.h"
+#include "common/atomic_file_writer.h"
 #include "common/file_names.h"
 #include "common/folder_of_another_copy.h"
 #include "common/folder_refusal.h"
@@ -223,12 +224,17 @@ FileStatus SaveEventsLogAs(Game& game, const std::filesystem::path& path) {
     // The log's own file as the target saves nothing; the picker has told the player so.
     if (SameFile(path, current))
         return FileStatus::Refused;
+    // A link is written through: the log goes to the file it names and the link stays. A file that
+    // cannot be replaced is refused, as every save refuses it.
+    const std::filesystem::path target = FileNamedThroughLinks(path);
+    RefuseReplacing(target);
     std::error_code error;
     if (std::filesystem::exists(current, error))
-        MoveLog(current, path);
+        MoveLog(current, target);
     else
-        DeleteIfPresent(path);
-    game.State.EventsLog.EventsLogFilePath = path.string();
+        DeleteIfPresent(target);
+    // The log is written where it lies, never through a link (see OpenForWriting).
+    game.State.EventsLog.EventsLogFilePath = target.string();
     return FileStatus::Read;
 }
 

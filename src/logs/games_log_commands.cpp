@@ -6,6 +6,7 @@
 
 #include "common/ascii_case.h"
 #include "common/atomic_file_copy.h"
+#include "common/atomic_file_writer.h"
 #include "common/file_names.h"
 #include "common/not_a_file_error.h"
 #include "game/busy_pointer.h"
@@ -126,7 +127,9 @@ FileStatus SaveGamesLogAs(GamesLogState& log, const std::filesystem::path& path)
         CopyFileAtomically(current, path);
     else
         CreateEmptyGamesLog(path);
-    current = path.string();
+    // A link was written through; the games that follow go to the file it names, as a log is never
+    // written through a link (see OpenGamesLogFile).
+    current = FileNamedThroughLinks(path).string();
     return FileStatus::Read;
 }
 

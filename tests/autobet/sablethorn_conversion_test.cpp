@@ -256,6 +256,31 @@ TEST(SablethornConversion, AFifoWhereTheCopyGoesIsRefusedAndKept) {
     EXPECT_TRUE(::stat(target.c_str(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
+// A read-only copy where the new one goes is refused before the question, with the file and the
+// cause, and kept with its bytes and permissions.
+TEST(SablethornConversion, AReadOnlyCopyIsRefusedBeforeTheQuestionAndKept) {
+    TemporaryFolder folder;
+    const std::string source = folder.File("plan.bet");
+    const std::string target = folder.File("plan[rv].bet");
+    WriteBytes(source, SablethornFile(ThreeSablethornLines()));
+    const std::vector<uint8_t> old = AutoBetFileBytes({MakeLine(LineKind::Comment, "'mine")}, false);
+    WriteBytes(target, old);
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    TestGame t;
+    t.Recorder.Answer(1);  // Yes, were the question asked
+    std::string path = source;
+    EXPECT_EQ(ConvertSablethornAutoBetFile(t.Game, path), 0);
+    EXPECT_EQ(path, source);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Permission Denied");
+    EXPECT_EQ(
+        t.Recorder.MessageBoxes[0].Text.rfind("The file is read-only: it was not replaced.\r\r" + target, 0),
+        0u);
+    EXPECT_EQ(ReadBytes(target), old);
+    struct stat status {};
+    EXPECT_TRUE(::stat(target.c_str(), &status) == 0 && (status.st_mode & 07777) == 0444);
+}
+
 TEST(SablethornConversion, AFailedConversionShowsTheFileError) {
     TemporaryFolder folder;
     const std::string source = folder.File("plan.bet");

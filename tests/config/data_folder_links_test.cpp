@@ -9,10 +9,13 @@
 #include <filesystem>
 
 #include "autobet/auto_bet_file.h"
+#include "commands/default_game_companions.h"
 #include "commands/open_game.h"
 #include "commands/save_game.h"
 #include "config/file_stamp.h"
 #include "config_test_support.h"
+#include "dice/probability_file.h"
+#include "support/file_mode.h"
 #include "vocab/dice_roll.h"
 
 namespace rv {
@@ -207,6 +210,71 @@ TEST(DataFolderLinks, ACompanionLeftWaitingAfterTheGameFileIsToldAndTheGameIsSav
     // Once the way is clear, the next start puts the script in its place.
     std::filesystem::remove_all(g.Folder / "default.bet");
     ExpectNextStartFinds(g, "kept");
+}
+
+// The default game's script and matrix reached through a symbolic link go into the file the link
+// names, which keeps its permissions, and the link stays; the next start finds them through it, also
+// when the save was cut short before they took their place. One that is read-only is kept as it was,
+// its bytes and permissions, and the player told; "default.crp" is saved all the same and links it as
+// it is.
+TEST(DataFolderLinks, TheDefaultSaveWritesThroughLinksAndKeepsReadOnlyCompanions) {
+    namespace fs = std::filesystem;
+    for (const std::string name : {"default.bet", "default.prb"}) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(name + (readOnly ? " read-only" : " linked"));
+            GameInFolder g(readOnly ? "read-only-companion" : "linked-companion");
+            SaveDefaultGameWithScript(g, "first");
+            const fs::path place = g.Folder / name;
+            fs::path file = place;
+            if (readOnly) {
+                ASSERT_EQ(::chmod(place.c_str(), 0444), 0);
+            } else {
+                fs::create_directory(g.Folder / "mine");
+                file = g.Folder / "mine" / name;
+                fs::remove(place);
+                fs::create_symlink(fs::path("mine") / name, place);
+                WriteBytes(file.string(), {'o', 'l', 'd'});
+                ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+            }
+            const std::vector<uint8_t> before = FileBytes(file.string());
+            const std::vector<uint8_t> gameBefore = FileBytes(g.PathOf("default.crp"));
+            g.t.Recorder.MessageBoxes.clear();
+            SaveDefaultGameWithScript(g, "second");
+
+            EXPECT_NE(FileBytes(g.PathOf("default.crp")), gameBefore);
+            EXPECT_EQ(fs::is_symlink(place), !readOnly);
+            EXPECT_EQ(testing::FileMode(file), readOnly ? 0444u : 0640u);
+            const auto& boxes = g.t.Recorder.MessageBoxes;
+            if (readOnly) {
+                EXPECT_EQ(FileBytes(file.string()), before);
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(boxes[0].Title, "Files Kept");
+                EXPECT_NE(boxes[0].Text.find(place.string() +
+                                             "\r    (The file is read-only: it was not replaced.)"),
+                          std::string::npos)
+                    << boxes[0].Text;
+            } else {
+                EXPECT_TRUE(boxes.empty());
+                if (name == "default.prb") {
+                    EXPECT_EQ(FileBytes(file.string()),
+                              ProbabilityFileBytes(g.t.Game.State.Dice.DiceProbability));
+                }
+                EXPECT_EQ(std::distance(fs::directory_iterator(g.Folder / "mine"), {}), 1);
+            }
+            // The read-only script stays the first one, and the game links it as it is: no message.
+            ExpectNextStartFinds(g, readOnly && name == "default.bet" ? "first" : "second");
+            if (readOnly)
+                continue;
+            // A save cut short after the game file leaves the new file waiting beside the one the link
+            // names; the next start puts it there.
+            SaveDefaultGameWithScript(g, "third");
+            fs::rename(file, WaitingCompanionPath(file));
+            WriteBytes(file.string(), before);
+            ExpectNextStartFinds(g, "third");
+            EXPECT_TRUE(fs::is_symlink(place));
+            EXPECT_FALSE(fs::exists(WaitingCompanionPath(file)));
+        }
+    }
 }
 
 TEST(DataFolderLinks, StampsOfOlderGameFilesStillMatch) {

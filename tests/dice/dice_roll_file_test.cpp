@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,10 +11,13 @@
 
 #include "commands/file_picker.h"
 #include "commands/file_picker_actions.h"
+#include "commands/open_game.h"
+#include "commands/save_game.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
+#include "support/file_mode.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ports.h"
 
@@ -116,6 +120,79 @@ TEST_F(DiceRollFile, RecordsAndPlaysBackByteForByte) {
     EXPECT_EQ(PlayBackDiceRoll(t.Game).Outcome, PlaybackOutcome::EndOfFile);
     EXPECT_EQ(dice().NextRollNumber, 37);
     EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+}
+
+// A read-only dice roll file opens, from the picker too, and plays back; the recorder is held off, and
+// a roll entered by hand is refused, each time with the file and the cause. The file keeps its bytes
+// and permissions.
+TEST_F(DiceRollFile, AReadOnlyFilePlaysBackWithTheRecorderHeldOff) {
+    WriteBytes(PathOf("game.rol"), Rolls(1, 5));
+    ASSERT_EQ(::chmod(PathOf("game.rol").c_str(), 0444), 0);
+    const std::string told =
+        PathOf("game.rol") +
+        "\ris read-only: no roll can be recorded into it.\r\rIts rolls can be played back";
+    auto expectTold = [&](const std::string& end) {
+        ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+        const MessageBoxRequest& box = t.Recorder.MessageBoxes[0];
+        EXPECT_EQ(box.Title, "Dice Roll File Read-Only");
+        EXPECT_EQ(box.Text, told + end);
+        EXPECT_EQ(box.Flags, MsgOk | MsgInformation);
+        t.Recorder.MessageBoxes.clear();
+    };
+    FilePickerActions actions;
+    RegisterFilePickerActions(actions, t.Game);
+    dice().RecorderMode = RecorderModeValue::Record;
+    EXPECT_EQ(PerformFilePickerOperation(
+                  t.Game, actions, "Open Dice Roll File  or  Enter Name For A New File", PathOf("game.rol")),
+              PickerOutcome::Done);
+    EXPECT_EQ(dice().DiceRollFilePath, PathOf("game.rol"));
+    EXPECT_EQ(dice().RecorderMode, RecorderModeValue::Off);
+    expectTold("; the recorder stays Off.");
+
+    dice().RecorderMode = RecorderModeValue::Playback;
+    EXPECT_FALSE(HoldRecorderOff(t.Game, dice()));
+    for (int k = 1; k <= 5; ++k) {
+        const PlaybackResult played = PlayBackDiceRoll(t.Game);
+        ASSERT_EQ(played.Outcome, PlaybackOutcome::Rolled);
+        EXPECT_EQ(EncodeDiceRoll(played.Dice), RollByte(k));
+    }
+    EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+
+    dice().RecorderMode = RecorderModeValue::Record;
+    EXPECT_TRUE(HoldRecorderOff(t.Game, dice()));
+    EXPECT_EQ(dice().RecorderMode, RecorderModeValue::Off);
+    expectTold("; the recorder stays Off.");
+
+    for (const RollEntryMode mode : {RollEntryMode::Insert, RollEntryMode::TypeOver}) {
+        dice().NextRollNumber = 2;
+        EXPECT_FALSE(EnterDiceRoll(t.Game, {6, 6}, mode));
+        expectTold(".");
+    }
+    EXPECT_EQ(FileBytes(), Rolls(1, 5));
+    EXPECT_EQ(testing::FileMode(PathOf("game.rol")), 0444u);
+    EXPECT_EQ(dice().RollTotal, 5);
+}
+
+// A game whose linked dice roll file was made read-only opens with it for playback: no "Missing Dice
+// Roll File", and a recorder saved as recording is held off, with the file and the cause.
+TEST_F(DiceRollFile, AGameLinkingAReadOnlyFileOpensItWithTheRecorderHeldOff) {
+    OpenWithRolls(5);
+    dice().RecorderMode = RecorderModeValue::Record;
+    ASSERT_TRUE(SaveGame(t.Game, PathOf("game.crp")));
+    ASSERT_EQ(::chmod(PathOf("game.rol").c_str(), 0444), 0);
+
+    testing::TestGame next;
+    next.Game.Paths = t.Game.Paths;
+    ASSERT_EQ(OpenGame(next.Game, PathOf("game.crp"), OpenGameCaller::FilePicker), FileStatus::Read);
+    const DiceState& opened = next.Game.State.Dice;
+    EXPECT_EQ(opened.DiceRollFilePath, PathOf("game.rol"));
+    EXPECT_EQ(opened.RollTotal, 5);
+    EXPECT_EQ(opened.RecorderMode, RecorderModeValue::Off);
+    ASSERT_EQ(next.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(next.Recorder.MessageBoxes[0].Title, "Dice Roll File Read-Only");
+    EXPECT_EQ(next.Recorder.MessageBoxes[0].Text.rfind(PathOf("game.rol") + "\ris read-only", 0), 0u);
+    EXPECT_EQ(ReadFileBytes(PathOf("game.rol")), Rolls(1, 5));
+    EXPECT_EQ(testing::FileMode(PathOf("game.rol")), 0444u);
 }
 
 TEST_F(DiceRollFile, PlaybackOfAnEmptyFileFindsTheEnd) {

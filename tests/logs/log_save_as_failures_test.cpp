@@ -16,6 +16,8 @@
 #include "games_log_test_support.h"
 #include "logs/events_log_commands.h"
 #include "logs/games_log_commands.h"
+#include "logs/games_log_file.h"
+#include "support/file_mode.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
@@ -152,6 +154,76 @@ TEST(LogSaveAsFailures, AReadOnlyFolderIsNamedWithTheCause) {
         ::chmod(folder.c_str(), 0755);
         EXPECT_EQ(ReadBytes(g.Chosen), Bytes("the player's own file\r\n"));
         EXPECT_EQ(ReadBytes(log), logBefore);
+    }
+}
+
+// Save As onto a read-only file is refused before the question "Do you want to overwrite it?", with
+// the file and the cause; the file keeps its bytes and permissions, and the log stays where it was.
+TEST(LogSaveAsFailures, AReadOnlyFileIsRefusedBeforeTheQuestion) {
+    for (const LogKind kind : {LogKind::Events, LogKind::Games}) {
+        SCOPED_TRACE(kind == LogKind::Events ? "Events Log" : "Games Log");
+        LogGame g;
+        g.Chosen = g.Folder / (kind == LogKind::Events ? "kept.txt" : "kept.glg");
+        WriteFile(g.Chosen, "the player's own file\r\n");
+        ASSERT_EQ(::chmod(g.Chosen.c_str(), 0444), 0);
+        const fs::path log = g.CurrentLog(kind);
+        const std::vector<uint8_t> logBefore = ReadBytes(log);
+        EXPECT_FALSE(g.SaveAs(kind));
+        const auto& boxes = g.T.Recorder.MessageBoxes;
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Title, "Permission Denied");
+        EXPECT_EQ(boxes[0].Text,
+                  "The file is read-only: it was not replaced.\r\r" + g.Chosen.string() +
+                      "\r\rSave under another name, or make the file writable, and try again.");
+        EXPECT_EQ(ReadBytes(g.Chosen), Bytes("the player's own file\r\n"));
+        EXPECT_EQ(testing::FileMode(g.Chosen), 0444u);
+        EXPECT_EQ(ReadBytes(log), logBefore);
+        EXPECT_EQ(g.CurrentLog(kind), log);
+    }
+}
+
+// Save As onto a symbolic link puts the log into the file the link names, which the next lines (or
+// games) then go to; the link stays a link. The Events Log is moved there, or, when it has no file
+// yet, the file there is emptied for it.
+TEST(LogSaveAsFailures, ALinkIsWrittenThrough) {
+    for (const LogKind kind : {LogKind::Events, LogKind::Games}) {
+        for (const bool logWritten : {true, false}) {
+            if (kind == LogKind::Games && !logWritten)
+                continue;
+            SCOPED_TRACE(std::string(kind == LogKind::Events ? "Events Log" : "Games Log") +
+                         (logWritten ? "" : " not written yet"));
+            LogGame g;
+            const std::string extension = kind == LogKind::Events ? ".txt" : ".glg";
+            fs::create_directory(g.Folder / "mine");
+            const fs::path file = g.Folder / "mine" / ("kept" + extension);
+            WriteFile(file, "the player's own file\r\n");
+            g.Chosen = g.Folder / ("link" + extension);
+            fs::create_symlink(fs::path("mine") / file.filename(), g.Chosen);
+            const fs::path log = g.CurrentLog(kind);
+            const std::vector<uint8_t> logBefore = ReadBytes(log);
+            if (!logWritten)
+                fs::remove(log);
+            EXPECT_TRUE(g.SaveAs(kind));
+            EXPECT_TRUE(fs::is_symlink(g.Chosen));
+            EXPECT_EQ(fs::read_symlink(g.Chosen), fs::path("mine") / file.filename());
+            EXPECT_EQ(std::distance(fs::directory_iterator(g.Folder / "mine"), {}), logWritten ? 1 : 0);
+            if (logWritten) {
+                EXPECT_EQ(ReadBytes(file), logBefore);
+            }
+            // What the game writes next goes to the same file.
+            const size_t size = logWritten ? logBefore.size() : 0;
+            if (kind == LogKind::Events) {
+                AppendEventsLog(g.T.Game, " Roll #201:  7 (3.4) from RNG #1");
+                FlushEventsLog(g.T.Game);
+                EXPECT_GT(fs::file_size(file), size);
+            } else {
+                g.T.Game.State.Counters.RollCount[0] = 3;
+                EXPECT_EQ(AppendGameToGamesFile(g.T.Game.State, g.CurrentLog(kind).string()),
+                          GamesLogAppend::Recorded);
+                EXPECT_EQ(testing::HeaderCount(ReadBytes(file)), 4);
+            }
+            EXPECT_TRUE(fs::is_symlink(g.Chosen));
+        }
     }
 }
 

@@ -544,6 +544,9 @@ void frmDiceRollFiles::RecorderOptionClicked(int index) {
     // switches the recorder, so the list stays where the player left it.
     const int32_t firstVisible = m_firstVisible;
     SetRecorderMode(game.State.Dice, game.Ports.Table, static_cast<RecorderModeValue>(index));
+    // A file that takes no roll keeps the recorder off; the player has been told why.
+    if (HoldRecorderOff(game, game.State.Dice))
+        optRecorderStatus[0]->setChecked(true);
     m_firstVisible = firstVisible;
     ScrollBy(0);
     game.Ports.Table.RedrawTable();

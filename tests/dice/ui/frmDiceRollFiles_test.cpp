@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -93,6 +94,31 @@ TEST_F(DiceRollFilesTest, WithNoFileTheButtonsAndRecorderRefuse) {
     EXPECT_TRUE(window.optRecorderStatus[0]->isChecked());
     emit window.mnuFile->aboutToShow();
     EXPECT_FALSE(window.mnuClose->isEnabled());
+}
+
+// A read-only file keeps the recorder off: Record is refused with the file and the cause and the
+// window shows Off again; a roll button adds nothing. Playback stays open to the player.
+TEST_F(DiceRollFilesTest, AReadOnlyFileKeepsTheRecorderOff) {
+    std::ofstream(Path, std::ios::binary) << Rolls({{3, 4}, {6, 6}});
+    ASSERT_EQ(::chmod(Path.c_str(), 0444), 0);
+    ASSERT_EQ(OpenDiceRollFile(Program.Game, Path), FileStatus::Read);
+    frmDiceRollFiles& window = Open();
+    window.optRecorderStatus[1]->click();
+    auto& boxes = Program.Recorder.MessageBoxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Title, "Dice Roll File Read-Only");
+    EXPECT_EQ(boxes[0].Text, Path +
+                                 "\ris read-only: no roll can be recorded into it.\r\rIts rolls can be "
+                                 "played back; the recorder stays Off.");
+    EXPECT_EQ(State.Dice.RecorderMode, RecorderModeValue::Off);
+    EXPECT_TRUE(window.optRecorderStatus[0]->isChecked());
+    window.cmdRollNumbers[0]->click();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].Title, "Dice Roll File Read-Only");
+    window.optRecorderStatus[2]->click();
+    EXPECT_EQ(State.Dice.RecorderMode, RecorderModeValue::Playback);
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(FileBytes(), Rolls({{3, 4}, {6, 6}}));
 }
 
 TEST_F(DiceRollFilesTest, RecordSelectCutPasteAndPlayBackThroughTheWindow) {
