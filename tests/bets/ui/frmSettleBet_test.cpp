@@ -170,6 +170,9 @@ TEST_F(SettleFixture, TabGoesThroughTheControlsInTheOrderTheyAreDrawn) {
         expected.insert(expected.end(),
                         {d.cmdMathOperator, d.txtModifyAmount[0], d.cmdUnits[0], d.cmdHandle[6],
                          d.txtModifyAmount[1], d.cmdUnits[1], d.cmdHandle[0]});
+        // The focus is the application's only once the dialog is the active window.
+        d.activateWindow();
+        EXPECT_TRUE(testing::WaitUntil([&d] { return QApplication::activeWindow() == &d; }));
         d.cmdHandle[0]->setFocus();
         visited.push_back(QApplication::focusWidget());
         for (size_t step = 1; step < expected.size(); ++step) {
