@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -329,11 +332,85 @@ TEST_F(AutoBetWindow, APickGivesTheFocusStraightToItsPanelOrLabel) {
     }
 }
 
-TEST_F(AutoBetWindow, TheCaptionShowsTheFileNameAndLeavesThePathAlone) {
+TEST_F(AutoBetWindow, TheCaptionShowsTheFileNameInLowerCaseAndLeavesThePathAlone) {
     Store().AutoBetFileName = "  /home/Player/Scripts/MyPress.bet";
     Open();
-    EXPECT_EQ(window->windowTitle(), "Auto-Bet (MyPress.bet)");
+    EXPECT_EQ(window->windowTitle(), "Auto-Bet (mypress.bet)");
     EXPECT_EQ(Store().AutoBetFileName, "  /home/Player/Scripts/MyPress.bet");
+}
+
+// Each number of the gutter is a blank and its digits, printed from 130 less the width of the digits
+// alone, on its grey box left of the view.
+TEST_F(AutoBetWindow, TheLineNumbersArePrintedAsABlankAndTheirDigits) {
+    t.State.Script.ShowLineNumbersOn = true;
+    Store().Lines = {Line(LineKind::DoThis, " Do this . . ."), Line(LineKind::Action, "          Stop", 75)};
+    Open();
+    QApplication::processEvents();
+    const QImage shown = window->surface->grab().toImage();
+    QImage expected = shown.copy();
+    QFont small = window->font();
+    small.setPointSizeF(7);
+    const QFontMetrics metrics(small);
+    const int top = window->picLoggedBets->y() + 3;
+    {
+        QPainter painter(&expected);
+        painter.setFont(small);
+        painter.setPen(Qt::black);
+        for (int i = 0; i < 3; ++i) {
+            const int y = 16 * i + top;
+            painter.fillRect(115, y, 18, 16, QColor(192, 192, 192));
+            const QString digits = QString::number(i + 1);
+            painter.drawText(130 - metrics.horizontalAdvance(digits), y + metrics.ascent(), " " + digits);
+        }
+    }
+    const QRect gutter(110, top, 26, 3 * 16);
+    EXPECT_EQ(shown.copy(gutter), expected.copy(gutter));
+}
+
+// A separator row too long for its list is cut at the list's edge as a line, with no "…" at its end.
+TEST(PhraseList, ASeparatorRowIsCutWithoutAnEllipsis) {
+    QWidget window;
+    PhraseListBox list("listTest", &window);
+    const std::string hyphens(46, '-');
+    list.Fill({{.Text = "Pass Line", .Code = 1},
+               {.Text = hyphens, .Code = 0, .Separator = true},
+               {.Text = "Pass Line has won each time the dice roll", .Code = 2}},
+              0);
+    list.setGeometry(0, 0, 110, 80);
+    list.show();
+    window.show();
+    const QImage shot = list.viewport()->grab().toImage();
+    const auto ink = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 100; };
+    // The rows of ink in a row's first 30 columns, and the rightmost column with ink on any of them.
+    struct RowInk {
+        int Top = 1000, Bottom = -1, Right = -1;
+        bool Outside = false;  // ink above or below the rows of the first columns
+    };
+    const auto inkOf = [&](int row) {
+        const QRect rect = list.visualRect(list.model()->index(row, 0));
+        RowInk found;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x < rect.left() + 30; ++x) {
+                if (ink(x, y)) {
+                    found.Top = std::min(found.Top, y);
+                    found.Bottom = std::max(found.Bottom, y);
+                }
+            }
+        }
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= std::min(rect.right(), shot.width() - 1); ++x) {
+                if (!ink(x, y))
+                    continue;
+                found.Right = std::max(found.Right, x);
+                found.Outside = found.Outside || y < found.Top || y > found.Bottom;
+            }
+        }
+        return found;
+    };
+    const RowInk separator = inkOf(1);
+    ASSERT_GE(separator.Bottom, separator.Top);
+    EXPECT_FALSE(separator.Outside);                           // only hyphens: no dots on the baseline
+    EXPECT_GE(separator.Right, list.viewport()->width() - 8);  // cut at the edge, not short of it
 }
 
 TEST_F(AutoBetWindow, TheActiveBoxSwitchesAutoBetting) {
