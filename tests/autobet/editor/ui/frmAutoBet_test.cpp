@@ -368,49 +368,48 @@ TEST_F(AutoBetWindow, TheLineNumbersArePrintedAsABlankAndTheirDigits) {
 }
 
 // A separator row too long for its list is cut at the list's edge as a line, with no "…" at its end.
-TEST(PhraseList, ASeparatorRowIsCutWithoutAnEllipsis) {
-    QWidget window;
-    PhraseListBox list("listTest", &window);
-    const std::string hyphens(46, '-');
-    list.Fill({{.Text = "Pass Line", .Code = 1},
-               {.Text = hyphens, .Code = 0, .Separator = true},
-               {.Text = "Pass Line has won each time the dice roll", .Code = 2}},
-              0);
-    list.setGeometry(0, 0, 110, 80);
-    list.show();
-    window.show();
-    const QImage shot = list.viewport()->grab().toImage();
+TEST_F(AutoBetWindow, ASeparatorRowIsCutWithoutAnEllipsis) {
+    Open();
+    PhraseListBox* list = window->picAction->listTo;
+    int separatorRow = -1;
+    for (int row = 0; row < list->count() && separatorRow < 0; ++row) {
+        if (list->item(row)->data(PhraseListBox::SeparatorRole).toBool())
+            separatorRow = row;
+    }
+    ASSERT_GE(separatorRow, 0);
+    const QFontMetrics metrics(list->font());
+    ASSERT_GT(metrics.horizontalAdvance(list->item(separatorRow)->text()), list->viewport()->width());
+    list->show();
+    list->raise();
+    list->scrollToItem(list->item(separatorRow));
+    QApplication::processEvents();
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect rect = list->visualRect(list->model()->index(separatorRow, 0)).intersected(shot.rect());
     const auto ink = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 100; };
-    // The rows of ink in a row's first 30 columns, and the rightmost column with ink on any of them.
-    struct RowInk {
-        int Top = 1000, Bottom = -1, Right = -1;
-        bool Outside = false;  // ink above or below the rows of the first columns
-    };
-    const auto inkOf = [&](int row) {
-        const QRect rect = list.visualRect(list.model()->index(row, 0));
-        RowInk found;
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            for (int x = rect.left(); x < rect.left() + 30; ++x) {
-                if (ink(x, y)) {
-                    found.Top = std::min(found.Top, y);
-                    found.Bottom = std::max(found.Bottom, y);
-                }
+    // The hyphens' line: the rows holding ink in the row's first 30 columns.
+    int top = rect.bottom() + 1;
+    int bottom = rect.top() - 1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x < rect.left() + 30; ++x) {
+            if (ink(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
             }
         }
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            for (int x = rect.left(); x <= std::min(rect.right(), shot.width() - 1); ++x) {
-                if (!ink(x, y))
-                    continue;
-                found.Right = std::max(found.Right, x);
-                found.Outside = found.Outside || y < found.Top || y > found.Bottom;
-            }
+    }
+    ASSERT_LE(top, bottom);
+    int right = -1;
+    int offTheLine = 0;  // the dots of an ellipsis stand below the hyphens
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (!ink(x, y))
+                continue;
+            right = std::max(right, x);
+            offTheLine += y < top || y > bottom ? 1 : 0;
         }
-        return found;
-    };
-    const RowInk separator = inkOf(1);
-    ASSERT_GE(separator.Bottom, separator.Top);
-    EXPECT_FALSE(separator.Outside);                           // only hyphens: no dots on the baseline
-    EXPECT_GE(separator.Right, list.viewport()->width() - 8);  // cut at the edge, not short of it
+    }
+    EXPECT_EQ(offTheLine, 0);
+    EXPECT_GE(right, rect.right() - 6);  // cut at the edge, not short of it
 }
 
 TEST_F(AutoBetWindow, TheActiveBoxSwitchesAutoBetting) {
