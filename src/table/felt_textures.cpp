@@ -208,13 +208,12 @@ void Crumpled(Tile& tile) {
     }
 }
 
-// 8: a fine speckle of the felt's own colour on a ground a little darker, with some darker grains.
+// 8: a fine speckle of the felt's own colour on a ground a shade darker. It is the traditional
+// table's texture: light enough that the felt keeps its colour and every dark letter stands out.
 void FineLightSpeckle(Tile& tile) {
     for (int y = 0; y < TileSize; ++y) {
-        for (int x = 0; x < TileSize; ++x) {
-            const double n = Unit(8, x, y);
-            tile.At(x, y) = n < 0.34 ? Plain : n < 0.46 ? Medium : Light;
-        }
+        for (int x = 0; x < TileSize; ++x)
+            tile.At(x, y) = Unit(8, x, y) < 0.34 ? Plain : Light;
     }
 }
 
