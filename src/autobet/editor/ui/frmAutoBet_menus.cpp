@@ -298,8 +298,10 @@ void frmAutoBet::EditPaste() {
         return;
     ScriptStore& store = m_game.State.Script.Store;
     if (CurrentEditTarget() == EditTarget::Lines) {
-        // No more lines than the script's file can hold, as Paste From refuses them.
-        if (std::optional<MessageBoxRequest> full = ScriptFullNotice(store, m_clip.Lines.size())) {
+        // No more lines than the script's file can hold, as Paste From refuses them; a line pending
+        // (the shortcut keys leave it) keeps its place among them.
+        const size_t adding = m_clip.Lines.size() + (m_pending.Line ? 1 : 0);
+        if (std::optional<MessageBoxRequest> full = ScriptFullNotice(store, adding)) {
             ShowMessageBox(m_game, *full);
             return;
         }
