@@ -384,22 +384,33 @@ void RunAutoBet(Game& game) {
             game.Ports.Table.ShowTableBanner("Auto-Betting");
         script.AutoBetTimeStamp = game.Ports.Clock.SecondsSinceMidnight();
     }
+    // Hyper-Drive reads no clock at the start of a pass; the stamp as it stands tells afterwards whether
+    // a dialog (or a sound) has set it during the pass.
+    const double stampBefore = script.AutoBetTimeStamp;
+    bool finished = false;
     try {
         // Hyper-Drive shows no step, so it runs the compiled script. With Show Steps on the player is
         // following the script line by line: its lines run as written then, in Hyper-Drive too.
         if (state.Roll.HyperDriveOn && !script.ShowStepsOn)
-            RunCompiledAutoBetLines(game);
+            finished = RunCompiledAutoBetLines(game);
         else
-            InterpretAutoBetLines(game);
+            finished = InterpretAutoBetLines(game);
     } catch (const TrappedError& error) {
         AbortPass(game, error);
     }
     script.AutoBetRunning = false;
-    if (state.Roll.HyperDriveOn)
+    // A pass that ran to its end in Hyper-Drive adds nothing. One the player interrupted, or an error
+    // aborted, ends as every pass outside Hyper-Drive does, with its minimum time and the redraw, so
+    // that the table shows where the script stopped.
+    if (state.Roll.HyperDriveOn && finished)
         return;
-    // Outside Hyper-Drive a pass lasts at least 0.3 seconds, so that the player can follow the script
-    // on the table; a dialog during the pass has pushed the time stamp back so that no wait follows it.
+    // A pass lasts at least 0.3 seconds, so that the player can follow the script on the table; a
+    // dialog during the pass has pushed the time stamp back so that no wait follows it.
     const double now = game.Ports.Clock.SecondsSinceMidnight();
+    if (state.Roll.HyperDriveOn && script.AutoBetTimeStamp == stampBefore)
+        // No dialog stamped this Hyper-Drive pass, whose start is unknown: the wait counts from now,
+        // which keeps the minimum.
+        script.AutoBetTimeStamp = now;
     const auto elapsed = static_cast<float>(now) - static_cast<float>(script.AutoBetTimeStamp);
     if (now >= script.AutoBetTimeStamp && elapsed < MinimumPassSeconds)
         game.Ports.Clock.Sleep(static_cast<uint32_t>((MinimumPassSeconds - elapsed) * 1000 + 0.5));

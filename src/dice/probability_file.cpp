@@ -15,6 +15,9 @@ namespace {
 
 // Five 256-byte records: the header, then the 224 matrix values in four records of 64 slots.
 constexpr size_t ProbabilityFileSize = 5 * RecordSize;
+// Files made by other tools may end in one byte more (an end-of-file mark); the records before it are
+// read as they stand. Anything longer marks a damaged file.
+constexpr size_t LongestProbabilityFile = ProbabilityFileSize + 1;
 
 void RefuseFile(Game& game, const std::string& path, ProbabilityOpenCaller caller) {
     if (caller != ProbabilityOpenCaller::FilePicker)
@@ -30,11 +33,10 @@ void RefuseFile(Game& game, const std::string& path, ProbabilityOpenCaller calle
 }  // namespace
 
 FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityOpenCaller caller) {
-    // The file is five records, no more: a longer one is refused unread, and bytes after the records
-    // mark a damaged file.
+    // The file is five records and at most one byte more: a longer one is refused unread.
     std::optional<std::vector<uint8_t>> read;
     try {
-        read = ReadFileBytesUpTo(path, ProbabilityFileSize);
+        read = ReadFileBytesUpTo(path, LongestProbabilityFile);
     } catch (const NotAFileError& error) {
         // A folder, a FIFO or a device is no probability file; the player is told what it is.
         RecordTrappedError(game.Session.Errors, error, "Open Probability File");
@@ -51,7 +53,7 @@ FileStatus OpenProbabilityFile(Game& game, const std::string& path, ProbabilityO
     const std::vector<uint8_t> bytes = read.value_or(std::vector<uint8_t>{});
     RecordReader reader(bytes);
     const std::string magic = TrimBlanks(reader.FixedText(92));
-    if (bytes.size() != ProbabilityFileSize || magic != ProbabilityFileMagic) {
+    if (bytes.size() < ProbabilityFileSize || magic != ProbabilityFileMagic) {
         RefuseFile(game, path, caller);
         return FileStatus::Refused;
     }

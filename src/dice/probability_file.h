@@ -17,7 +17,8 @@ inline constexpr const char* ProbabilityFileMagic = "Rolvenna Probability File, 
 enum class ProbabilityOpenCaller { FilePicker, Other };
 
 // Reads a probability file into DiceProbability and makes it the current file. The file is read
-// whole and checked before anything changes: a file with another magic, a short one, one whose
+// whole and checked before anything changes: a file with another magic, a short one, one longer than
+// its five records and one byte more (which some tools add and is not read), one whose
 // combinations leave nothing to roll, or one holding values no editing gives (see
 // FindProbabilityMatrixDamage) is refused (Refused), with the message when the picker asked;
 // a file that cannot be read gives Error with LastErrorText, or, when the picker asked, throws the

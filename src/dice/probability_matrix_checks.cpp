@@ -42,8 +42,10 @@ std::string FindPercentageDamage(const ProbabilityMatrix& m) {
 }  // namespace
 
 std::string FindProbabilityMatrixDamage(const ProbabilityMatrix& m) {
+    // The kind is a flag: any table but a percentage one is free-form. Files made elsewhere may write
+    // the flag as 1 rather than -1; other values mark a damaged file.
     const int32_t kind = m.Values[ProbabilityMatrix::Index(0, 0, KindIndex)];
-    if (kind != ProbabilityMatrix::PercentageKind && kind != ProbabilityMatrix::FreeFormKind)
+    if (kind != ProbabilityMatrix::PercentageKind && kind != ProbabilityMatrix::FreeFormKind && kind != 1)
         return "unknown kind of table";
     const int32_t selectedColumn = m.Values[ProbabilityMatrix::Index(0, 0, SelectedColumnIndex)];
     const int32_t selectedRow = m.Values[ProbabilityMatrix::Index(0, 0, SelectedRowIndex)];

@@ -45,11 +45,10 @@ std::string WithProblem(const std::string& text, const std::string& problem) {
     return text + "\r\r" + problem;
 }
 
-CopyErrorBox CopyErrorBoxFor(const InstallerError& error, const std::string& problem) {
-    if (error.Number != DiskFullErrorNumber)
-        return {"Error", WithProblem(CopyErrorText, problem)};
-    return {"Disk Full", WithProblem("The disk is full: the game files could not all be copied.", problem) +
-                             "\r\rMake room on the disk, or choose a folder on another disk, and try again."};
+CopyErrorBox CopyErrorBoxFor(const std::string& problem) {
+    // Every failed copy, a full disk included, is the one "Error" box; the lines added after its fixed
+    // text name the file and the cause ("The disk is full.").
+    return {"Error", WithProblem(CopyErrorText, problem)};
 }
 
 std::string ShortcutFailedText(ShortcutKind kind, const std::string& problem) {

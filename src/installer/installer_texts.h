@@ -45,12 +45,11 @@ std::string ShortcutFailedText(ShortcutKind kind, const std::string& problem = {
 // A fixed text of a box followed by the lines that say where and why (none when `problem` is empty).
 std::string WithProblem(const std::string& text, const std::string& problem);
 
-// The box of a failed copy: "Error" with the fixed text, where and why; a full disk is told as what it
-// is, with what to do about it.
+// The box of a failed copy, whatever failed: "Error" with the fixed text, then where and why.
 struct CopyErrorBox {
     std::string Title;
     std::string Text;
 };
-CopyErrorBox CopyErrorBoxFor(const InstallerError& error, const std::string& problem);
+CopyErrorBox CopyErrorBoxFor(const std::string& problem);
 
 }  // namespace rv::installer

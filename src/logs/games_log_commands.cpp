@@ -193,7 +193,7 @@ bool SaveGamesLogAsCommand(Game& game, GamesLogWindowSteps& window) {
     if (!PickGamesLog(game, SaveGamesLogAsCaption))
         return false;
     try {
-        window.SetCaption(GamesLogWindowCaption(game.State.GamesLog.GamesLogFilePath));
+        window.SetCaption(GamesLogCopyCaption(game.State.GamesLog.GamesLogFilePath));
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, "Form Games Menu Save As");
     }

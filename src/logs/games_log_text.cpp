@@ -163,4 +163,8 @@ std::string GamesLogWindowCaption(std::string_view path) {
     return name == "default.glg" ? "Games Log" : "Games Log (" + name + ")";
 }
 
+std::string GamesLogCopyCaption(std::string_view path) {
+    return "Games Log (" + FileNamePart(path) + ")";
+}
+
 }  // namespace rv

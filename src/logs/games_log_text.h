@@ -39,8 +39,11 @@ struct GamesStatisticsTexts {
 
 GamesStatisticsTexts GamesStatisticsLabels(const GamesStatistics& figures);
 
-// The window's caption for a Games Log, whichever way the log came on screen: "Games Log" for a file
+// The window's caption for a Games Log shown or opened (Save As has its own below): "Games Log" for a file
 // named "default.glg" (in any case), else "Games Log (" and the file's name in lower case ")".
 std::string GamesLogWindowCaption(std::string_view path);
+// The caption after Save As: always "Games Log (" and the copy's name in lower case ")", also for a
+// copy named "default.glg", which is then a log of the player's own beside the program's.
+std::string GamesLogCopyCaption(std::string_view path);
 
 }  // namespace rv

@@ -485,49 +485,6 @@ void DrawDiceStyle(RasterImage& dice, int style) {
     }
 }
 
-// A 56-pixel tile of grey felt: every pixel masks off a few low bits of the felt colour, so the
-// texture darkens the felt by a little and never changes its hue much.
-uint32_t FeltGrey(int texture, int x, int y) {
-    uint32_t seed = static_cast<uint32_t>(texture * 7919 + x * 31337 + y * 104729);
-    seed ^= seed >> 13;
-    seed *= 0x5BD1E995u;
-    seed ^= seed >> 15;
-    const int noise = static_cast<int>(seed & 0xFF);
-    static constexpr uint32_t Levels[] = {0xFF, 0xFE, 0xFC, 0xF8, 0xF0, 0xE0};
-    int level = 0;
-    switch (texture) {
-        case 1:  // fine grain
-            level = noise < 90 ? 1 : noise < 150 ? 2 : 0;
-            break;
-        case 2:  // coarse grain
-            level = noise < 70 ? 3 : noise < 130 ? 2 : 0;
-            break;
-        case 3:  // woven
-            level = ((x + y) % 4 == 0 || (x - y + 56) % 4 == 0) ? 3 : (noise < 60 ? 1 : 0);
-            break;
-        case 4:  // brushed across
-            level = (y % 3 == 0 ? 2 : 0) + (noise < 50 ? 1 : 0);
-            break;
-        case 5:  // diagonal twill
-            level = (x + y) % 6 < 2 ? 3 : (noise < 70 ? 1 : 0);
-            break;
-        case 6:  // speckled
-            level = noise < 20 ? 5 : noise < 80 ? 2 : 0;
-            break;
-        case 7:  // heavy felt
-            level = noise < 60 ? 4 : noise < 140 ? 3 : 1;
-            break;
-        case 8:  // casino felt: soft grain with faint fibres
-            level = (noise < 70 ? 2 : noise < 150 ? 1 : 0) + ((x * 3 + y * 5) % 23 == 0 ? 2 : 0);
-            break;
-        default:
-            level = 0;
-            break;
-    }
-    const uint32_t grey = Levels[std::min(level, 5)];
-    return (grey << 16) | (grey << 8) | grey;
-}
-
 }  // namespace
 
 RasterImage BuildDicePicture() {
@@ -535,17 +492,6 @@ RasterImage BuildDicePicture() {
     for (int style = 1; style <= 5; ++style)
         DrawDiceStyle(dice, style);
     return dice;
-}
-
-RasterImage BuildTexturePicture() {
-    RasterImage texture(56, 504);
-    for (int k = 0; k < 9; ++k) {
-        for (int y = 0; y < 56; ++y) {
-            for (int x = 0; x < 56; ++x)
-                texture.SetPixel(x, 56 * k + y, FeltGrey(k, x, y));
-        }
-    }
-    return texture;
 }
 
 }  // namespace rv

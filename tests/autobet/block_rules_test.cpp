@@ -322,6 +322,34 @@ TEST(PassFrame, BannersPacingAndRedrawOutsideHyperDriveOnly) {
     EXPECT_EQ(hyper.Stack(0), 1_m);
 }
 
+// In Hyper-Drive a pass that runs to its end adds no wait and no redraw; one the player interrupts or an
+// error aborts ends as every pass outside it does: its 0.3 seconds at least (none after the abort's
+// box, which stamps the time) and the table redrawn.
+TEST(PassFrame, InHyperDriveAnInterruptedOrAbortedPassKeepsItsMinimumAndRedraw) {
+    ScriptGame interrupted;
+    interrupted.Game.State.Roll.HyperDriveOn = true;
+    interrupted.Recorder.NowSeconds = 100;
+    for (int line = 0; line < 600; ++line)
+        interrupted.Mark(0);
+    interrupted.Recorder.OnEvents = [&] { interrupted.Game.State.Script.AutoBetRunning = false; };
+    interrupted.Run();
+    EXPECT_EQ(interrupted.Stack(0), 499_m);  // the pass stopped at its 500-line point
+    EXPECT_EQ(interrupted.Recorder.Sleeps, std::vector<uint32_t>{300});
+    ASSERT_FALSE(interrupted.Recorder.TableCalls.empty());
+    EXPECT_EQ(interrupted.Recorder.TableCalls.back(), "RedrawTable");
+    EXPECT_FALSE(interrupted.Game.State.Script.AutoBetRunning);
+
+    ScriptGame aborted;
+    aborted.Game.State.Roll.HyperDriveOn = true;
+    aborted.Recorder.NowSeconds = 100;
+    aborted.Start(LineKind::While).Condition(2095, 5).Start(LineKind::Then).Mark(0);
+    aborted.Run();
+    ASSERT_EQ(aborted.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_TRUE(aborted.Recorder.Sleeps.empty());
+    ASSERT_FALSE(aborted.Recorder.TableCalls.empty());
+    EXPECT_EQ(aborted.Recorder.TableCalls.back(), "RedrawTable");
+}
+
 TEST(PassFrame, ADialogDuringThePassLeavesNoWait) {
     ScriptGame t;
     t.Game.State.Settings.NoticeFlags |= NoticeAutoBetNormalPlay;

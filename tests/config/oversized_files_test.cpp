@@ -79,7 +79,8 @@ TEST(OversizedFiles, ProbabilityFileWithBytesAfterItsRecordsIsRefusedWithItsMess
     TestGame t;
     const fs::path path = folder / "long.prb";
     ASSERT_TRUE(SaveProbabilityFile(t.Game, path.string()));
-    for (const uintmax_t extra : {uintmax_t{1}, uintmax_t{RecordSize}, uintmax_t{200} << 20}) {
+    // One byte more is read as the records before it (files made elsewhere may end so); more is damage.
+    for (const uintmax_t extra : {uintmax_t{2}, uintmax_t{RecordSize}, uintmax_t{200} << 20}) {
         SCOPED_TRACE(extra);
         ASSERT_TRUE(SaveProbabilityFile(t.Game, path.string()));
         AppendZeros(path, extra);

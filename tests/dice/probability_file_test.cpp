@@ -123,7 +123,13 @@ TEST_F(ProbabilityFile, DamagedAndForeignFilesAreRefusedAndChangeNothing) {
         {"flag.prb", withValue(freeForm, 0, 2, 3, 5)},
         {"flag off the cells.prb", withValue(freeForm, 0, 7, 1, 128)},
         {"value off the cells.prb", withValue(freeForm, 1, 0, 5, 2778)},
-        {"kind.prb", withValue(bytes, 0, 0, 0, 1)},
+        {"kind.prb", withValue(bytes, 0, 0, 0, 2)},
+        {"two bytes more.prb",
+         [&] {
+             std::vector<uint8_t> longer = freeForm;
+             longer.insert(longer.end(), {0x1A, 0x1A});
+             return longer;
+         }()},
         {"selection.prb", withValue(freeForm, 0, 0, 1, 8)},
         {"combination.prb", withValue(bytes, 1, 3, 3, 2900)},
         {"forty flipped.prb", flipped(freeForm, planeOne + 4 * 28 + 3, 40)},
@@ -155,6 +161,38 @@ TEST_F(ProbabilityFile, DamagedAndForeignFilesAreRefusedAndChangeNothing) {
                 EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
             }
         }
+    }
+}
+
+// Files made elsewhere: a free-form table whose kind is written 1 rather than -1, and a file with one
+// byte after its five records. Both open as their records read; saved again, they are the program's own.
+TEST_F(ProbabilityFile, AKindOfOneAndOneByteMoreOpenAsTheRecordsRead) {
+    TestGame source;
+    const std::string path = PathOf("elsewhere.prb");
+    SetProbabilityCell(source.Game.State.Dice, 3, 3, 5000, ProbabilityValueSource::Typed);
+    ASSERT_TRUE(SaveProbabilityFile(source.Game, path));
+    const std::vector<uint8_t> own = ReadFileBytes(path);
+    const size_t kindOffset = 256 + 4 * ProbabilityMatrix::Index(0, 0, 0);
+    std::vector<uint8_t> kindOne = own;
+    kindOne[kindOffset] = 1;
+    kindOne[kindOffset + 1] = kindOne[kindOffset + 2] = kindOne[kindOffset + 3] = 0;
+    std::vector<uint8_t> oneMore = own;
+    oneMore.push_back(0x1A);
+    for (const auto& [content, kind] : {std::pair{kindOne, 1}, std::pair{oneMore, -1}}) {
+        SCOPED_TRACE(content.size());
+        WriteBytes(path, content);
+        TestGame t;
+        DiceState& dice = t.Game.State.Dice;
+        dice.ProbabilityModified = true;
+        ASSERT_EQ(OpenProbabilityFile(t.Game, path, ProbabilityOpenCaller::FilePicker), FileStatus::Read);
+        EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
+        EXPECT_EQ(dice.DiceProbability.Kind(), kind);
+        EXPECT_TRUE(dice.DiceProbability.IsFreeForm());
+        EXPECT_EQ(dice.DiceProbability.Value(3, 3), source.Game.State.Dice.DiceProbability.Value(3, 3));
+        EXPECT_FALSE(dice.ProbabilityModified);
+        const std::string again = PathOf("again.prb");
+        ASSERT_TRUE(SaveProbabilityFile(t.Game, again));
+        EXPECT_EQ(ReadFileBytes(again).size(), 1280u);
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -154,6 +156,14 @@ void WriteProbabilitySeeds(const fs::path& corpus) {
     SetProbabilityCell(game.State.Dice, 1, 6, 30000, ProbabilityValueSource::FromAxis);
     SaveProbabilityFile(game, "locked.prb");
     Copy(corpus, "probability_file", "locked.prb", "locked.prb");
+    // Files made elsewhere: the free-form kind written 1, and one byte after the records.
+    std::vector<uint8_t> bytes = ReadFileBytes("locked.prb");
+    std::vector<uint8_t> kindOne = bytes;
+    const std::array<uint8_t, 4> one = {1, 0, 0, 0};  // the kind, the first value of the second record
+    std::copy(one.begin(), one.end(), kindOne.begin() + RecordSize);
+    Put(corpus, "probability_file", "kind_one.prb", kindOne);
+    bytes.push_back(0x1A);
+    Put(corpus, "probability_file", "one_more_byte.prb", bytes);
 }
 
 // Rolls recorded by the roll path in a Hyper-Drive run.

@@ -4,7 +4,7 @@
 // Properties checked:
 //  - Reading any file never crashes.
 //  - A refused file leaves the matrix, its file name and its modified mark as they were.
-//  - Only a file of exactly the five records is read: a longer one is refused, trailing bytes too.
+//  - Only a file of the five records, or of them and one byte more, is read: a longer one is refused.
 //  - The matrix of a file that is read gives dice: numbers across the range the generator hands the
 //    probability walk, give dice of 1..6, and a Hyper-Drive run through the matrix rolls every roll it was
 //    asked for, ending on dice of 1..6.
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     RV_FUZZ_CHECK(dice.ProbabilityFilePath == path && !dice.ProbabilityModified);
-    RV_FUZZ_CHECK(size == 5 * RecordSize);
+    RV_FUZZ_CHECK(size == 5 * RecordSize || size == 5 * RecordSize + 1);
 
     for (int32_t drawn : {1, 2, 17, 50000, 99999, 100000, 100001}) {
         int32_t n = drawn;

@@ -33,20 +33,15 @@ TEST(InstallerTexts, FatalTextAndErrorFormsNameThePlaceAndTheProgram) {
     EXPECT_EQ(last, "earlier\rPermission denied, Error #70 occurred, at: cmdOK frmFile\r");
 }
 
-// A failed copy is an "Error" with the fixed text; a full disk is a "Disk Full" that says what to do.
-TEST(InstallerTexts, AFullDiskIsToldAsSuchAfterAFailedCopy) {
-    const std::string problem = "File: /media/stick/Rolvenna/rv51c\rCause: The disk is full.";
-    const CopyErrorBox full =
-        CopyErrorBoxFor(ErrorFromCode(std::make_error_code(std::errc::no_space_on_device)), problem);
-    EXPECT_EQ(full.Title, "Disk Full");
-    EXPECT_EQ(full.Text, "The disk is full: the game files could not all be copied.\r\r" + problem +
-                             "\r\rMake room on the disk, or choose a folder on another disk, and try again.");
-    const CopyErrorBox other =
-        CopyErrorBoxFor({"Permission denied", 70}, "File: /x\rCause: Permission denied.");
-    EXPECT_EQ(other.Title, "Error");
-    EXPECT_EQ(
-        other.Text,
-        "File, folder, or device error.\r\rCheck drive and path.\r\rFile: /x\rCause: Permission denied.");
+// Every failed copy is the one "Error" box with its fixed text; the file and the cause follow it, a full
+// disk's "The disk is full." as any other cause.
+TEST(InstallerTexts, AFailedCopyIsToldInTheErrorBoxWithTheFileAndItsCause) {
+    for (const std::string problem : {"File: /media/stick/Rolvenna/rv51c\rCause: The disk is full.",
+                                      "File: /x\rCause: Permission denied."}) {
+        const CopyErrorBox box = CopyErrorBoxFor(problem);
+        EXPECT_EQ(box.Title, "Error");
+        EXPECT_EQ(box.Text, "File, folder, or device error.\r\rCheck drive and path.\r\r" + problem);
+    }
 }
 
 }  // namespace

@@ -162,17 +162,23 @@ TEST(GamesLogCommands, DeletingFromALogThatHoldsFewerGamesThanCountedDeletesNoth
     EXPECT_EQ(g.T.Recorder.MessageBoxes.back().Text, "No games deleted.  Entry out of range.");
 }
 
+// The caption names the copy whatever its name: a copy called default.glg in another folder is a
+// log of the player's own, not the program's.
 TEST(GamesLogCommands, SaveAsCopiesTheLogAndGoesOnInTheCopy) {
-    CommandGame g;
-    const std::filesystem::path log = g.CurrentLogOf("default.glg", 3);
-    const std::vector<uint8_t> before = ReadBytes(log);
-    g.Chosen = g.Folder / "kept.glg";
-    EXPECT_TRUE(SaveGamesLogAsCommand(g.T.Game, g.Window));
-    EXPECT_EQ(ReadBytes(g.Folder / "kept.glg"), before);
-    EXPECT_EQ(ReadBytes(log), before);
-    EXPECT_EQ(g.CurrentLog(), (g.Folder / "kept.glg").string());
-    EXPECT_EQ(g.Window.Steps, (std::vector<std::string>{"caption Games Log (kept.glg)"}));
-    EXPECT_EQ(g.T.Recorder.FilePickers, (std::vector<std::string>{"Save Games Log As|*.glg"}));
+    for (const std::string copy : {"kept.glg", "Other/Default.glg"}) {
+        CommandGame g;
+        const std::filesystem::path log = g.CurrentLogOf("default.glg", 3);
+        std::filesystem::create_directory(g.Folder / "Other");
+        const std::vector<uint8_t> before = ReadBytes(log);
+        g.Chosen = g.Folder / copy;
+        EXPECT_TRUE(SaveGamesLogAsCommand(g.T.Game, g.Window)) << copy;
+        EXPECT_EQ(ReadBytes(g.Folder / copy), before) << copy;
+        EXPECT_EQ(ReadBytes(log), before) << copy;
+        EXPECT_EQ(g.CurrentLog(), (g.Folder / copy).string());
+        const std::string name = copy == "kept.glg" ? "kept.glg" : "default.glg";
+        EXPECT_EQ(g.Window.Steps, (std::vector<std::string>{"caption Games Log (" + name + ")"}));
+        EXPECT_EQ(g.T.Recorder.FilePickers, (std::vector<std::string>{"Save Games Log As|*.glg"}));
+    }
 }
 
 // Saving the log onto itself is no save: the picker says so before it asks anything and stays open;

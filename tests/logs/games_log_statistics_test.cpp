@@ -260,12 +260,14 @@ TEST(GamesLogStatistics, NumberPictures) {
     EXPECT_EQ(FormatCount(-1234567), "-1,234,567");
 }
 
-// One rule for every way a log comes on screen: plain only for a file named exactly "default.glg".
+// Plain only for a file named exactly "default.glg", except after Save As, which always names its copy.
 TEST(GamesLogStatistics, WindowCaptions) {
     EXPECT_EQ(GamesLogWindowCaption("c:\\logs\\Strat.glg"), "Games Log (strat.glg)");
     EXPECT_EQ(GamesLogWindowCaption("/home/p/Rolvenna/Default.GLG "), "Games Log");
     EXPECT_EQ(GamesLogWindowCaption("/home/p/logs/default.glg"), "Games Log");
     EXPECT_EQ(GamesLogWindowCaption("/home/p/mydefault.glg"), "Games Log (mydefault.glg)");
+    // Save As names its copy, default.glg too.
+    EXPECT_EQ(GamesLogCopyCaption("/home/p/logs/Default.GLG "), "Games Log (default.glg)");
 }
 
 // A failed run tells the player in the system's own box and gives no figures; the band boxes it had

@@ -264,8 +264,13 @@ std::vector<std::string> DiscardPendingLine(PendingLineState& pending) {
 LogPressResult PressLogButton(Game& game, PendingLineState& pending, LogOutcome outcome) {
     LogPressResult result;
     result.Restored = DiscardPendingLine(pending);
+    if (!outcome.Refusal && outcome.Line) {
+        if (std::optional<MessageBoxRequest> full = ScriptFullNotice(game.State.Script.Store, 1))
+            outcome.Refusal = LogRefusal{.Message = std::move(*full), .FocusTo = {}};
+    }
     if (outcome.Refusal) {
         ShowMessageBox(game, outcome.Refusal->Message);
+        result.Refused = true;
         result.FocusTo = outcome.Refusal->FocusTo;
         return result;
     }
@@ -273,6 +278,18 @@ LogPressResult PressLogButton(Game& game, PendingLineState& pending, LogOutcome 
     pending.MarkedPieces = std::move(outcome.MarkedPieces);
     result.Pending = pending.Line.has_value();
     return result;
+}
+
+std::optional<MessageBoxRequest> ScriptFullNotice(const ScriptStore& store, size_t added) {
+    if (added <= static_cast<size_t>(MaxScriptLines - store.ScriptLineCount()))
+        return std::nullopt;
+    static_assert(MaxScriptLines == 32767, "the message names the limit");
+    return MessageBoxRequest{.Text =
+                                 "The script would then have more than 32,767 lines, the most a script "
+                                 "can hold.",
+                             .Title = "Auto-Bet",
+                             .HelpId = AutoBetWindowHelpId,
+                             .Flags = MsgOk | MsgStop};
 }
 
 LogButtonRelease ReleaseLogButton(int32_t x, int32_t y, const PixelRect& button, const PixelRect& view) {

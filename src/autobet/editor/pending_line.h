@@ -107,12 +107,18 @@ std::vector<std::string> DiscardPendingLine(PendingLineState& pending);
 struct LogPressResult {
     std::vector<std::string> Restored;  // pieces of the line given up: colours restored
     bool Pending = false;               // the new line is pending: mark its pieces, up-arrow pointer
-    std::string FocusTo;                // after a refusal, the box that takes the focus
+    bool Refused = false;               // the refusal was shown
+    std::string FocusTo;                // after a refusal, the box that takes the focus (or none)
 };
 
 // A Log button press: the pending line is given up, then the built line becomes pending, or the
-// refusal is shown and no line is pending.
+// refusal is shown and no line is pending. A script that already holds MaxScriptLines lines takes no
+// more: its file could not hold them.
 LogPressResult PressLogButton(Game& game, PendingLineState& pending, LogOutcome outcome);
+
+// The notice that refuses `added` more lines (a logged line, a paste) when the script would then hold
+// more than the MaxScriptLines its file can; nothing while they fit.
+std::optional<MessageBoxRequest> ScriptFullNotice(const ScriptStore& store, size_t added);
 
 // Where a mouse button pressed on a Log button was released, in pixels of the window.
 struct LogButtonRelease {

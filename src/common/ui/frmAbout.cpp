@@ -143,18 +143,21 @@ void frmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    // The dice turn while the box is up, also where the window system does not make it active.
+    // Each showing turns the dice at their first speed, also where the window system does not make
+    // the box active.
+    m_activatedSinceShown = false;
     Timer1->start(StartInterval);
 }
 
 void frmAbout::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    // On activation, once the window system has placed the box and its frame: before that the
-    // button's place on the screen is not yet known.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // On the first activation of a showing, once the window system has placed the box and its frame:
+    // before that the button's place on the screen is not yet known. Coming back to the box later
+    // (after "Last Error", or from another program) keeps the speed the player set and leaves the
+    // pointer where the player put it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_activatedSinceShown) {
+        m_activatedSinceShown = true;
         SnapPointerToPlay();
-        // Each activation turns the dice at their first speed again.
-        Timer1->start(StartInterval);
     }
 }
 

@@ -47,6 +47,8 @@ private:
     QPointer<QWidget> m_table;
     QPixmap m_rotatingDice;
     int m_frame = 0;
+    // Set by the first activation after the box is shown; later activations leave speed and pointer.
+    bool m_activatedSinceShown = false;
 };
 
 }  // namespace rv

@@ -126,7 +126,8 @@ frmDiceRollFiles::frmDiceRollFiles(Game& game, StatisticsRefresh& refresh, QWidg
     BuildMenus();
     m_surface = new StatisticsSurface(this, [this](QPainter& painter) { PaintFrames(painter); });
     BuildControls();
-    resize(DesignWidth, DesignHeight);
+    // The design size is the inner area below the menu bar: its list is 393 pixels high, 28 rows.
+    resize(DesignWidth, DesignHeight + menuBar->sizeHint().height());
     ReapplySettings();
 }
 

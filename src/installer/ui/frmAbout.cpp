@@ -220,7 +220,7 @@ void frmAbout::CopyGameFilesWithProgress() {
                       [this](int done, int total) { picInstallPanel->ShowProgress(done, total); });
     if (outcome.Error) {
         m_state.LastErrorText = ReplacingErrorText(*outcome.Error, "Form File Command OK");
-        const CopyErrorBox box = CopyErrorBoxFor(*outcome.Error, outcome.Problem);
+        const CopyErrorBox box = CopyErrorBoxFor(outcome.Problem);
         m_state.MsgText = box.Text;
         m_state.MsgTitle = box.Title;
         m_state.MsgFlags = MsgOk | MsgStop;

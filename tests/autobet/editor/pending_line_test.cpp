@@ -303,6 +303,27 @@ TEST(PendingLine, ANewPressGivesUpTheOldLine) {
     EXPECT_EQ(t.Recorder.MessageBoxes[0].Text, "You need to enter a label to go to.");
 }
 
+// The script's file holds at most 32,767 lines: a full script makes no line pending.
+TEST(PendingLine, AFullScriptTakesNoMoreLines) {
+    TestGame t;
+    ScriptStore& store = t.Game.State.Script.Store;
+    store.Lines.resize(MaxScriptLines - 1);
+    EXPECT_FALSE(ScriptFullNotice(store, 1));
+    EXPECT_TRUE(ScriptFullNotice(store, 2));
+    PendingLineState pending;
+    EXPECT_TRUE(PressLogButton(t.Game, pending, BuildStartActionLine(Shown("then . . .", "11"))).Pending);
+    store.Lines.resize(MaxScriptLines);
+    const LogPressResult full =
+        PressLogButton(t.Game, pending, BuildStartActionLine(Shown("then . . .", "11")));
+    EXPECT_FALSE(full.Pending);
+    EXPECT_TRUE(full.Refused);
+    EXPECT_FALSE(pending.Line);
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Bet");
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Text,
+              "The script would then have more than 32,767 lines, the most a script can hold.");
+}
+
 TEST(PendingLine, ReleasingTheButtonOverTheViewInsertsAtThatRow) {
     const PixelRect button{.Left = 20, .Top = 400, .Width = 90, .Height = 25};
     const PixelRect view{.Left = 30, .Top = 40, .Width = 300, .Height = 280};

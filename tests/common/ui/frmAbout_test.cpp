@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QMessageBox>
@@ -58,22 +59,38 @@ TEST_F(AboutFixture, ClicksOnTheDiceSetTheSpeed) {
     EXPECT_EQ(about.Timer1->interval(), 20);
 }
 
-// Each time the box becomes the active window the dice turn at 80 milliseconds a frame again.
-TEST_F(AboutFixture, EachActivationStartsTheDiceAtTheirFirstSpeed) {
+// The speed the player set holds until the box is shown again: coming back to it from another window
+// neither turns the dice at their first speed again nor moves the pointer back onto "&Play".
+TEST(AboutBox, ComingBackToTheBoxKeepsTheSpeedAndThePointerUntilItsNextShowing) {
+    NullPorts ports;
+    Game game{ports.Ports(), GamePaths{}};
+    game.State.Settings.SnapMouseOn = true;
+    frmAbout about{game, DrawRotatingDiceFrames(), nullptr};
+    const auto onPlay = [&about] {
+        return QCursor::pos() == about.cmdAboutOK->mapToGlobal(about.cmdAboutOK->rect().center());
+    };
     about.show();
     ASSERT_TRUE(testing::WaitUntil([&] { return about.isActiveWindow(); }));
+    ASSERT_TRUE(testing::WaitUntil(onPlay));
     for (int click = 0; click < 4; ++click)
         QTest::mouseClick(&about, Qt::RightButton, {}, QPoint(50, 40));
     ASSERT_EQ(about.Timer1->interval(), 160);
+    QCursor::setPos(7, 9);
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(testing::WaitUntil([&] { return other.isActiveWindow(); }));
-    EXPECT_EQ(about.Timer1->interval(), 160);
     about.activateWindow();
     ASSERT_TRUE(testing::WaitUntil([&] { return about.isActiveWindow(); }));
+    QApplication::processEvents();
     EXPECT_TRUE(about.Timer1->isActive());
+    EXPECT_EQ(about.Timer1->interval(), 160);
+    EXPECT_EQ(QCursor::pos(), QPoint(7, 9));
+    // Shown again, the box starts over.
+    about.cmdAboutOK->click();
+    about.show();
     EXPECT_EQ(about.Timer1->interval(), 80);
+    EXPECT_TRUE(testing::WaitUntil(onPlay));
 }
 
 // The box shows the logo, its mark and the version; no other text.

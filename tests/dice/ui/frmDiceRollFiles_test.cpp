@@ -619,6 +619,15 @@ TEST_F(DiceRollFilesTest, TheMostRollsAFileHoldsShowWhole) {
     testing::SaveScreenshot(window, "dice-roll-files-most-rolls");
 }
 
+// At its design size, below its menu bar, the list is 393 pixels high: 28 rows of 14 and a page of 27.
+TEST_F(DiceRollFilesTest, AtItsDesignSizeTheListShowsTwentyEightRows) {
+    frmDiceRollFiles& window = Open();
+    EXPECT_EQ(window.picDiceRolls->height(), 393);
+    EXPECT_EQ(window.PageSize(), 27);
+    EXPECT_EQ(window.VScroll1->pageStep(), 27);
+    EXPECT_EQ(window.width(), 640);
+}
+
 // The window opens with the cursor's row in the middle of its list, at the size it opens with: the
 // design size, or the size the player left it at.
 TEST_F(DiceRollFilesTest, TheWindowOpensWithTheCursorInTheMiddleOfTheList) {

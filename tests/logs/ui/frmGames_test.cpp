@@ -313,7 +313,8 @@ TEST_F(GamesLogWindowTest, OnlyWhatABandBoxTakesEmptiesItsPair) {
 }
 
 // The caption names every log but one named exactly "default.glg", however the log came on screen:
-// the window opened on it, the log opened, saved as, or linked by a game opened from the table.
+// the window opened on it, the log opened, or linked by a game opened from the table. Save As always
+// names its copy, one called default.glg in another folder too.
 TEST_F(GamesLogWindowTest, OneCaptionRuleForEveryWayALogComesOnScreen) {
     const std::filesystem::path mine = Folder / "mydefault.glg";
     const std::filesystem::path other = Folder / "other" / "Default.GLG";
@@ -342,7 +343,7 @@ TEST_F(GamesLogWindowTest, OneCaptionRuleForEveryWayALogComesOnScreen) {
     std::filesystem::create_directories(Folder / "copy");
     testing::ChooseInPickers(Program, {{Folder / "copy" / "default.glg"}});
     Open().mnuSaveAs->trigger();
-    EXPECT_EQ(shown(), "Games Log");
+    EXPECT_EQ(shown(), "Games Log (default.glg)");
 }
 
 // Games the player keeps in the data folder's default log are never emptied by New unasked, whichever

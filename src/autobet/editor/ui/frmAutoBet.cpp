@@ -23,6 +23,7 @@
 #include "autobet/script_structure.h"
 #include "commands/auto_bet_working_copy.h"
 #include "commands/interpreter.h"
+#include "common/ascii_case.h"
 #include "common/file_names.h"
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
@@ -225,10 +226,11 @@ void frmAutoBet::Activate() {
     mnuShowSteps->setChecked(state.Script.ShowStepsOn);
     mnuShowLineNumbers->setChecked(state.Script.ShowLineNumbersOn);
     chkAutoBetsActivated->setChecked(state.Script.AutoBetActive);
-    // The caption shows the file's name; the path itself is never changed by showing it.
+    // The caption shows the file's name in lower case, as the table's caption shows a game's; the
+    // path itself keeps its case, which opening the file needs.
     std::string path = store.AutoBetFileName;
     setWindowTitle(path.empty() ? QString("Auto-Bet")
-                                : "Auto-Bet (" + ToQString(FileNameFromPath(path)) + ")");
+                                : "Auto-Bet (" + ToQString(LowerAscii(FileNameFromPath(path))) + ")");
     ShowScriptLabelsAndFlags();
     MarkAutoBetWindowLoaded(store);
 }
@@ -357,9 +359,11 @@ void frmAutoBet::DrawLineNumbers(QPainter& painter) {
     for (int i = 0; i < picLoggedBets->height() / 16; ++i) {
         const int y = 16 * i + top;
         painter.fillRect(115, y, 18, 16, QColor(192, 192, 192));
+        // A number is printed as a blank and its digits from where the digits alone would end at 130,
+        // so the digits stand one blank to the right of that edge.
         const QString digits = QString::number(picLoggedBets->TopLine() + i);
         painter.setPen(Qt::black);
-        painter.drawText(130 - metrics.horizontalAdvance(digits), y + metrics.ascent(), digits);
+        painter.drawText(130 - metrics.horizontalAdvance(digits), y + metrics.ascent(), " " + digits);
     }
     painter.restore();
 }

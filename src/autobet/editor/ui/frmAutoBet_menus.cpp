@@ -29,6 +29,7 @@
 #include "game/game.h"
 #include "game/game_modified.h"
 #include "game/help_topics.h"
+#include "game/message_box.h"
 #include "printouts/script_printout.h"
 #include "vocab/settings.h"
 
@@ -297,6 +298,13 @@ void frmAutoBet::EditPaste() {
         return;
     ScriptStore& store = m_game.State.Script.Store;
     if (CurrentEditTarget() == EditTarget::Lines) {
+        // No more lines than the script's file can hold, as Paste From refuses them; a line pending
+        // (the shortcut keys leave it) keeps its place among them.
+        const size_t adding = m_clip.Lines.size() + (m_pending.Line ? 1 : 0);
+        if (std::optional<MessageBoxRequest> full = ScriptFullNotice(store, adding)) {
+            ShowMessageBox(m_game, *full);
+            return;
+        }
         const size_t flags = store.FlagTable.size();
         PasteLines(store, m_view, m_clip);
         editor::ComputeLineBands(store);

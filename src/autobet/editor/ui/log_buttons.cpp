@@ -119,7 +119,7 @@ bool frmAutoBet::PressLog(QPushButton* button) {
         if (auto* box = findChild<QWidget*>(QString::fromStdString(result.FocusTo)))
             box->setFocus(Qt::OtherFocusReason);
     }
-    return result.FocusTo.empty();
+    return !result.Refused;
 }
 
 void frmAutoBet::ReleaseLog(QPushButton* button, QPoint at) {

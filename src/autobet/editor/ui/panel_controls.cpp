@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include "common/amount_box.h"
@@ -23,6 +24,20 @@ void SetColors(QWidget& widget, const QColor& background, const QColor& text) {
     widget.setPalette(palette);
 }
 
+// A separator row is a line of hyphens: cut at the list's edge like a rule, never closed with the "…"
+// a cut phrase gets, which would make it read as text.
+class SeparatorRowsUncut : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(PhraseListBox::SeparatorRole).toBool())
+            option->textElideMode = Qt::ElideNone;
+    }
+};
+
 }  // namespace
 
 PhraseListBox::PhraseListBox(const char* name, QWidget* parent) : QListWidget(parent) {
@@ -31,6 +46,7 @@ PhraseListBox::PhraseListBox(const char* name, QWidget* parent) : QListWidget(pa
     setStyleSheet("QListWidget { background: rgb(255, 255, 0); color: black; }");
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new SeparatorRowsUncut(this));
     hide();
 }
 
@@ -39,7 +55,7 @@ void PhraseListBox::Fill(const editor::ListRows& rows, int32_t chosenRow) {
     for (const editor::ListRow& row : rows) {
         auto* item = new QListWidgetItem(QString::fromStdString(row.Text), this);
         item->setData(Qt::UserRole, row.Code);
-        item->setData(Qt::UserRole + 1, row.Separator);
+        item->setData(SeparatorRole, row.Separator);
     }
     if (chosenRow >= 0 && chosenRow < count())
         setCurrentRow(chosenRow);

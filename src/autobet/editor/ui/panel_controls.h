@@ -26,6 +26,9 @@ public:
     void Fill(const editor::ListRows& rows, int32_t chosenRow);
     void FillNames(const std::vector<std::string>& names, int32_t chosenRow);
 
+    // The item data that marks a separator row (a line of hyphens, no phrase).
+    static constexpr int SeparatorRole = Qt::UserRole + 1;
+
     std::function<void(int32_t row)> Picked;
     std::function<void()> Left;
     // The control that opened the list and takes the focus back when Escape closes it.

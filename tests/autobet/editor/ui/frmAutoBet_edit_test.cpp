@@ -242,6 +242,35 @@ TEST_F(AutoBetEditing, LoggedLinesGoWhereThePlayerClicks) {
     EXPECT_EQ(Store().ScriptLineCount(), 5);
 }
 
+// A script holds at most the 32,767 lines its file can: a paste that would pass them is refused as a
+// whole, and a full script logs no line; the refusal is told once and nothing is pending.
+TEST_F(AutoBetEditing, NeitherPasteNorALogButtonTakesTheScriptPastItsMostLines) {
+    std::vector<ScriptLine> lines(32'765, TextLine(LineKind::Comment, "'filler"));
+    Store().Lines = lines;
+    Open();
+    ClickRow(0);
+    ClickRow(2, Qt::ShiftModifier);
+    Run(window->mnuCopy);
+    Run(window->mnuPaste);  // three more would make 32,768
+    ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(t.Recorder.MessageBoxes[0].Text,
+              "The script would then have more than 32,767 lines, the most a script can hold.");
+    EXPECT_EQ(Store().ScriptLineCount(), 32'765);
+    EXPECT_EQ(window->lblNumAutoBetLines->text(), "32765");
+
+    // Two logged lines fill the script; the next press is refused.
+    for (int line = 0; line < 2; ++line) {
+        QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);
+        ClickRow(0);
+    }
+    EXPECT_EQ(Store().ScriptLineCount(), 32'767);
+    QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);
+    EXPECT_EQ(t.Recorder.MessageBoxes.size(), 2u);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    ClickRow(0);
+    EXPECT_EQ(Store().ScriptLineCount(), 32'767);
+}
+
 TEST_F(AutoBetEditing, APendingLineIsGivenUpWhenTheFocusLeavesTheView) {
     Open();
     QTest::mouseClick(window->cmdStartCondition, Qt::LeftButton);

@@ -128,7 +128,7 @@ TEST_F(StrategyFixture, AStrategyBuiltInTheWindowSavedReopenedChangedAndPlayed) 
     EXPECT_EQ(Store().ScriptLineCount(), 0);
     File(window->mnuOpen);
     ASSERT_EQ(Shown(), built);
-    EXPECT_EQ(window->windowTitle(), "Auto-Bet (Press Place.bet)");
+    EXPECT_EQ(window->windowTitle(), "Auto-Bet (press place.bet)");
 
     // The Place 6 line loaded back by a double-click, changed to Place 8 and logged at the top.
     DoubleClickRow(3);

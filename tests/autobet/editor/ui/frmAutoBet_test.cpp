@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -329,11 +332,84 @@ TEST_F(AutoBetWindow, APickGivesTheFocusStraightToItsPanelOrLabel) {
     }
 }
 
-TEST_F(AutoBetWindow, TheCaptionShowsTheFileNameAndLeavesThePathAlone) {
+TEST_F(AutoBetWindow, TheCaptionShowsTheFileNameInLowerCaseAndLeavesThePathAlone) {
     Store().AutoBetFileName = "  /home/Player/Scripts/MyPress.bet";
     Open();
-    EXPECT_EQ(window->windowTitle(), "Auto-Bet (MyPress.bet)");
+    EXPECT_EQ(window->windowTitle(), "Auto-Bet (mypress.bet)");
     EXPECT_EQ(Store().AutoBetFileName, "  /home/Player/Scripts/MyPress.bet");
+}
+
+// Each number of the gutter is a blank and its digits, printed from 130 less the width of the digits
+// alone, on its grey box left of the view.
+TEST_F(AutoBetWindow, TheLineNumbersArePrintedAsABlankAndTheirDigits) {
+    t.State.Script.ShowLineNumbersOn = true;
+    Store().Lines = {Line(LineKind::DoThis, " Do this . . ."), Line(LineKind::Action, "          Stop", 75)};
+    Open();
+    QApplication::processEvents();
+    const QImage shown = window->surface->grab().toImage();
+    QImage expected = shown.copy();
+    QFont small = window->font();
+    small.setPointSizeF(7);
+    const QFontMetrics metrics(small);
+    const int top = window->picLoggedBets->y() + 3;
+    {
+        QPainter painter(&expected);
+        painter.setFont(small);
+        painter.setPen(Qt::black);
+        for (int i = 0; i < 3; ++i) {
+            const int y = 16 * i + top;
+            painter.fillRect(115, y, 18, 16, QColor(192, 192, 192));
+            const QString digits = QString::number(i + 1);
+            painter.drawText(130 - metrics.horizontalAdvance(digits), y + metrics.ascent(), " " + digits);
+        }
+    }
+    const QRect gutter(110, top, 26, 3 * 16);
+    EXPECT_EQ(shown.copy(gutter), expected.copy(gutter));
+}
+
+// A separator row too long for its list is cut at the list's edge as a line, with no "…" at its end.
+TEST_F(AutoBetWindow, ASeparatorRowIsCutWithoutAnEllipsis) {
+    Open();
+    PhraseListBox* list = window->picAction->listTo;
+    int separatorRow = -1;
+    for (int row = 0; row < list->count() && separatorRow < 0; ++row) {
+        if (list->item(row)->data(PhraseListBox::SeparatorRole).toBool())
+            separatorRow = row;
+    }
+    ASSERT_GE(separatorRow, 0);
+    const QFontMetrics metrics(list->font());
+    ASSERT_GT(metrics.horizontalAdvance(list->item(separatorRow)->text()), list->viewport()->width());
+    list->show();
+    list->raise();
+    list->scrollToItem(list->item(separatorRow));
+    QApplication::processEvents();
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect rect = list->visualRect(list->model()->index(separatorRow, 0)).intersected(shot.rect());
+    const auto ink = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 100; };
+    // The hyphens' line: the rows holding ink in the row's first 30 columns.
+    int top = rect.bottom() + 1;
+    int bottom = rect.top() - 1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x < rect.left() + 30; ++x) {
+            if (ink(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_LE(top, bottom);
+    int right = -1;
+    int offTheLine = 0;  // the dots of an ellipsis stand below the hyphens
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (!ink(x, y))
+                continue;
+            right = std::max(right, x);
+            offTheLine += y < top || y > bottom ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(offTheLine, 0);
+    EXPECT_GE(right, rect.right() - 6);  // cut at the edge, not short of it
 }
 
 TEST_F(AutoBetWindow, TheActiveBoxSwitchesAutoBetting) {
