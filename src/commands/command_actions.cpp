@@ -191,7 +191,7 @@ void OpenOutputFile(Game& game, const ScriptLine& line, bool append) {
         ResolveAutoBetOutputPath(game.State, game.Paths, line.Name);
     if (!path)
         throw TrappedError(ErrorCode::PermissionDenied, TrimBlanks(line.Name));
-    file.Open(*path, append);
+    file.Open(game.Paths.WriteGuard, *path, append);
     game.State.Script.Store.AutoBetOutputFileName = TrimBlanks(line.Name);
 }
 

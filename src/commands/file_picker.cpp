@@ -8,7 +8,6 @@
 
 #include "common/ascii_case.h"
 #include "common/file_names.h"
-#include "common/folder_of_another_copy.h"
 #include "common/folder_refusal.h"
 #include "common/not_a_file_error.h"
 #include "game/game.h"
@@ -167,6 +166,9 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
         // player picked is told as what it is, and kept.
         if (operation->Check == Before::OverwriteQuestion && exists && !regularFile)
             throw NotAFileError(path.string(), found.st_mode & S_IFMT);
+        // A file this copy must not write is refused before the player is asked to replace it.
+        if (operation->Check == Before::OverwriteQuestion)
+            game.Paths.WriteGuard.RefuseGuarded(path);
         if (operation->Check == Before::OverwriteQuestion && regularFile && found.st_size > 0) {
             const MessageBoxResult answer = ShowMessageBox(
                 game,
@@ -200,15 +202,16 @@ bool DeletePickedFile(Game& game, const FilePickerActions& actions, const std::f
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
-    // A copy that opened its data folder read-only deletes nothing there.
-    if (IsInFolderOfAnotherCopy(path)) {
-        ShowPickerFileError(
-            game, FolderRefusedError(path.string(), path.parent_path().string(), FolderRefusal::AnotherCopy));
+    // A copy that opened its data folder read-only deletes nothing of the other copy's.
+    try {
+        game.Paths.WriteGuard.RefuseGuarded(path);
+    } catch (const FolderRefusedError& refused) {
+        ShowPickerFileError(game, refused);
         return false;
     }
     actions.LetGoOf(path);
     std::error_code error;
-    if (!std::filesystem::remove(path, error) || error) {
+    if (!game.Paths.WriteGuard.Remove(path, error) || error) {
         ShowPickerFileError(game, TrappedError(ErrorCode::PathFileAccess, path.string()));
         return false;
     }

@@ -10,6 +10,7 @@
 #include "commands/companion_link_path.h"
 #include "commands/default_game_companions.h"
 #include "commands/game_file_format.h"
+#include "commands/read_only_run_files.h"
 #include "common/ascii_case.h"
 #include "common/file_names.h"
 #include "common/record_file.h"
@@ -41,10 +42,14 @@ FileLink LinkToExistingFile(const std::string& path) {
 
 // Each link's path as the game file keeps it: a file inside the data folder relative to it, so that
 // the data folder's own name (however long, whatever its characters) is never stored; a path the
-// field cannot give back exactly is left blank and returned, for the player to be told.
+// field cannot give back exactly is left blank and returned, for the player to be told. A read-only
+// copy's own logs end with its run: the game links none, and opens with the default ones, as a game
+// saved without logs does.
 std::vector<std::string> PathsToStore(const Game& game, GameFileLinks& links) {
     std::vector<std::string> unstorable;
     for (FileLink& link : links) {
+        if (EndsWithReadOnlyRun(game.Paths, link.Path))
+            link = {};
         if (link.Path.empty())
             continue;
         if (const std::optional<std::string> stored = StoredLinkPath(game.Paths, link.Path)) {
@@ -117,7 +122,7 @@ bool RefuseSaveIntoReadOnlyDataFolder(Game& game, const std::string& path) {
 // file that links it is written.
 class WaitingCompanions {
 public:
-    WaitingCompanions() = default;
+    explicit WaitingCompanions(const FileWriteGuard& guard) : m_guard(guard) {}
     WaitingCompanions(const WaitingCompanions&) = delete;
     WaitingCompanions& operator=(const WaitingCompanions&) = delete;
     // A save cut short before the game file leaves the previous generation: its waiting files go.
@@ -126,7 +131,11 @@ public:
             return;
         for (const std::filesystem::path& place : m_places) {
             std::error_code ignored;
-            std::filesystem::remove(WaitingCompanionPath(place), ignored);
+            try {
+                m_guard.Remove(WaitingCompanionPath(place), ignored);
+            } catch (const TrappedError&) {
+                // Refused: it was never written either.
+            }
         }
     }
 
@@ -136,7 +145,7 @@ public:
         const std::filesystem::path waiting = WaitingCompanionPath(place);
         m_places.push_back(place);
         try {
-            WriteFileAtomically(waiting, bytes);
+            WriteFileAtomically(m_guard, waiting, bytes);
         } catch (const TrappedError& error) {
             // The player is told of the file he knows.
             throw TrappedError(error.Code(), place.string());
@@ -151,7 +160,7 @@ public:
         std::vector<std::filesystem::path> waiting;
         for (const std::filesystem::path& place : m_places) {
             std::error_code error;
-            std::filesystem::rename(WaitingCompanionPath(place), place, error);
+            m_guard.Rename(WaitingCompanionPath(place), place, error);
             if (error)
                 waiting.push_back(place);
         }
@@ -159,6 +168,7 @@ public:
     }
 
 private:
+    const FileWriteGuard& m_guard;
     std::vector<std::filesystem::path> m_places;
     bool m_placed = false;
 };
@@ -197,7 +207,7 @@ bool SaveGameOrThrow(Game& game, std::string path) {
     std::string matrixPath;
     std::vector<std::filesystem::path> waiting;
     {
-        WaitingCompanions companions;
+        WaitingCompanions companions(game.Paths.WriteGuard);
         // The Auto-Bet file: an unsaved script goes to "default.bet" with the default game only.
         ScriptStore& store = state.Script.Store;
         if (store.AutoBetsUnsaved) {
@@ -239,7 +249,7 @@ bool SaveGameOrThrow(Game& game, std::string path) {
 
         unstorable = PathsToStore(game, links);
         // The game file and its companions are replaced together (see WaitingCompanions).
-        WriteFileAtomically(std::filesystem::path(path), GameFileBytes(state, links));
+        WriteFileAtomically(game.Paths.WriteGuard, std::filesystem::path(path), GameFileBytes(state, links));
         waiting = companions.Place();
     }
     // The companions written are the script's file and the current probability file from now on.

@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-#include "common/folder_of_another_copy.h"
+#include "common/file_write_guard.h"
 #include "common/folder_refusal.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
@@ -82,11 +82,14 @@ std::filesystem::path FileNamedThroughLinks(std::filesystem::path path) {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
+AtomicFileWriter::AtomicFileWriter(const FileWriteGuard& guard, const std::filesystem::path& path)
     : m_target(FileNamedThroughLinks(path)) {
     const std::filesystem::path& target = m_target;
-    RefuseWriteIntoFolderOfAnotherCopy(target);
-    RemoveAbandonedTemporaryFiles(target);
+    // The temporary file, the abandoned ones removed and the rename all lie beside the target: the
+    // guard's word on the target (and on the name given, a link perhaps) is its word on them all.
+    guard.RefuseGuarded(path);
+    guard.RefuseGuarded(target);
+    RemoveTemporaryFilesOfEndedProcesses(target.parent_path(), target.filename().string());
     // A file the player made read-only is not replaced behind his back; one that stays keeps its
     // permissions (and, where the system allows, its owner).
     struct stat old {};
@@ -117,12 +120,14 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
     }
 }
 
-void RemoveAbandonedTemporaryFiles(const std::filesystem::path& target) {
-    RemoveTemporaryFilesOfEndedProcesses(target.parent_path(), target.filename().string());
+void RemoveAbandonedTemporaryFiles(const FileWriteGuard& guard, const std::filesystem::path& target) {
+    if (!guard.Guards(target))
+        RemoveTemporaryFilesOfEndedProcesses(target.parent_path(), target.filename().string());
 }
 
-void RemoveAbandonedTemporaryFilesIn(const std::filesystem::path& folder) {
-    RemoveTemporaryFilesOfEndedProcesses(folder, {});
+void RemoveAbandonedTemporaryFilesIn(const FileWriteGuard& guard, const std::filesystem::path& folder) {
+    if (!guard.Guards(folder / TemporaryMark))
+        RemoveTemporaryFilesOfEndedProcesses(folder, {});
 }
 
 AtomicFileWriter::~AtomicFileWriter() {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "common/bounded_file_read.h"
-#include "common/folder_of_another_copy.h"
 #include "common/money_text.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
@@ -75,9 +74,9 @@ void StopRecordingAfterWriteFailure(Game& game) {
     RollState& roll = game.State.Roll;
     roll.KeepRolling = false;
     const std::string cause =
-        IsInFolderOfAnotherCopy(dice.DiceRollFilePath)
-            ? "This copy of Rolvenna opened its data folder read-only, because another copy is using it: "
-              "it records no roll into " +
+        game.Paths.WriteGuard.Guards(dice.DiceRollFilePath)
+            ? "This copy of Rolvenna opened the data folder of another running copy read-only, and this "
+              "dice roll file belongs to that copy's game: it records no roll into " +
                   dice.DiceRollFilePath + "."
             : std::string("Dice Roll File write error (") + ErrorDescription(error.Code()) + ").";
     const std::string detail =
@@ -134,7 +133,7 @@ bool CheckDiceRollFile(Game& game, const std::string& path) {
 FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     DiceRollFileHandle candidate;
     mode_t refusedType = 0;
-    if (!candidate.Open(path, &refusedType)) {
+    if (!candidate.Open(game.Paths.WriteGuard, path, &refusedType)) {
         // A folder, a FIFO or a device is no dice roll file; the player is told what it is.
         if (refusedType != 0) {
             const NotAFileError error(path, refusedType);

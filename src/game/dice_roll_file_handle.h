@@ -12,6 +12,8 @@
 
 namespace rv {
 
+class FileWriteGuard;
+
 // The open dice roll file: one byte per roll, read and written through one handle that stays open
 // while the file is the dice roll file. Playback and recording touch one byte per roll; reads come
 // from a block read ahead and writes gather in a block written behind, so a run of rolls makes one
@@ -29,8 +31,9 @@ public:
 
     // Opens the file for reading and writing, creating it empty when it does not exist. Something
     // other than a regular file at the path is refused; its type bits (S_IFMT) then go to
-    // `refusedType` when given, which is 0 after any other outcome.
-    bool Open(const std::filesystem::path& path, mode_t* refusedType = nullptr);
+    // `refusedType` when given, which is 0 after any other outcome. A file `guard` refuses to write is
+    // opened only for reading: it is played back and takes no roll.
+    bool Open(const FileWriteGuard& guard, const std::filesystem::path& path, mode_t* refusedType = nullptr);
     // Flushes and closes; false when written rolls could not be stored.
     bool Close();
     bool IsOpen() const { return m_file.IsOpen(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/data_folder_lock.h"
-#include "common/folder_of_another_copy.h"
 #include "game/dice_roll_file_handle.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
@@ -16,8 +15,6 @@ struct GameFiles {
     // This copy's claim on the data folder, held for the whole run. It comes first, so that it is let
     // go after every file below is closed.
     rv::DataFolderLock FolderLock;
-    // In a copy that opened the data folder read-only: that folder, which nothing of this copy writes.
-    FolderOfAnotherCopyGuard AnotherCopysFolder;
     // The open Events Log and its index, buffered while play runs.
     EventsLogWriter EventsLog;
     // The open dice roll file; DiceState holds its path and roll numbers.

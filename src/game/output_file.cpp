@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/file_names.h"
-#include "common/file_open.h"
+#include "common/file_write_guard.h"
 #include "common/trapped_error.h"
 #include "game/game_paths.h"
 #include "vocab/game_state.h"
@@ -28,9 +28,9 @@ bool SameFile(const std::filesystem::path& a, const std::string& b, const std::f
 
 }  // namespace
 
-void AutoBetOutputFile::Open(const std::filesystem::path& path, bool append) {
+void AutoBetOutputFile::Open(const FileWriteGuard& guard, const std::filesystem::path& path, bool append) {
     Close();
-    std::FILE* file = OpenStreamForWriting(path, append);
+    std::FILE* file = guard.OpenStreamForWriting(path, append);
     if (file == nullptr)
         throw TrappedError(ErrorCode::PathFileAccess, path.string());
     m_file.reset(file);

@@ -8,6 +8,7 @@
 
 namespace rv {
 
+class FileWriteGuard;
 struct GamePaths;
 struct GameState;
 
@@ -18,8 +19,8 @@ class AutoBetOutputFile {
 public:
     bool IsOpen() const { return m_file != nullptr; }
     // Opens the file emptied or for appending, closing the open one first. Throws TrappedError when
-    // it cannot be opened; no file is open then.
-    void Open(const std::filesystem::path& path, bool append);
+    // it cannot be opened or `guard` refuses it; no file is open then.
+    void Open(const FileWriteGuard& guard, const std::filesystem::path& path, bool append);
     void Close();
     // Throws TrappedError(BadFileName) when no file is open, as writing to a closed file number does.
     void Write(std::string_view text);

@@ -139,9 +139,9 @@ void KeepDefaultGame(Game& game, bool asking) {
     }
 }
 
-void DeleteTemporaryFile(const std::filesystem::path& path) {
+void DeleteTemporaryFile(const FileWriteGuard& guard, const std::filesystem::path& path) {
     std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    guard.Remove(path, ignored);
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ MessageBoxAnswer QuerySaveAutoBets(Game& game, UnaskedSave unasked) {
         unasked, "QuerySaveAutoBets", [&] {
             if (IsDefaultOrUnnamed(store.AutoBetFileName, "default.bet"))
                 return PickerSave(game, "Save Auto-Bet File As", "*.bet");
-            SaveAutoBetFile(store, store.AutoBetFileName, AutoBetFileMode::Replace);
+            SaveAutoBetFile(game.Paths.WriteGuard, store, store.AutoBetFileName, AutoBetFileMode::Replace);
             store.AutoBetsUnsaved = false;
             return SaveOutcome::Saved;
         });
@@ -269,9 +269,15 @@ void CloseRunFiles(Game& game) {
         RecordTrappedError(game.Session.Errors, error, "Close Events Log");
     }
     CloseDiceRollFile(game);
-    DeleteTemporaryFile(game.Paths.DataFolder / "copyfile.rll");
-    DeleteTemporaryFile(game.Paths.DataFolder / "active.tmp");
-    RemovePrivateDataFolder(game.Paths);
+    DeleteTemporaryFile(game.Paths.WriteGuard, game.Paths.DataFolder / "copyfile.rll");
+    DeleteTemporaryFile(game.Paths.WriteGuard, game.Paths.DataFolder / "active.tmp");
+    const std::vector<std::filesystem::path> kept = RemovePrivateDataFolder(game.Paths);
+    // At an ending nobody answers: the files stay all the same.
+    if (!kept.empty() && !game.Session.EndingRequested)
+        ShowMessageBox(game, {.Text = PrivateFilesKeptText(game.Paths.DataFolder, kept),
+                              .Title = "Files Kept",
+                              .HelpId = 0,
+                              .Flags = MsgOk | MsgInformation});
 }
 
 void NewGameCommand(Game& game) {

@@ -46,7 +46,7 @@ void RecordUnsavedEnding(const GamePaths& paths, const std::string& path, const 
     if (paths.DataFolder.empty() || DataFolderIsReadOnly(paths))
         return;
     try {
-        WriteFileAtomically(RecordPath(paths),
+        WriteFileAtomically(paths.WriteGuard, RecordPath(paths),
                             std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const TrappedError&) {
         std::fprintf(stderr, "rv51c: nor could this be recorded in %s.\n", RecordPath(paths).c_str());
@@ -66,7 +66,7 @@ void ShowUnsavedEndingRecord(Game& game) {
             text.assign(bytes->begin(), bytes->end());
     } catch (const TrappedError&) {
     }
-    std::filesystem::remove(path, error);
+    game.Paths.WriteGuard.Remove(path, error);
     if (text.empty())
         return;
     game.Session.Errors.LastErrorText = text;

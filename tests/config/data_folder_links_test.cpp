@@ -11,6 +11,7 @@
 #include "autobet/auto_bet_file.h"
 #include "commands/open_game.h"
 #include "commands/save_game.h"
+#include "common/file_write_guard.h"
 #include "config/file_stamp.h"
 #include "config_test_support.h"
 #include "vocab/dice_roll.h"
@@ -74,7 +75,7 @@ TEST(DataFolderLinks, ALinkTheFileCannotHoldIsToldWhenSaving) {
     ScriptStore& store = g.t.Game.State.Script.Store;
     store.Lines.push_back({.Kind = LineKind::Comment, .Name = "mine"});
     const std::string script = (elsewhere / "σενάριο.bet").string();
-    SaveAutoBetFile(store, script, AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), store, script, AutoBetFileMode::Replace);
     store.AutoBetsUnsaved = false;
 
     ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("game.crp")));

@@ -1,4 +1,5 @@
 #include "game/files_in_use.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ struct GameWithOpenFiles {
         FlushEventsLog(game);
         ScriptStore& store = game.State.Script.Store;
         store = testing::NumberedScript(4);
-        SaveAutoBetFile(store, Script.string(), AutoBetFileMode::Replace);
+        SaveAutoBetFile(FileWriteGuard(), store, Script.string(), AutoBetFileMode::Replace);
         store.AutoBetFileName = Script.string();
         store.AutoBetsUnsaved = false;
         store.Line(2).Selected = store.Line(4).Selected = true;
