@@ -243,6 +243,14 @@ bool ShutDown(Game& game) {
     KeepDefaultGame(game, true);
     EndGraphPrintingAtClose(game);
     CloseRunFiles(game);
+    // What the player saved in a read-only copy's own folder stays there: he is told where, once, as
+    // the table closes (an ending without questions keeps the files all the same).
+    const std::vector<std::filesystem::path> kept = RemovePrivateDataFolder(game.Paths);
+    if (!kept.empty())
+        ShowMessageBox(game, {.Text = PrivateFilesKeptText(game.Paths.DataFolder, kept),
+                              .Title = "Files Kept",
+                              .HelpId = 0,
+                              .Flags = MsgOk | MsgInformation});
     return true;
 }
 
@@ -271,13 +279,7 @@ void CloseRunFiles(Game& game) {
     CloseDiceRollFile(game);
     DeleteTemporaryFile(game.Paths.WriteGuard, game.Paths.DataFolder / "copyfile.rll");
     DeleteTemporaryFile(game.Paths.WriteGuard, game.Paths.DataFolder / "active.tmp");
-    const std::vector<std::filesystem::path> kept = RemovePrivateDataFolder(game.Paths);
-    // At an ending nobody answers: the files stay all the same.
-    if (!kept.empty() && !game.Session.EndingRequested)
-        ShowMessageBox(game, {.Text = PrivateFilesKeptText(game.Paths.DataFolder, kept),
-                              .Title = "Files Kept",
-                              .HelpId = 0,
-                              .Flags = MsgOk | MsgInformation});
+    RemovePrivateDataFolder(game.Paths);
 }
 
 void NewGameCommand(Game& game) {

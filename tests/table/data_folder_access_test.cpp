@@ -348,6 +348,8 @@ TEST_F(SecondCopy, ReadOnlyKeepsWhatThePlayerSavedInItsOwnFolderAndSaysWhere) {
         ASSERT_TRUE(SaveGame(game, saved.string()));
         copy.Recorder.MessageBoxes.clear();
         EXPECT_TRUE(ShutDown(game));
+        // The end of the program closes the run's files once more, as after any close: told once.
+        CloseRunFiles(game);
         ASSERT_EQ(copy.Recorder.MessageBoxes.size(), 1u);
         const MessageBoxRequest& box = copy.Recorder.MessageBoxes[0];
         EXPECT_EQ(box.Title, "Files Kept");
