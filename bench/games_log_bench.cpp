@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/file_write_guard.h"
 #include "logs/games_log_file.h"
 #include "logs/games_log_statistics.h"
 #include "vocab/game_state.h"
@@ -93,7 +94,7 @@ void BM_GamesLog_AppendGame(benchmark::State& state) {
     game.Bets.BetAmount.Set(bet::Bankroll, 1234.5_m);
     const std::string path = log.string();
     for (auto _ : state)
-        benchmark::DoNotOptimize(AppendGameToGamesFile(game, path, GamesLogSync::Deferred));
+        benchmark::DoNotOptimize(AppendGameToGamesFile(FileWriteGuard(), game, path, GamesLogSync::Deferred));
     state.SetItemsProcessed(state.iterations());
     std::filesystem::remove(log, ignored);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/file_write_guard.h"
 #include "game/events_log_file.h"
 #include "game/game_files.h"
 #include "logs/events_log_viewer.h"
@@ -59,7 +60,7 @@ struct LongLog {
         std::fwrite(buffer.data(), 1, buffer.size(), file);
         Bytes += static_cast<int64_t>(buffer.size());
         std::fclose(file);
-        BuildEventsLogRef(Path, Folder / EventsLogIndexFileName);
+        BuildEventsLogRef(FileWriteGuard(), Path, Folder / EventsLogIndexFileName);
     }
 };
 

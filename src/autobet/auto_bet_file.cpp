@@ -350,13 +350,14 @@ int64_t OpenAutoBetFile(Game& game, std::string& path, AutoBetFileMode mode) {
     return 0;
 }
 
-void SaveAutoBetFile(ScriptStore& store, const std::string& path, AutoBetFileMode mode) {
+void SaveAutoBetFile(const FileWriteGuard& guard, ScriptStore& store, const std::string& path,
+                     AutoBetFileMode mode) {
     const std::vector<uint8_t> bytes = AutoBetFileBytes(store.Lines, mode == AutoBetFileMode::Insert);
     // A working copy that already holds the script keeps its time stamp: a game linked to it then
     // finds it as saved, and saving that game again stores the same stamp.
     if (mode == AutoBetFileMode::Temporary && FileHoldsExactly(std::filesystem::path(path), bytes))
         return;
-    WriteFileAtomically(std::filesystem::path(path), bytes);
+    WriteFileAtomically(guard, std::filesystem::path(path), bytes);
     // The script takes the file's name only once the file is safely written.
     if (mode == AutoBetFileMode::Replace)
         store.AutoBetFileName = path;
@@ -377,7 +378,7 @@ SaveAutoBetsOutcome SaveAutoBets(Game& game) {
     if (store.AutoBetFileName.empty() || IsDefaultAutoBetFileName(store.AutoBetFileName))
         return SaveAutoBetsOutcome::NeedsNewName;
     try {
-        SaveAutoBetFile(store, store.AutoBetFileName, AutoBetFileMode::Replace);
+        SaveAutoBetFile(game.Paths.WriteGuard, store, store.AutoBetFileName, AutoBetFileMode::Replace);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Form Auto-Bet Menu Save");
         return SaveAutoBetsOutcome::Failed;

@@ -14,6 +14,7 @@
 namespace rv {
 
 class Game;
+class FileWriteGuard;
 struct GamePaths;
 
 // An Auto-Bet file is a file of 256-byte records: a header whose Text carries the magic and the
@@ -76,8 +77,10 @@ void WriteAutoBetHeader(std::vector<uint8_t>& bytes, int32_t lineCount);
 int64_t OpenAutoBetFile(Game& game, std::string& path, AutoBetFileMode mode);
 
 // Writes the script (only its selected lines in Insert mode) to `path`, replacing the file safely.
-// Throws TrappedError when it cannot; the old file and the file name are then unchanged.
-void SaveAutoBetFile(ScriptStore& store, const std::string& path, AutoBetFileMode mode);
+// Throws TrappedError when it cannot, or `guard` refuses it; the old file and the file name are then
+// unchanged.
+void SaveAutoBetFile(const FileWriteGuard& guard, ScriptStore& store, const std::string& path,
+                     AutoBetFileMode mode);
 
 // The path of a fixed file in the data folder.
 std::filesystem::path FixedAutoBetFilePath(const GamePaths& paths, std::string_view name);

@@ -197,7 +197,7 @@ std::vector<uint8_t> HotKeyFileBytes(const std::vector<HotKeyBinding>& table) {
 bool SaveHotKeys(Game& game) {
     try {
         KeepDamagedHotKeyFileAside(game.Session.HotKeys, game.Paths);
-        WriteFileAtomically(game.Paths.DataFolder / std::string(HotKeyFileName),
+        WriteFileAtomically(game.Paths.WriteGuard, game.Paths.DataFolder / std::string(HotKeyFileName),
                             HotKeyFileBytes(game.Session.HotKeys.HotKeyTable));
         return true;
     } catch (const TrappedError& error) {

@@ -194,7 +194,7 @@ int32_t ConvertSablethornAutoBetFile(Game& game, std::string& path) {
                 return 0;
         }
         // The whole file is replaced, so no record of an older, longer file is left behind.
-        WriteFileAtomically(target, converted.Bytes);
+        WriteFileAtomically(game.Paths.WriteGuard, target, converted.Bytes);
         if (converted.UnknownLinesLeftOut > 0)
             ShowLinesLeftOut(game, newPath, converted);
     } catch (const TrappedError& error) {

@@ -11,7 +11,8 @@ void SaveAutoBetWorkingCopy(Game& game) {
     ScriptState& script = game.State.Script;
     script.TempAutoBetFileOn = true;
     try {
-        SaveAutoBetFile(script.Store, FixedAutoBetFilePath(game.Paths, ActiveAutoBetFileName).string(),
+        SaveAutoBetFile(game.Paths.WriteGuard, script.Store,
+                        FixedAutoBetFilePath(game.Paths, ActiveAutoBetFileName).string(),
                         AutoBetFileMode::Temporary);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Form Auto-Bet Unload");

@@ -190,7 +190,7 @@ void OpenOutputFile(Game& game, const ScriptLine& line, bool append) {
     const std::optional<std::filesystem::path> path = ResolveAutoBetOutputPath(game, line.Name);
     if (!path)
         throw TrappedError(ErrorCode::PermissionDenied, TrimBlanks(line.Name));
-    file.Open(*path, append);
+    file.Open(game.Paths.WriteGuard, *path, append);
     game.State.Script.Store.AutoBetOutputFileName = TrimBlanks(line.Name);
 }
 

@@ -76,7 +76,8 @@ bool RelinkAutoBetFile(Game& game, const FileLink& link) {
     }
     // The working copy of the script, whatever became of it; the current file name stays.
     try {
-        SaveAutoBetFile(store, FixedAutoBetFilePath(game.Paths, ActiveAutoBetFileName).string(),
+        SaveAutoBetFile(game.Paths.WriteGuard, store,
+                        FixedAutoBetFilePath(game.Paths, ActiveAutoBetFileName).string(),
                         AutoBetFileMode::Temporary);
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, "Open Game");
@@ -130,7 +131,7 @@ bool IsDefaultGamesLog(const Game& game, const std::string& linked) {
 // own: the next finished game then starts a new log in its place instead of being refused by the
 // damaged one, and what the damaged file held is kept for the player.
 void PutDamagedDefaultGamesLogAside(Game& game, const std::filesystem::path& log) {
-    const AsideCopy aside = MoveDamagedFileAside(log, FreeDamagedFileName(log));
+    const AsideCopy aside = MoveDamagedFileAside(game.Paths.WriteGuard, log, FreeDamagedFileName(log));
     if (aside.Gone)
         return;
     std::string text = log.string() + "\ris not a Games Log; it has been damaged.\r\r";

@@ -41,9 +41,9 @@ void SettleWaitingCompanions(const GamePaths& paths, const GameFileLinks& links)
                             SameNameIgnoringCase(FileNameFromPath(linkedPath), companion.Name) && stamp &&
                             SameFileTimeStamp(*stamp, TrimBlanks(link.Stamp));
         if (linked)
-            std::filesystem::rename(waiting, place, error);
+            paths.WriteGuard.Rename(waiting, place, error);
         else
-            std::filesystem::remove(waiting, error);
+            paths.WriteGuard.Remove(waiting, error);
     }
 }
 

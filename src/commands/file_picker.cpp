@@ -9,7 +9,6 @@
 #include "common/ascii_case.h"
 #include "common/atomic_file_writer.h"
 #include "common/file_names.h"
-#include "common/folder_of_another_copy.h"
 #include "common/folder_refusal.h"
 #include "common/not_a_file_error.h"
 #include "game/game.h"
@@ -168,10 +167,13 @@ PickerOutcome PerformFilePickerOperation(Game& game, const FilePickerActions& ac
         // player picked is told as what it is, and kept.
         if (operation->Check == Before::OverwriteQuestion && exists && !regularFile)
             throw NotAFileError(path.string(), found.st_mode & S_IFMT);
-        // So is a file that cannot be replaced (read-only, or on a read-only disk), before a question
-        // whose Yes could not be kept.
-        if (operation->Check == Before::OverwriteQuestion && regularFile)
-            RefuseReplacing(path);
+        // A file this copy must not write, or one that cannot be replaced (read-only, or on a read-only
+        // disk), is refused before a question whose Yes could not be kept.
+        if (operation->Check == Before::OverwriteQuestion) {
+            game.Paths.WriteGuard.RefuseGuarded(path);
+            if (regularFile)
+                RefuseReplacing(path);
+        }
         if (operation->Check == Before::OverwriteQuestion && regularFile && found.st_size > 0) {
             const MessageBoxResult answer = ShowMessageBox(
                 game,
@@ -205,15 +207,16 @@ bool DeletePickedFile(Game& game, const FilePickerActions& actions, const std::f
                               .Flags = MsgYes | MsgNo | MsgQuestion | MsgDefaultNo});
     if (answer.Answer != MessageBoxAnswer::Yes)
         return false;
-    // A copy that opened its data folder read-only deletes nothing there.
-    if (IsInFolderOfAnotherCopy(path)) {
-        ShowPickerFileError(
-            game, FolderRefusedError(path.string(), path.parent_path().string(), FolderRefusal::AnotherCopy));
+    // A copy that opened its data folder read-only deletes nothing of the other copy's.
+    try {
+        game.Paths.WriteGuard.RefuseGuarded(path);
+    } catch (const FolderRefusedError& refused) {
+        ShowPickerFileError(game, refused);
         return false;
     }
     actions.LetGoOf(path);
     std::error_code error;
-    if (!std::filesystem::remove(path, error) || error) {
+    if (!game.Paths.WriteGuard.Remove(path, error) || error) {
         ShowPickerFileError(game, TrappedError(ErrorCode::PathFileAccess, path.string()));
         return false;
     }

@@ -8,7 +8,6 @@
 #include "commands/companion_link_path.h"
 #include "commands/file_picker.h"
 #include "commands/open_game.h"
-#include "common/folder_of_another_copy.h"
 #include "common/trapped_error.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
@@ -52,7 +51,7 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
     });
     actions.Register("Save Auto-Bet File As", [&game](const Path& path) {
         ScriptStore& store = game.State.Script.Store;
-        SaveAutoBetFile(store, path.string(), AutoBetFileMode::Replace);
+        SaveAutoBetFile(game.Paths.WriteGuard, store, path.string(), AutoBetFileMode::Replace);
         store.AutoBetsUnsaved = false;
         return FileStatus::Read;
     });
@@ -64,12 +63,13 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
                                                                           : FileStatus::Refused;
     });
     actions.Register("Copy To Auto-Bet File", [&game](const Path& path) {
-        SaveAutoBetFile(game.State.Script.Store, path.string(), AutoBetFileMode::Insert);
+        SaveAutoBetFile(game.Paths.WriteGuard, game.State.Script.Store, path.string(),
+                        AutoBetFileMode::Insert);
         return FileStatus::Read;
     });
     actions.Register("Copy To Text File", [&game](const Path& path) {
         const ScopedBusyPointer busy(game.Ports.Table);
-        CopyLinesToTextFile(game.State.Script.Store, path.string());
+        CopyLinesToTextFile(game.Paths.WriteGuard, game.State.Script.Store, path.string());
         return FileStatus::Read;
     });
     // A file that cannot be read reaches the picker as the read's own error: the picker's file error.
@@ -83,7 +83,7 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         const FileStatus status = OpenDiceRollFile(game, path.string());
         // A file that cannot be opened or created is the picker's file error, shown to the player.
         if (status == FileStatus::Error) {
-            RefuseWriteIntoFolderOfAnotherCopy(path);
+            game.Paths.WriteGuard.RefuseGuarded(path);
             throw TrappedError(ErrorCode::PathFileAccess, path.string());
         }
         return status;
@@ -103,8 +103,9 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
     actions.Register("Paste From Dice Roll File",
                      [&game](const Path& path) { return PasteFromDiceRollFile(game, path.string()); });
     actions.Register("Open Games Log", [&game](const Path& path) { return OpenGamesFile(game, path); });
-    actions.Register("Save Games Log As",
-                     [&game](const Path& path) { return SaveGamesLogAs(game.State.GamesLog, path); });
+    actions.Register("Save Games Log As", [&game](const Path& path) {
+        return SaveGamesLogAs(game.State.GamesLog, game.Paths.WriteGuard, path);
+    });
     // A paste that failed has told the player why; the picker stays open, as after any file error.
     actions.Register("Paste From Ascii/Text File", [&game](const Path& path) {
         return PasteFromTextFile(game, path.string()) < 0 ? FileStatus::Error : FileStatus::Read;

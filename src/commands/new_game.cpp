@@ -43,9 +43,9 @@ Money BeginningBankroll(Game& game, Money previousBankroll) {
     return previousBankroll;
 }
 
-void DeleteIfPresent(const std::filesystem::path& path) {
+void DeleteIfPresent(const FileWriteGuard& guard, const std::filesystem::path& path) {
     std::error_code error;
-    if (std::filesystem::exists(path, error) && !std::filesystem::remove(path, error))
+    if (std::filesystem::exists(path, error) && !guard.Remove(path, error))
         throw TrappedError(ErrorCode::PermissionDenied, path.string());
 }
 
@@ -64,10 +64,12 @@ std::optional<std::filesystem::path> NamedEventsLogWithLines(const Game& game) {
 // Deletes the log and its index. A file that is not an Events Log is never deleted.
 void ClearEventsLog(Game& game) {
     Files(game).EventsLog.Close();
-    DeleteIfPresent(game.Paths.DataFolder / EventsLogIndexFileName);
+    const FileWriteGuard& guard = game.Paths.WriteGuard;
     const std::string& logPath = game.State.EventsLog.EventsLogFilePath;
-    if (IsEventsLogFile(logPath))
-        DeleteIfPresent(std::filesystem::path(logPath));
+    DeleteIfPresent(guard, game.Paths.DataFolder / EventsLogIndexFileName);
+    // Another copy's log, which this copy opened read-only, is that copy's to clear.
+    if (IsEventsLogFile(logPath) && !guard.Guards(logPath))
+        DeleteIfPresent(guard, std::filesystem::path(logPath));
     game.State.EventsLog.EventsLogTopLine = 1;
 }
 
@@ -89,7 +91,8 @@ std::optional<NamedEventsLog> AskToClearNamedEventsLog(Game& game) {
     if (!game.State.EventsLog.ClearLogOnNewGameOn)
         return NamedEventsLog::Keep;
     const std::optional<std::filesystem::path> named = NamedEventsLogWithLines(game);
-    if (!named)
+    // Another copy's log cannot be cleared by this one: there is nothing to ask.
+    if (!named || game.Paths.WriteGuard.Guards(*named))
         return NamedEventsLog::Keep;
     const MessageBoxResult answer = ShowMessageBox(
         game, {.Text = named->string() + "\ris the Events Log, and \"Clear Log When New Games Start\" is on."

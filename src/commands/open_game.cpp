@@ -33,7 +33,7 @@ std::optional<AsideCopy> KeepDamagedDefaultGameAside(const Game& game, const std
     std::error_code error;
     if (!std::filesystem::equivalent(path, game.Paths.DataFolder / DefaultGameFileName, error))
         return std::nullopt;
-    return CopyDamagedFileAside(path);
+    return CopyDamagedFileAside(game.Paths.WriteGuard, path);
 }
 
 // Where the copy of a damaged "default.crp" went, for the player.
@@ -122,6 +122,20 @@ GameFileLinks UsableLinks(const Game& game, const GameFileLinks& stored, OpenGam
     return links;
 }
 
+// A game of the copy that holds the data folder, opened read-only from there, links files of that copy
+// wherever they lie (a dice roll file it records into, a script, a probability file, its logs): this
+// copy writes none of them, as it writes nothing in that folder. They are guarded as the links stand
+// in the file, before any of them is opened.
+void GuardFilesOfAnotherCopysGame(Game& game, const std::string& path, const GameFileLinks& stored) {
+    FileWriteGuard& guard = game.Paths.WriteGuard;
+    if (!DataFolderIsReadOnly(game.Paths) || !guard.Guards(path))
+        return;
+    for (const FileLink& link : stored) {
+        if (!TrimBlanks(link.Path).empty())
+            guard.GuardFile(PathFromStoredText(link.Path, LinkedFilesFolder(game.Paths)));
+    }
+}
+
 }  // namespace
 
 void KeepTableWindowOnScreen(GameState& state, const ScreenSizeTwips& screen) {
@@ -191,6 +205,7 @@ OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller ca
 
     GameState& opened = parsed.State;
     const bool defaultGame = IsDefaultGameFile(path);
+    GuardFilesOfAnotherCopysGame(game, path, parsed.Links);
     const GameFileLinks links = UsableLinks(game, parsed.Links, caller);
     // A default-game save cut short leaves its companion files as they were or waiting to take
     // their place: they are settled first, so the companions read are those the game file names.

@@ -11,6 +11,7 @@
 #include "commands/companion_link_path.h"
 #include "commands/default_game_companions.h"
 #include "commands/game_file_format.h"
+#include "commands/read_only_run_files.h"
 #include "common/ascii_case.h"
 #include "common/atomic_file_writer.h"
 #include "common/file_names.h"
@@ -45,10 +46,14 @@ FileLink LinkToExistingFile(const std::string& path) {
 
 // Each link's path as the game file keeps it: a file inside the data folder relative to it, so that
 // the data folder's own name (however long, whatever its characters) is never stored; a path the
-// field cannot give back exactly is left blank and returned, for the player to be told.
+// field cannot give back exactly is left blank and returned, for the player to be told. A read-only
+// copy's own logs end with its run: the game links none, and opens with the default ones, as a game
+// saved without logs does.
 std::vector<std::string> PathsToStore(const Game& game, GameFileLinks& links) {
     std::vector<std::string> unstorable;
     for (FileLink& link : links) {
+        if (EndsWithReadOnlyRun(game.Paths, link.Path))
+            link = {};
         if (link.Path.empty())
             continue;
         if (const std::optional<std::string> stored = StoredLinkPath(game.Paths, link.Path)) {
@@ -144,7 +149,7 @@ void TellKeptCompanions(Game& game, const std::string& gamePath,
 // that cannot be replaced (read-only) is kept as it is.
 class WaitingCompanions {
 public:
-    WaitingCompanions() = default;
+    explicit WaitingCompanions(const FileWriteGuard& guard) : m_guard(guard) {}
     WaitingCompanions(const WaitingCompanions&) = delete;
     WaitingCompanions& operator=(const WaitingCompanions&) = delete;
     // A save cut short before the game file leaves the previous generation: its waiting files go.
@@ -153,7 +158,11 @@ public:
             return;
         for (const std::filesystem::path& file : m_files) {
             std::error_code ignored;
-            std::filesystem::remove(WaitingCompanionPath(file), ignored);
+            try {
+                m_guard.Remove(WaitingCompanionPath(file), ignored);
+            } catch (const TrappedError&) {
+                // Refused: it was never written either.
+            }
         }
     }
 
@@ -164,7 +173,7 @@ public:
         const std::filesystem::path file = FileNamedThroughLinks(place);
         const std::filesystem::path waiting = WaitingCompanionPath(file);
         try {
-            AtomicFileWriter writer(waiting);
+            AtomicFileWriter writer(m_guard, waiting);
             try {
                 writer.TakePlaceOf(file);
             } catch (const NotAFileError&) {
@@ -192,7 +201,7 @@ public:
         std::vector<std::filesystem::path> waiting;
         for (const std::filesystem::path& file : m_files) {
             std::error_code error;
-            std::filesystem::rename(WaitingCompanionPath(file), file, error);
+            m_guard.Rename(WaitingCompanionPath(file), file, error);
             if (error)
                 waiting.push_back(file);
         }
@@ -202,6 +211,7 @@ public:
     const std::vector<FolderRefusedError>& Kept() const { return m_kept; }
 
 private:
+    const FileWriteGuard& m_guard;
     std::vector<std::filesystem::path> m_files;
     std::vector<FolderRefusedError> m_kept;
     bool m_placed = false;
@@ -242,7 +252,7 @@ bool SaveGameOrThrow(Game& game, std::string path) {
     std::vector<std::filesystem::path> waiting;
     std::vector<FolderRefusedError> kept;
     {
-        WaitingCompanions companions;
+        WaitingCompanions companions(game.Paths.WriteGuard);
         // The Auto-Bet file: an unsaved script goes to "default.bet" with the default game only.
         ScriptStore& store = state.Script.Store;
         if (store.AutoBetsUnsaved) {
@@ -292,7 +302,7 @@ bool SaveGameOrThrow(Game& game, std::string path) {
 
         unstorable = PathsToStore(game, links);
         // The game file and its companions are replaced together (see WaitingCompanions).
-        WriteFileAtomically(std::filesystem::path(path), GameFileBytes(state, links));
+        WriteFileAtomically(game.Paths.WriteGuard, std::filesystem::path(path), GameFileBytes(state, links));
         waiting = companions.Place();
         kept = companions.Kept();
     }

@@ -11,6 +11,7 @@
 
 #include "common/atomic_file_writer.h"
 #include "common/file_descriptor.h"
+#include "common/file_write_guard.h"
 #include "common/not_a_file_error.h"
 #include "common/trapped_error.h"
 
@@ -23,12 +24,13 @@ namespace {
 
 }  // namespace
 
-void CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
+void CopyFileAtomically(const FileWriteGuard& guard, const std::filesystem::path& from,
+                        const std::filesystem::path& to) {
     const FileDescriptor source(OpenRegularFileOrRefuse(from, O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (!source.IsOpen() || ::fstat(source.Get(), &status) != 0)
         ThrowReadError(from);
-    AtomicFileWriter copy(to);
+    AtomicFileWriter copy(guard, to);
     std::vector<uint8_t> block(1 << 20);
     for (;;) {
         const ssize_t got = ::read(source.Get(), block.data(), block.size());

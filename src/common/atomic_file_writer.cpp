@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "common/folder_of_another_copy.h"
+#include "common/file_write_guard.h"
 #include "common/folder_refusal.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
@@ -115,11 +115,14 @@ void RefuseReplacing(const std::filesystem::path& path) {
     FileToReplace(FileNamedThroughLinks(path));
 }
 
-AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path)
+AtomicFileWriter::AtomicFileWriter(const FileWriteGuard& guard, const std::filesystem::path& path)
     : m_target(FileNamedThroughLinks(path)) {
     const std::filesystem::path& target = m_target;
-    RefuseWriteIntoFolderOfAnotherCopy(target);
-    RemoveAbandonedTemporaryFiles(target);
+    // The temporary file, the abandoned ones removed and the rename all lie beside the target: the
+    // guard's word on the target (and on the name given, a link perhaps) is its word on them all.
+    guard.RefuseGuarded(path);
+    guard.RefuseGuarded(target);
+    RemoveTemporaryFilesOfEndedProcesses(target.parent_path(), target.filename().string());
     // A file the player made read-only is not replaced behind his back; one that stays keeps its
     // permissions (and, where the system allows, its owner).
     const std::optional<struct stat> old = FileToReplace(target);
@@ -161,12 +164,14 @@ TemporaryFileState StateOfTemporaryFile(const std::filesystem::path& path) {
                                                          : TemporaryFileState::OfARunningProcess;
 }
 
-void RemoveAbandonedTemporaryFiles(const std::filesystem::path& target) {
-    RemoveTemporaryFilesOfEndedProcesses(target.parent_path(), target.filename().string());
+void RemoveAbandonedTemporaryFiles(const FileWriteGuard& guard, const std::filesystem::path& target) {
+    if (!guard.Guards(target))
+        RemoveTemporaryFilesOfEndedProcesses(target.parent_path(), target.filename().string());
 }
 
-void RemoveAbandonedTemporaryFilesIn(const std::filesystem::path& folder) {
-    RemoveTemporaryFilesOfEndedProcesses(folder, {});
+void RemoveAbandonedTemporaryFilesIn(const FileWriteGuard& guard, const std::filesystem::path& folder) {
+    if (!guard.Guards(folder / TemporaryMark))
+        RemoveTemporaryFilesOfEndedProcesses(folder, {});
 }
 
 AtomicFileWriter::~AtomicFileWriter() {

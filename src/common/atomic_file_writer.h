@@ -10,6 +10,8 @@
 
 namespace rv {
 
+class FileWriteGuard;
+
 // A file replaced in one step. The bytes go to a new temporary file of this writer's own beside the
 // target, "<target>.rv-tmp.<process>.<n>", so copies of the program replacing one file at once never
 // write into, or remove, each other's; those left by ended processes are removed first. Commit makes
@@ -23,7 +25,8 @@ namespace rv {
 // when its disk is mounted read-only), and something other than a file standing there is NotAFileError.
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(const std::filesystem::path& path);
+    // A target the guard refuses is refused before anything is written (FolderRefusedError).
+    AtomicFileWriter(const FileWriteGuard& guard, const std::filesystem::path& path);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -60,9 +63,9 @@ std::filesystem::path FileNamedThroughLinks(std::filesystem::path path);
 void RefuseReplacing(const std::filesystem::path& path);
 
 // Removes the temporary files that replacements of `target` left when their process ended (a kill in
-// the middle of a save); those of running processes stay.
-void RemoveAbandonedTemporaryFiles(const std::filesystem::path& target);
+// the middle of a save); those of running processes stay. Nothing goes where `guard` refuses writes.
+void RemoveAbandonedTemporaryFiles(const FileWriteGuard& guard, const std::filesystem::path& target);
 // The same for every file in `folder`: only names of the writer's own pattern go, never a player's file.
-void RemoveAbandonedTemporaryFilesIn(const std::filesystem::path& folder);
+void RemoveAbandonedTemporaryFilesIn(const FileWriteGuard& guard, const std::filesystem::path& folder);
 
 }  // namespace rv

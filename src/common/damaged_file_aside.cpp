@@ -13,6 +13,7 @@
 
 #include "common/file_descriptor.h"
 #include "common/file_open.h"
+#include "common/file_write_guard.h"
 
 namespace rv {
 
@@ -122,11 +123,17 @@ std::filesystem::path FreeDamagedFileName(const std::filesystem::path& path) {
     return {};
 }
 
-AsideCopy CopyDamagedFileAside(const std::filesystem::path& path) {
+AsideCopy CopyDamagedFileAside(const FileWriteGuard& guard, const std::filesystem::path& path) {
+    guard.RefuseGuarded(path);
     return PutAside(path, {}, CopyToNewFile);
 }
 
-AsideCopy MoveDamagedFileAside(const std::filesystem::path& path, const std::filesystem::path& announced) {
+AsideCopy MoveDamagedFileAside(const FileWriteGuard& guard, const std::filesystem::path& path,
+                               const std::filesystem::path& announced) {
+    // The copies go beside the file, and the move takes it from its folder.
+    guard.RefuseGuarded(path);
+    if (!announced.empty())
+        guard.RefuseGuarded(announced);
     return PutAside(path, announced, MoveToFreeName);
 }
 

@@ -5,6 +5,8 @@
 
 namespace rv {
 
+class FileWriteGuard;
+
 // The first name beside `path` that no file holds yet for a damaged copy of it: "default
 // (damaged).crp", then "default (damaged 2).crp" and so on; empty when every name is taken.
 std::filesystem::path FreeDamagedFileName(const std::filesystem::path& path);
@@ -21,11 +23,13 @@ struct AsideCopy {
 
 // Copies `path` beside itself under the first free damaged-file name. The file itself stays as it
 // is. A file that takes the name meanwhile is never written over: the copy takes the next name.
-AsideCopy CopyDamagedFileAside(const std::filesystem::path& path);
+// A file the guard refuses is neither copied nor moved: FolderRefusedError is thrown.
+AsideCopy CopyDamagedFileAside(const FileWriteGuard& guard, const std::filesystem::path& path);
 
 // Moves `path` aside under the name `announced` (the one the player was told), or, when a file has
 // taken that name meanwhile, under the next free damaged-file name. No file is ever replaced by the
 // move: the name is taken in the same step as the file moves.
-AsideCopy MoveDamagedFileAside(const std::filesystem::path& path, const std::filesystem::path& announced);
+AsideCopy MoveDamagedFileAside(const FileWriteGuard& guard, const std::filesystem::path& path,
+                               const std::filesystem::path& announced);
 
 }  // namespace rv

@@ -6,9 +6,6 @@
 
 #include <cerrno>
 
-#include "common/file_descriptor.h"
-#include "common/folder_of_another_copy.h"
-
 namespace rv {
 namespace {
 
@@ -43,27 +40,6 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, mode_t mode, m
             return Refuse(file, errno);
     }
     return file;
-}
-
-int OpenForWriting(const std::filesystem::path& path, int flags, mode_t mode) {
-    // The data folder of another copy, opened read-only, is refused as a folder without write
-    // permission is (ThrowWriteError names the cause).
-    if (IsInFolderOfAnotherCopy(path)) {
-        errno = EACCES;
-        return -1;
-    }
-    return OpenRegularFile(path, flags | O_NOFOLLOW, mode);
-}
-
-std::FILE* OpenStreamForWriting(const std::filesystem::path& path, bool append) {
-    FileDescriptor file(OpenForWriting(path, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), 0666));
-    if (!file.IsOpen())
-        return nullptr;
-    std::FILE* stream = ::fdopen(file.Get(), append ? "ab" : "wb");
-    // The stream, once made, closes the file; until then the descriptor does.
-    if (stream != nullptr)
-        file.Release();
-    return stream;
 }
 
 }  // namespace rv

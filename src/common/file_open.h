@@ -2,7 +2,6 @@
 
 #include <sys/types.h>
 
-#include <cstdio>
 #include <filesystem>
 
 namespace rv {
@@ -16,14 +15,9 @@ namespace rv {
 int OpenRegularFile(const std::filesystem::path& path, int flags, mode_t mode = 0,
                     mode_t* refusedType = nullptr);
 
-// Opens a file the program writes into (logs, output files) without following a symbolic link
-// standing at its name: such a link, perhaps planted by someone else in a shared folder, makes the
-// open fail instead of sending the program's writing into the file it points to. Anything but a
-// regular file is refused as OpenRegularFile does. `flags` are the open(2) flags; the handle is not
-// passed to other programs. Returns -1 with errno set on failure.
-int OpenForWriting(const std::filesystem::path& path, int flags, mode_t mode);
-
-// The same as a stream: appended to, or emptied first.
-std::FILE* OpenStreamForWriting(const std::filesystem::path& path, bool append);
+// A file the program writes into (logs, output files) is opened by FileWriteGuard::OpenForWriting
+// (file_write_guard.h), which refuses a file this copy must not write, and does not follow a symbolic
+// link standing at the name: such a link, perhaps planted by someone else in a shared folder, makes the
+// open fail instead of sending the program's writing into the file it points to.
 
 }  // namespace rv

@@ -5,13 +5,11 @@
 
 #include <cerrno>
 
-#include "common/folder_of_another_copy.h"
 #include "common/record_file.h"
 
 namespace rv {
 
 void ThrowWriteError(int error, const std::filesystem::path& path) {
-    RefuseWriteIntoFolderOfAnotherCopy(path);
     if (error != EACCES && error != EPERM && error != EROFS)
         throw TrappedError(WriteErrorCode(error), path.string());
     std::error_code ignored;

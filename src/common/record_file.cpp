@@ -12,6 +12,7 @@
 #include "common/atomic_file_writer.h"
 #include "common/bounded_file_read.h"
 #include "common/cp1252.h"
+#include "common/file_write_guard.h"
 
 static_assert(std::endian::native == std::endian::little,
               "the record layouts assume a little-endian machine");
@@ -159,8 +160,9 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
     return *ReadFileBytesUpTo(path, std::numeric_limits<int64_t>::max());
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    AtomicFileWriter writer(path);
+void WriteFileAtomically(const FileWriteGuard& guard, const std::filesystem::path& path,
+                         std::span<const uint8_t> bytes) {
+    AtomicFileWriter writer(guard, path);
     writer.Write(bytes);
     writer.Commit();
 }

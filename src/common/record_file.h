@@ -13,6 +13,8 @@
 
 namespace rv {
 
+class FileWriteGuard;
+
 // The program's files (game file, Games Log, probability, Auto-Bet and hot-key files) are made of
 // 256-byte records of little-endian fields. Texts are code page 1252; fixed-width texts are padded
 // with blanks. This is the one place that turns values into those bytes and back.
@@ -83,8 +85,10 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
 // Writes a file safely: the bytes go to a new temporary file of this save's own beside the target
 // (those left by interrupted saves of ended processes are removed first), reach the disk, and the
 // file is then renamed over the target, so a failed write or a power cut leaves the old file or the
-// new one. Throws TrappedError on failure: DiskFull when the disk (or the size limit) is full.
-void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// new one. Throws TrappedError on failure: DiskFull when the disk (or the size limit) is full; a
+// target the guard refuses is FolderRefusedError, and nothing is written.
+void WriteFileAtomically(const FileWriteGuard& guard, const std::filesystem::path& path,
+                         std::span<const uint8_t> bytes);
 
 // The trapped error for a failed write's errno: a full disk, a quota or a file-size limit is
 // DiskFull; anything else PathFileAccess.

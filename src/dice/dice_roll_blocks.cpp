@@ -116,7 +116,8 @@ bool RunBlockOperation(Game& game, std::string_view place, Body body) {
         succeeded = false;
         ShowFileError(game, error, place);
     }
-    const std::optional<int64_t> length = handle.Open(dice.DiceRollFilePath) ? handle.Length() : std::nullopt;
+    const std::optional<int64_t> length =
+        handle.Open(game.Paths.WriteGuard, dice.DiceRollFilePath) ? handle.Length() : std::nullopt;
     if (!length) {
         if (succeeded)
             ShowFileError(game, TrappedError(ErrorCode::PathFileAccess, dice.DiceRollFilePath), place);
@@ -149,9 +150,9 @@ void CopyBytes(ByteStream& source, int64_t offset, int64_t count, AtomicFileWrit
 // was, never part moved. The body reads the old contents from the stream it is given. The block
 // operation re-opens the file by its name afterwards, so the game goes on in the new file.
 template <typename Body>
-void ReplaceDiceRollFile(const std::string& path, Body body) {
+void ReplaceDiceRollFile(const FileWriteGuard& guard, const std::string& path, Body body) {
     ByteStream old(path);
-    AtomicFileWriter replacement(path);
+    AtomicFileWriter replacement(guard, path);
     body(old, replacement);
     old.Close();
     replacement.Commit();
@@ -172,18 +173,20 @@ bool InsertDiceRolls(Game& game, const std::string& sourcePath, int64_t n, std::
     const bool fromItself = SameFile(sourcePath, dice.DiceRollFilePath);
     const bool inserted = RunBlockOperation(game, place, [&](int64_t total) {
         const int64_t at = std::clamp<int64_t>(dice.NextRollNumber - 1, 0, total);
-        ReplaceDiceRollFile(dice.DiceRollFilePath, [&](ByteStream& old, AtomicFileWriter& target) {
-            CopyBytes(old, 0, at, target);
-            // The file itself as the source gives its rolls as they are before the insertion.
-            if (fromItself) {
-                CopyBytes(old, 0, n, target);
-            } else {
-                ByteStream source(sourcePath);
-                CopyBytes(source, 0, n, target);
-                source.Close();
-            }
-            CopyBytes(old, at, total - at, target);
-        });
+        ReplaceDiceRollFile(game.Paths.WriteGuard, dice.DiceRollFilePath,
+                            [&](ByteStream& old, AtomicFileWriter& target) {
+                                CopyBytes(old, 0, at, target);
+                                // The file itself as the source gives its rolls as they are before the
+                                // insertion.
+                                if (fromItself) {
+                                    CopyBytes(old, 0, n, target);
+                                } else {
+                                    ByteStream source(sourcePath);
+                                    CopyBytes(source, 0, n, target);
+                                    source.Close();
+                                }
+                                CopyBytes(old, at, total - at, target);
+                            });
     });
     if (inserted && n > 0)
         dice.RollSelectionAnchor = dice.NextRollNumber + static_cast<int32_t>(n) - 1;
@@ -197,12 +200,13 @@ fs::path DataFile(const Game& game, const char* name) {
 // Writes the dice of a text into a new dice roll file and returns how many rolls it holds. A text may
 // be of any length, so it is read a block at a time and only its rolls take room; once there are more
 // than `room`, the reading stops and no file is written.
-int64_t TextToDiceRollFile(const fs::path& text, const fs::path& rollFile, int64_t room) {
+int64_t TextToDiceRollFile(const FileWriteGuard& guard, const fs::path& text, const fs::path& rollFile,
+                           int64_t room) {
     const FileDescriptor source(OpenRegularFileOrRefuse(text, O_RDONLY));
     if (!source.IsOpen())
         throw TrappedError(errno == ENOENT ? ErrorCode::FileNotFound : ErrorCode::PathFileAccess,
                            text.string());
-    AtomicFileWriter target(rollFile);
+    AtomicFileWriter target(guard, rollFile);
     std::vector<uint8_t> block(TextBlockSize);
     std::vector<uint8_t> rolls;
     rolls.reserve(TextBlockSize / 2);
@@ -244,7 +248,7 @@ bool CopyDiceRolls(Game& game, const std::string& path) {
         // leaves the file that stood there as it was.
         RefuseReplacingWhatIsNoFile(path);
         ByteStream source(dice.DiceRollFilePath);
-        AtomicFileWriter target(path);
+        AtomicFileWriter target(game.Paths.WriteGuard, path);
         CopyBytes(source, lo - 1, hi - lo + 1, target);
         source.Close();
         target.Commit();
@@ -273,15 +277,17 @@ bool ShiftDiceRolls(Game& game, int32_t n) {
         const int64_t at = dice.NextRollNumber - 1;
         if (at >= total)
             return;
-        ReplaceDiceRollFile(dice.DiceRollFilePath, [&](ByteStream& old, AtomicFileWriter& target) {
-            // The gap keeps the rolls that were there until they are written over.
-            const int64_t kept = std::min<int64_t>(n, total - at);
-            CopyBytes(old, 0, at + kept, target);
-            g_moveBuffer.fill(0);
-            for (int64_t zeros = n - kept; zeros > 0; zeros -= BlockSize)
-                target.Write({g_moveBuffer.data(), static_cast<size_t>(std::min<int64_t>(BlockSize, zeros))});
-            CopyBytes(old, at, total - at, target);
-        });
+        ReplaceDiceRollFile(
+            game.Paths.WriteGuard, dice.DiceRollFilePath, [&](ByteStream& old, AtomicFileWriter& target) {
+                // The gap keeps the rolls that were there until they are written over.
+                const int64_t kept = std::min<int64_t>(n, total - at);
+                CopyBytes(old, 0, at + kept, target);
+                g_moveBuffer.fill(0);
+                for (int64_t zeros = n - kept; zeros > 0; zeros -= BlockSize)
+                    target.Write(
+                        {g_moveBuffer.data(), static_cast<size_t>(std::min<int64_t>(BlockSize, zeros))});
+                CopyBytes(old, at, total - at, target);
+            });
     });
 }
 
@@ -298,10 +304,11 @@ bool DeleteSelectedDiceRolls(Game& game) {
     const bool deleted = RunBlockOperation(game, "Delete Dice Rolls", [&](int64_t total) {
         const int64_t hi = std::min<int64_t>(std::max(dice.RollSelectionAnchor, dice.NextRollNumber), total);
         const int64_t lo = std::max<int64_t>(hi - n, 0);
-        ReplaceDiceRollFile(dice.DiceRollFilePath, [&](ByteStream& old, AtomicFileWriter& target) {
-            CopyBytes(old, 0, lo, target);
-            CopyBytes(old, hi, total - hi, target);
-        });
+        ReplaceDiceRollFile(game.Paths.WriteGuard, dice.DiceRollFilePath,
+                            [&](ByteStream& old, AtomicFileWriter& target) {
+                                CopyBytes(old, 0, lo, target);
+                                CopyBytes(old, hi, total - hi, target);
+                            });
     });
     if (deleted) {
         if (dice.RollTotal < dice.NextRollNumber)
@@ -350,7 +357,7 @@ int32_t PasteFromTextFile(Game& game, const std::string& path) {
     const int64_t total = Files(game).DiceRollFile.Length().value_or(0);
     int64_t count = 0;
     try {
-        count = TextToDiceRollFile(path, temporary, MaxDiceRolls - total);
+        count = TextToDiceRollFile(game.Paths.WriteGuard, path, temporary, MaxDiceRolls - total);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Form File Command OK");
         return -1;
@@ -360,7 +367,7 @@ int32_t PasteFromTextFile(Game& game, const std::string& path) {
         return -1;
     const bool inserted = InsertDiceRolls(game, temporary.string(), count, "Form File Command OK");
     std::error_code ignored;
-    fs::remove(temporary, ignored);
+    game.Paths.WriteGuard.Remove(temporary, ignored);
     return inserted ? static_cast<int32_t>(count) : -1;
 }
 

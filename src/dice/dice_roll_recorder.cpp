@@ -55,8 +55,8 @@ std::string ReadOnlyDiceRollFileCause(Game& game) {
         return {};
     switch (file.WriteRefusal()) {
         case 0:
-            return "This copy of Rolvenna opened its data folder read-only, because another copy is using "
-                   "it: it records no roll into " +
+            return "This copy of Rolvenna opened the data folder of another running copy read-only, and this "
+                   "dice roll file belongs to that copy's game: it records no roll into " +
                    path + ".";
         case EROFS:
             return path + "\rlies on a disk that is read-only: no roll can be recorded into it.";
@@ -159,7 +159,7 @@ bool CheckDiceRollFile(Game& game, const std::string& path) {
 FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     DiceRollFileHandle candidate;
     mode_t refusedType = 0;
-    if (!candidate.Open(path, &refusedType)) {
+    if (!candidate.Open(game.Paths.WriteGuard, path, &refusedType)) {
         // A folder, a FIFO or a device is no dice roll file; the player is told what it is.
         if (refusedType != 0) {
             const NotAFileError error(path, refusedType);

@@ -85,7 +85,8 @@ bool CopyDiceRollsToTextFile(Game& game, const std::string& path, const DiceRoll
         text += "\r\n";
     }
     try {
-        WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        WriteFileAtomically(game.Paths.WriteGuard, path,
+                            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Copy Dice Rolls To Text File");
         return false;

@@ -92,7 +92,7 @@ std::vector<uint8_t> ProbabilityFileBytes(const ProbabilityMatrix& matrix) {
 bool SaveProbabilityFile(Game& game, const std::string& path) {
     DiceState& dice = game.State.Dice;
     try {
-        WriteFileAtomically(path, ProbabilityFileBytes(dice.DiceProbability));
+        WriteFileAtomically(game.Paths.WriteGuard, path, ProbabilityFileBytes(dice.DiceProbability));
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Save Probability File");
         return false;

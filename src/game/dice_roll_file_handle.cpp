@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "common/file_open.h"
-#include "common/folder_of_another_copy.h"
+#include "common/file_write_guard.h"
 
 namespace rv {
 
@@ -39,11 +39,12 @@ DiceRollFileHandle& DiceRollFileHandle::operator=(DiceRollFileHandle&& other) no
     return *this;
 }
 
-bool DiceRollFileHandle::Open(const std::filesystem::path& path, mode_t* refusedType) {
+bool DiceRollFileHandle::Open(const FileWriteGuard& guard, const std::filesystem::path& path,
+                              mode_t* refusedType) {
     Close();
     // The file of another copy, whose data folder this copy opened read-only, is played back but
     // takes no roll.
-    m_readOnly = IsInFolderOfAnotherCopy(path);
+    m_readOnly = guard.Guards(path);
     m_file =
         FileDescriptor(OpenRegularFile(path, m_readOnly ? O_RDONLY : O_RDWR | O_CREAT, 0666, refusedType));
     // So is a file the player may read but not write (a read-only file, one on a read-only disk). A

@@ -12,6 +12,8 @@
 
 namespace rv {
 
+class FileWriteGuard;
+
 // The open dice roll file: one byte per roll, read and written through one handle that stays open
 // while the file is the dice roll file. Playback and recording touch one byte per roll; reads come
 // from a block read ahead and writes gather in a block written behind, so a run of rolls makes one
@@ -29,9 +31,10 @@ public:
 
     // Opens the file for reading and writing, creating it empty when it does not exist. Something
     // other than a regular file at the path is refused; its type bits (S_IFMT) then go to
-    // `refusedType` when given, which is 0 after any other outcome. A file that may be read but not
-    // written opens for reading only, and WriteRefusal() tells why.
-    bool Open(const std::filesystem::path& path, mode_t* refusedType = nullptr);
+    // `refusedType` when given, which is 0 after any other outcome. A file `guard` refuses to write, or
+    // one that may be read but not written, is opened only for reading: it is played back and takes no
+    // roll, and WriteRefusal() tells why.
+    bool Open(const FileWriteGuard& guard, const std::filesystem::path& path, mode_t* refusedType = nullptr);
     // Why the file takes no roll: the system's error number (EACCES or EPERM for a read-only file, EROFS
     // for a read-only disk); 0 otherwise. After a failed Open, the refusal of a new file's folder.
     int WriteRefusal() const { return m_writeRefusal; }

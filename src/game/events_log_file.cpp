@@ -13,6 +13,7 @@
 #include "common/cp1252.h"
 #include "common/file_descriptor.h"
 #include "common/file_open.h"
+#include "common/file_write_guard.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
 #include "game/events_log_tail.h"
@@ -243,8 +244,8 @@ bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::file
     return logFile.Get() >= 0 && StartsLastLine(logFile.Get(), log.st_size, last, logPath);
 }
 
-void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
-                       WorkProgress* progress) {
+void BuildEventsLogRef(const FileWriteGuard& guard, const std::filesystem::path& logPath,
+                       const std::filesystem::path& indexPath, WorkProgress* progress) {
     FileDescriptor logFile(OpenRegularFile(logPath, O_RDONLY));
     if (logFile.Get() < 0)
         ThrowFileError(logPath);
@@ -255,10 +256,11 @@ void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesyst
     // appending goes on appending to the file on disk. An index that cannot be opened for writing is
     // replaced.
     constexpr int IndexFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
-    int opened = OpenForWriting(indexPath, IndexFlags, 0644);
+    int opened = guard.OpenForWriting(indexPath, IndexFlags, 0644);
     if (opened < 0) {
-        ::unlink(indexPath.c_str());
-        opened = OpenForWriting(indexPath, IndexFlags, 0644);
+        std::error_code ignored;
+        guard.Remove(indexPath, ignored);
+        opened = guard.OpenForWriting(indexPath, IndexFlags, 0644);
     }
     FileDescriptor indexFile(opened);
     if (indexFile.Get() < 0)
@@ -306,7 +308,7 @@ int64_t CountEventsLogLines(const std::filesystem::path& indexPath) {
     return index.st_size / EventsLogIndexRecordSize;
 }
 
-std::vector<std::string> ReadEventsLogLines(const std::filesystem::path& logPath,
+std::vector<std::string> ReadEventsLogLines(const FileWriteGuard& guard, const std::filesystem::path& logPath,
                                             const std::filesystem::path& indexPath, int64_t first,
                                             int64_t count, WorkProgress* progress) {
     std::vector<std::string> lines;
@@ -314,7 +316,7 @@ std::vector<std::string> ReadEventsLogLines(const std::filesystem::path& logPath
         return lines;
     // A record that does not fit the log proves the index wrong; it is rebuilt from the log and read
     // again. Should that fail too, the log changed while it was read, and the lines that fit are shown.
-    BuildEventsLogRef(logPath, indexPath, progress);
+    BuildEventsLogRef(guard, logPath, indexPath, progress);
     lines.clear();
     ReadCheckedLines(logPath, indexPath, first, count, lines);
     return lines;
@@ -328,19 +330,23 @@ EventsLogWriter::~EventsLogWriter() {
     }
 }
 
-void EventsLogWriter::Open(std::string_view logPath, const std::filesystem::path& indexFolder) {
+void EventsLogWriter::Open(const FileWriteGuard& guard, std::string_view logPath,
+                           const std::filesystem::path& indexFolder) {
     Close();
     const std::filesystem::path log(logPath);
     const std::filesystem::path index = indexFolder / EventsLogIndexFileName;
+    // A log this copy must not write is refused before its index is touched.
+    guard.RefuseGuarded(log);
+    std::error_code ignored;
     if (!std::filesystem::exists(log))
-        ::unlink(index.c_str());
+        guard.Remove(index, ignored);
     else if (!EventsLogIndexMatches(log, index))
-        BuildEventsLogRef(log, index);
+        BuildEventsLogRef(guard, log, index);
 
-    FileDescriptor logFile(OpenForWriting(log, O_WRONLY | O_CREAT | O_APPEND, 0644));
+    FileDescriptor logFile(guard.OpenForWriting(log, O_WRONLY | O_CREAT | O_APPEND, 0644));
     if (logFile.Get() < 0)
         ThrowFileError(log);
-    FileDescriptor indexFile(OpenForWriting(index, O_WRONLY | O_CREAT | O_APPEND, 0644));
+    FileDescriptor indexFile(guard.OpenForWriting(index, O_WRONLY | O_CREAT | O_APPEND, 0644));
     if (indexFile.Get() < 0)
         ThrowFileError(index);
     struct stat logInfo {};
@@ -350,6 +356,7 @@ void EventsLogWriter::Open(std::string_view logPath, const std::filesystem::path
 
     m_logFile = std::move(logFile);
     m_indexFile = std::move(indexFile);
+    m_guard = &guard;
     m_logPath.assign(logPath);
     m_indexPath = index;
     m_logLength = logInfo.st_size;
@@ -367,10 +374,10 @@ void EventsLogWriter::Open(std::string_view logPath, const std::filesystem::path
     Flush();
 }
 
-int64_t EventsLogWriter::Append(std::string_view logPath, const std::filesystem::path& indexFolder,
-                                std::string_view line) {
+int64_t EventsLogWriter::Append(const FileWriteGuard& guard, std::string_view logPath,
+                                const std::filesystem::path& indexFolder, std::string_view line) {
     if (!IsOpen() || logPath != m_logPath)
-        Open(logPath, indexFolder);
+        Open(guard, logPath, indexFolder);
 
     // The log holds code page 1252; nearly every line is plain ASCII and is copied as it is.
     std::string converted;
@@ -414,7 +421,7 @@ void EventsLogWriter::WriteOut(const FileDescriptor& file, std::vector<char>& bu
             // The records held back count from where the writer took the log to end: the index is made
             // again from the log as it is, and the writer goes on from there.
             m_indexBuffer.clear();
-            BuildEventsLogRef(m_logPath, m_indexPath);
+            BuildEventsLogRef(*m_guard, m_logPath, m_indexPath);
             struct stat index {};
             if (::fstat(file.Get(), &info) != 0 || ::fstat(m_indexFile.Get(), &index) != 0)
                 ThrowFileError(path);
@@ -484,7 +491,8 @@ void AppendEventsLog(Game& game, std::string_view line) {
         log.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
     int64_t number = 0;
     try {
-        number = Files(game).EventsLog.Append(log.EventsLogFilePath, game.Paths.DataFolder, line);
+        number = Files(game).EventsLog.Append(game.Paths.WriteGuard, log.EventsLogFilePath,
+                                              game.Paths.DataFolder, line);
     } catch (const TrappedError& error) {
         // The line may come from the middle of a roll's settlement, which must be finished whatever
         // happens to its log: the failure waits for the end of the roll to be told.

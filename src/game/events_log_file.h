@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/file_descriptor.h"
+#include "common/file_write_guard.h"
 #include "common/trapped_error.h"
 #include "common/work_progress.h"
 
@@ -35,8 +36,9 @@ bool EventsLogIndexMatches(const std::filesystem::path& logPath, const std::file
 // gives the index the log's modification time. The log is read once and never changed. Throws TrappedError
 // when a file cannot be read or written. With `progress`, the work reports the bytes read; cancelled, it
 // leaves the index empty, which describes no log but an empty one, and throws WorkCancelled.
-void BuildEventsLogRef(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
-                       WorkProgress* progress = nullptr);
+// The index is written through `guard`.
+void BuildEventsLogRef(const FileWriteGuard& guard, const std::filesystem::path& logPath,
+                       const std::filesystem::path& indexPath, WorkProgress* progress = nullptr);
 
 // The number of lines the index holds.
 int64_t CountEventsLogLines(const std::filesystem::path& indexPath);
@@ -49,8 +51,8 @@ inline constexpr int64_t EventsLogLongestLineRead = 1 << 16;
 // Lines first.. (from 1) of the log, at most `count`, read through the index, without their line ends;
 // of a longer line only its first EventsLogLongestLineRead bytes, the rest skipped unread. Every record
 // used is checked against the log (positions rise, lie in the log and start lines); an index that fails
-// is rebuilt (reporting to `progress`) and read again. Callers flush the writer first.
-std::vector<std::string> ReadEventsLogLines(const std::filesystem::path& logPath,
+// is rebuilt through `guard` (reporting to `progress`) and read again. Callers flush the writer first.
+std::vector<std::string> ReadEventsLogLines(const FileWriteGuard& guard, const std::filesystem::path& logPath,
                                             const std::filesystem::path& indexPath, int64_t first,
                                             int64_t count, WorkProgress* progress = nullptr);
 
@@ -68,8 +70,10 @@ public:
     // Appends the line and a CR LF to the log at `logPath` and the line's position to the index in
     // `indexFolder`, opening them (and rebuilding an index that does not match) when the log is not the
     // one open. Returns the line's number, from 1. Throws TrappedError when a file cannot be opened or
-    // written; the writer is then closed.
-    int64_t Append(std::string_view logPath, const std::filesystem::path& indexFolder, std::string_view line);
+    // written, or `guard` refuses it; the writer is then closed. The files are opened, and the index
+    // rebuilt while they are open, through `guard`, which must outlive the open files.
+    int64_t Append(const FileWriteGuard& guard, std::string_view logPath,
+                   const std::filesystem::path& indexFolder, std::string_view line);
     void Flush();
     void Close();
     bool IsOpen() const { return m_logFile.IsOpen(); }
@@ -82,13 +86,15 @@ public:
     std::optional<TrappedError> TakeHeldFailure() { return std::exchange(m_heldFailure, std::nullopt); }
 
 private:
-    void Open(std::string_view logPath, const std::filesystem::path& indexFolder);
+    void Open(const FileWriteGuard& guard, std::string_view logPath,
+              const std::filesystem::path& indexFolder);
     // Writes the buffer into its file at `path`; a failure closes the writer (Abandon) and throws
     // TrappedError naming that file.
     void WriteOut(const FileDescriptor& file, std::vector<char>& buffer, const std::filesystem::path& path);
     // Closes the writer after a failed write without writing more, the log cut back to whole lines.
     void Abandon();
 
+    const FileWriteGuard* m_guard = nullptr;
     FileDescriptor m_logFile;
     FileDescriptor m_indexFile;
     std::string m_logPath;

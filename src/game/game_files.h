@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/data_folder_lock.h"
-#include "common/folder_of_another_copy.h"
 #include "common/temporary_file_list.h"
 #include "game/dice_roll_file_handle.h"
 #include "game/events_log_file.h"
@@ -20,8 +19,6 @@ struct GameFiles {
     // The list, in the data folder, of the temporary files this run's saves have open wherever they
     // write, taken over at start-up; let go of after every file below is closed.
     TemporaryFileList TemporaryFiles;
-    // In a copy that opened the data folder read-only: that folder, which nothing of this copy writes.
-    FolderOfAnotherCopyGuard AnotherCopysFolder;
     // The open Events Log and its index, buffered while play runs.
     EventsLogWriter EventsLog;
     // The open dice roll file; DiceState holds its path and roll numbers.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "common/file_write_guard.h"
+
 namespace rv {
 
 // The folders and fixed files of a run.
@@ -13,6 +15,9 @@ struct GamePaths {
     // read-only: the folder's files are read from here, and DataFolder is then a private folder of
     // this run that takes every file this copy writes on its own (working copies, logs).
     std::filesystem::path SharedDataFolder;
+    // Every file this run makes, writes, renames or deletes is asked of it first: in a copy that opened
+    // the data folder read-only it guards that folder and the files of the other copy's game.
+    FileWriteGuard WriteGuard;
 };
 
 // Whether this copy opened the data folder read-only, another copy holding it.

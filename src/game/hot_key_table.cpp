@@ -122,7 +122,7 @@ void KeepDamagedHotKeyFileAside(HotKeySession& hotKeys, const GamePaths& paths) 
         return;
     const std::filesystem::path path = paths.DataFolder / std::string(HotKeyFileName);
     // Under the name the player was told, or the next free one when a file has taken it since.
-    const AsideCopy moved = MoveDamagedFileAside(path, hotKeys.DamagedFileAside);
+    const AsideCopy moved = MoveDamagedFileAside(paths.WriteGuard, path, hotKeys.DamagedFileAside);
     // A damaged file removed meanwhile has nothing left to keep; one still there is not written over,
     // and the player learns why it could not be kept (a folder that refuses it, a full disk).
     if (moved.Path.empty() && !moved.Gone)

@@ -175,8 +175,9 @@ RefusalWords WordsOfRefusal(FolderRefusal why) {
                     "Save under another name, or make the file writable, and try again."};
         case FolderRefusal::AnotherCopy:
             return {
-                "This copy of Rolvenna opened this data folder read-only, because another copy is "
-                "using it: the file was not written.",
+                "This copy of Rolvenna opened the data folder of another running copy read-only, and "
+                "writes nothing of that copy's, in that folder or linked by its game: the file was not "
+                "written.",
                 "Save into another folder."};
         case FolderRefusal::ReadOnly:
             break;

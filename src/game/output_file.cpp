@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/file_names.h"
-#include "common/file_open.h"
+#include "common/file_write_guard.h"
 #include "common/trapped_error.h"
 #include "game/files_in_use.h"
 #include "game/game.h"
@@ -20,9 +20,9 @@ constexpr std::array<std::string_view, 6> OwnExtensions = {".crp", ".bet", ".prb
 
 }  // namespace
 
-void AutoBetOutputFile::Open(const std::filesystem::path& path, bool append) {
+void AutoBetOutputFile::Open(const FileWriteGuard& guard, const std::filesystem::path& path, bool append) {
     Close();
-    std::FILE* file = OpenStreamForWriting(path, append);
+    std::FILE* file = guard.OpenStreamForWriting(path, append);
     if (file == nullptr)
         throw TrappedError(ErrorCode::PathFileAccess, path.string());
     m_file.reset(file);

@@ -8,6 +8,7 @@
 
 namespace rv {
 
+class FileWriteGuard;
 class Game;
 
 // The text file a script writes with its output actions. It stays open between lines, passes and
@@ -17,8 +18,8 @@ class AutoBetOutputFile {
 public:
     bool IsOpen() const { return m_file != nullptr; }
     // Opens the file emptied or for appending, closing the open one first. Throws TrappedError when
-    // it cannot be opened; no file is open then.
-    void Open(const std::filesystem::path& path, bool append);
+    // it cannot be opened or `guard` refuses it; no file is open then.
+    void Open(const FileWriteGuard& guard, const std::filesystem::path& path, bool append);
     void Close();
     // Throws TrappedError(BadFileName) when no file is open, as writing to a closed file number does.
     void Write(std::string_view text);

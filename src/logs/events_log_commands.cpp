@@ -12,7 +12,6 @@
 #include "common/atomic_file_copy.h"
 #include "common/atomic_file_writer.h"
 #include "common/file_names.h"
-#include "common/folder_of_another_copy.h"
 #include "common/folder_refusal.h"
 #include "common/trapped_error.h"
 #include "game/events_log_file.h"
@@ -52,9 +51,9 @@ constexpr std::array EventKinds = {
     ThrowWriteError(error.value(), path);
 }
 
-void DeleteIfPresent(const std::filesystem::path& path) {
+void DeleteIfPresent(const FileWriteGuard& guard, const std::filesystem::path& path) {
     std::error_code error;
-    std::filesystem::remove(path, error);
+    guard.Remove(path, error);
     if (error)
         ThrowChangeError(error, path);
 }
@@ -90,25 +89,26 @@ void CloseEventsLog(Game& game) {
 // Copies the log to another file system with its modification time, then removes the old file. The
 // copy is put in its place whole, so a copy that fails (a full disk) leaves the file it was to replace
 // as it was, and the log where it was.
-void CopyLogAcross(const std::filesystem::path& from, const std::filesystem::path& to) {
+void CopyLogAcross(const FileWriteGuard& guard, const std::filesystem::path& from,
+                   const std::filesystem::path& to) {
     struct stat source {};
     if (::stat(from.c_str(), &source) != 0)
         ThrowFileError(std::error_code(errno, std::generic_category()), from);
-    CopyFileAtomically(from, to);
+    CopyFileAtomically(guard, from, to);
     // The index trusts a log of its own time: best effort, as an index that does not fit is rebuilt.
     const std::array<timespec, 2> times = {source.st_atim, source.st_mtim};
     ::utimensat(AT_FDCWD, to.c_str(), times.data(), 0);
     // The log now lives at its new place; an old copy that cannot be removed only stays behind.
     std::error_code ignored;
-    std::filesystem::remove(from, ignored);
+    guard.Remove(from, ignored);
 }
 
-void MoveLog(const std::filesystem::path& from, const std::filesystem::path& to) {
-    RefuseWriteIntoFolderOfAnotherCopy(to);
+void MoveLog(const FileWriteGuard& guard, const std::filesystem::path& from,
+             const std::filesystem::path& to) {
     std::error_code error;
-    std::filesystem::rename(from, to, error);
+    guard.Rename(from, to, error);
     if (error == std::errc::cross_device_link)
-        CopyLogAcross(from, to);
+        CopyLogAcross(guard, from, to);
     else if (error)
         ThrowChangeError(error, to);
 }
@@ -180,8 +180,8 @@ bool NewEventsLog(Game& game) {
             return false;
     }
     try {
-        DeleteIfPresent(EventsLogIndexPath(game.Paths));
-        DeleteIfPresent(defaultLog);
+        DeleteIfPresent(game.Paths.WriteGuard, EventsLogIndexPath(game.Paths));
+        DeleteIfPresent(game.Paths.WriteGuard, defaultLog);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "frmEventsLog mnuNew");
         return false;
@@ -212,7 +212,7 @@ FileStatus OpenEventsLog(Game& game, const std::filesystem::path& path) {
     CloseEventsLog(game);
     if (!SameFile(path, CurrentEventsLogPath(game.State.EventsLog, game.Paths))) {
         std::error_code ignored;
-        std::filesystem::remove(EventsLogIndexPath(game.Paths), ignored);
+        game.Paths.WriteGuard.Remove(EventsLogIndexPath(game.Paths), ignored);
     }
     game.State.EventsLog.EventsLogFilePath = path.string();
     return FileStatus::Read;
@@ -224,15 +224,20 @@ FileStatus SaveEventsLogAs(Game& game, const std::filesystem::path& path) {
     // The log's own file as the target saves nothing; the picker has told the player so.
     if (SameFile(path, current))
         return FileStatus::Refused;
-    // A link is written through: the log goes to the file it names and the link stays. A file that
-    // cannot be replaced is refused, as every save refuses it.
+    // A log moved takes the place of the file at `path`; with no log to move, that file is deleted, as
+    // the log starts there empty. Either way the guard is asked of both, first: a file of another copy
+    // is neither taken away nor deleted. A link is written through: the log goes to the file it names
+    // and the link stays. A file that cannot be replaced is refused, as every save refuses it.
+    const FileWriteGuard& guard = game.Paths.WriteGuard;
+    guard.RefuseGuarded(current);
+    guard.RefuseGuarded(path);
     const std::filesystem::path target = FileNamedThroughLinks(path);
     RefuseReplacing(target);
     std::error_code error;
     if (std::filesystem::exists(current, error))
-        MoveLog(current, target);
+        MoveLog(guard, current, target);
     else
-        DeleteIfPresent(target);
+        DeleteIfPresent(guard, target);
     // The log is written where it lies, never through a link (see OpenForWriting).
     game.State.EventsLog.EventsLogFilePath = target.string();
     return FileStatus::Read;

@@ -345,14 +345,14 @@ std::optional<int64_t> SearchEventsLogLine(const std::filesystem::path& logPath,
     }
 }
 
-int64_t FindEventsLogLine(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
-                          int64_t topLine, std::string_view key, EventsLogSearchDirection direction,
-                          WorkProgress* progress) {
+int64_t FindEventsLogLine(const FileWriteGuard& guard, const std::filesystem::path& logPath,
+                          const std::filesystem::path& indexPath, int64_t topLine, std::string_view key,
+                          EventsLogSearchDirection direction, WorkProgress* progress) {
     if (const std::optional<int64_t> found =
             SearchEventsLogLine(logPath, indexPath, topLine, key, direction, progress))
         return *found;
     // The index belongs to another log, or to this one as it was: it is built afresh.
-    BuildEventsLogRef(logPath, indexPath, progress);
+    BuildEventsLogRef(guard, logPath, indexPath, progress);
     // Not found again: the log changed while it was read.
     return SearchEventsLogLine(logPath, indexPath, topLine, key, direction, progress).value_or(0);
 }

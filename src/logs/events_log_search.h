@@ -10,6 +10,8 @@
 
 namespace rv {
 
+class FileWriteGuard;
+
 // The search of the Events Log window. It reads the log straight through, a block at a time, from the
 // line after (or before) the top line, wraps around the end (or the start) of the log and tests the
 // top line itself last. A line matches when, lower-cased, it contains the search text; an empty
@@ -32,8 +34,9 @@ std::optional<int64_t> SearchEventsLogLine(const std::filesystem::path& logPath,
                                            std::string_view key, EventsLogSearchDirection direction,
                                            WorkProgress* progress = nullptr);
 
-int64_t FindEventsLogLine(const std::filesystem::path& logPath, const std::filesystem::path& indexPath,
-                          int64_t topLine, std::string_view key, EventsLogSearchDirection direction,
-                          WorkProgress* progress = nullptr);
+// An index rebuilt is written through `guard`.
+int64_t FindEventsLogLine(const FileWriteGuard& guard, const std::filesystem::path& logPath,
+                          const std::filesystem::path& indexPath, int64_t topLine, std::string_view key,
+                          EventsLogSearchDirection direction, WorkProgress* progress = nullptr);
 
 }  // namespace rv

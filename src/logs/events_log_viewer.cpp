@@ -78,7 +78,7 @@ int64_t CountCurrentEventsLogLines(const EventsLogState& log, const GamePaths& p
         return 0;
     const std::filesystem::path index = EventsLogIndexPath(paths);
     if (!EventsLogIndexMatches(current, index))
-        BuildEventsLogRef(current, index, progress);
+        BuildEventsLogRef(paths.WriteGuard, current, index, progress);
     return CountEventsLogLines(index);
 }
 
@@ -94,7 +94,7 @@ void ReadEventsLogScreen(EventsLogState& log, const GamePaths& paths, int32_t ro
     const std::filesystem::path index = EventsLogIndexPath(paths);
     int32_t& top = log.EventsLogTopLine;
     top = ToTopLine(ClampEventsLogTopLine(top, screen.LineCount));
-    screen.Lines = ReadEventsLogLines(current, index, top, std::max(rows, 1), progress);
+    screen.Lines = ReadEventsLogLines(paths.WriteGuard, current, index, top, std::max(rows, 1), progress);
     // A record that proved wrong was rebuilt while the lines were read; the count follows it.
     screen.LineCount = CountEventsLogLines(index);
 }
@@ -121,7 +121,8 @@ void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
             // The index proved not to describe the log. Lines that rolls added meanwhile are written out
             // first, so that the rebuilt index and the writer's next records agree.
             WriteOutEventsLog(game, "frmEventsLog Find");
-            BuildEventsLogRef(searched.Path, EventsLogIndexPath(game.Paths), indexProgress);
+            BuildEventsLogRef(game.Paths.WriteGuard, searched.Path, EventsLogIndexPath(game.Paths),
+                              indexProgress);
             line = search();
         }
         // A log deleted, replaced or renamed meanwhile is not the one searched: its line numbers mean

@@ -115,7 +115,8 @@ FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path) {
     return FileStatus::Refused;
 }
 
-FileStatus SaveGamesLogAs(GamesLogState& log, const std::filesystem::path& path) {
+FileStatus SaveGamesLogAs(GamesLogState& log, const FileWriteGuard& guard,
+                          const std::filesystem::path& path) {
     std::string& current = log.GamesLogFilePath;
     std::error_code error;
     // A copy onto the file itself would save nothing; the picker has told the player so.
@@ -124,9 +125,9 @@ FileStatus SaveGamesLogAs(GamesLogState& log, const std::filesystem::path& path)
     // The target is either the old file or the whole copy; a full disk or a folder that refuses the
     // copy is told as what it is.
     if (!current.empty() && std::filesystem::is_regular_file(current, error))
-        CopyFileAtomically(current, path);
+        CopyFileAtomically(guard, current, path);
     else
-        CreateEmptyGamesLog(path);
+        CreateEmptyGamesLog(guard, path);
     // A link was written through; the games that follow go to the file it names, as a log is never
     // written through a link (see OpenGamesLogFile).
     current = FileNamedThroughLinks(path).string();
@@ -153,7 +154,7 @@ bool NewGamesLogCommand(Game& game, GamesLogWindowSteps& window) {
             return false;
     }
     try {
-        CreateEmptyGamesLog(fresh);
+        CreateEmptyGamesLog(game.Paths.WriteGuard, fresh);
     } catch (const TrappedError& error) {
         ShowFileError(game, error, "Form Games Menu New");
         return false;
@@ -228,7 +229,7 @@ bool DeleteGamesCommand(Game& game, GamesLogWindowSteps& window) {
     bool removed = false;
     try {
         const GamesRemoved result =
-            DeleteGamesFromFile(std::filesystem::path(game.State.GamesLog.GamesLogFilePath), first, last);
+            DeleteGamesFromFile(game.Paths.WriteGuard, game.State.GamesLog.GamesLogFilePath, first, last);
         run.GamesLogGameCount = result.GameCount;
         removed = result.Removed;
         // The file may hold fewer games than were last counted: nothing is then deleted.

@@ -7,6 +7,7 @@
 
 namespace rv {
 
+class FileWriteGuard;
 class Game;
 struct GamesLogState;
 
@@ -52,7 +53,7 @@ bool DeleteGamesCommand(Game& game, GamesLogWindowSteps& window);
 FileStatus OpenGamesFile(Game& game, const std::filesystem::path& path);
 // "Save Games Log As": copies the current Games Log over the chosen file, which then becomes current.
 // The current file itself is no copy: Refused, nothing changes (the picker has told the player and
-// stays open). Throws TrappedError when the copy cannot be made.
-FileStatus SaveGamesLogAs(GamesLogState& log, const std::filesystem::path& path);
+// stays open). Throws TrappedError when the copy cannot be made, or `guard` refuses it.
+FileStatus SaveGamesLogAs(GamesLogState& log, const FileWriteGuard& guard, const std::filesystem::path& path);
 
 }  // namespace rv

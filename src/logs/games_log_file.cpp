@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "common/atomic_file_writer.h"
 #include "common/file_header.h"
 #include "common/file_open.h"
+#include "common/file_write_guard.h"
 #include "common/not_a_file_error.h"
 #include "settle/bet_statistics.h"
 #include "vocab/game_state.h"
@@ -61,10 +63,13 @@ int64_t RecordOffset(int64_t recordNumber) {
 
 // Opens the Games Log at `path`. Every Games Log operation opens the file, does its reading and
 // writing and closes it again before it returns. A log written to is never reached through a link
-// that stands in its place. What stands at the path when it is no file is told as what it is.
-FileDescriptor OpenGamesLogFile(const std::string& path, int flags) {
-    return FileDescriptor((flags & O_ACCMODE) == O_RDONLY ? OpenRegularFileOrRefuse(path, flags)
-                                                          : OpenForWriting(path, flags, 0666));
+// that stands in its place. What stands at the path when it is no file is told as what it is. An open
+// that writes is asked of `guard` (nullptr for one that only reads).
+FileDescriptor OpenGamesLogFile(const std::string& path, int flags, const FileWriteGuard* guard) {
+    if ((flags & O_ACCMODE) == O_RDONLY)
+        return FileDescriptor(OpenRegularFileOrRefuse(path, flags));
+    assert(guard != nullptr);
+    return FileDescriptor(guard->OpenForWriting(path, flags, 0666));
 }
 
 enum class IfMissing { NoFile, Fail };
@@ -75,9 +80,10 @@ enum class IfMissing { NoFile, Fail };
 // while they hold the old file's lock; a log replaced while this waited is opened again, so the lock
 // held is always that of the file at the path. A missing file gives a descriptor that is not open, or
 // fails, as asked.
-FileDescriptor OpenLockedGamesLog(const std::string& path, int flags, int lock, IfMissing missing) {
+FileDescriptor OpenLockedGamesLog(const std::string& path, int flags, int lock, IfMissing missing,
+                                  const FileWriteGuard* guard = nullptr) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        FileDescriptor file = OpenGamesLogFile(path, flags);
+        FileDescriptor file = OpenGamesLogFile(path, flags, guard);
         if (!file.IsOpen()) {
             if (errno != ENOENT)
                 throw TrappedError(ErrorCode::PathFileAccess, path);
@@ -283,7 +289,8 @@ int64_t ReadGamesLogCount(const std::filesystem::path& path) {
     return GamesLogReader(path).GameCount();
 }
 
-GamesLogAppend AppendGameToGamesFile(GameState& state, const std::string& path, GamesLogSync sync) {
+GamesLogAppend AppendGameToGamesFile(const FileWriteGuard& guard, GameState& state, const std::string& path,
+                                     GamesLogSync sync) {
     if (state.Counters.RollCount[0] == 0)
         return GamesLogAppend::NothingToRecord;
     // The figures come first: a figure that cannot be worked out leaves the file as it was.
@@ -291,7 +298,7 @@ GamesLogAppend AppendGameToGamesFile(GameState& state, const std::string& path, 
 
     // The lock is held from reading the count to writing it back, so that an append by another copy of
     // the program takes the count this one leaves.
-    FileDescriptor file = OpenLockedGamesLog(path, O_RDWR | O_CREAT, LOCK_EX, IfMissing::Fail);
+    FileDescriptor file = OpenLockedGamesLog(path, O_RDWR | O_CREAT, LOCK_EX, IfMissing::Fail, &guard);
     const auto length = static_cast<int64_t>(FileStatusOf(file, path).st_size);
     std::array<uint8_t, RecordSize> header{};
     int64_t count = 0;
@@ -343,7 +350,8 @@ GamesLogHeaderCheck CheckGamesLogFile(const std::filesystem::path& path) {
     return CheckGamesLogHeader(header);
 }
 
-GamesRemoved DeleteGamesFromFile(const std::filesystem::path& path, int64_t first, int64_t last) {
+GamesRemoved DeleteGamesFromFile(const FileWriteGuard& guard, const std::filesystem::path& path,
+                                 int64_t first, int64_t last) {
     const std::string name = path.string();
     const FileDescriptor file = OpenLockedGamesLog(name, O_RDONLY, LOCK_EX, IfMissing::Fail);
     const struct stat status = FileStatusOf(file, name);
@@ -363,7 +371,7 @@ GamesRemoved DeleteGamesFromFile(const std::filesystem::path& path, int64_t firs
     // before the range, the games after it, then, so that the file keeps its length, what stood past
     // the new count before.
     const int64_t shift = last - first + 1;
-    AtomicFileWriter replacement(path);
+    AtomicFileWriter replacement(guard, path);
     replacement.SetPermissions(status.st_mode & 07777);
     PutCount(header, static_cast<int32_t>(count - shift));
     replacement.Write(header);
@@ -386,7 +394,8 @@ GamesRemoved DeleteGamesFromFile(const std::filesystem::path& path, int64_t firs
     return {count - shift, true};
 }
 
-void CreateEmptyGamesLog(const std::filesystem::path& path) {
+void CreateEmptyGamesLog(const FileWriteGuard& guard, const std::filesystem::path& path) {
+    guard.RefuseGuarded(path);
     // An append by another copy of the program to the log being replaced finishes first, and its
     // next append finds the new log. A file that cannot be opened takes no appends to wait for.
     FileDescriptor old;
@@ -394,7 +403,7 @@ void CreateEmptyGamesLog(const std::filesystem::path& path) {
         old = OpenLockedGamesLog(path.string(), O_RDONLY, LOCK_EX, IfMissing::NoFile);
     } catch (const TrappedError&) {
     }
-    AtomicFileWriter replacement(path);
+    AtomicFileWriter replacement(guard, path);
     replacement.Write(EmptyGamesLogHeader());
     replacement.Commit();
 }

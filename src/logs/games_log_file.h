@@ -116,7 +116,8 @@ enum class GamesLogSync { RecordBeforeHeader, Deferred };
 // untouched (NotAGamesLog). Writes two records (three for a new file) and reads only the header, under
 // the log's lock, so copies of the program can append to one log side by side. Throws TrappedError
 // when the file cannot be written; the header then still counts only the games whose records are whole.
-GamesLogAppend AppendGameToGamesFile(GameState& state, const std::string& path,
+// The file is written through `guard`.
+GamesLogAppend AppendGameToGamesFile(const FileWriteGuard& guard, GameState& state, const std::string& path,
                                      GamesLogSync sync = GamesLogSync::RecordBeforeHeader);
 
 // Makes the games appended to the log at `path` reach the disk. Throws TrappedError when they cannot.
@@ -124,8 +125,8 @@ void SyncGamesLog(const std::filesystem::path& path);
 
 // Writes a Games Log holding no games over whatever `path` holds, in one replacement: the old file
 // stays whole until the new one is in place, and an append by another copy of the program is not lost
-// with it. Throws TrappedError on failure.
-void CreateEmptyGamesLog(const std::filesystem::path& path);
+// with it. Throws TrappedError on failure, or when `guard` refuses the file.
+void CreateEmptyGamesLog(const FileWriteGuard& guard, const std::filesystem::path& path);
 
 // Whether the file at `path` is a Games Log, by its header. Throws TrappedError (FileNotFound for a
 // missing file) when it cannot be read.
@@ -141,7 +142,8 @@ struct GamesRemoved {
     int64_t GameCount = 0;
     bool Removed = false;
 };
-GamesRemoved DeleteGamesFromFile(const std::filesystem::path& path, int64_t first, int64_t last);
+GamesRemoved DeleteGamesFromFile(const FileWriteGuard& guard, const std::filesystem::path& path,
+                                 int64_t first, int64_t last);
 
 // The number of games the header of the file counts (0 for a missing or empty file). Throws
 // TrappedError as GamesLogReader does.

@@ -67,7 +67,8 @@ void RecordFinishedGame(Game& game) {
     }
     try {
         BringStatisticsUpToDate(game);
-        if (AppendGameToGamesFile(game.State, path, sync) == GamesLogAppend::NotAGamesLog) {
+        if (AppendGameToGamesFile(game.Paths.WriteGuard, game.State, path, sync) ==
+            GamesLogAppend::NotAGamesLog) {
             RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::BadRecordNumber, path),
                                AppendPlace);
             NoteUnrecorded(game, path, true);

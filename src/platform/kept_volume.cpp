@@ -26,10 +26,10 @@ std::optional<uint32_t> ReadKeptVolume(const std::filesystem::path& file) {
     return word;
 }
 
-void KeepVolume(const std::filesystem::path& file, uint32_t word) {
+void KeepVolume(const FileWriteGuard& guard, const std::filesystem::path& file, uint32_t word) {
     const std::string text = std::to_string(word) + "\n";
     try {
-        WriteFileAtomically(file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+        WriteFileAtomically(guard, file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     } catch (const TrappedError&) {
     }
 }

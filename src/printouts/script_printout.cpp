@@ -73,9 +73,9 @@ std::string ScriptLinesText(const ScriptStore& store) {
     return text;
 }
 
-void CopyLinesToTextFile(const ScriptStore& store, const std::string& path) {
+void CopyLinesToTextFile(const FileWriteGuard& guard, const ScriptStore& store, const std::string& path) {
     const std::string text = ScriptLinesText(store);
-    WriteFileAtomically(std::filesystem::path(path),
+    WriteFileAtomically(guard, std::filesystem::path(path),
                         std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 

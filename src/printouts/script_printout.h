@@ -6,6 +6,7 @@
 
 namespace rv {
 
+class FileWriteGuard;
 class Game;
 
 // The Auto-Bet window's Print: after "Confirm ready to print?", the script listing with its title,
@@ -19,7 +20,7 @@ void PrintAutoBetScript(Game& game);
 std::string ScriptLinesText(const ScriptStore& store);
 
 // Copy To Text File: writes the selected lines to `path`, replacing any file there. Throws
-// TrappedError when the file cannot be written, and the old file is then unchanged.
-void CopyLinesToTextFile(const ScriptStore& store, const std::string& path);
+// TrappedError when the file cannot be written or `guard` refuses it, and the old file is then unchanged.
+void CopyLinesToTextFile(const FileWriteGuard& guard, const ScriptStore& store, const std::string& path);
 
 }  // namespace rv

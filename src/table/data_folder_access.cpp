@@ -4,10 +4,14 @@
 
 #include <cstdlib>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "commands/read_only_run_files.h"
+#include "common/atomic_file_copy.h"
 #include "common/file_names.h"
+#include "common/trapped_error.h"
 #include "game/game.h"
 #include "game/game_files.h"
 #include "game/hot_key_table.h"
@@ -60,21 +64,50 @@ bool ClaimDataFolder(Game& game) {
                               .Flags = MsgOk | MsgStop});
         return false;
     }
-    // The hot-keys belong to the data folder: this copy reads them, and keeps its changes to itself.
-    std::error_code ignored;
-    std::filesystem::copy_file(game.Paths.DataFolder / std::string(HotKeyFileName),
-                               own / std::string(HotKeyFileName), ignored);
     game.Paths.SharedDataFolder = game.Paths.DataFolder;
     game.Paths.DataFolder = own;
-    Files(game).AnotherCopysFolder = FolderOfAnotherCopyGuard(game.Paths.SharedDataFolder);
+    game.Paths.WriteGuard.GuardFolder(game.Paths.SharedDataFolder);
+    // The hot-keys belong to the data folder: this copy reads them, and keeps its changes to itself.
+    try {
+        CopyFileAtomically(game.Paths.WriteGuard, game.Paths.SharedDataFolder / std::string(HotKeyFileName),
+                           own / std::string(HotKeyFileName));
+    } catch (const TrappedError&) {
+        // None to copy: this copy starts without hot-keys, as the other did.
+    }
     return true;
 }
 
-void RemovePrivateDataFolder(const GamePaths& paths) {
+std::vector<std::filesystem::path> RemovePrivateDataFolder(const GamePaths& paths) {
+    std::vector<std::filesystem::path> kept;
     if (!DataFolderIsReadOnly(paths))
-        return;
-    std::error_code ignored;
-    std::filesystem::remove_all(paths.DataFolder, ignored);
+        return kept;
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entries(paths.DataFolder, error);
+         !error && entries != std::filesystem::directory_iterator(); entries.increment(error))
+        files.push_back(entries->path());
+    for (const std::filesystem::path& file : files) {
+        std::error_code ignored;
+        if (!EndsWithReadOnlyRun(paths, file) || !paths.WriteGuard.Remove(file, ignored))
+            kept.push_back(file);
+    }
+    std::sort(kept.begin(), kept.end());
+    // The folder goes only once it is empty: what the player saved there stays with it.
+    if (kept.empty())
+        paths.WriteGuard.Remove(paths.DataFolder, error);
+    return kept;
+}
+
+std::string PrivateFilesKeptText(const std::filesystem::path& folder,
+                                 const std::vector<std::filesystem::path>& kept) {
+    std::string names;
+    for (const std::filesystem::path& file : kept)
+        names += "\r" + file.filename().string();
+    return "This read-only copy of Rolvenna kept its own files in a folder of its own, which it removes "
+           "as it closes. These files were saved there, and are kept:\r" +
+           names + "\r\rin the folder\r\r" + folder.string() +
+           "\r\rThe system may empty that folder when you log out: move them to a folder of your own to "
+           "keep them.";
 }
 
 }  // namespace rv

@@ -111,13 +111,13 @@ std::pair<std::filesystem::path, OpenGameCaller> StartupGameFile(const GamePaths
 }
 
 // What saves cut short by a kill left beside the files the game links: their temporary files.
-void RemoveTemporaryFilesLeftBesideLinkedFiles(const GameState& state) {
+void RemoveTemporaryFilesLeftBesideLinkedFiles(const GameState& state, const FileWriteGuard& guard) {
     for (const std::string* path :
          {&state.Script.Store.AutoBetFileName, &state.Dice.DiceRollFilePath, &state.Dice.ProbabilityFilePath,
           &state.GamesLog.GamesLogFilePath, &state.EventsLog.EventsLogFilePath,
           &state.Script.Store.AutoBetOutputFileName}) {
         if (!path->empty())
-            RemoveAbandonedTemporaryFiles(std::filesystem::path(*path));
+            RemoveAbandonedTemporaryFiles(guard, std::filesystem::path(*path));
     }
 }
 
@@ -136,7 +136,7 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
         Files(game).TemporaryFiles =
             TemporaryFileList(game.Paths.DataFolder / std::string(TemporaryFileListName));
     if (!DataFolderIsReadOnly(game.Paths) && !game.Paths.DataFolder.empty())
-        RemoveAbandonedTemporaryFilesIn(game.Paths.DataFolder);
+        RemoveAbandonedTemporaryFilesIn(game.Paths.WriteGuard, game.Paths.DataFolder);
     game.Session.FilePicker.FilePickerFolder = game.Paths.ProgramFolder;
     state.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();
     state.EventsLog.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
@@ -197,12 +197,12 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
         state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount.All();
     }
     if (!DataFolderIsReadOnly(game.Paths))
-        RemoveTemporaryFilesLeftBesideLinkedFiles(state);
+        RemoveTemporaryFilesLeftBesideLinkedFiles(state, game.Paths.WriteGuard);
 
     // Steps 12 and 13: the working copy of the script, and the working states to compare with.
     trap.Run([&] {
-        SaveAutoBetFile(state.Script.Store, FixedAutoBetFilePath(game.Paths, "active.tmp").string(),
-                        AutoBetFileMode::Temporary);
+        SaveAutoBetFile(game.Paths.WriteGuard, state.Script.Store,
+                        FixedAutoBetFilePath(game.Paths, "active.tmp").string(), AutoBetFileMode::Temporary);
     });
     state.Bets.PreviousWorkingState = state.Bets.BetWorkingState;
 

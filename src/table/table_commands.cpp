@@ -143,9 +143,9 @@ void KeepDefaultGame(Game& game, bool asking) {
     }
 }
 
-void DeleteTemporaryFile(const std::filesystem::path& path) {
+void DeleteTemporaryFile(const FileWriteGuard& guard, const std::filesystem::path& path) {
     std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    guard.Remove(path, ignored);
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ MessageBoxAnswer QuerySaveAutoBets(Game& game, UnaskedSave unasked) {
         unasked, "QuerySaveAutoBets", [&] {
             if (IsDefaultOrUnnamed(store.AutoBetFileName, "default.bet"))
                 return PickerSave(game, "Save Auto-Bet File As", "*.bet");
-            SaveAutoBetFile(store, store.AutoBetFileName, AutoBetFileMode::Replace);
+            SaveAutoBetFile(game.Paths.WriteGuard, store, store.AutoBetFileName, AutoBetFileMode::Replace);
             store.AutoBetsUnsaved = false;
             return SaveOutcome::Saved;
         });
@@ -247,6 +247,14 @@ bool ShutDown(Game& game) {
     KeepDefaultGame(game, true);
     EndGraphPrintingAtClose(game);
     CloseRunFiles(game);
+    // What the player saved in a read-only copy's own folder stays there: he is told where, once, as
+    // the table closes (an ending without questions keeps the files all the same).
+    const std::vector<std::filesystem::path> kept = RemovePrivateDataFolder(game.Paths);
+    if (!kept.empty())
+        ShowMessageBox(game, {.Text = PrivateFilesKeptText(game.Paths.DataFolder, kept),
+                              .Title = "Files Kept",
+                              .HelpId = 0,
+                              .Flags = MsgOk | MsgInformation});
     return true;
 }
 
@@ -273,8 +281,8 @@ void CloseRunFiles(Game& game) {
         RecordTrappedError(game.Session.Errors, error, "Close Events Log");
     }
     CloseDiceRollFile(game);
-    DeleteTemporaryFile(game.Paths.DataFolder / "copyfile.rll");
-    DeleteTemporaryFile(game.Paths.DataFolder / "active.tmp");
+    DeleteTemporaryFile(game.Paths.WriteGuard, game.Paths.DataFolder / "copyfile.rll");
+    DeleteTemporaryFile(game.Paths.WriteGuard, game.Paths.DataFolder / "active.tmp");
     RemovePrivateDataFolder(game.Paths);
 }
 

@@ -67,7 +67,7 @@ void RecordUnsavedEnding(const GamePaths& paths, const std::string& path, const 
     if (paths.DataFolder.empty() || DataFolderIsReadOnly(paths))
         return;
     try {
-        WriteFileAtomically(RecordPath(paths),
+        WriteFileAtomically(paths.WriteGuard, RecordPath(paths),
                             std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const TrappedError&) {
         std::fprintf(stderr, "rv51c: nor could this be recorded in %s.\n", RecordPath(paths).c_str());
@@ -82,7 +82,7 @@ void ShowUnsavedEndingRecord(Game& game) {
     std::string text;
     if (std::filesystem::is_regular_file(path, error)) {
         text = ReadRecord(path);
-        std::filesystem::remove(path, error);
+        game.Paths.WriteGuard.Remove(path, error);
     } else {
         // A record an earlier version left under the name a player's file may have: only its words
         // make it one.
@@ -91,7 +91,7 @@ void ShowUnsavedEndingRecord(Game& game) {
         text = ReadRecord(earlier);
         if (!IsRecordText(text))
             return;
-        std::filesystem::remove(earlier, error);
+        game.Paths.WriteGuard.Remove(earlier, error);
     }
     if (text.empty())
         return;

@@ -1,4 +1,5 @@
 #include "autobet/auto_bet_file.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(AutoBetFile, AScriptWithEveryKindOfLineRoundTripsByteForByte) {
     TestGame t;
     StoreOf(t).Lines = ScriptWithEveryKindOfLine();
     const std::string first = folder.File("every kind.bet");
-    SaveAutoBetFile(StoreOf(t), first, AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), StoreOf(t), first, AutoBetFileMode::Replace);
     EXPECT_EQ(StoreOf(t).AutoBetFileName, first);
 
     TestGame reopened;
@@ -69,7 +70,7 @@ TEST(AutoBetFile, AScriptWithEveryKindOfLineRoundTripsByteForByte) {
     EXPECT_EQ(StoreOf(reopened).Lines, expected);
 
     const std::string second = folder.File("again.bet");
-    SaveAutoBetFile(StoreOf(reopened), second, AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), StoreOf(reopened), second, AutoBetFileMode::Replace);
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
 }
 
@@ -91,7 +92,7 @@ TEST(AutoBetFile, OnlyTheWorkingCopyKeepsAFileThatHoldsTheScriptAlready) {
         const auto dated = std::filesystem::last_write_time(path) - std::chrono::hours(24);
         std::filesystem::last_write_time(path, dated);
         const std::vector<uint8_t> before = ReadBytes(path);
-        SaveAutoBetFile(StoreOf(t), path, c.Mode);
+        SaveAutoBetFile(FileWriteGuard(), StoreOf(t), path, c.Mode);
         EXPECT_EQ(ReadBytes(path), before);
         EXPECT_EQ(std::filesystem::last_write_time(path) != dated, c.Written);
     }
@@ -440,7 +441,7 @@ TEST(AutoBetFile, CopyToWritesOnlyTheSelectedLinesAndKeepsTheName) {
     store.Lines[2].Selected = true;
     store.AutoBetFileName = "mine.bet";
     const std::string file = folder.File("copy.bet");
-    SaveAutoBetFile(store, file, AutoBetFileMode::Insert);
+    SaveAutoBetFile(FileWriteGuard(), store, file, AutoBetFileMode::Insert);
     EXPECT_EQ(store.AutoBetFileName, "mine.bet");
 
     TestGame other;
@@ -467,7 +468,7 @@ TEST(AutoBetFile, ALineThatDoesNotFitIsRefusedBeforeAnythingIsWritten) {
     ScriptStore store;
     store.Lines = {MakeLine(LineKind::Comment, "'x")};
     store.Lines[0].SubjectNumber = 40000;
-    EXPECT_THROW(SaveAutoBetFile(store, file, AutoBetFileMode::Replace), TrappedError);
+    EXPECT_THROW(SaveAutoBetFile(FileWriteGuard(), store, file, AutoBetFileMode::Replace), TrappedError);
     EXPECT_EQ(ReadBytes(file), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(store.AutoBetFileName, "");
 }

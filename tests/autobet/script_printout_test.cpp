@@ -1,4 +1,5 @@
 #include "printouts/script_printout.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST(ScriptTextExport, WritesEachSelectedLineWithOneLineEnd) {
     store.Lines[1].Selected = true;
     store.Lines[2].Selected = true;
     const std::string file = folder.File("lines.txt");
-    CopyLinesToTextFile(store, file);
+    CopyLinesToTextFile(FileWriteGuard(), store, file);
     const std::string expected =
         "'\x80"
         "5 chips\r\nDo this . . .\r\n";
@@ -164,11 +165,12 @@ TEST(ScriptTextExport, WritesEachSelectedLineWithOneLineEnd) {
 
     for (ScriptLine& line : store.Lines)
         line.Selected = false;
-    CopyLinesToTextFile(store, file);
+    CopyLinesToTextFile(FileWriteGuard(), store, file);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_TRUE(ReadBytes(file).empty());
 
-    EXPECT_THROW(CopyLinesToTextFile(store, folder.File("no folder/lines.txt")), TrappedError);
+    EXPECT_THROW(CopyLinesToTextFile(FileWriteGuard(), store, folder.File("no folder/lines.txt")),
+                 TrappedError);
 }
 
 }  // namespace

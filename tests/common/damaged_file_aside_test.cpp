@@ -1,4 +1,5 @@
 #include "common/damaged_file_aside.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,14 @@ TEST(DamagedFileAside, AMoveOrACopyNeverReplacesAFile) {
     WriteText(damaged, "damaged");
     WriteText(first, "older");
 
-    const AsideCopy copy = CopyDamagedFileAside(damaged);
+    const AsideCopy copy = CopyDamagedFileAside(FileWriteGuard(), damaged);
     EXPECT_EQ(copy.Path, second);
     EXPECT_EQ(ReadText(second), "damaged");
     EXPECT_EQ(ReadText(damaged), "damaged");
     EXPECT_EQ(ReadText(first), "older");
 
     // The name told to the player, taken since by another file: the next free one is used.
-    const AsideCopy moved = MoveDamagedFileAside(damaged, first);
+    const AsideCopy moved = MoveDamagedFileAside(FileWriteGuard(), damaged, first);
     EXPECT_EQ(moved.Path, third);
     EXPECT_EQ(ReadText(third), "damaged");
     EXPECT_FALSE(std::filesystem::exists(damaged));
@@ -49,14 +50,16 @@ TEST(DamagedFileAside, AMoveOrACopyNeverReplacesAFile) {
     EXPECT_EQ(ReadText(second), "damaged");
 
     // A damaged file gone meanwhile leaves nothing to keep, and says so.
-    const AsideCopy gone = MoveDamagedFileAside(damaged, folder / "default (damaged 4).crp");
+    const AsideCopy gone =
+        MoveDamagedFileAside(FileWriteGuard(), damaged, folder / "default (damaged 4).crp");
     EXPECT_TRUE(gone.Path.empty());
     EXPECT_TRUE(gone.Gone);
     EXPECT_FALSE(std::filesystem::exists(folder / "default (damaged 4).crp"));
 
     // A name that cannot be taken for another reason (its folder is not there) is no place to keep it.
     WriteText(damaged, "damaged again");
-    const AsideCopy failed = MoveDamagedFileAside(damaged, folder / "gone" / "default (damaged).crp");
+    const AsideCopy failed =
+        MoveDamagedFileAside(FileWriteGuard(), damaged, folder / "gone" / "default (damaged).crp");
     EXPECT_TRUE(failed.Path.empty());
     EXPECT_FALSE(failed.Gone);
     EXPECT_FALSE(failed.Failure.empty());

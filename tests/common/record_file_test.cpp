@@ -1,4 +1,5 @@
 #include "common/record_file.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -94,13 +95,13 @@ TEST(RecordFile, AtomicWriteReplacesOrKeepsTheOldFile) {
     const auto& folder = temp.Path();
     const auto path = folder / "game.crp";
     const std::vector<uint8_t> first = {1, 2, 3}, second = {4, 5};
-    WriteFileAtomically(path, first);
-    WriteFileAtomically(path, second);
+    WriteFileAtomically(FileWriteGuard(), path, first);
+    WriteFileAtomically(FileWriteGuard(), path, second);
     EXPECT_EQ(ReadFileBytes(path), second);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 
     // A target in a folder that does not exist fails and leaves nothing behind.
-    EXPECT_THROW(WriteFileAtomically(folder / "missing" / "x.crp", first), TrappedError);
+    EXPECT_THROW(WriteFileAtomically(FileWriteGuard(), folder / "missing" / "x.crp", first), TrappedError);
     EXPECT_THROW(ReadFileBytes(folder / "missing.crp"), TrappedError);
 }
 
@@ -128,7 +129,7 @@ TEST(RecordFile, AtomicWriteReplacesATemporaryFileLeftBehind) {
             fs::create_symlink(elsewhere, leftover);
         else
             fs::copy_file(elsewhere, leftover);
-        WriteFileAtomically(path, bytes);
+        WriteFileAtomically(FileWriteGuard(), path, bytes);
         EXPECT_EQ(ReadFileBytes(path), bytes) << link;
         EXPECT_FALSE(fs::is_symlink(path)) << link;
         EXPECT_FALSE(fs::exists(fs::symlink_status(leftover))) << link;
@@ -200,7 +201,7 @@ TEST(WriteFileAtomically, TwoProcessesSavingOneFileAtOnceBothSucceed) {
             int failed = 0;
             for (int i = 0; i < 300; ++i) {
                 try {
-                    WriteFileAtomically(target, bytes);
+                    WriteFileAtomically(FileWriteGuard(), target, bytes);
                 } catch (const TrappedError&) {
                     ++failed;
                 }
@@ -229,7 +230,7 @@ TEST(WriteFileAtomically, KeepsTheTemporaryFileOfASaveInProgress) {
     // A process that still runs (this one's parent) may be in the middle of its save.
     const std::string runningName = "game.crp.rv-tmp." + std::to_string(::getppid()) + ".0";
     std::ofstream(folder / runningName) << "half a save";
-    WriteFileAtomically(target, std::vector<uint8_t>(10, 7));
+    WriteFileAtomically(FileWriteGuard(), target, std::vector<uint8_t>(10, 7));
     EXPECT_TRUE(std::filesystem::exists(folder / runningName));
     EXPECT_EQ(ReadFileBytes(target), std::vector<uint8_t>(10, 7));
 }
@@ -237,14 +238,14 @@ TEST(WriteFileAtomically, KeepsTheTemporaryFileOfASaveInProgress) {
 TEST(WriteFileAtomically, AFullDiskIsReportedAsDiskFullAndKeepsTheOldFile) {
     testing::TempFolder folder("atomic-full");
     const std::filesystem::path target = folder / "game.crp";
-    WriteFileAtomically(target, std::vector<uint8_t>(10, 1));
+    WriteFileAtomically(FileWriteGuard(), target, std::vector<uint8_t>(10, 1));
     // A file-size limit stands in for the full disk.
     const int outcome = InChildProcess([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{.rlim_cur = 1024, .rlim_max = RLIM_INFINITY};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
-            WriteFileAtomically(target, std::vector<uint8_t>(8 * RecordSize, 2));
+            WriteFileAtomically(FileWriteGuard(), target, std::vector<uint8_t>(8 * RecordSize, 2));
         } catch (const TrappedError& error) {
             return error.Code() == ErrorCode::DiskFull ? 0 : 2;
         }
@@ -275,14 +276,14 @@ TEST(WriteFileAtomically, RefusesAReadOnlyFileAndKeepsTheModeOfAWritableOne) {
     for (const mode_t mode : {mode_t{0444}, mode_t{0400}, mode_t{0640}, mode_t{0600}}) {
         SCOPED_TRACE(mode);
         std::filesystem::remove(target);
-        WriteFileAtomically(target, old);
+        WriteFileAtomically(FileWriteGuard(), target, old);
         ::chmod(target.c_str(), mode);
         const bool writable = (mode & 0200) != 0;
         if (writable) {
-            WriteFileAtomically(target, replacement);
+            WriteFileAtomically(FileWriteGuard(), target, replacement);
         } else {
             try {
-                WriteFileAtomically(target, replacement);
+                WriteFileAtomically(FileWriteGuard(), target, replacement);
                 ADD_FAILURE() << "a read-only file was replaced";
             } catch (const FolderRefusedError& error) {
                 EXPECT_EQ(error.Why(), FolderRefusal::ReadOnlyFile);
@@ -303,13 +304,13 @@ TEST(WriteFileAtomically, WritesTheFileALinkNames) {
     fs::create_directories(folder / "scripts");
     const fs::path named = folder / "scripts" / "real.bet", link = folder / "link.bet",
                    second = folder / "second.bet";
-    WriteFileAtomically(named, std::vector<uint8_t>{1});
+    WriteFileAtomically(FileWriteGuard(), named, std::vector<uint8_t>{1});
     ::chmod(named.c_str(), 0640);
     fs::create_symlink("scripts/real.bet", link);
     fs::create_symlink(link, second);
     for (const fs::path& through : {link, second}) {
         const std::vector<uint8_t> bytes = {9, static_cast<uint8_t>(through.filename().string().size())};
-        WriteFileAtomically(through, bytes);
+        WriteFileAtomically(FileWriteGuard(), through, bytes);
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_TRUE(fs::is_symlink(second));
         EXPECT_EQ(ReadFileBytes(named), bytes);
@@ -317,7 +318,7 @@ TEST(WriteFileAtomically, WritesTheFileALinkNames) {
         EXPECT_EQ(std::distance(fs::directory_iterator(folder / "scripts"), {}), 1);
     }
     // The writer says which file it replaces; its temporary file stands beside that one.
-    AtomicFileWriter writer(link);
+    AtomicFileWriter writer(FileWriteGuard(), link);
     EXPECT_EQ(writer.TargetPath(), folder / "scripts/real.bet");
     EXPECT_EQ(writer.TemporaryPath().parent_path(), folder / "scripts");
 }
@@ -342,7 +343,7 @@ TEST(WriteFileAtomically, TheCleanUpOfAFolderTakesOnlyTheWritersTemporaryFilesOf
     };
     for (const auto& [name, _] : files)
         std::ofstream(folder / name) << "player's";
-    RemoveAbandonedTemporaryFilesIn(folder.Path());
+    RemoveAbandonedTemporaryFilesIn(FileWriteGuard(), folder.Path());
     for (const auto& [name, removed] : files)
         EXPECT_EQ(std::filesystem::exists(folder / name), !removed) << name;
 }

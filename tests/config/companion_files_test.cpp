@@ -10,6 +10,7 @@
 #include "commands/game_file_format.h"
 #include "commands/open_game.h"
 #include "commands/save_game.h"
+#include "common/file_write_guard.h"
 #include "config_test_support.h"
 #include "logs/games_log_file.h"
 #include "vocab/dice_roll.h"
@@ -69,7 +70,7 @@ TEST(CompanionFiles, AlteredAndMissingAutoBetFiles) {
     store.Lines.push_back({.Kind = LineKind::Action, .Verb = ActionSetFlag, .Name = "Hot"});
     AddAutoBetFlag(store, "Hot");
     const std::string scriptPath = o.g.PathOf("mine.bet");
-    SaveAutoBetFile(store, scriptPath, AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), store, scriptPath, AutoBetFileMode::Replace);
     store.AutoBetFileName = scriptPath;
     store.AutoBetsUnsaved = false;
     store.FlagTable[0].Value = true;
@@ -107,7 +108,7 @@ TEST(CompanionFiles, AGameLinkedToTheWorkingCopyOpensAsSavedEveryTime) {
     ScriptStore& store = o.g.t.Game.State.Script.Store;
     store.Lines.push_back({.Kind = LineKind::Comment, .Name = "kept"});
     const std::string workingCopy = o.g.PathOf("active.tmp");
-    SaveAutoBetFile(store, workingCopy, AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), store, workingCopy, AutoBetFileMode::Replace);
     // Written a while ago, so that writing it again would show in its stamp.
     std::filesystem::last_write_time(
         workingCopy, std::filesystem::last_write_time(workingCopy) - std::chrono::seconds(10));
@@ -129,7 +130,7 @@ TEST(CompanionFiles, AGameLinkedToTheWorkingCopyOpensAsSavedEveryTime) {
 
     store.Lines.push_back({.Kind = LineKind::Comment, .Name = "added"});
     const std::vector<uint8_t> before = FileBytes(workingCopy);
-    SaveAutoBetFile(store, workingCopy, AutoBetFileMode::Temporary);
+    SaveAutoBetFile(FileWriteGuard(), store, workingCopy, AutoBetFileMode::Temporary);
     EXPECT_NE(FileBytes(workingCopy), before);
     EXPECT_EQ(store.AutoBetFileName, workingCopy);
 }
@@ -259,8 +260,9 @@ TEST(CompanionFiles, DamagedDefaultGamesLogIsKeptAsideAndTheNextGameStartsANewOn
         EXPECT_EQ(o.g.t.Game.State.GamesLog.GamesLogFilePath, log);
 
         o.g.t.Game.State.Counters.RollCount[0] = 1;  // a game of one roll ends
-        EXPECT_EQ(AppendGameToGamesFile(o.g.t.Game.State, log, GamesLogSync::RecordBeforeHeader),
-                  GamesLogAppend::Recorded);
+        EXPECT_EQ(
+            AppendGameToGamesFile(FileWriteGuard(), o.g.t.Game.State, log, GamesLogSync::RecordBeforeHeader),
+            GamesLogAppend::Recorded);
         EXPECT_EQ(ReadGamesLogCount(log), 1);
     }
 }

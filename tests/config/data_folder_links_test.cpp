@@ -12,6 +12,7 @@
 #include "commands/default_game_companions.h"
 #include "commands/open_game.h"
 #include "commands/save_game.h"
+#include "common/file_write_guard.h"
 #include "config/file_stamp.h"
 #include "config_test_support.h"
 #include "dice/probability_file.h"
@@ -77,7 +78,7 @@ TEST(DataFolderLinks, ALinkTheFileCannotHoldIsToldWhenSaving) {
     ScriptStore& store = g.t.Game.State.Script.Store;
     store.Lines.push_back({.Kind = LineKind::Comment, .Name = "mine"});
     const std::string script = (elsewhere / "σενάριο.bet").string();
-    SaveAutoBetFile(store, script, AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), store, script, AutoBetFileMode::Replace);
     store.AutoBetsUnsaved = false;
 
     ASSERT_TRUE(SaveGame(g.t.Game, g.PathOf("game.crp")));

@@ -14,6 +14,7 @@
 #include "commands/open_game.h"
 #include "commands/roll_dice.h"
 #include "commands/save_game.h"
+#include "common/file_write_guard.h"
 #include "config/configure_checks.h"
 #include "config/configure_close.h"
 #include "config/negative_bankroll.h"
@@ -312,7 +313,7 @@ private:
         ScriptStore& store = State().Script.Store;
         store.Lines = lines;
         const std::string path = m_folder.PathOf("script" + std::to_string(m_scripts++) + ".bet");
-        SaveAutoBetFile(store, path, AutoBetFileMode::Replace);
+        SaveAutoBetFile(FileWriteGuard(), store, path, AutoBetFileMode::Replace);
         std::string opened = path;
         OpenAutoBetFile(m_game, opened, AutoBetFileMode::Replace);
         State().Script.AutoBetActive = Coin();

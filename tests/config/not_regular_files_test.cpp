@@ -15,6 +15,7 @@
 #include "commands/file_picker.h"
 #include "commands/file_picker_actions.h"
 #include "commands/open_game.h"
+#include "common/file_write_guard.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
 #include "dice/dice_roll_blocks.h"
@@ -103,7 +104,8 @@ struct Reader {
 // A dice roll file of two rolls is open, as pasting and copying need.
 Outcome WithDiceRollFile(TestGame& t, const std::function<void()>& read) {
     const std::filesystem::path rolls = t.Game.Paths.DataFolder / "rolls.rol";
-    WriteFileAtomically(rolls, std::vector<uint8_t>{EncodeDiceRoll({3, 4}), EncodeDiceRoll({6, 6})});
+    WriteFileAtomically(FileWriteGuard(), rolls,
+                        std::vector<uint8_t>{EncodeDiceRoll({3, 4}), EncodeDiceRoll({6, 6})});
     if (OpenDiceRollFile(t.Game, rolls.string()) != FileStatus::Read)
         return "no dice roll file";
     t.Game.State.Dice.RollSelectionAnchor = 2;
@@ -150,14 +152,15 @@ const Reader Readers[] = {
     {"Games Log", "pipe.glg", Picked("Open Games Log"), "Not a File"},
     {"Events Log index built", "pipe.txt",
      [](TestGame& t, const std::string& path) {
-         return ReadEventsLogThrough(t, [&](const auto& index) { BuildEventsLogRef(path, index); });
+         return ReadEventsLogThrough(
+             t, [&](const auto& index) { BuildEventsLogRef(FileWriteGuard(), path, index); });
      },
      "throws 75"},
     {"Events Log lines read", "pipe.txt",
      [](TestGame& t, const std::string& path) {
          return ReadEventsLogThrough(t, [&](const auto& index) {
-             WriteFileAtomically(index, std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 0});
-             ReadEventsLogLines(path, index, 1, 1);
+             WriteFileAtomically(FileWriteGuard(), index, std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 0});
+             ReadEventsLogLines(FileWriteGuard(), path, index, 1, 1);
          });
      },
      "throws 75"},
@@ -201,7 +204,7 @@ const Reader Readers[] = {
     {"Auto-Bet output file", "pipe.out",
      [](TestGame&, const std::string& path) {
          AutoBetOutputFile output;
-         return Thrown([&] { output.Open(path, true); });
+         return Thrown([&] { output.Open(FileWriteGuard(), path, true); });
      },
      "throws 75"},
 };

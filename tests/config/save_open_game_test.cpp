@@ -13,6 +13,7 @@
 #include "commands/open_game.h"
 #include "commands/roll_dice.h"
 #include "commands/save_game.h"
+#include "common/file_write_guard.h"
 #include "config_test_support.h"
 #include "game/settlement_input_setters.h"
 #include "vocab/working_state.h"
@@ -46,7 +47,7 @@ void UseScriptWithFlags(GameInFolder& g, const std::string& path, int flags) {
             {.Kind = LineKind::Action, .Verb = ActionSetFlag, .Name = "Flag" + std::to_string(i)});
         AddAutoBetFlag(store, "Flag" + std::to_string(i));
     }
-    SaveAutoBetFile(store, path, AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), store, path, AutoBetFileMode::Replace);
     store.AutoBetFileName = path;
     store.AutoBetsUnsaved = false;
 }
@@ -457,7 +458,7 @@ TEST(SaveOpenGame, AFileCutInsideItsFlagsOrEndingInPartOfARecordIsToldAndKeptAsi
     store.Lines.push_back({.Kind = LineKind::Action, .Verb = ActionSetFlag, .Name = "Later"});
     AddAutoBetFlag(store, "Later");
     const auto savedWith = std::filesystem::last_write_time(g.PathOf("flags.bet"));
-    SaveAutoBetFile(store, g.PathOf("flags.bet"), AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), store, g.PathOf("flags.bet"), AutoBetFileMode::Replace);
     // Later than the time stamp the game holds, as a change made after the save is.
     std::filesystem::last_write_time(g.PathOf("flags.bet"), savedWith + std::chrono::seconds(10));
     WriteBytes(g.PathOf("default.crp"), good);

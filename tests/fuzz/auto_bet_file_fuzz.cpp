@@ -17,6 +17,7 @@
 #include "autobet/auto_bet_file.h"
 #include "autobet/auto_bet_file_size.h"
 #include "autobet/line_codes.h"
+#include "common/file_write_guard.h"
 #include "fuzz_support.h"
 
 using namespace rv;
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string again = (folder / "again.bet").string();
     try {
-        SaveAutoBetFile(store, again, AutoBetFileMode::Replace);
+        SaveAutoBetFile(FileWriteGuard(), store, again, AutoBetFileMode::Replace);
     } catch (const TrappedError&) {
         RV_FUZZ_CHECK(false);
     }

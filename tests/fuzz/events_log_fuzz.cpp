@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/file_write_guard.h"
 #include "fuzz_support.h"
 #include "game/events_log_file.h"
 #include "game/game_files.h"
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::vector<std::string> before = LinesOf(TextOf(fuzz::FileBytesOrEmpty(log)));
     try {
-        const std::vector<std::string> lines = ReadEventsLogLines(log, index, first, count);
+        const std::vector<std::string> lines = ReadEventsLogLines(FileWriteGuard(), log, index, first, count);
         RV_FUZZ_CHECK(static_cast<int64_t>(lines.size()) <= count);
         RV_FUZZ_CHECK(IsRunOf(lines, before));
     } catch (const TrappedError&) {
@@ -110,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RV_FUZZ_CHECK(EventsLogIndexMatches(log, index));
     // Only the index's first and last records are checked before it is trusted; the others are checked
     // as they are read, so the count is sure once every line has been read.
-    RV_FUZZ_CHECK(ReadEventsLogLines(log, index, 1, std::numeric_limits<int64_t>::max()) == after);
+    RV_FUZZ_CHECK(ReadEventsLogLines(FileWriteGuard(), log, index, 1, std::numeric_limits<int64_t>::max()) ==
+                  after);
     RV_FUZZ_CHECK(CountEventsLogLines(index) == static_cast<int64_t>(after.size()));
     return 0;
 }

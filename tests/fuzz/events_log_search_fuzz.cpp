@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_write_guard.h"
 #include "fuzz_support.h"
 #include "game/events_log_file.h"
 #include "logs/events_log_search.h"
@@ -140,17 +141,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int64_t walked = WalkedSearch(lines.Text, topLine, key, backward);
     try {
         if (asTheWindowSearches && !EventsLogIndexMatches(log, index))
-            BuildEventsLogRef(log, index);
+            BuildEventsLogRef(FileWriteGuard(), log, index);
         const std::vector<uint8_t> searched = fuzz::FileBytesOrEmpty(index);
-        const int64_t found = FindEventsLogLine(log, index, topLine, key, direction);
+        const int64_t found = FindEventsLogLine(FileWriteGuard(), log, index, topLine, key, direction);
         const auto indexLines = static_cast<int64_t>(searched.size()) / EventsLogIndexRecordSize;
         RV_FUZZ_CHECK(found >= 0 && found <= std::max(lineCount, indexLines));
         if (asTheWindowSearches && RecordsStartTheirLines(searched, lines))
             RV_FUZZ_CHECK(found == walked);
 
-        BuildEventsLogRef(log, index);
+        BuildEventsLogRef(FileWriteGuard(), log, index);
         RV_FUZZ_CHECK(CountEventsLogLines(index) == lineCount);
-        RV_FUZZ_CHECK(FindEventsLogLine(log, index, topLine, key, direction) == walked);
+        RV_FUZZ_CHECK(FindEventsLogLine(FileWriteGuard(), log, index, topLine, key, direction) == walked);
     } catch (const TrappedError&) {
         RV_FUZZ_CHECK(false);  // both files can be read and written
     }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/file_write_guard.h"
 #include "common/money_text.h"
 #include "fuzz_support.h"
 #include "game/currency_conversion.h"
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game->State.Counters.RollCount[0] = 3;
     game->State.Bets.BetAmount.Set(0, 250_m);
     try {
-        const GamesLogAppend appended = AppendGameToGamesFile(game->State, path.string());
+        const GamesLogAppend appended = AppendGameToGamesFile(FileWriteGuard(), game->State, path.string());
         if (appended == GamesLogAppend::NotAGamesLog) {
             RV_FUZZ_CHECK(fuzz::FileBytesOrEmpty(path) == before);
         } else {
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             GamesLogReader reader(path);
             RV_FUZZ_CHECK(reader.GameCount() == countBefore + 1);
             RV_FUZZ_CHECK(reader.ReadGame(reader.GameCount())[11] == 250_m);
-            const GamesRemoved removed = DeleteGamesFromFile(path, 1, 1);
+            const GamesRemoved removed = DeleteGamesFromFile(FileWriteGuard(), path, 1, 1);
             RV_FUZZ_CHECK(removed.Removed && removed.GameCount == countBefore);
             RV_FUZZ_CHECK(ReadGamesLogCount(path) == countBefore);
         }

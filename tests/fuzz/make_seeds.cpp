@@ -18,6 +18,7 @@
 #include "autobet/auto_bet_file.h"
 #include "bench_games.h"
 #include "commands/save_game.h"
+#include "common/file_write_guard.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
@@ -39,7 +40,7 @@ namespace fs = std::filesystem;
 void Put(const fs::path& corpus, const std::string& reader, const std::string& name,
          const std::vector<uint8_t>& bytes) {
     fs::create_directories(corpus / reader);
-    WriteFileAtomically(corpus / reader / name, bytes);
+    WriteFileAtomically(FileWriteGuard(), corpus / reader / name, bytes);
 }
 
 void Copy(const fs::path& corpus, const std::string& reader, const std::string& name, const fs::path& from) {
@@ -89,13 +90,13 @@ void WriteGameSeeds(const fs::path& corpus) {
 
 void WriteAutoBetSeeds(const fs::path& corpus) {
     ScriptStore store;
-    SaveAutoBetFile(store, "empty.bet", AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), store, "empty.bet", AutoBetFileMode::Replace);
     Copy(corpus, "auto_bet_file", "empty.bet", "empty.bet");
     store.Lines = testing::ScriptWithEveryKindOfLine();
-    SaveAutoBetFile(store, "every_kind.bet", AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), store, "every_kind.bet", AutoBetFileMode::Replace);
     Copy(corpus, "auto_bet_file", "every_kind.bet", "every_kind.bet");
     // Copy To writes only the selected lines.
-    SaveAutoBetFile(store, "selected.bet", AutoBetFileMode::Insert);
+    SaveAutoBetFile(FileWriteGuard(), store, "selected.bet", AutoBetFileMode::Insert);
     Copy(corpus, "auto_bet_file", "selected.bet", "selected.bet");
 }
 
@@ -242,14 +243,14 @@ void WriteGamesLogSeeds(const fs::path& corpus) {
     GameState& state = bench->Game.State;
     for (int32_t game = 0; game < 6; ++game) {
         bench::PlayHyperDrive(bench->Game, 20 + game);
-        AppendGameToGamesFile(state, log.string());
+        AppendGameToGamesFile(FileWriteGuard(), state, log.string());
     }
     const std::vector<uint8_t> played = ReadFileBytes(log);
     // Six games, viewed by their net with every outcome included, and by rolls with a typed band.
     Put(corpus, "games_log", "six_games_net.bin", GamesLogInput(8, 7 | (1 << 3), played));
     Put(corpus, "games_log", "six_games_rolls_band.bin", GamesLogInput(0, 7 | (2 << 3) | 32, played));
     // A new log holding no games, and a header whose count runs past the file.
-    CreateEmptyGamesLog(log);
+    CreateEmptyGamesLog(FileWriteGuard(), log);
     Put(corpus, "games_log", "empty.bin", GamesLogInput(8, 7, ReadFileBytes(log)));
     std::vector<uint8_t> damaged = played;
     damaged.resize(damaged.size() - RecordSize);
@@ -274,7 +275,7 @@ void WriteGamesLogRawDataSeeds(const fs::path& corpus) {
     GameState& state = bench->Game.State;
     for (int32_t game = 0; game < 20; ++game) {
         bench::PlayHyperDrive(bench->Game, 5 + 3 * game);
-        AppendGameToGamesFile(state, log.string());
+        AppendGameToGamesFile(FileWriteGuard(), state, log.string());
     }
     const std::vector<uint8_t> played = ReadFileBytes(log);
     // Nets from game 3, searching forward for game 7's net; rolls of the winning games searching
@@ -282,7 +283,7 @@ void WriteGamesLogRawDataSeeds(const fs::path& corpus) {
     Put(corpus, "games_log_raw_data", "net_find_game_7.bin", RawDataInput(8, 7 | 16, 3, "", played, 7));
     Put(corpus, "games_log_raw_data", "rolls_back_typed.bin", RawDataInput(0, 4 | 8, 15, "23", played));
     Put(corpus, "games_log_raw_data", "handle_from_zero.bin", RawDataInput(5, 7, 0, "1,250.50", played));
-    CreateEmptyGamesLog(log);
+    CreateEmptyGamesLog(FileWriteGuard(), log);
     Put(corpus, "games_log_raw_data", "empty.bin", RawDataInput(8, 7, 1, "0", ReadFileBytes(log)));
 }
 

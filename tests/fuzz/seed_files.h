@@ -11,6 +11,7 @@
 #include "autobet/autobet_test_support.h"
 #include "commands/companion_files.h"
 #include "common/file_header.h"
+#include "common/file_write_guard.h"
 #include "common/record_file.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
@@ -36,7 +37,7 @@ inline void WriteCompanionFiles(Game& game, const std::filesystem::path& folder)
     ScriptStore& store = game.State.Script.Store;
     store.Lines = testing::ScriptWithEveryKindOfLine();
     std::string script = path(SeedScriptName);
-    SaveAutoBetFile(store, script, AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), store, script, AutoBetFileMode::Replace);
     OpenAutoBetFile(game, script, AutoBetFileMode::Replace);
     store.AutoBetsUnsaved = false;
 
@@ -52,7 +53,7 @@ inline void WriteCompanionFiles(Game& game, const std::filesystem::path& folder)
 
     RecordWriter gamesLog;
     WriteFileHeaderRecord(gamesLog, {.Magic = std::string(GamesLogMagic)});
-    WriteFileAtomically(path(SeedGamesLogName), gamesLog.Data());
+    WriteFileAtomically(FileWriteGuard(), path(SeedGamesLogName), gamesLog.Data());
     game.State.GamesLog.GamesLogFilePath = path(SeedGamesLogName);
 
     game.State.EventsLog.EventsLogFilePath = path(EventsLogFileName);

@@ -1,4 +1,5 @@
 #include "game/files_in_use.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ struct GameWithOpenFiles {
         FlushEventsLog(game);
         ScriptStore& store = game.State.Script.Store;
         store = testing::NumberedScript(4);
-        SaveAutoBetFile(store, Script.string(), AutoBetFileMode::Replace);
+        SaveAutoBetFile(FileWriteGuard(), store, Script.string(), AutoBetFileMode::Replace);
         store.AutoBetFileName = Script.string();
         store.AutoBetsUnsaved = false;
         store.Line(2).Selected = store.Line(4).Selected = true;
@@ -57,7 +58,7 @@ struct GameWithOpenFiles {
         game.State.Dice.NextRollNumber = 1;
         game.State.Dice.RollSelectionAnchor = 3;
         // The script has written a line to its output file, which stays open.
-        Files(game).AutoBetOutput.Open(Output, false);
+        Files(game).AutoBetOutput.Open(game.Paths.WriteGuard, Output, false);
         store.AutoBetOutputFileName = "out.txt";
         Files(game).AutoBetOutput.Write("Bankroll\t500\r\n");
     }

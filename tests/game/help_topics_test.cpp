@@ -15,6 +15,7 @@
 #include "bets/bankroll.h"
 #include "bets/place_bet.h"
 #include "commands/roll_dice.h"
+#include "common/file_write_guard.h"
 #include "common/money_text.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
@@ -182,8 +183,8 @@ TEST(HelpPages, HyperDrivePagesSayWhatARunDoesWhenTheMoneyRunsOut) {
                                   decreased + PlainText(left) + " ("),
                   0)
             << written.substr(last, 60);
-        EXPECT_GT(FindEventsLogLine(log, t.Game.Paths.DataFolder / EventsLogIndexFileName, 1,
-                                    EventsLogSearchKey(decreased), EventsLogSearchDirection::Forward),
+        EXPECT_GT(FindEventsLogLine(FileWriteGuard(), log, t.Game.Paths.DataFolder / EventsLogIndexFileName,
+                                    1, EventsLogSearchKey(decreased), EventsLogSearchDirection::Forward),
                   0);
     }
     EXPECT_NE(hyperDrive.find("Low bankroll"), std::string::npos);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/file_write_guard.h"
 #include "game/events_log_file.h"
 #include "game/game_files.h"
 #include "support/recording_ports.h"
@@ -107,10 +108,11 @@ TEST_F(EventsLogTest, ALogReopenedAfterAFlushGivesTheSameLines) {
     Files(t.Game).EventsLog.Close();
     Append("      Place 6 bet won $7");
     FlushEventsLog(t.Game);
-    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 10),
+    EXPECT_EQ(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 1, 10),
               (std::vector<std::string>{" Roll #1:  7 (3.4) from RNG #1", "      Pass (natural)",
                                         "      Place 6 bet won $7"}));
-    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 2, 1), (std::vector<std::string>{"      Pass (natural)"}));
+    EXPECT_EQ(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 2, 1),
+              (std::vector<std::string>{"      Pass (natural)"}));
     EXPECT_EQ(CountEventsLogLines(Index()), 3);
 }
 
@@ -121,14 +123,14 @@ TEST_F(EventsLogTest, ALogWithoutAFinalLineEndGetsOneBeforeTheNextLine) {
         WriteBytes(Log(), "first\r\nsecond");
         std::filesystem::remove(Index());
         if (matchingIndex)
-            BuildEventsLogRef(Log(), Index());
+            BuildEventsLogRef(FileWriteGuard(), Log(), Index());
         Append("third");
         FlushEventsLog(t.Game);
         Files(t.Game).EventsLog.Close();
         EXPECT_EQ(Bytes(Log()), "first\r\nsecond\r\nthird\r\n");
         EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 8, 16}));
         EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
-        EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 5),
+        EXPECT_EQ(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 1, 5),
                   (std::vector<std::string>{"first", "second", "third"}));
     }
 }
@@ -146,7 +148,7 @@ TEST_F(EventsLogTest, ALogCutUnderTheWriterGetsTheNextLineOnALineOfItsOwn) {
     EXPECT_EQ(Bytes(Log()),
               " Roll #8:  7 (3.4) from RNG #1\r\n      Pass (n\r\n Roll #9:  6 (3.3) from RNG #1\r\n");
     EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
-    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 5),
+    EXPECT_EQ(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 1, 5),
               (std::vector<std::string>{" Roll #8:  7 (3.4) from RNG #1", "      Pass (n",
                                         " Roll #9:  6 (3.3) from RNG #1"}));
     // The writer goes on from the log as it is.
@@ -173,24 +175,25 @@ TEST_F(EventsLogTest, NewRollsScrollToTheTop) {
 
 TEST_F(EventsLogTest, RebuildGivesTheSameRecordsAndLeavesTheLog) {
     WriteBytes(Log(), "a\r\n\r\nab\r\n");
-    BuildEventsLogRef(Log(), Index());
+    BuildEventsLogRef(FileWriteGuard(), Log(), Index());
     EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 4, 6}));
     EXPECT_EQ(Bytes(Log()), "a\r\n\r\nab\r\n");
     EXPECT_EQ(ModificationTime(Log()).tv_sec, ModificationTime(Index()).tv_sec);
     // A last line without its line end still gets a record.
     WriteBytes(Log(), "a\r\nbc");
-    BuildEventsLogRef(Log(), Index());
+    BuildEventsLogRef(FileWriteGuard(), Log(), Index());
     EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 4}));
-    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 2), (std::vector<std::string>{"a", "bc"}));
+    EXPECT_EQ(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 1, 2),
+              (std::vector<std::string>{"a", "bc"}));
 }
 
 TEST_F(EventsLogTest, EmptyLogHasAnEmptyIndex) {
     WriteBytes(Log(), "");
-    BuildEventsLogRef(Log(), Index());
+    BuildEventsLogRef(FileWriteGuard(), Log(), Index());
     EXPECT_EQ(Bytes(Index()), "");
     EXPECT_EQ(Bytes(Log()), "");
     EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
-    EXPECT_TRUE(ReadEventsLogLines(Log(), Index(), 1, 5).empty());
+    EXPECT_TRUE(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 1, 5).empty());
 }
 
 TEST_F(EventsLogTest, AnIndexOfAnotherLogIsRebuiltBeforeAppending) {
@@ -206,7 +209,7 @@ TEST_F(EventsLogTest, AnIndexOfAnotherLogIsRebuiltBeforeAppending) {
 
 TEST_F(EventsLogTest, IndexesThatDoNotFitAreRefused) {
     WriteBytes(Log(), "a\r\nb\r\n");
-    BuildEventsLogRef(Log(), Index());
+    BuildEventsLogRef(FileWriteGuard(), Log(), Index());
     ASSERT_TRUE(EventsLogIndexMatches(Log(), Index()));
     const timespec log = ModificationTime(Log());
     const std::array<timespec, 2> times = {log, log};
@@ -215,7 +218,7 @@ TEST_F(EventsLogTest, IndexesThatDoNotFitAreRefused) {
     ::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0);
     EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
     // A time stamp that differs.
-    BuildEventsLogRef(Log(), Index());
+    BuildEventsLogRef(FileWriteGuard(), Log(), Index());
     const std::array<timespec, 2> earlier = {timespec{log.tv_sec - 5, 0}, timespec{log.tv_sec - 5, 0}};
     ::utimensat(AT_FDCWD, Index().c_str(), earlier.data(), 0);
     EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));
@@ -242,13 +245,14 @@ TEST_F(EventsLogTest, DamagedRecordsAreRebuiltBeforeTheyAreRead) {
             index[2] = damaged;
             WriteIndex(Index(), index, Log());
             ASSERT_TRUE(EventsLogIndexMatches(Log(), Index()));
-            EXPECT_EQ(ReadEventsLogLines(Log(), Index(), first, count),
+            EXPECT_EQ(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), first, count),
                       std::vector<std::string>(lines.begin() + first - 1, lines.begin() + first - 1 + count));
             EXPECT_EQ(Records(Index()), records);
         }
     }
     // A count of any size reads to the end.
-    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 4, INT64_MAX), (std::vector<std::string>{"four", "five"}));
+    EXPECT_EQ(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 4, INT64_MAX),
+              (std::vector<std::string>{"four", "five"}));
 }
 
 TEST_F(EventsLogTest, ARebuildUnderAnOpenWriterKeepsItsLaterLines) {
@@ -257,7 +261,8 @@ TEST_F(EventsLogTest, ARebuildUnderAnOpenWriterKeepsItsLaterLines) {
     Append("three");
     FlushEventsLog(t.Game);
     WriteIndex(Index(), {1, 1 << 20, 11}, Log());
-    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 3), (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 1, 3),
+              (std::vector<std::string>{"one", "two", "three"}));
     Append("four");
     FlushEventsLog(t.Game);
     EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 6, 11, 18}));
@@ -272,8 +277,8 @@ TEST_F(EventsLogTest, LongLinesAreReadOnlyAsFarAsAViewNeeds) {
     for (int64_t length : lengths)
         log += std::string(static_cast<size_t>(length), 'x') + "\r\n";
     WriteBytes(Log(), log + "end");
-    BuildEventsLogRef(Log(), Index());
-    const std::vector<std::string> read = ReadEventsLogLines(Log(), Index(), 1, 5);
+    BuildEventsLogRef(FileWriteGuard(), Log(), Index());
+    const std::vector<std::string> read = ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 1, 5);
     ASSERT_EQ(read.size(), 5u);
     for (size_t line = 0; line < lengths.size(); ++line) {
         EXPECT_EQ(read[line].size(), static_cast<size_t>(std::min(lengths[line], Longest)))
@@ -286,7 +291,7 @@ TEST_F(EventsLogTest, LongLinesAreReadOnlyAsFarAsAViewNeeds) {
     constexpr int64_t Size = 1LL << 30;
     WriteSparseLog(Log(), "a\r\n", Size, "\r\nz\r\n");
     WriteIndex(Index(), {1, 4, Size - 2}, Log());
-    const std::vector<std::string> sparse = ReadEventsLogLines(Log(), Index(), 1, 3);
+    const std::vector<std::string> sparse = ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 1, 3);
     ASSERT_EQ(sparse.size(), 3u);
     EXPECT_EQ(sparse[1].size(), static_cast<size_t>(Longest));
     EXPECT_EQ(sparse[2], "z");
@@ -312,7 +317,7 @@ TEST_F(EventsLogTest, AnIndexIsCheckedAgainstALongLastLine) {
         SCOPED_TRACE(::testing::Message() << "log of " << c.log.size() << " bytes");
         WriteBytes(Log(), c.log);
         if (c.records.empty())
-            BuildEventsLogRef(Log(), Index());
+            BuildEventsLogRef(FileWriteGuard(), Log(), Index());
         else
             WriteIndex(Index(), c.records, Log());
         EXPECT_EQ(EventsLogIndexMatches(Log(), Index()), c.matches);
@@ -328,14 +333,16 @@ TEST_F(EventsLogTest, PositionsBeyondTwoGigabytesAreKept) {
     Append("after");
     FlushEventsLog(t.Game);
     EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, Size - 2, Size + 1}));
-    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 2, 2), (std::vector<std::string>{"z", "after"}));
+    EXPECT_EQ(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 2, 2),
+              (std::vector<std::string>{"z", "after"}));
 }
 
 TEST_F(EventsLogTest, TextIsWrittenInCodePage1252) {
     Append("caf\xc3\xa9");
     FlushEventsLog(t.Game);
     EXPECT_EQ(Bytes(Log()), "caf\xe9\r\n");
-    EXPECT_EQ(ReadEventsLogLines(Log(), Index(), 1, 1), (std::vector<std::string>{"caf\xc3\xa9"}));
+    EXPECT_EQ(ReadEventsLogLines(FileWriteGuard(), Log(), Index(), 1, 1),
+              (std::vector<std::string>{"caf\xc3\xa9"}));
 }
 
 // Records how far long work came, and cancels it at the given report.
@@ -356,7 +363,7 @@ TEST_F(EventsLogTest, ARebuildReportsItsProgressAndCancelledLeavesNoIndexThatCou
     // Five megabytes of zero bytes, then lines: a rebuild reads it a megabyte at a time.
     WriteSparseLog(Log(), "", 5 << 20, "\r\nlast\r\n");
     CancellingProgress all(0);
-    BuildEventsLogRef(Log(), Index(), &all);
+    BuildEventsLogRef(FileWriteGuard(), Log(), Index(), &all);
     ASSERT_GE(all.Reports.size(), 5u);
     for (size_t i = 0; i < all.Reports.size(); ++i) {
         EXPECT_EQ(all.Reports[i].second, int64_t{5} << 20);
@@ -370,7 +377,7 @@ TEST_F(EventsLogTest, ARebuildReportsItsProgressAndCancelledLeavesNoIndexThatCou
     // The log grows, so the index no longer describes it; a rebuild cancelled half-way leaves it empty.
     WriteSparseLog(Log(), "", 6 << 20, "\r\nlast\r\n");
     CancellingProgress cancelled(3);
-    EXPECT_THROW(BuildEventsLogRef(Log(), Index(), &cancelled), WorkCancelled);
+    EXPECT_THROW(BuildEventsLogRef(FileWriteGuard(), Log(), Index(), &cancelled), WorkCancelled);
     EXPECT_EQ(cancelled.Reports.size(), 3u);
     EXPECT_TRUE(Records(Index()).empty());
     EXPECT_FALSE(EventsLogIndexMatches(Log(), Index()));

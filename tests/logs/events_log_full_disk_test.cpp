@@ -194,7 +194,7 @@ TEST(EventsLogOnAFullDisk, TheLogEndsInWholeLinesWhicheverWriteFails) {
             FileSizeLimit full(c.Room);
             try {
                 for (int line = 0; line < c.Lines; ++line)
-                    writer.Append(log.string(), folder.Path(), c.Line);
+                    writer.Append(FileWriteGuard(), log.string(), folder.Path(), c.Line);
                 if (c.Ending == End::Flush)
                     writer.Flush();
                 writer.Close();

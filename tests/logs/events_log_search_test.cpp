@@ -1,4 +1,5 @@
 #include "logs/events_log_search.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,10 @@ protected:
 
     void WriteLog(const std::string& bytes) {
         std::ofstream(Log(), std::ios::binary) << bytes;
-        BuildEventsLogRef(Log(), Index());
+        BuildEventsLogRef(FileWriteGuard(), Log(), Index());
     }
     int64_t Find(int64_t top, std::string_view text, EventsLogSearchDirection direction) {
-        return FindEventsLogLine(Log(), Index(), top, EventsLogSearchKey(text), direction);
+        return FindEventsLogLine(FileWriteGuard(), Log(), Index(), top, EventsLogSearchKey(text), direction);
     }
 };
 
@@ -138,7 +139,7 @@ TEST_F(EventsLogSearchTest, AnIndexWithWrongRecordsBetweenItsEndsNeverPlacesTheA
         const std::string key = c.Records.size() == 2 ? "b" : "c";
         const int64_t found = Find(c.Top, key, c.Direction);
         EXPECT_EQ(found, key == "b" ? 2 : 3) << c.Records.size() << " records, top " << c.Top;
-        const std::vector<std::string> shown = ReadEventsLogLines(Log(), Index(), found, 1);
+        const std::vector<std::string> shown = ReadEventsLogLines(FileWriteGuard(), Log(), Index(), found, 1);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0], key);
     }
@@ -157,12 +158,14 @@ TEST_F(EventsLogSearchTest, ASearchReportsItsProgressAndTheNonCancelledGoesOn) {
             return ++Reports != CancelAt;
         }
     } progress;
-    EXPECT_EQ(FindEventsLogLine(Log(), Index(), 1, EventsLogSearchKey("line 199999"), Forward, &progress),
+    EXPECT_EQ(FindEventsLogLine(FileWriteGuard(), Log(), Index(), 1, EventsLogSearchKey("line 199999"),
+                                Forward, &progress),
               199999);
     EXPECT_GE(progress.Reports, 2);
     progress.Reports = 0;
     progress.CancelAt = 2;
-    EXPECT_THROW(FindEventsLogLine(Log(), Index(), 1, EventsLogSearchKey("not there"), Forward, &progress),
+    EXPECT_THROW(FindEventsLogLine(FileWriteGuard(), Log(), Index(), 1, EventsLogSearchKey("not there"),
+                                   Forward, &progress),
                  WorkCancelled);
 }
 

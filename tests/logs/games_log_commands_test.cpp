@@ -1,4 +1,5 @@
 #include "logs/games_log_commands.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,8 @@ TEST(GamesLogCommands, AGameAppendedAfterDeletingTheLastOverwritesItsRecord) {
     EXPECT_EQ(std::filesystem::file_size(log), 4 * RecordSize);
     EXPECT_EQ(RecordValue(ReadBytes(log), 3, 0), 3_m);  // left over, no longer counted
     g.T.Game.State.Counters.RollCount[0] = 9;
-    ASSERT_EQ(AppendGameToGamesFile(g.T.Game.State, log.string()), GamesLogAppend::Recorded);
+    ASSERT_EQ(AppendGameToGamesFile(FileWriteGuard(), g.T.Game.State, log.string()),
+              GamesLogAppend::Recorded);
     EXPECT_EQ(std::filesystem::file_size(log), 4 * RecordSize);
     EXPECT_EQ(GameNumbers(log), (std::vector<int>{1, 2, 9}));
 }
@@ -196,7 +198,7 @@ TEST(GamesLogCommands, SaveAsOntoItselfIsNoSave) {
     EXPECT_EQ(g.CurrentLog(), log.string());
     EXPECT_TRUE(g.Window.Steps.empty());
     // The operation by itself refuses the copy too.
-    EXPECT_EQ(SaveGamesLogAs(g.T.Game.State.GamesLog, log), FileStatus::Refused);
+    EXPECT_EQ(SaveGamesLogAs(g.T.Game.State.GamesLog, FileWriteGuard(), log), FileStatus::Refused);
     EXPECT_EQ(ReadBytes(log), before);
 }
 
@@ -386,7 +388,8 @@ TEST(GamesLogCommands, NewDuringAGameWithRollsTellsWhereTheGameWillGo) {
     EXPECT_EQ(note.Title, "Game in progress will be added to new Games Log");
     EXPECT_EQ(note.HelpId, 302);
     EXPECT_EQ(note.Flags, 1);
-    ASSERT_EQ(AppendGameToGamesFile(g.T.Game.State, g.CurrentLog()), GamesLogAppend::Recorded);
+    ASSERT_EQ(AppendGameToGamesFile(FileWriteGuard(), g.T.Game.State, g.CurrentLog()),
+              GamesLogAppend::Recorded);
     EXPECT_EQ(GameNumbers(g.Folder / "default.glg").size(), 1u);
 }
 

@@ -1,4 +1,5 @@
 #include "logs/games_log_file.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(GamesLogFile, AnAppendedGameIsOneRecordAfterTheHeader) {
     const std::filesystem::path path = folder / "default.glg";
     TestGame t;
     PlayedGame(t.Game.State);
-    ASSERT_EQ(AppendGameToGamesFile(t.Game.State, path.string()), GamesLogAppend::Recorded);
+    ASSERT_EQ(AppendGameToGamesFile(FileWriteGuard(), t.Game.State, path.string()), GamesLogAppend::Recorded);
 
     std::vector<uint8_t> bytes = ReadBytes(path);
     ASSERT_EQ(bytes.size(), 512u);
@@ -77,7 +78,7 @@ TEST(GamesLogFile, AnAppendedGameIsOneRecordAfterTheHeader) {
     bytes[247] = 0xA5;
     testing::WriteFileBytes(path, bytes);
     t.Game.State.Counters.RollCount[0] = 3;
-    ASSERT_EQ(AppendGameToGamesFile(t.Game.State, path.string()), GamesLogAppend::Recorded);
+    ASSERT_EQ(AppendGameToGamesFile(FileWriteGuard(), t.Game.State, path.string()), GamesLogAppend::Recorded);
     bytes = ReadBytes(path);
     ASSERT_EQ(bytes.size(), 768u);
     EXPECT_EQ(HeaderCount(bytes), 2);
@@ -90,7 +91,7 @@ TEST(GamesLogFile, AnAppendedGameIsOneRecordAfterTheHeader) {
 TEST(GamesLogFile, AGameWithoutARollIsNotRecordedAndCreatesNoFile) {
     TempFolder folder("gl-noroll");
     TestGame t;
-    EXPECT_EQ(AppendGameToGamesFile(t.Game.State, (folder / "default.glg").string()),
+    EXPECT_EQ(AppendGameToGamesFile(FileWriteGuard(), t.Game.State, (folder / "default.glg").string()),
               GamesLogAppend::NothingToRecord);
     EXPECT_FALSE(std::filesystem::exists(folder / "default.glg"));
 }
@@ -131,7 +132,8 @@ TEST(GamesLogFile, AFileThatIsNotAWholeGamesLogIsNeverAppendedTo) {
         testing::WriteFileBytes(path, c.Bytes);
         TestGame t;
         PlayedGame(t.Game.State);
-        EXPECT_EQ(AppendGameToGamesFile(t.Game.State, path.string()), GamesLogAppend::NotAGamesLog);
+        EXPECT_EQ(AppendGameToGamesFile(FileWriteGuard(), t.Game.State, path.string()),
+                  GamesLogAppend::NotAGamesLog);
         EXPECT_EQ(ReadBytes(path), c.Bytes);
     }
 }
@@ -147,7 +149,7 @@ TEST(GamesLogFile, LeadingBlanksBeforeTheMagicAreAccepted) {
     EXPECT_EQ(OpenGamesFile(t.Game, path), FileStatus::Read);
     EXPECT_EQ(t.Game.State.GamesLog.GamesLogFilePath, path.string());
     PlayedGame(t.Game.State);
-    EXPECT_EQ(AppendGameToGamesFile(t.Game.State, path.string()), GamesLogAppend::Recorded);
+    EXPECT_EQ(AppendGameToGamesFile(FileWriteGuard(), t.Game.State, path.string()), GamesLogAppend::Recorded);
     EXPECT_EQ(ReadGamesLogCount(path), 1);
 }
 
@@ -200,7 +202,8 @@ TEST(GamesLogFile, AHeaderCountingMoreGamesThanTheFileHoldsKeepsTheWholeGames) {
         EXPECT_EQ(figures.Sum, 6_m);
 
         PlayedGame(t.Game.State);
-        ASSERT_EQ(AppendGameToGamesFile(t.Game.State, path.string()), GamesLogAppend::Recorded);
+        ASSERT_EQ(AppendGameToGamesFile(FileWriteGuard(), t.Game.State, path.string()),
+                  GamesLogAppend::Recorded);
         bytes = ReadBytes(path);
         EXPECT_EQ(bytes.size(), 5 * RecordSize);
         EXPECT_EQ(HeaderCount(bytes), 4);
@@ -209,7 +212,7 @@ TEST(GamesLogFile, AHeaderCountingMoreGamesThanTheFileHoldsKeepsTheWholeGames) {
         const int32_t more = count + 1;  // more games again than the four held
         std::memcpy(bytes.data() + GamesLogCountOffset, &more, sizeof more);
         testing::WriteFileBytes(path, bytes);
-        const GamesRemoved removed = DeleteGamesFromFile(path, 1, 1);
+        const GamesRemoved removed = DeleteGamesFromFile(FileWriteGuard(), path, 1, 1);
         EXPECT_TRUE(removed.Removed);
         EXPECT_EQ(removed.GameCount, 3);
         GamesLogReader reader(path);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/file_write_guard.h"
 #include "game/game.h"
 #include "games_log_test_support.h"
 #include "logs/games_log_file.h"
@@ -65,7 +66,8 @@ void AppendGames(const std::string& path, int copy, int games) {
     t.Game.State.Counters.RollCount[0] = 1;
     for (int game = 1; game <= games; ++game) {
         t.Game.State.Bets.InvestedBankroll = Money::Whole(copy * 1'000'000 + game);
-        if (AppendGameToGamesFile(t.Game.State, path, GamesLogSync::Deferred) != GamesLogAppend::Recorded)
+        if (AppendGameToGamesFile(FileWriteGuard(), t.Game.State, path, GamesLogSync::Deferred) !=
+            GamesLogAppend::Recorded)
             throw TrappedError(ErrorCode::BadRecordNumber, path);
     }
 }
@@ -114,7 +116,7 @@ TEST(GamesLogSharing, AppendsWhileAnotherCopyDeletesGamesAreAllKept) {
     AppendGames(path, 1, Deletions + 5);
     const auto deleteFirstGames = [&] {
         for (int n = 0; n < Deletions; ++n)
-            if (!DeleteGamesFromFile(path, 1, 1).Removed)
+            if (!DeleteGamesFromFile(FileWriteGuard(), path, 1, 1).Removed)
                 throw TrappedError(ErrorCode::BadRecordNumber, path);
     };
     for (const int status : RunChildren({deleteFirstGames, [&] { AppendGames(path, 2, Games); }}))
@@ -146,7 +148,7 @@ TEST(GamesLogSharing, ADeletionCutShortLeavesTheLogWhole) {
             ::signal(SIGXFSZ, crash ? KillAtTheFailingWrite : SIG_IGN);
             const rlimit limit{5 * RecordSize, 5 * RecordSize};
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            DeleteGamesFromFile(path, 2, 2);
+            DeleteGamesFromFile(FileWriteGuard(), path, 2, 2);
         };
         const int status = RunChildren({deleteGameTwo})[0];
         if (crash)
@@ -156,7 +158,7 @@ TEST(GamesLogSharing, ADeletionCutShortLeavesTheLogWhole) {
 
         EXPECT_EQ(InvestedBankrolls(path), whole);
         EXPECT_EQ(std::filesystem::file_size(path), 11 * RecordSize);
-        const GamesRemoved removed = DeleteGamesFromFile(path, 2, 2);
+        const GamesRemoved removed = DeleteGamesFromFile(FileWriteGuard(), path, 2, 2);
         EXPECT_TRUE(removed.Removed);
         std::vector<int64_t> rest = whole;
         rest.erase(rest.begin() + 1);

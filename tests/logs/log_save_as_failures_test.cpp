@@ -218,7 +218,8 @@ TEST(LogSaveAsFailures, ALinkIsWrittenThrough) {
                 EXPECT_GT(fs::file_size(file), size);
             } else {
                 g.T.Game.State.Counters.RollCount[0] = 3;
-                EXPECT_EQ(AppendGameToGamesFile(g.T.Game.State, g.CurrentLog(kind).string()),
+                EXPECT_EQ(AppendGameToGamesFile(g.T.Game.Paths.WriteGuard, g.T.Game.State,
+                                                g.CurrentLog(kind).string()),
                           GamesLogAppend::Recorded);
                 EXPECT_EQ(testing::HeaderCount(ReadBytes(file)), 4);
             }

@@ -45,7 +45,7 @@ TEST(PlantedLink, TheAutoBetOutputFileIsNotWrittenThroughALink) {
     PlantedLink planted("out.txt");
     for (const bool append : {true, false}) {
         AutoBetOutputFile output;
-        EXPECT_THROW(output.Open(planted.folder / "out.txt", append), TrappedError);
+        EXPECT_THROW(output.Open(FileWriteGuard(), planted.folder / "out.txt", append), TrappedError);
         EXPECT_EQ(TextOf(planted.victim), "not yours\n");
     }
 }

@@ -13,6 +13,7 @@
 #include "autobet/auto_bet_file.h"
 #include "commands/save_game.h"
 #include "common/atomic_file_writer.h"
+#include "common/file_write_guard.h"
 #include "config/config_test_support.h"
 #include "game/events_log_file.h"
 #include "game/settlement_input_setters.h"
@@ -73,7 +74,7 @@ TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
         earlier.Game.Paths.DataFolder = data.Path();
         ScriptStore& store = earlier.Game.State.Script.Store;
         store.Lines.push_back({.Kind = LineKind::Comment, .DisplayText = "'evening"});
-        SaveAutoBetFile(store, script.string(), AutoBetFileMode::Replace);
+        SaveAutoBetFile(FileWriteGuard(), store, script.string(), AutoBetFileMode::Replace);
         store.AutoBetFileName = script.string();
         store.AutoBetsUnsaved = false;
         ASSERT_TRUE(SaveGame(earlier.Game, (data / "default.crp").string()));
@@ -85,9 +86,9 @@ TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
     // The saves are killed after their bytes are written, before they are put in place.
     const pid_t saving = ::fork();
     if (saving == 0) {
-        AtomicFileWriter gameSave(data / "default.crp");
+        AtomicFileWriter gameSave(FileWriteGuard(), data / "default.crp");
         gameSave.Write(std::vector<uint8_t>(3000, 1));
-        AtomicFileWriter scriptSave(script);
+        AtomicFileWriter scriptSave(FileWriteGuard(), script);
         scriptSave.Write(std::vector<uint8_t>(10, 2));
         ::raise(SIGKILL);
     }
@@ -145,9 +146,9 @@ TEST(StartupFiles, RemovesWhatAKillLeftBesideFilesTheGameDoesNotLink) {
     const pid_t killed = ::fork();
     if (killed == 0) {
         ProgramRun run(data.Path(), data.Path());
-        AtomicFileWriter gameSave(named);
+        AtomicFileWriter gameSave(run.t.Game.Paths.WriteGuard, named);
         gameSave.Write(std::vector<uint8_t>(3000, 1));
-        AtomicFileWriter paste(rolls);
+        AtomicFileWriter paste(run.t.Game.Paths.WriteGuard, rolls);
         paste.Write(std::vector<uint8_t>(5000, 2));
         ::raise(SIGKILL);
     }
@@ -171,7 +172,7 @@ TEST(StartupFiles, RemovesWhatAKillLeftBesideFilesTheGameDoesNotLink) {
     const pid_t running = ::fork();
     if (running == 0) {
         ProgramRun run(data.Path(), data.Path());
-        AtomicFileWriter gameSave(named);
+        AtomicFileWriter gameSave(run.t.Game.Paths.WriteGuard, named);
         gameSave.Write(std::vector<uint8_t>(3000, 3));
         (void)!::write(ready[1], "r", 1);
         ::pause();

@@ -1,4 +1,5 @@
 #include "table/table_commands.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,7 @@ TEST(ClosingMinimised, KeepsTheGameInTheDefaultFileAndEnds) {
         const auto matrix = folder.Path() / "Loaded.prb";
         ScriptStore& store = state.Script.Store;
         store.Lines.push_back({.Kind = LineKind::Comment, .DisplayText = "'saved"});
-        SaveAutoBetFile(store, script.string(), AutoBetFileMode::Replace);
+        SaveAutoBetFile(FileWriteGuard(), store, script.string(), AutoBetFileMode::Replace);
         store.AutoBetFileName = script.string();
         ASSERT_TRUE(SaveProbabilityFile(t.Game, matrix.string()));
         ASSERT_TRUE(SaveGame(t.Game, game.string()));

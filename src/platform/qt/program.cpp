@@ -22,10 +22,16 @@ Program::Program(const GamePaths& paths, const ProgramStandIns& standIns)
     // the program icon in its title bar; a window manager draws none of its own for a window without.
     QApplication::setWindowIcon(QPixmap::fromImage(ProgramIcon(64)));
     Qt.Sounds.UseStickCallPaths(&Game.Session.Sounds.StickCallPath);
+    Qt.FollowGamePaths(Game.Paths);
     ListSoundSets(Game.Session.Sounds, Game.State.Settings, Game.Paths);
     RegisterFilePickerActions(Qt.Dialogs.PickerActions(), Game);
     Qt.Table.SetTableWindow(&Table);
     Qt.Dialogs.Attach(Game, [this] { return Qt.Table.TableWindow(); });
+}
+
+Program::~Program() {
+    // A printout still open is finished while the game whose paths it follows is there.
+    Qt.Printer.EndDocument();
 }
 
 rv::Ports Program::MakePorts(const ProgramStandIns& standIns) {

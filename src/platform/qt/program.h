@@ -26,6 +26,9 @@ struct ProgramStandIns {
 class Program {
 public:
     explicit Program(const GamePaths& paths, const ProgramStandIns& standIns = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     // The start-up sequence around the table window, its splash and the notice that ends the program.
     // False when start-up gave up.

@@ -26,6 +26,14 @@ struct QtPorts {
 
     rv::Ports Ports() { return {Dialogs, Table, Sounds, Events, Clock, Printer, Help}; }
 
+    // The ports that write files follow the game's paths from now on: a copy that opens another copy's
+    // data folder read-only at start-up prints into its own folder, and every write goes through the
+    // game's guard.
+    void FollowGamePaths(const GamePaths& paths) {
+        Printer.FollowGamePaths(&paths);
+        Sounds.UseWriteGuard(&paths.WriteGuard);
+    }
+
     QtDialogs Dialogs;
     QtTableView Table;
     QtSounds Sounds;

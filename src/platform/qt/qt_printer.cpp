@@ -60,14 +60,19 @@ QtPrinter::~QtPrinter() {
     EndDocument();
 }
 
+const FileWriteGuard& QtPrinter::WriteGuard() const {
+    return m_gamePaths != nullptr ? m_gamePaths->WriteGuard : m_noGuard;
+}
+
 bool QtPrinter::BeginDocument(std::string_view title) {
     EndDocument();
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setDocName(ToQString(title));
     if (m_alwaysPdf || QPrinterInfo::availablePrinters().isEmpty()) {
+        const std::filesystem::path& folder = m_gamePaths != nullptr ? m_gamePaths->DataFolder : m_pdfFolder;
         // A folder that is not there (or is a file) cannot take the PDF: no document is begun.
         std::error_code error;
-        if (!std::filesystem::is_directory(m_pdfFolder, error)) {
+        if (!std::filesystem::is_directory(folder, error)) {
             m_printer.reset();
             m_destination.clear();
             return false;
@@ -76,9 +81,15 @@ bool QtPrinter::BeginDocument(std::string_view title) {
         // Two printouts within one second would share a name: the later one takes a number, so that
         // neither replaces the other.
         const QString base = SafeFileName(title) + " " + stamp;
-        std::filesystem::path path = m_pdfFolder / (base + ".pdf").toStdString();
+        std::filesystem::path path = folder / (base + ".pdf").toStdString();
         for (int n = 2; std::filesystem::exists(path, error); ++n)
-            path = m_pdfFolder / (base + " (" + QString::number(n) + ").pdf").toStdString();
+            path = folder / (base + " (" + QString::number(n) + ").pdf").toStdString();
+        // The PDF writer makes the file itself: the guard is asked first, and a refusal begins none.
+        if (WriteGuard().Guards(path)) {
+            m_printer.reset();
+            m_destination.clear();
+            return false;
+        }
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(QString::fromStdString(path.string()));
         m_destination = path.string();
@@ -211,7 +222,7 @@ bool QtPrinter::EndDocument() {
         if (m_printer && m_printer->outputFormat() == QPrinter::PdfFormat &&
             (!finished || !PdfIsComplete(m_destination))) {
             std::error_code ignored;
-            std::filesystem::remove(m_destination, ignored);
+            WriteGuard().Remove(m_destination, ignored);
             m_destination.clear();
             finished = false;
         }

@@ -50,7 +50,7 @@ std::optional<uint32_t> QtSounds::OutputVolume() const {
 
 void QtSounds::SetOutputVolume(uint32_t word) {
     if (word != m_volumeWord && !m_keepVolumeIn.empty())
-        KeepVolume(m_keepVolumeIn, word);
+        KeepVolume(m_writeGuard != nullptr ? *m_writeGuard : m_noGuard, m_keepVolumeIn, word);
     m_volumeWord = word;
     if (m_effect)
         m_effect->setVolume(ChannelVolume(word));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_write_guard.h"
 #include "vocab/ports.h"
 
 class QSoundEffect;
@@ -16,9 +17,10 @@ namespace rv {
 // the file the program is silent, says nothing and waits for nothing.
 class QtSounds final : public Sounds {
 public:
-    // The volume the player last set is read from `keptVolume` and kept in `keepVolumeIn` (the same
-    // file unless another copy of the program holds the data folder); full volume when none is kept,
-    // and an empty path keeps nothing.
+    // The volume the player last set is read from `keptVolume` and kept in `keepVolumeIn`; full volume
+    // when none is kept, and an empty path keeps nothing. It is written through the guard of the
+    // game's writes once the sounds follow the game: a copy that opened the data folder read-only
+    // keeps no volume there.
     QtSounds(const std::filesystem::path& keptVolume, std::filesystem::path keepVolumeIn);
     ~QtSounds() override;
 
@@ -36,6 +38,8 @@ public:
 
     // The chosen stick person's call paths (the session's StickCallPath), which follow the choice.
     void UseStickCallPaths(const std::array<std::string, 21>* paths) { m_stickCallPath = paths; }
+    // The guard of the game's writes (GamePaths::WriteGuard), which outlives these sounds' writing.
+    void UseWriteGuard(const FileWriteGuard* guard) { m_writeGuard = guard; }
 
 private:
     // True when an audio output exists; the sound effect is made then, at the first sound.
@@ -45,6 +49,9 @@ private:
     std::unique_ptr<QSoundEffect> m_effect;
     const std::array<std::string, 21>* m_stickCallPath = nullptr;
     std::filesystem::path m_keepVolumeIn;
+    const FileWriteGuard* m_writeGuard = nullptr;
+    // The guard before the game's is given: it guards nothing.
+    FileWriteGuard m_noGuard;
     uint32_t m_volumeWord = 0xFFFFFFFFu;
 };
 

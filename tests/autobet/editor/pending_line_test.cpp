@@ -1,4 +1,5 @@
 #include "autobet/editor/pending_line.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -386,7 +387,7 @@ TEST(PendingLine, AStrategyIsBuiltFromTheKeyboardAndKeepsItsFieldsThroughCutPast
 
     // Saved and read back, every field of every line is kept.
     testing::TemporaryFolder folder;
-    SaveAutoBetFile(store, folder.File("strategy.bet"), AutoBetFileMode::Replace);
+    SaveAutoBetFile(FileWriteGuard(), store, folder.File("strategy.bet"), AutoBetFileMode::Replace);
     AutoBetFileContents read = ParseAutoBetFile(testing::ReadBytes(folder.File("strategy.bet")));
     ASSERT_EQ(read.Lines.size(), 4u);
     for (size_t i = 0; i < read.Lines.size(); ++i) {

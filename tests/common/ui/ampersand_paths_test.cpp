@@ -12,6 +12,7 @@
 #include "commands/file_picker_actions.h"
 #include "commands/open_game.h"
 #include "commands/save_game.h"
+#include "common/file_write_guard.h"
 #include "common/not_a_file_error.h"
 #include "common/record_file.h"
 #include "common/ui/game_message_box.h"
@@ -39,7 +40,7 @@ std::string ShownText(Game& game, const MessageBoxRequest& request) {
 }
 
 void Write(const std::filesystem::path& path, std::vector<uint8_t> bytes) {
-    WriteFileAtomically(path, bytes);
+    WriteFileAtomically(FileWriteGuard(), path, bytes);
 }
 
 struct Message {

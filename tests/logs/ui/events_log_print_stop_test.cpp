@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/file_write_guard.h"
 #include "game/events_log_file.h"
 #include "logs/ui/frmEventsLog.h"
 #include "printouts/events_log_printout.h"
@@ -24,7 +25,7 @@ void WriteLog(const std::filesystem::path& folder) {
         for (int64_t line = 1; line <= LogLines; ++line)
             file << " Roll #" << line << ":  7 (3.4) from RNG #1\r\n";
     }
-    BuildEventsLogRef(log, folder / "Events Log.ref");
+    BuildEventsLogRef(FileWriteGuard(), log, folder / "Events Log.ref");
 }
 
 // Prints the log from the Events Log window as the player does, agreeing to the page count and to

@@ -1,4 +1,5 @@
 #include "logs/ui/frmEventsLog.h"
+#include "common/file_write_guard.h"
 #include "game/game_files.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ struct EventsLogWindowTest : ::testing::Test {
         for (int64_t line = 1; line <= lines; ++line)
             file << LineText(line) << "\r\n";
         file.close();
-        BuildEventsLogRef(path, Folder / "Events Log.ref");
+        BuildEventsLogRef(FileWriteGuard(), path, Folder / "Events Log.ref");
     }
     frmEventsLog& Open() {
         auto* window = dynamic_cast<frmEventsLog*>(Program.Table.Windows().Show(SavedWindow::EventsLog));
@@ -620,7 +621,7 @@ void WriteLongLog(const std::filesystem::path& path, const std::filesystem::path
         text += LineText(line) + "\r\n";
     std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
     ASSERT_GT(static_cast<int64_t>(text.size()), LongWorkProgress::ShownAfterBytes);
-    BuildEventsLogRef(path, index);
+    BuildEventsLogRef(FileWriteGuard(), path, index);
 }
 
 void FindText(frmEventsLog& window, const std::string& text) {
@@ -659,7 +660,8 @@ TEST_F(EventsLogWindowTest, FindOverALongLogLetsTheGameRollOnMeanwhile) {
     // The rolls' lines follow the log's own, and the index counts them all.
     EXPECT_EQ(window.LineCount(), LongLogLines + 2);
     EXPECT_TRUE(EventsLogIndexMatches(DefaultLog(), index));
-    const std::vector<std::string> last = ReadEventsLogLines(DefaultLog(), index, LongLogLines, 3);
+    const std::vector<std::string> last =
+        ReadEventsLogLines(FileWriteGuard(), DefaultLog(), index, LongLogLines, 3);
     ASSERT_EQ(last.size(), 3u);
     EXPECT_EQ(last[0], LineText(LongLogLines));
     EXPECT_TRUE(last[1].starts_with(" Roll #1:")) << last[1];

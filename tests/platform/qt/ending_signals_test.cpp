@@ -1,4 +1,5 @@
 #include "platform/qt/ending_signals.h"
+#include "common/file_write_guard.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -405,7 +406,7 @@ TEST(EndingSignals, AnEndingSignalStopsALongPrintout) {
         for (int line = 1; line <= 20000; ++line)
             file << " Roll #" << line << ":  7 (3.4) from RNG #1\r\n";
     }
-    BuildEventsLogRef(log, copy.Folder() / "Events Log.ref");
+    BuildEventsLogRef(FileWriteGuard(), log, copy.Folder() / "Events Log.ref");
     copy.Start({.AtTheTable = [&](testing::RecordedProgram& program, TellParent&) {
         program.State.EventsLog.EventsLogFilePath = log.string();
         program.Recorder.Answer(1);  // Yes: print all the pages

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_sounds.h"
+#include "common/file_write_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST(KeptVolume, OnlyAWholeVolumeWordIsRead) {
         std::ofstream(file, std::ios::binary) << c.Text;
         EXPECT_EQ(ReadKeptVolume(file), c.Read);
     }
-    KeepVolume(file, 257u);
+    KeepVolume(FileWriteGuard(), file, 257u);
     EXPECT_EQ(ReadKeptVolume(file), 257u);
 }
 
