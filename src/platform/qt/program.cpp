@@ -4,6 +4,7 @@
 #include <QSessionManager>
 
 #include "commands/file_picker_actions.h"
+#include "commands/roll_dice.h"
 #include "config/sound_sets.h"
 #include "kit/ui/program_icon.h"
 #include "platform/qt/ending_at_exit.h"
@@ -88,8 +89,12 @@ int Program::Run() {
     int result = 0;
     if (!Game.Session.EndingRequested) {
         // The display lost under the running table ends the process from inside the loop: the game is
-        // kept as at an ending signal. Nothing can be asked or drawn any more.
+        // kept as at an ending signal. Nothing can be asked or drawn any more, and the code that waited
+        // for the window system never runs again: a roll whose bets were still being settled (its
+        // winner dialog up) cannot be played out with the answers an ending signal gives, so the game
+        // is kept as it stood before that roll.
         const EndingAtExit displayLost([this] {
+            TakeBackRollBeingSettled(Game);
             Game.Session.EndingRequested = true;
             Game.State.Roll.KeepRolling = false;
             Game.State.Script.AutoBetRunning = false;
