@@ -310,6 +310,9 @@ TEST(DisplayLoss, AGameLeftUnderTheWinnerDialogIsKeptAsItStoodBeforeTheRoll) {
     ASSERT_EQ(KeysGoTo(display, "About Rolvenna"), "About Rolvenna");
     display.Press(ReturnKeysym);
     ASSERT_EQ(KeysGoTo(display, "Rolvenna"), "Rolvenna");
+    // Start-up has read the last run's game (F2 may come while its last steps still run): what the
+    // folder holds at the end, the program kept.
+    fs::remove(folder / "default.crp");
     display.Press(F2Keysym);
     ASSERT_TRUE(Becomes(display, "* * * Winner * * *", true)) << "no winner dialog after F2";
 
