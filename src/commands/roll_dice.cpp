@@ -1,6 +1,7 @@
 #include "commands/roll_dice.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bets/bankroll.h"
 #include "bets/table_bets.h"
@@ -26,11 +27,35 @@ namespace {
 
 constexpr std::string_view RollDicePlace = "Roll Dice";
 
+// Keeps the game as it stood before a roll outside Hyper-Drive until the roll's bets are settled and
+// its bankroll booked (RollRunSession::RollBeingSettled); whatever way the roll ends, the mark goes.
+class GameBeforeRoll {
+public:
+    explicit GameBeforeRoll(Game& game) : m_run(game.Session.Run) {
+        // Hyper-Drive asks nothing and lets no event run in the middle of a roll, and copies nothing per
+        // roll.
+        if (game.State.Roll.HyperDriveOn)
+            return;
+        // The copy goes into the one before, whose memory it mostly reuses.
+        m_run.StateBeforeRoll = game.State;
+        m_run.RollBeingSettled = true;
+    }
+    ~GameBeforeRoll() { Settled(); }
+    GameBeforeRoll(const GameBeforeRoll&) = delete;
+    GameBeforeRoll& operator=(const GameBeforeRoll&) = delete;
+
+    void Settled() { m_run.RollBeingSettled = false; }
+
+private:
+    RollRunSession& m_run;
+};
+
 // One roll: steps 1 to 32.
 void RollOnce(Game& game) {
     GameState& state = game.State;
     if (!WithinRollLimit(game))
         return;
+    GameBeforeRoll before(game);
     if (MayDrawBeforeSnapshots(state)) {
         const DiceRoll drawn = DrawFromGenerator(state);
         TakeSnapshots(game);
@@ -61,6 +86,8 @@ void RollOnce(Game& game) {
     if (!hyperDrive)
         game.Ports.Table.RedrawTable();
     BookBankroll(game);
+    // The roll is played out: a run cut off from here on keeps it, as an ending signal does.
+    before.Settled();
     // The pass reads only the actual statistics, which every roll books at once; what it runs that
     // reads the phantom ones (a printout, a save, the Games Log) brings them up to date itself.
     if (state.Script.AutoBetActive && state.Script.Store.ScriptLineCount() > 0)
@@ -180,6 +207,13 @@ void EndRunAfterError(Game& game, const TrappedError& error) {
 }
 
 }  // namespace
+
+void TakeBackRollBeingSettled(Game& game) {
+    RollRunSession& run = game.Session.Run;
+    if (!std::exchange(run.RollBeingSettled, false))
+        return;
+    game.ReplaceState(std::move(run.StateBeforeRoll));
+}
 
 void PlayComeOutCalls(Game& game) {
     const GameState& state = game.State;

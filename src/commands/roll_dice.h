@@ -20,6 +20,13 @@ inline constexpr std::string_view EndOfDiceRollFile = "Stopped due to end of Dic
 // ends cleanly: the flags are cleared, the error is recorded and told, and play can go on.
 void RollDice(Game& game);
 
+// For a run cut off in the middle of a roll outside Hyper-Drive, before its bets were settled and its
+// bankroll booked (the display lost under one of the roll's questions, where nothing can be asked any
+// more and the rest of the roll cannot be played out): puts the game back as it stood before the roll,
+// so that what is kept is a whole game, never one whose roll paid some bets and left others undecided.
+// Does nothing at any other time.
+void TakeBackRollBeingSettled(Game& game);
+
 // The stick calls of a come-out roll: "new shooter" when the shooter has no rolls yet, then
 // "coming out".
 void PlayComeOutCalls(Game& game);

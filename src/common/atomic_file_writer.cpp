@@ -59,14 +59,14 @@ bool ProcessHasEnded(long process) {
 }
 
 // Removes, in `folder`, the temporary files of replacements of `file` (of any file when `file` is
-// empty) that were cut short: their process is gone. One of a process that still runs is that
-// process's work in progress and stays.
+// empty) that were cut short: their process is gone. One of a process that still runs (this one
+// among them, which the system always finds) is that process's work in progress and stays.
 void RemoveTemporaryFilesOfEndedProcesses(const std::filesystem::path& folder, const std::string& file) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const long owner = TemporaryFileOwner(entries->path().filename().string(), file);
-        if (owner > 0 && owner != ::getpid() && ::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH)
+        if (owner > 0 && ::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH)
             ::unlink(entries->path().c_str());
     }
 }

@@ -39,10 +39,6 @@ public:
     void TakePlaceOf(const std::filesystem::path& file);
     void Commit();
 
-    const std::filesystem::path& TemporaryPath() const { return m_temporary; }
-    // The file replaced: the path given, or the file its links name.
-    const std::filesystem::path& TargetPath() const { return m_target; }
-
 private:
     std::filesystem::path m_target;
     std::filesystem::path m_temporary;

@@ -245,8 +245,7 @@ bool CopyDiceRolls(Game& game, const std::string& path) {
         const int64_t lo = std::min(dice.NextRollNumber, dice.RollSelectionAnchor);
         const int64_t hi = std::min<int64_t>(std::max(dice.NextRollNumber, dice.RollSelectionAnchor), total);
         // The copy takes the target's place only once it is whole: a full disk or a kill part way
-        // leaves the file that stood there as it was.
-        RefuseReplacingWhatIsNoFile(path);
+        // leaves the file that stood there as it was. The writer refuses a target that is no file.
         ByteStream source(dice.DiceRollFilePath);
         AtomicFileWriter target(game.Paths.WriteGuard, path);
         CopyBytes(source, lo - 1, hi - lo + 1, target);

@@ -317,10 +317,16 @@ TEST(WriteFileAtomically, WritesTheFileALinkNames) {
         EXPECT_EQ(ModeOf(named), 0640u);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder / "scripts"), {}), 1);
     }
-    // The writer says which file it replaces; its temporary file stands beside that one.
-    AtomicFileWriter writer(FileWriteGuard(), link);
-    EXPECT_EQ(writer.TargetPath(), folder / "scripts/real.bet");
-    EXPECT_EQ(writer.TemporaryPath().parent_path(), folder / "scripts");
+    // While a write through the link runs, its temporary file stands beside the file the link names.
+    const AtomicFileWriter writer(FileWriteGuard(), link);
+    std::vector<std::string> beside;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "scripts"))
+        beside.push_back(entry.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    ASSERT_EQ(beside.size(), 2u);
+    EXPECT_EQ(beside[0], "real.bet");
+    EXPECT_EQ(beside[1].rfind("real.bet.rv-tmp.", 0), 0u) << beside[1];
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);  // scripts and the two links
 }
 
 // Start-up's clean-up takes only the writer's own temporary files, of processes that have ended.

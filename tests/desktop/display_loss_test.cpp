@@ -18,7 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "bets/bet_options.h"
+#include "bets/place_bet.h"
 #include "commands/game_file_format.h"
+#include "commands/save_game.h"
+#include "dice/dice_roll_recorder.h"
+#include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/x11_hands.h"
@@ -219,6 +224,112 @@ TEST(DisplayLoss, TheGameIsSavedWhenTheXServerEndsUnderTheTable) {
     ASSERT_TRUE(saved.has_value()) << "no game in default.crp; the program said:\n" << said;
     EXPECT_EQ(RollCountOf(saved->Counters, 0), 3);
     EXPECT_FALSE(fs::exists(folder / "active.tmp"));
+}
+
+// ---- The display lost while a roll's winner dialog waits for the player ----
+
+// The title of the window that has the display's keyboard focus, or of the nearest window around it
+// that has a title; empty when no window has it.
+std::string TitleWithTheKeys(xcb_connection_t* connection) {
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    xcb_window_t window = focus != nullptr ? focus->focus : XCB_NONE;
+    std::free(focus);
+    for (int depth = 0; depth < 4 && window != XCB_NONE && window != XCB_INPUT_FOCUS_POINTER_ROOT; ++depth) {
+        xcb_get_property_reply_t* name = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
+            nullptr);
+        std::string title;
+        if (name != nullptr)
+            title.assign(static_cast<const char*>(xcb_get_property_value(name)),
+                         static_cast<size_t>(xcb_get_property_value_length(name)));
+        std::free(name);
+        if (!title.empty())
+            return title;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        window = tree != nullptr ? tree->parent : XCB_NONE;
+        std::free(tree);
+    }
+    return {};
+}
+
+// Waits, by looking again, for the window of this title to have the keyboard; what had it last.
+std::string KeysGoTo(OwnDisplay& display, const std::string& title) {
+    const QDeadlineTimer deadline(testing::HangMilliseconds);
+    std::string seen = TitleWithTheKeys(display.Connection());
+    while (seen != title && !deadline.hasExpired()) {
+        QThread::msleep(20);
+        seen = TitleWithTheKeys(display.Connection());
+    }
+    return seen;
+}
+
+// One roll decides two bets, and each win is asked about in the winner dialog. The display goes while
+// the first dialog is up: its bet has been paid, but the player never chose what becomes of it, and the
+// second bet is not decided yet. What the program keeps is a whole game, the one before the roll, never
+// one with a win paid and its bet left up as if "Same Bet" had been chosen, and a bet left undecided.
+TEST(DisplayLoss, AGameLeftUnderTheWinnerDialogIsKeptAsItStoodBeforeTheRoll) {
+    const testing::TempFolder folder("display-loss-winner");
+    fs::copy_file(RV_GAME_PROGRAM, folder / "rv51c");
+    ::mkdir((folder / "runtime").c_str(), 0700);
+
+    // The last run's game: $25 on the Field and $5 on Any Craps, and a dice roll file played back whose
+    // first roll is 1-2, which both win; every win is asked about.
+    GameState before;
+    {
+        std::ofstream(folder / "rolls.rol", std::ios::binary).put(static_cast<char>(EncodeDiceRoll({1, 2})));
+        testing::TestGame last;
+        last.Game.Paths.DataFolder = folder.Path();
+        ASSERT_EQ(OpenDiceRollFile(last.Game, (folder / "rolls.rol").string()), FileStatus::Read);
+        last.Game.State.Dice.RecorderMode = RecorderModeValue::Playback;
+        last.Game.State.AutoPlay.WinningBetsHandling = static_cast<int32_t>(WinningBetOption::Manual);
+        ASSERT_EQ(PlaceBet(last.Game, bet::Field, 25_m).AppliedChange, 25_m);
+        ASSERT_EQ(PlaceBet(last.Game, bet::Craps, 5_m).AppliedChange, 5_m);
+        ASSERT_TRUE(SaveGame(last.Game, (folder / "default.crp").string()));
+        before = last.Game.State;
+    }
+
+    OwnDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "the X server or its window manager did not start";
+    ASSERT_NE(display.Connection(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(display.Connection()), 0);
+
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromStdString(display.Name()));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((folder / "runtime").string()));
+    environment.insert("HOME", QString::fromStdString(folder.Path().string()));
+    game.setProcessEnvironment(environment);
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.start(QString::fromStdString((folder / "rv51c").string()), {});
+    ASSERT_TRUE(game.waitForStarted(testing::HangMilliseconds));
+
+    // Enter closes the splash once it has the keys; F2 at the table rolls once the table has them.
+    ASSERT_EQ(KeysGoTo(display, "About Rolvenna"), "About Rolvenna");
+    display.Press(ReturnKeysym);
+    ASSERT_EQ(KeysGoTo(display, "Rolvenna"), "Rolvenna");
+    // Start-up has read the last run's game (F2 may come while its last steps still run): what the
+    // folder holds at the end, the program kept.
+    fs::remove(folder / "default.crp");
+    display.Press(F2Keysym);
+    ASSERT_TRUE(Becomes(display, "* * * Winner * * *", true)) << "no winner dialog after F2";
+
+    display.Stop();
+    ASSERT_TRUE(game.waitForFinished(testing::HangMilliseconds)) << "the program went on without its display";
+    const std::string said = game.readAll().toStdString();
+
+    const std::optional<GameState> saved = SavedGame(folder / "default.crp");
+    ASSERT_TRUE(saved.has_value()) << "no game in default.crp; the program said:\n" << said;
+    const auto money = [](const GameState& state) {
+        return std::vector<Money>{state.Bets.BetAmount[bet::Bankroll], state.Bets.BetAmount[bet::Field],
+                                  state.Bets.BetAmount[bet::Craps]};
+    };
+    EXPECT_EQ(money(*saved), money(before)) << "bankroll, Field, Any Craps; the program said:\n" << said;
+    EXPECT_EQ(RollCountOf(saved->Counters, 0), 0);
+    // The roll comes again from the file.
+    EXPECT_EQ(saved->Dice.NextRollNumber, 1);
 }
 
 }  // namespace

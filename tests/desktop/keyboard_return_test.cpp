@@ -9,11 +9,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <string>
+#include <vector>
 
+#include "common/ui/frmAbout.h"
 #include "config/ui/frmConfigure.h"
 #include "game/message_box.h"
 #include "kit/ui/frmMsg.h"
+#include "support/temp_folder.h"
 #include "support/ui/program_on_display.h"
+#include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
@@ -71,6 +78,43 @@ TEST_F(KeyboardReturnOnDisplay, AMessageBoxOverConfigureGivesTheKeyboardBackToCo
     App.Table.findChild<QAction*>("mnuConfigure")->trigger();
     EXPECT_TRUE(configureHadKeyboard);
     EXPECT_TRUE(HasKeyboard(App.Table));
+}
+
+// Start-up as `main` runs it on a display without a window manager: the table is shown, then the
+// splash over it and a box about the damaged game file, which the player closes and answers. Nothing but
+// the program gives the keyboard to a window there: once start-up is over the table has it, and F2
+// there rolls the dice.
+TEST(KeysAfterStartUpWithoutWindowManager, TheTableHasTheKeysOnceStartUpIsOver) {
+    testing::TempFolder folder("keys-after-start-up-bare");
+    std::ofstream(folder / "default.crp") << "not a game file";
+    testing::RecordedProgram program(GamePaths{.ProgramFolder = folder.Path(), .DataFolder = folder.Path()},
+                                     {.Dialogs = true});
+    std::vector<std::string> asked;
+    QTimer player;
+    player.setInterval(5);
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<frmMsg*>(modal); box != nullptr && box->isVisible()) {
+            asked.push_back(box->windowTitle().toStdString());
+            box->cmdButton[0]->click();
+        } else if (auto* splash = qobject_cast<frmAbout*>(modal); splash != nullptr && splash->isVisible()) {
+            splash->accept();
+        }
+    });
+    player.start();
+    ASSERT_TRUE(program.App.Start());
+    player.stop();
+    ASSERT_EQ(asked, std::vector<std::string>{"Unable to Open Rolvenna Game File"});
+    ASSERT_TRUE(testing::WaitUntil([&] { return QApplication::activeWindow() == &program.Table; }))
+        << "the keys are with "
+        << (QApplication::activeWindow() != nullptr
+                ? QApplication::activeWindow()->windowTitle().toStdString()
+                : std::string("no window"));
+    const int32_t rolls = program.State.Counters.RollCount[0];
+    ASSERT_TRUE(testing::PressKeyWhereTheKeyboardIs(Qt::Key_F2));
+    EXPECT_TRUE(testing::WaitUntil([&] { return program.State.Counters.RollCount[0] == rolls + 1; }));
+    program.State.Roll.GameModified = false;
+    program.Table.close();
 }
 
 }  // namespace

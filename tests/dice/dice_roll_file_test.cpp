@@ -359,6 +359,16 @@ TEST_F(DiceRollFile, InsertingAnEnteredRollOpensAGap) {
     EXPECT_EQ(dice().RollTotal, 12);
 }
 
+// A shift wider than the rolls after the cursor keeps those rolls in the gap as far as they go; the
+// rest of the gap, past the last roll, is zeros, whatever the block moved before it held.
+TEST_F(DiceRollFile, AShiftPastTheLastRollFillsTheRestOfTheGapWithZeros) {
+    OpenWithRolls(10);
+    dice().NextRollNumber = 8;
+    ASSERT_TRUE(ShiftDiceRolls(t.Game, 5));
+    EXPECT_EQ(FileBytes(), Concat({Rolls(1, 10), Bytes(2, 0), Rolls(8, 10)}));
+    EXPECT_EQ(dice().RollTotal, 15);
+}
+
 TEST_F(DiceRollFile, CutCopiesTheSelectionAndClosesTheGap) {
     OpenWithRolls(10);
     Select(4, 3);

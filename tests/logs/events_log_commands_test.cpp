@@ -235,7 +235,12 @@ TEST_F(EventsLogCommandsTest, SaveAsAcrossFileSystemsCopiesWithTheTimeAndRemoves
     const std::filesystem::path target = memory / ("rv-events-log-" + std::to_string(::getpid()) + ".txt");
     Append("across");
     FlushEventsLog(game);
-    const timespec before = ModificationTime(DefaultLog());
+    // A time long past and permission bits no new file gets, so that a copy that took neither is seen.
+    const timespec before = {.tv_sec = 1'000'000'000, .tv_nsec = 123'456'789};
+    const std::array<timespec, 2> times = {before, before};
+    ASSERT_EQ(::utimensat(AT_FDCWD, DefaultLog().c_str(), times.data(), 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, Index().c_str(), times.data(), 0), 0);  // the index still fits
+    ASSERT_EQ(::chmod(DefaultLog().c_str(), 0604), 0);
     PickerChooses(target);
     ASSERT_TRUE(SaveEventsLogAsCommand(game));
     EXPECT_EQ(Bytes(target), "across\r\n");
@@ -243,6 +248,9 @@ TEST_F(EventsLogCommandsTest, SaveAsAcrossFileSystemsCopiesWithTheTimeAndRemoves
     const timespec after = ModificationTime(target);
     EXPECT_EQ(after.tv_sec, before.tv_sec);
     EXPECT_EQ(after.tv_nsec, before.tv_nsec);
+    struct stat copied {};
+    ASSERT_EQ(::stat(target.c_str(), &copied), 0);
+    EXPECT_EQ(copied.st_mode & 07777, 0604u);
     EXPECT_TRUE(EventsLogIndexMatches(target, Index()));
     Files(game).EventsLog.Close();
     std::filesystem::remove(target);

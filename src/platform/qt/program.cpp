@@ -4,6 +4,7 @@
 #include <QSessionManager>
 
 #include "commands/file_picker_actions.h"
+#include "commands/roll_dice.h"
 #include "config/sound_sets.h"
 #include "kit/ui/program_icon.h"
 #include "platform/qt/ending_at_exit.h"
@@ -51,7 +52,12 @@ rv::Ports Program::MakePorts(const ProgramStandIns& standIns) {
 
 bool Program::Start() {
     const StartupWindows windows{
-        .ShowTableWindow = [this] { Table.RefreshFromGame(), Table.show(); },
+        .ShowTableWindow =
+            [this] {
+                Table.RefreshFromGame();
+                Table.show();
+                m_tableShown = true;
+            },
         .ShowSplash = [this] { Table.ShowAboutBox(); },
         .GiveUp =
             [this](const std::string& text) {
@@ -85,23 +91,32 @@ int Program::Run() {
     // A logout: the desktop asks the program to keep its work before the session ends.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &endingSignals,
                      [requestEnding](QSessionManager&) { requestEnding(); });
-    if (!Start()) {
-        RemovePrivateDataFolder(Game.Paths);
-        return 1;
-    }
-    // An ending that came during start-up leaves no loop to run: one that is asked to end before it
-    // starts would run all the same.
+    // The display lost under the table ends the process from inside the event processing: the game is
+    // kept as at an ending signal. Nothing can be asked or drawn any more, and the code that waited for
+    // the window system never runs again: a roll whose bets were still being settled (its winner
+    // dialog up) cannot be played out with the answers an ending signal gives, so the game is kept as
+    // it stood before that roll. The player plays from the moment start-up shows the table, with the
+    // game opened, while start-up's last steps still let events run; before that there is no game of
+    // his to keep.
     int result = 0;
-    if (!Game.Session.EndingRequested) {
-        // The display lost under the running table ends the process from inside the loop: the game is
-        // kept as at an ending signal. Nothing can be asked or drawn any more.
+    {
         const EndingAtExit displayLost([this] {
+            if (!m_tableShown)
+                return;
+            TakeBackRollBeingSettled(Game);
             Game.Session.EndingRequested = true;
             Game.State.Roll.KeepRolling = false;
             Game.State.Script.AutoBetRunning = false;
             EndRunUnasked(Game);
         });
-        result = QApplication::exec();
+        if (!Start()) {
+            RemovePrivateDataFolder(Game.Paths);
+            return 1;
+        }
+        // An ending that came during start-up leaves no loop to run: one that is asked to end before it
+        // starts would run all the same.
+        if (!Game.Session.EndingRequested)
+            result = QApplication::exec();
     }
     if (Game.Session.EndingRequested)
         EndRunUnasked(Game);

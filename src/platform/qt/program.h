@@ -53,6 +53,9 @@ public:
 
 private:
     rv::Ports MakePorts(const ProgramStandIns& standIns);
+
+    // Start-up has shown the table, the game it opened on it.
+    bool m_tableShown = false;
 };
 
 }  // namespace rv

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,37 @@ TEST_F(SettleFixture, AChoicesLetterChoosesItWithoutAltFromAButton) {
         const SettleDialogReply reply = dialog.Ask(Winner());
         EXPECT_EQ(chosen, c.Choice >= 0);
         EXPECT_EQ(reply.Choice, std::max(c.Choice, 0));
+    }
+}
+
+// A letter key that the amount box lets pass without typing it (one that brings no character, as an
+// input method may send) goes on to the dialog; with the box in focus it still chooses nothing, though a
+// choice underlines it.
+TEST_F(SettleFixture, ALetterThatPassesTheAmountBoxChoosesNothing) {
+    for (const int row : {0, 1}) {
+        for (const Qt::Key key : {Qt::Key_T, Qt::Key_B}) {
+            SCOPED_TRACE(::testing::Message()
+                         << QKeySequence(key).toString().toStdString() << " in box " << row);
+            bool chosen = true;
+            QString typed;
+            testing::WhenModalOpens<frmSettleBet>([&](frmSettleBet& d) {
+                QLineEdit* box = d.txtModifyAmount[static_cast<size_t>(row)];
+                box->setFocus();
+                const QString before = box->text();
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
+                QApplication::sendEvent(box, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString());
+                QApplication::sendEvent(box, &release);
+                chosen = !d.isVisible();
+                typed = box->text() == before ? QString() : box->text();
+                if (!chosen)
+                    d.cmdHandle[1]->click();
+            });
+            const SettleDialogReply reply = dialog.Ask(Winner());
+            EXPECT_FALSE(chosen);
+            EXPECT_EQ(reply.Choice, 1);
+            EXPECT_EQ(typed.toStdString(), "");
+        }
     }
 }
 
