@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -68,37 +67,18 @@ ModalWindowsInView::~ModalWindowsInView() {
 
 bool ModalWindowsInView::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Expose && !m_awaitingKeys.empty())
-        FirstShown(watched);
     if ((type != QEvent::Show && type != QEvent::WindowStateChange) || !watched->isWidgetType())
         return false;
     auto* window = static_cast<QWidget*>(watched);
     if (!IsFramedWindow(*window))
         return false;
     // Shown, the window is not yet mapped: the window manager reads its kind when it maps it.
-    if (type == QEvent::Show && window->windowModality() != Qt::NonModal) {
+    // (Qt asks for the keys for a modal window as it maps it.)
+    if (type == QEvent::Show && window->windowModality() != Qt::NonModal)
         FrameAsModalWindow(*window);
-        std::erase_if(m_awaitingKeys, [window](const QPointer<QWidget>& each) { return each == window; });
-        m_awaitingKeys.emplace_back(window);
-    } else if (type == QEvent::WindowStateChange && window->isMinimized()) {
+    else if (type == QEvent::WindowStateChange && window->isMinimized())
         BringModalFamiliesBack();
-    }
     return false;
-}
-
-void ModalWindowsInView::FirstShown(QObject* exposed) {
-    const auto shown = std::find_if(
-        m_awaitingKeys.begin(), m_awaitingKeys.end(),
-        [exposed](const auto& each) { return !each.isNull() && each->windowHandle() == exposed; });
-    if (shown == m_awaitingKeys.end() || !shown->data()->windowHandle()->isExposed())
-        return;
-    QWidget* window = shown->data();
-    m_awaitingKeys.erase(shown);
-    std::erase_if(m_awaitingKeys, [](const QPointer<QWidget>& each) { return each.isNull(); });
-    // Some window managers give no window of the utility kind the keys as they map it (mutter and
-    // metacity): the modal window the program waits on asks for them once it is on the screen.
-    if (window == QApplication::activeModalWidget() && QApplication::activeWindow() != window)
-        window->activateWindow();
 }
 
 }  // namespace rv
