@@ -15,9 +15,9 @@ enum class ModalWindowKind {
     // place above its owner.
     Toolbar,
     // A utility window that allows only moving (and resizing, when it can be resized) and closing: the
-    // others give a toolbar no title bar (mutter, metacity) or no close (kwin), and attach a dialog
-    // to its owner without a title bar (mutter), but frame a utility window fully and honour what it
-    // allows.
+    // others give a toolbar no title bar (mutter, metacity) or no close (kwin), but frame a utility
+    // window with both, keep it above its owner and offer no minimise (kwin alone offers to maximise
+    // one that can be resized).
     Utility,
 };
 
