@@ -61,7 +61,8 @@ if(RV_BUILD_UI)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
   # What the window manager offers on the installer's dialogs can only be seen where one frames them:
-  # these tests run on a virtual display of their own with openbox, through the real X11 platform.
+  # these tests run on a virtual display of their own, through the real X11 platform, under openbox and
+  # again under metacity.
   if(XCB_FOUND)
     file(GLOB RV_INSTALL_DESKTOP_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/installer/desktop/*.cpp)
     add_executable(rvinstall_desktop_tests ${RV_INSTALL_DESKTOP_TESTS}
@@ -70,5 +71,8 @@ if(RV_BUILD_UI)
     target_include_directories(rvinstall_desktop_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME installer_dialogs_under_window_manager
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/run_under_window_manager $<TARGET_FILE:rvinstall_desktop_tests>)
+    add_test(NAME installer_dialogs_under_metacity
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/run_under_window_manager --window-manager metacity
+                     $<TARGET_FILE:rvinstall_desktop_tests>)
   endif()
 endif()

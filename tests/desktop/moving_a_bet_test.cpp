@@ -1,5 +1,5 @@
-// Moving a bet with the player's own hands on a display whose window manager (openbox) keeps Alt+drag
-// for moving windows: Shift+drag moves the bet there.
+// Moving a bet with the player's own hands on a display whose window manager may keep Alt+drag for
+// moving windows (openbox does): Shift+drag moves the bet there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -68,16 +68,19 @@ TEST_F(MovingABetOnDisplay, ShiftDragMovesTheBetWhereTheWindowManagerTakesAltDra
     EXPECT_EQ(Amount(bet::Field), 0_m);
     EXPECT_EQ(Table.Input().DragAmount, 0_m);
 
-    // The window manager takes Alt+drag (openbox moves the window with it): the table never sees it,
-    // and the bet stays. F9 afterwards, seen by the table, tells that the drag's events have all come;
-    // it is sent once the window manager has ended the move, during which it holds the keyboard.
+    // Openbox takes Alt+drag (it moves the window with it): the table never sees it, and the bet stays.
+    // F9 afterwards, seen by the table, tells that the drag's events have all come; it is sent once the
+    // window manager has ended the move, during which it holds the keyboard. A window manager that
+    // moves windows with another key (metacity's Super) leaves Alt+drag to the table, which moves the
+    // bet back.
+    const bool altDragTaken = WindowManagerName() == "Openbox";
     DragWith(AltKeysym, bet::Big6, bet::Field);
     ASSERT_TRUE(WindowManagerCaughtUp());
     FakeKey(F9Keysym, true);
     FakeKey(F9Keysym, false);
     ASSERT_TRUE(WaitUntil([this] { return State.Table.KeyInBetAmountsOn; }));
-    EXPECT_EQ(Amount(bet::Big6), 5_m);
-    EXPECT_EQ(Amount(bet::Field), 0_m);
+    EXPECT_EQ(Amount(bet::Big6), altDragTaken ? 5_m : 0_m);
+    EXPECT_EQ(Amount(bet::Field), altDragTaken ? 0_m : 5_m);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "kit/ui/frame_without_minimise.h"
+#include "kit/ui/modal_window_frame.h"
 
 namespace rv {
 namespace {
@@ -73,8 +73,9 @@ bool ModalWindowsInView::eventFilter(QObject* watched, QEvent* event) {
     if (!IsFramedWindow(*window))
         return false;
     // Shown, the window is not yet mapped: the window manager reads its kind when it maps it.
+    // (Qt asks for the keys for a modal window as it maps it.)
     if (type == QEvent::Show && window->windowModality() != Qt::NonModal)
-        FrameWithoutMinimiseButton(*window);
+        FrameAsModalWindow(*window);
     else if (type == QEvent::WindowStateChange && window->isMinimized())
         BringModalFamiliesBack();
     return false;

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+
+#include "kit/ui/x11_display.h"
 
 namespace rv {
 namespace {
@@ -18,6 +22,27 @@ bool IsPlayersWindow(const QWidget& widget) {
 
 bool TakesKeys(const QWidget* window) {
     return window != nullptr && window->isVisible() && !window->isMinimized();
+}
+
+// Whether the display's keyboard is on the window already. A window that got the keyboard while a
+// modal window stood over it (some window managers give it back to the owner as they map a window of
+// the utility kind) has had it passed on by Qt to the modal window, which may close before that
+// lands: the keyboard stays where it is, and no window manager tells the program again.
+bool HoldsDisplayKeyboard(const QWidget& window) {
+#if RV_X11_HINTS
+    xcb_connection_t* connection = X11DisplayConnection();
+    if (connection == nullptr || window.windowHandle() == nullptr)
+        return false;
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool holds =
+        reply != nullptr && reply->focus == static_cast<xcb_window_t>(window.windowHandle()->winId());
+    std::free(reply);
+    return holds;
+#else
+    (void)window;
+    return false;
+#endif
 }
 
 }  // namespace
@@ -80,8 +105,11 @@ void KeyboardReturn::Hidden(QWidget* window) {
             target = m_fallback();
     }
     // Activating asks the window manager, or without one sets the X input focus itself.
-    if (TakesKeys(target))
-        target->activateWindow();
+    if (!TakesKeys(target))
+        return;
+    target->activateWindow();
+    if (HoldsDisplayKeyboard(*target))
+        QApplication::setActiveWindow(target);
 }
 
 }  // namespace rv

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "kit/ui/x11_atoms.h"
@@ -80,6 +81,31 @@ inline QWidget* ActiveWindowOfDisplay() {
             static_cast<xcb_window_t>(window->windowHandle()->winId()) == active)
             return window;
     return nullptr;
+}
+
+// The name the running window manager gives itself ("Openbox", "Metacity", "Mutter", "Xfwm4", "KWin"),
+// on the window it names on the root window; empty when none runs.
+inline std::string WindowManagerName() {
+    xcb_connection_t* connection = X11Connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_property_reply_t* check = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, X11Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    std::string name;
+    if (check != nullptr && xcb_get_property_value_length(check) == sizeof(xcb_window_t)) {
+        const xcb_window_t named = *static_cast<const xcb_window_t*>(xcb_get_property_value(check));
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, named, X11Atom("_NET_WM_NAME"), X11Atom("UTF8_STRING"), 0, 64),
+            nullptr);
+        if (reply != nullptr)
+            name.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                        static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+        std::free(reply);
+    }
+    std::free(check);
+    return name;
 }
 
 // Returns once the window manager has handled every request and event that came before the call

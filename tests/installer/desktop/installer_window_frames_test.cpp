@@ -1,0 +1,93 @@
+// The installer's dialogs as the window manager frames them, under each window manager the display
+// tests run under (scripts/run_under_window_manager): a title bar with its caption, a close the window
+// manager offers and no minimise, the keys as it appears, and the window manager's close request (its
+// close box, Alt+F4) doing what the dialog's own close does.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "installer/ui/frmAbout.h"
+#include "installer/ui/frmFile.h"
+#include "installer/ui/installer_run.h"
+#include "installer/ui/modal_script.h"
+#include "kit/ui/frmMsg.h"
+#include "support/temp_folder.h"
+#include "support/ui/modal_frame_check.h"
+
+namespace rv::installer {
+namespace {
+
+using rv::testing::ModalFrameSeen;
+using rv::testing::WindowManagerCloseDoes;
+using testing::ModalScript;
+
+std::string Framed(QWidget& dialog, QWidget& owner) {
+    const std::string framed = ModalFrameSeen(dialog);
+    return framed + "; close request: " + WindowManagerCloseDoes(dialog, owner);
+}
+
+QWidget& OwnerOf(QWidget& dialog) {
+    return *dialog.parentWidget()->window();
+}
+
+// The welcome, the folder chooser with its message box, both shortcut questions and the closing text,
+// in one run: the chooser's close cancels it, back to the welcome, which installs on a second try.
+TEST(InstallerWindowFrames, EveryDialogIsFramedClosableAndKeyedAndClosesAsItsCloseDoes) {
+    rv::testing::TempFolder source{"install-frames-source"};
+    rv::testing::TempFolder home{"install-frames-home"};
+    for (const char* name : {"rv51c", "rvinstall", "Dice.dce", "rolvenna.png"})
+        std::ofstream(source / name) << name;
+    const std::string target = (home / "Rolvenna").string();
+    std::vector<std::string> seen;
+    // The windows that asked: the keys go back to them.
+    QWidget* welcomeShown = nullptr;
+    QWidget* chooserShown = nullptr;
+    // Only the buttons answer the welcome, the questions and the closing text; its close leaves each up.
+    const auto answered = [&seen](QWidget& dialog) {
+        seen.push_back(Framed(dialog, OwnerOf(dialog)));
+        static_cast<frmAbout&>(dialog).cmdExit->click();
+    };
+    ModalScript script(
+        {[&](QWidget& welcome) {
+             welcomeShown = &welcome;
+             seen.push_back(Framed(welcome, OwnerOf(welcome)));
+             // Cancelled by its close, the chooser leaves the welcome up, which asks again.
+             static_cast<frmAbout&>(welcome).cmdInstall->click();
+             static_cast<frmAbout&>(welcome).cmdInstall->click();
+         },
+         [&](QWidget& dialog) {
+             auto& chooser = static_cast<frmFile&>(dialog);
+             chooserShown = &chooser;
+             const std::string framed = ModalFrameSeen(chooser);
+             // No folder name: a message box over the chooser.
+             chooser.txtInstallFolder->clear();
+             chooser.cmdOK->click();
+             seen.push_back(framed + "; close request: " + WindowManagerCloseDoes(chooser, *welcomeShown));
+         },
+         [&](QWidget& box) { seen.push_back(Framed(box, *chooserShown)); },
+         [target](QWidget& dialog) {
+             auto& chooser = static_cast<frmFile&>(dialog);
+             chooser.txtInstallFolder->setText(QString::fromStdString(target));
+             chooser.cmdOK->click();
+         },
+         answered, answered, answered},
+        [](QWidget& w) { w.hide(); });
+    Installer installer(source.Path().string() + "/", {home.Path().string(), "", ""});
+    installer.Run();
+    const std::string framed = ": title bar, close, no minimise, keys; close request: ";
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Rolvenna Installation" + framed + "kept open",
+                        "Missing folder name" + framed + "closed",
+                        "Select folder to install Rolvenna" + framed + "closed",
+                        "Rolvenna Installation" + framed + "kept open",
+                        "Rolvenna Installation" + framed + "kept open",
+                        "Rolvenna Installation" + framed + "kept open",
+                    }));
+}
+
+}  // namespace
+}  // namespace rv::installer
