@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "game/game_modified.h"
 #include "game/message_box.h"
+#include "kit/form_geometry.h"
 #include "kit/ui/fonts.h"
 #include "kit/window_geometry.h"
 #include "table/interrupt_question.h"
@@ -31,6 +32,7 @@
 #include "table/ui/statistics_window_maker.h"
 #include "table/ui/table_layout_widget.h"
 #include "table/ui/table_window_view.h"
+#include "vocab/window_places.h"
 
 namespace rv {
 namespace {
@@ -117,6 +119,9 @@ frmCrapTable::frmCrapTable(Game& game)
     ConnectTableInput();
     // The client area starts just large enough for the whole table picture.
     resize(TablePictureWidth, TablePictureHeight + menuBar()->sizeHint().height());
+    // Placed before it is first shown, so that the window manager is told where the player expects it
+    // instead of choosing a place of its own (each chooses differently).
+    MoveFormOnScreen(*this, {TwipsToPixels(TableWindowFirstLeft), TwipsToPixels(TableWindowFirstTop)});
 }
 
 frmCrapTable::~frmCrapTable() {
