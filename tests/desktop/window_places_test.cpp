@@ -19,6 +19,7 @@
 #include "common/ui/frmAbout.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/window_manager.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 #include "vocab/window_places.h"
@@ -276,10 +277,9 @@ TEST(WindowPlacesAcrossRuns, ATableClosedMinimisedComesBackNormalWhereItWasLeft)
         Desk first(folder.Path());
         ASSERT_TRUE(first.ShowTable());
         ASSERT_TRUE(DragFrameTo(first.Program.Table, tablePlace));
-        first.Program.Table.showMinimized();
-        // The window manager has taken it down.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !first.Program.Table.windowHandle()->isExposed(); },
-                                    HangMilliseconds));
+        // The player minimises it with the window manager's button.
+        ASSERT_TRUE(testing::PressMinimiseUntil(first.Program.Table,
+                                                [&] { return first.Program.Table.isMinimized(); }));
         ASSERT_TRUE(first.Exit());
     }
 

@@ -119,9 +119,15 @@ frmCrapTable::frmCrapTable(Game& game)
     ConnectTableInput();
     // The client area starts just large enough for the whole table picture.
     resize(TablePictureWidth, TablePictureHeight + menuBar()->sizeHint().height());
-    // Placed before it is first shown, so that the window manager is told where the player expects it
-    // instead of choosing a place of its own (each chooses differently).
-    MoveFormOnScreen(*this, {TwipsToPixels(TableWindowFirstLeft), TwipsToPixels(TableWindowFirstTop)});
+}
+
+void frmCrapTable::setVisible(bool visible) {
+    // A table no game has put where the player left it is placed at its first place before it is first
+    // shown, so that the window manager is told where to put it instead of choosing a place of its own
+    // (each chooses differently).
+    if (visible && !testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Moved))
+        MoveFormOnScreen(*this, {TwipsToPixels(TableWindowFirstLeft), TwipsToPixels(TableWindowFirstTop)});
+    QMainWindow::setVisible(visible);
 }
 
 frmCrapTable::~frmCrapTable() {
