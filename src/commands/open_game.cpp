@@ -151,6 +151,11 @@ void KeepTableWindowOnScreen(GameState& state, const ScreenSizeTwips& screen) {
 void RestoreWindows(Game& game) {
     GameState& state = game.State;
     TableView& view = game.Ports.Table;
+    // A table closed while minimised comes back normal, where it last stood normal: minimised at the
+    // start, on a desktop without a task bar it could not be found again, and only its side windows
+    // would show.
+    if (state.Windows.TableWindowState == TableWindowStateValue::Minimised)
+        state.Windows.TableWindowState = TableWindowStateValue::Normal;
     KeepTableWindowOnScreen(state, view.ScreenSize());
     view.PlaceTableWindow(state.Windows.TableWindowState, state.Table.TableWindowTop,
                           state.Table.TableWindowLeft, state.Table.TableWindowHeight,

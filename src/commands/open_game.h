@@ -41,7 +41,7 @@ FileStatus OpenGame(Game& game, std::string path, OpenGameCaller caller);
 OpenedGame OpenGameLeavingNotice(Game& game, std::string path, OpenGameCaller caller);
 
 // Puts the table window back where the default game left it, brought back onto the screen when
-// it lies off it, and shows the windows that were open.
+// it lies off it, and shows the windows that were open. A table left minimised comes back normal.
 void RestoreWindows(Game& game);
 
 // The table window's place brought back onto a screen of the given size: a left edge beyond the

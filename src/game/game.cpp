@@ -27,6 +27,14 @@ void SetFirstStatisticsWindowPlaces(WindowPlaces& windows) {
     }
 }
 
+// The roll-your-own pad first opens beside the table, level with its top: the top left corner of the
+// screen lies over the table's title bar and menu bar, which the pad, kept above the table, would hide.
+void SetFirstPadPlace(WindowPlace& pad) {
+    constexpr float GapTwips = 10 * 15;
+    pad.Left = TableWindowFirstLeft + TableWindowDesignWidth + GapTwips;
+    pad.Top = TableWindowFirstTop;
+}
+
 }  // namespace
 
 Game::Game(const rv::Ports& ports, GamePaths paths)
@@ -36,6 +44,7 @@ Game::Game(const rv::Ports& ports, GamePaths paths)
       m_files(std::make_unique<GameFiles>()) {
     MarkSettlementInputsWritten(*this);
     SetFirstStatisticsWindowPlaces(State.Windows);
+    SetFirstPadPlace(State.Windows.RollPadWindow);
 }
 
 Game::~Game() = default;

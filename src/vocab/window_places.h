@@ -17,6 +17,12 @@ struct WindowPlace {
     bool operator==(const WindowPlace&) const = default;
 };
 
+// Where the table window's frame first stands, until the default game puts it where the player left
+// it, and the table's designed outer width (twips).
+inline constexpr float TableWindowFirstLeft = 60;
+inline constexpr float TableWindowFirstTop = 750;
+inline constexpr float TableWindowDesignWidth = 9600;
+
 // The table window's state as the game file stores it.
 enum class TableWindowStateValue : int32_t { Normal = 0, Minimised = 1, Maximised = 2 };
 

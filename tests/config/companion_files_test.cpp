@@ -366,6 +366,32 @@ TEST(RestoreWindows, DefaultGameShowsTheWindowsThatWereOpen) {
                                         SavedWindow::EventsLog}));
 }
 
+// A table closed while minimised comes back normal where it last stood, brought onto the screen as a
+// normal one is; a maximised one stays maximised.
+TEST(RestoreWindows, ATableLeftMinimisedComesBackNormal) {
+    for (const auto& [stored, restored] :
+         {std::pair{TableWindowStateValue::Minimised, TableWindowStateValue::Normal},
+          std::pair{TableWindowStateValue::Maximised, TableWindowStateValue::Maximised}}) {
+        Opened o("windows-minimised");
+        GameState& s = o.g.t.Game.State;
+        s.Windows.TableWindowState = stored;
+        s.Table.TableWindowLeft = 300;
+        s.Table.TableWindowTop = 20000;  // below the screen
+        s.Table.TableWindowWidth = 9600;
+        s.Table.TableWindowHeight = 6600;
+        const std::string path = o.g.PathOf("default.crp");
+        ASSERT_TRUE(SaveGame(o.g.t.Game, path));
+
+        GameInFolder fresh("windows-minimised-fresh");
+        ASSERT_EQ(OpenGame(fresh.t.Game, path, OpenGameCaller::Startup), FileStatus::Read);
+        ASSERT_EQ(fresh.t.Recorder.TableWindowPlaces.size(), 1u);
+        const auto& place = fresh.t.Recorder.TableWindowPlaces[0];
+        EXPECT_EQ(static_cast<int>(place.State), static_cast<int>(restored));
+        EXPECT_EQ(place.Left, 300);
+        EXPECT_EQ(place.Top, restored == TableWindowStateValue::Normal ? 200 : 20000);
+    }
+}
+
 TEST(RestoreWindows, OtherGamesLeaveTheWindowsWhereTheyAre) {
     Opened o("windows-other");
     o.g.t.Game.State.Windows.SummaryWindow = {.Open = true, .Top = 100, .Left = 200};

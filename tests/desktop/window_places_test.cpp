@@ -19,6 +19,7 @@
 #include "common/ui/frmAbout.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
+#include "support/ui/window_manager.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
 #include "vocab/window_places.h"
@@ -48,14 +49,13 @@ QRect Frame(const QWidget& window) {
 }
 
 // The window manager has mapped the window and drawn its frame around it.
+bool FramedNow(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return window.isVisible() && handle != nullptr && handle->isExposed() && !handle->frameMargins().isNull();
+}
+
 bool Framed(QWidget& window) {
-    return QTest::qWaitFor(
-        [&window] {
-            const QWindow* handle = window.windowHandle();
-            return window.isVisible() && handle != nullptr && handle->isExposed() &&
-                   !handle->frameMargins().isNull();
-        },
-        HangMilliseconds);
+    return QTest::qWaitFor([&window] { return FramedNow(window); }, HangMilliseconds);
 }
 
 // The player drags the window's frame to `corner`; true once the window manager has moved it.
@@ -64,19 +64,34 @@ bool DragFrameTo(QWidget& window, const QPoint& corner) {
     return QTest::qWaitFor([&] { return Frame(window).topLeft() == corner; }, HangMilliseconds);
 }
 
+// Where the table's frame first stands.
+const QPoint TableFirstPlace{4, 50};
+
+// A first place some steps of 30 pixels down and right from the top left corner of the screen.
+constexpr QPoint Steps(int steps) {
+    return QPoint(30, 30) * steps;
+}
+
 struct ModelessWindow {
     SavedWindow Window;
     const char* Name;
-    int FirstSteps;  // the first place, in steps of 30 pixels down and right from the top left corner
+    QPoint First;  // the first place, from the top left corner of the screen
 };
 
 const ModelessWindow ModelessWindows[] = {
-    {SavedWindow::Bankroll, "Bankroll", 4},         {SavedWindow::Summary, "Summary", 3},
-    {SavedWindow::RollTotals, "Roll Totals", 5},    {SavedWindow::RollFreqs, "Roll Frequencies", 6},
-    {SavedWindow::BetResults, "Bet Results", 7},    {SavedWindow::BetTrends, "Bet Trends", 8},
-    {SavedWindow::ChipStacks, "Chip-Stacks", 9},    {SavedWindow::FlagValues, "Flag Values", 0},
-    {SavedWindow::GamesLog, "Games Log", 1},        {SavedWindow::DiceRollFiles, "Dice Roll Files", 0},
-    {SavedWindow::RollPad, "roll-your-own pad", 0}, {SavedWindow::EventsLog, "Events Log", 2},
+    {SavedWindow::Bankroll, "Bankroll", Steps(4)},
+    {SavedWindow::Summary, "Summary", Steps(3)},
+    {SavedWindow::RollTotals, "Roll Totals", Steps(5)},
+    {SavedWindow::RollFreqs, "Roll Frequencies", Steps(6)},
+    {SavedWindow::BetResults, "Bet Results", Steps(7)},
+    {SavedWindow::BetTrends, "Bet Trends", Steps(8)},
+    {SavedWindow::ChipStacks, "Chip-Stacks", Steps(9)},
+    {SavedWindow::FlagValues, "Flag Values", Steps(0)},
+    {SavedWindow::GamesLog, "Games Log", Steps(1)},
+    {SavedWindow::DiceRollFiles, "Dice Roll Files", Steps(0)},
+    // Beside the table's first place, clear of its title bar and menu bar.
+    {SavedWindow::RollPad, "roll-your-own pad", QPoint(654, 50)},
+    {SavedWindow::EventsLog, "Events Log", Steps(2)},
 };
 
 // The program as main builds it, its files in a folder of the test's own, its table on the screen.
@@ -130,7 +145,7 @@ TEST_F(WindowPlacesTest, EveryModelessWindowComesBackWhereItWasLeft) {
         SCOPED_TRACE(each.Name);
         QWidget* window = Table.Open(each.Window);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(Frame(*window).topLeft(), area.topLeft() + QPoint(30, 30) * each.FirstSteps);
+        EXPECT_EQ(Frame(*window).topLeft(), area.topLeft() + each.First);
         const QSize size = window->size();
         const QSize frame = Frame(*window).size();
         const QPoint places[] = {area.topLeft() + QPoint(120, 90), area.topLeft(),
@@ -237,6 +252,45 @@ TEST(WindowPlacesAcrossRuns, TheWindowsComeBackWhereTheyWereAfterARestart) {
         ASSERT_TRUE(Framed(*shown));
         EXPECT_EQ(Frame(*shown).topLeft(), place) << static_cast<int>(window);
     }
+}
+
+// At a first start, with no game kept from a last run, the table's frame stands at its first place,
+// wherever the window manager would have put it of its own accord.
+TEST(WindowPlacesAtAFirstStart, TheTableStandsAtItsFirstPlace) {
+    const testing::TempFolder folder{"window-places-first-start"};
+    Desk desk(folder.Path());
+    testing::WhenModalOpens<frmAbout>([](frmAbout& splash) { splash.accept(); });
+    ASSERT_TRUE(desk.Program.App.Start());
+    frmCrapTable& table = desk.Program.Table;
+    ASSERT_TRUE(Framed(table));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame(table).topLeft() == TableFirstPlace; }, HangMilliseconds))
+        << Frame(table).x() << "," << Frame(table).y();
+    EXPECT_FALSE(table.isMinimized());
+}
+
+// A table closed while minimised comes back normal at the next start, where it stood before it was
+// minimised.
+TEST(WindowPlacesAcrossRuns, ATableClosedMinimisedComesBackNormalWhereItWasLeft) {
+    const testing::TempFolder folder{"window-places-minimised"};
+    const QPoint tablePlace = Available().topLeft() + QPoint(300, 200);
+    {
+        Desk first(folder.Path());
+        ASSERT_TRUE(first.ShowTable());
+        ASSERT_TRUE(DragFrameTo(first.Program.Table, tablePlace));
+        // The player minimises it with the window manager's button.
+        ASSERT_TRUE(testing::PressMinimiseUntil(first.Program.Table,
+                                                [&] { return first.Program.Table.isMinimized(); }));
+        ASSERT_TRUE(first.Exit());
+    }
+
+    Desk second(folder.Path());
+    testing::WhenModalOpens<frmAbout>([](frmAbout& splash) { splash.accept(); });
+    ASSERT_TRUE(second.Program.App.Start());
+    frmCrapTable& table = second.Program.Table;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.isMinimized() || FramedNow(table); }, HangMilliseconds));
+    EXPECT_FALSE(table.isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame(table).topLeft() == tablePlace; }, HangMilliseconds))
+        << Frame(table).x() << "," << Frame(table).y();
 }
 
 // The help window opens centred over the table, wholly on the screen, wherever the table stands (the

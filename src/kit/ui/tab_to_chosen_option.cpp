@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QRadioButton>
 
 namespace rv {
@@ -25,6 +26,20 @@ QAbstractButton* ChosenOption(const QRadioButton& option) {
     return nullptr;
 }
 
+// The chosen option inside a frame, the first in Tab's order when it holds more than one group. (Qt
+// keeps Tab's stop on the option of a group that last had the focus, so the chosen one may be no tab
+// stop for now.)
+QAbstractButton* ChosenOptionIn(QGroupBox& frame) {
+    for (QWidget* each = frame.nextInFocusChain(); each != nullptr && each != &frame;
+         each = each->nextInFocusChain()) {
+        auto* option = qobject_cast<QRadioButton*>(each);
+        if (option != nullptr && frame.isAncestorOf(option) && option->isChecked() &&
+            option->isVisibleTo(&frame) && option->isEnabled() && option->focusPolicy() != Qt::NoFocus)
+            return option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TabToChosenOption::TabToChosenOption() {
@@ -38,6 +53,17 @@ TabToChosenOption::~TabToChosenOption() {
 }
 
 bool TabToChosenOption::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        // A frame's underlined letter: Qt would go back to the control last used in the frame.
+        auto* frame = qobject_cast<QGroupBox*>(watched);
+        if (frame == nullptr || frame->isCheckable())
+            return false;
+        QAbstractButton* chosen = ChosenOptionIn(*frame);
+        if (chosen == nullptr)
+            return false;
+        chosen->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
     if (event->type() != QEvent::FocusIn)
         return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

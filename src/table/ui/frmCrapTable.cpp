@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "game/game_modified.h"
 #include "game/message_box.h"
+#include "kit/form_geometry.h"
 #include "kit/ui/fonts.h"
 #include "kit/window_geometry.h"
 #include "table/interrupt_question.h"
@@ -31,6 +32,7 @@
 #include "table/ui/statistics_window_maker.h"
 #include "table/ui/table_layout_widget.h"
 #include "table/ui/table_window_view.h"
+#include "vocab/window_places.h"
 
 namespace rv {
 namespace {
@@ -117,6 +119,15 @@ frmCrapTable::frmCrapTable(Game& game)
     ConnectTableInput();
     // The client area starts just large enough for the whole table picture.
     resize(TablePictureWidth, TablePictureHeight + menuBar()->sizeHint().height());
+}
+
+void frmCrapTable::setVisible(bool visible) {
+    // A table no game has put where the player left it is placed at its first place before it is first
+    // shown, so that the window manager is told where to put it instead of choosing a place of its own
+    // (each chooses differently).
+    if (visible && !testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Moved))
+        MoveFormOnScreen(*this, {TwipsToPixels(TableWindowFirstLeft), TwipsToPixels(TableWindowFirstTop)});
+    QMainWindow::setVisible(visible);
 }
 
 frmCrapTable::~frmCrapTable() {

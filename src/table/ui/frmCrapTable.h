@@ -61,6 +61,8 @@ public:
     // The Configure window, modal; the game then counts as changed and every window follows.
     void ShowConfigure();
 
+    void setVisible(bool visible) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -463,6 +463,42 @@ TEST_F(AutoPlayAtTheTable, TabIntoAGroupOfOptionsLandsOnTheChosenOne) {
     }
 }
 
+// A frame's underlined letter lands on its chosen option, as Tab does, whichever control of the frame
+// was used last.
+TEST_F(AutoPlayAtTheTable, AFramesLetterLandsOnItsChosenOption) {
+    AutoPlay.AutoAdjustBetAmounts = AutoAdjustMode::ColorCorrection;
+    AutoPlay.WinningBetsHandling = 2;
+    AutoPlay.LosingBetsHandling = 3;
+    QPointer<frmAutoPlay> window = OpenFromTheTable();
+    ASSERT_NE(window, nullptr);
+    struct Frame {
+        Qt::Key Letter;
+        QWidget* UsedLast;
+        QRadioButton* Chosen;
+    };
+    const Frame frames[] = {
+        {Qt::Key_B, window->txtModifyAmount[0], window->optHandleWinningBets[2]},
+        {Qt::Key_B, window->cmdUnits[0], window->optHandleWinningBets[2]},
+        {Qt::Key_I, window->txtModifyAmount[1], window->optHandleLosingBets[3]},
+        {Qt::Key_I, window->cmdMathOperator[1], window->optHandleLosingBets[3]},
+        {Qt::Key_A, window->optAutoAdjustBetAmounts[0], window->optAutoAdjustBetAmounts[2]},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.UsedLast->objectName().toStdString());
+        // The player used a control of the frame, then went elsewhere.
+        frame.UsedLast->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), frame.UsedLast);
+        window->chkAutoRollDice->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(window->chkAutoRollDice, frame.Letter, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), frame.Chosen)
+            << QApplication::focusWidget()->objectName().toStdString();
+    }
+    EXPECT_EQ(AutoPlay.AutoAdjustBetAmounts, AutoAdjustMode::ColorCorrection);
+    EXPECT_EQ(AutoPlay.WinningBetsHandling, 2);
+    EXPECT_EQ(AutoPlay.LosingBetsHandling, 3);
+    window->close();
+}
+
 // Tab walks the controls as they are drawn: the left column from the top, the Auto-Roll panel
 // included, then the right column from the come-out panel down, and back to the first.
 TEST_F(AutoPlayAtTheTable, TabWalksTheLeftColumnThenTheRightOne) {
