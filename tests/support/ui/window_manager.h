@@ -85,13 +85,22 @@ inline QWidget* ActiveWindowOfDisplay() {
     return nullptr;
 }
 
-// Where the keys are, for a test that failed to say what it saw: the window the display names active
-// and the one the program has them in, by their titles.
+// Where the keys are, for a test that failed to say what it saw: the window the display names active,
+// the one the X server's input focus is in, and the one the program has them in, by their titles.
 inline std::string KeysAt() {
     const auto titled = [](const QWidget* window) {
         return window != nullptr ? window->windowTitle().toStdString() : std::string("none");
     };
-    return "display: " + titled(ActiveWindowOfDisplay()) +
+    xcb_connection_t* connection = X11Connection();
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const QWidget* focused = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (focus != nullptr && window->windowHandle() != nullptr && window->isVisible() &&
+            static_cast<xcb_window_t>(window->windowHandle()->winId()) == focus->focus)
+            focused = window;
+    std::free(focus);
+    return "display: " + titled(ActiveWindowOfDisplay()) + ", input focus: " + titled(focused) +
            ", program: " + titled(QApplication::activeWindow());
 }
 
