@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+
+#include "kit/ui/x11_display.h"
 
 namespace rv {
 namespace {
@@ -18,6 +23,24 @@ bool IsPlayersWindow(const QWidget& widget) {
 
 bool TakesKeys(const QWidget* window) {
     return window != nullptr && window->isVisible() && !window->isMinimized();
+}
+
+// Whether the X server's input focus is in the window.
+bool HoldsTheInputFocus(const QWidget& window) {
+#if RV_X11_HINTS
+    xcb_connection_t* connection = X11DisplayConnection();
+    if (connection == nullptr || window.windowHandle() == nullptr)
+        return false;
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool held =
+        focus != nullptr && focus->focus == static_cast<xcb_window_t>(window.windowHandle()->winId());
+    std::free(focus);
+    return held;
+#else
+    (void)window;
+    return false;
+#endif
 }
 
 }  // namespace
@@ -80,8 +103,18 @@ void KeyboardReturn::Hidden(QWidget* window) {
             target = m_fallback();
     }
     // Activating asks the window manager, or without one sets the X input focus itself.
-    if (TakesKeys(target))
-        target->activateWindow();
+    if (!TakesKeys(target))
+        return;
+    target->activateWindow();
+    // A box answered before the window manager gave it the keyboard (a quick click on a busy machine)
+    // never had the X input focus: that stayed with the window under it, which the window manager
+    // therefore does not activate again, and no word of the focus comes. Qt has let go of the active
+    // window all the same, and would leave none active, with the window's shortcuts dead, until the
+    // player clicks it. The window that holds the focus is made active, once the hiding is over.
+    QTimer::singleShot(0, target, [target] {
+        if (QApplication::activeWindow() == nullptr && TakesKeys(target) && HoldsTheInputFocus(*target))
+            QApplication::setActiveWindow(target);
+    });
 }
 
 }  // namespace rv

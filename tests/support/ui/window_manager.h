@@ -101,7 +101,10 @@ inline std::string KeysAt() {
             focused = window;
     std::free(focus);
     return "display: " + titled(ActiveWindowOfDisplay()) + ", input focus: " + titled(focused) +
-           ", program: " + titled(QApplication::activeWindow());
+           ", program: " + titled(QApplication::activeWindow()) + " (window system: " +
+           (QGuiApplication::focusWindow() != nullptr ? QGuiApplication::focusWindow()->title().toStdString()
+                                                      : std::string("none")) +
+           ")";
 }
 
 // Waits until `window` has the keys: the display names it active and the program has taken the
