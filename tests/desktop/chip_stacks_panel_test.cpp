@@ -47,15 +47,21 @@ TEST(ChipStacksPanelOnDisplay, TheRefusedBoxHasItsTextSelectedWhenTheKeysComeBac
     ASSERT_TRUE(testing::WaitUntil([window] { return QApplication::activeWindow() == window; }));
     window->cmdOK->setFocus();
 
+    bool framed = false;
+    bool hadTheKeys = false;
     bool answered = false;
-    testing::WhenModalOpens<frmMsg>([&answered](frmMsg& box) {
-        answered = testing::ManagedByWindowManager(box) &&
-                   testing::WaitUntil([&box] { return QApplication::activeWindow() == &box; });
+    testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
+        framed = testing::ManagedByWindowManager(box);
+        hadTheKeys = framed && testing::WaitUntil([&box] { return QApplication::activeWindow() == &box; });
         Press(ReturnKeysym);
+        answered = true;
     });
     Press(ReturnKeysym);
-    ASSERT_TRUE(testing::WaitUntil([&answered] { return answered; }));
-    ASSERT_TRUE(testing::WaitUntil([window] { return QApplication::activeWindow() == window; }));
+    ASSERT_TRUE(testing::WaitUntil([&answered] { return answered; })) << "the box never came";
+    ASSERT_TRUE(framed) << "the window manager did not frame the box";
+    ASSERT_TRUE(hadTheKeys) << "the box never had the keys: " << testing::KeysAt();
+    ASSERT_TRUE(testing::WaitUntil([window] { return QApplication::activeWindow() == window; }))
+        << testing::KeysAt();
     ASSERT_EQ(QApplication::focusWidget(), window->txtStackNum[2]);
     Press(NineKeysym);
     EXPECT_TRUE(testing::WaitUntil([window] { return window->txtStackNum[2]->text() != "5"; }));

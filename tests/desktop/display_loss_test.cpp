@@ -99,6 +99,31 @@ public:
         return ShowsBelow(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root, title, 3);
     }
 
+    // Whether the window with this title has the keys: the window manager names it active and the X
+    // server's input focus is in it, where the keys the test presses go.
+    bool HasTheKeys(const std::string& title) {
+        xcb_connection_t* connection = Connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, 18, "_NET_ACTIVE_WINDOW"), nullptr);
+        if (atom == nullptr)
+            return false;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        std::free(atom);
+        xcb_window_t active = XCB_WINDOW_NONE;
+        if (reply != nullptr && xcb_get_property_value_length(reply) == sizeof(xcb_window_t))
+            active = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        if (active == XCB_WINDOW_NONE || TitleOf(active) != title)
+            return false;
+        xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+        const bool focused = focus != nullptr && IsWithin(focus->focus, active);
+        std::free(focus);
+        return focused;
+    }
+
     void Press(xcb_keysym_t keysym) {
         const xcb_keycode_t key = testing::KeycodeOf(keysym, Connection());
         testing::FakeInput(XCB_KEY_PRESS, key, {}, Connection());
@@ -134,6 +159,19 @@ private:
         return shown;
     }
 
+    // Whether the window is `ancestor` or lies inside it.
+    bool IsWithin(xcb_window_t window, xcb_window_t ancestor) {
+        while (window != XCB_WINDOW_NONE && window != ancestor) {
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+            if (tree == nullptr)
+                return false;
+            window = tree->parent == tree->root ? xcb_window_t{XCB_WINDOW_NONE} : tree->parent;
+            std::free(tree);
+        }
+        return window == ancestor && window != XCB_WINDOW_NONE;
+    }
+
     bool IsViewable(xcb_window_t window) {
         xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
             m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
@@ -159,6 +197,17 @@ private:
     std::string m_name;
     xcb_connection_t* m_connection = nullptr;
 };
+
+// Waits, by looking again, for the window with this title to have the keys.
+bool TakesTheKeys(OwnDisplay& display, const std::string& title) {
+    const QDeadlineTimer deadline(testing::HangMilliseconds);
+    while (!display.HasTheKeys(title)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
 
 // Waits, by looking again, for the display to show or to stop showing a window.
 bool Becomes(OwnDisplay& display, const std::string& title, bool shown) {
@@ -211,6 +260,7 @@ TEST(DisplayLoss, TheGameIsSavedWhenTheXServerEndsUnderTheTable) {
     display.Press(ReturnKeysym);
     ASSERT_TRUE(Becomes(display, "About Rolvenna", false));
     ASSERT_TRUE(Becomes(display, "Rolvenna", true));
+    ASSERT_TRUE(TakesTheKeys(display, "Rolvenna")) << "the table never had the keys";
     for (int roll = 0; roll < 3; ++roll)
         display.Press(F2Keysym);
     display.Press(F12Keysym);

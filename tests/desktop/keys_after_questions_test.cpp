@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -189,12 +190,10 @@ TEST_F(KeysAfterQuestions, TheWindowThatAskedHasTheKeysAfterEveryAnswer) {
                 });
                 each.Ask(Desk, window);
                 ASSERT_TRUE(answered);
-                // Twice: the window manager may only learn of the window it gave the keys to after it
-                // has answered the first time.
-                ASSERT_TRUE(testing::WindowManagerCaughtUp());
-                ASSERT_TRUE(testing::WindowManagerCaughtUp());
-                const QWidget* active = testing::ActiveWindowOfDisplay();
-                seen.push_back(asked + (active != nullptr ? active->windowTitle().toStdString() : "none"));
+                // The window manager gives the keys some time after the box has gone.
+                seen.push_back(asked + (testing::HasTheKeysOnDisplay(window)
+                                            ? window.windowTitle().toStdString()
+                                            : testing::KeysAt()));
             }
         });
     }
@@ -211,12 +210,24 @@ TEST_F(KeysAfterQuestions, AnOutcomeToldAfterAnAnswerStandsOverTheWindowThatAske
     ASSERT_TRUE(testing::WaitUntil([&] { return QApplication::activeWindow() == log; }));
     std::vector<std::string> boxes;
     QTimer poll;
+    QDeadlineTimer deadline(testing::HangMilliseconds);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        // Answered as the player does: once the box has the keys.
+        // Answered as the player does: once the box has the keys. A box that never gets them is
+        // answered all the same once the wait has gone on too long, so that the command ends.
         auto* box = qobject_cast<frmMsg*>(QApplication::activeModalWidget());
-        if (box == nullptr || box->property("answered").toBool() || QApplication::activeWindow() != box)
+        if (box == nullptr || box->property("answered").toBool())
             return;
+        if (QApplication::activeWindow() != box) {
+            if (deadline.hasExpired()) {
+                box->setProperty("answered", true);
+                boxes.push_back(box->windowTitle().toStdString() + " without the keys, which are at " +
+                                testing::KeysAt());
+                box->cmdButton[box->cmdButton[3]->isVisible() ? 3 : 0]->click();
+            }
+            return;
+        }
         box->setProperty("answered", true);
+        deadline.setRemainingTime(testing::HangMilliseconds);
         boxes.push_back(box->windowTitle().toStdString() + " over " +
                         box->parentWidget()->window()->windowTitle().toStdString());
         if (box->txtInput[0]->isVisible())
@@ -231,10 +242,7 @@ TEST_F(KeysAfterQuestions, AnOutcomeToldAfterAnAnswerStandsOverTheWindowThatAske
     poll.stop();
     const std::string over = "Delete Games over " + log->windowTitle().toStdString();
     EXPECT_EQ(boxes, (std::vector<std::string>{over, over}));
-    ASSERT_TRUE(testing::WindowManagerCaughtUp());
-    ASSERT_TRUE(testing::WindowManagerCaughtUp());
-    const QWidget* active = testing::ActiveWindowOfDisplay();
-    EXPECT_EQ(active, log) << (active != nullptr ? active->windowTitle().toStdString() : "none");
+    EXPECT_TRUE(testing::HasTheKeysOnDisplay(*log)) << testing::KeysAt();
     log->close();
 }
 
@@ -310,8 +318,7 @@ TEST(KeysAfterStartUp, TheTableHasTheKeysAfterEveryStartUpBox) {
         ASSERT_EQ(asked, std::vector<std::string>{each.Title});
         ASSERT_EQ(program.Table.Windows().Find(SavedWindow::EventsLog) != nullptr, each.EventsLogOpen);
         // The window manager settles which window has the keys once it has handled what start-up asked.
-        (void)QTest::qWaitFor([&] { return testing::ActiveWindowOfDisplay() == &program.Table; },
-                              testing::WindowManagerHangMilliseconds);
+        (void)testing::HasTheKeysOnDisplay(program.Table);
         const QWidget* active = testing::ActiveWindowOfDisplay();
         const int32_t rolls = program.State.Counters.RollCount[0];
         const bool rolled =

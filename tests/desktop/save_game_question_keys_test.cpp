@@ -110,9 +110,7 @@ TEST_F(SaveGameQuestionByKeys, TabAndEnterPressTheFocusedButtonAndEscCancels) {
         // No starts the new game; Cancel keeps the game as it was.
         EXPECT_EQ(game.State.Roll.GameModified, each.Answer == MessageBoxAnswer::Cancel);
         // The table has the keys again.
-        ASSERT_TRUE(WindowManagerCaughtUp());
-        ASSERT_TRUE(WindowManagerCaughtUp());
-        EXPECT_EQ(ActiveWindowOfDisplay(), &Desk.App.Table);
+        EXPECT_TRUE(HasTheKeysOnDisplay(Desk.App.Table)) << KeysAt();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -24,21 +25,21 @@ bool TakesKeys(const QWidget* window) {
     return window != nullptr && window->isVisible() && !window->isMinimized();
 }
 
-// Whether the display's keyboard is on the window already. A window that got the keyboard while a
-// modal window stood over it (some window managers give it back to the owner as they map a window of
-// the utility kind) has had it passed on by Qt to the modal window, which may close before that
-// lands: the keyboard stays where it is, and no window manager tells the program again.
-bool HoldsDisplayKeyboard(const QWidget& window) {
+// Whether the X server's input focus is in the window. A window that got the keyboard while a modal
+// window stood over it (some window managers give it back to the owner as they map a window of the
+// utility kind) has had it passed on by Qt to the modal window, which may close before that lands:
+// the keyboard stays where it is, and no window manager tells the program again.
+bool HoldsTheInputFocus(const QWidget& window) {
 #if RV_X11_HINTS
     xcb_connection_t* connection = X11DisplayConnection();
     if (connection == nullptr || window.windowHandle() == nullptr)
         return false;
-    xcb_get_input_focus_reply_t* reply =
+    xcb_get_input_focus_reply_t* focus =
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const bool holds =
-        reply != nullptr && reply->focus == static_cast<xcb_window_t>(window.windowHandle()->winId());
-    std::free(reply);
-    return holds;
+    const bool held =
+        focus != nullptr && focus->focus == static_cast<xcb_window_t>(window.windowHandle()->winId());
+    std::free(focus);
+    return held;
 #else
     (void)window;
     return false;
@@ -108,8 +109,17 @@ void KeyboardReturn::Hidden(QWidget* window) {
     if (!TakesKeys(target))
         return;
     target->activateWindow();
-    if (HoldsDisplayKeyboard(*target))
+    if (HoldsTheInputFocus(*target))
         QApplication::setActiveWindow(target);
+    // A box answered before the window manager gave it the keyboard (a quick click on a busy machine)
+    // never had the X input focus: that stayed with the window under it, which the window manager
+    // therefore does not activate again, and no word of the focus comes. Qt has let go of the active
+    // window all the same, and would leave none active, with the window's shortcuts dead, until the
+    // player clicks it. The window that holds the focus is made active, once the hiding is over.
+    QTimer::singleShot(0, target, [target] {
+        if (QApplication::activeWindow() == nullptr && TakesKeys(target) && HoldsTheInputFocus(*target))
+            QApplication::setActiveWindow(target);
+    });
 }
 
 }  // namespace rv

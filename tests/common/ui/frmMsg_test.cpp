@@ -123,7 +123,7 @@ TEST(frmMsg, NumberBoxesTakeTypedAmountsThroughTheKeyFilter) {
     EXPECT_EQ(result.InputAmount, 125.1234_m);
     EXPECT_EQ(result.InputAmount2, -(40_m));
 
-    WhenModalOpens<frmMsg>([](frmMsg& box) {
+    testing::WhenModalOpensAnswerBy<frmMsg>("Enter", [](frmMsg& box) {
         EXPECT_TRUE(box.txtInput[0]->isVisible());
         EXPECT_FALSE(box.txtInput[1]->isVisible());
         EXPECT_EQ(box.focusWidget(), box.txtInput[0]);
@@ -187,7 +187,8 @@ TEST(frmMsg, LongTextsWrapAndShortTextsKeepTheirButtonsInside) {
 
 TEST(frmMsg, ClosingWithoutAButtonCommitsToNothing) {
     WindowGame t;
-    WhenModalOpens<frmMsg>([](frmMsg& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    testing::WhenModalOpensAnswerBy<frmMsg>("Esc",
+                                            [](frmMsg& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     const MessageBoxResult result = ShowMessageBox(*t.Game, {.Text = "Save?", .Flags = 5134});
     EXPECT_EQ(result.Answer, MessageBoxAnswer::Cancel);
 }
@@ -200,7 +201,8 @@ TEST(frmMsg, AButtonsLetterAnswersWithoutAlt) {
     for (const auto& [key, answer] : cases) {
         // A copy: Clang 14 does not capture a structured binding.
         const char letter = key;
-        WhenModalOpens<frmMsg>([letter](frmMsg& box) { QTest::keyClick(box.focusWidget(), letter); });
+        testing::WhenModalOpensAnswerBy<frmMsg>(
+            std::string(1, letter), [letter](frmMsg& box) { QTest::keyClick(box.focusWidget(), letter); });
         const MessageBoxResult result = ShowMessageBox(*t.Game, {.Text = "Save?", .Flags = 5134});
         EXPECT_EQ(result.Answer, answer) << letter;
     }
@@ -234,15 +236,13 @@ TEST(frmMsg, EnterPressesTheFocusedButtonInEveryBox) {
             WindowGame t;
             bool openedOnItsFocus = false;
             bool tabbed = true;
-            WhenModalOpens<frmMsg>([&](frmMsg& box) {
+            testing::WhenModalOpensAnswerBy<frmMsg>("Enter", [&](frmMsg& box) {
                 const QWidget* first = word.FirstFocus < 0 ? static_cast<QWidget*>(box.txtInput[0])
                                                            : box.cmdButton[word.FirstFocus];
                 openedOnItsFocus = testing::WaitUntil([&] { return QApplication::focusWidget() == first; });
                 if (button >= 0)
                     tabbed = testing::TabTo(box, *box.cmdButton[button]);
                 testing::PressKeyIn(box, Qt::Key_Return);
-                if (box.isVisible())  // Enter pressed nothing
-                    box.cmdButton[word.FirstFocus < 0 ? 0 : word.FirstFocus]->click();
             });
             t.Game->Session.Messages.MsgAnswer = 0;
             const MessageBoxResult result = ShowMessageBox(

@@ -53,7 +53,11 @@ struct ConfigureNumberKeys : ::testing::Test {
     GameState& state = t.State;
     frmConfigure window{t.Game, &t.Table, &t.Table.Picture()};
 
+    // Shows the tab as choosing it does. The tab shown already is left as it is: showing it again, with
+    // its redrawing of the table, would only repeat what the keys before found unchanged.
     void ShowTab(int tab) {
+        if (state.Settings.ConfigureTab == tab && window.Pages[tab]->isVisible())
+            return;
         state.Settings.ConfigureTab = tab;
         window.ShowConfigTab();
     }

@@ -117,12 +117,9 @@ TEST_F(InstallerModalWindows, TheFolderChooserHasTheKeysAfterItsMessageBox) {
              auto& chooser = static_cast<frmFile&>(w);
              chooser.txtInstallFolder->clear();
              chooser.cmdOK->click();
-             // Twice: the window manager may only learn of the window it gave the keys
-             // to after it has answered the first time.
-             if (rv::testing::WindowManagerCaughtUp() && rv::testing::WindowManagerCaughtUp()) {
-                 const QWidget* active = rv::testing::ActiveWindowOfDisplay();
-                 activeAfterAnswer = active != nullptr ? active->objectName().toStdString() : "none";
-             }
+             // The window manager gives the keys some time after the box has gone: waited for.
+             activeAfterAnswer =
+                 rv::testing::HasTheKeysOnDisplay(chooser) ? "frmFile" : rv::testing::KeysAt();
              chooser.txtInstallFolder->setText(QString::fromStdString(target));
              chooser.cmdOK->click();
          },

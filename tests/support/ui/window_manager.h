@@ -4,11 +4,13 @@
 // made through the X11 display itself: only a test on a display with a window manager uses them.
 #include <xcb/xcb.h>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -108,9 +110,42 @@ inline std::string WindowManagerName() {
     return name;
 }
 
-// Returns once the window manager has handled every request and event that came before the call
-// (after a window closed, it has picked the window that takes the keyboard): it answers a request for
-// the frame of a window it has never seen in turn, after the earlier ones. False when it never answers.
+// Where the keys are, for a test that failed to say what it saw: the window the display names active,
+// the one the X server's input focus is in, and the one the program has them in, by their titles.
+inline std::string KeysAt() {
+    const auto titled = [](const QWidget* window) {
+        return window != nullptr ? window->windowTitle().toStdString() : std::string("none");
+    };
+    xcb_connection_t* connection = X11Connection();
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const QWidget* focused = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (focus != nullptr && window->windowHandle() != nullptr && window->isVisible() &&
+            static_cast<xcb_window_t>(window->windowHandle()->winId()) == focus->focus)
+            focused = window;
+    std::free(focus);
+    return "display: " + titled(ActiveWindowOfDisplay()) + ", input focus: " + titled(focused) +
+           ", program: " + titled(QApplication::activeWindow()) + " (window system: " +
+           (QGuiApplication::focusWindow() != nullptr ? QGuiApplication::focusWindow()->title().toStdString()
+                                                      : std::string("none")) +
+           ")";
+}
+
+// Waits until `window` has the keys: the display names it active and the program has taken the
+// keyboard in it. A window manager gives them some time after a window closes, and the program may ask
+// for them after that; false only when they never come.
+inline bool HasTheKeysOnDisplay(const QWidget& window) {
+    return QTest::qWaitFor(
+        [&window] { return ActiveWindowOfDisplay() == &window && QApplication::activeWindow() == &window; },
+        WindowManagerHangMilliseconds);
+}
+
+// Returns once the window manager has handled the input and the requests the test sent before the call
+// (a click on a title bar, the end of a drag): it answers a request for the frame of a window it has
+// never seen in turn, after the earlier ones. It tells nothing of what the window manager or the
+// program does later, in answer to each other (which window takes the keys after one closed): a test
+// waits for that state itself. False when the window manager never answers.
 inline bool WindowManagerCaughtUp() {
     xcb_connection_t* connection = X11Connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
@@ -159,16 +194,35 @@ inline void PressMinimise(const QWidget& window) {
     xcb_flush(connection);
 }
 
+// Whether the window manager has minimised the window: its WM_STATE, as the window manager sets it.
+inline bool IconicOnDisplay(const QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    const xcb_atom_t wmState = X11Atom("WM_STATE");
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.windowHandle()->winId()), wmState,
+                         wmState, 0, 1),
+        nullptr);
+    const bool iconic = reply != nullptr && xcb_get_property_value_length(reply) >= 4 &&
+                        *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == 3;  // IconicState
+    std::free(reply);
+    return iconic;
+}
+
 // Presses the window's minimise button until `minimised` holds. A window manager busy with a window
 // it has just mapped may let the request go unheard, as it may a player's click; the player presses
-// again. False only when the window manager never minimises the window.
+// again. A press counts as heard once the window manager, having handled it, shows the window
+// minimised, or the program has seen it so (and may have brought the window back already); the
+// program's own seeing is then waited for. False only when the window manager never minimises it.
 template <typename Minimised>
 bool PressMinimiseUntil(const QWidget& window, Minimised minimised) {
-    constexpr int PressAgainMilliseconds = 1000;
-    for (int waited = 0; waited < WindowManagerHangMilliseconds; waited += PressAgainMilliseconds) {
+    const QDeadlineTimer deadline(WindowManagerHangMilliseconds);
+    while (!deadline.hasExpired()) {
         PressMinimise(window);
-        if (QTest::qWaitFor(minimised, PressAgainMilliseconds))
-            return true;
+        if (!WindowManagerCaughtUp())
+            return false;
+        if (minimised() || IconicOnDisplay(window))
+            return QTest::qWaitFor(minimised, static_cast<int>(deadline.remainingTime()));
     }
     return false;
 }

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -22,9 +24,24 @@
 
 namespace rv::testing {
 
+// The window's title, or its name when it has none, for a failure to say which window it means.
+inline std::string WindowName(const QWidget& window) {
+    return (window.windowTitle().isEmpty() ? window.objectName() : window.windowTitle()).toStdString();
+}
+
+// Closes a modal window that a test left open: without an answer, so that the program, which waits in
+// it, goes on.
+inline void CloseLeftOpen(QWidget& window) {
+    if (auto* dialog = qobject_cast<QDialog*>(&window))
+        dialog->QDialog::done(QDialog::Rejected);
+    else
+        window.close();
+}
+
 // Runs `action` on the next modal window as soon as it is up; the test then calls the code that
 // opens the window and blocks in it. Should no such window come within the hang timeout, the test
-// fails and the watch ends.
+// fails and the watch ends. Should the window stay open that long after the action (which was to
+// leave it), the test fails and the window is closed, so that the program goes on.
 template <typename Window>
 void WhenModalOpens(std::function<void(Window&)> action) {
     auto* poll = new QTimer();
@@ -36,12 +53,45 @@ void WhenModalOpens(std::function<void(Window&)> action) {
             return;
         poll->stop();
         poll->deleteLater();
-        if (window == nullptr)
+        if (window == nullptr) {
             ADD_FAILURE() << "the awaited modal window never opened";
-        else
-            action(*window);
+            return;
+        }
+        const QPointer<QWidget> opened(window);
+        action(*window);
+        if (opened.isNull() || !opened->isVisible())
+            return;
+        auto* left = new QTimer();
+        left->setInterval(5);
+        const QDeadlineTimer hang(HangMilliseconds);
+        QObject::connect(left, &QTimer::timeout, [left, opened, hang] {
+            const bool open = !opened.isNull() && opened->isVisible();
+            if (open && !hang.hasExpired())
+                return;
+            left->stop();
+            left->deleteLater();
+            if (open) {
+                ADD_FAILURE() << "the modal window " << WindowName(*opened)
+                              << " is still open long after the test's action on it";
+                CloseLeftOpen(*opened);
+            }
+        });
+        left->start();
     });
     poll->start();
+}
+
+// As WhenModalOpens, for an action that answers the window at once (a key, a click): should the window
+// still be open after it, the test fails then, saying what was done, and the window is closed.
+template <typename Window>
+void WhenModalOpensAnswerBy(const std::string& answer, std::function<void(Window&)> action) {
+    WhenModalOpens<Window>([answer, action](Window& window) {
+        action(window);
+        if (window.isVisible()) {
+            ADD_FAILURE() << "the window " << WindowName(window) << " is still open after " << answer;
+            CloseLeftOpen(window);
+        }
+    });
 }
 
 // Presses a key as the player does: the window is made the active one first (waiting for the
