@@ -29,9 +29,11 @@ struct Registry {
     std::vector<TemporaryFileList::Entries*> Lists;
 };
 
+// Never destroyed: a save at the process's exit (the display lost) runs after the destructors of the
+// statics made since its handler was registered, and its writers still note their files here.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* const registry = new Registry;
+    return *registry;
 }
 
 // The list written whole beside itself and renamed over it; none when it names nothing.
