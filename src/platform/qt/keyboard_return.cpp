@@ -109,13 +109,14 @@ void KeyboardReturn::Hidden(QWidget* window) {
     if (!TakesKeys(target))
         return;
     target->activateWindow();
-    if (HoldsTheInputFocus(*target))
-        QApplication::setActiveWindow(target);
     // A box answered before the window manager gave it the keyboard (a quick click on a busy machine)
     // never had the X input focus: that stayed with the window under it, which the window manager
     // therefore does not activate again, and no word of the focus comes. Qt has let go of the active
     // window all the same, and would leave none active, with the window's shortcuts dead, until the
-    // player clicks it. The window that holds the focus is made active, once the hiding is over.
+    // player clicks it. So too a window some window managers gave the keyboard back to while the box
+    // stood over it. The window that holds the focus is made active once the hiding is over, and only
+    // when nothing else was: at once, it would take the focus back from the box its owner then chooses
+    // (and undo that box's selected text).
     QTimer::singleShot(0, target, [target] {
         if (QApplication::activeWindow() == nullptr && TakesKeys(target) && HoldsTheInputFocus(*target))
             QApplication::setActiveWindow(target);
