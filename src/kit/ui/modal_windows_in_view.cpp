@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/ui/modal_window_frame.h"
+#include "kit/ui/x11_input_focus.h"
 
 namespace rv {
 namespace {
@@ -67,7 +68,8 @@ ModalWindowsInView::~ModalWindowsInView() {
 
 bool ModalWindowsInView::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::Show && type != QEvent::WindowStateChange) || !watched->isWidgetType())
+    if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowStateChange) ||
+        !watched->isWidgetType())
         return false;
     auto* window = static_cast<QWidget*>(watched);
     if (!IsFramedWindow(*window))
@@ -78,6 +80,11 @@ bool ModalWindowsInView::eventFilter(QObject* watched, QEvent* event) {
         FrameAsModalWindow(*window);
     else if (type == QEvent::WindowStateChange && window->isMinimized())
         BringModalFamiliesBack();
+    // Hidden, a modal window leaves the keyboard to the window that asked, which may hold it without
+    // the program hearing of it.
+    else if (type == QEvent::Hide && window->windowModality() != Qt::NonModal &&
+             window->parentWidget() != nullptr)
+        ActivateOwnerHoldingTheFocusLater(window->parentWidget()->window());
     return false;
 }
 

@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 
-#include "kit/ui/x11_display.h"
+#include "kit/ui/x11_input_focus.h"
 
 namespace rv {
 namespace {
@@ -23,27 +21,6 @@ bool IsPlayersWindow(const QWidget& widget) {
 
 bool TakesKeys(const QWidget* window) {
     return window != nullptr && window->isVisible() && !window->isMinimized();
-}
-
-// Whether the X server's input focus is in the window. A window that got the keyboard while a modal
-// window stood over it (some window managers give it back to the owner as they map a window of the
-// utility kind) has had it passed on by Qt to the modal window, which may close before that lands:
-// the keyboard stays where it is, and no window manager tells the program again.
-bool HoldsTheInputFocus(const QWidget& window) {
-#if RV_X11_HINTS
-    xcb_connection_t* connection = X11DisplayConnection();
-    if (connection == nullptr || window.windowHandle() == nullptr)
-        return false;
-    xcb_get_input_focus_reply_t* focus =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const bool held =
-        focus != nullptr && focus->focus == static_cast<xcb_window_t>(window.windowHandle()->winId());
-    std::free(focus);
-    return held;
-#else
-    (void)window;
-    return false;
-#endif
 }
 
 }  // namespace
@@ -111,16 +88,9 @@ void KeyboardReturn::Hidden(QWidget* window) {
     target->activateWindow();
     // A box answered before the window manager gave it the keyboard (a quick click on a busy machine)
     // never had the X input focus: that stayed with the window under it, which the window manager
-    // therefore does not activate again, and no word of the focus comes. Qt has let go of the active
-    // window all the same, and would leave none active, with the window's shortcuts dead, until the
-    // player clicks it. So too a window some window managers gave the keyboard back to while the box
-    // stood over it. The window that holds the focus is made active once the hiding is over, and only
-    // when nothing else was: at once, it would take the focus back from the box its owner then chooses
-    // (and undo that box's selected text).
-    QTimer::singleShot(0, target, [target] {
-        if (QApplication::activeWindow() == nullptr && TakesKeys(target) && HoldsTheInputFocus(*target))
-            QApplication::setActiveWindow(target);
-    });
+    // therefore does not activate again. So too a window some window managers gave the keyboard back
+    // to while the box stood over it. Qt has let go of the active window all the same.
+    ActivateOwnerHoldingTheFocusLater(target);
 }
 
 }  // namespace rv

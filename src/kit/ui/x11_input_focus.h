@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace rv {
+
+// Whether the X server's input focus is in the window; false off X11. A window can hold it while Qt
+// names no window active: a box answered before the window manager gave it the keyboard left it with
+// the window under the box, and no word of the focus comes again.
+bool HoldsTheInputFocus(const QWidget& window);
+
+// Once the hiding of a modal window is over: when no window of the program is active, the one the
+// keyboard is in (the window that asked, `owner`) is made the active one, so its keys work at once.
+void ActivateOwnerHoldingTheFocusLater(QWidget* owner);
+
+}  // namespace rv
