@@ -151,7 +151,8 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         {"Select File  or  Enter New File Name", "Auto-Bet output file"},
     };
     for (const auto& [caption, ownUse] : OwnUses) {
-        actions.RefuseWhen(caption, [&game, caption, ownUse](const Path& path) {
+        // Captured by name: a lambda may not capture a structured binding under every compiler.
+        actions.RefuseWhen(caption, [&game, caption = caption, ownUse = ownUse](const Path& path) {
             const std::string_view title = FindFilePickerOperation(caption)->QuestionTitle;
             return RefuseFileInUse(game, title.empty() ? caption : title, path, ownUse);
         });
