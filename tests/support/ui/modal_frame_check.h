@@ -40,19 +40,8 @@ inline std::vector<std::uint32_t> FrameExtents(const QWidget& window) {
 // Sends the window manager's close request for the window, as a pager or `wmctrl -c` does; the window
 // manager asks the window to close, as its close box and Alt+F4 do.
 inline void RequestClose(const QWidget& window) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window.windowHandle()->winId());
-    message.type = X11Atom("_NET_CLOSE_WINDOW");
-    message.data.data32[0] = XCB_CURRENT_TIME;
-    message.data.data32[1] = 2;  // from a pager, which a window manager always obeys
-    xcb_connection_t* connection = X11Connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    // From a pager, which a window manager always obeys.
+    SendWindowManagerRequest(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
 }
 
 // The modal window as the window manager frames it, once it has: "<caption>: title bar, close, no

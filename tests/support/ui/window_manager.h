@@ -178,20 +178,28 @@ inline bool WindowManagerCaughtUp() {
     return answered;
 }
 
-// Asks the window manager to minimise the window, as its minimise button or a task bar does.
-inline void PressMinimise(const QWidget& window) {
+// Sends the window manager a request about the window, as a pager or task bar does: `type` with its
+// first two words.
+inline void SendWindowManagerRequest(const QWidget& window, const char* type, std::uint32_t first,
+                                     std::uint32_t second = 0) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window.windowHandle()->winId());
-    message.type = X11Atom("WM_CHANGE_STATE");
-    message.data.data32[0] = 3;  // IconicState
+    message.type = X11Atom(type);
+    message.data.data32[0] = first;
+    message.data.data32[1] = second;
     xcb_connection_t* connection = X11Connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
+
+// Asks the window manager to minimise the window, as its minimise button or a task bar does.
+inline void PressMinimise(const QWidget& window) {
+    SendWindowManagerRequest(window, "WM_CHANGE_STATE", 3);  // IconicState
 }
 
 // Whether the window manager has minimised the window: its WM_STATE, as the window manager sets it.
