@@ -407,6 +407,11 @@ bool frmAutoBet::TryToClose() {
     return true;
 }
 
+void frmAutoBet::DropNativeWindow() {
+    if (testAttribute(Qt::WA_WState_Created) && !isVisible())
+        destroy();
+}
+
 void frmAutoBet::closeEvent(QCloseEvent* event) {
     // Closing only hides the window, which keeps its lists and the player's picks.
     event->ignore();
@@ -432,6 +437,8 @@ void ShowAutoBetWindow(Game& game, QWidget& table, StatisticsWindows& windows) {
     auto* window = table.findChild<frmAutoBet*>("frmAutoBet", Qt::FindDirectChildrenOnly);
     if (window == nullptr)
         window = new frmAutoBet(game, table, windows);
+    else
+        window->DropNativeWindow();
     WindowPlace& place = game.State.Windows.AutoBetWindow;
     RestoreFormSize(*window, place.Height, place.Width);
     KeepFormOnScreen(*window, place.Left, place.Top);

@@ -47,6 +47,10 @@ public:
 
     // Brings the window up to date with the script and the settings, as every activation does.
     void Activate();
+    // Lets go of the native window the last showing had, so that the next showing has one of its own,
+    // as every other window of the program has. A desktop may not be done taking the old one down
+    // when the player opens the window again (metacity then frames it no more, a title bar higher).
+    void DropNativeWindow();
     // What closing does: the structure question while Auto-Betting is on, the working copy of a
     // changed script, the window's place. False when the player chose to stay in the window.
     bool TryToClose();
