@@ -28,13 +28,17 @@ bool Sizable(const QWidget& window) {
 
 // The frame the desktop has drawn around a shown window, as the native window reports it (the
 // widget's own copy of it can lag behind after its native window was made anew). None while the
-// window is not framed yet, and none where no window manager frames windows.
+// window is not framed yet, and none where no window manager frames windows. (A native window made
+// anew and not yet framed can report the margins of whatever held the old one, partly negative.)
 QMargins ShownFrameMargins(const QWidget& window) {
     const QWindow* native = window.windowHandle();
     if (!window.isVisible() || !window.testAttribute(Qt::WA_WState_Created) || native == nullptr ||
         native->handle() == nullptr)
         return {};
-    return native->frameMargins();
+    const QMargins frame = native->frameMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
 }
 
 bool FrameKnown(const QWidget& window) {
