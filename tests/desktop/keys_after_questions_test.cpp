@@ -329,7 +329,7 @@ TEST(KeysAfterStartUp, TheTableHasTheKeysAfterEveryStartUpBox) {
                        (active == &program.Table ? std::string("the table")
                         : active != nullptr      ? active->windowTitle().toStdString()
                                                  : std::string("none")) +
-                       (rolled ? ", F2 rolls" : ", F2 does not roll"));
+                       (rolled ? ", F2 rolls" : ", F2 does not roll; " + testing::KeysAt()));
         // Nothing to ask about at the close.
         program.State.Roll.GameModified = false;
         program.Table.close();

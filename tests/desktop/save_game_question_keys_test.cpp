@@ -81,19 +81,23 @@ TEST_F(SaveGameQuestionByKeys, TabAndEnterPressTheFocusedButtonAndEscCancels) {
         closePickers.start(5);
 
         std::string asked;
+        std::string saw;
         bool answered = false;
         WhenModalOpens<frmMsg>([&](frmMsg& box) {
             asked = box.windowTitle().toStdString();
             if (!WaitUntil([&] { return QApplication::activeWindow() == &box; })) {
+                saw = "the box never had the keys; " + KeysAt();
                 box.cmdButton[3]->click();
                 return;
             }
-            for (const xcb_keysym_t key : each.Keys) {
+            for (size_t typed = 0; typed < each.Keys.size(); ++typed) {
                 QWidget* focus = QApplication::focusWidget();
-                TypeKey(key);
+                TypeKey(each.Keys[typed]);
                 // Each key has come once the focus moved or the box has gone.
-                if (!WaitUntil([&] { return !box.isVisible() || QApplication::focusWidget() != focus; }))
+                if (!WaitUntil([&] { return !box.isVisible() || QApplication::focusWidget() != focus; })) {
+                    saw = "key " + std::to_string(typed + 1) + " did nothing; " + KeysAt();
                     break;
+                }
             }
             answered = !box.isVisible();
             if (!answered)
@@ -103,7 +107,7 @@ TEST_F(SaveGameQuestionByKeys, TabAndEnterPressTheFocusedButtonAndEscCancels) {
         closePickers.stop();
 
         EXPECT_EQ(asked, "Save Game?");
-        EXPECT_TRUE(answered);
+        EXPECT_TRUE(answered) << saw;
         EXPECT_EQ(game.Session.Messages.MsgAnswer, static_cast<int32_t>(each.Answer));
         EXPECT_EQ(pickers, std::vector<std::string>());
         EXPECT_TRUE(ReadText(two) == before) << "two.crp was written";
