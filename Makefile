@@ -39,10 +39,9 @@ SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp:print_suppressions=0
 
-# Optimised a little (-O1, line tables only): the sanitized tests run two to four times faster than
-# unoptimised, and a report still names its lines.
+# Debug information is line tables only: a report names its lines, and the programs link faster.
 test-asan: setup
-	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
 		-DRV_SANITIZE=ON -DRV_BUILD_UI=ON -DRV_BUILD_BENCH=OFF
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && $(SANITIZER_OPTIONS) QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 1200

@@ -12,7 +12,7 @@ target_link_libraries(rvinstall_tests PRIVATE rvinstallcore GTest::gtest_main)
 target_include_directories(rvinstall_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 # The archive's README is checked against the files the installer keeps as the player's.
 target_compile_definitions(rvinstall_tests PRIVATE RV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-gtest_discover_tests(rvinstall_tests DISCOVERY_MODE PRE_TEST)
+RvAddTests(rvinstall_tests SHARDS 2)
 
 if(RV_BUILD_UI)
   # The pictures drawn in code, shared by the windows and the build step below.
@@ -57,8 +57,7 @@ if(RV_BUILD_UI)
   add_executable(rvinstall_ui_tests ${RV_INSTALL_UI_TESTS} ${PROJECT_SOURCE_DIR}/tests/support/ui/qt_test_main.cpp)
   target_link_libraries(rvinstall_ui_tests PRIVATE rvinstallui Qt6::Test GTest::gtest)
   target_include_directories(rvinstall_ui_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  gtest_discover_tests(rvinstall_ui_tests DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  RvAddTests(rvinstall_ui_tests SHARDS 2 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
   # What the window manager offers on the installer's dialogs can only be seen where one frames them:
   # these tests run on a virtual display of their own, through the real X11 platform, under openbox and

@@ -16,6 +16,11 @@ set(RV_TESTS_BUILT_ALONE
 list(TRANSFORM RV_TESTS_BUILT_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
 set_source_files_properties(${RV_TESTS_BUILT_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
+# In the optimised test build they are optimised less than the programs' code they test (-O1, not
+# -O2): they build a third faster, and their own work is small beside the game's.
 function(RvUnityBuild target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT RV_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
 endfunction()
