@@ -208,7 +208,7 @@ TEST_F(WindowPlacesTest, TheAutoBetWindowComesBackWhereItWasLeft) {
         // window shown again before then may never be framed by it.
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Table.Program.Table; },
                                     HangMilliseconds))
-            << "opening " << opening;
+            << "opening " << opening << "; " << testing::KeysAt();
     }
     EXPECT_EQ(places, std::vector<QPoint>(6, place));
 }
