@@ -257,6 +257,7 @@ TEST(DisplayLoss, TheGameIsSavedWhenTheXServerEndsUnderTheTable) {
     // The splash closes at Enter; then three rolls, and the pad, which opens only once the rolls before
     // it have been handled.
     ASSERT_TRUE(Becomes(display, "About Rolvenna", true));
+    ASSERT_TRUE(TakesTheKeys(display, "About Rolvenna")) << "the splash never had the keys";
     display.Press(ReturnKeysym);
     ASSERT_TRUE(Becomes(display, "About Rolvenna", false));
     ASSERT_TRUE(Becomes(display, "Rolvenna", true));

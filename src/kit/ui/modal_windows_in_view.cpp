@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -59,6 +61,13 @@ void BringModalFamiliesBack() {
 ModalWindowsInView::ModalWindowsInView() {
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
+    // A box may go while the window manager has given the keyboard to the window under it: Qt lets
+    // go of the active window then, late, and hears of no focus after.
+    if (qGuiApp != nullptr)
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* focus) {
+            if (focus == nullptr)
+                ActivateWindowHoldingTheFocusLater();
+        });
 }
 
 ModalWindowsInView::~ModalWindowsInView() {

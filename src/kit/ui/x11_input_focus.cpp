@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "kit/ui/x11_atoms.h"
 #include "kit/ui/x11_display.h"
 
 namespace rv {
@@ -37,6 +38,60 @@ void ActivateOwnerHoldingTheFocusLater(QWidget* owner) {
         if (QApplication::activeWindow() == nullptr && owner->isVisible() && !owner->isMinimized() &&
             HoldsTheInputFocus(*owner))
             QApplication::setActiveWindow(owner);
+    });
+}
+
+namespace {
+
+// The window of the program the X input focus is in; none when it is in none of them.
+QWidget* WindowHoldingTheInputFocus() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !window->isMinimized() && HoldsTheInputFocus(*window))
+            return window;
+    return nullptr;
+}
+
+// Asks the window manager to give `window` the keyboard, without the time of a player's action: it
+// goes to a box over a window of the program that has the keyboard already, which no later action of
+// the player's outranks (with the time of the last one, metacity keeps the keyboard where it is).
+void AskTheKeyboardFor(const QWidget& window) {
+#if RV_X11_HINTS
+    xcb_connection_t* connection = X11DisplayConnection();
+    const xcb_atom_t active = X11Atom("_NET_ACTIVE_WINDOW");
+    if (connection == nullptr || window.windowHandle() == nullptr || active == XCB_ATOM_NONE)
+        return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.windowHandle()->winId());
+    message.type = active;
+    message.data.data32[0] = 1;  // asked by the program itself
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+#else
+    (void)window;
+#endif
+}
+
+}  // namespace
+
+void ActivateWindowHoldingTheFocusLater() {
+    QTimer::singleShot(0, qApp, [] {
+        if (QApplication::activeWindow() != nullptr)
+            return;
+        QWidget* holding = WindowHoldingTheInputFocus();
+        if (holding == nullptr)
+            return;
+        // Behind a box the keyboard is of no use: the box is asked for it.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible() && holding != modal)
+            AskTheKeyboardFor(*modal);
+        else
+            QApplication::setActiveWindow(holding);
     });
 }
 

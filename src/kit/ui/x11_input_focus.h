@@ -13,4 +13,10 @@ bool HoldsTheInputFocus(const QWidget& window);
 // keyboard is in (the window that asked, `owner`) is made the active one, so its keys work at once.
 void ActivateOwnerHoldingTheFocusLater(QWidget* owner);
 
+// Once Qt names no window active: when the X input focus is in a window of the program all the same
+// (a window manager slow under load gave it to a window while a box stood over it, and Qt let go of
+// the active window), that window is made the active one, so its keys work; while a box stands over
+// it, the box is given the keyboard.
+void ActivateWindowHoldingTheFocusLater();
+
 }  // namespace rv
