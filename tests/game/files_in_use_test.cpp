@@ -72,23 +72,25 @@ struct GameWithOpenFiles {
     }
 };
 
+// A picker's command, the file of the game's it is pointed at, and the refusal's title and naming.
+struct InUseRefusal {
+    const char* Caption;
+    const char* Title;
+    fs::path GameWithOpenFiles::*Target;
+    const char* What;
+};
+
 // A copy onto a file the game has open is refused before the overwrite question, naming the file:
 // the file keeps its bytes and the game goes on with it (the log takes its next line, the script
 // stays saved).
 TEST(FilesInUse, ACopyOntoAFileTheGameHasOpenIsRefused) {
-    struct Case {
-        const char* Caption;
-        const char* Title;
-        fs::path GameWithOpenFiles::*Target;
-        const char* What;
-    };
-    const Case cases[] = {
+    const InUseRefusal cases[] = {
         {"Copy To Text File", "Copy To Text File", &GameWithOpenFiles::Log, "Events Log"},
         {"Copy Dice Rolls To Text File", "Copy Dice Rolls To Text File", &GameWithOpenFiles::Log,
          "Events Log"},
         {"Copy To Auto-Bet File", "Copy to Auto-Bet File", &GameWithOpenFiles::Script, "Auto-Bet File"},
     };
-    for (const Case& c : cases) {
+    for (const InUseRefusal& c : cases) {
         SCOPED_TRACE(c.Caption);
         GameWithOpenFiles g;
         const fs::path target = g.*c.Target;
@@ -117,13 +119,7 @@ TEST(FilesInUse, ACopyOntoAFileTheGameHasOpenIsRefused) {
 // file keeps its bytes and its place in the game; the log and the script's output each go on into
 // their own file.
 TEST(FilesInUse, OpeningOrSavingAsAFileTheGameHasInUseOtherwiseIsRefused) {
-    struct Case {
-        const char* Caption;
-        const char* Title;
-        fs::path GameWithOpenFiles::*Target;
-        const char* What;
-    };
-    const Case cases[] = {
+    const InUseRefusal cases[] = {
         {"Open Events Log", "Open Events Log", &GameWithOpenFiles::Output, "Auto-Bet output file"},
         {"Open Events Log", "Open Events Log", &GameWithOpenFiles::Rolls, "Dice Roll File"},
         {"Open Games Log", "Open Games Log", &GameWithOpenFiles::Log, "Events Log"},
@@ -137,7 +133,7 @@ TEST(FilesInUse, OpeningOrSavingAsAFileTheGameHasInUseOtherwiseIsRefused) {
         {"Select File  or  Enter New File Name", "Select File  or  Enter New File Name",
          &GameWithOpenFiles::Log, "Events Log"},
     };
-    for (const Case& c : cases) {
+    for (const InUseRefusal& c : cases) {
         SCOPED_TRACE(std::string(c.Caption) + " onto " + std::string(c.What));
         GameWithOpenFiles g;
         auto paths = [&g] {
