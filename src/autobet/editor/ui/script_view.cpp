@@ -12,9 +12,10 @@
 
 namespace rv {
 
-using editor::ScriptRowHeight;
+namespace {
 
-QColor PaletteQColor(int32_t color) {
+// The colour of a palette number (the standard 16 colours).
+QColor ScriptColour(int32_t color) {
     static const QRgb Palette[16] = {
         qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
         qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
@@ -22,6 +23,8 @@ QColor PaletteQColor(int32_t color) {
         qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255)};
     return QColor(Palette[std::clamp(color, 0, 15)]);
 }
+
+}  // namespace
 
 ScriptView::ScriptView(const ScriptStore& store, QWidget* parent) : QWidget(parent), m_store(store) {
     setObjectName("picLoggedBets");
@@ -46,13 +49,13 @@ void ScriptView::paintEvent(QPaintEvent*) {
     const int rowWidth = width() - 2;
     for (int row = 0; row < rows; ++row) {
         const int32_t line = m_topLine + row;
-        const int top = ScriptRowHeight * row;
+        const int top = editor::ScriptRowHeight * row;
         if (line > m_store.ScriptLineCount()) {
-            painter.fillRect(0, top, width(), height() - top, PaletteQColor(editor::White));
+            painter.fillRect(0, top, width(), height() - top, ScriptColour(editor::White));
             break;
         }
         const editor::ScriptRow layout = editor::LayOutScriptRow(m_store, line);
-        painter.fillRect(0, top, rowWidth, ScriptRowHeight, PaletteQColor(layout.Background));
+        painter.fillRect(0, top, rowWidth, editor::ScriptRowHeight, ScriptColour(layout.Background));
         int x = 1;
         for (const editor::RowRun& run : layout.Runs) {
             const QString text = QString::fromStdString(run.Text);
@@ -61,9 +64,9 @@ void ScriptView::paintEvent(QPaintEvent*) {
             // A run printed over the row's text (the red item of a running-value line) is printed on
             // clean background, so that glyphs placed a fraction of a pixel apart do not blur.
             if (!run.After.empty())
-                painter.fillRect(x, top, metrics.horizontalAdvance(text), ScriptRowHeight,
-                                 PaletteQColor(layout.Background));
-            painter.setPen(PaletteQColor(run.Color));
+                painter.fillRect(x, top, metrics.horizontalAdvance(text), editor::ScriptRowHeight,
+                                 ScriptColour(layout.Background));
+            painter.setPen(ScriptColour(run.Color));
             painter.drawText(x, top + 1 + metrics.ascent(), text);
             x += metrics.horizontalAdvance(text);
         }
@@ -74,7 +77,7 @@ void ScriptView::paintEvent(QPaintEvent*) {
         QPen dotted(Qt::white, 1, Qt::DotLine);
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         painter.setPen(dotted);
-        painter.drawRect(0, ScriptRowHeight * *markRow, rowWidth - 1, ScriptRowHeight - 1);
+        painter.drawRect(0, editor::ScriptRowHeight * *markRow, rowWidth - 1, editor::ScriptRowHeight - 1);
     }
 }
 

@@ -53,7 +53,4 @@ private:
 // The shift bits of the editor (1 Shift, 2 Ctrl, 4 Alt) from Qt's modifiers.
 int32_t EditorShiftBits(Qt::KeyboardModifiers modifiers);
 
-// The colour of a palette number (the standard 16 colours).
-QColor PaletteQColor(int32_t color);
-
 }  // namespace rv
