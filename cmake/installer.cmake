@@ -3,13 +3,13 @@
 # shares with them.
 file(GLOB RV_INSTALL_CORE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/installer/*.cpp)
 add_library(rvinstallcore STATIC ${RV_INSTALL_CORE_SOURCES})
-RvUnityLibrary(rvinstallcore)
+RvUnityBuild(rvinstallcore LIBRARY)
 target_include_directories(rvinstallcore PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(rvinstallcore PUBLIC rvkit)
 
 file(GLOB RV_INSTALL_CORE_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/installer/*.cpp)
 add_executable(rvinstall_tests ${RV_INSTALL_CORE_TESTS})
-RvUnityTests(rvinstall_tests)
+RvUnityBuild(rvinstall_tests TESTS)
 target_link_libraries(rvinstall_tests PRIVATE rvinstallcore GTest::gtest_main)
 target_include_directories(rvinstall_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 # The archive's README is checked against the files the installer keeps as the player's.
@@ -41,7 +41,7 @@ if(RV_BUILD_UI)
        ${PROJECT_SOURCE_DIR}/src/installer/ui/*.h)
   list(FILTER RV_INSTALL_UI_SOURCES EXCLUDE REGEX "/installer_pictures\\.")
   add_library(rvinstallui STATIC ${RV_INSTALL_UI_SOURCES})
-  RvUnityLibrary(rvinstallui)
+  RvUnityBuild(rvinstallui LIBRARY)
   target_link_libraries(rvinstallui PUBLIC rvinstallcore rvinstallpictures rvkitui Qt6::Widgets Qt6::Gui)
   set_source_files_properties(${RV_INSTALL_PICTURES}/table.png PROPERTIES GENERATED TRUE)
   qt_add_resources(rvinstallui installer_table PREFIX /installer BASE ${RV_INSTALL_PICTURES}
@@ -58,7 +58,7 @@ if(RV_BUILD_UI)
 
   file(GLOB RV_INSTALL_UI_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/installer/ui/*.cpp)
   add_executable(rvinstall_ui_tests ${RV_INSTALL_UI_TESTS} ${PROJECT_SOURCE_DIR}/tests/support/ui/qt_test_main.cpp)
-  RvUnityTests(rvinstall_ui_tests)
+  RvUnityBuild(rvinstall_ui_tests TESTS)
   target_link_libraries(rvinstall_ui_tests PRIVATE rvinstallui Qt6::Test GTest::gtest)
   target_include_directories(rvinstall_ui_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   RvAddTests(rvinstall_ui_tests SHARDS 2 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -70,7 +70,7 @@ if(RV_BUILD_UI)
     file(GLOB RV_INSTALL_DESKTOP_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/installer/desktop/*.cpp)
     add_executable(rvinstall_desktop_tests ${RV_INSTALL_DESKTOP_TESTS}
                                            ${PROJECT_SOURCE_DIR}/tests/support/ui/qt_test_main.cpp)
-    RvUnityTests(rvinstall_desktop_tests)
+    RvUnityBuild(rvinstall_desktop_tests TESTS)
     target_link_libraries(rvinstall_desktop_tests PRIVATE rvinstallui Qt6::Test GTest::gtest)
     target_include_directories(rvinstall_desktop_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME installer_dialogs_under_window_manager

@@ -1,11 +1,11 @@
-# The libraries compile in batches of files (a unity build), in every build, so that the programs
-# tested are built as the programs shipped: a file of the game spends most of its compile time
-# reading the standard library's and Qt's headers and compiling their inline code, and a batch does
-# that once for eight files. A file whose file-local names are those of another file builds on its
-# own (the phrase tables share their row names by design; many windows name their design size and
-# palette alike); a batch that meets such a name does not compile, so none is missed.
-set(RV_SOURCES_BUILT_ALONE
-    src/kit/message_box_layout.cpp
+# The libraries and the test programs compile in batches of files (a unity build), in every build, so
+# that the programs tested are built as the programs shipped: a file spends most of its compile time
+# reading the standard library's, Qt's and GoogleTest's headers and compiling their inline code, and a
+# batch does that once for eight files. A file whose file-local names are those of another file builds
+# on its own (the phrase tables share their row names by design; many windows name their design size
+# and palette alike, many tests their helpers); a batch that meets such a name does not compile, so
+# none is missed.
+set(RV_FILES_BUILT_ALONE
     src/autobet/editor/condition_panel_model.cpp
     src/autobet/phrases/compare_phrases.cpp
     src/autobet/phrases/condition_phrases.cpp
@@ -21,6 +21,7 @@ set(RV_SOURCES_BUILT_ALONE
     src/config/ui/probability_page.cpp
     src/dice/probability_matrix_checks.cpp
     src/dice/ui/frmDiceRollFiles.cpp
+    src/kit/message_box_layout.cpp
     src/logs/games_log_text.cpp
     src/logs/ui/events_log_surface.cpp
     src/logs/ui/frmBankroll.cpp
@@ -37,46 +38,34 @@ set(RV_SOURCES_BUILT_ALONE
     src/stats/ui/frmSummary.cpp
     src/stats/ui/roll_totals_drawing.cpp
     src/table/table_art.cpp
-    src/table/table_redraw.cpp)
-list(TRANSFORM RV_SOURCES_BUILT_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
-set_source_files_properties(${RV_SOURCES_BUILT_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-
-# The sanitized build optimises the libraries a little: the long tests spend their time in them and
-# run two to four times faster, and a report still names its lines. The tests' code builds
-# unoptimised there: a sanitized -O1 compile takes twice as long. (Set on the target: a file with
-# options of its own would leave its batch.)
-function(RvUnityLibrary target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  if(RV_SANITIZE)
-    target_compile_options(${target} PRIVATE -O1)
-  endif()
-endfunction()
-
-# The test programs compile in batches too: each test file parses the same large headers (GoogleTest,
-# Qt, the game), and a batch parses them once. A file whose file-local helpers
-# share a name with another test file's builds on its own.
-set(RV_TESTS_BUILT_ALONE
-    tests/desktop/modeless_windows_test.cpp
-    tests/desktop/display_loss_test.cpp
+    src/table/table_redraw.cpp
     tests/autobet/conditions_test.cpp
     tests/autobet/editor/condition_panel_model_test.cpp
     tests/bets/move_to_number_test.cpp
     tests/bets/place_bet_shortcut_test.cpp
-    tests/stats/roll_counters_test.cpp
-    tests/stats/roll_totals_test.cpp
-    tests/stats/statistics_figures_test.cpp
     tests/bets/settle_by_taking_down_test.cpp
     tests/config/save_open_game_test.cpp
+    tests/desktop/display_loss_test.cpp
+    tests/desktop/modeless_windows_test.cpp
     tests/logs/events_log_file_test.cpp
-    tests/stats/phantom_room_test.cpp)
-list(TRANSFORM RV_TESTS_BUILT_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
-set_source_files_properties(${RV_TESTS_BUILT_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    tests/stats/phantom_room_test.cpp
+    tests/stats/roll_counters_test.cpp
+    tests/stats/roll_totals_test.cpp
+    tests/stats/statistics_figures_test.cpp)
+list(TRANSFORM RV_FILES_BUILT_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
+set_source_files_properties(${RV_FILES_BUILT_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
-# In the optimised test build they are optimised less than the programs' code they test (-O1, not
-# -O2): they build a third faster, and their own work is small beside the game's.
-function(RvUnityTests target)
+# A library is optimised a little in the sanitized build: the long tests spend their time in the
+# libraries and run two to four times faster, and a report still names its lines; the tests' code builds
+# unoptimised there, as a sanitized -O1 compile takes twice as long. In the optimised test build the
+# tests are optimised less than the code they test (-O1, not -O2): they build a third faster, and their
+# own work is small beside the game's. (Options are set on the target: a file with options of its own
+# would leave its batch.)
+function(RvUnityBuild target kind)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT RV_SANITIZE)
+  if(kind STREQUAL "LIBRARY" AND RV_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1)
+  elseif(kind STREQUAL "TESTS" AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT RV_SANITIZE)
     target_compile_options(${target} PRIVATE -O1)
   endif()
 endfunction()
