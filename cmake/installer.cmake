@@ -78,5 +78,8 @@ if(RV_BUILD_UI)
     add_test(NAME installer_dialogs_under_metacity
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/run_under_window_manager --window-manager metacity
                      $<TARGET_FILE:rvinstall_desktop_tests>)
+    # Started first, as the game's display tests are (a whole program in one process).
+    set_tests_properties(installer_dialogs_under_window_manager installer_dialogs_under_metacity
+                         PROPERTIES COST 500)
   endif()
 endif()

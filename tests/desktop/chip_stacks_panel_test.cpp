@@ -44,7 +44,7 @@ TEST(ChipStacksPanelOnDisplay, TheRefusedBoxHasItsTextSelectedWhenTheKeysComeBac
     window->txtStackNum[1]->setText("5");
     window->txtStackNum[2]->setText("5");
     window->activateWindow();
-    ASSERT_TRUE(testing::WaitUntil([window] { return QApplication::activeWindow() == window; }));
+    ASSERT_TRUE(testing::HasTheKeysOnDisplay(*window)) << testing::KeysAt();
     window->cmdOK->setFocus();
 
     bool framed = false;
@@ -52,7 +52,7 @@ TEST(ChipStacksPanelOnDisplay, TheRefusedBoxHasItsTextSelectedWhenTheKeysComeBac
     bool answered = false;
     testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
         framed = testing::ManagedByWindowManager(box);
-        hadTheKeys = framed && testing::WaitUntil([&box] { return QApplication::activeWindow() == &box; });
+        hadTheKeys = framed && testing::HasTheKeysOnDisplay(box);
         Press(ReturnKeysym);
         answered = true;
     });
@@ -60,11 +60,11 @@ TEST(ChipStacksPanelOnDisplay, TheRefusedBoxHasItsTextSelectedWhenTheKeysComeBac
     ASSERT_TRUE(testing::WaitUntil([&answered] { return answered; })) << "the box never came";
     ASSERT_TRUE(framed) << "the window manager did not frame the box";
     ASSERT_TRUE(hadTheKeys) << "the box never had the keys: " << testing::KeysAt();
-    ASSERT_TRUE(testing::WaitUntil([window] { return QApplication::activeWindow() == window; }))
-        << testing::KeysAt();
+    ASSERT_TRUE(testing::HasTheKeysOnDisplay(*window)) << testing::KeysAt();
     ASSERT_EQ(QApplication::focusWidget(), window->txtStackNum[2]);
     Press(NineKeysym);
-    EXPECT_TRUE(testing::WaitUntil([window] { return window->txtStackNum[2]->text() != "5"; }));
+    EXPECT_TRUE(testing::WaitUntil([window] { return window->txtStackNum[2]->text() != "5"; }))
+        << testing::KeysAt();
     EXPECT_EQ(window->txtStackNum[2]->text(), "9");
 }
 

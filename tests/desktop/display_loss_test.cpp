@@ -198,15 +198,18 @@ private:
     xcb_connection_t* m_connection = nullptr;
 };
 
-// Waits, by looking again, for the window with this title to have the keys.
+// Waits, by looking again, for the window with this title to have the keys and keep them: still so
+// once the window manager has handled what it was asked until then. When a window goes, the window
+// manager lets go of the focus before it gives it to the next window; a key pressed between is lost.
 bool TakesTheKeys(OwnDisplay& display, const std::string& title) {
     const QDeadlineTimer deadline(testing::HangMilliseconds);
-    while (!display.HasTheKeys(title)) {
-        if (deadline.hasExpired())
-            return false;
+    while (!deadline.hasExpired()) {
+        if (display.HasTheKeys(title) && testing::WindowManagerCaughtUp(display.Connection()) &&
+            display.HasTheKeys(title))
+            return true;
         QThread::msleep(20);
     }
-    return true;
+    return false;
 }
 
 // Waits, by looking again, for the display to show or to stop showing a window.
@@ -305,17 +308,6 @@ std::string TitleWithTheKeys(xcb_connection_t* connection) {
     return {};
 }
 
-// Waits, by looking again, for the window of this title to have the keyboard; what had it last.
-std::string KeysGoTo(OwnDisplay& display, const std::string& title) {
-    const QDeadlineTimer deadline(testing::HangMilliseconds);
-    std::string seen = TitleWithTheKeys(display.Connection());
-    while (seen != title && !deadline.hasExpired()) {
-        QThread::msleep(20);
-        seen = TitleWithTheKeys(display.Connection());
-    }
-    return seen;
-}
-
 // One roll decides two bets, and each win is asked about in the winner dialog. The display goes while
 // the first dialog is up: its bet has been paid, but the player never chose what becomes of it, and the
 // second bet is not decided yet. What the program keeps is a whole game, the one before the roll, never
@@ -358,14 +350,19 @@ TEST(DisplayLoss, AGameLeftUnderTheWinnerDialogIsKeptAsItStoodBeforeTheRoll) {
     ASSERT_TRUE(game.waitForStarted(testing::HangMilliseconds));
 
     // Enter closes the splash once it has the keys; F2 at the table rolls once the table has them.
-    ASSERT_EQ(KeysGoTo(display, "About Rolvenna"), "About Rolvenna");
+    ASSERT_TRUE(TakesTheKeys(display, "About Rolvenna"))
+        << "the splash never had the keys; they are in \"" << TitleWithTheKeys(display.Connection()) << "\"";
     display.Press(ReturnKeysym);
-    ASSERT_EQ(KeysGoTo(display, "Rolvenna"), "Rolvenna");
+    ASSERT_TRUE(TakesTheKeys(display, "Rolvenna"))
+        << "the table never had the keys; they are in \"" << TitleWithTheKeys(display.Connection()) << "\"";
     // Start-up has read the last run's game (F2 may come while its last steps still run): what the
     // folder holds at the end, the program kept.
     fs::remove(folder / "default.crp");
     display.Press(F2Keysym);
-    ASSERT_TRUE(Becomes(display, "* * * Winner * * *", true)) << "no winner dialog after F2";
+    ASSERT_TRUE(Becomes(display, "* * * Winner * * *", true))
+        << "no winner dialog after F2; the keys are in \"" << TitleWithTheKeys(display.Connection())
+        << "\"; the program said:\n"
+        << game.readAll().toStdString();
 
     display.Stop();
     ASSERT_TRUE(game.waitForFinished(testing::HangMilliseconds)) << "the program went on without its display";

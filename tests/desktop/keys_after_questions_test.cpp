@@ -207,7 +207,7 @@ TEST_F(KeysAfterQuestions, AnOutcomeToldAfterAnAnswerStandsOverTheWindowThatAske
     QWidget* log = Desk.App.Table.Windows().Show(SavedWindow::GamesLog);
     ASSERT_NE(log, nullptr);
     log->activateWindow();
-    ASSERT_TRUE(testing::WaitUntil([&] { return QApplication::activeWindow() == log; }));
+    ASSERT_TRUE(testing::HasTheKeysOnDisplay(*log)) << testing::KeysAt();
     std::vector<std::string> boxes;
     QTimer poll;
     QDeadlineTimer deadline(testing::HangMilliseconds);
@@ -217,7 +217,9 @@ TEST_F(KeysAfterQuestions, AnOutcomeToldAfterAnAnswerStandsOverTheWindowThatAske
         auto* box = qobject_cast<frmMsg*>(QApplication::activeModalWidget());
         if (box == nullptr || box->property("answered").toBool())
             return;
-        if (QApplication::activeWindow() != box) {
+        // The key goes where the X server's input focus is, which the program may still name active
+        // for a moment after it has gone.
+        if (QApplication::activeWindow() != box || !testing::HoldsTheInputFocusOfDisplay(*box)) {
             if (deadline.hasExpired()) {
                 box->setProperty("answered", true);
                 boxes.push_back(box->windowTitle().toStdString() + " without the keys, which are at " +

@@ -31,7 +31,7 @@ struct MovingABetOnDisplay : ::testing::Test {
         ASSERT_TRUE(ManagedByWindowManager(Table));
         // The keys the player sends go to the active window.
         Table.activateWindow();
-        ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == &Table; }));
+        ASSERT_TRUE(HasTheKeysOnDisplay(Table)) << KeysAt();
     }
     // The chip anchor of the spot, on the screen.
     QPoint OnScreen(int32_t spot) const {

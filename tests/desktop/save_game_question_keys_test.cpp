@@ -31,7 +31,7 @@ struct SaveGameQuestionByKeys : ::testing::Test {
         ASSERT_TRUE(Desk.ShowTable());
         ASSERT_TRUE(ManagedByWindowManager(Desk.App.Table));
         Desk.App.Table.activateWindow();
-        ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == &Desk.App.Table; }));
+        ASSERT_TRUE(HasTheKeysOnDisplay(Desk.App.Table)) << KeysAt();
     }
 
     ProgramOnDisplay Desk{"save-game-question-keys"};
@@ -85,7 +85,7 @@ TEST_F(SaveGameQuestionByKeys, TabAndEnterPressTheFocusedButtonAndEscCancels) {
         bool answered = false;
         WhenModalOpens<frmMsg>([&](frmMsg& box) {
             asked = box.windowTitle().toStdString();
-            if (!WaitUntil([&] { return QApplication::activeWindow() == &box; })) {
+            if (!HasTheKeysOnDisplay(box)) {
                 saw = "the box never had the keys; " + KeysAt();
                 box.cmdButton[3]->click();
                 return;

@@ -132,22 +132,56 @@ inline std::string KeysAt() {
            ")";
 }
 
-// Waits until `window` has the keys: the display names it active and the program has taken the
-// keyboard in it. A window manager gives them some time after a window closes, and the program may ask
-// for them after that; false only when they never come.
+// Whether the X server's input focus is in `window`: a key pressed on the display goes to it.
+inline bool HoldsTheInputFocusOfDisplay(const QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool held = focus != nullptr && window.windowHandle() != nullptr &&
+                      focus->focus == static_cast<xcb_window_t>(window.windowHandle()->winId());
+    std::free(focus);
+    return held;
+}
+
+inline bool WindowManagerCaughtUp(xcb_connection_t* connection = X11Connection());
+
+// Waits until `window` has the keys and keeps them: the display names it active, the X server's input
+// focus is in it and the program has made it active, and all of it still holds once the window manager
+// has handled what it was asked until then. A window manager gives the keys some time after a window
+// closes, and the program may ask for them after that; when a window goes, a window manager lets go of
+// the focus before it chooses the next window, and under load a key pressed in between is lost (the
+// program still names the window active for a moment after it lost the focus). False only when the
+// keys never come.
 inline bool HasTheKeysOnDisplay(const QWidget& window) {
-    return QTest::qWaitFor(
-        [&window] { return ActiveWindowOfDisplay() == &window && QApplication::activeWindow() == &window; },
-        WindowManagerHangMilliseconds);
+    const auto hasThem = [&window] {
+        return ActiveWindowOfDisplay() == &window && HoldsTheInputFocusOfDisplay(window) &&
+               QApplication::activeWindow() == &window;
+    };
+    const QDeadlineTimer deadline(WindowManagerHangMilliseconds);
+    while (QTest::qWaitFor(hasThem, static_cast<int>(deadline.remainingTime()))) {
+        if (!WindowManagerCaughtUp())
+            return false;
+        if (hasThem())
+            return true;
+    }
+    return false;
 }
 
 // Returns once the window manager has handled the input and the requests the test sent before the call
 // (a click on a title bar, the end of a drag): it answers a request for the frame of a window it has
 // never seen in turn, after the earlier ones. It tells nothing of what the window manager or the
 // program does later, in answer to each other (which window takes the keys after one closed): a test
-// waits for that state itself. False when the window manager never answers.
-inline bool WindowManagerCaughtUp() {
-    xcb_connection_t* connection = X11Connection();
+// waits for that state itself. The display is the program's own unless another connection is named.
+// False when the window manager never answers.
+inline bool WindowManagerCaughtUp(xcb_connection_t* connection) {
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return found;
+    };
+    const xcb_atom_t frameExtents = atom("_NET_FRAME_EXTENTS");
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t asking = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, asking, screen->root, 0, 0, 1, 1, 0,
@@ -156,7 +190,7 @@ inline bool WindowManagerCaughtUp() {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = asking;
-    message.type = X11Atom("_NET_REQUEST_FRAME_EXTENTS");
+    message.type = atom("_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
@@ -165,7 +199,7 @@ inline bool WindowManagerCaughtUp() {
         [&] {
             xcb_get_property_reply_t* reply =
                 xcb_get_property_reply(connection,
-                                       xcb_get_property(connection, 0, asking, X11Atom("_NET_FRAME_EXTENTS"),
+                                       xcb_get_property(connection, 0, asking, frameExtents,
                                                         XCB_ATOM_CARDINAL, 0, 4),
                                        nullptr);
             const bool set = reply != nullptr && xcb_get_property_value_length(reply) > 0;
