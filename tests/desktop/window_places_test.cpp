@@ -64,6 +64,12 @@ bool DragFrameTo(QWidget& window, const QPoint& corner) {
     return QTest::qWaitFor([&] { return Frame(window).topLeft() == corner; }, HangMilliseconds);
 }
 
+// Waits for the window's frame to stand at `corner`: a window placed before the window manager framed
+// it is placed again by its real frame once framed, which a loaded machine may let the test see later.
+bool StandsAt(const QWidget& window, const QPoint& corner) {
+    return QTest::qWaitFor([&] { return Frame(window).topLeft() == corner; }, HangMilliseconds);
+}
+
 // Where the table's frame first stands.
 const QPoint TableFirstPlace{4, 50};
 
@@ -199,8 +205,10 @@ TEST_F(WindowPlacesTest, TheAutoBetWindowComesBackWhereItWasLeft) {
     std::vector<QPoint> places;
     for (int opening = 0; opening <= 5; ++opening) {
         testing::WhenModalOpens<frmAutoBet>([&](frmAutoBet& window) {
-            if (Framed(window) && (opening > 0 || DragFrameTo(window, place)))
+            if (opening == 0 ? Framed(window) && DragFrameTo(window, place) : Framed(window)) {
+                (void)StandsAt(window, place);
                 places.push_back(Frame(window).topLeft());
+            }
             window.close();
         });
         Table.Program.Table.findChild<QAction*>("mnuAutoBet")->trigger();

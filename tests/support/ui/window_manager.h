@@ -176,7 +176,8 @@ inline bool HasTheKeysOnDisplay(const QWidget& window) {
 inline bool WindowManagerCaughtUp(xcb_connection_t* connection) {
     const auto atom = [connection](const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
         const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(reply);
         return found;
@@ -197,11 +198,9 @@ inline bool WindowManagerCaughtUp(xcb_connection_t* connection) {
     xcb_flush(connection);
     const bool answered = QTest::qWaitFor(
         [&] {
-            xcb_get_property_reply_t* reply =
-                xcb_get_property_reply(connection,
-                                       xcb_get_property(connection, 0, asking, frameExtents,
-                                                        XCB_ATOM_CARDINAL, 0, 4),
-                                       nullptr);
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, asking, frameExtents, XCB_ATOM_CARDINAL, 0, 4),
+                nullptr);
             const bool set = reply != nullptr && xcb_get_property_value_length(reply) > 0;
             std::free(reply);
             return set;
