@@ -54,6 +54,12 @@ QByteArray LineOf(QProcess& process, Fits fits) {
     return {};
 }
 
+// How the program's process ended: its exit code, or the signal that ended it.
+std::string HowItEnded(const QProcess& game) {
+    return game.exitStatus() == QProcess::CrashExit ? "was ended by signal " + std::to_string(game.exitCode())
+                                                    : "exited with code " + std::to_string(game.exitCode());
+}
+
 // An X server of the test's own, managed by openbox as a player's desktop is.
 class OwnDisplay {
 public:
@@ -275,7 +281,9 @@ TEST(DisplayLoss, TheGameIsSavedWhenTheXServerEndsUnderTheTable) {
     const std::string said = game.readAll().toStdString();
 
     const std::optional<GameState> saved = SavedGame(folder / "default.crp");
-    ASSERT_TRUE(saved.has_value()) << "no game in default.crp; the program said:\n" << said;
+    ASSERT_TRUE(saved.has_value()) << "no game in default.crp; the program " << HowItEnded(game)
+                                   << " and said:\n"
+                                   << said;
     EXPECT_EQ(RollCountOf(saved->Counters, 0), 3);
     EXPECT_FALSE(fs::exists(folder / "active.tmp"));
 }
@@ -369,7 +377,9 @@ TEST(DisplayLoss, AGameLeftUnderTheWinnerDialogIsKeptAsItStoodBeforeTheRoll) {
     const std::string said = game.readAll().toStdString();
 
     const std::optional<GameState> saved = SavedGame(folder / "default.crp");
-    ASSERT_TRUE(saved.has_value()) << "no game in default.crp; the program said:\n" << said;
+    ASSERT_TRUE(saved.has_value()) << "no game in default.crp; the program " << HowItEnded(game)
+                                   << " and said:\n"
+                                   << said;
     const auto money = [](const GameState& state) {
         return std::vector<Money>{state.Bets.BetAmount[bet::Bankroll], state.Bets.BetAmount[bet::Field],
                                   state.Bets.BetAmount[bet::Craps]};

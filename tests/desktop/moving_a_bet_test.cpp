@@ -48,6 +48,30 @@ struct MovingABetOnDisplay : ::testing::Test {
         FakeKey(key, false);
     }
     Money Amount(int32_t bet) const { return State.Bets.BetAmount[bet]; }
+    // Where the pointer is and where the table's picture stands, as the X server and as the program
+    // see them, for a click that did not land.
+    std::string PointerAndTable() const {
+        xcb_connection_t* connection = X11Connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_query_pointer_reply_t* pointer =
+            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+        const auto picture = static_cast<xcb_window_t>(Table.picLayout->window()->windowHandle()->winId());
+        xcb_translate_coordinates_reply_t* corner = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, picture, root, 0, 0), nullptr);
+        const QPoint seen = Table.mapToGlobal(QPoint(0, 0));
+        std::string told =
+            "pointer at " +
+            (pointer != nullptr ? std::to_string(pointer->root_x) + "," + std::to_string(pointer->root_y)
+                                : std::string("?")) +
+            "; the table's inside at " +
+            (corner != nullptr ? std::to_string(corner->dst_x) + "," + std::to_string(corner->dst_y)
+                               : std::string("?")) +
+            " on the display, " + std::to_string(seen.x()) + "," + std::to_string(seen.y()) +
+            " in the program; " + KeysAt();
+        std::free(pointer);
+        std::free(corner);
+        return told;
+    }
 
     TempFolder Folder{"moving-a-bet"};
     RecordedProgram Assembled;
@@ -61,7 +85,7 @@ TEST_F(MovingABetOnDisplay, ShiftDragMovesTheBetWhereTheWindowManagerTakesAltDra
     FakeMove(OnScreen(bet::Field));
     FakeButton(1, true);
     FakeButton(1, false);
-    ASSERT_TRUE(WaitUntil([this] { return Amount(bet::Field) == 5_m; }));
+    ASSERT_TRUE(WaitUntil([this] { return Amount(bet::Field) == 5_m; })) << PointerAndTable();
 
     DragWith(ShiftKeysym, bet::Field, bet::Big6);
     EXPECT_TRUE(WaitUntil([this] { return Amount(bet::Big6) == 5_m; }));

@@ -11,12 +11,14 @@
 #include <QTest>
 #include <QWindow>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "bets/ui/frmAutoPlay.h"
 #include "common/ui/frmAbout.h"
+#include "kit/ui/x11_frame_extents.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/window_manager.h"
@@ -219,6 +221,21 @@ TEST_F(WindowPlacesTest, TheAutoBetWindowComesBackWhereItWasLeft) {
             << "opening " << opening << "; " << testing::KeysAt();
     }
     EXPECT_EQ(places, std::vector<QPoint>(6, place));
+}
+
+// Windows are placed by the frame the window manager declares, its sides read in their order: the
+// frame Qt reckons from the window tree once the window stands in it.
+TEST_F(WindowPlacesTest, TheFrameIsTheOneTheWindowManagerDeclares) {
+    QWidget* window = Table.Open(SavedWindow::Summary);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Framed(*window));
+    const std::optional<QMargins> declared = DeclaredFrameMargins(*window->windowHandle());
+    ASSERT_TRUE(declared.has_value()) << "the window manager declares no frames";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowHandle()->frameMargins() == *declared; },
+                                HangMilliseconds))
+        << "declared " << declared->left() << "," << declared->top() << "," << declared->right() << ","
+        << declared->bottom();
+    ASSERT_TRUE(Table.Close(SavedWindow::Summary));
 }
 
 // The table window and the windows open at the end of a run stand where they were after the next

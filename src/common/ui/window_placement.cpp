@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 #include <vector>
 
 #include "kit/form_geometry.h"
+#include "kit/ui/x11_frame_extents.h"
 #include "kit/window_geometry.h"
 
 namespace rv {
@@ -26,15 +28,20 @@ bool Sizable(const QWidget& window) {
     return window.minimumSize() != window.maximumSize();
 }
 
-// The frame the desktop has drawn around a shown window, as the native window reports it (the
-// widget's own copy of it can lag behind after its native window was made anew). None while the
-// window is not framed yet, and none where no window manager frames windows. (A native window made
-// anew and not yet framed can report the margins of whatever held the old one, partly negative.)
+// The frame the desktop has drawn around a shown window, as the window manager declares it, else as
+// the native window reports it (the widget's own copy of it can lag behind after its native window
+// was made anew). None while the window is not framed yet, and none where no window manager frames
+// windows. Qt reckons the frame from where the window stands in its frame, which it can catch half
+// made (the window put into its frame, not yet moved to its place there: no title bar); and a native
+// window made anew and not yet framed can report the margins of whatever held the old one, partly
+// negative.
 QMargins ShownFrameMargins(const QWidget& window) {
     const QWindow* native = window.windowHandle();
     if (!window.isVisible() || !window.testAttribute(Qt::WA_WState_Created) || native == nullptr ||
         native->handle() == nullptr)
         return {};
+    if (const std::optional<QMargins> declared = DeclaredFrameMargins(*native))
+        return *declared;
     const QMargins frame = native->frameMargins();
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
         return {};

@@ -158,7 +158,7 @@ inline bool HasTheKeysOnDisplay(const QWidget& window) {
                QApplication::activeWindow() == &window;
     };
     const QDeadlineTimer deadline(WindowManagerHangMilliseconds);
-    while (QTest::qWaitFor(hasThem, static_cast<int>(deadline.remainingTime()))) {
+    while (!deadline.hasExpired() && QTest::qWaitFor(hasThem, static_cast<int>(deadline.remainingTime()))) {
         if (!WindowManagerCaughtUp())
             return false;
         if (hasThem())
