@@ -1,6 +1,7 @@
 // The program keeps its game when its display goes away under it (the X server stopped, a logout that
 // ends the display first). The real program runs on an X server of the test's own, which the test
 // stops once the player's rolls are done.
+#include <signal.h>
 #include <sys/stat.h>
 #include <xcb/xcb.h>
 
@@ -276,6 +277,9 @@ TEST(DisplayLoss, TheGameIsSavedWhenTheXServerEndsUnderTheTable) {
     display.Press(F12Keysym);
     ASSERT_TRUE(Becomes(display, "Dice Rolls", true));
 
+    // A write into the display's connection once the server has gone raises SIGPIPE in the program,
+    // as the one sent here does: the program goes on until it sees the display gone.
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), SIGPIPE), 0);
     display.Stop();
     ASSERT_TRUE(game.waitForFinished(testing::HangMilliseconds)) << "the program went on without its display";
     const std::string said = game.readAll().toStdString();

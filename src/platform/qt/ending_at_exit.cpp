@@ -29,10 +29,16 @@ EndingAtExit::EndingAtExit(std::function<void()> onEnd) {
     static const bool registered = std::atexit(RunEndAtExit) == 0;
     if (registered)
         EndAtExit() = std::move(onEnd);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    m_brokenPipeTaken = ::sigaction(SIGPIPE, &ignore, &m_brokenPipeBefore) == 0;
 }
 
 EndingAtExit::~EndingAtExit() {
     EndAtExit() = nullptr;
+    if (m_brokenPipeTaken)
+        ::sigaction(SIGPIPE, &m_brokenPipeBefore, nullptr);
 }
 
 }  // namespace rv
