@@ -48,16 +48,16 @@ struct MovingABetOnDisplay : ::testing::Test {
         FakeKey(key, false);
     }
     Money Amount(int32_t bet) const { return State.Bets.BetAmount[bet]; }
-    // Where the pointer is and where the table's picture stands, as the X server and as the program
-    // see them, for a click that did not land.
+    // Where the pointer is and where the table's inside stands, as the X server and as the program see
+    // them, for a click that did not land.
     std::string PointerAndTable() const {
         xcb_connection_t* connection = X11Connection();
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         xcb_query_pointer_reply_t* pointer =
             xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
-        const auto picture = static_cast<xcb_window_t>(Table.picLayout->window()->windowHandle()->winId());
+        const auto table = static_cast<xcb_window_t>(Table.windowHandle()->winId());
         xcb_translate_coordinates_reply_t* corner = xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, picture, root, 0, 0), nullptr);
+            connection, xcb_translate_coordinates(connection, table, root, 0, 0), nullptr);
         const QPoint seen = Table.mapToGlobal(QPoint(0, 0));
         std::string told =
             "pointer at " +

@@ -60,16 +60,16 @@ bool Framed(QWidget& window) {
     return QTest::qWaitFor([&window] { return FramedNow(window); }, HangMilliseconds);
 }
 
-// The player drags the window's frame to `corner`; true once the window manager has moved it.
-bool DragFrameTo(QWidget& window, const QPoint& corner) {
-    window.windowHandle()->setFramePosition(corner);
-    return QTest::qWaitFor([&] { return Frame(window).topLeft() == corner; }, HangMilliseconds);
-}
-
 // Waits for the window's frame to stand at `corner`: a window placed before the window manager framed
 // it is placed again by its real frame once framed, which a loaded machine may let the test see later.
 bool StandsAt(const QWidget& window, const QPoint& corner) {
     return QTest::qWaitFor([&] { return Frame(window).topLeft() == corner; }, HangMilliseconds);
+}
+
+// The player drags the window's frame to `corner`; true once the window manager has moved it.
+bool DragFrameTo(QWidget& window, const QPoint& corner) {
+    window.windowHandle()->setFramePosition(corner);
+    return StandsAt(window, corner);
 }
 
 // Where the table's frame first stands.
