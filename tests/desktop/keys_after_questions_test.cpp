@@ -219,7 +219,7 @@ TEST_F(KeysAfterQuestions, AnOutcomeToldAfterAnAnswerStandsOverTheWindowThatAske
             return;
         // The key goes where the X server's input focus is, which the program may still name active
         // for a moment after it has gone.
-        if (QApplication::activeWindow() != box || !testing::HoldsTheInputFocusOfDisplay(*box)) {
+        if (QApplication::activeWindow() != box || !HoldsTheInputFocus(*box)) {
             if (deadline.hasExpired()) {
                 box->setProperty("answered", true);
                 boxes.push_back(box->windowTitle().toStdString() + " without the keys, which are at " +

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kit/ui/x11_atoms.h"
+#include "kit/ui/x11_input_focus.h"
 
 namespace rv::testing {
 
@@ -132,17 +133,6 @@ inline std::string KeysAt() {
            ")";
 }
 
-// Whether the X server's input focus is in `window`: a key pressed on the display goes to it.
-inline bool HoldsTheInputFocusOfDisplay(const QWidget& window) {
-    xcb_connection_t* connection = X11Connection();
-    xcb_get_input_focus_reply_t* focus =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const bool held = focus != nullptr && window.windowHandle() != nullptr &&
-                      focus->focus == static_cast<xcb_window_t>(window.windowHandle()->winId());
-    std::free(focus);
-    return held;
-}
-
 inline bool WindowManagerCaughtUp(xcb_connection_t* connection = X11Connection());
 
 // Waits until `window` has the keys and keeps them: the display names it active, the X server's input
@@ -154,7 +144,7 @@ inline bool WindowManagerCaughtUp(xcb_connection_t* connection = X11Connection()
 // keys never come.
 inline bool HasTheKeysOnDisplay(const QWidget& window) {
     const auto hasThem = [&window] {
-        return ActiveWindowOfDisplay() == &window && HoldsTheInputFocusOfDisplay(window) &&
+        return ActiveWindowOfDisplay() == &window && HoldsTheInputFocus(window) &&
                QApplication::activeWindow() == &window;
     };
     const QDeadlineTimer deadline(WindowManagerHangMilliseconds);
