@@ -18,12 +18,15 @@ if(RV_BUILD_FUZZ)
   add_custom_target(fuzz_targets)
 endif()
 
+# The replay driver is compiled once for every target.
+add_library(rv_fuzz_replay_main OBJECT ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+
 foreach(source ${RV_FUZZ_SOURCES})
   get_filename_component(target ${source} NAME_WE)
   string(REGEX REPLACE "_fuzz$" "" reader ${target})
 
-  add_executable(${target}_replay ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
-  target_link_libraries(${target}_replay PRIVATE rvtestsupport rvinstallcore)
+  add_executable(${target}_replay ${source})
+  target_link_libraries(${target}_replay PRIVATE rv_fuzz_replay_main rvtestsupport rvinstallcore)
   add_test(NAME fuzz_replay_${reader} COMMAND ${target}_replay ${RV_FUZZ_CORPUS}/${reader})
 
   if(RV_BUILD_FUZZ)

@@ -41,7 +41,7 @@ if(RV_BUILD_UI)
        ${PROJECT_SOURCE_DIR}/src/installer/ui/*.h)
   list(FILTER RV_INSTALL_UI_SOURCES EXCLUDE REGEX "/installer_pictures\\.")
   add_library(rvinstallui STATIC ${RV_INSTALL_UI_SOURCES})
-  RvUnityBuild(rvinstallui LIBRARY)
+  RvUnityBuild(rvinstallui WINDOWS)
   target_link_libraries(rvinstallui PUBLIC rvinstallcore rvinstallpictures rvkitui Qt6::Widgets Qt6::Gui)
   set_source_files_properties(${RV_INSTALL_PICTURES}/table.png PROPERTIES GENERATED TRUE)
   qt_add_resources(rvinstallui installer_table PREFIX /installer BASE ${RV_INSTALL_PICTURES}

@@ -6,6 +6,7 @@
 # and palette alike, many tests their helpers); a batch that meets such a name does not compile, so
 # none is missed.
 set(RV_FILES_BUILT_ALONE
+    bench/windows/games_log_window_bench.cpp
     src/autobet/editor/condition_panel_model.cpp
     src/autobet/phrases/compare_phrases.cpp
     src/autobet/phrases/condition_phrases.cpp
@@ -57,10 +58,11 @@ set_source_files_properties(${RV_FILES_BUILT_ALONE} PROPERTIES SKIP_UNITY_BUILD_
 
 # A library is optimised a little in the sanitized build: the long tests spend their time in the
 # libraries and run two to four times faster, and a report still names its lines; the tests' code builds
-# unoptimised there, as a sanitized -O1 compile takes twice as long. In the optimised test build the
+# unoptimised there, as a sanitized -O1 compile takes twice as long. So do the libraries of windows
+# (WINDOWS): their tests spend their time in Qt and in the core. In the optimised test build the
 # tests are optimised less than the code they test (-O1, not -O2): they build a third faster, and their
-# own work is small beside the game's. (Options are set on the target: a file with options of its own
-# would leave its batch.)
+# own work is small beside the game's. A PROGRAM (a benchmark, say) keeps its build's options. (Options
+# are set on the target: a file with options of its own would leave its batch.)
 function(RvUnityBuild target kind)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   if(kind STREQUAL "LIBRARY" AND RV_SANITIZE)
@@ -69,3 +71,12 @@ function(RvUnityBuild target kind)
     target_compile_options(${target} PRIVATE -O1)
   endif()
 endfunction()
+
+# The headers every batch of a program reads, compiled once for that program instead of once per batch:
+# the standard library's and GoogleTest's for the core's tests, Qt's widgets for the game's windows.
+# Only programs of many batches gain: a header made for a program of one or two batches costs more
+# to compile than it saves, and so it does for the window tests, whose sanitized build is unoptimised.
+set(RV_TEST_HEADERS <algorithm> <array> <cstdint> <filesystem> <fstream> <functional> <optional> <string>
+    <string_view> <vector> <gtest/gtest.h>)
+set(RV_WINDOW_HEADERS <QAction> <QApplication> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QMenuBar>
+    <QPainter> <QPushButton> <QWidget>)
