@@ -64,6 +64,9 @@ set_source_files_properties(${RV_FILES_BUILT_ALONE} PROPERTIES SKIP_UNITY_BUILD_
 # own work is small beside the game's. A PROGRAM (a benchmark, say) keeps its build's options. (Options
 # are set on the target: a file with options of its own would leave its batch.)
 function(RvUnityBuild target kind)
+  if(NOT kind MATCHES "^(LIBRARY|WINDOWS|TESTS|PROGRAM)$")
+    message(FATAL_ERROR "RvUnityBuild(${target} ${kind}): the kind is LIBRARY, WINDOWS, TESTS or PROGRAM")
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   if(kind STREQUAL "LIBRARY" AND RV_SANITIZE)
     target_compile_options(${target} PRIVATE -O1)
