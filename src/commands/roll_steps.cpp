@@ -72,8 +72,12 @@ void TakeSnapshots(Game& game) {
     RollState& roll = state.Roll;
     roll.PointBeforePrevious = roll.PreviousPoint;
     roll.PreviousPoint = roll.Point;
-    state.Dice.PreviousDie1 = state.Dice.Die1;
-    state.Dice.PreviousDie2 = state.Dice.Die2;
+    // The pad's pending dice already stand in Die1 and Die2; the pad moved the last roll's dice to the
+    // previous dice when they were picked.
+    if (!roll.ManualRollPending) {
+        state.Dice.PreviousDie1 = state.Dice.Die1;
+        state.Dice.PreviousDie2 = state.Dice.Die2;
+    }
 }
 
 // The dice from the generator, through the probability matrix when it is in use.

@@ -282,6 +282,13 @@ std::string PadCounterText(int32_t rolls) {
 }
 
 void ChooseManualRoll(GameState& state, DiceRoll dice) {
+    // The picked dice take the place of the last roll's on the table, so the last roll's dice move to
+    // the previous dice now, while they are still there; the roll leaves the previous dice as they are
+    // when it throws the pad's dice. A second pick before that roll replaces only the pending dice.
+    if (!state.Roll.ManualRollPending) {
+        state.Dice.PreviousDie1 = state.Dice.Die1;
+        state.Dice.PreviousDie2 = state.Dice.Die2;
+    }
     state.Dice.Die1 = dice.Die1;
     state.Dice.Die2 = dice.Die2;
     state.Roll.ManualRollPending = true;

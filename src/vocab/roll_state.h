@@ -13,7 +13,8 @@ struct RollState {
     // it stood one roll earlier.
     int32_t PreviousPoint = 0;
     int32_t PointBeforePrevious = 0;
-    // The pad has put the next roll's dice into Die1 and Die2.
+    // The pad has put the next roll's dice into Die1 and Die2, and the last roll's into PreviousDie1 and
+    // PreviousDie2.
     bool ManualRollPending = false;
     // The total of the last roll.
     int32_t DiceTotal = 7;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "autobet/item_values.h"
+#include "dice/roll_pad.h"
 #include "dice/seed_rng.h"
 #include "game/events_log_file.h"
 #include "support/recording_ports.h"
@@ -18,9 +20,7 @@ using testing::TestGame;
 
 // Rolls the given dice as the pad does.
 void RollPadDice(TestGame& t, int die1, int die2) {
-    t.Game.State.Dice.Die1 = die1;
-    t.Game.State.Dice.Die2 = die2;
-    t.Game.State.Roll.ManualRollPending = true;
+    ChooseManualRoll(t.Game.State, {die1, die2});
     RollDice(t.Game);
 }
 
@@ -55,6 +55,36 @@ TEST(RollDice, APassLineBetThroughAHand) {
     EXPECT_EQ(state.Bankroll.BankrollPointCount, 5);
     EXPECT_FALSE(state.Roll.RollInProgress);
     EXPECT_EQ(state.Bets.BetAmountAtLastRoll, state.Bets.BetAmount.All());
+}
+
+// The previous dice, and with them a script's "last roll" dice and total, are those of the roll before,
+// whether the dice came from the generator or the pad, and however often the pad's dice were picked
+// before they were thrown.
+TEST(RollDice, ThePreviousDiceAreThoseOfTheRollBefore) {
+    TestGame t;
+    const GameState& state = t.Game.State;
+    SeedRng4(t, 77);
+    RollDice(t.Game);
+    const DiceRoll generated{state.Dice.Die1, state.Dice.Die2};
+
+    ChooseManualRoll(t.Game.State, {1, 1});
+    ChooseManualRoll(t.Game.State, {6, 6});
+    RollDice(t.Game);
+    EXPECT_EQ(state.Dice.Die1, 6);
+    EXPECT_EQ(state.Dice.Die2, 6);
+    EXPECT_EQ(state.Dice.PreviousDie1, generated.Die1);
+    EXPECT_EQ(state.Dice.PreviousDie2, generated.Die2);
+    constexpr int32_t DiceTotalItem = 1300, Die1Item = 1301, Die2Item = 1302;
+    EXPECT_EQ(AutoBetValueOfLast(state, DiceTotalItem, 0), Money::Whole(generated.Die1 + generated.Die2));
+    EXPECT_EQ(AutoBetValueOfLast(state, Die1Item, 0), Money::Whole(generated.Die1));
+    EXPECT_EQ(AutoBetValueOfLast(state, Die2Item, 0), Money::Whole(generated.Die2));
+
+    RollPadDice(t, 2, 5);
+    EXPECT_EQ(state.Dice.PreviousDie1, 6);
+    EXPECT_EQ(state.Dice.PreviousDie2, 6);
+    RollDice(t.Game);
+    EXPECT_EQ(state.Dice.PreviousDie1, 2);
+    EXPECT_EQ(state.Dice.PreviousDie2, 5);
 }
 
 TEST(RollDice, TheRollLimit) {

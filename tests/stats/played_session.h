@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/roll_dice.h"
+#include "dice/roll_pad.h"
 #include "game/game.h"
 #include "vocab/bet_numbers.h"
 
@@ -15,9 +16,7 @@ inline void PlayShortHand(Game& game) {
     state.Bets.BetAmount.Set(bet::PassLine, 10_m);
     state.Bets.BetAmount.Set(bet::Bankroll, 490_m);
     for (const auto& [die1, die2] : {std::pair{3, 4}, {2, 2}, {1, 3}, {5, 5}, {6, 1}}) {
-        state.Dice.Die1 = die1;
-        state.Dice.Die2 = die2;
-        state.Roll.ManualRollPending = true;
+        ChooseManualRoll(state, {die1, die2});
         RollDice(game);
     }
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "dice/roll_pad.h"
 #include "support/ui/recorded_program.h"
 #include "support/ui/wait_until.h"
 
@@ -148,9 +149,7 @@ inline void DropTextAtTheEnd(QWidget& control, const QString& text) {
 
 // Rolls `die1` and `die2` with the player's right click on the table, as the pad's numbers do.
 inline void RollAtTheTable(RecordedProgram& program, int die1, int die2) {
-    program.State.Dice.Die1 = die1;
-    program.State.Dice.Die2 = die2;
-    program.State.Roll.ManualRollPending = true;
+    ChooseManualRoll(program.State, {die1, die2});
     QTest::mouseClick(program.Table.picLayout, Qt::RightButton, Qt::NoModifier, QPoint(300, 20));
 }
 
