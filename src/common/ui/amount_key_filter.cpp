@@ -16,7 +16,12 @@ AmountKeyFilter::AmountKeyFilter(QLineEdit* box, int decimalsAllowed, bool minus
 }
 
 AmountBoxRules AmountKeyFilter::Rules() const {
-    return {m_box->maxLength() >= 32767 ? 0 : m_box->maxLength(), m_decimalsAllowed, m_minusAllowed};
+    const int maxLength = m_maxLength.value_or(m_box->maxLength() >= 32767 ? 0 : m_box->maxLength());
+    return {maxLength, m_decimalsAllowed, m_minusAllowed};
+}
+
+void AmountKeyFilter::SetMaxLength(int maxLength) {
+    m_maxLength = maxLength;
 }
 
 void AmountKeyFilter::SetRules(int decimalsAllowed, bool minusAllowed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 #include "common/ui/amount_box_keys.h"
 
@@ -19,6 +20,9 @@ public:
     AmountKeyFilter(QLineEdit* box, int decimalsAllowed, bool minusAllowed);
 
     void SetRules(int decimalsAllowed, bool minusAllowed);
+    // Holds typing to maxLength characters instead of the box's own maximum length: for a box that
+    // opens with a longer text than may be typed into it.
+    void SetMaxLength(int maxLength);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +33,7 @@ private:
     QLineEdit* m_box;
     int m_decimalsAllowed;
     bool m_minusAllowed;
+    std::optional<int> m_maxLength;
 };
 
 }  // namespace rv

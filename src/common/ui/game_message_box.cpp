@@ -36,28 +36,32 @@ NumberEntry NumberEntryFor(NumberBoxRule rule) {
 MessageBoxWindowRequest MessageBoxWindowFor(Game& game, const MessageBoxRequest& request) {
     const NumberEntry entry = NumberEntryFor(request.NumberRule);
     const int32_t helpId = request.HelpId.value_or(0);
-    return {
-        .Text = MessageTextToHtml(request.Text),
-        .TextFormat = Qt::RichText,
-        .Title = ToQString(request.Title),
-        .Flags = request.Flags,
-        .FixedPicture = FixedMessagePicture(),
-        .InformationPicture = InformationPicture(),
-        .NumberMaxLength = entry.MaxLength,
-        .FirstNumberText = ToQString(request.FirstNumberText),
-        .SecondNumberText = ToQString(request.SecondNumberText),
-        .SetUpNumberBox = [entry](QLineEdit& box) { new AmountKeyFilter(&box, entry.Decimals, entry.Minus); },
-        .TwipsPerPixelX = ScreenTwipsPerPixel(),
-        .TwipsPerPixelY = ScreenTwipsPerPixel(),
-        .Snap = game.State.Settings.SnapMouseOn ? PointerSnap::DesignFrame : PointerSnap::Off,
-        .LettersAnswer = true,
-        .Help = [&game, helpId] { game.Ports.Help.ShowTopic(helpId); },
-        .RightClicked = [&game] { MessageBoxRightClick(game.State); },
-        .PictureClicked =
-            [&game](QWidget& box) {
-                if (const auto text = CurrentAutoBetLineText(game.State))
-                    QMessageBox::information(&box, "Auto-Bet", ToQString(*text));
-            }};
+    // A box may open with a longer number than may be typed into it: typing is held to the rule's length.
+    const auto setUpNumberBox = [entry](QLineEdit& box) {
+        auto* filter = new AmountKeyFilter(&box, entry.Decimals, entry.Minus);
+        filter->SetMaxLength(entry.MaxLength);
+    };
+    return {.Text = MessageTextToHtml(request.Text),
+            .TextFormat = Qt::RichText,
+            .Title = ToQString(request.Title),
+            .Flags = request.Flags,
+            .FixedPicture = FixedMessagePicture(),
+            .InformationPicture = InformationPicture(),
+            .NumberMaxLength = entry.MaxLength,
+            .FirstNumberText = ToQString(request.FirstNumberText),
+            .SecondNumberText = ToQString(request.SecondNumberText),
+            .SetUpNumberBox = setUpNumberBox,
+            .TwipsPerPixelX = ScreenTwipsPerPixel(),
+            .TwipsPerPixelY = ScreenTwipsPerPixel(),
+            .Snap = game.State.Settings.SnapMouseOn ? PointerSnap::DesignFrame : PointerSnap::Off,
+            .LettersAnswer = true,
+            .Help = [&game, helpId] { game.Ports.Help.ShowTopic(helpId); },
+            .RightClicked = [&game] { MessageBoxRightClick(game.State); },
+            .PictureClicked =
+                [&game](QWidget& box) {
+                    if (const auto text = CurrentAutoBetLineText(game.State))
+                        QMessageBox::information(&box, "Auto-Bet", ToQString(*text));
+                }};
 }
 
 }  // namespace rv

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "kit/ui/fonts.h"
 #include "kit/ui/form_scaling.h"
@@ -70,21 +71,23 @@ frmMsg::frmMsg(MessageBoxWindowRequest request, QWidget* centreOn)
         cmdButton[i] = button;
     }
 
+    // A box may open with a number already in it (the seed prompt shows the last seed), and shows it
+    // whole even when it is longer than may be typed (a last seed of ten digits in the prompt of a
+    // generator that takes six): a line edit cuts its text to its maximum length, so the box takes the
+    // longer of the two, and the key filter of SetUpNumberBox holds typing to NumberMaxLength.
+    const std::array<QString, 2> openingTexts = {m_request.FirstNumberText, m_request.SecondNumberText};
     for (int i = 0; i < 2; ++i) {
         QLineEdit* box = new QLineEdit(this);
         box->setObjectName(QString("txtInput(%1)").arg(i));
         box->setFont(ArialFont(9));
-        box->setMaxLength(m_request.NumberMaxLength);
+        box->setMaxLength(std::max(m_request.NumberMaxLength, static_cast<int>(openingTexts[i].size())));
         box->hide();
         box->installEventFilter(this);
         if (m_request.SetUpNumberBox)
             m_request.SetUpNumberBox(*box);
+        box->setText(openingTexts[i]);
         txtInput[i] = box;
     }
-
-    // A box may open with a number already typed (the seed prompt shows the last seed).
-    txtInput[0]->setText(m_request.FirstNumberText);
-    txtInput[1]->setText(m_request.SecondNumberText);
 
     chkHide = new QCheckBox("Hide", this);
     chkHide->setObjectName("chkHide");

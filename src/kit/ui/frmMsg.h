@@ -35,7 +35,9 @@ struct MessageBoxWindowRequest {
     int32_t Flags = MsgOk;
     QPixmap FixedPicture;        // shown in every box, left of the text
     QPixmap InformationPicture;  // the kind picture of the information flag
-    // The number boxes: their longest text, what they start with, and how they take keys.
+    // The number boxes: their longest typed text, what they start with (shown whole, however long),
+    // and how they take keys (SetUpNumberBox holds typing to NumberMaxLength where the opening text
+    // is longer).
     int NumberMaxLength = msgbox::NumberBoxMaxLength;
     QString FirstNumberText;
     QString SecondNumberText;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/ui/game_message_box.h"
+#include "dice/seed_rng.h"
 #include "game/message_box.h"
 #include "platform/qt/qt_dialogs.h"
 #include "support/recording_ports.h"
@@ -331,6 +332,28 @@ TEST(frmMsg, ANumberBoxCanOpenWithANumberTyped) {
     frmMsg box(MessageBoxWindowFor(*t.Game, {.Text = "Seed?", .Flags = 641, .FirstNumberText = "4711"}),
                nullptr);
     EXPECT_EQ(box.txtInput[0]->text(), "4711");
+}
+
+// The seed prompt offers the whole last seed, even one longer than the generator's seeds may be
+// typed; OK on it answers that it is out of limits rather than seeding a cut-off number.
+TEST(frmMsg, TheSeedPromptOffersTheWholeLastSeed) {
+    WindowGame t;
+    GameSettings& settings = t.Game->State.Settings;
+    settings.UserSeedOn = true;
+    settings.RngChoice = RngKind::Rng3Ran3;
+    settings.LastSeed = 1234567890;
+    testing::WhenModalOpensAnswerBy<frmMsg>("Enter", [](frmMsg& box) {
+        EXPECT_EQ(box.txtInput[0]->text(), "1234567890");
+        testing::WhenModalOpensAnswerBy<frmMsg>("a typed seed and Enter", [](frmMsg& again) {
+            EXPECT_TRUE(again.lblMsg->text().contains("Your seed value is out of limits."));
+            EXPECT_EQ(again.txtInput[0]->text(), "1234567890");
+            QTest::keyClicks(again.txtInput[0], "4711");  // replaces the selected last seed
+            QTest::keyClick(again.txtInput[0], Qt::Key_Return);
+        });
+        QTest::keyClick(box.txtInput[0], Qt::Key_Return);
+    });
+    EXPECT_EQ(SeedRNG(*t.Game), 4711);
+    EXPECT_EQ(settings.LastSeed, 4711);
 }
 
 TEST(frmMsg, TheBoxCannotBeMinimisedOrMaximised) {
