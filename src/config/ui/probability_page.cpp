@@ -448,7 +448,10 @@ bool ProbabilityPage::EditorKey(QKeyEvent* event) {
                 break;
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                CommitCellEditor();
+                // A locked cell takes no key, Enter included: its text is its value rounded to the
+                // figure shown, which committed would move the locked value and every other cell.
+                if (EditorRules())
+                    CommitCellEditor();
                 txtPercent->selectAll();
                 return true;
             case Qt::Key_L:

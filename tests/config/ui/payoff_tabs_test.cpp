@@ -343,6 +343,26 @@ TEST_F(PayoffTabs, EnterOnACellShownWithThousandsSeparatorsKeepsItsFigure) {
     }
 }
 
+// A locked cell takes no key, Enter included: shown as rolls out of 1, the locked 2-2 at 2.714 percent
+// reads 0.027, which Enter would have made its value.
+TEST_F(PayoffTabs, EnterOnALockedCellChangesNothing) {
+    auto window = Open(TabProbability);
+    ProbabilityPage& grid = *window->ProbabilityTab;
+    const QPoint twoTwo(static_cast<int>(ProbabilityCellX(3)), static_cast<int>(ProbabilityCellY(3)));
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, twoTwo);
+    Type(grid.txtPercent, "2.714");  // a typed value locks its cell
+    ASSERT_EQ(state.Dice.DiceProbability.Flag(3, 3), ProbabilityMatrix::Locked);
+    grid.optProbability[2]->click();
+    Type(grid.txtRollsOutOf, "1");
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, twoTwo);
+    ASSERT_EQ(grid.txtPercent->text(), "0.027");
+    const ProbabilityMatrix before = state.Dice.DiceProbability;
+    QTest::keyClick(grid.txtPercent, Qt::Key_Return);
+    EXPECT_TRUE(state.Dice.DiceProbability == before);
+    EXPECT_EQ(state.Dice.DiceProbability.Value(3, 3), 2714);
+    EXPECT_EQ(grid.txtPercent->text(), "0.027");
+}
+
 TEST_F(PayoffTabs, AxisPanelMakesPercentageDice) {
     auto window = Open(TabProbability);
     ProbabilityPage& grid = *window->ProbabilityTab;
