@@ -13,6 +13,13 @@ bool IsHotKeyPress(int32_t keyCode, int32_t shift) {
     return shift == CtrlModifier && keyCode >= '0' && keyCode <= 0xFF;
 }
 
+// The keys a binding can name: the main block's digits and the letters, which come as capitals. The
+// keypad's digits have the codes of "`" and "a".."i", and a binding stored with one of those (or any
+// other lower-case letter) must match no key.
+bool IsHotKeyCharacter(int32_t keyCode) {
+    return (keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z');
+}
+
 }  // namespace
 
 void TableKeyDown(Game& game, TableInputHost& host, TableInputState& input, int32_t keyCode, int32_t shift) {
@@ -32,9 +39,7 @@ void TableKeyDown(Game& game, TableInputHost& host, TableInputState& input, int3
         AskRewindDiceRollFile(game);
         return;
     }
-    if (IsHotKeyPress(keyCode, shift)) {
-        // Letter keys come as capitals and the main block's digit keys as "0".."9"; the keypad's
-        // digits have codes of their own and match no binding.
+    if (IsHotKeyPress(keyCode, shift) && IsHotKeyCharacter(keyCode)) {
         if (const HotKeyBinding* binding =
                 FindHotKey(game.Session.HotKeys.HotKeyTable, static_cast<char>(keyCode))) {
             RunHotKeyAutoBetFile(game, *binding);

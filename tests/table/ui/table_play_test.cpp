@@ -377,6 +377,28 @@ TEST_F(PlayFixture, AHotKeysPassFollowedStepByStepShowsItsBanner) {
     EXPECT_TRUE(*behindStep == expected.Picture);
 }
 
+// Ctrl with a keypad digit runs no hot-key, though the keypad's digits have the codes of "`" and
+// "a".."i", and a key stored in lower case matches no key; Ctrl with a digit of the main block does.
+TEST_F(PlayFixture, KeypadDigitsAndLowerCaseKeysRunNoHotKey) {
+    const testing::TempFolder folder("hot-key-keypad");
+    BindHotKeyShowingAMessage(Game, folder);
+    std::vector<HotKeyBinding>& table = Game.Session.HotKeys.HotKeyTable;
+    const std::string path = table[0].AutoBetPath;
+    table.clear();
+    for (const char* key : {"`", "a", "b", "c", "d", "e", "f", "g", "h", "i"})
+        table.push_back({key, path, "", false});
+    for (int digit = 0; digit <= 9; ++digit)
+        ASSERT_TRUE(testing::PressKeyIn(Table, static_cast<Qt::Key>(Qt::Key_0 + digit),
+                                        Qt::ControlModifier | Qt::KeypadModifier));
+    ASSERT_TRUE(testing::PressKeyIn(Table, Qt::Key_H, Qt::ControlModifier));
+    EXPECT_TRUE(Recorder.MessageBoxes.empty());
+
+    table.push_back({"5", path, "", false});
+    ASSERT_TRUE(testing::PressKeyIn(Table, Qt::Key_5, Qt::ControlModifier));
+    ASSERT_EQ(Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(Recorder.MessageBoxes[0].Text, "Pressed.");
+}
+
 // A wave file of one second of silence.
 void WriteSilentWave(const std::filesystem::path& path) {
     const auto le32 = [](uint32_t v) {
