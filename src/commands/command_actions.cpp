@@ -383,11 +383,11 @@ void RunCommand(Game& game, PassState& pass, const ScriptLine& line, int32_t n, 
         case ActionCode::ResetTable:
         case ActionCode::ResetTablePreserveChipStacks:
             // A new game starts within the pass, in Hyper-Drive as well; its failures end the pass. The
-            // game that ends goes to the Games Log first; failing to record it ends nothing. A script
-            // cannot be asked whether to clear an Events Log of the player's own name: "Clear Log When
-            // New Games Start", which the player set, clears it, so that a long run's log does not
-            // grow without end against his setting.
-            RecordFinishedGame(game);
+            // game that ends goes to the Games Log first, and failing to record it ends the pass too,
+            // before the new game. A script cannot be asked whether to clear an Events Log of the
+            // player's own name: "Clear Log When New Games Start", which the player set, clears it, so
+            // that a long run's log does not grow without end against his setting.
+            RecordFinishedGameOfScript(game);
             NewGame(game, line.Verb == static_cast<int32_t>(ActionCode::ResetTablePreserveChipStacks),
                     NamedEventsLog::Clear);
             return;

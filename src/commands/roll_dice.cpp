@@ -140,7 +140,6 @@ void EndHyperDriveRun(Game& game) {
     // The buttons say "Start" only once the run's questions are answered.
     game.Ports.Table.HyperDriveRunChanged(false);
     SyncGamesLogAfterRun(game);
-    ReportUnrecordedGames(game);
     // The table shows again what the run left on it.
     for (int32_t bet = 1; bet <= bet::LastBet; ++bet)
         DrawBetChips(game, bet);

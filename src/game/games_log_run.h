@@ -9,8 +9,7 @@ namespace rv {
 
 // What the program keeps of the Games Log for the rest of the run, never saved: the counts of the
 // last statistics run, the break-points and bar width the player chose, the raw data's top game, and
-// the games a Hyper-Drive run could not record, told when the run ends, and the log whose games it has
-// yet to make reach the disk.
+// the log whose games a Hyper-Drive run has yet to make reach the disk.
 struct GamesLogRun {
     // The number of games in the current Games Log as last read.
     int64_t GamesLogGameCount = 0;
@@ -23,10 +22,6 @@ struct GamesLogRun {
     int32_t HistogramBarWidth = 0;
     // The game at the top of the raw data.
     int64_t RawDataTopGame = 1;
-
-    int64_t UnrecordedGames = 0;
-    std::string UnrecordedGamesLog;
-    bool UnrecordedLogRefused = false;
 
     // The log a Hyper-Drive run appended to without making each game reach the disk; empty when none.
     std::string UnsyncedGamesLog;

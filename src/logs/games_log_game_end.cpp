@@ -1,7 +1,5 @@
 #include "logs/games_log_game_end.h"
 
-#include <utility>
-
 #include "common/file_names.h"
 #include "game/game.h"
 #include "game/help_topics.h"
@@ -15,27 +13,13 @@ namespace {
 
 constexpr std::string_view AppendPlace = "Append Game To Games File";
 
-void TellUnrecorded(Game& game, int64_t games, const std::string& path, bool refused) {
-    std::string text = games == 1
-                           ? std::string("The game just finished could not be added to the Games Log:")
-                           : std::to_string(games) + " finished games could not be added to the Games Log:";
-    text += "\r\r" + path + "\r\r";
+void TellUnrecorded(Game& game, const std::string& path, bool refused) {
+    std::string text = "The game just finished could not be added to the Games Log:\r\r" + path + "\r\r";
     text += refused ? "This file is either from an older version, has been corrupted, or is not a true "
                       "Rolvenna Games File."
                     : "Check path and file name.";
     ShowMessageBox(game,
                    {.Text = text, .Title = "Games Log", .HelpId = GameFilesHelpId, .Flags = MsgOk | MsgStop});
-}
-
-void NoteUnrecorded(Game& game, const std::string& path, bool refused) {
-    if (!game.State.Roll.HyperDriveOn) {
-        TellUnrecorded(game, 1, path, refused);
-        return;
-    }
-    GamesLogRun& run = game.Session.GamesLog;
-    ++run.UnrecordedGames;
-    run.UnrecordedGamesLog = path;
-    run.UnrecordedLogRefused = refused;
 }
 
 // Makes the appends to `path` reach the disk, keeping a failure as the last error: the games are in the
@@ -48,12 +32,9 @@ void SyncAppendedGames(Game& game, const std::string& path) {
     }
 }
 
-}  // namespace
-
-void RecordFinishedGame(Game& game) {
-    const std::string path = game.State.GamesLog.GamesLogFilePath;
-    if (TrimBlanks(path).empty())
-        return;
+// Appends the finished game to the log at `path`. False when the file is not a Games Log; throws
+// TrappedError when it cannot be read or written.
+bool AppendFinishedGame(Game& game, const std::string& path) {
     GamesLogSync sync = GamesLogSync::RecordBeforeHeader;
     if (game.State.Roll.HyperDriveOn) {
         sync = GamesLogSync::Deferred;
@@ -65,18 +46,35 @@ void RecordFinishedGame(Game& game) {
             unsynced = path;
         }
     }
+    BringStatisticsUpToDate(game);
+    return AppendGameToGamesFile(game.Paths.WriteGuard, game.State, path, sync) !=
+           GamesLogAppend::NotAGamesLog;
+}
+
+}  // namespace
+
+void RecordFinishedGame(Game& game) {
+    const std::string path = game.State.GamesLog.GamesLogFilePath;
+    if (TrimBlanks(path).empty())
+        return;
     try {
-        BringStatisticsUpToDate(game);
-        if (AppendGameToGamesFile(game.Paths.WriteGuard, game.State, path, sync) ==
-            GamesLogAppend::NotAGamesLog) {
+        if (!AppendFinishedGame(game, path)) {
             RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::BadRecordNumber, path),
                                AppendPlace);
-            NoteUnrecorded(game, path, true);
+            TellUnrecorded(game, path, true);
         }
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, AppendPlace);
-        NoteUnrecorded(game, path, false);
+        TellUnrecorded(game, path, false);
     }
+}
+
+void RecordFinishedGameOfScript(Game& game) {
+    const std::string path = game.State.GamesLog.GamesLogFilePath;
+    if (TrimBlanks(path).empty())
+        return;
+    if (!AppendFinishedGame(game, path))
+        throw TrappedError(ErrorCode::BadRecordNumber, path);
 }
 
 void SyncGamesLogAfterRun(Game& game) {
@@ -85,14 +83,6 @@ void SyncGamesLogAfterRun(Game& game) {
         return;
     SyncAppendedGames(game, unsynced);
     unsynced.clear();
-}
-
-void ReportUnrecordedGames(Game& game) {
-    GamesLogRun& run = game.Session.GamesLog;
-    if (run.UnrecordedGames == 0)
-        return;
-    const int64_t games = std::exchange(run.UnrecordedGames, 0);
-    TellUnrecorded(game, games, run.UnrecordedGamesLog, run.UnrecordedLogRefused);
 }
 
 }  // namespace rv

@@ -74,8 +74,9 @@ TEST(GamesLogGameEnd, AFailedAppendIsToldAndPlayGoesOn) {
 }
 
 // A script that resets the table after every roll of a Hyper-Drive run: each game goes to the log,
-// and when the log cannot be written the run goes on and tells the games it lost once, at its end.
-TEST(GamesLogGameEnd, HyperDriveRecordsEveryResetAndTellsFailuresOnceAtTheEnd) {
+// and a log that cannot be written ends Auto-Betting at the first game with the interpreter's abort
+// message, so that the run does not go on playing games it cannot record.
+TEST(GamesLogGameEnd, HyperDriveRecordsEveryResetAndStopsAtAFailedOne) {
     TempFolder folder("gl-hyper");
     for (const bool writable : {true, false}) {
         SCOPED_TRACE(writable ? "writable" : "missing folder");
@@ -98,16 +99,18 @@ TEST(GamesLogGameEnd, HyperDriveRecordsEveryResetAndTellsFailuresOnceAtTheEnd) {
         EXPECT_FALSE(state.Roll.HyperDriveOn);
         // Every roll ends a game of one roll.
         const int games = t.Recorder.StatisticsRefreshes;
-        EXPECT_GE(games, 39);
         if (writable) {
+            EXPECT_GE(games, 39);
             EXPECT_EQ(ReadGamesLogCount(log), games);
             EXPECT_TRUE(t.Recorder.MessageBoxes.empty());
         } else {
-            ASSERT_EQ(t.Recorder.MessageBoxes.size(), 1u);
-            EXPECT_EQ(t.Recorder.MessageBoxes[0].Text.rfind(
-                          std::to_string(games) + " finished games could not be added to the Games Log:", 0),
-                      0u);
-            EXPECT_EQ(t.Game.Session.GamesLog.UnrecordedGames, 0);
+            EXPECT_EQ(games, 1);
+            EXPECT_EQ(state.Counters.RollCount[0], 1);  // the game that could not be recorded goes on
+            ASSERT_GE(t.Recorder.MessageBoxes.size(), 1u);
+            EXPECT_EQ(t.Recorder.MessageBoxes[0].Title, "Auto-Bet Abort");
+            EXPECT_TRUE(EndsWith(t.Game.Session.Errors.LastErrorText, " occurred, at: Run Auto-Bet"))
+                << t.Game.Session.Errors.LastErrorText;
+            EXPECT_FALSE(std::filesystem::exists(log));
         }
     }
 }
