@@ -117,6 +117,10 @@ Money ComputeBankrollAverage(const BankrollHistory& history, bool asOfLastRoll, 
     if (rolls <= 0) {
         if (!asOfLastRoll)
             return BankrollQuotient(BankrollSumAsAmount(history.BankrollSum), rollCount);
+        // Before the game's second roll there is no roll before the last to average: the sum without
+        // the bankroll over a count of 0 or below (before the first roll) would give the bankroll.
+        if (rollCount <= 1)
+            return Money();
         return BankrollQuotient(BankrollSumAsAmount(history.BankrollSum - bankroll.Units()), rollCount - 1);
     }
     const bool previousGraph = rollCount >= GraphPoints + 1;

@@ -15,6 +15,17 @@ int32_t PlayRolls(BankrollHistory& history, BankrollAverageWindow& window, int32
     return to;
 }
 
+// Before a game's first roll every average is 0, now and as of the last roll, over all rolls as
+// over a number of them.
+TEST(BankrollHistory, BeforeTheFirstRollEveryAverageIsZero) {
+    BankrollHistory history;
+    ResetBankrollHistory(history, 500_m);
+    for (const bool asOfLastRoll : {false, true})
+        for (const int32_t rolls : {0, 1, 120, 600})
+            EXPECT_EQ(ComputeBankrollAverage(history, asOfLastRoll, 0, rolls, 0, 500_m), Money())
+                << "as of the last roll " << asOfLastRoll << ", rolls " << rolls;
+}
+
 TEST(BankrollHistory, TheFirstRollOfAGame) {
     BankrollHistory history;
     BankrollAverageWindow window;
