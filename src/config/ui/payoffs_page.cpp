@@ -28,6 +28,7 @@ namespace {
 
 constexpr int ScrollBarLeft = 258, ScrollBarWidth = 17;
 constexpr int MaxEditorLength = 5;
+constexpr int EditorHeight = 16;
 constexpr const char* PayoffEditorLeftProperty = "PayoffEditorLeft";
 constexpr const char* PayoffEditorTopProperty = "PayoffEditorTop";
 
@@ -68,7 +69,10 @@ PayoffsPage::PayoffsPage(QWidget* page, Game& game) : QWidget(page), Model(game)
     setGeometry(0, 0, page->width(), page->height());
     FillGreyBackground(*this);
     setFont(ArialFont(8.25));
-    setFocusPolicy(Qt::ClickFocus);
+    // The page takes the focus from a click beside the cells and from Tab, which so leaves the editor
+    // (committing its cell) as the keys of every other tab leave their boxes; the arrow keys on the page
+    // bring the editor back.
+    setFocusPolicy(Qt::StrongFocus);
 
     static constexpr const char* Captions[4] = {"Bet", "Payoff", "Field", "Payoff"};
     static constexpr int From[4] = {5, 142, 307, 444}, To[4] = {142, 257, 444, 559};
@@ -100,7 +104,7 @@ PayoffsPage::PayoffsPage(QWidget* page, Game& game) : QWidget(page), Model(game)
     txtPayoffs->setObjectName("txtPayoffs");
     txtPayoffs->setFrame(false);
     txtPayoffs->setContextMenuPolicy(Qt::NoContextMenu);
-    txtPayoffs->setGeometry(0, -20, 44, 14);
+    txtPayoffs->setGeometry(0, -20, 44, EditorHeight);
     QPalette white = txtPayoffs->palette();
     white.setColor(QPalette::Base, Palette(15));
     txtPayoffs->setPalette(white);
@@ -134,7 +138,7 @@ void PayoffsPage::ShowEditor() {
     QPalette p = txtPayoffs->palette();
     p.setColor(QPalette::Text, QColor(colour.Red, colour.Green, colour.Blue));
     txtPayoffs->setPalette(p);
-    txtPayoffs->setGeometry(Model.Left(), Model.Top(), Model.Width(), 14);
+    txtPayoffs->setGeometry(Model.Left(), Model.Top(), Model.Width(), EditorHeight);
     const bool wasVisible = txtPayoffs->isVisible();
     txtPayoffs->setVisible(Model.Visible());
     if (Model.Visible() && !wasVisible && isVisible())
@@ -304,7 +308,10 @@ bool PayoffsPage::HandleEditorKey(QKeyEvent* event) {
         return true;
     }
     if (Model.IsToForColumn()) {
-        // Every key of a to/for cell is taken; only t, f and the blank, typed as such, change it.
+        // Tab, Shift+Tab and Esc leave the cell, and the window, as they do from a number cell.
+        if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Escape)
+            return false;
+        // Every other key of a to/for cell is taken; only t, f and the blank, typed as such, change it.
         if (plain && !event->text().isEmpty() && event->text().at(0).unicode() < 128)
             Model.TypeToFor(static_cast<char>(event->text().at(0).unicode()));
         ShowEditor();

@@ -254,8 +254,8 @@ TEST_F(ConfigureNumberKeys, TheCellEditorsPasteThroughTheKeyFilterAndCopy) {
 TEST_F(ConfigureNumberKeys, EscInACellEditorClosesTheWindow) {
     std::vector<NumberBox> boxes = Boxes();
     for (const auto& [boxName, lock] :
-         {std::pair{"Field 2 (1-1) Win", false}, std::pair{"probability 1-1", false},
-          std::pair{"probability 1-1", true}}) {
+         {std::pair{"Field 2 (1-1) Win", false}, std::pair{"Lay 4 to/for", false},
+          std::pair{"probability 1-1", false}, std::pair{"probability 1-1", true}}) {
         // A copy: Clang 14 does not capture a structured binding.
         const std::string name = boxName;
         SCOPED_TRACE(name + (lock ? " locked" : ""));
@@ -266,6 +266,23 @@ TEST_F(ConfigureNumberKeys, EscInACellEditorClosesTheWindow) {
             QTest::keyClick(edit, Qt::Key_L);
         QTest::keyClick(edit, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
+    }
+}
+
+// Tab leaves every cell of the payoff editor, a to/for cell as a number cell, for the page, whose
+// arrow keys bring the editor back; the editor stands 16 pixels high on each cell.
+TEST_F(ConfigureNumberKeys, TabLeavesEveryPayoffCell) {
+    for (NumberBox& box : Boxes()) {
+        if (box.Tab != TabPayoffs)
+            continue;
+        SCOPED_TRACE(box.Name);
+        QLineEdit* edit = Focus(box);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->height(), 16);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), window.PayoffsTab);
+        QTest::keyClick(window.PayoffsTab, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
     }
 }
 
