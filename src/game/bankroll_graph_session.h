@@ -22,6 +22,9 @@ struct BankrollGraphSession {
     int32_t GraphLastPrintedRoll = 0;
     // Where the next graph's heading starts on the open page, in twips.
     double NextGraphTop = 0;
+    // Full pages that auto-printing kept in the open document instead of ending it, since the document
+    // goes to a file: the pages of one run make one file, ended when the run's printing is finished.
+    int32_t PagesKept = 0;
 };
 
 }  // namespace rv

@@ -265,9 +265,26 @@ void SendPage(Game& game, const char* notice) {
         sent = printer.EndDocument();
     }
     game.Session.BankrollGraph.GraphsOnPage = 0;
+    game.Session.BankrollGraph.PagesKept = 0;
     CloseWaitNotice(game);
     if (open && !game.State.Roll.HyperDriveOn)
         TellHowPrintoutEnded(game, sent, BankrollHelpId);
+}
+
+// Whether a full page is kept in the open document rather than ending it. A printer takes each page
+// as it fills; a file would be one file a page, thousands of them in a long Hyper-Drive run, each
+// told: while auto-printing, the pages go on in the same file instead.
+bool KeepsFullPage(Game& game) {
+    const Printer& printer = game.Ports.Printer;
+    return game.State.Bankroll.GraphAutoPrintOn && printer.HasOpenDocument() &&
+           !printer.DocumentDestination().empty();
+}
+
+// The file of kept pages, when no page is open on it any more, is ended and told.
+void SendKeptPages(Game& game) {
+    const BankrollGraphSession& session = game.Session.BankrollGraph;
+    if (session.PagesKept > 0 && session.GraphsOnPage == 0 && game.Ports.Printer.HasOpenDocument())
+        SendPage(game, "Sending output to printer.");
 }
 
 }  // namespace
@@ -283,10 +300,15 @@ void PrintBankrollGraph(Game& game) {
         if (!IsGraphScale(state.Bankroll.GraphScale))
             state.Bankroll.GraphScale = 1_m;
         // Another printout may have ended the page meanwhile: the graph then starts a new one.
-        if (session.GraphsOnPage > 0 && !printer.HasOpenDocument())
+        if ((session.GraphsOnPage > 0 || session.PagesKept > 0) && !printer.HasOpenDocument()) {
             session.GraphsOnPage = 0;
+            session.PagesKept = 0;
+        }
         const bool newPage = session.GraphsOnPage == 0;
-        if (newPage) {
+        if (newPage && session.PagesKept > 0) {
+            printer.NewPage();
+            session.NextGraphTop = 0;
+        } else if (newPage) {
             if (!printer.BeginDocument(GraphTitle)) {
                 RecordTrappedError(game.Session.Errors, TrappedError(ErrorCode::PathFileAccess, "no printer"),
                                    GraphErrorPlace);
@@ -317,10 +339,15 @@ void PrintBankrollGraph(Game& game) {
             printer.SetColor(0);
         }
         session.NextGraphTop = nextTop;
-        if (++session.GraphsOnPage >= session.GraphsPerPage)
-            SendPage(game, "Sending output to printer.\r\rStandby . . .");
-        else
+        if (++session.GraphsOnPage < session.GraphsPerPage) {
             CloseWaitNotice(game);
+        } else if (KeepsFullPage(game)) {
+            session.GraphsOnPage = 0;
+            ++session.PagesKept;
+            CloseWaitNotice(game);
+        } else {
+            SendPage(game, "Sending output to printer.\r\rStandby . . .");
+        }
         session.GraphLastPrintedRoll = state.Counters.RollCount[0];
     } catch (const TrappedError& error) {
         RecordTrappedError(game.Session.Errors, error, GraphErrorPlace);
@@ -350,6 +377,7 @@ void AskToFinishGraphPage(Game& game) {
 void PrintBankrollGraphNow(Game& game) {
     PrintBankrollGraph(game);
     AskToFinishGraphPage(game);
+    SendKeptPages(game);
 }
 
 void FinishGraphPrinting(Game& game) {
@@ -365,6 +393,7 @@ void FinishGraphPrinting(Game& game) {
             PrintBankrollGraph(game);
     }
     AskToFinishGraphPage(game);
+    SendKeptPages(game);
 }
 
 void EndGraphPrintingAtClose(Game& game) {
@@ -374,6 +403,7 @@ void EndGraphPrintingAtClose(Game& game) {
         PrintBankrollGraph(game);
     FinishPrintDocument(game, BankrollHelpId);
     session.GraphsOnPage = 0;
+    session.PagesKept = 0;
 }
 
 }  // namespace rv
