@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "common/file_write_guard.h"
 #include "config/config_test_support.h"
 #include "game/events_log_file.h"
+#include "game/program_files.h"
 #include "game/settlement_input_setters.h"
 #include "support/file_size_limit.h"
 #include "support/file_text.h"
@@ -64,7 +66,8 @@ void SaveGameWithBankroll(const fs::path& folder, Money bankroll) {
 }
 
 // Saves cut short by a kill leave their temporary files beside the data folder's files and the files
-// the game links; the next start removes them, and nothing of the player's.
+// the game links; the next start removes them, and nothing of the player's: a file that only bears the
+// pattern of a temporary file (a copy from elsewhere, a backup), of that very process even, stays.
 TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
     testing::TempFolder data("startup-kill");
     testing::TempFolder elsewhere("startup-kill-scripts");
@@ -81,25 +84,34 @@ TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
     }
     const std::vector<uint8_t> game = testing::FileBytes(data / "default.crp");
     const std::vector<uint8_t> scriptBytes = testing::FileBytes(script);
-    std::ofstream(data / "plans.rv-tmp.txt") << "the player's";
 
-    // The saves are killed after their bytes are written, before they are put in place.
+    // The saves of a run are killed after their bytes are written, before they are put in place.
     const pid_t saving = ::fork();
     if (saving == 0) {
-        AtomicFileWriter gameSave(FileWriteGuard(), data / "default.crp");
+        ProgramRun run(data.Path(), data.Path());
+        AtomicFileWriter gameSave(run.t.Game.Paths.WriteGuard, data / "default.crp");
         gameSave.Write(std::vector<uint8_t>(3000, 1));
-        AtomicFileWriter scriptSave(FileWriteGuard(), script);
+        AtomicFileWriter scriptSave(run.t.Game.Paths.WriteGuard, script);
         scriptSave.Write(std::vector<uint8_t>(10, 2));
         ::raise(SIGKILL);
     }
     int status = 0;
     ::waitpid(saving, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    auto leftovers = [](const fs::path& folder) {
+    const std::string killed = std::to_string(saving);
+    const std::vector<fs::path> players = {
+        data / ("notes.rv-tmp." + killed + ".1"), data / ("my game.crp.rv-tmp." + killed + ".2"),
+        elsewhere / ("Evening.bet.rv-tmp." + killed + ".7"), data / "plans.rv-tmp.txt"};
+    for (const fs::path& file : players)
+        std::ofstream(file, std::ios::binary) << "the player's";
+    // As a kill at the list's own rename leaves it: the next list beside the list.
+    const fs::path nextList = data / std::string(TemporaryFileListNextName);
+    std::ofstream(nextList, std::ios::binary) << testing::ReadText(data / std::string(TemporaryFileListName));
+    auto leftovers = [&players](const fs::path& folder) {
         int count = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            count += entry.path().filename().string().find(".rv-tmp.") != std::string::npos &&
-                     entry.path().filename() != "plans.rv-tmp.txt";
+            count += StateOfTemporaryFile(entry.path()) == TemporaryFileState::Abandoned &&
+                     std::find(players.begin(), players.end(), entry.path()) == players.end();
         return count;
     };
     ASSERT_EQ(leftovers(data.Path()), 1);
@@ -111,7 +123,9 @@ TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
     EXPECT_EQ(leftovers(elsewhere.Path()), 0);
     EXPECT_EQ(testing::FileBytes(data / "default.crp"), game);
     EXPECT_EQ(testing::FileBytes(script), scriptBytes);
-    EXPECT_EQ(testing::ReadText(data / "plans.rv-tmp.txt"), "the player's");
+    for (const fs::path& file : players)
+        EXPECT_EQ(testing::ReadText(file), "the player's") << file;
+    EXPECT_FALSE(fs::exists(nextList));
     EXPECT_EQ(next.t.Game.State.Script.Store.AutoBetFileName, script.string());
 }
 
