@@ -20,6 +20,9 @@ inline constexpr std::string_view TemporaryFileListNextName = "rolvenna.temporar
 struct ProgramFile {
     std::string_view Name;
     std::string_view What;
+    // A file of one run of the game in its folder, not of the game: installing from a folder the game
+    // ran in copies none.
+    bool OfOneRun = false;
 };
 
 // Every file the program keeps for itself in the data folder. None is the player's: no picker and no
@@ -30,10 +33,10 @@ inline constexpr std::array<ProgramFile, 9> ProgramFiles = {{
     {"Events Log.ref", "Events Log's index"},
     {"cnvrtasc.xx~", "working copy of a pasted text file"},
     {"copyfile.rll", "dice roll clipboard"},
-    {"rolvenna.lock", "data folder's lock"},
-    {UnsavedEndingFileName, "record of a game not saved"},
-    {TemporaryFileListName, "list of unfinished saves"},
-    {TemporaryFileListNextName, "list of unfinished saves"},
+    {"rolvenna.lock", "data folder's lock", true},
+    {UnsavedEndingFileName, "record of a game not saved", true},
+    {TemporaryFileListName, "list of unfinished saves", true},
+    {TemporaryFileListNextName, "list of unfinished saves", true},
 }};
 
 }  // namespace rv
