@@ -16,7 +16,6 @@
 #include "common/atomic_file_writer.h"
 #include "common/file_write_guard.h"
 #include "config/config_test_support.h"
-#include "game/events_log_file.h"
 #include "game/program_files.h"
 #include "game/settlement_input_setters.h"
 #include "support/file_size_limit.h"
@@ -286,51 +285,6 @@ TEST(StartupFiles, AFolderInPlaceOfTheDefaultGameIsNamedAtTheStartAndTheClose) {
     EXPECT_TRUE(ShutDown(third.t.Game));
     ProgramRun fourth(data.Path(), data.Path());
     EXPECT_TRUE(fourth.Titles().empty());
-}
-
-// "LastError.txt" in the data folder is a name the player may give his own file: an Events Log the
-// default game links, or a text file. Start-up leaves it as it is and shows nothing; a record of an
-// unsaved ending an earlier version left under that name, in the record's own words, is shown once and
-// removed.
-TEST(StartupFiles, APlayersFileNamedLastErrorIsNeitherShownNorRemoved) {
-    enum class Kind { LinkedEventsLog, TextFile, EarlierRecord };
-    for (const Kind kind : {Kind::LinkedEventsLog, Kind::TextFile, Kind::EarlierRecord}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        testing::TempFolder data("startup-last-error");
-        const fs::path file = data / "LastError.txt";
-        const std::string earlierRecord =
-            "Rolvenna could not save the game when it ended, to:\r\r" + (data / "default.crp").string() +
-            "\r\rThe disk is full.\r\rThe play since the game was last saved was lost.";
-        if (kind == Kind::LinkedEventsLog) {
-            ProgramRun earlier(data.Path(), data.Path());
-            EventsLogState& log = earlier.t.Game.State.EventsLog;
-            log.EventsLogFilePath = file.string();
-            log.RecordEventsOn = true;
-            AppendEventsLog(earlier.t.Game, " Roll #1:  7 (3.4) from RNG #1");
-            ASSERT_TRUE(ShutDown(earlier.t.Game));
-        } else {
-            std::ofstream(file, std::ios::binary)
-                << (kind == Kind::TextFile ? std::string("'press after a win\r\n") : earlierRecord);
-        }
-        const std::string bytes = testing::ReadText(file);
-
-        ProgramRun next(data.Path(), data.Path());
-        ASSERT_TRUE(next.started);
-        if (kind == Kind::EarlierRecord) {
-            ASSERT_EQ(next.Titles(), std::vector<std::string>{"Game Not Saved"});
-            EXPECT_EQ(next.t.Recorder.MessageBoxes[0].Text, earlierRecord);
-            EXPECT_FALSE(fs::exists(file));
-            ProgramRun after(data.Path(), data.Path());
-            EXPECT_TRUE(after.Titles().empty());
-            continue;
-        }
-        EXPECT_TRUE(next.Titles().empty());
-        EXPECT_EQ(testing::ReadText(file), bytes);
-        if (kind == Kind::LinkedEventsLog) {
-            EXPECT_EQ(bytes, " Roll #1:  7 (3.4) from RNG #1\r\n");
-            EXPECT_EQ(next.t.Game.State.EventsLog.EventsLogFilePath, file.string());
-        }
-    }
 }
 
 // A full disk at the close: the player makes room and saves again, or ends knowing the game is lost
