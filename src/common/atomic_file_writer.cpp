@@ -35,13 +35,11 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 constexpr std::string_view TemporaryMark = ".rv-tmp.";
 
-// The process number in a name of this writer's pattern "<file>.rv-tmp.<process>.<n>" whose file part
-// is `file` (any file when `file` is empty); 0 for any other name, which is never this writer's.
-long TemporaryFileOwner(const std::string& name, const std::string& file) {
-    const size_t mark = file.empty() ? name.rfind(TemporaryMark) : file.size();
-    if (mark == std::string::npos || mark == 0 || name.size() < mark + TemporaryMark.size() ||
-        name.compare(mark, TemporaryMark.size(), TemporaryMark) != 0 ||
-        (!file.empty() && name.compare(0, file.size(), file) != 0))
+// The process number in a name of this writer's pattern "<file>.rv-tmp.<process>.<n>"; 0 for any other
+// name, which is never this writer's.
+long TemporaryFileOwner(const std::string& name) {
+    const size_t mark = name.rfind(TemporaryMark);
+    if (mark == std::string::npos || mark == 0)
         return 0;
     const std::string_view rest = std::string_view(name).substr(mark + TemporaryMark.size());
     const size_t dot = rest.find('.');
@@ -56,19 +54,6 @@ long TemporaryFileOwner(const std::string& name, const std::string& file) {
 
 bool ProcessHasEnded(long process) {
     return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
-}
-
-// Removes, in `folder`, the temporary files of replacements of `file` (of any file when `file` is
-// empty) that were cut short: their process is gone. One of a process that still runs (this one
-// among them, which the system always finds) is that process's work in progress and stays.
-void RemoveTemporaryFilesOfEndedProcesses(const std::filesystem::path& folder, const std::string& file) {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        const long owner = TemporaryFileOwner(entries->path().filename().string(), file);
-        if (owner > 0 && ::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH)
-            ::unlink(entries->path().c_str());
-    }
 }
 
 // The file at `target`, when one stands there, under the rules of every replacement: something other
@@ -118,11 +103,9 @@ void RefuseReplacing(const std::filesystem::path& path) {
 AtomicFileWriter::AtomicFileWriter(const FileWriteGuard& guard, const std::filesystem::path& path)
     : m_target(FileNamedThroughLinks(path)) {
     const std::filesystem::path& target = m_target;
-    // The temporary file, the abandoned ones removed and the rename all lie beside the target: the
-    // guard's word on the target (and on the name given, a link perhaps) is its word on them all.
+    // The temporary file and the rename lie beside the target: the guard's word on the name given
+    // (which covers the file reached through its links, and a link's own folder) is its word on both.
     guard.RefuseGuarded(path);
-    guard.RefuseGuarded(target);
-    RemoveTemporaryFilesOfEndedProcesses(target.parent_path(), target.filename().string());
     // A file the player made read-only is not replaced behind his back; one that stays keeps its
     // permissions (and, where the system allows, its owner).
     const std::optional<struct stat> old = FileToReplace(target);
@@ -157,21 +140,11 @@ void AtomicFileWriter::TakePlaceOf(const std::filesystem::path& file) {
 }
 
 TemporaryFileState StateOfTemporaryFile(const std::filesystem::path& path) {
-    const long owner = TemporaryFileOwner(path.filename().string(), {});
+    const long owner = TemporaryFileOwner(path.filename().string());
     if (owner <= 0)
         return TemporaryFileState::NotATemporaryFile;
     return owner != ::getpid() && ProcessHasEnded(owner) ? TemporaryFileState::Abandoned
                                                          : TemporaryFileState::OfARunningProcess;
-}
-
-void RemoveAbandonedTemporaryFiles(const FileWriteGuard& guard, const std::filesystem::path& target) {
-    if (!guard.Guards(target))
-        RemoveTemporaryFilesOfEndedProcesses(target.parent_path(), target.filename().string());
-}
-
-void RemoveAbandonedTemporaryFilesIn(const FileWriteGuard& guard, const std::filesystem::path& folder) {
-    if (!guard.Guards(folder / TemporaryMark))
-        RemoveTemporaryFilesOfEndedProcesses(folder, {});
 }
 
 AtomicFileWriter::~AtomicFileWriter() {

@@ -14,7 +14,9 @@ class FileWriteGuard;
 
 // A file replaced in one step. The bytes go to a new temporary file of this writer's own beside the
 // target, "<target>.rv-tmp.<process>.<n>", so copies of the program replacing one file at once never
-// write into, or remove, each other's; those left by ended processes are removed first. Commit makes
+// write into, or remove, each other's. It is noted on the run's list of temporary files before it is
+// made (TemporaryFileList): the start after a kill removes what the list names, and nothing else, as a
+// file of that pattern the writer did not make (a copy, a backup) is the player's. Commit makes
 // them reach the disk and only then renames the temporary file over the target and flushes the
 // folder, so a failure, a crash or a power cut at any moment leaves the old file or the whole new
 // one. A writer dropped without Commit removes its temporary file. Failures throw TrappedError:
@@ -46,8 +48,9 @@ private:
     bool m_committed = false;
 };
 
-// What a file is to the writers: one of their temporary files whose process still runs (this one
-// included), one whose process has ended (what a kill left), or no temporary file of theirs.
+// What a file named on a list of temporary files is, by its name: a temporary file of a process that
+// still runs (this one included), one whose process has ended (what a kill left), or no temporary file
+// of the writers' pattern.
 enum class TemporaryFileState { NotATemporaryFile, OfARunningProcess, Abandoned };
 TemporaryFileState StateOfTemporaryFile(const std::filesystem::path& path);
 
@@ -57,11 +60,5 @@ std::filesystem::path FileNamedThroughLinks(std::filesystem::path path);
 // Throws what a replacement of `path` would throw for the file standing there (NotAFileError, or
 // FolderRefusedError for a read-only file or disk), so that the player is told before he is asked.
 void RefuseReplacing(const std::filesystem::path& path);
-
-// Removes the temporary files that replacements of `target` left when their process ended (a kill in
-// the middle of a save); those of running processes stay. Nothing goes where `guard` refuses writes.
-void RemoveAbandonedTemporaryFiles(const FileWriteGuard& guard, const std::filesystem::path& target);
-// The same for every file in `folder`: only names of the writer's own pattern go, never a player's file.
-void RemoveAbandonedTemporaryFilesIn(const FileWriteGuard& guard, const std::filesystem::path& folder);
 
 }  // namespace rv

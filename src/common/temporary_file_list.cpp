@@ -46,7 +46,7 @@ void WriteList(const TemporaryFileList::Entries& entries) {
     for (const std::string& file : entries.Files)
         text += file + '\n';
     std::filesystem::path next = entries.List;
-    next += ".new";
+    next += TemporaryFileList::NextListSuffix;
     const FileDescriptor out(::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!out.IsOpen())
         return;
@@ -89,6 +89,11 @@ TemporaryFileList::TemporaryFileList(const std::filesystem::path& path)
         }
     }
     in.close();
+    // A next list a kill left before its rename goes: it names nothing more that exists than the list
+    // does, since a writer makes its temporary file only once the list naming it is in place.
+    std::filesystem::path next = path;
+    next += NextListSuffix;
+    ::unlink(next.c_str());
     const std::lock_guard hold(TheRegistry().Lock);
     WriteList(*m_entries);
     TheRegistry().Lists.push_back(m_entries.get());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/ascii_case.h"
+#include "game/program_files.h"
 
 namespace rv::installer {
 
@@ -24,12 +25,13 @@ bool IsHidden(const fs::path& path) {
 }
 
 // The names never copied: the installer (under its own name and the one it had on the other
-// platform) and the disc's start file.
+// platform), the disc's start file, and the files of a game run in the source folder (its lock, the
+// record of an unsaved ending, the list of unfinished saves), which are not the game's files.
 bool IsSkippedName(const std::string& name) {
-    // The lock file, the record of an unsaved ending and the list of unfinished saves belong to a game
-    // run in the source folder, not to the game files.
-    return name == "autorun.inf" || name == "rvinstall" || name == "rvinstall.exe" ||
-           name == "rolvenna.lock" || name == "rolvenna.unsaved" || name == "rolvenna.temporaries";
+    if (name == "autorun.inf" || name == "rvinstall" || name == "rvinstall.exe")
+        return true;
+    return std::any_of(ProgramFiles.begin(), ProgramFiles.end(),
+                       [&name](const ProgramFile& file) { return file.OfOneRun && name == file.Name; });
 }
 
 void ListBundledFolder(const fs::path& source, const fs::path& folder, std::vector<CopyEntry>& entries,

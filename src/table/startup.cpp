@@ -8,8 +8,8 @@
 #include "autobet/auto_bet_file.h"
 #include "commands/open_game.h"
 #include "commands/roll_dice.h"
-#include "common/atomic_file_writer.h"
 #include "common/not_a_file_error.h"
+#include "common/temporary_file_list.h"
 #include "dice/seed_rng.h"
 #include "game/busy_pointer.h"
 #include "game/events_log_file.h"
@@ -29,6 +29,11 @@
 
 namespace rv {
 namespace {
+
+// The program's own files keep the next list, which start-up removes, from any picker's use.
+static_assert(TemporaryFileListNextName.substr(0, TemporaryFileListName.size()) == TemporaryFileListName &&
+              TemporaryFileListNextName.substr(TemporaryFileListName.size()) ==
+                  TemporaryFileList::NextListSuffix);
 
 // Start-up given up: nothing more of it runs.
 struct StartupGaveUp {};
@@ -110,17 +115,6 @@ std::pair<std::filesystem::path, OpenGameCaller> StartupGameFile(const GamePaths
     return {inProgramFolder, OpenGameCaller::StartupFromProgramFolder};
 }
 
-// What saves cut short by a kill left beside the files the game links: their temporary files.
-void RemoveTemporaryFilesLeftBesideLinkedFiles(const GameState& state, const FileWriteGuard& guard) {
-    for (const std::string* path :
-         {&state.Script.Store.AutoBetFileName, &state.Dice.DiceRollFilePath, &state.Dice.ProbabilityFilePath,
-          &state.GamesLog.GamesLogFilePath, &state.EventsLog.EventsLogFilePath,
-          &state.Script.Store.AutoBetOutputFileName}) {
-        if (!path->empty())
-            RemoveAbandonedTemporaryFiles(guard, std::filesystem::path(*path));
-    }
-}
-
 // Start-up from step 2 on; StartupGaveUp leaves it at the sixth trapped error.
 bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& windows) {
     GameState& state = game.State;
@@ -130,13 +124,12 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
     if (!ClaimDataFolder(game))
         return false;
     // What saves cut short by a kill left goes: the temporary files the list of the last run names,
-    // wherever they were written, and those in the data folder; a copy that opened the folder
-    // read-only leaves it to the copy that holds it, and keeps its own list in its own folder.
+    // wherever they were written, and nothing else (a file that only bears their pattern is the
+    // player's). A copy that opened the folder read-only leaves it to the copy that holds it, and
+    // keeps its own list in its own folder.
     if (!game.Paths.DataFolder.empty())
         Files(game).TemporaryFiles =
             TemporaryFileList(game.Paths.DataFolder / std::string(TemporaryFileListName));
-    if (!DataFolderIsReadOnly(game.Paths) && !game.Paths.DataFolder.empty())
-        RemoveAbandonedTemporaryFilesIn(game.Paths.WriteGuard, game.Paths.DataFolder);
     game.Session.FilePicker.FilePickerFolder = game.Paths.ProgramFolder;
     state.GamesLog.GamesLogFilePath = (game.Paths.DataFolder / "default.glg").string();
     state.EventsLog.EventsLogFilePath = (game.Paths.DataFolder / EventsLogFileName).string();
@@ -196,9 +189,6 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
         state.Bets.BetAmountAtRoll = state.Bets.BetAmount.All();
         state.Bets.BetAmountAtLastRoll = state.Bets.BetAmount.All();
     }
-    if (!DataFolderIsReadOnly(game.Paths))
-        RemoveTemporaryFilesLeftBesideLinkedFiles(state, game.Paths.WriteGuard);
-
     // Steps 12 and 13: the working copy of the script, and the working states to compare with.
     trap.Run([&] {
         SaveAutoBetFile(game.Paths.WriteGuard, state.Script.Store,

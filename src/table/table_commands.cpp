@@ -246,10 +246,9 @@ bool ShutDown(Game& game) {
         return false;
     KeepDefaultGame(game, true);
     EndGraphPrintingAtClose(game);
-    CloseRunFiles(game);
     // What the player saved in a read-only copy's own folder stays there: he is told where, once, as
     // the table closes (an ending without questions keeps the files all the same).
-    const std::vector<std::filesystem::path> kept = RemovePrivateDataFolder(game.Paths);
+    const std::vector<std::filesystem::path> kept = CloseRunFiles(game);
     if (!kept.empty())
         ShowMessageBox(game, {.Text = PrivateFilesKeptText(game.Paths.DataFolder, kept),
                               .Title = "Files Kept",
@@ -271,7 +270,9 @@ void EndRunUnasked(Game& game) {
     CloseRunFiles(game);
 }
 
-void CloseRunFiles(Game& game) {
+std::vector<std::filesystem::path> CloseRunFiles(Game& game) {
+    if (game.Session.RunFilesClosed)
+        return {};
     game.Session.RunFilesClosed = true;
     try {
         FlushEventsLog(game);
@@ -283,7 +284,7 @@ void CloseRunFiles(Game& game) {
     CloseDiceRollFile(game);
     DeleteTemporaryFile(game.Paths.WriteGuard, game.Paths.DataFolder / "copyfile.rll");
     DeleteTemporaryFile(game.Paths.WriteGuard, game.Paths.DataFolder / "active.tmp");
-    RemovePrivateDataFolder(game.Paths);
+    return RemovePrivateDataFolder(game.Paths);
 }
 
 void NewGameCommand(Game& game) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/message_box_request.h"
 
@@ -41,9 +43,10 @@ bool ShutDown(Game& game);
 // cannot be written is said to be lost, on standard error and in the record the next start shows.
 void SaveDefaultGame(Game& game);
 // The end of every run, asking nothing: the Events Log written out and closed, the dice roll file
-// closed, the temporary files deleted and the private folder of a read-only copy removed. Closing the
-// table window ends with it. Running it again does nothing more.
-void CloseRunFiles(Game& game);
+// closed, the temporary files deleted and the private folder of a read-only copy removed; returns the
+// files the player saved in that folder, which stay there. Closing the table window ends with it.
+// Running it again does nothing more (and returns none).
+std::vector<std::filesystem::path> CloseRunFiles(Game& game);
 // The end of a run the system asked for (an ending signal, a logout), once what ran has stopped:
 // nobody may be there to answer, so nothing is asked; the game is kept in "default.crp" as closing
 // the table window keeps it, and the run files are closed. Nothing more when a close of the table

@@ -25,13 +25,6 @@ std::filesystem::path RecordPath(const GamePaths& paths) {
     return paths.DataFolder / std::string(UnsavedEndingFileName);
 }
 
-// The words of a record, as UnsavedEndingText makes them: a text file of the player's (its lines end
-// in line feeds) never reads so.
-bool IsRecordText(std::string_view text) {
-    return text.size() >= RecordStart.size() + RecordEnd.size() && text.starts_with(RecordStart) &&
-           text.ends_with(RecordEnd) && text.find('\n') == std::string_view::npos;
-}
-
 // The record's words at `path`; empty when there is none or it cannot be read.
 std::string ReadRecord(const std::filesystem::path& path) {
     std::error_code error;
@@ -79,20 +72,10 @@ void ShowUnsavedEndingRecord(Game& game) {
         return;
     const std::filesystem::path path = RecordPath(game.Paths);
     std::error_code error;
-    std::string text;
-    if (std::filesystem::is_regular_file(path, error)) {
-        text = ReadRecord(path);
-        game.Paths.WriteGuard.Remove(path, error);
-    } else {
-        // A record an earlier version left under the name a player's file may have: only its words
-        // make it one.
-        const std::filesystem::path earlier =
-            game.Paths.DataFolder / std::string(EarlierUnsavedEndingFileName);
-        text = ReadRecord(earlier);
-        if (!IsRecordText(text))
-            return;
-        game.Paths.WriteGuard.Remove(earlier, error);
-    }
+    if (!std::filesystem::is_regular_file(path, error))
+        return;
+    const std::string text = ReadRecord(path);
+    game.Paths.WriteGuard.Remove(path, error);
     if (text.empty())
         return;
     game.Session.Errors.LastErrorText = text;

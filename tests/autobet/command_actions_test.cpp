@@ -456,9 +456,9 @@ TEST(OutputFile, FieldsAreTabSeparatedAndOnlyNewLineEndsALine) {
 }
 
 TEST(OutputFile, TheProgramsOwnFilesAreRefused) {
-    for (const char* name :
-         {"default.crp", "x.BET", "active.tmp", "HotKeys.dta", "a.prb", "games.glg", "r.rol",
-          "rolvenna.unsaved", "rolvenna.temporaries", "rolvenna.lock", "Events Log.ref", "cnvrtasc.xx~"}) {
+    for (const char* name : {"default.crp", "x.BET", "active.tmp", "HotKeys.dta", "a.prb", "games.glg",
+                             "r.rol", "rolvenna.unsaved", "rolvenna.temporaries", "rolvenna.temporaries.new",
+                             "rolvenna.lock", "Events Log.ref", "cnvrtasc.xx~"}) {
         TemporaryFolder folder;
         ScriptGame t;
         t.Game.Paths.DataFolder = folder.Path();

@@ -103,6 +103,8 @@ TEST_F(FileWriteGuardTest, RefusesEveryWriteOfWhatItGuards) {
         {"replace", [&] { WriteFileAtomically(guard, theirs, bytes); }},
         {"replace through a link",
          [&] { WriteFileAtomically(guard, folder / "mine" / "to-theirs.txt", bytes); }},
+        {"replace through the folder's link",
+         [&] { WriteFileAtomically(guard, folder / "shared" / "to-mine.txt", bytes); }},
         {"replace a guarded file", [&] { AtomicFileWriter writer(guard, folder / "rolls.rol"); }},
         {"copy onto", [&] { CopyFileAtomically(guard, own, theirs); }},
         {"copy aside", [&] { CopyDamagedFileAside(guard, theirs); }},

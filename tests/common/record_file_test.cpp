@@ -114,26 +114,32 @@ pid_t EndedProcessId() {
     return ended;
 }
 
-// A save cut short leaves its temporary file behind; the next save removes it, even when what
-// stands there is a link, which must not be written through.
-TEST(RecordFile, AtomicWriteReplacesATemporaryFileLeftBehind) {
+// A file beside the target that bears the writer's pattern but was not made by this writer (a player's
+// file, a copy from elsewhere, one a save of a process still running has open) is left as it is: a
+// save passes it by, never writes through it when it is a link, and removes nothing.
+TEST(RecordFile, AtomicWriteLeavesFilesOfTheTemporaryPatternAlone) {
     namespace fs = std::filesystem;
     const std::vector<uint8_t> bytes = {7, 8, 9}, other = {1, 2, 3, 4, 5, 6, 7, 8};
-    for (const bool link : {false, true}) {
-        const testing::TempFolder temp("leftover");
-        const fs::path path = temp / "game.crp",
-                       leftover = temp / ("game.crp.rv-tmp." + std::to_string(EndedProcessId()) + ".0"),
-                       elsewhere = temp / "other";
-        std::ofstream(elsewhere, std::ios::binary).write(reinterpret_cast<const char*>(other.data()), 8);
-        if (link)
-            fs::create_symlink(elsewhere, leftover);
-        else
-            fs::copy_file(elsewhere, leftover);
-        WriteFileAtomically(FileWriteGuard(), path, bytes);
-        EXPECT_EQ(ReadFileBytes(path), bytes) << link;
-        EXPECT_FALSE(fs::is_symlink(path)) << link;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(leftover))) << link;
-        EXPECT_EQ(ReadFileBytes(elsewhere), other) << link;
+    const std::string ended = std::to_string(EndedProcessId()), running = std::to_string(::getppid());
+    for (const std::string& process : {ended, running}) {
+        for (const bool link : {false, true}) {
+            SCOPED_TRACE(process + (link ? " link" : " file"));
+            const testing::TempFolder temp("leftover");
+            const fs::path path = temp / "game.crp", leftover = temp / ("game.crp.rv-tmp." + process + ".0"),
+                           elsewhere = temp / "other";
+            std::ofstream(elsewhere, std::ios::binary).write(reinterpret_cast<const char*>(other.data()), 8);
+            if (link)
+                fs::create_symlink(elsewhere, leftover);
+            else
+                fs::copy_file(elsewhere, leftover);
+            WriteFileAtomically(FileWriteGuard(), path, bytes);
+            EXPECT_EQ(ReadFileBytes(path), bytes);
+            EXPECT_FALSE(fs::is_symlink(path));
+            EXPECT_EQ(fs::is_symlink(fs::symlink_status(leftover)), link);
+            EXPECT_EQ(ReadFileBytes(leftover), other);
+            EXPECT_EQ(ReadFileBytes(elsewhere), other);
+            EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), {}), 3);
+        }
     }
 }
 
@@ -222,17 +228,6 @@ TEST(WriteFileAtomically, TwoProcessesSavingOneFileAtOnceBothSucceed) {
     EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [&](uint8_t b) { return b == bytes[0]; }));
     // Nothing is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
-}
-
-TEST(WriteFileAtomically, KeepsTheTemporaryFileOfASaveInProgress) {
-    testing::TempFolder folder("atomic-in-progress");
-    const std::filesystem::path target = folder / "game.crp";
-    // A process that still runs (this one's parent) may be in the middle of its save.
-    const std::string runningName = "game.crp.rv-tmp." + std::to_string(::getppid()) + ".0";
-    std::ofstream(folder / runningName) << "half a save";
-    WriteFileAtomically(FileWriteGuard(), target, std::vector<uint8_t>(10, 7));
-    EXPECT_TRUE(std::filesystem::exists(folder / runningName));
-    EXPECT_EQ(ReadFileBytes(target), std::vector<uint8_t>(10, 7));
 }
 
 TEST(WriteFileAtomically, AFullDiskIsReportedAsDiskFullAndKeepsTheOldFile) {
@@ -329,29 +324,29 @@ TEST(WriteFileAtomically, WritesTheFileALinkNames) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);  // scripts and the two links
 }
 
-// Start-up's clean-up takes only the writer's own temporary files, of processes that have ended.
-TEST(WriteFileAtomically, TheCleanUpOfAFolderTakesOnlyTheWritersTemporaryFilesOfEndedProcesses) {
-    testing::TempFolder folder("atomic-clean-up");
-    const std::string ended = std::to_string(EndedProcessId()), running = std::to_string(::getppid());
-    const std::vector<std::pair<std::string, bool>> files = {
-        {"default.crp.rv-tmp." + ended + ".0", true},
-        {"HotKeys.dta.rv-tmp." + ended + ".17", true},
-        {"my notes.txt.rv-tmp." + ended + ".3", true},
-        {"default.crp.rv-tmp." + running + ".0", false},  // a save in progress
-        {"default.crp.rv-tmp." + ended, false},
-        {"default.crp.rv-tmp." + ended + ".0.txt", false},
-        {"default.crp.rv-tmp." + ended + ".x", false},
-        {"default.crp.rv-tmp.", false},
-        {".rv-tmp." + ended + ".0", false},
-        {"plans.rv-tmp.txt", false},
-        {"default.glg.rv-tmp", false},
-        {"default.crp", false},
+// A temporary file is known by its whole name, "<file>.rv-tmp.<process>.<n>", and whether its process
+// still runs: the list of temporary files takes nothing else for one.
+TEST(WriteFileAtomically, ATemporaryFileIsKnownByItsWholeNameAndItsProcess) {
+    const std::string ended = std::to_string(EndedProcessId()), running = std::to_string(::getppid()),
+                      own = std::to_string(::getpid());
+    using State = TemporaryFileState;
+    const std::vector<std::pair<std::string, State>> names = {
+        {"default.crp.rv-tmp." + ended + ".0", State::Abandoned},
+        {"HotKeys.dta.rv-tmp." + ended + ".17", State::Abandoned},
+        {"my notes.txt.rv-tmp." + ended + ".3", State::Abandoned},
+        {"default.crp.rv-tmp." + running + ".0", State::OfARunningProcess},  // a save in progress
+        {"default.crp.rv-tmp." + own + ".5", State::OfARunningProcess},      // one of this process
+        {"default.crp.rv-tmp." + ended, State::NotATemporaryFile},
+        {"default.crp.rv-tmp." + ended + ".0.txt", State::NotATemporaryFile},
+        {"default.crp.rv-tmp." + ended + ".x", State::NotATemporaryFile},
+        {"default.crp.rv-tmp.", State::NotATemporaryFile},
+        {".rv-tmp." + ended + ".0", State::NotATemporaryFile},
+        {"plans.rv-tmp.txt", State::NotATemporaryFile},
+        {"default.glg.rv-tmp", State::NotATemporaryFile},
+        {"default.crp", State::NotATemporaryFile},
     };
-    for (const auto& [name, _] : files)
-        std::ofstream(folder / name) << "player's";
-    RemoveAbandonedTemporaryFilesIn(FileWriteGuard(), folder.Path());
-    for (const auto& [name, removed] : files)
-        EXPECT_EQ(std::filesystem::exists(folder / name), !removed) << name;
+    for (const auto& [name, state] : names)
+        EXPECT_EQ(StateOfTemporaryFile(std::filesystem::path("/data") / name), state) << name;
 }
 
 }  // namespace

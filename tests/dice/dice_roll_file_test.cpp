@@ -14,9 +14,11 @@
 #include "commands/open_game.h"
 #include "commands/save_game.h"
 #include "common/record_file.h"
+#include "common/temporary_file_list.h"
 #include "dice/dice_roll_blocks.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/dice_roll_text.h"
+#include "game/program_files.h"
 #include "support/file_mode.h"
 #include "support/file_size_limit.h"
 #include "support/recording_ports.h"
@@ -471,9 +473,13 @@ protected:
 
     const Bytes Old = ScatteredRolls(1, 70000);
 
-    // Runs `action` on "game.rol" in a process of its own that the system kills once a file it writes
-    // reaches `killedAt` bytes: `file` then holds `before` when the process was killed, or `after` when
-    // the action finished.
+    // The list of temporary files a run in the folder takes over at its start.
+    std::string TemporaryFiles() const { return PathOf(std::string(TemporaryFileListName)); }
+
+    // Runs `action` on "game.rol" in a process of its own, which has taken over the folder's list of
+    // temporary files as a run does, and that the system kills once a file it writes reaches `killedAt`
+    // bytes: `file` then holds `before` when the process was killed, or `after` when the action
+    // finished.
     void ExpectOldOrNewAfterAKill(rlim_t killedAt, const std::function<bool(Game&)>& action,
                                   const std::string& file, const Bytes& before, const Bytes& after) {
         const pid_t child = ::fork();
@@ -483,6 +489,7 @@ protected:
             std::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{.rlim_cur = killedAt, .rlim_max = RLIM_INFINITY};
             ::setrlimit(RLIMIT_FSIZE, &limit);
+            const TemporaryFileList temporaries(TemporaryFiles());
             testing::TestGame copy;
             copy.Game.Paths.DataFolder = m_folder;
             const bool done =
@@ -592,7 +599,7 @@ TEST_F(DiceRollFileEdits, AnEditThatRunsOutOfRoomLeavesTheFileAsItWas) {
 
 // Each edit run in a process of its own that the system kills once a file it writes reaches a given
 // size: the file is the old one or the whole new one, never a mix. What the killed edit left is
-// removed by the next edit of the file.
+// removed by the next start, which takes over the list it was noted on; the next edit goes through.
 TEST_F(DiceRollFileEdits, AnEditKilledPartWayLeavesTheOldFileOrTheNewOne) {
     for (const Edit& edit : Edits()) {
         for (const rlim_t killedAt : {rlim_t{20000}, rlim_t{60000}, rlim_t{100000}}) {
@@ -600,6 +607,7 @@ TEST_F(DiceRollFileEdits, AnEditKilledPartWayLeavesTheOldFileOrTheNewOne) {
             WriteBytes(PathOf("game.rol"), Old);
             ExpectOldOrNewAfterAKill(killedAt, edit.Run, PathOf("game.rol"), Old, edit.After);
         }
+        const TemporaryFileList next(TemporaryFiles());
         OpenOld();
         ASSERT_TRUE(edit.Run(t.Game));
         EXPECT_TRUE(FileBytes() == edit.After);
@@ -656,7 +664,8 @@ TEST_F(DiceRollFileCopyOntoAFile, ACopyKilledPartWayLeavesTheOldFileOrTheNewOne)
             killedAt, [this](Game& game) { return Copy(game); }, PathOf("other.rol"), Target, Copied);
         EXPECT_TRUE(ReadFileBytes(PathOf("game.rol")) == Old);
     }
-    // The next copy removes what the killed ones left.
+    // The next start removes what the killed ones left, and the next copy goes through.
+    const TemporaryFileList next(TemporaryFiles());
     OpenOld();
     ASSERT_TRUE(Copy(t.Game));
     EXPECT_TRUE(ReadFileBytes(PathOf("other.rol")) == Copied);

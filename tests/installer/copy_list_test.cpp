@@ -101,7 +101,8 @@ TEST(InstallerCopy, CopiesGameFilesReplacesProgramFilesAndKeepsThePlayersFiles) 
     MakeFakeDistribution(source.Path());
     WriteFile(source / "default.crp", "the distribution's game");
     // Left by a game run in the unpacked folder.
-    for (const char* runFile : {"rolvenna.lock", "rolvenna.unsaved", "rolvenna.temporaries"})
+    for (const char* runFile :
+         {"rolvenna.lock", "rolvenna.unsaved", "rolvenna.temporaries", "rolvenna.temporaries.new"})
         WriteFile(source / runFile, "");
     WriteFile(target / "default.crp", "the player's game");
     WriteFile(target / "HotKeys.dta", "the player's hot-keys");
@@ -125,8 +126,9 @@ TEST(InstallerCopy, CopiesGameFilesReplacesProgramFilesAndKeepsThePlayersFiles) 
     // The installed program finds its Qt libraries and plugins beside itself.
     for (const char* bundled : {"qt.conf", "lib/libQt6Core.so.6", "plugins/platforms/libqxcb.so"})
         EXPECT_EQ(ReadFile(target / bundled), std::string("new ") + bundled);
-    for (const char* skipped : {"rvinstall", "autorun.inf", "rvinstall.exe", ".hidden", "extra",
-                                "help/.cache", "rolvenna.lock", "rolvenna.unsaved", "rolvenna.temporaries"})
+    for (const char* skipped :
+         {"rvinstall", "autorun.inf", "rvinstall.exe", ".hidden", "extra", "help/.cache", "rolvenna.lock",
+          "rolvenna.unsaved", "rolvenna.temporaries", "rolvenna.temporaries.new"})
         EXPECT_FALSE(fs::exists(target / skipped)) << skipped;
     EXPECT_NE(fs::status(target / "rv51c").permissions() & fs::perms::owner_exec, fs::perms::none);
     // No temporary file is left behind.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/file_write_guard.h"
+#include "common/temporary_file_list.h"
 #include "game/game.h"
 #include "games_log_test_support.h"
 #include "logs/games_log_file.h"
@@ -137,13 +138,15 @@ void KillAtTheFailingWrite(int) {
 // still holds every game once, in order, and takes the next deletion.
 TEST(GamesLogSharing, ADeletionCutShortLeavesTheLogWhole) {
     TempFolder folder("gl-delete-crash");
-    const std::filesystem::path path = folder / "log.glg";
+    const std::filesystem::path path = folder / "log.glg", temporaries = folder / "rolvenna.temporaries";
     for (const bool crash : {true, false}) {
         SCOPED_TRACE(crash ? "killed" : "failed write");
         std::filesystem::remove(path);
         AppendGames(path.string(), 1, 10);
         const std::vector<int64_t> whole = InvestedBankrolls(path);
         const auto deleteGameTwo = [&] {
+            // A run notes its temporary files on the list it took over at its start.
+            const TemporaryFileList list(temporaries);
             // Every write that reaches past the header and four records fails.
             ::signal(SIGXFSZ, crash ? KillAtTheFailingWrite : SIG_IGN);
             const rlimit limit{5 * RecordSize, 5 * RecordSize};
@@ -164,7 +167,9 @@ TEST(GamesLogSharing, ADeletionCutShortLeavesTheLogWhole) {
         rest.erase(rest.begin() + 1);
         EXPECT_EQ(InvestedBankrolls(path), rest);
     }
-    // The killed deletion's unfinished copy, under a name of its own, is removed by the next one.
+    // The killed deletion's unfinished copy, under a name of its own, is removed by the next start, which
+    // takes over the list it was noted on.
+    const TemporaryFileList next(temporaries);
     size_t others = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         others += entry.path() != path;

@@ -366,6 +366,32 @@ TEST_F(SecondCopy, ReadOnlyKeepsWhatThePlayerSavedInItsOwnFolderAndSaysWhere) {
     EXPECT_TRUE(later.Recorder.MessageBoxes.empty());
 }
 
+// Only the logs in this copy's own folder end with its run: a game it saves elsewhere keeps its links
+// to logs of the same names in any other folder, and opens with them later.
+TEST_F(SecondCopy, ReadOnlySaveAsKeepsLinksToSameNamedLogsInOtherFolders) {
+    testing::TempFolder elsewhere("second-copy-same-names");
+    const std::filesystem::path events = elsewhere / "Events Log.txt", games = elsewhere / "default.glg",
+                                saved = elsewhere / "evening.crp";
+    std::ofstream(events, std::ios::binary) << "A line of the evening\r\n";
+    CreateEmptyGamesLog(FileWriteGuard(), games);
+    {
+        OtherCopy other(folder.Path());
+        testing::TestGame copy;
+        ASSERT_TRUE(Start(copy, 1));
+        Game& game = copy.Game;
+        ASSERT_EQ(OpenEventsLog(game, events), FileStatus::Read);
+        ASSERT_EQ(OpenGamesFile(game, games), FileStatus::Read);
+        ASSERT_TRUE(SaveGame(game, saved.string()));
+        EXPECT_TRUE(ShutDown(game));
+    }
+    testing::TestGame later;
+    later.Game.Paths.DataFolder = folder.Path();
+    ASSERT_EQ(OpenGame(later.Game, saved.string(), OpenGameCaller::FilePicker), FileStatus::Read);
+    EXPECT_TRUE(later.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(later.Game.State.EventsLog.EventsLogFilePath, events.string());
+    EXPECT_EQ(later.Game.State.GamesLog.GamesLogFilePath, games.string());
+}
+
 TEST_F(SecondCopy, AKilledCopyLeavesNoLockBehind) {
     OtherCopy other(folder.Path());
     other.Kill();

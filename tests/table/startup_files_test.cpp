@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,7 +16,7 @@
 #include "common/atomic_file_writer.h"
 #include "common/file_write_guard.h"
 #include "config/config_test_support.h"
-#include "game/events_log_file.h"
+#include "game/program_files.h"
 #include "game/settlement_input_setters.h"
 #include "support/file_size_limit.h"
 #include "support/file_text.h"
@@ -64,7 +65,8 @@ void SaveGameWithBankroll(const fs::path& folder, Money bankroll) {
 }
 
 // Saves cut short by a kill leave their temporary files beside the data folder's files and the files
-// the game links; the next start removes them, and nothing of the player's.
+// the game links; the next start removes them, and nothing of the player's: a file that only bears the
+// pattern of a temporary file (a copy from elsewhere, a backup), of that very process even, stays.
 TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
     testing::TempFolder data("startup-kill");
     testing::TempFolder elsewhere("startup-kill-scripts");
@@ -81,25 +83,34 @@ TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
     }
     const std::vector<uint8_t> game = testing::FileBytes(data / "default.crp");
     const std::vector<uint8_t> scriptBytes = testing::FileBytes(script);
-    std::ofstream(data / "plans.rv-tmp.txt") << "the player's";
 
-    // The saves are killed after their bytes are written, before they are put in place.
+    // The saves of a run are killed after their bytes are written, before they are put in place.
     const pid_t saving = ::fork();
     if (saving == 0) {
-        AtomicFileWriter gameSave(FileWriteGuard(), data / "default.crp");
+        ProgramRun run(data.Path(), data.Path());
+        AtomicFileWriter gameSave(run.t.Game.Paths.WriteGuard, data / "default.crp");
         gameSave.Write(std::vector<uint8_t>(3000, 1));
-        AtomicFileWriter scriptSave(FileWriteGuard(), script);
+        AtomicFileWriter scriptSave(run.t.Game.Paths.WriteGuard, script);
         scriptSave.Write(std::vector<uint8_t>(10, 2));
         ::raise(SIGKILL);
     }
     int status = 0;
     ::waitpid(saving, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    auto leftovers = [](const fs::path& folder) {
+    const std::string killed = std::to_string(saving);
+    const std::vector<fs::path> players = {
+        data / ("notes.rv-tmp." + killed + ".1"), data / ("my game.crp.rv-tmp." + killed + ".2"),
+        elsewhere / ("Evening.bet.rv-tmp." + killed + ".7"), data / "plans.rv-tmp.txt"};
+    for (const fs::path& file : players)
+        std::ofstream(file, std::ios::binary) << "the player's";
+    // As a kill at the list's own rename leaves it: the next list beside the list.
+    const fs::path nextList = data / std::string(TemporaryFileListNextName);
+    std::ofstream(nextList, std::ios::binary) << testing::ReadText(data / std::string(TemporaryFileListName));
+    auto leftovers = [&players](const fs::path& folder) {
         int count = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            count += entry.path().filename().string().find(".rv-tmp.") != std::string::npos &&
-                     entry.path().filename() != "plans.rv-tmp.txt";
+            count += StateOfTemporaryFile(entry.path()) == TemporaryFileState::Abandoned &&
+                     std::find(players.begin(), players.end(), entry.path()) == players.end();
         return count;
     };
     ASSERT_EQ(leftovers(data.Path()), 1);
@@ -111,7 +122,9 @@ TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
     EXPECT_EQ(leftovers(elsewhere.Path()), 0);
     EXPECT_EQ(testing::FileBytes(data / "default.crp"), game);
     EXPECT_EQ(testing::FileBytes(script), scriptBytes);
-    EXPECT_EQ(testing::ReadText(data / "plans.rv-tmp.txt"), "the player's");
+    for (const fs::path& file : players)
+        EXPECT_EQ(testing::ReadText(file), "the player's") << file;
+    EXPECT_FALSE(fs::exists(nextList));
     EXPECT_EQ(next.t.Game.State.Script.Store.AutoBetFileName, script.string());
 }
 
@@ -272,51 +285,6 @@ TEST(StartupFiles, AFolderInPlaceOfTheDefaultGameIsNamedAtTheStartAndTheClose) {
     EXPECT_TRUE(ShutDown(third.t.Game));
     ProgramRun fourth(data.Path(), data.Path());
     EXPECT_TRUE(fourth.Titles().empty());
-}
-
-// "LastError.txt" in the data folder is a name the player may give his own file: an Events Log the
-// default game links, or a text file. Start-up leaves it as it is and shows nothing; a record of an
-// unsaved ending an earlier version left under that name, in the record's own words, is shown once and
-// removed.
-TEST(StartupFiles, APlayersFileNamedLastErrorIsNeitherShownNorRemoved) {
-    enum class Kind { LinkedEventsLog, TextFile, EarlierRecord };
-    for (const Kind kind : {Kind::LinkedEventsLog, Kind::TextFile, Kind::EarlierRecord}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        testing::TempFolder data("startup-last-error");
-        const fs::path file = data / "LastError.txt";
-        const std::string earlierRecord =
-            "Rolvenna could not save the game when it ended, to:\r\r" + (data / "default.crp").string() +
-            "\r\rThe disk is full.\r\rThe play since the game was last saved was lost.";
-        if (kind == Kind::LinkedEventsLog) {
-            ProgramRun earlier(data.Path(), data.Path());
-            EventsLogState& log = earlier.t.Game.State.EventsLog;
-            log.EventsLogFilePath = file.string();
-            log.RecordEventsOn = true;
-            AppendEventsLog(earlier.t.Game, " Roll #1:  7 (3.4) from RNG #1");
-            ASSERT_TRUE(ShutDown(earlier.t.Game));
-        } else {
-            std::ofstream(file, std::ios::binary)
-                << (kind == Kind::TextFile ? std::string("'press after a win\r\n") : earlierRecord);
-        }
-        const std::string bytes = testing::ReadText(file);
-
-        ProgramRun next(data.Path(), data.Path());
-        ASSERT_TRUE(next.started);
-        if (kind == Kind::EarlierRecord) {
-            ASSERT_EQ(next.Titles(), std::vector<std::string>{"Game Not Saved"});
-            EXPECT_EQ(next.t.Recorder.MessageBoxes[0].Text, earlierRecord);
-            EXPECT_FALSE(fs::exists(file));
-            ProgramRun after(data.Path(), data.Path());
-            EXPECT_TRUE(after.Titles().empty());
-            continue;
-        }
-        EXPECT_TRUE(next.Titles().empty());
-        EXPECT_EQ(testing::ReadText(file), bytes);
-        if (kind == Kind::LinkedEventsLog) {
-            EXPECT_EQ(bytes, " Roll #1:  7 (3.4) from RNG #1\r\n");
-            EXPECT_EQ(next.t.Game.State.EventsLog.EventsLogFilePath, file.string());
-        }
-    }
 }
 
 // A full disk at the close: the player makes room and saves again, or ends knowing the game is lost
