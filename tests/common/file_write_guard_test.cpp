@@ -99,7 +99,11 @@ TEST_F(FileWriteGuardTest, RefusesEveryWriteOfWhatItGuards) {
         {"open", [&] { guard.OpenForWriting(theirs, O_WRONLY | O_TRUNC, 0644); }},
         {"open a new file",
          [&] { guard.OpenForWriting(folder / "shared" / "new.txt", O_WRONLY | O_CREAT, 0644); }},
-        {"stream", [&] { guard.OpenStreamForWriting(folder / "rolls.rol", true); }},
+        {"stream",
+         [&] {
+             FileHold hold;
+             guard.OpenStreamForWriting(folder / "rolls.rol", true, hold);
+         }},
         {"replace", [&] { WriteFileAtomically(guard, theirs, bytes); }},
         {"replace through a link",
          [&] { WriteFileAtomically(guard, folder / "mine" / "to-theirs.txt", bytes); }},

@@ -156,7 +156,10 @@ TEST_F(SecondCopy, ReadOnlyRefusesEveryWriteIntoTheOtherCopysFiles) {
     EXPECT_FALSE(RecordDiceRoll(game, {1, 2}));
     EXPECT_EQ(game.State.Dice.RecorderMode, RecorderModeValue::Off);
     ASSERT_EQ(copy.Recorder.MessageBoxes.size(), 1u);
-    EXPECT_NE(copy.Recorder.MessageBoxes[0].Text.find("read-only"), std::string::npos);
+    // The other copy, running on the game that links it, holds the file.
+    EXPECT_NE(copy.Recorder.MessageBoxes[0].Text.find(rolls.string() +
+                                                      "\ris open in another running copy of Rolvenna"),
+              std::string::npos);
 
     // The script, the probability file, a Games Log saved into the folder: refused.
     auto refusedWith = [&](const std::function<void()>& write) {
@@ -303,7 +306,10 @@ TEST_F(SecondCopy, ReadOnlyWritesNoFileTheOtherCopysGameLinksOutsideItsFolder) {
     EXPECT_FALSE(RecordDiceRoll(game, {1, 2}));
     EXPECT_EQ(game.State.Dice.RecorderMode, RecorderModeValue::Off);
     ASSERT_EQ(copy.Recorder.MessageBoxes.size(), 1u);
-    EXPECT_NE(copy.Recorder.MessageBoxes[0].Text.find("read-only"), std::string::npos);
+    // The other copy, running on the game that links it, holds the file.
+    EXPECT_NE(copy.Recorder.MessageBoxes[0].Text.find(rolls.string() +
+                                                      "\ris open in another running copy of Rolvenna"),
+              std::string::npos);
     // Every edit of the roll file is refused and told.
     game.State.Dice.NextRollNumber = 1;
     game.State.Dice.RollSelectionAnchor = 2;
