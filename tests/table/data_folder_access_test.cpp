@@ -11,8 +11,11 @@
 #include <map>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/interpreter_test_support.h"
+#include "autobet/phrases/phrases.h"
 #include "commands/file_picker.h"
 #include "commands/file_picker_actions.h"
+#include "commands/interpreter.h"
 #include "commands/open_game.h"
 #include "commands/save_game.h"
 #include "common/folder_refusal.h"
@@ -269,6 +272,29 @@ TEST_F(SecondCopy, ReadOnlyNewGameLeavesTheOtherCopysLogItOpened) {
         EXPECT_NE(box.Title, "Clear Events Log?");
     EXPECT_EQ(Bytes(theirs), bytes);
     EXPECT_TRUE(ShutDown(game));
+    EXPECT_EQ(Bytes(theirs), bytes);
+}
+
+// A script's Reset Table, which clears a log of the player's own name without asking, leaves the other
+// copy's log this copy opened: the new game starts, nothing fails, and the log keeps its bytes.
+TEST_F(SecondCopy, ReadOnlyScriptResetTableLeavesTheOtherCopysLogItOpened) {
+    const std::filesystem::path theirs = folder / "Events Log.txt";
+    const std::vector<uint8_t> bytes = WriteOtherCopysLog(theirs);
+    OtherCopy other(folder.Path());
+    testing::ScriptGame copy;
+    ASSERT_TRUE(Start(copy, 1));
+    Game& game = copy.Game;
+    ASSERT_EQ(OpenEventsLog(game, theirs), FileStatus::Read);
+    game.State.EventsLog.ClearLogOnNewGameOn = true;
+    game.State.Counters.RollCount[0] = 7;
+    game.State.Script.AutoBetActive = true;
+    copy.Action(static_cast<int32_t>(phrases::ActionCode::ResetTable));
+    copy.Recorder.MessageBoxes.clear();
+    game.Session.Errors.LastErrorText.clear();
+    RunAutoBet(game);
+    EXPECT_TRUE(copy.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(game.Session.Errors.LastErrorText, "");
+    EXPECT_EQ(game.State.Counters.RollCount[0], 0);
     EXPECT_EQ(Bytes(theirs), bytes);
 }
 
