@@ -53,6 +53,7 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         ScriptStore& store = game.State.Script.Store;
         SaveAutoBetFile(game.Paths.WriteGuard, store, path.string(), AutoBetFileMode::Replace);
         store.AutoBetsUnsaved = false;
+        HoldAutoBetFile(game, false);
         return FileStatus::Read;
     });
     // The Auto-Bet window's Paste From inserts a file at the insertion mark, selected; its Copy To

@@ -5,6 +5,7 @@
 #include "game/dice_roll_file_handle.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/held_script_file.h"
 #include "game/output_file.h"
 
 namespace rv {
@@ -25,6 +26,8 @@ struct GameFiles {
     DiceRollFileHandle DiceRollFile;
     // The file the Auto-Bet script writes to; it stays open between passes.
     AutoBetOutputFile AutoBetOutput;
+    // The script's own Auto-Bet file, held while it is the script's file.
+    HeldScriptFile AutoBetFile;
 };
 
 inline GameFiles& Files(Game& game) {

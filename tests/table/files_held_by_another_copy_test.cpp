@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "autobet/auto_bet_file.h"
 #include "autobet/interpreter_test_support.h"
 #include "autobet/phrases/phrases.h"
 #include "commands/file_picker.h"
@@ -202,6 +203,57 @@ TEST_F(FilesHeldByAnotherCopy, AScriptsOutputFileIsNeitherEmptiedNorWritten) {
     EXPECT_TRUE(copy.Recorder.MessageBoxes.empty());
     EXPECT_TRUE(Files(copy.Game).AutoBetOutput.IsOpen());
     EXPECT_EQ(ReadBytes(output), Bytes{});
+}
+
+// The first copy has a script open. This copy opens it too: it is told at the Open, runs and shows the
+// script, and its Save is refused naming the file and the cause, the file keeping every byte, until the
+// first copy is gone.
+TEST_F(FilesHeldByAnotherCopy, AScriptIsShownButNeverSavedOver) {
+    const std::filesystem::path script = outside / "shared.bet";
+    {
+        testing::TestGame author;
+        Place(author);
+        ScriptStore& store = author.Game.State.Script.Store;
+        store.Lines.push_back({.Kind = LineKind::Comment, .DisplayText = "'the first copy's"});
+        SaveAutoBetFile(author.Game.Paths.WriteGuard, store, script.string(), AutoBetFileMode::Replace);
+    }
+    const Bytes before = ReadBytes(script);
+    testing::CopyInChild first(theirs.Path(), [&](testing::TestGame& copy) {
+        std::string path = script.string();
+        return OpenAutoBetFile(copy.Game, path, AutoBetFileMode::Replace) > 0 &&
+               copy.Recorder.MessageBoxes.empty();
+    });
+
+    testing::TestGame copy;
+    Place(copy);
+    Game& game = copy.Game;
+    EXPECT_EQ(Pick(game, "Open Auto-Bet File", script), PickerOutcome::Done);
+    ScriptStore& store = game.State.Script.Store;
+    ASSERT_EQ(store.ScriptLineCount(), 1);
+    ASSERT_EQ(copy.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(copy.Recorder.MessageBoxes[0].Title, "Auto-Bet File In Use");
+    EXPECT_TRUE(StartsWith(copy.Recorder.MessageBoxes[0].Text,
+                           script.string() + "\ris open in another running copy of Rolvenna"))
+        << copy.Recorder.MessageBoxes[0].Text;
+
+    copy.Recorder.MessageBoxes.clear();
+    store.Lines.push_back({.Kind = LineKind::Comment, .DisplayText = "'this copy's"});
+    store.AutoBetsUnsaved = true;
+    EXPECT_EQ(SaveAutoBets(game), SaveAutoBetsOutcome::Failed);
+    ASSERT_EQ(copy.Recorder.MessageBoxes.size(), 1u);
+    EXPECT_EQ(copy.Recorder.MessageBoxes[0].Title, "File In Use");
+    EXPECT_NE(copy.Recorder.MessageBoxes[0].Text.find("\r\r" + script.string() + "\r\r"), std::string::npos);
+    EXPECT_EQ(ReadBytes(script), before);
+    EXPECT_TRUE(store.AutoBetsUnsaved);
+
+    // Once the first copy is gone, the save goes through, and the new file is this copy's to hold.
+    first.Kill();
+    copy.Recorder.MessageBoxes.clear();
+    EXPECT_EQ(SaveAutoBets(game), SaveAutoBetsOutcome::Saved);
+    EXPECT_TRUE(copy.Recorder.MessageBoxes.empty());
+    EXPECT_NE(ReadBytes(script), before);
+    FileWriteGuard another;
+    EXPECT_TRUE(another.HeldByAnotherCopy(script));
 }
 
 }  // namespace
