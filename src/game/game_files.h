@@ -22,7 +22,7 @@ struct GameFiles {
     TemporaryFileList TemporaryFiles;
     // The open Events Log and its index, buffered while play runs.
     EventsLogWriter EventsLog;
-    // The open dice roll file; DiceState holds its path and roll numbers.
+    // The open dice roll file, held while open; DiceState holds its path and roll numbers.
     DiceRollFileHandle DiceRollFile;
     // The file the Auto-Bet script writes to; it stays open between passes.
     AutoBetOutputFile AutoBetOutput;

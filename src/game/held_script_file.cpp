@@ -18,6 +18,10 @@ bool HeldScriptFile::Follow(const FileWriteGuard& guard, const std::string& path
     if (m_file.IsOpen() && file == m_identity)
         return true;
     Release();
+    // A file this copy must not write (another copy's, or in the data folder it opened read-only) is
+    // not this copy's to hold.
+    if (guard.Guards(path))
+        return !guard.HeldByAnotherCopy(path);
     FileDescriptor opened(OpenRegularFile(path, O_RDWR | O_NOFOLLOW));
     if (!opened.IsOpen())
         return !guard.HeldByAnotherCopy(path);

@@ -23,8 +23,8 @@ public:
 
     // Holds the file at `path`, the script's file now, letting go of the one held before unless it is
     // the same file (a save puts a new file in place, which is held anew). False when another running
-    // copy holds it; nothing is held then. A file that cannot be opened for writing (a read-only one)
-    // is held by none and answers true.
+    // copy holds it; nothing is held then. A file that cannot be opened for writing (a read-only one), or
+    // one the guard keeps this copy from writing for another reason, is not held and answers true.
     bool Follow(const FileWriteGuard& guard, const std::string& path);
     // Lets go of the file: the descriptor is closed first, then the hold.
     void Release();
