@@ -15,6 +15,7 @@
 #include "common/money_text.h"
 #include "common/record_file.h"
 #include "game/game.h"
+#include "game/game_files.h"
 #include "game/help_topics.h"
 #include "game/message_box.h"
 
@@ -344,6 +345,8 @@ int64_t OpenAutoBetFile(Game& game, std::string& path, AutoBetFileMode mode) {
                     return 0;
                 }
                 PutLinesIntoScript(game.State.Script.Store, std::move(contents.Lines), mode, path);
+                if (mode == AutoBetFileMode::Replace)
+                    HoldAutoBetFile(game, true);
                 return static_cast<int64_t>(bytes.size());
         }
     }
@@ -384,7 +387,20 @@ SaveAutoBetsOutcome SaveAutoBets(Game& game) {
         return SaveAutoBetsOutcome::Failed;
     }
     store.AutoBetsUnsaved = false;
+    HoldAutoBetFile(game, false);
     return SaveAutoBetsOutcome::Saved;
+}
+
+void HoldAutoBetFile(Game& game, bool tellAnotherCopys) {
+    const std::string& path = game.State.Script.Store.AutoBetFileName;
+    if (Files(game).AutoBetFile.Follow(game.Paths.WriteGuard, path) || !tellAnotherCopys)
+        return;
+    ShowMessageBox(game,
+                   {.Text = path + "\ris open in another running copy of Rolvenna, which may save it: this "
+                                   "copy runs and shows the script, but saves it only under another name.",
+                    .Title = "Auto-Bet File In Use",
+                    .HelpId = AutoBetFilesHelpId,
+                    .Flags = MsgOk | MsgInformation});
 }
 
 MessageBoxAnswer AskToSaveAutoBets(Game& game) {

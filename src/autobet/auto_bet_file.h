@@ -83,6 +83,10 @@ void SaveAutoBetFile(const FileWriteGuard& guard, ScriptStore& store, const std:
                      AutoBetFileMode mode);
 
 // The path of a fixed file in the data folder.
+// Holds the script's file (HeldScriptFile) as it now stands, after it was opened or saved, so that no
+// other running copy saves over it; with `tellAnotherCopys`, a file another copy holds is told, naming it.
+void HoldAutoBetFile(Game& game, bool tellAnotherCopys);
+
 std::filesystem::path FixedAutoBetFilePath(const GamePaths& paths, std::string_view name);
 // True for a path that names "default.bet" in any letter case, which Save never overwrites.
 bool IsDefaultAutoBetFileName(std::string_view path);

@@ -53,6 +53,7 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         ScriptStore& store = game.State.Script.Store;
         SaveAutoBetFile(game.Paths.WriteGuard, store, path.string(), AutoBetFileMode::Replace);
         store.AutoBetsUnsaved = false;
+        HoldAutoBetFile(game, false);
         return FileStatus::Read;
     });
     // The Auto-Bet window's Paste From inserts a file at the insertion mark, selected; its Copy To
@@ -80,7 +81,12 @@ void RegisterFilePickerActions(FilePickerActions& actions, Game& game) {
         return SaveProbabilityFile(game, path.string()) ? FileStatus::Read : FileStatus::Error;
     });
     actions.Register("Open Dice Roll File  or  Enter Name For A New File", [&game](const Path& path) {
+        // A file another running copy holds is told at its Open, whatever the recorder does (a recorder
+        // set to record is told of it as it is held off).
+        const bool recording = game.State.Dice.RecorderMode == RecorderModeValue::Record;
         const FileStatus status = OpenDiceRollFile(game, path.string());
+        if (status == FileStatus::Read && !recording)
+            TellDiceRollFileOfAnotherCopy(game);
         // A file that cannot be opened or created is the picker's file error, shown to the player.
         if (status == FileStatus::Error) {
             game.Paths.WriteGuard.RefuseGuarded(path);

@@ -6,6 +6,7 @@
 #include "commands/action_step.h"
 #include "commands/interpreter.h"
 #include "common/ascii_case.h"
+#include "common/folder_refusal.h"
 #include "common/snapshot_copy.h"
 #include "common/trim_blanks.h"
 #include "game/game.h"
@@ -352,7 +353,10 @@ bool Pass::RunLines() {
 void AbortPass(Game& game, const TrappedError& error) {
     GameState& state = game.State;
     RecordTrappedError(game.Session.Errors, error, "Run Auto-Bet");
-    const std::string description = error.Description() + ", Error #" + std::to_string(error.Number());
+    std::string description = error.Description() + ", Error #" + std::to_string(error.Number());
+    // A write refused for its file's sake (another running copy has it...) says why.
+    if (dynamic_cast<const FolderRefusedError*>(&error) != nullptr)
+        description += "\r\r" + FileErrorCause(error);
     if (state.Roll.HyperDriveOn)
         state.Roll.StopReason = "Auto-Bet error.";
     ShowMessageBox(game, {.Text = "The following error has caused Auto-Betting to abort at line #" +

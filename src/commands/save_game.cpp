@@ -307,8 +307,10 @@ bool SaveGameOrThrow(Game& game, std::string path) {
         kept = companions.Kept();
     }
     // The companions written are the script's file and the current probability file from now on.
-    if (!scriptPath.empty())
+    if (!scriptPath.empty()) {
         state.Script.Store.AutoBetFileName = scriptPath;
+        HoldAutoBetFile(game, false);
+    }
     if (!matrixPath.empty()) {
         state.Dice.ProbabilityFilePath = matrixPath;
         state.Dice.ProbabilityModified = false;

@@ -10,8 +10,9 @@ namespace rv {
 // Why a folder refused a new file: it is read-only to its owner (the player), it lies on a disk
 // mounted read-only, or it belongs to another user who has not let the player write there; or the file
 // itself, already there, is read-only (the folder named is then the file); or the folder is the data
-// folder of another running copy, which this copy opened read-only.
-enum class FolderRefusal { ReadOnly, ReadOnlyDisk, NotOwned, ReadOnlyFile, AnotherCopy };
+// folder of another running copy, which this copy opened read-only; or the file itself is held by
+// another running copy, which writes it (the folder named is then the file).
+enum class FolderRefusal { ReadOnly, ReadOnlyDisk, NotOwned, ReadOnlyFile, AnotherCopy, HeldByAnotherCopy };
 
 // A write of a file refused by the folder it goes into (PermissionDenied), which names the folder
 // and the cause for the player.

@@ -53,6 +53,10 @@ std::string ReadOnlyDiceRollFileCause(Game& game) {
     const std::string& path = game.State.Dice.DiceRollFilePath;
     if (!file.IsOpen() || !file.IsReadOnly())
         return {};
+    if (file.HeldByAnotherCopy())
+        return path +
+               "\ris open in another running copy of Rolvenna, which records into it: this copy "
+               "records no roll into it.";
     switch (file.WriteRefusal()) {
         case 0:
             return "This copy of Rolvenna opened the data folder of another running copy read-only, and this "
@@ -205,6 +209,11 @@ FileStatus OpenDiceRollFile(Game& game, const std::string& path) {
     game.Ports.Table.RecorderChanged();
     HoldRecorderOff(game, dice);
     return FileStatus::Read;
+}
+
+void TellDiceRollFileOfAnotherCopy(Game& game) {
+    if (Files(game).DiceRollFile.HeldByAnotherCopy())
+        TellReadOnlyDiceRollFile(game, ".");
 }
 
 bool HoldRecorderOff(Game& game, DiceState& dice) {

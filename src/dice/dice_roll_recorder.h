@@ -35,6 +35,9 @@ FileStatus OpenDiceRollFile(Game& game, const std::string& path);
 // being opened), set to record, is switched Off and the player told which file and why. True when it
 // was.
 bool HoldRecorderOff(Game& game, DiceState& dice);
+// Tells the player, naming the open dice roll file, that another running copy holds it, so that it is
+// played back but takes no roll here; nothing when it is no such file.
+void TellDiceRollFileOfAnotherCopy(Game& game);
 // Closes the open dice roll file: no path, roll numbers 0, recorder Off.
 void CloseDiceRollFile(Game& game);
 

@@ -34,7 +34,9 @@ DiceRollFileHandle& DiceRollFileHandle::operator=(DiceRollFileHandle&& other) no
         m_roomError = other.m_roomError;
         m_failure = std::exchange(other.m_failure, std::nullopt);
         m_readOnly = other.m_readOnly;
+        m_heldByAnotherCopy = other.m_heldByAnotherCopy;
         m_writeRefusal = other.m_writeRefusal;
+        m_hold = std::move(other.m_hold);
     }
     return *this;
 }
@@ -42,11 +44,18 @@ DiceRollFileHandle& DiceRollFileHandle::operator=(DiceRollFileHandle&& other) no
 bool DiceRollFileHandle::Open(const FileWriteGuard& guard, const std::filesystem::path& path,
                               mode_t* refusedType) {
     Close();
-    // The file of another copy, whose data folder this copy opened read-only, is played back but
-    // takes no roll.
-    m_readOnly = guard.Guards(path);
+    // The file of another copy, whose data folder this copy opened read-only, or one another running
+    // copy holds, is played back but takes no roll.
+    m_heldByAnotherCopy = guard.HeldByAnotherCopy(path);
+    m_readOnly = m_heldByAnotherCopy || guard.Guards(path);
     m_file =
         FileDescriptor(OpenRegularFile(path, m_readOnly ? O_RDONLY : O_RDWR | O_CREAT, 0666, refusedType));
+    // A file this copy writes it holds from the open on; another copy may have taken it in between.
+    if (m_file.IsOpen() && !m_readOnly &&
+        guard.Hold(m_file.Get(), m_hold) == HoldOutcome::HeldByAnotherCopy) {
+        m_heldByAnotherCopy = true;
+        m_readOnly = true;
+    }
     // So is a file the player may read but not write (a read-only file, one on a read-only disk). A
     // file without write permission is one for every user, as saves take it, even for one the system
     // lets write anywhere.
@@ -76,6 +85,7 @@ bool DiceRollFileHandle::Close() {
         return true;
     const bool flushed = Flush();
     const bool closed = m_file.Close();
+    m_hold.Reset();
     m_readCount = 0;
     return flushed && closed;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/file_descriptor.h"
+#include "common/file_hold.h"
 
 namespace rv {
 
@@ -33,7 +34,9 @@ public:
     // other than a regular file at the path is refused; its type bits (S_IFMT) then go to
     // `refusedType` when given, which is 0 after any other outcome. A file `guard` refuses to write, or
     // one that may be read but not written, is opened only for reading: it is played back and takes no
-    // roll, and WriteRefusal() tells why.
+    // roll, and WriteRefusal() tells why. A file it writes it holds (FileHold) while it stays open, so
+    // that another running copy plays it back but records nothing into it; one another copy holds is
+    // opened only for reading, and HeldByAnotherCopy() tells so.
     bool Open(const FileWriteGuard& guard, const std::filesystem::path& path, mode_t* refusedType = nullptr);
     // Why the file takes no roll: the system's error number (EACCES or EPERM for a read-only file, EROFS
     // for a read-only disk); 0 otherwise. After a failed Open, the refusal of a new file's folder.
@@ -43,6 +46,8 @@ public:
     bool IsOpen() const { return m_file.IsOpen(); }
     // Whether the open file takes no roll (it was opened for reading only).
     bool IsReadOnly() const { return m_readOnly; }
+    // Whether the open file takes no roll because another running copy holds it.
+    bool HeldByAnotherCopy() const { return m_heldByAnotherCopy; }
 
     // Roll n (1-based); nullopt past the end of the file or when it cannot be read.
     std::optional<uint8_t> Read(int32_t rollNumber);
@@ -84,7 +89,10 @@ private:
     int m_roomError = 0;
     std::optional<Failure> m_failure;
     bool m_readOnly = false;
+    bool m_heldByAnotherCopy = false;
     int m_writeRefusal = 0;
+    // Declared after the file, so that it lets go of the file's entry once the file is closed.
+    FileHold m_hold;
 };
 
 }  // namespace rv

@@ -14,6 +14,7 @@
 #include "common/file_descriptor.h"
 #include "common/file_open.h"
 #include "common/file_write_guard.h"
+#include "common/folder_refusal.h"
 #include "common/record_file.h"
 #include "common/trapped_error.h"
 #include "game/events_log_tail.h"
@@ -343,7 +344,8 @@ void EventsLogWriter::Open(const FileWriteGuard& guard, std::string_view logPath
     else if (!EventsLogIndexMatches(log, index))
         BuildEventsLogRef(guard, log, index);
 
-    FileDescriptor logFile(guard.OpenForWriting(log, O_WRONLY | O_CREAT | O_APPEND, 0644));
+    FileHold logHold;
+    FileDescriptor logFile(guard.OpenHeldForWriting(log, O_WRONLY | O_CREAT | O_APPEND, 0644, logHold));
     if (logFile.Get() < 0)
         ThrowFileError(log);
     FileDescriptor indexFile(guard.OpenForWriting(index, O_WRONLY | O_CREAT | O_APPEND, 0644));
@@ -355,6 +357,7 @@ void EventsLogWriter::Open(const FileWriteGuard& guard, std::string_view logPath
         ThrowFileError(log);
 
     m_logFile = std::move(logFile);
+    m_logHold = std::move(logHold);
     m_indexFile = std::move(indexFile);
     m_guard = &guard;
     m_logPath.assign(logPath);
@@ -450,6 +453,7 @@ void EventsLogWriter::Abandon() {
         CutEventsLogToWholeLines(m_logFile.Get(), m_logPath);
     }
     m_logFile = FileDescriptor();
+    m_logHold.Reset();
     m_indexFile = FileDescriptor();
     m_written = false;
     // The buffers are emptied, so that nothing meant for this log reaches another.
@@ -477,6 +481,7 @@ void EventsLogWriter::Close() {
     // Flush closes the writer itself when it fails.
     Flush();
     m_logFile = FileDescriptor();
+    m_logHold.Reset();
     m_indexFile = FileDescriptor();
     std::vector<char>().swap(m_logBuffer);
     std::vector<char>().swap(m_indexBuffer);
@@ -504,6 +509,12 @@ void AppendEventsLog(Game& game, std::string_view line) {
         if (start != std::string_view::npos && line.substr(start).starts_with("Roll"))
             log.EventsLogTopLine = static_cast<int32_t>(std::min<int64_t>(number, INT32_MAX));
     }
+}
+
+void EventsLogWriter::HoldFailure(const TrappedError& error) {
+    m_heldFailure = error;
+    const auto* refused = dynamic_cast<const FolderRefusedError*>(&error);
+    m_heldRefusal = refused != nullptr ? std::optional<FolderRefusal>(refused->Why()) : std::nullopt;
 }
 
 void HoldEventsLogFailure(Game& game, const TrappedError& error) {

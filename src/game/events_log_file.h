@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "common/file_descriptor.h"
+#include "common/file_hold.h"
 #include "common/file_write_guard.h"
+#include "common/folder_refusal.h"
 #include "common/trapped_error.h"
 #include "common/work_progress.h"
 
@@ -82,8 +84,13 @@ public:
 
     // The failure met by a line of the game that the player has not been told of yet, if any.
     const TrappedError* HeldFailure() const { return m_heldFailure ? &*m_heldFailure : nullptr; }
-    void HoldFailure(const TrappedError& error) { m_heldFailure = error; }
-    std::optional<TrappedError> TakeHeldFailure() { return std::exchange(m_heldFailure, std::nullopt); }
+    // Why the failure held was a refused write (another running copy has the log...), if it was one.
+    std::optional<FolderRefusal> HeldRefusal() const { return m_heldRefusal; }
+    void HoldFailure(const TrappedError& error);
+    std::optional<TrappedError> TakeHeldFailure() {
+        m_heldRefusal.reset();
+        return std::exchange(m_heldFailure, std::nullopt);
+    }
 
 private:
     void Open(const FileWriteGuard& guard, std::string_view logPath,
@@ -96,6 +103,8 @@ private:
 
     const FileWriteGuard* m_guard = nullptr;
     FileDescriptor m_logFile;
+    // This copy's hold on the log while it is open, so that no other running copy writes into it.
+    FileHold m_logHold;
     FileDescriptor m_indexFile;
     std::string m_logPath;
     std::filesystem::path m_indexPath;
@@ -106,6 +115,7 @@ private:
     std::vector<char> m_indexBuffer;
     std::string m_line;
     std::optional<TrappedError> m_heldFailure;
+    std::optional<FolderRefusal> m_heldRefusal;
 };
 
 // Appends one line to the current Events Log (start-up's default "Events Log.txt" in the data folder

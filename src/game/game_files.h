@@ -5,6 +5,7 @@
 #include "game/dice_roll_file_handle.h"
 #include "game/events_log_file.h"
 #include "game/game.h"
+#include "game/held_script_file.h"
 #include "game/output_file.h"
 
 namespace rv {
@@ -21,10 +22,12 @@ struct GameFiles {
     TemporaryFileList TemporaryFiles;
     // The open Events Log and its index, buffered while play runs.
     EventsLogWriter EventsLog;
-    // The open dice roll file; DiceState holds its path and roll numbers.
+    // The open dice roll file, held while open; DiceState holds its path and roll numbers.
     DiceRollFileHandle DiceRollFile;
     // The file the Auto-Bet script writes to; it stays open between passes.
     AutoBetOutputFile AutoBetOutput;
+    // The script's own Auto-Bet file, held while it is the script's file.
+    HeldScriptFile AutoBetFile;
 };
 
 inline GameFiles& Files(Game& game) {

@@ -179,6 +179,11 @@ RefusalWords WordsOfRefusal(FolderRefusal why) {
                 "writes nothing of that copy's, in that folder or linked by its game: the file was not "
                 "written.",
                 "Save into another folder."};
+        case FolderRefusal::HeldByAnotherCopy:
+            return {
+                "Another running copy of Rolvenna has this file and writes it: this copy did not write "
+                "it.",
+                "Choose another file, or let the other copy close this one, and try again."};
         case FolderRefusal::ReadOnly:
             break;
     }
@@ -187,6 +192,23 @@ RefusalWords WordsOfRefusal(FolderRefusal why) {
 }
 
 }  // namespace
+
+const char* BriefRefusalCause(FolderRefusal why) {
+    switch (why) {
+        case FolderRefusal::ReadOnlyDisk:
+            return "the disk is read-only";
+        case FolderRefusal::NotOwned:
+            return "the folder belongs to another user";
+        case FolderRefusal::ReadOnlyFile:
+            return "the file is read-only";
+        case FolderRefusal::AnotherCopy:
+        case FolderRefusal::HeldByAnotherCopy:
+            return "another running copy of Rolvenna has it";
+        case FolderRefusal::ReadOnly:
+            break;
+    }
+    return "the folder is read-only";
+}
 
 std::string FileErrorCause(const TrappedError& error) {
     if (error.Code() == ErrorCode::DiskFull)
@@ -218,9 +240,10 @@ void ShowFileError(Game& game, const TrappedError& error, std::string_view place
     // So is a folder that refuses the file: the player learns which folder, and why.
     if (const auto* refused = dynamic_cast<const FolderRefusedError*>(&error)) {
         const RefusalWords words = WordsOfRefusal(refused->Why());
+        const bool inUse = refused->Why() == FolderRefusal::HeldByAnotherCopy;
         ShowMessageBox(game,
                        {.Text = std::string(words.Cause) + "\r\r" + refused->Folder() + "\r\r" + words.Remedy,
-                        .Title = "Permission Denied",
+                        .Title = inUse ? "File In Use" : "Permission Denied",
                         .Flags = MsgOk | MsgStop});
         return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/folder_refusal.h"
 #include "common/message_box_request.h"
 #include "common/trapped_error.h"
 
@@ -48,5 +49,8 @@ bool ConfirmReadyToPrint(Game& game);
 void ShowFileError(Game& game, const TrappedError& error, std::string_view place);
 // The cause of a file error in one sentence, as ShowFileError tells it ("The disk is full.").
 std::string FileErrorCause(const TrappedError& error);
+// The cause of a refused write in a few words, to go in brackets after what failed ("another running
+// copy of Rolvenna has it").
+const char* BriefRefusalCause(FolderRefusal why);
 
 }  // namespace rv

@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 6> OwnExtensions = {".crp", ".bet", ".prb
 
 void AutoBetOutputFile::Open(const FileWriteGuard& guard, const std::filesystem::path& path, bool append) {
     Close();
-    std::FILE* file = guard.OpenStreamForWriting(path, append);
+    std::FILE* file = guard.OpenStreamForWriting(path, append, m_hold);
     if (file == nullptr)
         throw TrappedError(ErrorCode::PathFileAccess, path.string());
     m_file.reset(file);
@@ -30,6 +30,7 @@ void AutoBetOutputFile::Open(const FileWriteGuard& guard, const std::filesystem:
 
 void AutoBetOutputFile::Close() {
     m_file.reset();
+    m_hold.Reset();
 }
 
 void AutoBetOutputFile::Write(std::string_view text) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/file_hold.h"
+
 namespace rv {
 
 class FileWriteGuard;
@@ -16,9 +18,16 @@ class Game;
 // writes on every roll of Hyper-Drive costs no flush per roll.
 class AutoBetOutputFile {
 public:
+    AutoBetOutputFile() = default;
+    // Closes the file before its hold lets go (FileHold).
+    ~AutoBetOutputFile() { Close(); }
+    AutoBetOutputFile(const AutoBetOutputFile&) = delete;
+    AutoBetOutputFile& operator=(const AutoBetOutputFile&) = delete;
     bool IsOpen() const { return m_file != nullptr; }
-    // Opens the file emptied or for appending, closing the open one first. Throws TrappedError when
-    // it cannot be opened or `guard` refuses it; no file is open then.
+    // Opens the file emptied or for appending, closing the open one first, and holds it (FileHold) while
+    // it stays open, so that no other running copy writes into it. Throws TrappedError when it cannot
+    // be opened, or FolderRefusedError when `guard` refuses it (another running copy holds it...);
+    // no file is open then, and one another copy holds is not emptied.
     void Open(const FileWriteGuard& guard, const std::filesystem::path& path, bool append);
     void Close();
     // Throws TrappedError(BadFileName) when no file is open, as writing to a closed file number does.
@@ -29,6 +38,7 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
     std::unique_ptr<std::FILE, Closer> m_file;
+    FileHold m_hold;
 };
 
 // The file a script's output name stands for: blanks around it trimmed, "\" read as a separator, a

@@ -113,6 +113,29 @@ void MoveLog(const FileWriteGuard& guard, const std::filesystem::path& from,
         ThrowChangeError(error, to);
 }
 
+// A log this copy must not write (another running copy writes it, or it belongs to the game of the
+// copy whose data folder this one opened read-only) is shown but takes no event: the player is told
+// at the Open, with the file and the cause, and recording is switched off rather than failing at the
+// next roll.
+void TellEventsLogOfAnotherCopy(Game& game, const std::filesystem::path& path) {
+    const FileWriteGuard& guard = game.Paths.WriteGuard;
+    const bool held = guard.HeldByAnotherCopy(path);
+    if (!held && !guard.Guards(path))
+        return;
+    EventsLogState& log = game.State.EventsLog;
+    const bool wasRecording = log.RecordEventsOn;
+    log.RecordEventsOn = false;
+    const std::string whose = held ? "\ris open in another running copy of Rolvenna, which writes it"
+                                   : "\rbelongs to another running copy of Rolvenna, whose data folder this "
+                                     "copy opened read-only";
+    ShowMessageBox(game,
+                   {.Text = path.string() + whose + ": this copy shows it, and records no events into it." +
+                            (wasRecording ? "\r\rRecording events has been switched off." : ""),
+                    .Title = "Events Log",
+                    .HelpId = EventsLogHelpId,
+                    .Flags = MsgOk | MsgInformation});
+}
+
 }  // namespace
 
 bool& EventsLogSwitchFlag(EventsLogState& log, EventsLogSwitch which) {
@@ -215,6 +238,7 @@ FileStatus OpenEventsLog(Game& game, const std::filesystem::path& path) {
         game.Paths.WriteGuard.Remove(EventsLogIndexPath(game.Paths), ignored);
     }
     game.State.EventsLog.EventsLogFilePath = path.string();
+    TellEventsLogOfAnotherCopy(game, path);
     return FileStatus::Read;
 }
 
@@ -229,7 +253,10 @@ FileStatus SaveEventsLogAs(Game& game, const std::filesystem::path& path) {
     // is neither taken away nor deleted. A link is written through: the log goes to the file it names
     // and the link stays. A file that cannot be replaced is refused, as every save refuses it.
     const FileWriteGuard& guard = game.Paths.WriteGuard;
-    guard.RefuseGuarded(current);
+    // The log of another running copy, opened here for viewing, is that copy's to move: the refusal
+    // names it, not the place chosen.
+    if (guard.Guards(current))
+        throw FolderRefusedError(current.string(), current.string(), FolderRefusal::HeldByAnotherCopy);
     guard.RefuseGuarded(path);
     const std::filesystem::path target = FileNamedThroughLinks(path);
     RefuseReplacing(target);

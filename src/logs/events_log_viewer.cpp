@@ -141,6 +141,7 @@ void FindInEventsLog(Game& game, int64_t lineCount, std::string_view searchText,
 }
 
 bool ReportEventsLogFailure(Game& game, std::string_view place) {
+    const std::optional<FolderRefusal> refusal = Files(game).EventsLog.HeldRefusal();
     const std::optional<TrappedError> failure = Files(game).EventsLog.TakeHeldFailure();
     if (!failure)
         return false;
@@ -159,7 +160,9 @@ bool ReportEventsLogFailure(Game& game, std::string_view place) {
                                                    ": the rolls after it are not in the log."
                                              : "";
     const std::string text =
-        std::string("The Events Log could not be written (") + ErrorDescription(failure->Code()) +
+        std::string("The Events Log could not be written (") +
+        // A refused write names its real cause (another copy has the log), not the bare error.
+        (refusal ? BriefRefusalCause(*refusal) : ErrorDescription(failure->Code())) +
         "), so recording events has been switched off." + whereItEnds + "\r\r" + logPath.string();
     if (state.Roll.HyperDriveOn) {
         state.Roll.StopReason = state.Roll.StopReason.empty() ? text : state.Roll.StopReason + "\r\r" + text;

@@ -69,7 +69,8 @@ FileDescriptor OpenGamesLogFile(const std::string& path, int flags, const FileWr
     if ((flags & O_ACCMODE) == O_RDONLY)
         return FileDescriptor(OpenRegularFileOrRefuse(path, flags));
     assert(guard != nullptr);
-    return FileDescriptor(guard->OpenForWriting(path, flags, 0666));
+    // Copies share a Games Log by design, taking turns under its lock below, so none holds it.
+    return FileDescriptor(guard->OpenSharedForWriting(path, flags, 0666));
 }
 
 enum class IfMissing { NoFile, Fail };

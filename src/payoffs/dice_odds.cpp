@@ -3,14 +3,12 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "vocab/probability_matrix.h"
+
 namespace rv {
 namespace {
 
 constexpr double MatrixCertainty = 100000.0;
-
-int32_t CombinationsOfRow(int32_t row) {
-    return 6 - std::abs(6 - row);
-}
 
 }  // namespace
 

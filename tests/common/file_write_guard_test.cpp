@@ -11,6 +11,7 @@
 #include "common/atomic_file_copy.h"
 #include "common/atomic_file_writer.h"
 #include "common/damaged_file_aside.h"
+#include "common/file_descriptor.h"
 #include "common/folder_refusal.h"
 #include "common/record_file.h"
 #include "support/temp_folder.h"
@@ -99,7 +100,11 @@ TEST_F(FileWriteGuardTest, RefusesEveryWriteOfWhatItGuards) {
         {"open", [&] { guard.OpenForWriting(theirs, O_WRONLY | O_TRUNC, 0644); }},
         {"open a new file",
          [&] { guard.OpenForWriting(folder / "shared" / "new.txt", O_WRONLY | O_CREAT, 0644); }},
-        {"stream", [&] { guard.OpenStreamForWriting(folder / "rolls.rol", true); }},
+        {"stream",
+         [&] {
+             FileHold hold;
+             guard.OpenStreamForWriting(folder / "rolls.rol", true, hold);
+         }},
         {"replace", [&] { WriteFileAtomically(guard, theirs, bytes); }},
         {"replace through a link",
          [&] { WriteFileAtomically(guard, folder / "mine" / "to-theirs.txt", bytes); }},
@@ -127,6 +132,92 @@ TEST_F(FileWriteGuardTest, RefusesEveryWriteOfWhatItGuards) {
     WriteFileAtomically(guard, own, bytes);
     EXPECT_TRUE(guard.Remove(own, error));
     EXPECT_FALSE(error);
+}
+
+}  // namespace
+}  // namespace rv
+
+namespace rv {
+namespace {
+
+// Two guards stand for two running copies in one process: the locks are on open file descriptions, so
+// they meet as another process's would.
+struct FileHolds : ::testing::Test {
+    FileHolds() { std::ofstream(file) << "held"; }
+    testing::TempFolder folder{"file-holds"};
+    const std::filesystem::path file = folder / "held.txt";
+    FileWriteGuard mine;
+    FileWriteGuard theirs;
+};
+
+TEST_F(FileHolds, AFileAnotherCopyHoldsIsRefusedToEveryWriteAndEmptiedByNone) {
+    FileHold held;
+    FileDescriptor theirFile(theirs.OpenHeldForWriting(file, O_WRONLY | O_APPEND, 0644, held));
+    ASSERT_TRUE(held.IsHeld());
+    EXPECT_FALSE(theirs.HeldByAnotherCopy(file));
+    EXPECT_TRUE(mine.HeldByAnotherCopy(file));
+    EXPECT_TRUE(mine.Guards(file));
+    const std::vector<uint8_t> bytes{1, 2, 3};
+    const std::map<std::string, std::function<void()>> writes = {
+        {"remove",
+         [&] {
+             std::error_code e;
+             mine.Remove(file, e);
+         }},
+        {"rename onto",
+         [&] {
+             std::ofstream(folder / "other.txt") << "other";
+             std::error_code e;
+             mine.Rename(folder / "other.txt", file, e);
+         }},
+        {"open", [&] { mine.OpenForWriting(file, O_WRONLY | O_APPEND, 0644); }},
+        {"hold and empty",
+         [&] {
+             FileHold hold;
+             mine.OpenHeldForWriting(file, O_WRONLY | O_TRUNC, 0644, hold);
+         }},
+        {"stream",
+         [&] {
+             FileHold hold;
+             mine.OpenStreamForWriting(file, false, hold);
+         }},
+        {"replace", [&] { WriteFileAtomically(mine, file, bytes); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        try {
+            write();
+            ADD_FAILURE() << "not refused";
+        } catch (const FolderRefusedError& error) {
+            EXPECT_EQ(error.Why(), FolderRefusal::HeldByAnotherCopy);
+            EXPECT_EQ(error.Folder(), file.string());
+        }
+        EXPECT_EQ(Tree(folder.Path())[file.string()], "held");
+    }
+    // The holder writes its own file; once it lets go, the other copy may.
+    WriteFileAtomically(theirs, folder / "theirs-too.txt", bytes);
+    theirFile.Close();
+    held.Reset();
+    EXPECT_FALSE(mine.HeldByAnotherCopy(file));
+    WriteFileAtomically(mine, file, bytes);
+}
+
+// The same copy opening its held file again (the same dice roll file chosen anew) holds it as its own,
+// and the second hold keeps the file held once the first lets go.
+TEST_F(FileHolds, ASecondHoldOfTheSameCopyTakesTheLockOver) {
+    FileHold first;
+    FileDescriptor firstFile(mine.OpenHeldForWriting(file, O_WRONLY | O_APPEND, 0644, first));
+    FileHold second;
+    FileDescriptor secondFile(mine.OpenHeldForWriting(file, O_WRONLY | O_APPEND, 0644, second));
+    ASSERT_TRUE(first.IsHeld());
+    ASSERT_TRUE(second.IsHeld());
+    firstFile.Close();
+    first.Reset();
+    EXPECT_FALSE(mine.HeldByAnotherCopy(file));
+    EXPECT_TRUE(theirs.HeldByAnotherCopy(file));
+    secondFile.Close();
+    second.Reset();
+    EXPECT_FALSE(theirs.HeldByAnotherCopy(file));
 }
 
 }  // namespace

@@ -482,6 +482,8 @@ protected:
     // finished.
     void ExpectOldOrNewAfterAKill(rlim_t killedAt, const std::function<bool(Game&)>& action,
                                   const std::string& file, const Bytes& before, const Bytes& after) {
+        // The process edits as the one copy that has the file open: this test's game lets go of it.
+        CloseDiceRollFile(t.Game);
         const pid_t child = ::fork();
         if (child == 0) {
             const rlimit noCore{.rlim_cur = 0, .rlim_max = 0};

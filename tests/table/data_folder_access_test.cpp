@@ -11,8 +11,11 @@
 #include <map>
 
 #include "autobet/auto_bet_file.h"
+#include "autobet/interpreter_test_support.h"
+#include "autobet/phrases/phrases.h"
 #include "commands/file_picker.h"
 #include "commands/file_picker_actions.h"
+#include "commands/interpreter.h"
 #include "commands/open_game.h"
 #include "commands/save_game.h"
 #include "common/folder_refusal.h"
@@ -156,7 +159,10 @@ TEST_F(SecondCopy, ReadOnlyRefusesEveryWriteIntoTheOtherCopysFiles) {
     EXPECT_FALSE(RecordDiceRoll(game, {1, 2}));
     EXPECT_EQ(game.State.Dice.RecorderMode, RecorderModeValue::Off);
     ASSERT_EQ(copy.Recorder.MessageBoxes.size(), 1u);
-    EXPECT_NE(copy.Recorder.MessageBoxes[0].Text.find("read-only"), std::string::npos);
+    // The other copy, running on the game that links it, holds the file.
+    EXPECT_NE(copy.Recorder.MessageBoxes[0].Text.find(rolls.string() +
+                                                      "\ris open in another running copy of Rolvenna"),
+              std::string::npos);
 
     // The script, the probability file, a Games Log saved into the folder: refused.
     auto refusedWith = [&](const std::function<void()>& write) {
@@ -269,6 +275,29 @@ TEST_F(SecondCopy, ReadOnlyNewGameLeavesTheOtherCopysLogItOpened) {
     EXPECT_EQ(Bytes(theirs), bytes);
 }
 
+// A script's Reset Table, which clears a log of the player's own name without asking, leaves the other
+// copy's log this copy opened: the new game starts, nothing fails, and the log keeps its bytes.
+TEST_F(SecondCopy, ReadOnlyScriptResetTableLeavesTheOtherCopysLogItOpened) {
+    const std::filesystem::path theirs = folder / "Events Log.txt";
+    const std::vector<uint8_t> bytes = WriteOtherCopysLog(theirs);
+    OtherCopy other(folder.Path());
+    testing::ScriptGame copy;
+    ASSERT_TRUE(Start(copy, 1));
+    Game& game = copy.Game;
+    ASSERT_EQ(OpenEventsLog(game, theirs), FileStatus::Read);
+    game.State.EventsLog.ClearLogOnNewGameOn = true;
+    game.State.Counters.RollCount[0] = 7;
+    game.State.Script.AutoBetActive = true;
+    copy.Action(static_cast<int32_t>(phrases::ActionCode::ResetTable));
+    copy.Recorder.MessageBoxes.clear();
+    game.Session.Errors.LastErrorText.clear();
+    RunAutoBet(game);
+    EXPECT_TRUE(copy.Recorder.MessageBoxes.empty());
+    EXPECT_EQ(game.Session.Errors.LastErrorText, "");
+    EXPECT_EQ(game.State.Counters.RollCount[0], 0);
+    EXPECT_EQ(Bytes(theirs), bytes);
+}
+
 // The other copy's game links files outside its folder: a dice roll file it records into, a script and
 // a probability file. This copy plays the rolls back and writes none of them, nor edits them.
 TEST_F(SecondCopy, ReadOnlyWritesNoFileTheOtherCopysGameLinksOutsideItsFolder) {
@@ -303,7 +332,10 @@ TEST_F(SecondCopy, ReadOnlyWritesNoFileTheOtherCopysGameLinksOutsideItsFolder) {
     EXPECT_FALSE(RecordDiceRoll(game, {1, 2}));
     EXPECT_EQ(game.State.Dice.RecorderMode, RecorderModeValue::Off);
     ASSERT_EQ(copy.Recorder.MessageBoxes.size(), 1u);
-    EXPECT_NE(copy.Recorder.MessageBoxes[0].Text.find("read-only"), std::string::npos);
+    // The other copy, running on the game that links it, holds the file.
+    EXPECT_NE(copy.Recorder.MessageBoxes[0].Text.find(rolls.string() +
+                                                      "\ris open in another running copy of Rolvenna"),
+              std::string::npos);
     // Every edit of the roll file is refused and told.
     game.State.Dice.NextRollNumber = 1;
     game.State.Dice.RollSelectionAnchor = 2;
