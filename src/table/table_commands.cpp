@@ -171,7 +171,11 @@ DefaultGameKept KeepDefaultGame(Game& game, bool asking) {
     const std::string path = (game.Paths.DataFolder / "default.crp").string();
     for (;;) {
         try {
-            const ScopedBusyPointer busy(game.Ports.Table);
+            // An ending shows no busy pointer: nobody looks, and a display that has gone would end the
+            // process at the first pointer it had to make, before the game is kept.
+            std::optional<ScopedBusyPointer> busy;
+            if (asking && !game.Session.EndingRequested)
+                busy.emplace(game.Ports.Table);
             SaveGameOrThrow(game, path);
             return DefaultGameKept::Kept;
         } catch (const TrappedError& error) {
