@@ -1,6 +1,7 @@
 #include "commands/roll_dice.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "bets/bankroll.h"
@@ -28,26 +29,36 @@ namespace {
 constexpr std::string_view RollDicePlace = "Roll Dice";
 
 // Keeps the game as it stood before a roll outside Hyper-Drive until the roll's bets are settled and
-// its bankroll booked (RollRunSession::RollBeingSettled); whatever way the roll ends, the mark goes.
+// its bankroll booked (RollRunSession::RollBeingSettled), with where its Events Log ended and what its
+// recording will overwrite in the dice roll file, so that a roll taken back leaves no line or roll of its
+// own; whatever way the roll ends, the mark goes.
 class GameBeforeRoll {
 public:
-    explicit GameBeforeRoll(Game& game) : m_run(game.Session.Run) {
+    explicit GameBeforeRoll(Game& game) : m_run(game.Session.Run), m_eventsLog(Files(game).EventsLog) {
         // Hyper-Drive asks nothing and lets no event run in the middle of a roll, and copies nothing per
         // roll.
         if (game.State.Roll.HyperDriveOn)
             return;
         // The copy goes into the one before, whose memory it mostly reuses.
         m_run.StateBeforeRoll = game.State;
+        m_run.RollRecordedWhileSettled.reset();
+        m_eventsLog.MarkTakeBackPoint();
         m_run.RollBeingSettled = true;
     }
     ~GameBeforeRoll() { Settled(); }
     GameBeforeRoll(const GameBeforeRoll&) = delete;
     GameBeforeRoll& operator=(const GameBeforeRoll&) = delete;
 
-    void Settled() { m_run.RollBeingSettled = false; }
+    void Settled() {
+        if (!std::exchange(m_run.RollBeingSettled, false))
+            return;
+        m_run.RollRecordedWhileSettled.reset();
+        m_eventsLog.ForgetTakeBackPoint();
+    }
 
 private:
     RollRunSession& m_run;
+    EventsLogWriter& m_eventsLog;
 };
 
 // One roll: steps 1 to 32.
@@ -211,6 +222,23 @@ void TakeBackRollBeingSettled(Game& game) {
     RollRunSession& run = game.Session.Run;
     if (!std::exchange(run.RollBeingSettled, false))
         return;
+    // The roll's lines and its recorded roll go with it, so that the game, its Events Log and its dice
+    // roll file tell the same play. A file that cannot be cut back keeps them, and the failure is on
+    // record.
+    try {
+        Files(game).EventsLog.TakeBack();
+    } catch (const TrappedError& error) {
+        RecordTrappedError(game.Session.Errors, error, RollDicePlace);
+    }
+    if (const std::optional<RollRunSession::RecordedRoll> recorded =
+            std::exchange(run.RollRecordedWhileSettled, std::nullopt)) {
+        DiceRollFileHandle& file = Files(game).DiceRollFile;
+        if (recorded->Overwritten ? !file.Write(recorded->Number, *recorded->Overwritten) || !file.Flush()
+                                  : !file.Truncate(recorded->Number - 1))
+            RecordTrappedError(game.Session.Errors,
+                               TrappedError(ErrorCode::PathFileAccess, game.State.Dice.DiceRollFilePath),
+                               RollDicePlace);
+    }
     game.ReplaceState(std::move(run.StateBeforeRoll));
 }
 

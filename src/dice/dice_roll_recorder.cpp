@@ -272,9 +272,15 @@ bool RecordDiceRoll(Game& game, DiceRoll roll) {
     DiceRollFileHandle& file = Files(game).DiceRollFile;
     if (dice.NextRollNumber > MaxDiceRolls || !file.IsOpen())
         return false;
+    // A roll that may yet be taken back (RollRunSession) keeps what it overwrites.
+    RollRunSession& run = game.Session.Run;
+    if (run.RollBeingSettled)
+        run.RollRecordedWhileSettled = RollRunSession::RecordedRoll{
+            .Number = dice.NextRollNumber, .Overwritten = file.Read(dice.NextRollNumber)};
     // Outside Hyper-Drive each roll is stored at once, so a failure names the roll that met it.
     if (!file.Write(dice.NextRollNumber, EncodeDiceRoll(roll)) ||
         (!game.State.Roll.HyperDriveOn && !file.Flush())) {
+        run.RollRecordedWhileSettled.reset();
         StopRecordingAfterWriteFailure(game);
         return false;
     }

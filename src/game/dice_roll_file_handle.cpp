@@ -187,6 +187,17 @@ bool DiceRollFileHandle::Flush() {
     return true;
 }
 
+bool DiceRollFileHandle::Truncate(int64_t rolls) {
+    if (!m_file.IsOpen() || m_readOnly || rolls < 0 || !Flush())
+        return false;
+    if (::ftruncate(m_file.Get(), static_cast<off_t>(rolls)) != 0)
+        return false;
+    // What was read ahead or reserved past the new end is gone with it.
+    m_readCount = 0;
+    m_reservedEnd = std::min(m_reservedEnd, rolls);
+    return true;
+}
+
 std::optional<int64_t> DiceRollFileHandle::Length() {
     if (!m_file.IsOpen() || !Flush())
         return std::nullopt;

@@ -60,6 +60,8 @@ public:
     bool Flush();
     // The number of rolls in the file, after a flush.
     std::optional<int64_t> Length();
+    // Cuts the file back to its first `rolls` rolls, after a flush. False when it could not be.
+    bool Truncate(int64_t rolls);
 
     // The last write that failed: the first roll it could not store and the system's error number.
     struct Failure {

@@ -375,6 +375,50 @@ void EventsLogWriter::Open(const FileWriteGuard& guard, std::string_view logPath
     // Newly created files get the same time at once.
     m_written = true;
     Flush();
+    if (m_takeBack.Mark == TakeBackPoint::State::AtNextOpen)
+        MarkTakeBackPoint();
+}
+
+void EventsLogWriter::MarkTakeBackPoint() {
+    if (!IsOpen()) {
+        m_takeBack = {.Mark = TakeBackPoint::State::AtNextOpen};
+        return;
+    }
+    m_takeBack = {.Mark = TakeBackPoint::State::Marked,
+                  .LogPath = m_logPath,
+                  .LogLength = m_logLength,
+                  .LineCount = m_lineCount};
+}
+
+void EventsLogWriter::TakeBack() {
+    const TakeBackPoint point = std::exchange(m_takeBack, TakeBackPoint{});
+    // A log changed under the writer since (re-read from its file) is left as it is.
+    if (point.Mark != TakeBackPoint::State::Marked || !IsOpen() || point.LogPath != m_logPath ||
+        point.LogLength > m_logLength || point.LineCount > m_lineCount)
+        return;
+    const auto cut = [](const FileDescriptor& file, std::vector<char>& buffer, int64_t end, int64_t keep,
+                        const std::filesystem::path& path) {
+        const int64_t written = end - static_cast<int64_t>(buffer.size());
+        if (keep >= written) {
+            buffer.resize(static_cast<size_t>(keep - written));
+            return;
+        }
+        buffer.clear();
+        if (::ftruncate(file.Get(), static_cast<off_t>(keep)) != 0)
+            ThrowFileError(path);
+    };
+    try {
+        cut(m_logFile, m_logBuffer, m_logLength, point.LogLength, m_logPath);
+        cut(m_indexFile, m_indexBuffer, m_lineCount * EventsLogIndexRecordSize,
+            point.LineCount * EventsLogIndexRecordSize, m_indexPath);
+    } catch (const TrappedError&) {
+        Abandon();
+        throw;
+    }
+    m_logLength = point.LogLength;
+    m_lineCount = point.LineCount;
+    // The index takes the log's time again when they are next written out.
+    m_written = true;
 }
 
 int64_t EventsLogWriter::Append(const FileWriteGuard& guard, std::string_view logPath,

@@ -82,6 +82,15 @@ public:
     // A buffer for building a line, kept so that its memory is reused from line to line.
     std::string& Line() { return m_line; }
 
+    // Marks where the log ends now (or, when it is not open, where it ends once it is next opened):
+    // the lines written from here on are cut off again by TakeBack, in the file and its index, written
+    // out or not. A roll that may be taken back marks the log before its first line.
+    void MarkTakeBackPoint();
+    void ForgetTakeBackPoint() { m_takeBack = TakeBackPoint{}; }
+    // Cuts the log back to the mark, when it is still the log that was marked. Throws TrappedError when
+    // a file cannot be cut.
+    void TakeBack();
+
     // The failure met by a line of the game that the player has not been told of yet, if any.
     const TrappedError* HeldFailure() const { return m_heldFailure ? &*m_heldFailure : nullptr; }
     // Why the failure held was a refused write (another running copy has the log...), if it was one.
@@ -116,6 +125,13 @@ private:
     std::string m_line;
     std::optional<TrappedError> m_heldFailure;
     std::optional<FolderRefusal> m_heldRefusal;
+    struct TakeBackPoint {
+        enum class State { None, AtNextOpen, Marked } Mark = State::None;
+        std::string LogPath;
+        int64_t LogLength = 0;
+        int64_t LineCount = 0;
+    };
+    TakeBackPoint m_takeBack;
 };
 
 // Appends one line to the current Events Log (start-up's default "Events Log.txt" in the data folder

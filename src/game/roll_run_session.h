@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "vocab/game_state.h"
 
@@ -19,6 +20,14 @@ struct RollRunSession {
     // that time, and a run cut off there keeps that game rather than one half settled.
     bool RollBeingSettled = false;
     GameState StateBeforeRoll;
+    // The roll the recorder wrote into the dice roll file while RollBeingSettled was set: its number and
+    // the roll it overwrote (none when it was added at the end), so that a roll taken back leaves the
+    // file as it was too.
+    struct RecordedRoll {
+        int32_t Number = 0;
+        std::optional<uint8_t> Overwritten;
+    };
+    std::optional<RecordedRoll> RollRecordedWhileSettled;
 };
 
 }  // namespace rv

@@ -1,5 +1,9 @@
 #include "table/startup.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -100,6 +104,35 @@ MessageBoxRequest SavesElsewhereNotice(const GamePaths& paths) {
             .Flags = MsgOk | MsgInformation};
 }
 
+// The data folder this copy cannot write into (its permissions, a disk mounted read-only): the player
+// learns it at the start, while the game can still be kept in another folder, rather than when it ends.
+std::optional<MessageBoxRequest> DataFolderNotWritableNotice(const GamePaths& paths) {
+    if (paths.DataFolder.empty() || DataFolderIsReadOnly(paths) ||
+        ::access(paths.DataFolder.c_str(), W_OK) == 0)
+        return std::nullopt;
+    const int error = errno;
+    std::string cause;
+    struct stat status {};
+    if (error == EROFS)
+        cause = "It lies on a disk that is read-only.";
+    else if ((error == EACCES || error == EPERM) && ::stat(paths.DataFolder.c_str(), &status) == 0 &&
+             status.st_uid != ::geteuid())
+        cause = "It belongs to another user, who has not let you write into it.";
+    else if (error == EACCES || error == EPERM)
+        cause = "It is read-only.";
+    else
+        cause = std::error_code(error, std::generic_category()).message() + ".";
+    return MessageBoxRequest{
+        .Text = "Rolvenna cannot write into its data folder:\r\r" + paths.DataFolder.string() + "\r\r" +
+                cause +
+                "\r\rThe game can be played, but when Rolvenna ends it cannot be kept there, and the logs "
+                "cannot be written. Make the folder writable and start Rolvenna again, or keep the game in "
+                "another folder with Save As before you end.",
+        .Title = "Data Folder Not Writable",
+        .HelpId = GameFilesHelpId,
+        .Flags = MsgOk | MsgStop};
+}
+
 // The game file start-up opens: the data folder's; while that folder has none and the program folder,
 // which cannot be written, holds one, that one, so that the game goes on where it was.
 std::pair<std::filesystem::path, OpenGameCaller> StartupGameFile(const GamePaths& paths) {
@@ -123,6 +156,7 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
     // paths. The program and data folders themselves come with the game.
     if (!ClaimDataFolder(game))
         return false;
+    const std::optional<MessageBoxRequest> notWritableNotice = DataFolderNotWritableNotice(game.Paths);
     // What saves cut short by a kill left goes: the temporary files the list of the last run names,
     // wherever they were written, and nothing else (a file that only bears their pattern is the
     // player's). A copy that opened the folder read-only leaves it to the copy that holds it, and
@@ -176,7 +210,7 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
             const OpenedGame opened = OpenGameLeavingNotice(game, defaultGame.string(), caller);
             gameOpened = opened.Status == FileStatus::Read;
             gameFileNotice = opened.Notice;
-            if (caller == OpenGameCaller::StartupFromProgramFolder && gameOpened)
+            if (caller == OpenGameCaller::StartupFromProgramFolder && gameOpened && !notWritableNotice)
                 savesElsewhereNotice = SavesElsewhereNotice(game.Paths);
         } catch (const NotAFileError& error) {
             gameFileNotice = DefaultGameNotAFileNotice(error);
@@ -206,9 +240,12 @@ bool RunStartupSteps(Game& game, StartupTrap& trap, const StartupWindows& window
     // no change of the player's to save.
     state.Roll.GameModified = false;
 
-    // A game the last run could not keep, then a damaged "default.crp", named, with where its copy is
-    // kept, and where the saves of a game found in the program folder go.
+    // A game the last run could not keep, a data folder that cannot be written, then a damaged
+    // "default.crp", named, with where its copy is kept, and where the saves of a game found in the
+    // program folder go.
     ShowUnsavedEndingRecord(game);
+    if (notWritableNotice)
+        ShowMessageBox(game, *notWritableNotice);
     if (gameFileNotice)
         ShowMessageBox(game, *gameFileNotice);
     if (savesElsewhereNotice)

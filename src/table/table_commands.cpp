@@ -14,6 +14,8 @@
 #include "commands/roll_dice.h"
 #include "commands/save_game.h"
 #include "common/file_names.h"
+#include "common/folder_refusal.h"
+#include "common/not_a_file_error.h"
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
 #include "game/busy_pointer.h"
@@ -98,47 +100,106 @@ bool SaveUnderPickedName(Game& game, const std::string& previousName) {
     return false;
 }
 
-// The player, told that the game could not be kept at the close, tries again (Yes) or ends without
-// it (No).
-bool AskSaveDefaultGameAgain(Game& game, const std::string& path, const TrappedError& error) {
-    const MessageBoxResult answer = ShowMessageBox(
-        game, {.Text = "The game could not be saved to:\r\r" + path + "\r\r" + FileErrorCause(error) +
-                       "\r\rIf Rolvenna ends now, the play since the game was last saved is lost.\r\rMake "
-                       "room on the disk (or move what stands at that name) and answer Yes to save it "
-                       "again; No ends Rolvenna without saving it.",
-               .Title = "Game Not Saved",
-               .HelpId = GameFilesHelpId,
-               .Flags = MsgYes | MsgNo | MsgStop | MsgDefaultYes});
-    return answer.Answer == MessageBoxAnswer::Yes;
+// What the player can do so that Yes saves the game where it failed, in words that fit what stopped
+// it; empty when nothing he can do from here lets it be written there (a disk mounted read-only).
+std::string WhatLetsTheSaveAgain(const TrappedError& error) {
+    if (error.Code() == ErrorCode::DiskFull)
+        return "Make room on the disk";
+    if (dynamic_cast<const NotAFileError*>(&error) != nullptr)
+        return "Move or rename what stands at that name";
+    if (const auto* refused = dynamic_cast<const FolderRefusedError*>(&error)) {
+        switch (refused->Why()) {
+            case FolderRefusal::ReadOnly:
+                return "Make the folder writable";
+            case FolderRefusal::NotOwned:
+                return "Have the folder's owner let you write into it";
+            case FolderRefusal::ReadOnlyFile:
+                return "Make the file writable";
+            case FolderRefusal::ReadOnlyDisk:
+            case FolderRefusal::AnotherCopy:
+            case FolderRefusal::HeldByAnotherCopy:
+                return {};
+        }
+    }
+    return "Put right what stopped the save";
+}
+
+std::string GameNotSavedText(const Game& game, const std::string& path, const TrappedError& error) {
+    const RollState& roll = game.State.Roll;
+    std::string text = "The game could not be saved to:\r\r" + path + "\r\r" + FileErrorCause(error) + "\r\r";
+    // A game saved under its own name since its last change is kept there; only the next start does
+    // not take it up by itself.
+    if (!roll.GameModified && !roll.GameFilePath.empty())
+        text += "The game is saved in:\r\r" + roll.GameFilePath +
+                "\r\rThe next start does not open it by itself: open it with Open.";
+    else
+        text += "If Rolvenna ends now, the play since the game was last saved is lost.";
+    const std::string remedy = WhatLetsTheSaveAgain(error);
+    text += "\r\r";
+    if (!remedy.empty())
+        text += remedy + ", and answer Yes to save it again. ";
+    text +=
+        "Cancel goes back to the table, where Save As keeps the game in another folder. No ends "
+        "Rolvenna without saving it.";
+    return text;
+}
+
+// How the game's keeping in "default.crp" at a close ended.
+enum class DefaultGameKept {
+    Kept,         // written, or left to the copy that holds the data folder
+    Lost,         // not written, and the program ends
+    BackToTable,  // the player goes back to the table to keep the game otherwise
+};
+
+// The player, told that the game could not be kept at the close, tries again (Yes), goes back to the
+// table (Cancel, and Esc, which never loses the play) or ends without it (No).
+MessageBoxAnswer AskSaveDefaultGameAgain(Game& game, const std::string& path, const TrappedError& error) {
+    return ShowMessageBox(game, {.Text = GameNotSavedText(game, path, error),
+                                 .Title = "Game Not Saved",
+                                 .HelpId = GameFilesHelpId,
+                                 .Flags = MsgYes | MsgNo | MsgCancel | MsgStop | MsgDefaultYes,
+                                 .UnaskedAnswer = MessageBoxAnswer::Cancel})
+        .Answer;
 }
 
 // The whole game to "default.crp". A game that cannot be written is lost, and that is said: at a
-// close the player may make room and try again first; an ending nobody answers ends.
-void KeepDefaultGame(Game& game, bool asking) {
+// close the player may put right what stopped it and try again, or go back to the table first; an
+// ending nobody answers ends.
+DefaultGameKept KeepDefaultGame(Game& game, bool asking) {
     // A copy that opened the data folder read-only leaves the other copy's file alone.
     if (DataFolderIsReadOnly(game.Paths))
-        return;
+        return DefaultGameKept::Kept;
     const std::string path = (game.Paths.DataFolder / "default.crp").string();
     for (;;) {
         try {
-            const ScopedBusyPointer busy(game.Ports.Table);
+            // An ending shows no busy pointer: nobody looks, and a display that has gone would end the
+            // process at the first pointer it had to make, before the game is kept.
+            std::optional<ScopedBusyPointer> busy;
+            if (asking && !game.Session.EndingRequested)
+                busy.emplace(game.Ports.Table);
             SaveGameOrThrow(game, path);
-            return;
+            return DefaultGameKept::Kept;
         } catch (const TrappedError& error) {
             if (asking && !game.Session.EndingRequested) {
                 RecordTrappedError(game.Session.Errors, error, "Save Game");
-                if (AskSaveDefaultGameAgain(game, path, error))
-                    continue;
-                // No, answered: the player knows the game is lost, and the next start does not tell
-                // it again. An ending that came while the question was up answered nothing.
-                if (!game.Session.EndingRequested)
-                    return;
+                const MessageBoxAnswer answer = AskSaveDefaultGameAgain(game, path, error);
+                // An ending that came while the question was up answered nothing: it ends, as one
+                // that asks nobody does.
+                if (!game.Session.EndingRequested) {
+                    if (answer == MessageBoxAnswer::Yes)
+                        continue;
+                    if (answer == MessageBoxAnswer::Cancel)
+                        return DefaultGameKept::BackToTable;
+                    // No, answered: the player knows the game is lost, and the next start does not
+                    // tell it again.
+                    return DefaultGameKept::Lost;
+                }
             } else {
                 // Nobody answers at an ending: the words of the error become the last error.
                 ShowFileError(game, error, "Save Game");
             }
             RecordUnsavedEnding(game.Paths, path, error);
-            return;
+            return DefaultGameKept::Lost;
         }
     }
 }
@@ -244,7 +305,8 @@ bool ShutDown(Game& game) {
     TableWindowResized(game);
     if (!QuerySaveAll(game, true, UnaskedSave::GoOn))
         return false;
-    KeepDefaultGame(game, true);
+    if (KeepDefaultGame(game, true) == DefaultGameKept::BackToTable)
+        return false;
     EndGraphPrintingAtClose(game);
     // What the player saved in a read-only copy's own folder stays there: he is told where, once, as
     // the table closes (an ending without questions keeps the files all the same).

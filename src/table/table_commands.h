@@ -35,8 +35,11 @@ bool QuerySaveAll(Game& game, bool askGame = true, UnaskedSave unasked = Unasked
 void TableWindowResized(Game& game);
 
 // Closing the table window: the interrupt questions, a pending stop reason, the save questions
-// (Cancel keeps the program open: false), then the whole game to "default.crp" (when it cannot be
-// written, the player may make room and try again, or end without it) and the temporary files deleted.
+// (Cancel keeps the program open: false), then the whole game to "default.crp" and the temporary files
+// deleted. When the game cannot be written, the player is told why and what to do: he puts it right and
+// tries again, goes back to the table (false: the program stays open, to keep the game elsewhere with
+// Save As), or ends without it. Nobody answers the question at an ending, nor while the table is
+// minimised: an ending ends, and a minimised table stays open with its game.
 bool ShutDown(Game& game);
 // The whole game and every setting to "default.crp", whatever was answered before, so that the next
 // run goes on from here; a copy that opened the data folder read-only writes nothing. A game that

@@ -11,9 +11,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -24,11 +26,16 @@
 #include "commands/game_file_format.h"
 #include "commands/save_game.h"
 #include "dice/dice_roll_recorder.h"
+#include "game/events_log_file.h"
+#include "support/copy_in_child.h"
+#include "support/file_text.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "support/ui/wait_until.h"
 #include "support/ui/x11_hands.h"
+#include "table/data_folder_access.h"
 #include "vocab/roll_counters.h"
+#include "vocab/script_store.h"
 
 namespace rv {
 namespace {
@@ -230,6 +237,19 @@ bool Becomes(OwnDisplay& display, const std::string& title, bool shown) {
     return true;
 }
 
+// Starts the copy of the program in `folder` on the display, with its home and runtime folders there.
+void StartGame(QProcess& game, const fs::path& folder, const OwnDisplay& display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromStdString(display.Name()));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((folder / "runtime").string()));
+    environment.insert("HOME", QString::fromStdString(folder.string()));
+    game.setProcessEnvironment(environment);
+    // What the program says (Qt's word that its display went) is shown only when the test fails.
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.start(QString::fromStdString((folder / "rv51c").string()), {});
+}
+
 std::optional<GameState> SavedGame(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
@@ -253,15 +273,7 @@ TEST(DisplayLoss, TheGameIsSavedWhenTheXServerEndsUnderTheTable) {
     ASSERT_EQ(xcb_connection_has_error(display.Connection()), 0);
 
     QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QString::fromStdString(display.Name()));
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((folder / "runtime").string()));
-    environment.insert("HOME", QString::fromStdString(folder.Path().string()));
-    game.setProcessEnvironment(environment);
-    // What the program says (Qt's word that its display went) is shown only when the test fails.
-    game.setProcessChannelMode(QProcess::MergedChannels);
-    game.start(QString::fromStdString((folder / "rv51c").string()), {});
+    StartGame(game, folder.Path(), display);
     ASSERT_TRUE(game.waitForStarted(testing::HangMilliseconds));
 
     // The splash closes at Enter; then three rolls, and the pad, which opens only once the rolls before
@@ -351,14 +363,7 @@ TEST(DisplayLoss, AGameLeftUnderTheWinnerDialogIsKeptAsItStoodBeforeTheRoll) {
     ASSERT_EQ(xcb_connection_has_error(display.Connection()), 0);
 
     QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QString::fromStdString(display.Name()));
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((folder / "runtime").string()));
-    environment.insert("HOME", QString::fromStdString(folder.Path().string()));
-    game.setProcessEnvironment(environment);
-    game.setProcessChannelMode(QProcess::MergedChannels);
-    game.start(QString::fromStdString((folder / "rv51c").string()), {});
+    StartGame(game, folder.Path(), display);
     ASSERT_TRUE(game.waitForStarted(testing::HangMilliseconds));
 
     // Enter closes the splash once it has the keys; F2 at the table rolls once the table has them.
@@ -392,6 +397,196 @@ TEST(DisplayLoss, AGameLeftUnderTheWinnerDialogIsKeptAsItStoodBeforeTheRoll) {
     EXPECT_EQ(RollCountOf(saved->Counters, 0), 0);
     // The roll comes again from the file.
     EXPECT_EQ(saved->Dice.NextRollNumber, 1);
+}
+
+// ---- The display lost before the table is shown ----
+
+// Another running copy holds the data folder, and this copy's start asks whether to open it read-only.
+// The display goes while the question is up: this copy has no game of the player's yet, and it writes
+// nothing over the other copy's and removes nothing of it.
+TEST(DisplayLoss, TheOtherCopysFilesAreLeftAloneWhenTheDisplayGoesWhileTheStartAsksAboutTheFolder) {
+    const testing::TempFolder folder("display-loss-folder-in-use");
+    fs::copy_file(RV_GAME_PROGRAM, folder / "rv51c");
+    ::mkdir((folder / "runtime").c_str(), 0700);
+    {
+        testing::TestGame other;
+        other.Game.Paths.DataFolder = folder.Path();
+        other.Game.State.Bets.BetAmount.Set(bet::Bankroll, 730_m);
+        ASSERT_TRUE(SaveGame(other.Game, (folder / "default.crp").string()));
+    }
+    std::ofstream(folder / "active.tmp", std::ios::binary) << "the other copy's working script";
+    const std::string otherGame = testing::ReadText(folder / "default.crp");
+    const std::string otherScript = testing::ReadText(folder / "active.tmp");
+    const testing::CopyInChild other(folder.Path(),
+                                     [](testing::TestGame& copy) { return ClaimDataFolder(copy.Game); });
+
+    OwnDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "the X server or its window manager did not start";
+    ASSERT_NE(display.Connection(), nullptr);
+    QProcess game;
+    StartGame(game, folder.Path(), display);
+    ASSERT_TRUE(game.waitForStarted(testing::HangMilliseconds));
+    ASSERT_TRUE(Becomes(display, "Data Folder in Use", true)) << "the start never asked; the program said:\n"
+                                                              << game.readAll().toStdString();
+
+    display.Stop();
+    ASSERT_TRUE(game.waitForFinished(testing::HangMilliseconds)) << "the program went on without its display";
+    const std::string said = game.readAll().toStdString();
+    EXPECT_TRUE(testing::ReadText(folder / "default.crp") == otherGame)
+        << "the other copy's default.crp was written over; the program " << HowItEnded(game) << " and said:\n"
+        << said;
+    EXPECT_TRUE(testing::ReadText(folder / "active.tmp") == otherScript)
+        << "the other copy's active.tmp went";
+}
+
+// ---- The display lost after a roll, while the Auto-Bet pass runs ----
+
+// The lines of the Events Log, as its file holds them.
+std::vector<std::string> LogLines(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::string text = testing::ReadText(path);
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+size_t RollLinesIn(const std::vector<std::string>& lines) {
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Roll #") != std::string::npos;
+    }));
+}
+
+// The last run's game for a roll: bets on Seven, Over 7 and Under 7, one of which every roll wins; its
+// rolls recorded into "rolls.rol", which holds `recorded` rolls, from roll `next` on; and every roll and
+// bet written into the Events Log.
+GameState KeepGameForARoll(const fs::path& folder, const std::vector<uint8_t>& recorded, int32_t next,
+                           const std::function<void(Game&)>& more = {}) {
+    std::ofstream(folder / "rolls.rol", std::ios::binary)
+        .write(reinterpret_cast<const char*>(recorded.data()), static_cast<std::streamsize>(recorded.size()));
+    testing::TestGame last;
+    last.Game.Paths.DataFolder = folder;
+    last.Game.Paths.ProgramFolder = folder;
+    GameState& state = last.Game.State;
+    EXPECT_EQ(OpenDiceRollFile(last.Game, (folder / "rolls.rol").string()), FileStatus::Read);
+    state.Dice.RecorderMode = RecorderModeValue::Record;
+    state.Dice.NextRollNumber = next;
+    EventsLogState& log = state.EventsLog;
+    log.EventsLogFilePath = (folder / EventsLogFileName).string();
+    log.RecordEventsOn = log.RecordRollsOn = log.RecordBetChangesOn = log.RecordBetsWonOn =
+        log.RecordBetsLostOn = log.RecordBankrollChangesOn = true;
+    for (const int32_t bet : {bet::Seven, bet::Over7, bet::Under7})
+        EXPECT_EQ(PlaceBet(last.Game, bet, 5_m).AppliedChange, 5_m);
+    if (more)
+        more(last.Game);
+    EXPECT_TRUE(SaveGame(last.Game, (folder / "default.crp").string()));
+    return state;
+}
+
+// The program on the test's display, started on the last run's game, which the player rolls once with F2
+// when the table has the keys; `shows` is the window the roll brings up, under which the display goes.
+struct RollThenDisplayLost {
+    void Play(const fs::path& folder, const std::string& shows) {
+        ASSERT_FALSE(display.Name().empty()) << "the X server or its window manager did not start";
+        ASSERT_NE(display.Connection(), nullptr);
+        StartGame(game, folder, display);
+        ASSERT_TRUE(game.waitForStarted(testing::HangMilliseconds));
+        ASSERT_TRUE(TakesTheKeys(display, "About Rolvenna"))
+            << "the splash never had the keys; they are in \"" << TitleWithTheKeys(display.Connection())
+            << "\"";
+        display.Press(ReturnKeysym);
+        ASSERT_TRUE(TakesTheKeys(display, "Rolvenna")) << "the table never had the keys; they are in \""
+                                                       << TitleWithTheKeys(display.Connection()) << "\"";
+        // Start-up has read the last run's game: what the folder holds at the end, the program kept.
+        fs::remove(folder / "default.crp");
+        display.Press(F2Keysym);
+        ASSERT_TRUE(Becomes(display, shows, true))
+            << "no \"" << shows << "\" after F2; the keys are in \"" << TitleWithTheKeys(display.Connection())
+            << "\"; the program said:\n"
+            << game.readAll().toStdString();
+        display.Stop();
+        ASSERT_TRUE(game.waitForFinished(testing::HangMilliseconds))
+            << "the program went on without its display";
+        said = game.readAll().toStdString();
+    }
+    OwnDisplay display;
+    QProcess game;
+    std::string said;
+};
+
+// The roll is played out and the Auto-Bet pass after it shows a message when the display goes: the game
+// keeps the roll, as its Events Log and its dice roll file do.
+TEST(DisplayLoss, ARollWhoseAutoBetPassWasUnderwayIsKept) {
+    const testing::TempFolder folder("display-loss-auto-bet");
+    fs::copy_file(RV_GAME_PROGRAM, folder / "rv51c");
+    ::mkdir((folder / "runtime").c_str(), 0700);
+    KeepGameForARoll(folder.Path(), {}, 1, [](Game& last) {
+        ScriptStore& store = last.State.Script.Store;
+        store.Lines.push_back(
+            {.Kind = LineKind::Action, .Verb = 79, .Name = "Rolled.", .DisplayText = "Rolled."});
+        MarkScriptLinesEdited(store);
+        store.AutoBetsUnsaved = true;
+        last.State.Script.AutoBetActive = true;
+        last.State.AutoPlay.WinningBetsHandling = static_cast<int32_t>(WinningBetOption::SameBetTakeWinnings);
+    });
+
+    RollThenDisplayLost run;
+    ASSERT_NO_FATAL_FAILURE(run.Play(folder.Path(), "Auto-Bet"));
+    const std::optional<GameState> saved = SavedGame(folder / "default.crp");
+    ASSERT_TRUE(saved.has_value()) << "no game in default.crp; the program " << HowItEnded(run.game)
+                                   << " and said:\n"
+                                   << run.said;
+    EXPECT_EQ(RollCountOf(saved->Counters, 0), 1) << run.said;
+    EXPECT_EQ(saved->Dice.NextRollNumber, 2);
+    EXPECT_EQ(testing::ReadText(folder / "rolls.rol").size(), 1u);
+    EXPECT_EQ(RollLinesIn(LogLines(folder / EventsLogFileName)), 1u);
+}
+
+// ---- The display lost while a roll's winner dialog waits for the player ----
+
+// The roll is taken back (above): its line and its bets' lines go from the Events Log, and its recorded
+// roll from the dice roll file, whether it was added at the file's end or overwrote a roll, so that the
+// game, its log and its rolls tell the same play. The log's index still describes the log.
+TEST(DisplayLoss, ARollTakenBackLeavesNoLineInTheEventsLogAndNoRollInTheDiceRollFile) {
+    struct Case {
+        const char* Name;
+        std::vector<uint8_t> Recorded;
+        int32_t Next;
+    };
+    const Case cases[] = {
+        {"added at the end", {EncodeDiceRoll({2, 2})}, 2},
+        {"over the first roll", {EncodeDiceRoll({6, 6}), EncodeDiceRoll({1, 1})}, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const testing::TempFolder folder("display-loss-taken-back");
+        fs::copy_file(RV_GAME_PROGRAM, folder / "rv51c");
+        ::mkdir((folder / "runtime").c_str(), 0700);
+        const GameState before = KeepGameForARoll(folder.Path(), each.Recorded, each.Next, [](Game& last) {
+            last.State.AutoPlay.WinningBetsHandling = static_cast<int32_t>(WinningBetOption::Manual);
+        });
+        const std::vector<std::string> logBefore = LogLines(folder / EventsLogFileName);
+        const std::string rollsBefore = testing::ReadText(folder / "rolls.rol");
+
+        RollThenDisplayLost run;
+        ASSERT_NO_FATAL_FAILURE(run.Play(folder.Path(), "* * * Winner * * *"));
+        const std::optional<GameState> saved = SavedGame(folder / "default.crp");
+        ASSERT_TRUE(saved.has_value())
+            << "no game in default.crp; the program " << HowItEnded(run.game) << " and said:\n"
+            << run.said;
+        EXPECT_EQ(RollCountOf(saved->Counters, 0), 0);
+        EXPECT_EQ(saved->Dice.NextRollNumber, each.Next);
+        EXPECT_EQ(saved->Bets.BetAmount[bet::Bankroll], before.Bets.BetAmount[bet::Bankroll]);
+        EXPECT_TRUE(testing::ReadText(folder / "rolls.rol") == rollsBefore) << "the roll stayed in rolls.rol";
+        const std::vector<std::string> logAfter = LogLines(folder / EventsLogFileName);
+        EXPECT_EQ(RollLinesIn(logAfter), 0u) << run.said;
+        EXPECT_EQ(logAfter, logBefore);
+        EXPECT_TRUE(EventsLogIndexMatches(folder / EventsLogFileName, folder / EventsLogIndexFileName));
+        EXPECT_EQ(CountEventsLogLines(folder / EventsLogIndexFileName),
+                  static_cast<int64_t>(logAfter.size()));
+    }
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/save_game.h"
 #include "kit/ui/frmMsg.h"
+#include "support/file_size_limit.h"
 #include "support/file_text.h"
 #include "support/ui/program_on_display.h"
 #include "support/ui/wait_until.h"
@@ -20,6 +22,8 @@
 #include "support/ui/window_test_support.h"
 #include "support/ui/x11_hands.h"
 #include "table/ui/frmCrapTable.h"
+#include "table/unsaved_ending.h"
+#include "vocab/roll_counters.h"
 
 namespace rv {
 namespace {
@@ -115,6 +119,96 @@ TEST_F(SaveGameQuestionByKeys, TabAndEnterPressTheFocusedButtonAndEscCancels) {
         EXPECT_EQ(game.State.Roll.GameModified, each.Answer == MessageBoxAnswer::Cancel);
         // The table has the keys again.
         EXPECT_TRUE(HasTheKeysOnDisplay(Desk.App.Table)) << KeysAt();
+    }
+}
+
+// "Game Not Saved", asked at the close when "default.crp" cannot be written (here the disk is full),
+// answered by keys: Tab moves from button to button and Enter presses the one with the focus. Cancel,
+// and Esc, go back to the table with the game; No ends without it; Yes, once there is room, saves it and
+// ends. The last saved game keeps its bytes unless Yes saved it.
+TEST(GameNotSavedByKeys, TabAndEnterPressTheFocusedButtonAndEscGoesBackToTheTable) {
+    const KeyedAnswer answers[] = {
+        {"Enter", false, {ReturnKeysym}, MessageBoxAnswer::Yes},
+        {"Tab Enter", false, {TabKeysym, ReturnKeysym}, MessageBoxAnswer::No},
+        {"Tab Tab Enter", false, {TabKeysym, TabKeysym, ReturnKeysym}, MessageBoxAnswer::Cancel},
+        {"Esc", false, {EscapeKeysym}, MessageBoxAnswer::Cancel},
+    };
+    for (const KeyedAnswer& each : answers) {
+        SCOPED_TRACE(each.Name);
+        ProgramOnDisplay desk("game-not-saved-keys");
+        ASSERT_TRUE(desk.ShowTable());
+        ASSERT_TRUE(ManagedByWindowManager(desk.App.Table));
+        desk.App.Table.activateWindow();
+        ASSERT_TRUE(HasTheKeysOnDisplay(desk.App.Table)) << KeysAt();
+        Game& game = desk.App.Game;
+        const std::filesystem::path defaultGame = desk.Folder.Path() / "default.crp";
+        ASSERT_TRUE(SaveGame(game, defaultGame.string()));
+        const std::string lastSaved = ReadText(defaultGame);
+        RollAtTheTable(desk.Assembled, 3, 4);
+        ASSERT_TRUE(WaitUntil([&] { return game.State.Roll.GameModified; }));
+        // The game is kept under a name of its own, so that only "default.crp" is asked about.
+        const std::filesystem::path own = desk.Folder.Path() / "own.crp";
+        ASSERT_TRUE(SaveGame(game, own.string()));
+
+        // The disk has room for a small file, not for the game, until the player makes room.
+        std::optional<FileSizeLimit> fullDisk(std::in_place, 8192);
+        std::string asked;
+        std::string saw;
+        bool answered = false;
+        // A box after the answered one (the question asked again) is recorded and ended with No.
+        bool firstDone = false;
+        std::vector<std::string> askedAgain;
+        QTimer endAskedAgain;
+        QObject::connect(&endAskedAgain, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<frmMsg*>(QApplication::activeModalWidget());
+            if (firstDone && box != nullptr && box->isVisible()) {
+                askedAgain.push_back(box->windowTitle().toStdString());
+                box->cmdButton[2]->click();
+            }
+        });
+        endAskedAgain.start(5);
+        WhenModalOpens<frmMsg>([&](frmMsg& box) {
+            asked = box.windowTitle().toStdString();
+            if (each.Answer == MessageBoxAnswer::Yes)
+                fullDisk.reset();
+            if (!HasTheKeysOnDisplay(box)) {
+                saw = "the box never had the keys; " + KeysAt();
+                box.cmdButton[3]->click();
+                return;
+            }
+            for (size_t typed = 0; typed < each.Keys.size(); ++typed) {
+                QWidget* focus = QApplication::focusWidget();
+                TypeKey(each.Keys[typed]);
+                // Each key has come once the focus moved or the box has gone.
+                if (!WaitUntil([&] { return !box.isVisible() || QApplication::focusWidget() != focus; })) {
+                    saw = "key " + std::to_string(typed + 1) + " did nothing; " + KeysAt();
+                    break;
+                }
+            }
+            answered = !box.isVisible();
+            firstDone = true;
+            if (!answered)
+                box.cmdButton[3]->click();
+        });
+        desk.App.Table.findChild<QAction*>("mnuExit")->trigger();
+        endAskedAgain.stop();
+        fullDisk.reset();
+
+        EXPECT_EQ(asked, "Game Not Saved");
+        EXPECT_EQ(askedAgain, std::vector<std::string>());
+        EXPECT_TRUE(answered) << saw;
+        EXPECT_EQ(game.Session.Messages.MsgAnswer, static_cast<int32_t>(each.Answer));
+        const bool backAtTable = each.Answer == MessageBoxAnswer::Cancel;
+        EXPECT_EQ(desk.App.Table.isVisible(), backAtTable);
+        EXPECT_EQ(ReadText(defaultGame) == lastSaved, each.Answer != MessageBoxAnswer::Yes)
+            << "default.crp was " << (each.Answer == MessageBoxAnswer::Yes ? "not " : "") << "written";
+        EXPECT_FALSE(std::filesystem::exists(desk.Folder.Path() / std::string(UnsavedEndingFileName)));
+        if (backAtTable) {
+            // The table has the keys again, with the game as it was.
+            EXPECT_TRUE(HasTheKeysOnDisplay(desk.App.Table)) << KeysAt();
+            EXPECT_EQ(RollCountOf(game.State.Counters, 0), 1);
+            desk.App.Table.close();
+        }
     }
 }
 

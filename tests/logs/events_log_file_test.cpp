@@ -158,6 +158,35 @@ TEST_F(EventsLogTest, ALogCutUnderTheWriterGetsTheNextLineOnALineOfItsOwn) {
     EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
 }
 
+// A roll taken back takes its lines out of the log and its index, whether they were still held back
+// or already written out, and whether the log was open when the roll began; the lines before it stay,
+// the next line follows them, and the index describes the log.
+TEST_F(EventsLogTest, TakingBackCutsTheLinesAfterTheMark) {
+    enum class Marked { HeldBack, WrittenOut, BeforeOpening };
+    for (const Marked marked : {Marked::HeldBack, Marked::WrittenOut, Marked::BeforeOpening}) {
+        SCOPED_TRACE(static_cast<int>(marked));
+        std::filesystem::remove(Log());
+        std::filesystem::remove(Index());
+        Append(" Roll #1:  7 (3.4) from RNG #1");
+        if (marked == Marked::BeforeOpening) {
+            FlushEventsLog(t.Game);
+            Files(t.Game).EventsLog.Close();
+        }
+        Files(t.Game).EventsLog.MarkTakeBackPoint();
+        Append(" Roll #2:  6 (3.3) from RNG #1");
+        Append("      Point is 6");
+        if (marked == Marked::WrittenOut)
+            FlushEventsLog(t.Game);
+        Files(t.Game).EventsLog.TakeBack();
+        Append(" Roll #2:  5 (1.4) from RNG #1");
+        FlushEventsLog(t.Game);
+        Files(t.Game).EventsLog.Close();
+        EXPECT_EQ(Bytes(Log()), " Roll #1:  7 (3.4) from RNG #1\r\n Roll #2:  5 (1.4) from RNG #1\r\n");
+        EXPECT_EQ(Records(Index()), (std::vector<int64_t>{1, 33}));
+        EXPECT_TRUE(EventsLogIndexMatches(Log(), Index()));
+    }
+}
+
 TEST_F(EventsLogTest, NewRollsScrollToTheTop) {
     EventsLogState& log = t.Game.State.EventsLog;
     for (int line = 1; line < 40; ++line)

@@ -1,21 +1,25 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "autobet/auto_bet_file.h"
+#include "commands/open_game.h"
 #include "commands/save_game.h"
 #include "common/atomic_file_writer.h"
 #include "common/file_write_guard.h"
 #include "config/config_test_support.h"
+#include "game/events_log_file.h"
 #include "game/program_files.h"
 #include "game/settlement_input_setters.h"
 #include "support/file_size_limit.h"
@@ -287,54 +291,244 @@ TEST(StartupFiles, AFolderInPlaceOfTheDefaultGameIsNamedAtTheStartAndTheClose) {
     EXPECT_TRUE(fourth.Titles().empty());
 }
 
-// A full disk at the close: the player makes room and saves again, or ends knowing the game is lost
-// (and is not told again); an ending that asks nobody ends, and says so on standard error and in the
-// record the next start shows.
-TEST(StartupFiles, AFullDiskAtTheCloseLetsThePlayerMakeRoomOrEndKnowingly) {
-    enum class Ending { MakeRoom, EndWithout, Unasked };
-    for (const Ending ending : {Ending::MakeRoom, Ending::EndWithout, Ending::Unasked}) {
+// "LastError.txt" in the data folder is a name the player may give his own file: an Events Log the
+// default game links, or a text file, even one in the words of a record of an unsaved ending. Start-up
+// leaves it as it is and shows nothing.
+TEST(StartupFiles, APlayersFileNamedLastErrorIsNeitherShownNorRemoved) {
+    enum class Kind { LinkedEventsLog, TextFile, InTheWordsOfARecord };
+    for (const Kind kind : {Kind::LinkedEventsLog, Kind::TextFile, Kind::InTheWordsOfARecord}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        testing::TempFolder data("startup-last-error");
+        const fs::path file = data / "LastError.txt";
+        if (kind == Kind::LinkedEventsLog) {
+            ProgramRun earlier(data.Path(), data.Path());
+            EventsLogState& log = earlier.t.Game.State.EventsLog;
+            log.EventsLogFilePath = file.string();
+            log.RecordEventsOn = true;
+            AppendEventsLog(earlier.t.Game, " Roll #1:  7 (3.4) from RNG #1");
+            ASSERT_TRUE(ShutDown(earlier.t.Game));
+        } else {
+            std::ofstream(file, std::ios::binary)
+                << (kind == Kind::TextFile
+                        ? std::string("'press after a win\r\n")
+                        : "Rolvenna could not save the game when it ended, to:\r\r" +
+                              (data / "default.crp").string() +
+                              "\r\rThe disk is full.\r\rThe play since the game was last saved was lost.");
+        }
+        const std::string bytes = testing::ReadText(file);
+
+        ProgramRun next(data.Path(), data.Path());
+        ASSERT_TRUE(next.started);
+        EXPECT_TRUE(next.Titles().empty());
+        EXPECT_EQ(testing::ReadText(file), bytes);
+        if (kind == Kind::LinkedEventsLog) {
+            EXPECT_EQ(bytes, " Roll #1:  7 (3.4) from RNG #1\r\n");
+            EXPECT_EQ(next.t.Game.State.EventsLog.EventsLogFilePath, file.string());
+        }
+    }
+}
+
+// A full disk at the close: the player makes room and saves again, goes back to the table (Cancel, or
+// Esc, which closes the box without a button) with the game as it was, or ends knowing the game is lost
+// (and is not told again). An ending that asks nobody, or that comes while the question is up, ends, and
+// says so on standard error and in the record the next start shows. The last saved game keeps its bytes
+// unless the save went through.
+TEST(StartupFiles, AFullDiskAtTheCloseLetsThePlayerMakeRoomGoBackOrEndKnowingly) {
+    enum class Ending { MakeRoom, EndWithout, GoBack, Escape, Unasked, EndingWhileAsked };
+    for (const Ending ending : {Ending::MakeRoom, Ending::EndWithout, Ending::GoBack, Ending::Escape,
+                                Ending::Unasked, Ending::EndingWhileAsked}) {
         SCOPED_TRACE(static_cast<int>(ending));
         testing::TempFolder data("startup-full-disk");
+        SaveGameWithBankroll(data.Path(), 600_m);
+        const std::string lastSaved = testing::ReadText(data / "default.crp");
         ProgramRun run(data.Path(), data.Path());
         run.t.Game.State.Bets.BetAmount.Set(bet::Bankroll, 777_m);
         run.t.Recorder.MessageBoxes.clear();
         // The disk has room for a small file, not for the game.
         std::optional<testing::FileSizeLimit> fullDisk(std::in_place, 8192);
-        if (ending == Ending::MakeRoom) {
-            run.t.Recorder.WhileDialogUp = [&] { fullDisk.reset(); };
-            run.t.Recorder.Answer(1);
-        } else {
-            run.t.Recorder.Answer(2);
+        switch (ending) {
+            case Ending::MakeRoom:
+                run.t.Recorder.WhileDialogUp = [&] { fullDisk.reset(); };
+                run.t.Recorder.Answer(1);
+                break;
+            case Ending::EndWithout:
+                run.t.Recorder.Answer(2);
+                break;
+            case Ending::GoBack:
+                run.t.Recorder.Answer(3);
+                break;
+            case Ending::Escape:
+                run.t.Recorder.Answer(-1);
+                break;
+            case Ending::EndingWhileAsked:
+                // The box goes unanswered, as the window closes it when the run ends.
+                run.t.Recorder.WhileDialogUp = [&] { run.t.Game.Session.EndingRequested = true; };
+                run.t.Recorder.Answer(-1);
+                break;
+            case Ending::Unasked:
+                break;
         }
         ::testing::internal::CaptureStderr();
+        bool closed = false;
         if (ending == Ending::Unasked) {
             run.t.Game.Session.EndingRequested = true;
             EndRunUnasked(run.t.Game);
-        } else
-            EXPECT_TRUE(ShutDown(run.t.Game));
+            closed = true;
+        } else {
+            closed = ShutDown(run.t.Game);
+        }
         const std::string said = ::testing::internal::GetCapturedStderr();
         fullDisk.reset();
         const fs::path record = data / std::string(UnsavedEndingFileName);
+        const bool backAtTable = ending == Ending::GoBack || ending == Ending::Escape;
+        const bool recorded = ending == Ending::Unasked || ending == Ending::EndingWhileAsked;
+        EXPECT_EQ(closed, !backAtTable);
         if (ending == Ending::Unasked)
             EXPECT_TRUE(run.Titles().empty());
         else
             EXPECT_EQ(run.Titles(), std::vector<std::string>{"Game Not Saved"});
-        if (ending == Ending::Unasked) {
-            EXPECT_FALSE(fs::exists(data / "default.crp"));
+        if (ending != Ending::Unasked) {
+            const std::string& asked = run.t.Recorder.MessageBoxes[0].Text;
+            EXPECT_NE(asked.find("The disk is full.\r\rIf Rolvenna ends now, the play since the game was "
+                                 "last saved is lost.\r\rMake room on the disk, and answer Yes to save it "
+                                 "again. Cancel goes back to the table, where Save As keeps the game in "
+                                 "another folder. No ends Rolvenna without saving it."),
+                      std::string::npos)
+                << asked;
+            EXPECT_EQ(run.t.Recorder.MessageBoxes[0].Flags,
+                      MsgYes | MsgNo | MsgCancel | MsgStop | MsgDefaultYes);
+        }
+        EXPECT_EQ(testing::ReadText(data / "default.crp") == lastSaved, ending != Ending::MakeRoom);
+        if (recorded) {
             EXPECT_NE(said.find("The disk is full."), std::string::npos) << said;
             EXPECT_NE(testing::ReadText(record).find("The disk is full."), std::string::npos);
         } else {
             // The player was asked: he knows, and nothing is left to tell him again.
             EXPECT_TRUE(said.empty()) << said;
             EXPECT_FALSE(fs::exists(record));
-            EXPECT_EQ(fs::exists(data / "default.crp"), ending == Ending::MakeRoom);
+        }
+        // Back at the table, the run goes on with its files; the next close, with room, keeps the game.
+        EXPECT_EQ(fs::exists(data / "active.tmp"), backAtTable);
+        if (backAtTable) {
+            EXPECT_EQ(run.t.Game.State.Bets.BetAmount[bet::Bankroll], 777_m);
+            run.t.Recorder.MessageBoxes.clear();
+            EXPECT_TRUE(ShutDown(run.t.Game));
+            EXPECT_TRUE(run.Titles().empty());
         }
         ProgramRun next(data.Path(), data.Path());
         EXPECT_EQ(next.t.Game.State.Bets.BetAmount[bet::Bankroll],
-                  ending == Ending::MakeRoom ? 777_m : 500_m);
-        EXPECT_EQ(next.Titles(), ending == Ending::Unasked ? std::vector<std::string>{"Game Not Saved"}
-                                                           : std::vector<std::string>{});
+                  ending == Ending::MakeRoom || backAtTable ? 777_m : 600_m);
+        EXPECT_EQ(next.Titles(),
+                  recorded ? std::vector<std::string>{"Game Not Saved"} : std::vector<std::string>{});
     }
+}
+
+// Runs `body` in a child process as a user without special rights (root may write anywhere), and
+// returns what it found wrong; empty when nothing.
+std::string RunWithoutSpecialRights(const std::function<std::string()>& body) {
+    constexpr uid_t Nobody = 65534;
+    int answer[2];
+    if (::pipe(answer) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        std::string complaint = "could not become a user without special rights";
+        if (::geteuid() != 0 || (::setgid(Nobody) == 0 && ::setuid(Nobody) == 0))
+            complaint = body();
+        (void)!::write(answer[1], complaint.data(), complaint.size());
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    std::string complaint;
+    char block[4096];
+    for (ssize_t got; (got = ::read(answer[0], block, sizeof block)) > 0;)
+        complaint.append(block, static_cast<size_t>(got));
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        complaint += "; the child ended with status " + std::to_string(status);
+    return complaint;
+}
+
+// A data folder the player cannot write into (mode 0555): the start says so, naming the folder and the
+// cause. At the close the question says what to do: Cancel goes back to the table, where Save As keeps
+// the game in another folder; the next close says where the game is saved, and once the folder is
+// writable again Yes keeps the game in it too.
+TEST(StartupFiles, ADataFolderThePlayerCannotWriteIsToldAtTheStartAndAtTheClose) {
+    constexpr uid_t Nobody = 65534;
+    testing::TempFolder data("startup-read-only-data");
+    testing::TempFolder elsewhere("startup-read-only-elsewhere");
+    SaveGameWithBankroll(data.Path(), 600_m);
+    const std::string lastSaved = testing::ReadText(data / "default.crp");
+    if (::geteuid() == 0) {
+        for (const fs::path& path : {data.Path(), elsewhere.Path(), data / "default.crp"})
+            ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
+    }
+    ASSERT_EQ(::chmod(data.Path().c_str(), 0555), 0);
+    const fs::path kept = elsewhere / "kept.crp";
+    const std::string complaint = RunWithoutSpecialRights([&]() -> std::string {
+        std::string wrong;
+        const auto expect = [&](bool holds, const std::string& what) {
+            if (!holds)
+                wrong += what + "\n";
+        };
+        const auto tells = [](const MessageBoxRequest& box, const std::string& words) {
+            return box.Text.find(words) != std::string::npos;
+        };
+        ProgramRun run(data.Path(), data.Path());
+        expect(run.Titles() == std::vector<std::string>{"Data Folder Not Writable"},
+               "the start told nothing");
+        if (!run.t.Recorder.MessageBoxes.empty())
+            expect(tells(run.t.Recorder.MessageBoxes[0], data.Path().string() + "\r\rIt is read-only."),
+                   "the start's notice: " + run.t.Recorder.MessageBoxes[0].Text);
+        expect(run.t.Game.State.Bets.BetAmount[bet::Bankroll] == 600_m, "the last game was not opened");
+
+        // No to "Save Game?", then Cancel: back at the table.
+        run.t.Game.State.Bets.BetAmount.Set(bet::Bankroll, 777_m);
+        run.t.Game.State.Roll.GameModified = true;
+        run.t.Recorder.MessageBoxes.clear();
+        run.t.Recorder.Answer(2);
+        run.t.Recorder.Answer(3);
+        expect(!ShutDown(run.t.Game), "Cancel closed the program");
+        expect(run.Titles() == std::vector<std::string>{"Save Game?", "Game Not Saved"},
+               "the close's questions");
+        if (run.t.Recorder.MessageBoxes.size() == 2)
+            expect(tells(run.t.Recorder.MessageBoxes[1],
+                         "The folder is read-only: the file could not be written.\r\rIf Rolvenna ends now, "
+                         "the play since the game was last saved is lost.\r\rMake the folder writable, and "
+                         "answer Yes to save it again. Cancel goes back to the table"),
+                   "the question: " + run.t.Recorder.MessageBoxes[1].Text);
+
+        // Save As into another folder, then the close again: the game is named where it is saved, and
+        // Yes, once the folder is writable, keeps it in the data folder as well.
+        run.t.Recorder.OnFilePicker = [&](std::string_view) {
+            run.t.Game.State.Roll.GameFilePath = kept.string();
+            return true;
+        };
+        SaveGameAsCommand(run.t.Game);
+        run.t.Recorder.MessageBoxes.clear();
+        run.t.Recorder.WhileDialogUp = [&] { ::chmod(data.Path().c_str(), 0755); };
+        run.t.Recorder.Answer(1);
+        expect(ShutDown(run.t.Game), "Yes did not close the program");
+        expect(run.Titles() == std::vector<std::string>{"Game Not Saved"}, "the second close's questions");
+        if (!run.t.Recorder.MessageBoxes.empty())
+            expect(tells(run.t.Recorder.MessageBoxes[0], "The game is saved in:\r\r" + kept.string()),
+                   "the second question: " + run.t.Recorder.MessageBoxes[0].Text);
+        return wrong;
+    });
+    ::chmod(data.Path().c_str(), 0755);
+    EXPECT_EQ(complaint, "");
+    EXPECT_NE(testing::ReadText(data / "default.crp"), lastSaved);
+    EXPECT_FALSE(fs::exists(data / std::string(UnsavedEndingFileName)));
+    ProgramRun next(data.Path(), data.Path());
+    EXPECT_EQ(next.t.Game.State.Bets.BetAmount[bet::Bankroll], 777_m);
+    EXPECT_TRUE(next.Titles().empty());
+    testing::TestGame saved;
+    saved.Game.Paths.DataFolder = elsewhere.Path();
+    ASSERT_EQ(OpenGame(saved.Game, kept.string(), OpenGameCaller::FilePicker), FileStatus::Read);
+    EXPECT_EQ(saved.Game.State.Bets.BetAmount[bet::Bankroll], 777_m);
 }
 
 }  // namespace
