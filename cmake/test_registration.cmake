@@ -6,8 +6,18 @@
 # every test's allocations.
 include(GoogleTest)
 
+# Links `target`, a test program, with the checks made at the end of each of its tests: that the test
+# left the process as it found it. Each registers itself before main(): a batch of the program's own
+# files is no place for it.
+function(RvCheckEachTest target)
+  set(checks ${PROJECT_SOURCE_DIR}/tests/checks/process_state_kept.cpp)
+  target_sources(${target} PRIVATE ${checks})
+  set_source_files_properties(${checks} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 function(RvAddTests target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SHARDS;ENVIRONMENT" "")
+  RvCheckEachTest(${target})
   if(NOT RV_SANITIZE)
     if(ARG_ENVIRONMENT)
       gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
