@@ -31,10 +31,10 @@ test-clang:
 
 # Every test, the windows' too (offscreen, and the window-manager test on its own virtual display), with
 # AddressSanitizer and UBSan. A finding fails the test that ran into it: undefined behaviour halts the
-# program, and every leak is reported but those inside system libraries that
-# tests/sanitizers/leaks.supp lists, each with its reason. The check of the distribution's libraries is
-# left out: a sanitized program needs the sanitizers' libraries, which only this build has. So the run
-# is green exactly when the sanitizers find nothing.
+# program, and every leak is reported, at the end of the test that made it, but those inside system
+# libraries that tests/sanitizers/leaks.supp lists, each with its reason. The check of the
+# distribution's libraries is left out: a sanitized program needs the sanitizers' libraries, which only
+# this build has. So the run is green exactly when the sanitizers find nothing.
 SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp:print_suppressions=0

@@ -4,9 +4,8 @@
 #include "payoffs/advantage.h"
 #include "vocab/bet_numbers.h"
 
+namespace rv {
 namespace {
-
-using namespace rv;
 
 // The Advantage tab refigures every row it shows on each paint, and the printout and comps all 83
 // bets: an edited payoff must show at once. This changes one payoff and refigures the whole table.
@@ -28,3 +27,4 @@ void BM_ChangeOnePayoffAndRefigureTheTable(benchmark::State& state) {
 BENCHMARK(BM_ChangeOnePayoffAndRefigureTheTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace rv

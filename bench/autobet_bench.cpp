@@ -11,9 +11,8 @@
 #include "script_differential.h"
 #include "scripted_game.h"
 
+namespace rv {
 namespace {
-
-using namespace rv;
 
 // S4: Hyper-Drive rolls with the script's pass after each; items are rolls.
 void BM_S4ScriptManagedLayout(benchmark::State& state) {
@@ -72,3 +71,4 @@ void BM_CompiledScriptDifferential(benchmark::State& state) {
 BENCHMARK(BM_CompiledScriptDifferential)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
+}  // namespace rv

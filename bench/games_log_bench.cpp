@@ -17,9 +17,8 @@
 #include "logs/games_log_statistics.h"
 #include "vocab/game_state.h"
 
+namespace rv {
 namespace {
-
-using namespace rv;
 
 // A folder of its own for the run, removed when the program ends.
 class BenchFolder {
@@ -101,3 +100,4 @@ void BM_GamesLog_AppendGame(benchmark::State& state) {
 BENCHMARK(BM_GamesLog_AppendGame);
 
 }  // namespace
+}  // namespace rv

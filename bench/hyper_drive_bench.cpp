@@ -17,10 +17,9 @@
 
 #include "bench_games.h"
 
+namespace rv::bench {
 namespace {
 
-using namespace rv;
-using namespace rv::bench;
 using Clock = std::chrono::steady_clock;
 
 constexpr int32_t RollsPerRun = 100'000;
@@ -232,3 +231,4 @@ BENCHMARK(BM_HyperDrive_BetsOnTable)
 BENCHMARK(BM_HyperDrive_ResidentMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
+}  // namespace rv::bench

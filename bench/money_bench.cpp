@@ -3,9 +3,8 @@
 #include "common/money.h"
 #include "common/money_text.h"
 
+namespace rv {
 namespace {
-
-using namespace rv;
 
 // Settlement adds and multiplies amounts dozens of times per roll.
 void BM_MoneyArithmetic(benchmark::State& state) {
@@ -29,3 +28,4 @@ void BM_FormatNumberWithCommas(benchmark::State& state) {
 BENCHMARK(BM_FormatNumberWithCommas);
 
 }  // namespace
+}  // namespace rv

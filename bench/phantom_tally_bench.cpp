@@ -6,9 +6,8 @@
 #include "differential_cases.h"
 #include "phantom_tally_differential.h"
 
+namespace rv::bench {
 namespace {
-
-using namespace rv::bench;
 
 void BM_PhantomTally_DifferentialTenMillionRolls(benchmark::State& run) {
     const struct {
@@ -25,3 +24,4 @@ void BM_PhantomTally_DifferentialTenMillionRolls(benchmark::State& run) {
 BENCHMARK(BM_PhantomTally_DifferentialTenMillionRolls)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
+}  // namespace rv::bench

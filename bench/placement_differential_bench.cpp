@@ -6,9 +6,8 @@
 #include "differential_cases.h"
 #include "placement_differential.h"
 
+namespace rv::bench {
 namespace {
-
-using namespace rv::bench;
 
 void BM_PlacementMemo_DifferentialTenMillionRolls(benchmark::State& run) {
     const struct {
@@ -24,3 +23,4 @@ void BM_PlacementMemo_DifferentialTenMillionRolls(benchmark::State& run) {
 BENCHMARK(BM_PlacementMemo_DifferentialTenMillionRolls)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
+}  // namespace rv::bench

@@ -7,9 +7,8 @@
 #include "differential_cases.h"
 #include "quick_settlement_differential.h"
 
+namespace rv::bench {
 namespace {
-
-using namespace rv::bench;
 
 void BM_QuickSettlement_DifferentialTenMillionRolls(benchmark::State& run) {
     const struct {
@@ -27,3 +26,4 @@ void BM_QuickSettlement_DifferentialTenMillionRolls(benchmark::State& run) {
 BENCHMARK(BM_QuickSettlement_DifferentialTenMillionRolls)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
+}  // namespace rv::bench

@@ -11,9 +11,8 @@
 #include "settle/bet_statistics.h"
 #include "vocab/null_ports.h"
 
+namespace rv {
 namespace {
-
-using namespace rv;
 
 // The decisions of a seven-out (every bet the table holds is decided) and of a 6 made of 2 and 4 while
 // the point is 8 (a typical number roll), as (decision, bet) in the roll's order.
@@ -136,3 +135,4 @@ void BM_SettleNumberRoll(benchmark::State& state) {
 BENCHMARK(BM_SettleNumberRoll);
 
 }  // namespace
+}  // namespace rv

@@ -5,9 +5,8 @@
 #include "vocab/chip_display_list.h"
 #include "vocab/game_state.h"
 
+namespace rv {
 namespace {
-
-using namespace rv;
 
 // A bet change on a busy table: the pile is rebuilt and the whole transient layer repainted over the
 // stored layout (chips, markers, puck, dice, selected chip, status strip). Text is measured but not
@@ -42,3 +41,4 @@ void BM_RedrawAfterBetChange(benchmark::State& benchmarkState) {
 BENCHMARK(BM_RedrawAfterBetChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace rv

@@ -73,6 +73,7 @@ if(RV_BUILD_UI)
     RvUnityBuild(rvinstall_desktop_tests TESTS)
     target_link_libraries(rvinstall_desktop_tests PRIVATE rvinstallui Qt6::Test GTest::gtest)
     target_include_directories(rvinstall_desktop_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    RvCheckEachTest(rvinstall_desktop_tests)
     add_test(NAME installer_dialogs_under_window_manager
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/run_under_window_manager $<TARGET_FILE:rvinstall_desktop_tests>)
     add_test(NAME installer_dialogs_under_metacity

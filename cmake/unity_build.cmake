@@ -1,10 +1,17 @@
 # The libraries and the test programs compile in batches of files (a unity build), in every build, so
 # that the programs tested are built as the programs shipped: a file spends most of its compile time
 # reading the standard library's, Qt's and GoogleTest's headers and compiling their inline code, and a
-# batch does that once for eight files. A file whose file-local names are those of another file builds
-# on its own (the phrase tables share their row names by design; many windows name their design size
-# and palette alike, many tests their helpers); a batch that meets such a name does not compile, so
-# none is missed.
+# batch does that once for eight files. Each file still compiles on its own: it includes what it uses
+# and changes nothing of what the files after it in its batch mean. A file whose file-local names are
+# those of another file builds on its own (the phrase tables share their row names by design; many
+# windows name their design size and palette alike, many tests their helpers). A batch that meets a
+# file-local variable, type or function of the same name twice does not compile; one that meets two
+# file-local functions of one name and other parameters would silently overload them, and a file-scope
+# `using namespace` would reach the files after it: the test unity_batches
+# (scripts/check_unity_batches) finds both in the batches of the build. A build configured with
+# -DRV_UNITY_BUILD=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON compiles every file on its own, as a check
+# that each includes what it uses.
+option(RV_UNITY_BUILD "Compile the libraries, programs and tests in batches of files" ON)
 set(RV_FILES_BUILT_ALONE
     bench/windows/games_log_window_bench.cpp
     src/autobet/editor/condition_panel_model.cpp
@@ -67,7 +74,7 @@ function(RvUnityBuild target kind)
   if(NOT kind MATCHES "^(LIBRARY|WINDOWS|TESTS|PROGRAM)$")
     message(FATAL_ERROR "RvUnityBuild(${target} ${kind}): the kind is LIBRARY, WINDOWS, TESTS or PROGRAM")
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${RV_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 8)
   if(kind STREQUAL "LIBRARY" AND RV_SANITIZE)
     target_compile_options(${target} PRIVATE -O1)
   elseif(kind STREQUAL "TESTS" AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT RV_SANITIZE)

@@ -12,9 +12,8 @@
 #include "support/temp_folder.h"
 #include "windows_bench.h"
 
+namespace rv {
 namespace {
-
-using namespace rv;
 
 void BM_DiceRollFilesWindow_OpenTenMillionRolls(benchmark::State& run) {
     testing::TempFolder folder{"dice-roll-files-bench"};
@@ -53,3 +52,4 @@ void BM_HyperDrive_S1_DiceWindowsOpen(benchmark::State& run) {
 BENCHMARK(BM_HyperDrive_S1_DiceWindowsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+}  // namespace rv

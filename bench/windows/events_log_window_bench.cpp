@@ -21,9 +21,8 @@
 #include "support/temp_folder.h"
 #include "windows_bench.h"
 
+namespace rv {
 namespace {
-
-using namespace rv;
 
 constexpr int64_t TenMillion = 10'000'000;
 
@@ -208,3 +207,4 @@ void BM_HyperDrive_S1_EventsRecorded_EventsLogOpen(benchmark::State& run) {
 BENCHMARK(BM_HyperDrive_S1_EventsRecorded_EventsLogOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+}  // namespace rv

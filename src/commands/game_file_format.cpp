@@ -14,8 +14,6 @@
 
 namespace rv {
 
-using namespace game_file;
-
 namespace {
 
 // Writes each slot the record description names, in order.
@@ -102,7 +100,7 @@ public:
             value = static_cast<T>(static_cast<int32_t>(stored));
     }
     void SingleFlag(bool& value) { value = m_reader.Single() != 0; }
-    void SingleFlagWrittenOnly(bool&) { m_reader.Skip(SingleSlot); }
+    void SingleFlagWrittenOnly(bool&) { m_reader.Skip(game_file::SingleSlot); }
 
     template <typename T>
     void Whole(T& value) {
@@ -169,9 +167,10 @@ size_t RecordsFor(int32_t count, int32_t perRecord) {
 
 }  // namespace
 
-const size_t MaxGameFileSize = (FixedRecordCount + RecordsFor(ChipDropCapacity, ChipsPerRecord) +
-                                RecordsFor(MaxScriptLines, FlagsPerRecord)) *
-                               RecordSize;
+const size_t MaxGameFileSize =
+    (game_file::FixedRecordCount + RecordsFor(ChipDropCapacity, game_file::ChipsPerRecord) +
+     RecordsFor(MaxScriptLines, game_file::FlagsPerRecord)) *
+    RecordSize;
 
 namespace {
 
@@ -186,8 +185,9 @@ int32_t StoredFlagCount(const GameState& state) {
 }  // namespace
 
 size_t GameFileRecordCount(const GameState& state) {
-    return FixedRecordCount + RecordsFor(state.Table.Chips.ChipDropCount, ChipsPerRecord) +
-           RecordsFor(StoredFlagCount(state), FlagsPerRecord);
+    return game_file::FixedRecordCount +
+           RecordsFor(state.Table.Chips.ChipDropCount, game_file::ChipsPerRecord) +
+           RecordsFor(StoredFlagCount(state), game_file::FlagsPerRecord);
 }
 
 std::vector<uint8_t> GameFileBytes(const GameState& state, const GameFileLinks& links) {
@@ -203,10 +203,10 @@ std::vector<uint8_t> GameFileBytes(const GameState& state, const GameFileLinks& 
             header.LinkedStamp = links[record].Stamp;
         WriteFileHeaderRecord(out.Writer(), header);
     }
-    CodeWindowRecords(out, s);
-    CodeSettingRecords(out, s);
-    CodeTableRecords(out, s);
-    assert(out.Writer().Position() == FixedRecordCount * RecordSize);
+    game_file::CodeWindowRecords(out, s);
+    game_file::CodeSettingRecords(out, s);
+    game_file::CodeTableRecords(out, s);
+    assert(out.Writer().Position() == game_file::FixedRecordCount * RecordSize);
 
     // The chips on the layout, 32 to a record, then the flags' values, 64 to a record.
     const int32_t chips = std::clamp(s.Table.Chips.ChipDropCount, 0, ChipDropCapacity);
@@ -248,16 +248,16 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
     // so a part of one at the end is what is left of a cut record and is not read; the fixed records
     // the file lacks are those of the built-in game, which a first run starts from.
     const size_t wholeRecords = bytes.size() / RecordSize;
-    parsed.CutShort = bytes.size() % RecordSize != 0 || wholeRecords < FixedRecordCount;
+    parsed.CutShort = bytes.size() % RecordSize != 0 || wholeRecords < game_file::FixedRecordCount;
     std::vector<uint8_t> completed;
-    if (wholeRecords < FixedRecordCount) {
+    if (wholeRecords < game_file::FixedRecordCount) {
         completed = GameFileBytes(GameState(), {});
         std::copy_n(bytes.begin(), wholeRecords * RecordSize, completed.begin());
     } else {
         completed.assign(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(wholeRecords * RecordSize));
     }
     RecordReader reader(completed);
-    const size_t recordsAfterFixed = reader.RecordCount() - FixedRecordCount;
+    const size_t recordsAfterFixed = reader.RecordCount() - game_file::FixedRecordCount;
 
     reader.SeekRecord(1);
     for (FileLink& link : parsed.Links) {
@@ -268,9 +268,9 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
     parsed.State = current;
     GameState& s = parsed.State;
     RecordsIn in(reader);
-    CodeWindowRecords(in, s);
-    CodeSettingRecords(in, s);
-    CodeTableRecords(in, s);
+    game_file::CodeWindowRecords(in, s);
+    game_file::CodeSettingRecords(in, s);
+    game_file::CodeTableRecords(in, s);
     if (!in.Problem().empty()) {
         parsed.Problem = in.Problem();
         return parsed;
@@ -284,7 +284,7 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
         parsed.Problem = "the count of chips on the layout is negative";
         return parsed;
     }
-    size_t chipRecords = RecordsFor(storedChips, ChipsPerRecord);
+    size_t chipRecords = RecordsFor(storedChips, game_file::ChipsPerRecord);
     const bool chipsCutOff = chipRecords > recordsAfterFixed;
     if (chipsCutOff) {
         if (storedChips > ChipDropCapacity) {
@@ -293,9 +293,9 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
         }
         parsed.CutShort = true;
         chipRecords = recordsAfterFixed;
-        storedChips = static_cast<int32_t>(chipRecords) * ChipsPerRecord;
+        storedChips = static_cast<int32_t>(chipRecords) * game_file::ChipsPerRecord;
     }
-    reader.SeekRecord(FixedRecordCount + 1);
+    reader.SeekRecord(game_file::FixedRecordCount + 1);
     s.Table.Chips.ChipDropCount = std::min(storedChips, ChipDropCapacity);
     for (int32_t e = 1; e <= storedChips; ++e) {
         ChipDropEntry drop;
@@ -313,9 +313,9 @@ ParsedGameFile ParseGameFile(std::span<const uint8_t> bytes, const GameState& cu
     // linked script is read.
     // A script has at most one flag per line, so no more records than that are taken.
     const size_t flagRecords =
-        std::min(recordsAfterFixed - chipRecords, RecordsFor(MaxScriptLines, FlagsPerRecord));
-    reader.SeekRecord(FixedRecordCount + chipRecords + 1);
-    parsed.FlagValues.resize(flagRecords * FlagsPerRecord);
+        std::min(recordsAfterFixed - chipRecords, RecordsFor(MaxScriptLines, game_file::FlagsPerRecord));
+    reader.SeekRecord(game_file::FixedRecordCount + chipRecords + 1);
+    parsed.FlagValues.resize(flagRecords * game_file::FlagsPerRecord);
     for (auto& pair : parsed.FlagValues) {
         in.IntegerFlag(pair[0]);
         in.IntegerFlag(pair[1]);

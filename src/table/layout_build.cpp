@@ -11,7 +11,6 @@ namespace rv {
 namespace {
 
 using Mode = RasterImage::BlitMode;
-using namespace atlas;
 
 // Halves go to the even neighbour, as every whole pixel of the table does.
 int RoundHalfEven(double value) {
@@ -73,7 +72,7 @@ std::string PayoffLabelText(const GameState& state, int32_t bet) {
 }
 
 void TablePicture::FillRuntimeSwatch(uint32_t color) {
-    Tools.FillRect(RuntimeSwatchX - 1, SwatchY - 1, 41, 41, color);
+    Tools.FillRect(atlas::RuntimeSwatchX - 1, atlas::SwatchY - 1, 41, 41, color);
 }
 
 void TablePicture::DrawLayout(const GameState& state) {
@@ -132,7 +131,8 @@ void TablePicture::DrawLayout(const GameState& state) {
 
     if (settings.BarNumber == 2) {
         for (const auto& place : BarDicePlaces)
-            picture.Blit(place[0], place[1], Tools, AceDieX, AceDieY, AceDieSize, AceDieSize, Mode::Copy);
+            picture.Blit(place[0], place[1], Tools, atlas::AceDieX, atlas::AceDieY, atlas::AceDieSize,
+                         atlas::AceDieSize, Mode::Copy);
     }
 
     // The chip rack on the left and the two rows of the dealer's tray.
@@ -146,11 +146,11 @@ void TablePicture::DrawLayout(const GameState& state) {
     DrawPayoffLabels(state, state.Table.HopBetsShown);
 
     if (state.Dice.RecorderMode == RecorderModeValue::Record)
-        picture.Blit(453, 376, Tools, RecorderLightX, RecordLightY, RecorderLightWidth, RecorderLightHeight,
-                     Mode::Copy);
+        picture.Blit(453, 376, Tools, atlas::RecorderLightX, atlas::RecordLightY, atlas::RecorderLightWidth,
+                     atlas::RecorderLightHeight, Mode::Copy);
     else if (state.Dice.RecorderMode == RecorderModeValue::Playback)
-        picture.Blit(453, 376, Tools, RecorderLightX, PlaybackLightY, RecorderLightWidth, RecorderLightHeight,
-                     Mode::Copy);
+        picture.Blit(453, 376, Tools, atlas::RecorderLightX, atlas::PlaybackLightY, atlas::RecorderLightWidth,
+                     atlas::RecorderLightHeight, Mode::Copy);
 
     Picture = Background;
     LayoutRedrawNeeded = false;
@@ -197,10 +197,10 @@ void TablePicture::DrawFieldRow(const GameState& state) {
             sameRatio = sameRatio && ratio(total.Combinations[k]) == ratio(total.Combinations[0]);
         if (sameRatio) {
             const int n = total.Total;
-            picture.Blit(x, y, Tools, FieldNumeralX[n], FieldMaskY, FieldNumeralWidth[n], FieldNumeralHeight,
-                         Mode::And);
-            picture.Blit(x, y, Tools, FieldNumeralX[n], FieldImageY, FieldNumeralWidth[n], FieldNumeralHeight,
-                         Mode::Xor);
+            picture.Blit(x, y, Tools, atlas::FieldNumeralX[n], atlas::FieldMaskY, atlas::FieldNumeralWidth[n],
+                         atlas::FieldNumeralHeight, Mode::And);
+            picture.Blit(x, y, Tools, atlas::FieldNumeralX[n], atlas::FieldImageY,
+                         atlas::FieldNumeralWidth[n], atlas::FieldNumeralHeight, Mode::Xor);
         } else {
             for (int k = 0; k < total.Count; ++k) {
                 if (ratio(total.Combinations[k]) > 0)
@@ -212,15 +212,15 @@ void TablePicture::DrawFieldRow(const GameState& state) {
             const double r = ratio(total.Combinations[0]);
             const int left = total.Total == 2 ? x - 14 : x - 8;
             if (r == 2) {
-                picture.Blit(left, y - 21, Tools, RingMaskX, DoubleRingY, RingWidth, DoubleRingHeight,
-                             Mode::And);
-                picture.Blit(left, y - 21, Tools, RingImageX, DoubleRingY, RingWidth, DoubleRingHeight,
-                             Mode::Xor);
+                picture.Blit(left, y - 21, Tools, atlas::RingMaskX, atlas::DoubleRingY, atlas::RingWidth,
+                             atlas::DoubleRingHeight, Mode::And);
+                picture.Blit(left, y - 21, Tools, atlas::RingImageX, atlas::DoubleRingY, atlas::RingWidth,
+                             atlas::DoubleRingHeight, Mode::Xor);
             } else if (r == 3) {
-                picture.Blit(left, y - 22, Tools, RingMaskX, TripleRingY, RingWidth, TripleRingHeight,
-                             Mode::And);
-                picture.Blit(left, y - 22, Tools, RingImageX, TripleRingY, RingWidth, TripleRingHeight,
-                             Mode::Xor);
+                picture.Blit(left, y - 22, Tools, atlas::RingMaskX, atlas::TripleRingY, atlas::RingWidth,
+                             atlas::TripleRingHeight, Mode::And);
+                picture.Blit(left, y - 22, Tools, atlas::RingImageX, atlas::TripleRingY, atlas::RingWidth,
+                             atlas::TripleRingHeight, Mode::Xor);
             }
         }
         x += spacing;
@@ -229,61 +229,65 @@ void TablePicture::DrawFieldRow(const GameState& state) {
 
 void TablePicture::DrawSmallDigits(RasterImage& target, int x, int y, int size, int colorCode,
                                    std::string_view text) {
-    const int width = size >= 1 && size <= 3 ? GlyphWidth[size] : 0;
-    const int height = width > 0 ? GlyphHeight : 0;
-    const int maskRow = width > 0 ? GlyphMaskRow[size] : 0;
-    int swatch = ScratchX;
+    const int width = size >= 1 && size <= 3 ? atlas::GlyphWidth[size] : 0;
+    const int height = width > 0 ? atlas::GlyphHeight : 0;
+    const int maskRow = width > 0 ? atlas::GlyphMaskRow[size] : 0;
+    int swatch = atlas::ScratchX;
     switch (colorCode) {
         case 0:
-            swatch = BlackSwatchX;
+            swatch = atlas::BlackSwatchX;
             break;
         case 1:
-            swatch = BlueSwatchX;
+            swatch = atlas::BlueSwatchX;
             break;
         case 2:
-            swatch = GreenSwatchX;
+            swatch = atlas::GreenSwatchX;
             break;
         case 4:
-            swatch = RedSwatchX;
+            swatch = atlas::RedSwatchX;
             break;
         case 11:
-            swatch = CyanSwatchX;
+            swatch = atlas::CyanSwatchX;
             break;
         case 13:
-            swatch = MagentaSwatchX;
+            swatch = atlas::MagentaSwatchX;
             break;
         case 14:
-            swatch = YellowSwatchX;
+            swatch = atlas::YellowSwatchX;
             break;
         case 15:
-            swatch = WhiteSwatchX;
+            swatch = atlas::WhiteSwatchX;
             break;
         case GlyphColorRuntime:
-            swatch = RuntimeSwatchX;
+            swatch = atlas::RuntimeSwatchX;
             break;
         default:
             break;
     }
     // A glyph is coloured in the scratch cell, then cut into the target with its mask.
     const auto write = [&](int sourceX, int maskY, int imageY, int glyphWidth, int glyphHeight, int at) {
-        Tools.Blit(ScratchX, ScratchY, Tools, sourceX, imageY, glyphWidth, glyphHeight, Mode::Copy);
-        Tools.Blit(ScratchX, ScratchY, Tools, swatch, SwatchY, glyphWidth, glyphHeight, Mode::And);
+        Tools.Blit(atlas::ScratchX, atlas::ScratchY, Tools, sourceX, imageY, glyphWidth, glyphHeight,
+                   Mode::Copy);
+        Tools.Blit(atlas::ScratchX, atlas::ScratchY, Tools, swatch, atlas::SwatchY, glyphWidth, glyphHeight,
+                   Mode::And);
         target.Blit(at, y, Tools, sourceX, maskY, glyphWidth, glyphHeight, Mode::And);
-        target.Blit(at, y, Tools, ScratchX, ScratchY, glyphWidth, glyphHeight, Mode::Xor);
+        target.Blit(at, y, Tools, atlas::ScratchX, atlas::ScratchY, glyphWidth, glyphHeight, Mode::Xor);
     };
     int pen = x;
     for (const char character : text) {
         if (character >= '0' && character <= '9') {
-            write((character - '0') * width, maskRow, maskRow + GlyphImageOffset, width, height, pen);
+            write((character - '0') * width, maskRow, maskRow + atlas::GlyphImageOffset, width, height, pen);
             pen += width;
         } else if (character == 't') {
-            write(WordToX, WordMaskY, WordImageY, WordToWidth, GlyphHeight, pen + 3);
+            write(atlas::WordToX, atlas::WordMaskY, atlas::WordImageY, atlas::WordToWidth, atlas::GlyphHeight,
+                  pen + 3);
             pen += 13;
         } else if (character == 'f') {
-            write(WordForX, WordMaskY, WordImageY, WordForWidth, GlyphHeight, pen + 3);
+            write(atlas::WordForX, atlas::WordMaskY, atlas::WordImageY, atlas::WordForWidth,
+                  atlas::GlyphHeight, pen + 3);
             pen += 16;
         } else if (character == '.') {
-            write(10 * width, maskRow, maskRow + GlyphImageOffset, width, height, pen);
+            write(10 * width, maskRow, maskRow + atlas::GlyphImageOffset, width, height, pen);
             pen += 4;
         }
     }

@@ -11,7 +11,6 @@ namespace rv {
 namespace {
 
 using Mode = RasterImage::BlitMode;
-using namespace atlas;
 
 int RoundPixel(float value) {
     return static_cast<int>(std::nearbyint(value));
@@ -19,13 +18,13 @@ int RoundPixel(float value) {
 
 // The swatch of each chip set's value text, by set row and chip.
 constexpr int ChipTextSwatch[7][5] = {
-    {BlueSwatchX, WhiteSwatchX, BlueSwatchX, WhiteSwatchX, BlackSwatchX},
-    {WhiteSwatchX, BlackSwatchX, BlackSwatchX, BlackSwatchX, BlackSwatchX},
-    {YellowSwatchX, BlueSwatchX, RedSwatchX, CyanSwatchX, RedSwatchX},
-    {BlueSwatchX, CyanSwatchX, BlackSwatchX, CyanSwatchX, BlackSwatchX},
-    {BlackSwatchX, BlackSwatchX, BlackSwatchX, BlackSwatchX, BlackSwatchX},
-    {RedSwatchX, WhiteSwatchX, WhiteSwatchX, BlackSwatchX, BlackSwatchX},
-    {WhiteSwatchX, WhiteSwatchX, BlackSwatchX, WhiteSwatchX, BlackSwatchX},
+    {atlas::BlueSwatchX, atlas::WhiteSwatchX, atlas::BlueSwatchX, atlas::WhiteSwatchX, atlas::BlackSwatchX},
+    {atlas::WhiteSwatchX, atlas::BlackSwatchX, atlas::BlackSwatchX, atlas::BlackSwatchX, atlas::BlackSwatchX},
+    {atlas::YellowSwatchX, atlas::BlueSwatchX, atlas::RedSwatchX, atlas::CyanSwatchX, atlas::RedSwatchX},
+    {atlas::BlueSwatchX, atlas::CyanSwatchX, atlas::BlackSwatchX, atlas::CyanSwatchX, atlas::BlackSwatchX},
+    {atlas::BlackSwatchX, atlas::BlackSwatchX, atlas::BlackSwatchX, atlas::BlackSwatchX, atlas::BlackSwatchX},
+    {atlas::RedSwatchX, atlas::WhiteSwatchX, atlas::WhiteSwatchX, atlas::BlackSwatchX, atlas::BlackSwatchX},
+    {atlas::WhiteSwatchX, atlas::WhiteSwatchX, atlas::BlackSwatchX, atlas::WhiteSwatchX, atlas::BlackSwatchX},
 };
 
 }  // namespace
@@ -87,14 +86,17 @@ void TablePicture::SampleReferenceColors(const GameState& state) {
 }
 
 void TablePicture::DrawChip(RasterImage& target, int x, int y, int chip, int chipSet) const {
-    target.Blit(x - 11, y - 11, Tools, ChipMaskX, ChipMaskY, ChipSize, ChipSize, Mode::And);
-    target.Blit(x - 11, y - 11, Tools, ChipFaceX + ChipSize * (chip - 1), ChipSize * (chipSet - 1), ChipSize,
-                ChipSize, Mode::Xor);
+    target.Blit(x - 11, y - 11, Tools, atlas::ChipMaskX, atlas::ChipMaskY, atlas::ChipSize, atlas::ChipSize,
+                Mode::And);
+    target.Blit(x - 11, y - 11, Tools, atlas::ChipFaceX + atlas::ChipSize * (chip - 1),
+                atlas::ChipSize * (chipSet - 1), atlas::ChipSize, atlas::ChipSize, Mode::Xor);
 }
 
 void TablePicture::DrawDie(RasterImage& target, int x, int y, int face, int style) const {
-    target.Blit(x, y, Dice, DieMaskX, DieSize * (style - 1), DieSize, DieSize, Mode::And);
-    target.Blit(x, y, Dice, DieSize * (face - 1), DieSize * (style - 1), DieSize, DieSize, Mode::Xor);
+    target.Blit(x, y, Dice, atlas::DieMaskX, atlas::DieSize * (style - 1), atlas::DieSize, atlas::DieSize,
+                Mode::And);
+    target.Blit(x, y, Dice, atlas::DieSize * (face - 1), atlas::DieSize * (style - 1), atlas::DieSize,
+                atlas::DieSize, Mode::Xor);
 }
 
 void TablePicture::BuildChipAndDiceImages(const GameState& state) {
@@ -111,19 +113,19 @@ void TablePicture::WriteChipValues(const GameState& state) {
         if (value <= Money())
             continue;
         const std::string text = ChipValueText(value, cents);
-        const int left = ChipFaceX + ChipSize * (chip - 1);
+        const int left = atlas::ChipFaceX + atlas::ChipSize * (chip - 1);
         const int length = static_cast<int>(text.size());
         if (length >= 5) {
             for (int row = 0; row < 7; ++row) {
-                Tools.Blit(left + 7, ChipSize * row + 5, Tools, DollarMaskX, DollarMaskY, DollarWidth,
-                           DollarHeight, Mode::And);
-                Tools.Blit(left + 7, ChipSize * row + 5, Tools, DollarMaskX, DollarImageY, DollarWidth,
-                           DollarHeight, Mode::Xor);
+                Tools.Blit(left + 7, atlas::ChipSize * row + 5, Tools, atlas::DollarMaskX, atlas::DollarMaskY,
+                           atlas::DollarWidth, atlas::DollarHeight, Mode::And);
+                Tools.Blit(left + 7, atlas::ChipSize * row + 5, Tools, atlas::DollarMaskX,
+                           atlas::DollarImageY, atlas::DollarWidth, atlas::DollarHeight, Mode::Xor);
             }
             continue;
         }
         const int size = length == 1 ? 3 : length == 2 ? 2 : 1;
-        const int width = GlyphWidth[size];
+        const int width = atlas::GlyphWidth[size];
         int x = left + (length == 1 ? 8 : length == 2 ? 6 : length == 3 ? 5 : 3);
         constexpr int TopInCell = 7;
         for (int index = 0; index < length; ++index) {
@@ -134,14 +136,15 @@ void TablePicture::WriteChipValues(const GameState& state) {
             const int glyph = character == '.' ? 10 : character == 'C' ? 11 : character - '0';
             const int glyphWidth = glyph == 11 ? width + 2 : width;
             for (int row = 0; row < 7; ++row) {
-                Tools.Blit(ScratchX, ScratchY, Tools, glyph * width, GlyphMaskRow[size] + GlyphImageOffset,
-                           glyphWidth, GlyphHeight, Mode::Copy);
-                Tools.Blit(ScratchX, ScratchY, Tools, ChipTextSwatch[row][chip - 1], SwatchY, glyphWidth,
-                           GlyphHeight, Mode::And);
-                Tools.Blit(x, ChipSize * row + TopInCell, Tools, glyph * width, GlyphMaskRow[size],
-                           glyphWidth, GlyphHeight, Mode::And);
-                Tools.Blit(x, ChipSize * row + TopInCell, Tools, ScratchX, ScratchY, glyphWidth, GlyphHeight,
-                           Mode::Xor);
+                Tools.Blit(atlas::ScratchX, atlas::ScratchY, Tools, glyph * width,
+                           atlas::GlyphMaskRow[size] + atlas::GlyphImageOffset, glyphWidth,
+                           atlas::GlyphHeight, Mode::Copy);
+                Tools.Blit(atlas::ScratchX, atlas::ScratchY, Tools, ChipTextSwatch[row][chip - 1],
+                           atlas::SwatchY, glyphWidth, atlas::GlyphHeight, Mode::And);
+                Tools.Blit(x, atlas::ChipSize * row + TopInCell, Tools, glyph * width,
+                           atlas::GlyphMaskRow[size], glyphWidth, atlas::GlyphHeight, Mode::And);
+                Tools.Blit(x, atlas::ChipSize * row + TopInCell, Tools, atlas::ScratchX, atlas::ScratchY,
+                           glyphWidth, atlas::GlyphHeight, Mode::Xor);
             }
             x += glyphWidth;
         }
@@ -150,19 +153,20 @@ void TablePicture::WriteChipValues(const GameState& state) {
 
 void TablePicture::TintDice(const GameState& state) {
     // The white parts of styles 2..5 take the dice colour; their black pips stay black.
-    Dice.FillRect(0, ColorBandY, 192, 33, PictureColor(state.Settings.TableColor[6]));
+    Dice.FillRect(0, atlas::ColorBandY, 192, 33, PictureColor(state.Settings.TableColor[6]));
     for (int style = 2; style <= 5; ++style)
-        Dice.Blit(0, DieSize * (style - 1), Dice, 0, ColorBandY, 192, DieSize, Mode::And);
+        Dice.Blit(0, atlas::DieSize * (style - 1), Dice, 0, atlas::ColorBandY, 192, atlas::DieSize,
+                  Mode::And);
     for (int face = 0; face < 6; ++face)
-        Dice.SetPixel(3 + DieSize * face, 99, 0xFFFFFF);
+        Dice.SetPixel(3 + atlas::DieSize * face, 99, 0xFFFFFF);
     // The pip templates take the pip colour and fill the black pips.
-    Dice.FillRect(0, ColorBandY, 192, 33, PictureColor(state.Settings.TableColor[7]));
-    for (int row : {BallPipsY, FlatPipsY, CubePipsY})
-        Dice.Blit(0, row, Dice, 0, ColorBandY, 192, DieSize, Mode::And);
-    Dice.Blit(0, DieSize * 1, Dice, 0, FlatPipsY, 192, DieSize, Mode::Xor);
-    Dice.Blit(0, DieSize * 2, Dice, 0, FlatPipsY, 192, DieSize, Mode::Xor);
-    Dice.Blit(0, DieSize * 3, Dice, 0, CubePipsY, 192, DieSize, Mode::Xor);
-    Dice.Blit(0, DieSize * 4, Dice, 0, BallPipsY, 192, DieSize, Mode::Xor);
+    Dice.FillRect(0, atlas::ColorBandY, 192, 33, PictureColor(state.Settings.TableColor[7]));
+    for (int row : {atlas::BallPipsY, atlas::FlatPipsY, atlas::CubePipsY})
+        Dice.Blit(0, row, Dice, 0, atlas::ColorBandY, 192, atlas::DieSize, Mode::And);
+    Dice.Blit(0, atlas::DieSize * 1, Dice, 0, atlas::FlatPipsY, 192, atlas::DieSize, Mode::Xor);
+    Dice.Blit(0, atlas::DieSize * 2, Dice, 0, atlas::FlatPipsY, 192, atlas::DieSize, Mode::Xor);
+    Dice.Blit(0, atlas::DieSize * 3, Dice, 0, atlas::CubePipsY, 192, atlas::DieSize, Mode::Xor);
+    Dice.Blit(0, atlas::DieSize * 4, Dice, 0, atlas::BallPipsY, 192, atlas::DieSize, Mode::Xor);
 }
 
 }  // namespace rv

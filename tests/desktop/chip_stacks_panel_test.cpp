@@ -22,7 +22,7 @@
 namespace rv {
 namespace {
 
-constexpr xcb_keysym_t ReturnKeysym = 0xff0d;
+using testing::ReturnKeysym;
 constexpr xcb_keysym_t NineKeysym = 0x39;
 
 // A key pressed and let go on the display's keyboard.

@@ -40,26 +40,45 @@ struct ModalWindowFrames : ::testing::Test {
     }
     void Trigger(QWidget& window, const char* menuItem) { window.findChild<QAction*>(menuItem)->trigger(); }
 
-    // How the window manager frames the modal window, then what its close request does on it.
-    static std::string Framed(QWidget& modal, QWidget& owner) {
-        const std::string framed = ModalFrameSeen(modal);
-        return framed + "; close request: " + WindowManagerCloseDoes(modal, owner);
+    // Notes how the window manager frames the modal window, then what its close request does on it (its
+    // keys going back to `owner`); a window its close leaves up is left through `leave`. Each of the
+    // many windows waits on the window manager for as long as a loaded machine may need: the first
+    // wait that ends at its deadline fails the test there, naming the window and what did not come,
+    // and every later window is closed without a wait, so that the walk stays far within the test
+    // program's time limit.
+    void SeeFramed(QWidget& modal, QWidget& owner, const std::function<void(QWidget&)>& leave = {}) {
+        // A statistics window goes as it closes.
+        const QPointer<QWidget> shown(&modal);
+        if (!Stuck) {
+            const std::string framed = ModalFrameSeen(modal);
+            const std::string closed = testing::NeverCame(framed) ? "" : WindowManagerCloseDoes(modal, owner);
+            if (testing::NeverCame(framed) || testing::NeverCame(closed)) {
+                Stuck = true;
+                ADD_FAILURE() << "the window manager never did what was awaited on the window \""
+                              << testing::WindowName(modal) << "\": " << (closed.empty() ? framed : closed)
+                              << " (" << testing::KeysAt() << "); the windows after it were closed unseen";
+            } else {
+                Seen.push_back(framed + "; close request: " + closed);
+            }
+        }
+        if (shown.isNull() || !shown->isVisible())
+            return;
+        if (leave)
+            leave(*shown);
+        else if (Stuck)
+            testing::CloseLeftOpen(*shown);
     }
-    // Notes how the next modal window is framed and what the window manager's close does on it (its
-    // keys going back to `owner`); a window its close leaves up is left through `leave`.
+    // Notes how the next modal window is framed and what the window manager's close does on it.
     void SeeNextModal(QWidget& owner, const std::function<void(QWidget&)>& leave = {}) {
-        testing::WhenModalOpens<QWidget>([this, &owner, leave](QWidget& modal) {
-            // A statistics window goes as it closes.
-            const QPointer<QWidget> shown(&modal);
-            Seen.push_back(Framed(modal, owner));
-            if (!shown.isNull() && shown->isVisible() && leave)
-                leave(*shown);
-        });
+        testing::WhenModalOpens<QWidget>(
+            [this, &owner, leave](QWidget& modal) { SeeFramed(modal, owner, leave); });
     }
 
     testing::ProgramOnDisplay Desk{"modal-window-frames"};
     Program& App = Desk.App;
     std::vector<std::string> Seen;
+    // A wait on the window manager ended at its deadline: the test has failed, naming the window.
+    bool Stuck = false;
 };
 
 std::string Answered(MessageBoxAnswer answer) {
@@ -132,16 +151,18 @@ TEST_F(ModalWindowFrames, EveryModalWindowIsFramedClosableAndKeyedAndClosesAsIts
     testing::WhenModalOpens<frmAutoBet>([this](frmAutoBet& editor) {
         SeeNextModal(editor);
         Trigger(editor, "mnuFlags");
-        Seen.push_back(Framed(editor, App.Table));
+        SeeFramed(editor, App.Table);
     });
     Trigger(App.Table, "mnuAutoBet");
     testing::WhenModalOpens<frmSteps>([this](frmSteps& steps) {
         SeeNextModal(steps);
         Trigger(steps, "mnuBetStats");
-        Seen.push_back(Framed(steps, App.Table));
+        SeeFramed(steps, App.Table);
     });
     App.Game.Ports.Dialogs.ShowAutoBetStep({"Line #1", "Bet $5 on Pass Line", "Status: placing"});
 
+    if (Stuck)
+        return;
     const std::string framed = ": title bar, close, no minimise, keys; close request: ";
     EXPECT_EQ(Seen, (std::vector<std::string>{
                         "Save Game?" + framed + "closed",

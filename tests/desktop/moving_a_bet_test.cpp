@@ -17,7 +17,22 @@
 namespace rv {
 namespace {
 
-using namespace testing;
+using testing::AltKeysym;
+using testing::F9Keysym;
+using testing::FakeButton;
+using testing::FakeKey;
+using testing::FakeMove;
+using testing::FakeMoveAlong;
+using testing::HasTheKeysOnDisplay;
+using testing::KeysAt;
+using testing::ManagedByWindowManager;
+using testing::RecordedProgram;
+using testing::ShiftKeysym;
+using testing::TempFolder;
+using testing::WaitUntil;
+using testing::WindowManagerCaughtUp;
+using testing::WindowManagerName;
+using testing::X11Connection;
 
 // The program as main builds it, its files in a folder of the test's own, its table on the screen
 // and framed by the window manager; the player's hands reach it through the X server.

@@ -28,7 +28,17 @@
 namespace rv {
 namespace {
 
-using namespace testing;
+using testing::EscapeKeysym;
+using testing::HasTheKeysOnDisplay;
+using testing::KeysAt;
+using testing::ManagedByWindowManager;
+using testing::ProgramOnDisplay;
+using testing::ReadText;
+using testing::ReturnKeysym;
+using testing::TabKeysym;
+using testing::TypeKey;
+using testing::WaitUntil;
+using testing::WhenModalOpens;
 
 struct SaveGameQuestionByKeys : ::testing::Test {
     void SetUp() override {

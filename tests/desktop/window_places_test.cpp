@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -18,6 +20,7 @@
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "bets/ui/frmAutoPlay.h"
 #include "common/ui/frmAbout.h"
+#include "kit/ui/x11_atoms.h"
 #include "kit/ui/x11_frame_extents.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
@@ -235,6 +238,81 @@ TEST_F(WindowPlacesTest, TheFrameIsTheOneTheWindowManagerDeclares) {
                                 HangMilliseconds))
         << "declared " << declared->left() << "," << declared->top() << "," << declared->right() << ","
         << declared->bottom();
+    ASSERT_TRUE(Table.Close(SavedWindow::Summary));
+}
+
+// The root window's list of the hints the window manager supports, replaced for a test and put back
+// when it ends.
+class SupportedHintsReplaced {
+public:
+    explicit SupportedHintsReplaced(const std::vector<xcb_atom_t>& supported) : m_original(Read()) {
+        Write(supported);
+    }
+    ~SupportedHintsReplaced() { Write(m_original); }
+    SupportedHintsReplaced(const SupportedHintsReplaced&) = delete;
+    SupportedHintsReplaced& operator=(const SupportedHintsReplaced&) = delete;
+
+    static std::vector<xcb_atom_t> Read() {
+        xcb_connection_t* connection = testing::X11Connection();
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, Root(), X11Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
+            nullptr);
+        std::vector<xcb_atom_t> atoms;
+        if (reply != nullptr) {
+            const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            atoms.assign(
+                values, values + xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t)));
+        }
+        std::free(reply);
+        return atoms;
+    }
+
+private:
+    static xcb_window_t Root() {
+        return xcb_setup_roots_iterator(xcb_get_setup(testing::X11Connection())).data->root;
+    }
+    static void Write(const std::vector<xcb_atom_t>& atoms) {
+        xcb_change_property(testing::X11Connection(), XCB_PROP_MODE_REPLACE, Root(),
+                            X11Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, static_cast<uint32_t>(atoms.size()),
+                            atoms.data());
+        xcb_flush(testing::X11Connection());
+    }
+
+    std::vector<xcb_atom_t> m_original;
+};
+
+// The number of requests the program sends the X server while it looks up the window's frame, counted
+// by the numbers the connection gives its requests.
+unsigned RequestsOfAFrameLookUp(const QWindow& window) {
+    xcb_connection_t* connection = testing::X11Connection();
+    const unsigned before = xcb_get_input_focus(connection).sequence;
+    xcb_discard_reply(connection, before);
+    (void)DeclaredFrameMargins(window);
+    const unsigned after = xcb_get_input_focus(connection).sequence;
+    xcb_discard_reply(connection, after);
+    return after - before - 1;
+}
+
+// The hints the window manager supports are asked for once, not at each look-up of a frame, and again
+// once they change: a window manager that stops declaring frames is followed, and one that declares
+// them again.
+TEST_F(WindowPlacesTest, TheWindowManagersHintsAreAskedOnceAndAgainOnceTheyChange) {
+    QWidget* window = Table.Open(SavedWindow::Summary);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Framed(*window));
+    const QWindow& native = *window->windowHandle();
+    ASSERT_TRUE(DeclaredFrameMargins(native).has_value()) << "the window manager declares no frames";
+    EXPECT_EQ(RequestsOfAFrameLookUp(native), 1u) << "only the window's frame is asked for";
+    EXPECT_EQ(RequestsOfAFrameLookUp(native), 1u);
+    {
+        std::vector<xcb_atom_t> withoutFrames = SupportedHintsReplaced::Read();
+        std::erase(withoutFrames, X11Atom("_NET_FRAME_EXTENTS"));
+        const SupportedHintsReplaced replaced(withoutFrames);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !DeclaredFrameMargins(native).has_value(); }, HangMilliseconds));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return DeclaredFrameMargins(native).has_value(); }, HangMilliseconds));
     ASSERT_TRUE(Table.Close(SavedWindow::Summary));
 }
 

@@ -23,6 +23,8 @@ TEST(GamePaths, WithoutAHomeTheDataFolderIsNotASharedTemporaryOne) {
     const std::string savedHome = home ? home : "";
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const std::string savedDataHome = dataHome ? dataHome : "";
+    const char* temporaryFolder = std::getenv("TMPDIR");
+    const std::string savedTemporaryFolder = temporaryFolder ? temporaryFolder : "";
     ::unsetenv("HOME");
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("TMPDIR", temporary.Path().c_str(), 1);
@@ -31,7 +33,10 @@ TEST(GamePaths, WithoutAHomeTheDataFolderIsNotASharedTemporaryOne) {
         ::setenv("HOME", savedHome.c_str(), 1);
     if (dataHome)
         ::setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
-    ::unsetenv("TMPDIR");
+    if (temporaryFolder)
+        ::setenv("TMPDIR", savedTemporaryFolder.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 
     EXPECT_TRUE(resolved.Problem.empty()) << resolved.Problem;
     const std::string folder = resolved.Paths.DataFolder.string();

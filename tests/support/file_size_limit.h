@@ -2,7 +2,7 @@
 
 #include <sys/resource.h>
 
-#include <csignal>
+#include <signal.h>
 
 namespace rv::testing {
 
@@ -10,7 +10,10 @@ namespace rv::testing {
 // beyond it fail with EFBIG instead of raising SIGXFSZ. Needs no special rights.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FileSizeLimit(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignore, &m_handling);
         ::getrlimit(RLIMIT_FSIZE, &m_before);
         rlimit limit = m_before;
         limit.rlim_cur = bytes;
@@ -18,13 +21,14 @@ public:
     }
     ~FileSizeLimit() {
         ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
+        ::sigaction(SIGXFSZ, &m_handling, nullptr);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    void (*m_handler)(int);
+    // How SIGXFSZ was handled before, put back as it was.
+    struct sigaction m_handling {};
     rlimit m_before{};
 };
 

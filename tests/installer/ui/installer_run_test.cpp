@@ -81,7 +81,7 @@ double ContrastOfLinesOverTheBar(frmAbout& dialog) {
     return weakest;
 }
 
-QString Lines(QWidget& dialog) {
+QString ShownLines(QWidget& dialog) {
     QStringList lines;
     for (const QLabel* label : static_cast<frmAbout&>(dialog).Label5)
         lines << label->text();
@@ -121,7 +121,7 @@ struct InstallerRun : ::testing::Test {
         return [line, yes](QWidget& question) {
             ASSERT_EQ(question.objectName(), "frmAbout");
             auto& dialog = static_cast<frmAbout&>(question);
-            EXPECT_EQ(Lines(question),
+            EXPECT_EQ(ShownLines(question),
                       QString("Game files installed||Would you like to add a shortcut|") + line + "|");
             EXPECT_EQ(dialog.cmdInstall->text(), "&Yes");
             EXPECT_EQ(dialog.cmdExit->text(), "&No");
@@ -132,7 +132,7 @@ struct InstallerRun : ::testing::Test {
         return [lines](QWidget& closing) {
             ASSERT_EQ(closing.objectName(), "frmAbout");
             rv::testing::SaveScreenshot(closing, "installer_run_closing");
-            *lines = Lines(closing);
+            *lines = ShownLines(closing);
             EXPECT_FALSE(static_cast<frmAbout&>(closing).cmdInstall->isVisible());
             static_cast<frmAbout&>(closing).cmdExit->click();
         };
@@ -144,7 +144,7 @@ struct InstallerRun : ::testing::Test {
             ASSERT_EQ(welcome.objectName(), "frmAbout");
             auto& dialog = static_cast<frmAbout&>(welcome);
             dialog.cmdInstall->click();
-            *welcomeAfter = dialog.isVisible() ? Lines(welcome) + "|" + dialog.cmdInstall->text() + "|" +
+            *welcomeAfter = dialog.isVisible() ? ShownLines(welcome) + "|" + dialog.cmdInstall->text() + "|" +
                                                      dialog.cmdExit->text()
                                                : "closed";
             if (dialog.isVisible())

@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 using rv::testing::SaveScreenshot;
 using testing::ModalScript;
 
-QString Lines(const frmAbout& dialog) {
+QString LabelLines(const frmAbout& dialog) {
     QStringList lines;
     for (const QLabel* label : dialog.Label5)
         lines << label->text();
@@ -170,7 +170,7 @@ TEST(InstallerDialog, WelcomeTextsAndItsKeysEnterExitsEscapeInstalls) {
         EXPECT_EQ(welcome.windowTitle(), "Rolvenna Installation");
         EXPECT_EQ(welcome.size(), QSize(314, 353));  // its lines fit: the design size
         EXPECT_EQ(welcome.lblVersion->text(), "version 5.1c");
-        EXPECT_EQ(Lines(welcome),
+        EXPECT_EQ(LabelLines(welcome),
                   "Welcome to Rolvenna|This program will install Rolvenna|on your computer.  All of the game "
                   "files|will be copied to a single location|of your choice.");
         EXPECT_TRUE(welcome.cmdExit->isDefault());

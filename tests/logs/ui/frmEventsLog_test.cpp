@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
@@ -15,7 +13,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
-#include <csignal>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -29,6 +26,7 @@
 #include "game/events_log_file.h"
 #include "game/help_topics.h"
 #include "logs/events_log_view.h"
+#include "support/file_size_limit.h"
 #include "support/file_text.h"
 #include "support/temp_folder.h"
 #include "support/ui/picker_choices.h"
@@ -587,17 +585,13 @@ TEST_F(EventsLogWindowTest, ALogThatCannotBeWrittenStopsRecordingInsteadOfEnding
     frmEventsLog& window = Open();
     AppendEventsLog(TheGame, "written before the disk filled");
     Refresh().UpdateNow();
-    // Files may grow no further: the next write of the buffered lines fails.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    rlimit limit = before;
-    limit.rlim_cur = static_cast<rlim_t>(std::filesystem::file_size(DefaultLog()));
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    for (int i = 0; i < 20; ++i)
-        AppendEventsLog(TheGame, "a line the log has no room for");
-    Refresh().UpdateNow();
-    ::setrlimit(RLIMIT_FSIZE, &before);
+    {
+        // Files may grow no further: the next write of the buffered lines fails.
+        const testing::FileSizeLimit full(static_cast<rlim_t>(std::filesystem::file_size(DefaultLog())));
+        for (int i = 0; i < 20; ++i)
+            AppendEventsLog(TheGame, "a line the log has no room for");
+        Refresh().UpdateNow();
+    }
 
     EXPECT_FALSE(Log.RecordEventsOn);
     EXPECT_FALSE(window.mnuRecordEventsActive->isChecked());

@@ -64,6 +64,13 @@ inline std::string ModalFrameSeen(QWidget& window) {
     return seen;
 }
 
+// Whether what ModalFrameSeen or WindowManagerCloseDoes said is a wait that ended at its deadline:
+// the window never framed, the keys never in it or never back, its close never answered.
+inline bool NeverCame(const std::string& seen) {
+    return seen.ends_with("never framed") || seen.ends_with("no keys") || seen == "unanswered" ||
+           seen.ends_with("keys not back");
+}
+
 // Notes that a window has been asked to close, once it has answered (a window's close runs within
 // the event).
 class CloseAnswered final : public QObject {

@@ -13,6 +13,7 @@
 #include "autobet/editor/ui/condition_line_panel.h"
 #include "autobet/editor/ui/frmAutoBet.h"
 #include "autobet/editor/ui/panel_controls.h"
+#include "autobet/editor/ui/script_view.h"
 #include "autobet/editor/ui/start_line_panel.h"
 #include "support/temp_folder.h"
 #include "support/ui/recorded_program.h"
