@@ -14,7 +14,7 @@ std::string_view WithoutLeadingBlanks(std::string_view line) {
     return start == std::string_view::npos ? std::string_view() : line.substr(start);
 }
 
-std::string LowerFileName(std::string_view logPath) {
+std::string LowerLogFileName(std::string_view logPath) {
     std::string path(logPath);
     return LowerAscii(FileNameFromPath(path));
 }
@@ -96,12 +96,12 @@ EventsLogLineLook LookOfEventsLogLine(std::string_view line) {
 }
 
 std::string EventsLogCaption(std::string_view logPath) {
-    const std::string name = LowerFileName(logPath);
+    const std::string name = LowerLogFileName(logPath);
     return name == "events log.txt" ? std::string("Events Log") : "Events Log (" + name + ")";
 }
 
 bool IsDefaultEventsLog(std::string_view logPath) {
-    return LowerFileName(logPath) == "events log.txt";
+    return LowerLogFileName(logPath) == "events log.txt";
 }
 
 int32_t EventsLogFontSizeAfter(EventsLogFontCommand command, int32_t size, int32_t savedSize) {

@@ -29,6 +29,7 @@ namespace rv {
 namespace {
 
 using testing::EscapeKeysym;
+using testing::FileSizeLimit;
 using testing::HasTheKeysOnDisplay;
 using testing::KeysAt;
 using testing::ManagedByWindowManager;
