@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "autobet/editor/ui/frmAutoBet.h"
@@ -78,32 +80,47 @@ bool DragFrameTo(QWidget& window, const QPoint& corner) {
 // Where the table's frame first stands.
 const QPoint TableFirstPlace{4, 50};
 
-// A first place some steps of 30 pixels down and right from the top left corner of the screen.
-constexpr QPoint Steps(int steps) {
-    return QPoint(30, 30) * steps;
-}
-
+// Where a window first opens: beside the table, `Step` steps of 30 pixels down its right side, or,
+// for the pad (Step -1), at `First`.
 struct ModelessWindow {
     SavedWindow Window;
     const char* Name;
-    QPoint First;  // the first place, from the top left corner of the screen
+    int Step;
+    QPoint First;
 };
 
 const ModelessWindow ModelessWindows[] = {
-    {SavedWindow::Bankroll, "Bankroll", Steps(4)},
-    {SavedWindow::Summary, "Summary", Steps(3)},
-    {SavedWindow::RollTotals, "Roll Totals", Steps(5)},
-    {SavedWindow::RollFreqs, "Roll Frequencies", Steps(6)},
-    {SavedWindow::BetResults, "Bet Results", Steps(7)},
-    {SavedWindow::BetTrends, "Bet Trends", Steps(8)},
-    {SavedWindow::ChipStacks, "Chip-Stacks", Steps(9)},
-    {SavedWindow::FlagValues, "Flag Values", Steps(0)},
-    {SavedWindow::GamesLog, "Games Log", Steps(1)},
-    {SavedWindow::DiceRollFiles, "Dice Roll Files", Steps(0)},
+    {SavedWindow::Bankroll, "Bankroll", 4, {}},
+    {SavedWindow::Summary, "Summary", 3, {}},
+    {SavedWindow::RollTotals, "Roll Totals", 5, {}},
+    {SavedWindow::RollFreqs, "Roll Frequencies", 6, {}},
+    {SavedWindow::BetResults, "Bet Results", 7, {}},
+    {SavedWindow::BetTrends, "Bet Trends", 8, {}},
+    {SavedWindow::ChipStacks, "Chip-Stacks", 9, {}},
+    {SavedWindow::FlagValues, "Flag Values", 0, {}},
+    {SavedWindow::GamesLog, "Games Log", 1, {}},
+    {SavedWindow::DiceRollFiles, "Dice Roll Files", 10, {}},
     // Beside the table's first place, clear of its title bar and menu bar.
-    {SavedWindow::RollPad, "roll-your-own pad", QPoint(654, 50)},
-    {SavedWindow::EventsLog, "Events Log", Steps(2)},
+    {SavedWindow::RollPad, "roll-your-own pad", -1, QPoint(654, 50)},
+    {SavedWindow::EventsLog, "Events Log", 2, {}},
 };
+
+// Where a window first opens beside the table, 10 pixels right of its frame.
+QPoint FirstPlaceBeside(const QWidget& table, int step) {
+    return QPoint(Frame(table).right() + 1 + 10, Frame(table).top() + 30 * step);
+}
+
+// The bands of the table's frame the player works with: its title bar and menu bar, and the status
+// strip at the foot of its picture.
+bool MeetsTheTablesBands(const QRect& frame, const QMainWindow& table) {
+    const QRect outer = Frame(table);
+    const int menusBottom = table.menuWidget()->mapTo(&table, QPoint(0, table.menuWidget()->height())).y() +
+                            table.geometry().top();
+    const QRect titleAndMenus(outer.left(), outer.top(), outer.width(), menusBottom - outer.top());
+    const QRect strip(outer.left(), table.geometry().bottom() - 40, outer.width(),
+                      outer.bottom() - table.geometry().bottom() + 40);
+    return frame.intersects(titleAndMenus) || frame.intersects(strip);
+}
 
 // The program as main builds it, its files in a folder of the test's own, its table on the screen.
 struct Desk {
@@ -145,18 +162,19 @@ struct WindowPlacesTest : ::testing::Test {
     Desk Table{Folder.Path()};
 };
 
-// Every modeless window first opens with its frame at its first place: the top left corner of the
-// screen, or, for the windows of the Statistics menu but the Flag Values window, a few title bars'
-// heights down and to the right of it. It comes back exactly where the player left it however often
-// it is closed and opened again: in the open, in the top left corner and in the bottom right corner
-// of the screen.
+// Every modeless window first opens with its frame at its first place: beside the table, clear of its
+// title bar, menus and status strip, each one step further down its right side. It comes back exactly where
+// the player left it however often it is closed and opened again: in the open, in the top left corner and in
+// the bottom right corner of the screen.
 TEST_F(WindowPlacesTest, EveryModelessWindowComesBackWhereItWasLeft) {
     const QRect area = Available();
     for (const ModelessWindow& each : ModelessWindows) {
         SCOPED_TRACE(each.Name);
         QWidget* window = Table.Open(each.Window);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(Frame(*window).topLeft(), area.topLeft() + each.First);
+        EXPECT_EQ(Frame(*window).topLeft(), each.Step < 0 ? area.topLeft() + each.First
+                                                          : FirstPlaceBeside(Table.Program.Table, each.Step));
+        EXPECT_FALSE(MeetsTheTablesBands(Frame(*window), Table.Program.Table));
         const QSize size = window->size();
         const QSize frame = Frame(*window).size();
         const QPoint places[] = {area.topLeft() + QPoint(120, 90), area.topLeft(),
@@ -369,6 +387,69 @@ TEST(WindowPlacesAtAFirstStart, TheTableStandsAtItsFirstPlace) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Frame(table).topLeft() == TableFirstPlace; }, HangMilliseconds))
         << Frame(table).x() << "," << Frame(table).y();
     EXPECT_FALSE(table.isMinimized());
+}
+
+// At a first start the Games Log, the largest of the windows, first opens beside the table, over none
+// of its title bar, menus and status strip, so that the table's clicks and keys stay the table's.
+TEST(WindowPlacesAtAFirstStart, TheGamesLogFirstOpensBesideTheTable) {
+    const testing::TempFolder folder{"window-places-first-games-log"};
+    Desk desk(folder.Path());
+    testing::WhenModalOpens<frmAbout>([](frmAbout& splash) { splash.accept(); });
+    ASSERT_TRUE(desk.Program.App.Start());
+    frmCrapTable& table = desk.Program.Table;
+    ASSERT_TRUE(Framed(table));
+    ASSERT_TRUE(StandsAt(table, TableFirstPlace));
+    QWidget* log = desk.Open(SavedWindow::GamesLog);
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(StandsAt(*log, FirstPlaceBeside(table, 1)))
+        << Frame(*log).x() << "," << Frame(*log).y() << " beside the table's " << Frame(table).x() << ","
+        << Frame(table).y() << " " << Frame(table).width() << "x" << Frame(table).height();
+    EXPECT_FALSE(MeetsTheTablesBands(Frame(*log), table));
+    EXPECT_TRUE(Available().contains(Frame(*log)));
+}
+
+// How far the About box's frame stands from its place centred over the table's frame: across, the
+// middle of its frame on the middle of the table's; down, the middle of its inside on the middle of the
+// table's frame.
+QPoint AboutBoxOffCentre(const QWidget& box, const QWidget& table) {
+    const QRect over = Frame(table);
+    const QRect frame = Frame(box);
+    const QPoint centred(over.x() + over.width() / 2 - frame.width() / 2,
+                         over.y() + over.height() / 2 - box.height() / 2);
+    return frame.topLeft() - centred;
+}
+
+bool AboutBoxCentred(const QWidget& box, const QWidget& table) {
+    const QPoint off = AboutBoxOffCentre(box, table);
+    return FramedNow(box) && FramedNow(table) && std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+}
+
+// The splash at a first start stands centred over the table's frame, as the window manager has drawn
+// it, just as the About box does from the Help menu.
+TEST(WindowPlacesAtAFirstStart, TheSplashStandsCentredOverTheTable) {
+    const testing::TempFolder folder{"window-places-splash"};
+    Desk desk(folder.Path());
+    frmCrapTable& table = desk.Program.Table;
+    std::vector<std::string> seen;
+    const auto look = [&](const char* shown) {
+        return [&seen, &table, shown](frmAbout& box) {
+            // Centred, and still so once the window manager has handled what it was asked until then.
+            const auto centredNow = [&] { return AboutBoxCentred(box, table); };
+            const bool centred = QTest::qWaitFor(centredNow, HangMilliseconds) &&
+                                 testing::WindowManagerCaughtUp() &&
+                                 QTest::qWaitFor(centredNow, HangMilliseconds);
+            const QPoint off = AboutBoxOffCentre(box, table);
+            seen.push_back(std::string(shown) + (centred ? ": centred"
+                                                         : ": " + std::to_string(off.x()) + "," +
+                                                               std::to_string(off.y()) + " off centre"));
+            box.accept();
+        };
+    };
+    testing::WhenModalOpens<frmAbout>(look("splash"));
+    ASSERT_TRUE(desk.Program.App.Start());
+    testing::WhenModalOpens<frmAbout>(look("Help > About"));
+    table.findChild<QAction*>("mnuAboutCraps")->trigger();
+    EXPECT_EQ(seen, (std::vector<std::string>{"splash: centred", "Help > About: centred"}));
 }
 
 // A table closed while minimised comes back normal at the next start, where it stood before it was

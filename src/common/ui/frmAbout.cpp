@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "common/ui/message_text.h"
 #include "common/ui/window_helpers.h"
+#include "common/ui/window_placement.h"
 #include "game/game.h"
 #include "game/last_error.h"
 #include "kit/form_geometry.h"
@@ -52,6 +54,17 @@ QPixmap DrawLogo(QSize size) {
     painter.setPen(QColor(150, 10, 20));
     painter.drawText(box.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, "Rolvenna");
     return logo;
+}
+
+// The table's frame on the desktop. Until Qt has seen the table in the frame the window manager
+// declared for it, the frame's corner is where the table was asked to stand, and its size the
+// table's with that frame.
+QRect TableFrame(const QWidget& table) {
+    const QMargins declared = ExpectedFrame(table);
+    const QWindow* native = table.windowHandle();
+    if (native == nullptr || native->frameMargins() == declared)
+        return FrameOnDesktop(table);
+    return {table.frameGeometry().topLeft(), table.size().grownBy(declared)};
 }
 
 }  // namespace
@@ -109,38 +122,91 @@ frmAbout::frmAbout(Game& game, const QPixmap& rotatingDice, QWidget* centreOn)
     setFixedSize(DesignWidth - FrameWidth, innerHeight);
 
     m_table = centreOn ? centreOn->window() : nullptr;
+    m_tableFramed = m_table && FramedOnDesktop(*m_table);
     PlaceOverTable();
     // A window manager places the table only once it is mapped, and may move it later: the box
     // follows, so it stays over the table where the player sees it.
-    if (m_table)
+    if (m_table) {
         m_table->installEventFilter(this);
+        // The table's native window shows when the window manager has framed and mapped it.
+        if (QWindow* native = m_table->windowHandle())
+            native->installEventFilter(this);
+    }
+}
+
+QPoint frmAbout::CentredPlace() const {
+    const QScreen* screen = m_table ? m_table->screen() : QApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The table's frame and the box's as the window manager draws them, once it has: at start-up the
+    // box is made just after the table is shown, before the table is framed, and is centred again by
+    // the table's frame as soon as the window manager has declared it.
+    const QRect tableRect = m_table ? TableFrame(*m_table) : available;
+    QMargins frame = ExpectedFrame(*this);
+    if (frame.isNull())
+        frame = QMargins(FrameWidth / 2, FrameHeight - FrameWidth / 2, FrameWidth / 2, FrameWidth / 2);
+    const QSize outer = size().grownBy(frame);
+    const TwipsPoint place = PlaceAboutBox(
+        (tableRect.x() - available.x()) * TwipsPerPixel, (tableRect.y() - available.y()) * TwipsPerPixel,
+        tableRect.width() * TwipsPerPixel, tableRect.height() * TwipsPerPixel, outer.width() * TwipsPerPixel,
+        outer.height() * TwipsPerPixel, height() * TwipsPerPixel, available.width() * TwipsPerPixel,
+        available.height() * TwipsPerPixel);
+    return {available.x() + static_cast<int>(place.Left / TwipsPerPixel),
+            available.y() + static_cast<int>(place.Top / TwipsPerPixel)};
 }
 
 void frmAbout::PlaceOverTable() {
-    const QScreen* screen = m_table ? m_table->screen() : QApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect tableRect = m_table ? m_table->frameGeometry() : available;
-    const TwipsPoint place = PlaceAboutBox(
-        (tableRect.x() - available.x()) * TwipsPerPixel, (tableRect.y() - available.y()) * TwipsPerPixel,
-        tableRect.width() * TwipsPerPixel, tableRect.height() * TwipsPerPixel,
-        (width() + FrameWidth) * TwipsPerPixel, (height() + FrameHeight) * TwipsPerPixel,
-        height() * TwipsPerPixel, available.width() * TwipsPerPixel, available.height() * TwipsPerPixel);
-    move(available.x() + static_cast<int>(place.Left / TwipsPerPixel),
-         available.y() + static_cast<int>(place.Top / TwipsPerPixel));
+    if (!isVisible()) {
+        MoveFormOnScreen(*this, CentredPlace());
+        return;
+    }
+    // Shown, the box is moved by its frame once Qt reckons with the frame the window manager declared
+    // for it: before that a move would be taken by a frame Qt does not know yet, and the first
+    // placing, finished as the box is framed, would follow it.
+    m_placeWhenFramed = true;
+    PlaceWhenFramed();
 }
 
-bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_table && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        PlaceOverTable();
+void frmAbout::PlaceWhenFramed() {
+    const QWindow* native = windowHandle();
+    if (!m_placeWhenFramed || native == nullptr || !FramedOnDesktop(*this) ||
+        native->frameMargins() != ExpectedFrame(*this))
+        return;
+    m_placeWhenFramed = false;
+    // After the event that showed the frame has been handled everywhere.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        windowHandle()->setFramePosition(CentredPlace());
         // The pointer the box put on its button goes along with it.
         if (isActiveWindow())
             SnapPointerToPlay();
+    });
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+    // Once, when the table first shows framed: later exposures (the box moved off a part of it) leave
+    // the box where the player put it.
+    if (!m_tableFramed && m_table && watched == m_table->windowHandle() && event->type() == QEvent::Expose &&
+        FramedOnDesktop(*m_table)) {
+        m_tableFramed = true;
+        PlaceOverTable();
     }
+    if (watched == m_table && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        PlaceOverTable();
+    // The box framed, or moved into its frame: a placing that waited for it is done.
+    const bool boxFramedNow = watched == windowHandle() && event->type() == QEvent::Expose;
+    const bool boxMoved =
+        watched == this && (event->type() == QEvent::Move || event->type() == QEvent::Resize);
+    if (boxFramedNow || boxMoved)
+        PlaceWhenFramed();
     return QDialog::eventFilter(watched, event);
 }
 
 void frmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    installEventFilter(this);
+    if (QWindow* native = windowHandle())
+        native->installEventFilter(this);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     // Each showing turns the dice at their first speed, also where the window system does not make

@@ -40,7 +40,10 @@ protected:
 
 private:
     void NextFrame();
+    // Where the box's frame stands centred over the table's, kept on the screen.
+    QPoint CentredPlace() const;
     void PlaceOverTable();
+    void PlaceWhenFramed();
     void SnapPointerToPlay();
 
     Game& m_game;
@@ -49,6 +52,10 @@ private:
     int m_frame = 0;
     // Set by the first activation after the box is shown; later activations leave speed and pointer.
     bool m_activatedSinceShown = false;
+    // Set once the box has been centred by the table's frame as the window manager drew it.
+    bool m_tableFramed = false;
+    // Set while a placing of the shown box waits for Qt to reckon with the box's frame.
+    bool m_placeWhenFramed = false;
 };
 
 }  // namespace rv

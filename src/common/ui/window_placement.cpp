@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "kit/form_geometry.h"
 #include "kit/ui/x11_frame_extents.h"
 #include "kit/window_geometry.h"
+#include "table/first_window_places.h"
 
 namespace rv {
 namespace {
@@ -201,6 +203,35 @@ void CentreFormOn(QWidget& window, const QWidget& over) {
     const QRect overFrame = FrameRect(*over.window());
     const QSize outer = window.size().grownBy(margins);
     MoveFormOnScreen(window, overFrame.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+void PlaceBesideTable(QWidget& window, const QWidget& table, int step, float& left, float& top) {
+    const QWidget& tableWindow = *table.window();
+    const QRect frame = FrameRect(tableWindow);
+    const QRect inside = tableWindow.geometry();
+    const auto* main = qobject_cast<const QMainWindow*>(&tableWindow);
+    const QWidget* menus = main != nullptr ? main->menuWidget() : nullptr;
+    const int menusHeight = menus != nullptr && menus->isVisible() ? menus->height() : 0;
+    const TableInView inView{ToPixelRect(frame), inside.top() - frame.top() + menusHeight,
+                             frame.bottom() - inside.bottom() + TableStatusStripHeight};
+    const QSize outer = window.size().grownBy(ExpectedFrameMargins(window));
+    const PixelRect place =
+        FirstPlaceBesideTable(inView, outer.width(), outer.height(), AvailableAreaFor(inView.Frame), step);
+    const QPoint placed = PlaceFrame(window, {place.Left, place.Top});
+    left = static_cast<float>(placed.x() * TwipsPerPixel);
+    top = static_cast<float>(placed.y() * TwipsPerPixel);
+}
+
+QRect FrameOnDesktop(const QWidget& window) {
+    return FrameRect(window);
+}
+
+bool FramedOnDesktop(const QWidget& window) {
+    return FrameKnown(window);
+}
+
+QMargins ExpectedFrame(const QWidget& window) {
+    return ExpectedFrameMargins(window);
 }
 
 void RestoreFormSize(QWidget& window, float height, float width) {

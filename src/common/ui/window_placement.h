@@ -1,6 +1,8 @@
 #pragma once
 
+class QMargins;
 class QPoint;
+class QRect;
 class QWidget;
 
 namespace rv {
@@ -21,6 +23,20 @@ void MoveFormOnScreen(QWidget& window, const QPoint& frameTopLeft);
 
 // Centres a window on another one (both with their frames), wholly on the screen.
 void CentreFormOn(QWidget& window, const QWidget& over);
+
+// Puts a window the player has never placed at its first place beside the table window `table`,
+// `step` steps along its side, leaving the table's title bar, menu bar and status strip in view, and
+// writes the place it got into the caller's variables.
+void PlaceBesideTable(QWidget& window, const QWidget& table, int step, float& left, float& top);
+
+// The window's frame on the desktop, as the window manager declares it; while the window is not
+// framed yet, its inside. FramedOnDesktop tells whether it is framed.
+QRect FrameOnDesktop(const QWidget& window);
+bool FramedOnDesktop(const QWidget& window);
+
+// The frame a window will have: its own once the window manager has drawn it, else the one it drew
+// around another window of the program; none where nothing is framed yet.
+QMargins ExpectedFrame(const QWidget& window);
 
 // A sizable window takes the saved height and width (each when above 0); a fixed one keeps its size.
 void RestoreFormSize(QWidget& window, float height, float width);

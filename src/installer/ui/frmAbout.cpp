@@ -190,8 +190,13 @@ void frmAbout::reject() {
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {
-    // Only the buttons close the dialog; a close from the window manager is refused.
+    // The window manager's close (its close box, Alt+F4) presses the right-hand button: "E&xit" ends
+    // the installer on the welcome and the closing text, "&No" declines a shortcut. Each leaves nothing
+    // half done, so no window shows a close box that does nothing. While the files are copied the
+    // close waits for the copy to end.
     event->ignore();
+    if (!m_copying && cmdExit->isVisible() && cmdExit->isEnabled())
+        cmdExit->click();
 }
 
 void frmAbout::InstallClicked() {
@@ -214,6 +219,12 @@ void frmAbout::InstallClicked() {
 }
 
 void frmAbout::CopyGameFilesWithProgress() {
+    // Until the copy has ended, also by an error it throws.
+    struct Copying {
+        bool& On;
+        explicit Copying(bool& on) : On(on) { On = true; }
+        ~Copying() { On = false; }
+    } copying(m_copying);
     QApplication::processEvents();
     const CopyOutcome outcome =
         CopyGameFiles(m_state.SourceFolder, m_state.InstallFolder,

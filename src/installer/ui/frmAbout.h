@@ -55,6 +55,8 @@ private:
     InstallerState& m_state;
     frmCrapTable* m_backdrop;
     bool m_exitPressed = false;
+    // While the game files are copied, which a close must not interrupt.
+    bool m_copying = false;
     // The places of the panel's lines, of the panel and of the dialog as loaded, and the controls
     // under the panel with their tops, from which a line that wraps moves them.
     std::array<QRect, 5> m_lineDesign{};

@@ -23,6 +23,18 @@ bool TakesKeys(const QWidget* window) {
     return window != nullptr && window->isVisible() && !window->isMinimized();
 }
 
+// The window a modal window belongs to: the one the window manager keeps it above, which is the one
+// it was shown for (a window shown modally over another may belong to it without being its child).
+QWidget* OwnerOf(const QWidget& window) {
+    if (const QWindow* handle = window.windowHandle(); handle != nullptr && handle->transientParent()) {
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != &window && other->windowHandle() == handle->transientParent())
+                return other;
+        }
+    }
+    return window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+}
+
 }  // namespace
 
 KeyboardReturn::KeyboardReturn(std::function<QWidget*()> fallback) : m_fallback(std::move(fallback)) {
@@ -72,8 +84,17 @@ void KeyboardReturn::Hidden(QWidget* window) {
         return;
     std::erase_if(m_worked,
                   [window](const QPointer<QWidget>& worked) { return worked.isNull() || worked == window; });
-    // A modal window still open is the only window that takes keys.
+    // A modal window still open is the only window that takes keys. Else a modal window gives them back
+    // to the window that asked for it, which it belongs to, whichever window the window manager has
+    // activated meanwhile (some activate the owner's owner as a dialog is mapped). The windows that
+    // belong to the table (the winner dialog, the Steps window) stand for whichever window rolled: they
+    // give the keys to the window the player worked in last.
     QWidget* target = QApplication::activeModalWidget();
+    if (target == nullptr && window->isModal()) {
+        QWidget* owner = OwnerOf(*window);
+        if (owner != nullptr && (!m_fallback || owner != m_fallback()) && TakesKeys(owner))
+            target = owner;
+    }
     if (target == nullptr) {
         const auto worked = std::find_if(m_worked.rbegin(), m_worked.rend(),
                                          [](const QPointer<QWidget>& w) { return TakesKeys(w.data()); });

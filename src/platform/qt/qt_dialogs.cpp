@@ -83,8 +83,11 @@ AutoBetStepReply QtDialogs::ShowAutoBetStep(const AutoBetStep& step) {
 
 bool QtDialogs::ShowFilePicker(std::string_view caption, std::string_view pattern) {
     assert(m_game != nullptr);
+    // The picker belongs to the window that asked for it: the window manager keeps it above that
+    // window and hands the keys back to that window when it closes, instead of raising the table over
+    // a side window whose File menu opened it.
     return rv::ShowFilePicker(*m_game, m_pickerActions, std::string(caption), std::string(pattern),
-                              CentreOn());
+                              AskingWindow());
 }
 
 void QtDialogs::ShowSystemMessage(std::string_view text, std::string_view title, SystemMessageIcon icon) {

@@ -36,10 +36,10 @@ public:
 
 private:
     QWidget* CentreOn() const { return m_centreOn ? m_centreOn() : nullptr; }
-    // A message box belongs to the window the player works in: it is centred over that window, and
-    // the window manager keeps that window's stacking, so a question asked from a tool window does
-    // not bring the table up over it. With none of the program's windows active, it is the window the
-    // last box stood over, else the table.
+    // A message box or a file picker belongs to the window the player works in: it stands over that window,
+    // and the window manager keeps that window's stacking, so a question asked from a tool window does not
+    // bring the table up over it. With none of the program's windows active, it is the window the last box
+    // stood over, else the table.
     QWidget* AskingWindow() const;
 
     Game* m_game = nullptr;

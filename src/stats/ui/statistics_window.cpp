@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "kit/ui/fonts.h"
 #include "kit/ui/normal_window_state.h"
+#include "table/first_window_places.h"
 
 namespace rv {
 
@@ -51,7 +52,13 @@ void StatisticsWindow::setVisible(bool visible) {
     if (visible && !m_placed) {
         m_placed = true;
         RestoreFormSize(*this, m_place.Height, m_place.Width);
-        KeepFormOnScreen(*this, m_place.Left, m_place.Top);
+        // A window shown for the first time opens beside the table, where it hides none of the
+        // table's title bar, menus and status strip; from then on where the player left it.
+        const int step = FirstPlaceStep(m_game.State.Windows, m_place);
+        if (NeverPlaced(m_place) && step >= 0 && parentWidget() != nullptr)
+            PlaceBesideTable(*this, *parentWidget(), step, m_place.Left, m_place.Top);
+        else
+            KeepFormOnScreen(*this, m_place.Left, m_place.Top);
     }
     QWidget::setVisible(visible);
 }

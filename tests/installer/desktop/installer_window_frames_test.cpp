@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ QWidget& OwnerOf(QWidget& dialog) {
 }
 
 // The welcome, the folder chooser with its message box, both shortcut questions and the closing text,
-// in one run: the chooser's close cancels it, back to the welcome, which installs on a second try.
+// in one run: the chooser's close cancels it, back to the welcome, which installs on a second try; the
+// close of a question declines its shortcut and the close of the closing text ends the run. In a second
+// run the close of the welcome ends the installer with nothing copied.
 TEST(InstallerWindowFrames, EveryDialogIsFramedClosableAndKeyedAndClosesAsItsCloseDoes) {
     rv::testing::TempFolder source{"install-frames-source"};
     rv::testing::TempFolder home{"install-frames-home"};
@@ -46,46 +49,60 @@ TEST(InstallerWindowFrames, EveryDialogIsFramedClosableAndKeyedAndClosesAsItsClo
     // The windows that asked: the keys go back to them.
     QWidget* welcomeShown = nullptr;
     QWidget* chooserShown = nullptr;
-    // Only the buttons answer the welcome, the questions and the closing text; its close leaves each up.
-    const auto answered = [&seen](QWidget& dialog) {
+    // The window manager's close does what the right-hand button does: "&No" on a question, "E&xit"
+    // on the welcome and the closing text. A dialog it leaves up is answered by that button.
+    const auto closed = [&seen](QWidget& dialog) {
         seen.push_back(Framed(dialog, OwnerOf(dialog)));
-        static_cast<frmAbout&>(dialog).cmdExit->click();
+        if (dialog.isVisible())
+            static_cast<frmAbout&>(dialog).cmdExit->click();
     };
-    ModalScript script(
-        {[&](QWidget& welcome) {
-             welcomeShown = &welcome;
-             seen.push_back(Framed(welcome, OwnerOf(welcome)));
-             // Cancelled by its close, the chooser leaves the welcome up, which asks again.
-             static_cast<frmAbout&>(welcome).cmdInstall->click();
-             static_cast<frmAbout&>(welcome).cmdInstall->click();
-         },
-         [&](QWidget& dialog) {
-             auto& chooser = static_cast<frmFile&>(dialog);
-             chooserShown = &chooser;
-             const std::string framed = ModalFrameSeen(chooser);
-             // No folder name: a message box over the chooser.
-             chooser.txtInstallFolder->clear();
-             chooser.cmdOK->click();
-             seen.push_back(framed + "; close request: " + WindowManagerCloseDoes(chooser, *welcomeShown));
-         },
-         [&](QWidget& box) { seen.push_back(Framed(box, *chooserShown)); },
-         [target](QWidget& dialog) {
-             auto& chooser = static_cast<frmFile&>(dialog);
-             chooser.txtInstallFolder->setText(QString::fromStdString(target));
-             chooser.cmdOK->click();
-         },
-         answered, answered, answered},
-        [](QWidget& w) { w.hide(); });
-    Installer installer(source.Path().string() + "/", {home.Path().string(), "", ""});
-    installer.Run();
-    const std::string framed = ": title bar, close, no minimise, keys; close request: ";
+    {
+        ModalScript script({[&](QWidget& welcome) {
+                                welcomeShown = &welcome;
+                                seen.push_back(ModalFrameSeen(welcome));
+                                // Cancelled by its close, the chooser leaves the welcome up, which asks
+                                // again.
+                                static_cast<frmAbout&>(welcome).cmdInstall->click();
+                                static_cast<frmAbout&>(welcome).cmdInstall->click();
+                            },
+                            [&](QWidget& dialog) {
+                                auto& chooser = static_cast<frmFile&>(dialog);
+                                chooserShown = &chooser;
+                                const std::string framed = ModalFrameSeen(chooser);
+                                // No folder name: a message box over the chooser.
+                                chooser.txtInstallFolder->clear();
+                                chooser.cmdOK->click();
+                                seen.push_back(framed + "; close request: " +
+                                               WindowManagerCloseDoes(chooser, *welcomeShown));
+                            },
+                            [&](QWidget& box) { seen.push_back(Framed(box, *chooserShown)); },
+                            [target](QWidget& dialog) {
+                                auto& chooser = static_cast<frmFile&>(dialog);
+                                chooser.txtInstallFolder->setText(QString::fromStdString(target));
+                                chooser.cmdOK->click();
+                            },
+                            closed, closed, closed},
+                           [](QWidget& w) { w.hide(); });
+        Installer installer(source.Path().string() + "/", {home.Path().string(), "", ""});
+        EXPECT_EQ(installer.Run(), Installer::Ending::Exited);
+        EXPECT_EQ(installer.State().ShortcutCount, 0);
+    }
+    std::filesystem::remove_all(target);
+    {
+        ModalScript script({closed}, [](QWidget& w) { w.hide(); });
+        Installer installer(source.Path().string() + "/", {home.Path().string(), "", ""});
+        EXPECT_EQ(installer.Run(), Installer::Ending::Exited);
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+    const std::string framed = ": title bar, close, no minimise, keys";
     EXPECT_EQ(seen, (std::vector<std::string>{
-                        "Rolvenna Installation" + framed + "kept open",
-                        "Missing folder name" + framed + "closed",
-                        "Select folder to install Rolvenna" + framed + "closed",
-                        "Rolvenna Installation" + framed + "kept open",
-                        "Rolvenna Installation" + framed + "kept open",
-                        "Rolvenna Installation" + framed + "kept open",
+                        "Rolvenna Installation" + framed,
+                        "Missing folder name" + framed + "; close request: closed",
+                        "Select folder to install Rolvenna" + framed + "; close request: closed",
+                        "Rolvenna Installation" + framed + "; close request: closed",
+                        "Rolvenna Installation" + framed + "; close request: closed",
+                        "Rolvenna Installation" + framed + "; close request: closed",
+                        "Rolvenna Installation" + framed + "; close request: closed",
                     }));
 }
 

@@ -592,5 +592,39 @@ TEST_F(InstallerRun, ExitOnTheWelcomeEndsWithNothingCopied) {
     EXPECT_FALSE(fs::exists(Home / "Rolvenna"));
 }
 
+// The window manager's close (the close box, Alt+F4) asks the dialog to close: it does what the
+// right-hand button does. A dialog it left up fails the test and is answered by that button.
+Step ClosedByTheWindowManager() {
+    return [](QWidget& window) {
+        ASSERT_EQ(window.objectName(), "frmAbout");
+        window.close();
+        if (window.isVisible()) {
+            ADD_FAILURE() << "the close left the dialog up: " << ShownLines(window).toStdString();
+            static_cast<frmAbout&>(window).cmdExit->click();
+        }
+    };
+}
+
+TEST_F(InstallerRun, TheCloseOfTheWelcomeEndsWithNothingCopied) {
+    ModalScript script({ClosedByTheWindowManager()}, Unexpected());
+    Installer installer(Source.Path().string() + "/", Environment());
+    EXPECT_EQ(installer.Run(), Installer::Ending::Exited);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(fs::exists(Home / "Rolvenna"));
+}
+
+TEST_F(InstallerRun, TheCloseOfAQuestionDeclinesTheShortcutAndTheCloseOfTheClosingTextEnds) {
+    ModalScript script({Welcome(), Chooser(Target), ClosedByTheWindowManager(), ClosedByTheWindowManager(),
+                        ClosedByTheWindowManager()},
+                       Unexpected());
+    Installer installer(Source.Path().string() + "/", Environment());
+    EXPECT_EQ(installer.Run(), Installer::Ending::Exited);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(ReadFile(fs::path(Target) / "rv51c"), "rv51c");
+    EXPECT_EQ(installer.State().ShortcutCount, 0);
+    EXPECT_FALSE(fs::exists(Home / "Desktop/rolvenna.desktop"));
+    EXPECT_FALSE(fs::exists(Home / ".local/share/applications/rolvenna.desktop"));
+}
+
 }  // namespace
 }  // namespace rv::installer

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "commands/roll_dice.h"
 #include "platform/qt/program.h"
@@ -221,23 +222,25 @@ TEST_F(StatisticsWindowsTest, RollsLeaveTheWindowsToTheRefreshWhichShowsTheLastR
     EXPECT_EQ(trends.Shown()[bet::Field], -1);
 }
 
-// Opened for the first time from the Statistics menu, in the menu's order, each window stands one step
-// further down and to the right than the one before, so that none opens over another's title bar; the
-// Flag Values window first opens at the top left corner. Every window is kept wholly on the screen.
-TEST_F(StatisticsWindowsTest, TheStatisticsWindowsFirstOpenClearOfEachOthersTitleBars) {
+// Opened for the first time from the Statistics menu, each window stands beside the table, over none
+// of its title bar and menu bar, a step further down than the window before it in the menu, so that
+// none opens over another's title bar. Every window is kept wholly on the screen.
+TEST_F(StatisticsWindowsTest, TheStatisticsWindowsFirstOpenBesideTheTableClearOfEachOthersTitleBars) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    constexpr int Step = 30;
+    const QRect table = App.Table.frameGeometry();
+    const QRect titleAndMenus(table.left(), table.top(), table.width(),
+                              App.Table.geometry().top() - table.top() + App.Table.menuWidget()->height());
     const struct {
         const char* Entry;
         SavedWindow Window;
-        int Steps;
     } windows[] = {
-        {"mnuGamesLog", SavedWindow::GamesLog, 1},     {"mnuEventsLog", SavedWindow::EventsLog, 2},
-        {"mnuSummary", SavedWindow::Summary, 3},       {"mnuBankroll", SavedWindow::Bankroll, 4},
-        {"mnuRollTotals", SavedWindow::RollTotals, 5}, {"mnuRollFreqs", SavedWindow::RollFreqs, 6},
-        {"mnuBetStats", SavedWindow::BetResults, 7},   {"mnuBetTrends", SavedWindow::BetTrends, 8},
-        {"mnuChipStacks", SavedWindow::ChipStacks, 9}, {"mnuFlags", SavedWindow::FlagValues, 0},
+        {"mnuFlags", SavedWindow::FlagValues},    {"mnuGamesLog", SavedWindow::GamesLog},
+        {"mnuEventsLog", SavedWindow::EventsLog}, {"mnuSummary", SavedWindow::Summary},
+        {"mnuBankroll", SavedWindow::Bankroll},   {"mnuRollTotals", SavedWindow::RollTotals},
+        {"mnuRollFreqs", SavedWindow::RollFreqs}, {"mnuBetStats", SavedWindow::BetResults},
+        {"mnuBetTrends", SavedWindow::BetTrends}, {"mnuChipStacks", SavedWindow::ChipStacks},
     };
+    std::vector<int> tops;
     for (const auto& each : windows) {
         SCOPED_TRACE(each.Entry);
         App.Table.findChild<QAction*>(each.Entry)->trigger();
@@ -245,9 +248,10 @@ TEST_F(StatisticsWindowsTest, TheStatisticsWindowsFirstOpenClearOfEachOthersTitl
         QWidget* window = App.Table.Windows().Find(each.Window);
         ASSERT_NE(window, nullptr);
         const QRect frame = window->frameGeometry();
-        const QPoint first = area.topLeft() + QPoint(Step, Step) * each.Steps;
-        EXPECT_EQ(frame.topLeft(), QPoint(std::min(first.x(), area.right() + 1 - frame.width()),
-                                          std::min(first.y(), area.bottom() + 1 - frame.height())));
+        EXPECT_FALSE(frame.intersects(titleAndMenus));
+        EXPECT_TRUE(area.contains(frame));
+        EXPECT_EQ(std::count(tops.begin(), tops.end(), frame.top()), 0);
+        tops.push_back(frame.top());
     }
 }
 
