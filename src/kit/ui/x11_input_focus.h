@@ -9,6 +9,11 @@ namespace rv {
 // the window under the box, and no word of the focus comes again.
 bool HoldsTheInputFocus(const QWidget& window);
 
+// Whether another program holds the keys: the window the window manager names active is another
+// program's, or, without a window manager, the X input focus is in one. False while no window holds
+// them (the window manager hands them from one window to the next) and off X11.
+bool AnotherProgramHoldsTheKeys();
+
 // Once the hiding of a modal window is over: when no window of the program is active, the one the
 // keyboard is in (the window that asked, `owner`) is made the active one, so its keys work at once.
 void ActivateOwnerHoldingTheFocusLater(QWidget* owner);
