@@ -178,5 +178,26 @@ TEST_F(KeysInAnotherProgram, ABoxOpenedAsThePlayerClickedElsewhereLeavesTheKeysT
                                                                                    : " asks for attention"));
 }
 
+// A window manager slow under load gives the keys to the table under a box, after a later action of the
+// player's (here in the other program): the box takes them back, though the window manager refuses the
+// request Qt makes for it, which carries the time of an event from before that action.
+TEST_F(KeysInAnotherProgram, TheKeysGivenToTheTableUnderABoxGoBackToTheBox) {
+    App.Table.activateWindow();
+    ASSERT_TRUE(testing::HasTheKeysOnDisplay(App.Table)) << testing::KeysAt();
+    std::string seen;
+    testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
+        if (!testing::HasTheKeysOnDisplay(box)) {
+            seen = "the box never had the keys: " + testing::KeysAt();
+        } else {
+            Other.GivesTheInputFocusTo(static_cast<xcb_window_t>(App.Table.windowHandle()->winId()));
+            seen = testing::HasTheKeysOnDisplay(box) ? "the box has the keys" : testing::KeysAt();
+        }
+        box.cmdButton[0]->click();
+    });
+    ShowMessageBox(App.Game,
+                   {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
+    EXPECT_EQ(seen, "the box has the keys");
+}
+
 }  // namespace
 }  // namespace rv

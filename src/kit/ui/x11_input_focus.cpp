@@ -124,6 +124,19 @@ void AskTheKeyboardFor(const QWidget& window) {
 
 }  // namespace
 
+void KeysCameInto(unsigned window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || modal->windowHandle() == nullptr ||
+        static_cast<unsigned>(modal->windowHandle()->winId()) == window)
+        return;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (each != modal && each->isVisible() && each->windowHandle() != nullptr &&
+            static_cast<unsigned>(each->windowHandle()->winId()) == window) {
+            AskTheKeyboardFor(*modal);
+            return;
+        }
+}
+
 void ActivateWindowHoldingTheFocusLater() {
     QTimer::singleShot(0, qApp, [] {
         if (QApplication::activeWindow() != nullptr)

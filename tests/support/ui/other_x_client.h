@@ -152,6 +152,17 @@ public:
         return true;
     }
 
+    // Puts the X input focus into `window` (a window of the game's) after an action of the player's in
+    // this program, stamped with the server's time now, as a window manager slow under load does once
+    // it comes to a click it was behind with. The window manager takes the stamp for the player's
+    // latest action: an older request for the keys is refused.
+    void GivesTheInputFocusTo(xcb_window_t window) {
+        const uint32_t now = ServerTimeNow();
+        StampUserTime(now);
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, window, now);
+        xcb_flush(m_connection);
+    }
+
     // The letters typed into the window so far.
     const std::string& Typed() {
         Pump();
@@ -181,6 +192,26 @@ private:
                            *static_cast<const xcb_window_t*>(xcb_get_property_value(reply)) == m_window;
         std::free(reply);
         return named;
+    }
+
+    // The server's time now: that of a change of one of the window's own properties.
+    uint32_t ServerTimeNow() {
+        Pump();
+        xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, m_window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
+                            8, 0, nullptr);
+        xcb_flush(m_connection);
+        uint32_t time = 0;
+        while (time == 0) {
+            xcb_generic_event_t* event = xcb_wait_for_event(m_connection);
+            if (event == nullptr)
+                break;
+            const auto* property = reinterpret_cast<xcb_property_notify_event_t*>(event);
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && property->window == m_window &&
+                property->atom == XCB_ATOM_WM_NAME)
+                time = property->time;
+            std::free(event);
+        }
+        return time;
     }
 
     void StampUserTime(uint32_t time) {
