@@ -178,6 +178,23 @@ TEST_F(KeysInAnotherProgram, ABoxOpenedAsThePlayerClickedElsewhereLeavesTheKeysT
                                                                                    : " asks for attention"));
 }
 
+// A box the player's key opens from the table takes the keys, though the window manager heard of an
+// action in another window since the last event the game saw (a program stamped its user time, as it
+// does after the player's work in it): metacity gives no keys to a window mapped with an older time.
+TEST_F(KeysInAnotherProgram, ABoxOpenedFromTheTableTakesTheKeysAfterALaterStampElsewhere) {
+    App.Table.activateWindow();
+    ASSERT_TRUE(testing::HasTheKeysOnDisplay(App.Table)) << testing::KeysAt();
+    std::string seen;
+    testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
+        seen = testing::HasTheKeysOnDisplay(box) ? "the box has the keys" : testing::KeysAt();
+        box.cmdButton[0]->click();
+    });
+    Other.StampsAnActionNow();
+    ShowMessageBox(App.Game,
+                   {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
+    EXPECT_EQ(seen, "the box has the keys");
+}
+
 // A window manager slow under load gives the keys to the table under a box, after a later action of the
 // player's (here in the other program): the box takes them back, though the window manager refuses the
 // request Qt makes for it, which carries the time of an event from before that action.

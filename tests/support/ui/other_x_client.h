@@ -152,6 +152,10 @@ public:
         return true;
     }
 
+    // Stamps the window's user time with the server's time now, as the program does after an action of
+    // the player's in it; the window manager takes it for the player's latest action.
+    void StampsAnActionNow() { StampUserTime(ServerTimeNow()); }
+
     // Puts the X input focus into `window` (a window of the game's) after an action of the player's in
     // this program, stamped with the server's time now, as a window manager slow under load does once
     // it comes to a click it was behind with. The window manager takes the stamp for the player's
