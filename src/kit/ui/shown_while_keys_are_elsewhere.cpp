@@ -177,9 +177,16 @@ void ShownWhileKeysAreElsewhere::Hold(QWidget& window, unsigned id) {
 }
 
 void ShownWhileKeysAreElsewhere::Hidden(QWidget& window) {
-    // A window shown again later takes the keys as any other, when the player's action shows it.
+    // A window shown again later takes the keys as any other, when the player's action shows it; one
+    // hidden before the X server said it was mapped (its caller closed it at once) still says it takes
+    // none.
     if (QWindow* handle = window.windowHandle())
         handle->setProperty(ShowWithoutActivatingProperty, QVariant());
+#if RV_X11_HINTS
+    for (const HeldWindow& held : m_held)
+        if (held.Window == &window)
+            SetTakesTheKeys(held.Id, true);
+#endif
     std::erase_if(
         m_held, [&window](const HeldWindow& held) { return held.Window.isNull() || held.Window == &window; });
 }
@@ -202,20 +209,21 @@ bool ShownWhileKeysAreElsewhere::nativeEventFilter(const QByteArray& eventType, 
                 // A modal window shown while the program had the keys, mapped once the player had gone
                 // to another program (a key opened it, then a click went elsewhere before it came up).
                 QWidget* window = ModalWindowOf(mapped->window);
-                if (window == nullptr || !AnotherProgramHoldsTheKeys())
+                if (window == nullptr || !window->isVisible() || !AnotherProgramHoldsTheKeys())
                     return false;
                 SetTakesTheKeys(mapped->window, false);
                 Hold(*window, mapped->window);
             }
             // Qt asks for the keys as it handles the notice, before anything sent later: the window
             // manager has read that the window takes none when it comes to the request, and a click of
-            // the player's on the window or the table gives it the keys after.
-            // Some window managers (metacity) read no attention in the state a window is mapped with:
-            // the mapped window asks again.
+            // the player's on the window or the table gives it the keys after. Some window managers
+            // (metacity) read no attention in the state a window is mapped with: the mapped window asks
+            // again, unless the player is back already.
             const xcb_window_t id = mapped->window;
-            QTimer::singleShot(0, this, [id] {
+            QTimer::singleShot(0, this, [this, id, heldWindow] {
                 SetTakesTheKeys(id, true);
-                AskForAttention(id, true);
+                if (heldWindow(id) != m_held.end())
+                    AskForAttention(id, true);
             });
             return false;
         }
@@ -230,7 +238,8 @@ bool ShownWhileKeysAreElsewhere::nativeEventFilter(const QByteArray& eventType, 
             // The player is back: the window manager gives one of the program's windows the keys.
             const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
             if (focus->detail != XCB_NOTIFY_DETAIL_POINTER && IsProgramsWindow(focus->event))
-                m_held.clear();
+                for (const HeldWindow& held : std::exchange(m_held, {}))
+                    SetTakesTheKeys(held.Id, true);
             return false;
         }
         default:
