@@ -172,10 +172,12 @@ TEST_F(KeysInAnotherProgram, ABoxOpenedAsThePlayerClickedElsewhereLeavesTheKeysT
     testing::WhenModalOpens<frmMsg>([&](frmMsg& box) { seen = SeenOfABoxShownAside(box); });
     ShowMessageBox(App.Game,
                    {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
-    // Metacity marks no window that stands in full view, as this box does over the table it belongs to.
-    EXPECT_EQ(seen,
-              Expected("Pass Line Bet", testing::WindowManagerName() == "Metacity" ? " asks for no attention"
-                                                                                   : " asks for attention"));
+    // Metacity and mutter mark no window that stands in full view, as this box does over the table it
+    // belongs to.
+    const std::string manager = testing::WindowManagerName();
+    EXPECT_EQ(seen, Expected("Pass Line Bet", manager == "Metacity" || manager == "Mutter"
+                                                  ? " asks for no attention"
+                                                  : " asks for attention"));
 }
 
 // A box the player's key opens from the table takes the keys, though the window manager heard of an
