@@ -244,18 +244,47 @@ TEST_F(WindowPlacesTest, TheAutoBetWindowComesBackWhereItWasLeft) {
     EXPECT_EQ(places, std::vector<QPoint>(6, place));
 }
 
-// Windows are placed by the frame the window manager declares, its sides read in their order: the
-// frame Qt reckons from the window tree once the window stands in it.
-TEST_F(WindowPlacesTest, TheFrameIsTheOneTheWindowManagerDeclares) {
+// Where the window's frame stands as the X server and the window manager tell it, apart from Qt's own
+// reckoning: the window's inside on the screen, less the frame the window manager declares around it
+// (_NET_FRAME_EXTENTS: left, right, top, bottom). None while it declares no frame.
+std::optional<QPoint> DeclaredFrameCorner(const QWidget& window) {
+    xcb_connection_t* connection = testing::X11Connection();
+    const auto id = static_cast<xcb_window_t>(window.windowHandle()->winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_property_reply_t* extents = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, id, X11Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QPoint> corner;
+    if (extents != nullptr && xcb_get_property_value_length(extents) == 16) {
+        const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(extents));
+        xcb_translate_coordinates_reply_t* inside = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+        if (inside != nullptr)
+            corner = QPoint(inside->dst_x - static_cast<int>(sides[0]),
+                            inside->dst_y - static_cast<int>(sides[2]));
+        std::free(inside);
+    }
+    std::free(extents);
+    return corner;
+}
+
+// A window opened at a saved place has the frame the window manager declares there: its corner, read
+// from the X server, stands at the place saved.
+TEST_F(WindowPlacesTest, TheDeclaredFrameStandsAtTheSavedPlace) {
+    const QPoint place = Available().topLeft() + QPoint(210, 170);
+    WindowPlace& saved = Table.Program.State.Windows.SummaryWindow;
+    saved.Left = static_cast<float>(place.x() * 15);
+    saved.Top = static_cast<float>(place.y() * 15);
     QWidget* window = Table.Open(SavedWindow::Summary);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Framed(*window));
-    const std::optional<QMargins> declared = DeclaredFrameMargins(*window->windowHandle());
-    ASSERT_TRUE(declared.has_value()) << "the window manager declares no frames";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowHandle()->frameMargins() == *declared; },
-                                HangMilliseconds))
-        << "declared " << declared->left() << "," << declared->top() << "," << declared->right() << ","
-        << declared->bottom();
+    std::optional<QPoint> corner;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            corner = DeclaredFrameCorner(*window);
+            return corner == place;
+        },
+        HangMilliseconds))
+        << (corner ? std::to_string(corner->x()) + "," + std::to_string(corner->y()) : "no frame declared");
     ASSERT_TRUE(Table.Close(SavedWindow::Summary));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/ui/modal_window_frame.h"
+#include "kit/ui/x11_display.h"
 #include "kit/ui/x11_input_focus.h"
 
 namespace rv {
@@ -59,8 +60,10 @@ void BringModalFamiliesBack() {
 }  // namespace
 
 ModalWindowsInView::ModalWindowsInView() {
-    if (QCoreApplication* application = QCoreApplication::instance())
+    if (QCoreApplication* application = QCoreApplication::instance()) {
         application->installEventFilter(this);
+        application->installNativeEventFilter(this);
+    }
     // A box may go while the window manager has given the keyboard to the window under it: Qt lets
     // go of the active window then, late, and hears of no focus after.
     if (qGuiApp != nullptr)
@@ -71,8 +74,27 @@ ModalWindowsInView::ModalWindowsInView() {
 }
 
 ModalWindowsInView::~ModalWindowsInView() {
-    if (QCoreApplication* application = QCoreApplication::instance())
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeNativeEventFilter(this);
         application->removeEventFilter(this);
+    }
+}
+
+bool ModalWindowsInView::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+#if RV_X11_HINTS
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (eventType == "xcb_generic_event_t" && event != nullptr &&
+        (event->response_type & 0x7f) == XCB_FOCUS_IN) {
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+        // Focus that only follows the pointer is not the keys.
+        if (focus->detail != XCB_NOTIFY_DETAIL_POINTER)
+            KeysCameInto(focus->event);
+    }
+#else
+    (void)eventType;
+    (void)message;
+#endif
+    return false;
 }
 
 bool ModalWindowsInView::eventFilter(QObject* watched, QEvent* event) {

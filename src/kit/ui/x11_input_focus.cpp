@@ -29,6 +29,51 @@ bool HoldsTheInputFocus(const QWidget& window) {
 #endif
 }
 
+bool AnotherProgramHoldsTheKeys() {
+#if RV_X11_HINTS
+    xcb_connection_t* connection = X11DisplayConnection();
+    if (connection == nullptr)
+        return false;
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    // The X server gives each client's windows ids of the client's own base: a window of the program,
+    // even one gone since, carries the program's; the window manager's own windows (where it puts the
+    // focus while no window has it) carry that of the window it names itself on.
+    const auto baseOf = [setup](xcb_window_t window) { return window & ~setup->resource_id_mask; };
+    xcb_window_t windowManagers = XCB_WINDOW_NONE;
+    xcb_get_property_reply_t* check = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, X11Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    if (check != nullptr && xcb_get_property_value_length(check) == sizeof(xcb_window_t))
+        windowManagers = baseOf(*static_cast<const xcb_window_t*>(xcb_get_property_value(check)));
+    std::free(check);
+    const auto ofAnotherProgram = [&](xcb_window_t window) {
+        return window != XCB_WINDOW_NONE && window != XCB_INPUT_FOCUS_POINTER_ROOT && window != root &&
+               baseOf(window) != setup->resource_id_base &&
+               (windowManagers == XCB_WINDOW_NONE || baseOf(window) != windowManagers);
+    };
+    const xcb_atom_t activeName = X11Atom("_NET_ACTIVE_WINDOW");
+    xcb_get_property_reply_t* active = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, activeName, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    if (active != nullptr && active->type == XCB_ATOM_WINDOW &&
+        xcb_get_property_value_length(active) == sizeof(xcb_window_t)) {
+        const xcb_window_t named = *static_cast<const xcb_window_t*>(xcb_get_property_value(active));
+        std::free(active);
+        return ofAnotherProgram(named);
+    }
+    std::free(active);
+    // No window manager names an active window (or none yet): the X input focus tells.
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool elsewhere = focus != nullptr && ofAnotherProgram(focus->focus);
+    std::free(focus);
+    return elsewhere;
+#else
+    return false;
+#endif
+}
+
 void ActivateOwnerHoldingTheFocusLater(QWidget* owner) {
     if (owner == nullptr)
         return;
@@ -78,6 +123,19 @@ void AskTheKeyboardFor(const QWidget& window) {
 }
 
 }  // namespace
+
+void KeysCameInto(unsigned window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || modal->windowHandle() == nullptr ||
+        static_cast<unsigned>(modal->windowHandle()->winId()) == window)
+        return;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (each != modal && each->isVisible() && each->windowHandle() != nullptr &&
+            static_cast<unsigned>(each->windowHandle()->winId()) == window) {
+            AskTheKeyboardFor(*modal);
+            return;
+        }
+}
 
 void ActivateWindowHoldingTheFocusLater() {
     QTimer::singleShot(0, qApp, [] {

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "kit/ui/modal_windows_in_view.h"
+#include "kit/ui/shown_while_keys_are_elsewhere.h"
 #include "kit/ui/tab_to_chosen_option.h"
 #include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_ports.h"
@@ -48,6 +49,8 @@ public:
     KeyboardReturn Keyboard;
     // No modal window is minimised out of sight, nor the windows it belongs to.
     ModalWindowsInView ModalWindows;
+    // A window shown while another program holds the keys leaves them there until the player comes back.
+    ShownWhileKeysAreElsewhere KeysElsewhere;
     // Tab into a group of options lands on the chosen one.
     TabToChosenOption ChosenOptions;
 

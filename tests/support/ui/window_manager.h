@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -125,8 +126,13 @@ inline std::string KeysAt() {
         if (focus != nullptr && window->windowHandle() != nullptr && window->isVisible() &&
             static_cast<xcb_window_t>(window->windowHandle()->winId()) == focus->focus)
             focused = window;
+    // The input focus in a window not of the program (another program's, or the window manager's own
+    // where it parks the keys) is named by its id: "none" alone would hide where the keys went.
+    std::string focusedName = titled(focused);
+    if (focused == nullptr && focus != nullptr && focus->focus != XCB_WINDOW_NONE)
+        focusedName = "window 0x" + QString::number(focus->focus, 16).toStdString() + ", not the program's";
     std::free(focus);
-    return "display: " + titled(ActiveWindowOfDisplay()) + ", input focus: " + titled(focused) +
+    return "display: " + titled(ActiveWindowOfDisplay()) + ", input focus: " + focusedName +
            ", program: " + titled(QApplication::activeWindow()) + " (window system: " +
            (QGuiApplication::focusWindow() != nullptr ? QGuiApplication::focusWindow()->title().toStdString()
                                                       : std::string("none")) +
