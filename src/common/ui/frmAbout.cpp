@@ -207,6 +207,11 @@ void frmAbout::showEvent(QShowEvent* event) {
     installEventFilter(this);
     if (QWindow* native = windowHandle())
         native->installEventFilter(this);
+    // The box was placed by the frame it was expected to get; a box made after the table was framed
+    // waits for no other event, so it is centred again by its own frame once the window manager has
+    // drawn it.
+    m_placeWhenFramed = true;
+    PlaceWhenFramed();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     // Each showing turns the dice at their first speed, also where the window system does not make
