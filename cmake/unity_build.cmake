@@ -1,7 +1,7 @@
 # The libraries and the test programs compile in batches of files (a unity build), in every build, so
 # that the programs tested are built as the programs shipped: a file spends most of its compile time
 # reading the standard library's, Qt's and GoogleTest's headers and compiling their inline code, and a
-# batch does that once for eight files. A file whose file-local names are those of another file builds
+# batch does that once for sixteen files (eight for the windows, below). A file whose file-local names are those of another file builds
 # on its own (the phrase tables share their row names by design; many windows name their design size
 # and palette alike, many tests their helpers); a batch that meets such a name does not compile, so
 # none is missed.
@@ -67,7 +67,14 @@ function(RvUnityBuild target kind)
   if(NOT kind MATCHES "^(LIBRARY|WINDOWS|TESTS|PROGRAM)$")
     message(FATAL_ERROR "RvUnityBuild(${target} ${kind}): the kind is LIBRARY, WINDOWS, TESTS or PROGRAM")
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Sixteen files a batch compile in a third less time than two batches of eight: the headers and
+  # their inline code are compiled once instead of twice. The windows keep batches of eight, as their
+  # files name their design size and palette alike and a larger batch would meet more of those names.
+  if(kind STREQUAL "WINDOWS")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  else()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
   if(kind STREQUAL "LIBRARY" AND RV_SANITIZE)
     target_compile_options(${target} PRIVATE -O1)
   elseif(kind STREQUAL "TESTS" AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT RV_SANITIZE)
