@@ -1,10 +1,10 @@
 # The libraries and the test programs compile in batches of files (a unity build), in every build, so
 # that the programs tested are built as the programs shipped: a file spends most of its compile time
 # reading the standard library's, Qt's and GoogleTest's headers and compiling their inline code, and a
-# batch does that once for sixteen files (eight for the windows, below). A file whose file-local names are those of another file builds
-# on its own (the phrase tables share their row names by design; many windows name their design size
-# and palette alike, many tests their helpers); a batch that meets such a name does not compile, so
-# none is missed.
+# batch does that once for sixteen files (eight for the windows, below). A file whose file-local names
+# are those of another file builds on its own (the phrase tables share their row names by design; many
+# windows name their design size and palette alike, many tests their helpers); a batch that meets such
+# a name does not compile, so none is missed.
 set(RV_FILES_BUILT_ALONE
     bench/windows/games_log_window_bench.cpp
     src/autobet/editor/condition_panel_model.cpp
