@@ -13,6 +13,11 @@ set(RV_FUZZ_CORPUS ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus)
 add_executable(rv_fuzz_seeds ${PROJECT_SOURCE_DIR}/tests/fuzz/make_seeds.cpp)
 target_link_libraries(rv_fuzz_seeds PRIVATE rvtestsupport rvinstallcore)
 target_include_directories(rv_fuzz_seeds PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+# The sanitized build only replays the seeds, so it builds the writer only when asked for it; the test
+# build keeps building it, so that it never falls behind the code it calls.
+if(RV_SANITIZE)
+  set_target_properties(rv_fuzz_seeds PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
 
 if(RV_BUILD_FUZZ)
   add_custom_target(fuzz_targets)

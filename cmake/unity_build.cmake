@@ -1,7 +1,7 @@
 # The libraries and the test programs compile in batches of files (a unity build), in every build, so
 # that the programs tested are built as the programs shipped: a file spends most of its compile time
 # reading the standard library's, Qt's and GoogleTest's headers and compiling their inline code, and a
-# batch does that once for eight files. Each file still compiles on its own: it includes what it uses
+# batch does that once for sixteen files (eight for the windows, below). Each file still compiles on its own: it includes what it uses
 # and changes nothing of what the files after it in its batch mean. A file whose file-local names are
 # those of another file builds on its own (the phrase tables share their row names by design; many
 # windows name their design size and palette alike, many tests their helpers). A batch that meets a
@@ -15,6 +15,7 @@ option(RV_UNITY_BUILD "Compile the libraries, programs and tests in batches of f
 set(RV_FILES_BUILT_ALONE
     bench/windows/games_log_window_bench.cpp
     src/autobet/editor/condition_panel_model.cpp
+    src/autobet/phrases/action_phrases.cpp
     src/autobet/phrases/compare_phrases.cpp
     src/autobet/phrases/condition_phrases.cpp
     src/autobet/phrases/target_phrases.cpp
@@ -24,6 +25,7 @@ set(RV_FILES_BUILT_ALONE
     src/autobet/ui/frmSteps.cpp
     src/bets/ui/frmAutoPlay.cpp
     src/bets/ui/frmSettleBet.cpp
+    src/commands/compiled_pass.cpp
     src/common/ui/frmFile.cpp
     src/common/ui/input_box.cpp
     src/config/ui/probability_page.cpp
@@ -56,6 +58,7 @@ set(RV_FILES_BUILT_ALONE
     tests/desktop/display_loss_test.cpp
     tests/desktop/modeless_windows_test.cpp
     tests/logs/events_log_file_test.cpp
+    tests/logs/games_log_raw_data_test.cpp
     tests/stats/phantom_room_test.cpp
     tests/stats/roll_counters_test.cpp
     tests/stats/roll_totals_test.cpp
@@ -74,7 +77,14 @@ function(RvUnityBuild target kind)
   if(NOT kind MATCHES "^(LIBRARY|WINDOWS|TESTS|PROGRAM)$")
     message(FATAL_ERROR "RvUnityBuild(${target} ${kind}): the kind is LIBRARY, WINDOWS, TESTS or PROGRAM")
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${RV_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 8)
+  # Sixteen files a batch compile in a third less time than two batches of eight: the headers and
+  # their inline code are compiled once instead of twice. The windows keep batches of eight, as their
+  # files name their design size and palette alike and a larger batch would meet more of those names.
+  if(kind STREQUAL "WINDOWS")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${RV_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 8)
+  else()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${RV_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 16)
+  endif()
   if(kind STREQUAL "LIBRARY" AND RV_SANITIZE)
     target_compile_options(${target} PRIVATE -O1)
   elseif(kind STREQUAL "TESTS" AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT RV_SANITIZE)

@@ -10,15 +10,15 @@ namespace rv::testing {
 namespace {
 
 // A figure or the error it trapped, so that two routes can be compared on inputs either may refuse.
-struct Outcome {
+struct FigureOutcome {
     bool Trapped = false;
     ErrorCode Code = ErrorCode::Overflow;
     Money Value;
-    bool operator==(const Outcome&) const = default;
+    bool operator==(const FigureOutcome&) const = default;
 };
 
 template <typename Figure>
-Outcome OutcomeOf(Figure figure) {
+FigureOutcome OutcomeOf(Figure figure) {
     try {
         return {false, ErrorCode::Overflow, figure()};
     } catch (const TrappedError& error) {
@@ -73,8 +73,8 @@ TEST(AtRatio, GivesTheDoubleRoutesFigureForEveryAmountAndRatio) {
     const std::vector<Money> amounts = SampleAmounts();
     for (const Payoff& ratio : ratios) {
         for (Money amount : amounts) {
-            const Outcome fast = OutcomeOf([&] { return AtRatio(amount, ratio); });
-            const Outcome doubles = OutcomeOf([&] { return AtRatioInDoubles(amount, ratio); });
+            const FigureOutcome fast = OutcomeOf([&] { return AtRatio(amount, ratio); });
+            const FigureOutcome doubles = OutcomeOf([&] { return AtRatioInDoubles(amount, ratio); });
             ASSERT_EQ(fast, doubles) << PlainText(amount) << " at " << PlainText(ratio.Win) << ":"
                                      << PlainText(ratio.Wager);
         }
@@ -88,8 +88,8 @@ TEST(WholeUnits, GivesTheDoubleRoutesFigureForEveryAmountAndUnit) {
     const std::vector<Money> amounts = SampleAmounts();
     for (Money unit : units) {
         for (Money amount : amounts) {
-            const Outcome fast = OutcomeOf([&] { return WholeUnits(amount, unit); });
-            const Outcome doubles = OutcomeOf([&] { return WholeUnitsInDoubles(amount, unit); });
+            const FigureOutcome fast = OutcomeOf([&] { return WholeUnits(amount, unit); });
+            const FigureOutcome doubles = OutcomeOf([&] { return WholeUnitsInDoubles(amount, unit); });
             ASSERT_EQ(fast, doubles) << PlainText(amount) << " in units of " << PlainText(unit);
         }
     }

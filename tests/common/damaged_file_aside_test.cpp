@@ -15,7 +15,7 @@
 namespace rv {
 namespace {
 
-void WriteText(const std::filesystem::path& path, const std::string& text) {
+void WriteFileText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
@@ -32,8 +32,8 @@ TEST(DamagedFileAside, AMoveOrACopyNeverReplacesAFile) {
     const std::filesystem::path first = folder / "default (damaged).crp";
     const std::filesystem::path second = folder / "default (damaged 2).crp";
     const std::filesystem::path third = folder / "default (damaged 3).crp";
-    WriteText(damaged, "damaged");
-    WriteText(first, "older");
+    WriteFileText(damaged, "damaged");
+    WriteFileText(first, "older");
 
     const AsideCopy copy = CopyDamagedFileAside(FileWriteGuard(), damaged);
     EXPECT_EQ(copy.Path, second);
@@ -57,7 +57,7 @@ TEST(DamagedFileAside, AMoveOrACopyNeverReplacesAFile) {
     EXPECT_FALSE(std::filesystem::exists(folder / "default (damaged 4).crp"));
 
     // A name that cannot be taken for another reason (its folder is not there) is no place to keep it.
-    WriteText(damaged, "damaged again");
+    WriteFileText(damaged, "damaged again");
     const AsideCopy failed =
         MoveDamagedFileAside(FileWriteGuard(), damaged, folder / "gone" / "default (damaged).crp");
     EXPECT_TRUE(failed.Path.empty());
