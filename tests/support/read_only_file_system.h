@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "support/complaint_of_child.h"
+
 namespace rv::testing {
 
 namespace read_only_file_system_detail {
@@ -52,31 +54,16 @@ inline bool MountReadOnly(const std::filesystem::path& folder) {
 inline std::optional<std::string> RunOnReadOnlyFileSystem(const std::filesystem::path& folder,
                                                           const std::function<std::string()>& body) {
     constexpr int NoMount = 77;
-    int answer[2];
-    if (::pipe(answer) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(answer[0]);
+    const ChildComplaint child = ComplaintOfChild([&]() -> std::string {
         if (!read_only_file_system_detail::MountReadOnly(folder))
             ::_exit(NoMount);
-        const std::string complaint = body();
-        (void)!::write(answer[1], complaint.data(), complaint.size());
-        ::_exit(0);
-    }
-    ::close(answer[1]);
-    std::string complaint;
-    char block[4096];
-    for (ssize_t got; (got = ::read(answer[0], block, sizeof block)) > 0;)
-        complaint.append(block, static_cast<size_t>(got));
-    ::close(answer[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == NoMount)
+        return body();
+    });
+    if (child.EndedWith(NoMount))
         return std::nullopt;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "the child ended with status " + std::to_string(status) + ": " + complaint;
-    return complaint;
+    if (!child.EndedWith(0))
+        return "the child ended with status " + std::to_string(child.Status) + ": " + child.Complaint;
+    return child.Complaint;
 }
 
 }  // namespace rv::testing

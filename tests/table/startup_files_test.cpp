@@ -22,6 +22,7 @@
 #include "game/events_log_file.h"
 #include "game/program_files.h"
 #include "game/settlement_input_setters.h"
+#include "support/complaint_of_child.h"
 #include "support/file_size_limit.h"
 #include "support/file_text.h"
 #include "support/recording_ports.h"
@@ -427,29 +428,14 @@ TEST(StartupFiles, AFullDiskAtTheCloseLetsThePlayerMakeRoomGoBackOrEndKnowingly)
 // returns what it found wrong; empty when nothing.
 std::string RunWithoutSpecialRights(const std::function<std::string()>& body) {
     constexpr uid_t Nobody = 65534;
-    int answer[2];
-    if (::pipe(answer) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(answer[0]);
-        std::string complaint = "could not become a user without special rights";
+    const testing::ChildComplaint child = testing::ComplaintOfChild([&]() -> std::string {
         if (::geteuid() != 0 || (::setgid(Nobody) == 0 && ::setuid(Nobody) == 0))
-            complaint = body();
-        (void)!::write(answer[1], complaint.data(), complaint.size());
-        ::_exit(0);
-    }
-    ::close(answer[1]);
-    std::string complaint;
-    char block[4096];
-    for (ssize_t got; (got = ::read(answer[0], block, sizeof block)) > 0;)
-        complaint.append(block, static_cast<size_t>(got));
-    ::close(answer[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        complaint += "; the child ended with status " + std::to_string(status);
-    return complaint;
+            return body();
+        return "could not become a user without special rights";
+    });
+    if (!child.EndedWith(0))
+        return child.Complaint + "; the child ended with status " + std::to_string(child.Status);
+    return child.Complaint;
 }
 
 // A data folder the player cannot write into (mode 0555): the start says so, naming the folder and the
