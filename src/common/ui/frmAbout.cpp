@@ -176,7 +176,9 @@ void frmAbout::PlaceWhenFramed() {
     QTimer::singleShot(0, this, [this] {
         if (!isVisible())
             return;
-        windowHandle()->setFramePosition(CentredPlace());
+        // Placed by its inside at the declared frame: a move of the native window by its frame's
+        // corner was at times taken as the inside's, leaving the box a title bar too high.
+        MoveFormOnScreen(*this, CentredPlace());
         // The pointer the box put on its button goes along with it.
         if (isActiveWindow())
             SnapPointerToPlay();
