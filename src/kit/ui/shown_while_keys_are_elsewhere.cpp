@@ -176,6 +176,21 @@ void ShownWhileKeysAreElsewhere::Hold(QWidget& window, unsigned id) {
     m_held.push_back({&window, id});
 }
 
+void ShownWhileKeysAreElsewhere::LetGo(unsigned id) {
+#if RV_X11_HINTS
+    SetTakesTheKeys(id, true);
+    // Some window managers (metacity) read no attention in the state a window is mapped with: the
+    // mapped window asks again, unless the player is back already.
+    const bool stillHeld = std::any_of(m_held.begin(), m_held.end(), [id](const HeldWindow& held) {
+        return held.Id == id && !held.Window.isNull();
+    });
+    if (stillHeld)
+        AskForAttention(id, true);
+#else
+    (void)id;
+#endif
+}
+
 void ShownWhileKeysAreElsewhere::Hidden(QWidget& window) {
     // A window shown again later takes the keys as any other, when the player's action shows it; one
     // hidden before the X server said it was mapped (its caller closed it at once) still says it takes
@@ -214,25 +229,25 @@ bool ShownWhileKeysAreElsewhere::nativeEventFilter(const QByteArray& eventType, 
                 SetTakesTheKeys(mapped->window, false);
                 Hold(*window, mapped->window);
             }
-            // Qt asks for the keys as it handles the notice, before anything sent later: the window
-            // manager has read that the window takes none when it comes to the request, and a click of
-            // the player's on the window or the table gives it the keys after. Some window managers
-            // (metacity) read no attention in the state a window is mapped with: the mapped window asks
-            // again, unless the player is back already.
+            // Qt asks for the keys as it handles the notice; the window is let go once that request is
+            // on its way (below, as the program hears it), and in any case after the notice has been
+            // handled. A call queued from inside a nested event loop can wait until that loop's caller
+            // returns, so it is only the fallback.
             const xcb_window_t id = mapped->window;
-            QTimer::singleShot(0, this, [this, id, heldWindow] {
-                SetTakesTheKeys(id, true);
-                if (heldWindow(id) != m_held.end())
-                    AskForAttention(id, true);
-            });
+            QTimer::singleShot(0, this, [this, id] { LetGo(id); });
             return false;
         }
         case XCB_CLIENT_MESSAGE: {
             // Qt hears its own request for the keys and names the window active on it, which the window
-            // manager has not made it: until the window has the keys, the program has not.
+            // manager has not made it: until the window has the keys, the program has not. The window
+            // manager reads the request before anything the program sends after it: told now that the
+            // window takes the keys, it has refused the request already, and a click of the player's
+            // on the window or the table gives them to it.
             const auto* request = static_cast<const xcb_client_message_event_t*>(message);
-            return request->type == X11Atom("_NET_ACTIVE_WINDOW") &&
-                   heldWindow(request->window) != m_held.end();
+            if (request->type != X11Atom("_NET_ACTIVE_WINDOW") || heldWindow(request->window) == m_held.end())
+                return false;
+            LetGo(request->window);
+            return true;
         }
         case XCB_FOCUS_IN: {
             // The player is back: the window manager gives one of the program's windows the keys.

@@ -36,6 +36,9 @@ private:
     void Hidden(QWidget& window);
     // A modal window shown aside, until the player comes back to the program.
     void Hold(QWidget& window, unsigned id);
+    // Once the window manager has had Qt's request for a held window's keys: the window may take the
+    // keys when the player comes back, and asks for his attention meanwhile.
+    void LetGo(unsigned id);
 
     std::vector<HeldWindow> m_held;
 };
