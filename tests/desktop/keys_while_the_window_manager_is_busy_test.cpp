@@ -56,9 +56,12 @@ TEST_F(KeysWhileTheWindowManagerIsBusy, TheTableHoldingTheKeysUnderABoxThatGoesT
         }
         testing::HeldWindowManager busy;
         ASSERT_TRUE(busy.Held()) << "no window manager to hold";
-        testing::FocusHeard heard(App.Table);
+        testing::HeardOfWindow table(App.Table);
+        testing::HeardOfWindow asking(box);
         testing::GiveTheInputFocusTo(App.Table);
-        ASSERT_TRUE(heard.Wait());
+        // The program asks the window manager for the keys for the box again, and hears its request.
+        ASSERT_TRUE(table.FocusCameIn());
+        ASSERT_TRUE(asking.KeysAskedFor());
         const QMetaObject::Connection watch =
             QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
                              [&letGo](QWindow* focus) { letGo = focus == nullptr; });

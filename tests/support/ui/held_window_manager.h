@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "kit/ui/x11_atoms.h"
 #include "support/ui/window_manager.h"
 
 namespace rv::testing {
@@ -72,34 +73,47 @@ inline void GiveTheInputFocusTo(const QWidget& window) {
     xcb_flush(connection);
 }
 
-// Whether the program has heard from the X server that the input focus came into a window, since the
-// watch began.
-class FocusHeard final : public QAbstractNativeEventFilter {
+// What the program has heard from the X server about a window since the watch began: that the input
+// focus came into it, and that the keys were asked for it (Qt hears the request it sends the window
+// manager itself, and takes the window for the one with the keys at once).
+class HeardOfWindow final : public QAbstractNativeEventFilter {
 public:
-    explicit FocusHeard(const QWidget& window)
-        : m_window(static_cast<xcb_window_t>(window.windowHandle()->winId())) {
+    explicit HeardOfWindow(const QWidget& window)
+        : m_window(static_cast<xcb_window_t>(window.windowHandle()->winId())),
+          m_activeWindow(X11Atom("_NET_ACTIVE_WINDOW")) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~FocusHeard() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    FocusHeard(const FocusHeard&) = delete;
-    FocusHeard& operator=(const FocusHeard&) = delete;
+    ~HeardOfWindow() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    HeardOfWindow(const HeardOfWindow&) = delete;
+    HeardOfWindow& operator=(const HeardOfWindow&) = delete;
 
-    // Lets the program run until it has heard it; false when it never does.
-    [[nodiscard]] bool Wait() {
-        return QTest::qWaitFor([this] { return m_heard; }, WindowManagerHangMilliseconds);
+    // Lets the program run until it has heard the focus come in; false when it never does.
+    [[nodiscard]] bool FocusCameIn() {
+        return QTest::qWaitFor([this] { return m_focusIn; }, WindowManagerHangMilliseconds);
+    }
+    // Lets the program run until it has heard the keys asked for; false when it never does.
+    [[nodiscard]] bool KeysAskedFor() {
+        return QTest::qWaitFor([this] { return m_asked; }, WindowManagerHangMilliseconds);
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_FOCUS_IN &&
-            static_cast<const xcb_focus_in_event_t*>(message)->event == m_window)
-            m_heard = true;
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_FOCUS_IN && static_cast<const xcb_focus_in_event_t*>(message)->event == m_window)
+            m_focusIn = true;
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        if (type == XCB_CLIENT_MESSAGE && client->window == m_window && client->type == m_activeWindow)
+            m_asked = true;
         return false;
     }
 
 private:
     xcb_window_t m_window;
-    bool m_heard = false;
+    xcb_atom_t m_activeWindow;
+    bool m_focusIn = false;
+    bool m_asked = false;
 };
 
 }  // namespace rv::testing
