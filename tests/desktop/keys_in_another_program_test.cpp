@@ -180,6 +180,34 @@ TEST_F(KeysInAnotherProgram, ABoxOpenedAsThePlayerClickedElsewhereLeavesTheKeysT
                                                   : " asks for attention"));
 }
 
+// While the window manager hands the keys on it may name no window active (mutter does, until the window
+// it gave them to says it has them): the X input focus, in the other program, tells where they are. The
+// root's name of the active window changed tells the game the server's time, later than the player's
+// click elsewhere: a box shown by that time would be given the keys.
+TEST_F(KeysInAnotherProgram, ABoxShownWhileNoWindowIsNamedActiveLeavesTheKeysWhereTheyAre) {
+    App.Table.activateWindow();
+    ASSERT_TRUE(testing::HasTheKeysOnDisplay(App.Table)) << testing::KeysAt();
+    Other.Click();
+    ASSERT_TRUE(Other.HasTheKeys());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; },
+                                testing::WindowManagerHangMilliseconds));
+    xcb_connection_t* connection = testing::X11Connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t none = XCB_WINDOW_NONE;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, X11Atom("_NET_ACTIVE_WINDOW"),
+                        XCB_ATOM_WINDOW, 32, 1, &none);
+    xcb_flush(connection);
+    ASSERT_TRUE(testing::WindowManagerCaughtUp());
+    std::vector<std::string> seen;
+    testing::WhenModalOpens<frmMsg>([&](frmMsg& box) { seen = SeenOfABoxShownAside(box); });
+    ShowMessageBox(App.Game,
+                   {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
+    const std::string manager = testing::WindowManagerName();
+    EXPECT_EQ(seen, Expected("Pass Line Bet", manager == "Metacity" || manager == "Mutter"
+                                                  ? " asks for no attention"
+                                                  : " asks for attention"));
+}
+
 // A box the player's key opens from the table takes the keys, though the window manager heard of an
 // action in another window since the last event the game saw (a program stamped its user time, as it
 // does after the player's work in it): metacity gives no keys to a window mapped with an older time.

@@ -60,10 +60,13 @@ bool AnotherProgramHoldsTheKeys() {
         xcb_get_property_value_length(active) == sizeof(xcb_window_t)) {
         const xcb_window_t named = *static_cast<const xcb_window_t*>(xcb_get_property_value(active));
         std::free(active);
-        return ofAnotherProgram(named);
+        if (named != XCB_WINDOW_NONE)
+            return ofAnotherProgram(named);
+    } else {
+        std::free(active);
     }
-    std::free(active);
-    // No window manager names an active window (or none yet): the X input focus tells.
+    // No window manager names an active window, or it names none while it hands the keys on (mutter
+    // names none while its request for a window's keys is pending): the X input focus tells.
     xcb_get_input_focus_reply_t* focus =
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool elsewhere = focus != nullptr && ofAnotherProgram(focus->focus);
