@@ -17,7 +17,9 @@
 #include "installer/ui/installer_run.h"
 #include "installer/ui/modal_script.h"
 #include "kit/ui/frmMsg.h"
+#include "kit/ui/x11_input_focus.h"
 #include "support/temp_folder.h"
+#include "support/ui/held_window_manager.h"
 #include "support/ui/window_manager.h"
 
 namespace rv::installer {
@@ -133,6 +135,57 @@ TEST_F(InstallerModalWindows, TheFolderChooserHasTheKeysAfterItsMessageBox) {
     Installer installer(Source.Path().string() + "/", {Home.Path().string(), "", ""});
     installer.Run();
     EXPECT_EQ(activeAfterAnswer, "frmFile");
+}
+
+// The window manager, busy (held still, as a machine under load holds it), has given the keyboard to
+// the folder chooser under its message box, and the box is answered before the window manager does
+// what was asked of it since: the chooser, which holds the keyboard, is made active, so its keys work.
+TEST_F(InstallerModalWindows, TheFolderChooserHoldingTheKeysUnderItsBoxTakesThemWhenTheBoxGoes) {
+    const std::string target = (Home / "Rolvenna").string();
+    std::string seen;
+    ModalScript script(
+        {[](QWidget& w) { static_cast<frmAbout&>(w).cmdInstall->click(); },
+         [&](QWidget& w) {
+             auto& chooser = static_cast<frmFile&>(w);
+             // The box stands over the window that has the keys when it comes.
+             ASSERT_TRUE(rv::testing::HasTheKeysOnDisplay(chooser)) << rv::testing::KeysAt();
+             chooser.txtInstallFolder->clear();
+             chooser.cmdOK->click();
+             chooser.txtInstallFolder->setText(QString::fromStdString(target));
+             chooser.cmdOK->click();
+         },
+         [&seen](QWidget& box) {
+             QWidget& chooser = *box.parentWidget()->window();
+             if (!rv::testing::HasTheKeysOnDisplay(box)) {
+                 seen = "the box never had the keys: " + rv::testing::KeysAt();
+                 static_cast<frmMsg&>(box).cmdButton[0]->click();
+                 return;
+             }
+             rv::testing::HeldWindowManager busy;
+             ASSERT_TRUE(busy.Held()) << "no window manager to hold";
+             rv::testing::HeardOfWindow heard(chooser);
+             rv::testing::HeardOfWindow asking(box);
+             rv::testing::GiveTheInputFocusTo(chooser);
+             // The installer asks the window manager for the keys for the box again, and hears
+             // its request.
+             ASSERT_TRUE(heard.FocusCameIn());
+             ASSERT_TRUE(asking.KeysAskedFor());
+             static_cast<frmMsg&>(box).cmdButton[0]->click();
+             seen = QTest::qWaitFor(
+                        [&chooser] {
+                            return QApplication::activeWindow() == &chooser && HoldsTheInputFocus(chooser);
+                        },
+                        rv::testing::WindowManagerHangMilliseconds)
+                        ? "the chooser has the keys"
+                        : rv::testing::KeysAt() + "; the box over " + chooser.windowTitle().toStdString();
+         },
+         [](QWidget& w) { static_cast<frmAbout&>(w).cmdExit->click(); },
+         [](QWidget& w) { static_cast<frmAbout&>(w).cmdExit->click(); },
+         [](QWidget& w) { static_cast<frmAbout&>(w).cmdExit->click(); }},
+        [](QWidget& w) { w.hide(); });
+    Installer installer(Source.Path().string() + "/", {Home.Path().string(), "", ""});
+    installer.Run();
+    EXPECT_EQ(seen, "the chooser has the keys");
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// Where the keys go while the window manager is busy (held still, as a machine under load holds it):
+// it has given the keyboard to the window under a box, and the box goes before the window manager has
+// done what the program asked of it since. Run on a display of its own with a window manager
+// (scripts/run_under_window_manager), under openbox and again under metacity.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QObject>
+#include <QTest>
+#include <QWindow>
+#include <string>
+
+#include "game/message_box.h"
+#include "kit/ui/frmMsg.h"
+#include "kit/ui/x11_input_focus.h"
+#include "support/ui/held_window_manager.h"
+#include "support/ui/program_on_display.h"
+#include "support/ui/window_manager.h"
+#include "support/ui/window_test_support.h"
+#include "table/ui/frmCrapTable.h"
+
+namespace rv {
+namespace {
+
+struct KeysWhileTheWindowManagerIsBusy : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(Desk.ShowTable());
+        App.Table.activateWindow();
+        ASSERT_TRUE(testing::HasTheKeysOnDisplay(App.Table)) << testing::KeysAt();
+    }
+
+    // The program names `window` active and the X input focus is in it.
+    static bool KeysIn(const QWidget& window) {
+        return QTest::qWaitFor(
+            [&window] { return QApplication::activeWindow() == &window && HoldsTheInputFocus(window); },
+            testing::WindowManagerHangMilliseconds);
+    }
+
+    testing::ProgramOnDisplay Desk{"keys-while-the-window-manager-is-busy"};
+    Program& App = Desk.App;
+};
+
+// The window manager gives the keyboard to the table under a box; the program asks for it back for
+// the box, but the box is answered first. Once it is gone Qt lets go of the active window, late (it
+// waits a while for the focus to come into one of the program's windows, and none comes, as the table
+// has it already): the table is made active again, so its keys work.
+TEST_F(KeysWhileTheWindowManagerIsBusy, TheTableHoldingTheKeysUnderABoxThatGoesTakesThem) {
+    std::string seen;
+    bool letGo = false;
+    testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
+        if (!testing::HasTheKeysOnDisplay(box)) {
+            seen = "the box never had the keys: " + testing::KeysAt();
+            box.cmdButton[0]->click();
+            return;
+        }
+        testing::HeldWindowManager busy;
+        ASSERT_TRUE(busy.Held()) << "no window manager to hold";
+        testing::HeardOfWindow table(App.Table);
+        testing::HeardOfWindow asking(box);
+        testing::GiveTheInputFocusTo(App.Table);
+        // The program asks the window manager for the keys for the box again, and hears its request.
+        ASSERT_TRUE(table.FocusCameIn());
+        ASSERT_TRUE(asking.KeysAskedFor());
+        const QMetaObject::Connection watch =
+            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
+                             [&letGo](QWindow* focus) { letGo = focus == nullptr; });
+        box.cmdButton[0]->click();
+        const bool wentLate =
+            QTest::qWaitFor([&letGo] { return letGo; }, testing::WindowManagerHangMilliseconds);
+        QObject::disconnect(watch);
+        seen = !wentLate           ? "Qt never let go of the active window"
+               : KeysIn(App.Table) ? "the table has the keys"
+                                   : "after Qt let go: " + testing::KeysAt();
+    });
+    ShowMessageBox(App.Game,
+                   {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
+    EXPECT_EQ(seen, "the table has the keys");
+    EXPECT_TRUE(testing::HasTheKeysOnDisplay(App.Table)) << testing::KeysAt();
+}
+
+}  // namespace
+}  // namespace rv
