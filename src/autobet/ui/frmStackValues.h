@@ -32,31 +32,31 @@ class frmStackValues : public StatisticsWindow {
 public:
     frmStackValues(Game& game, StatisticsRefresh& refresh, QWidget* table);
 
-    QMenuBar* menuBar;
-    QMenu* mnuEdit;
-    QAction* mnuCut;
-    QAction* mnuCopy;
-    QAction* mnuPaste;
-    QAction* mnuDelete;
-    QAction* mnuDeleteAll;
-    QAction* mnuDeleteAllValues;
-    QAction* mnuDeleteAllNames;
-    QMenu* mnuOptions;
-    QAction* mnuDisplayZero;
-    QAction* mnuSetStacks;
-    QAction* mnuPrint;
-    QAction* mnuHelp;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    DrawnSurface* picChipStacks;  // the list: the window paints it and takes its clicks
-    QLineEdit* txtChipStackInput;
-    QScrollBar* VScroll1;
-    QFrame* picSetStacks;
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuDelete = nullptr;
+    QAction* mnuDeleteAll = nullptr;
+    QAction* mnuDeleteAllValues = nullptr;
+    QAction* mnuDeleteAllNames = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QAction* mnuDisplayZero = nullptr;
+    QAction* mnuSetStacks = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuHelp = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    DrawnSurface* picChipStacks = nullptr;  // the list: the window paints it and takes its clicks
+    QLineEdit* txtChipStackInput = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QFrame* picSetStacks = nullptr;
     std::array<QLabel*, 5> Label1{};
     std::array<QLineEdit*, 5> txtStackNum{};  // 1..4: the slots, 1 the bottom pile
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
 
     static constexpr int RowHeight = 15;
 
