@@ -105,16 +105,11 @@ bool ModalWindowsInView::eventFilter(QObject* watched, QEvent* event) {
     auto* window = static_cast<QWidget*>(watched);
     if (!IsFramedWindow(*window))
         return false;
-    // Shown, the window is not yet mapped: the window manager reads its kind when it maps it. When the
-    // window that opened it has the keys, the keys are asked for it too, with the time of now (Qt asks
-    // once it is mapped). A new window's own time is that of the player's last key, and metacity
-    // keeps the keys from it in a window it activated since, its owner: the box would take no key.
-    if (type == QEvent::Show && window->windowModality() != Qt::NonModal) {
+    // Shown, the window is not yet mapped: the window manager reads its kind when it maps it. (Qt asks
+    // for a modal window's keys itself once it is mapped.)
+    if (type == QEvent::Show && window->windowModality() != Qt::NonModal)
         FrameAsModalWindow(*window);
-        const QWidget* owner = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
-        if (owner != nullptr && owner == QApplication::activeWindow())
-            window->activateWindow();
-    } else if (type == QEvent::WindowStateChange && window->isMinimized())
+    else if (type == QEvent::WindowStateChange && window->isMinimized())
         BringModalFamiliesBack();
     // Hidden, a modal window leaves the keyboard to the window that asked, which may hold it without
     // the program hearing of it.

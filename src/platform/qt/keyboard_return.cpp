@@ -6,8 +6,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "kit/ui/x11_input_focus.h"
-
 namespace rv {
 namespace {
 
@@ -103,15 +101,13 @@ void KeyboardReturn::Hidden(QWidget* window) {
         else if (m_fallback)
             target = m_fallback();
     }
-    // Activating asks the window manager, or without one sets the X input focus itself.
+    // Activating asks the window manager, or without one sets the X input focus itself. Qt hears its
+    // own request to the window manager and names the window active at once, also when the X input
+    // focus never left it (a box answered before the window manager gave it the keyboard); should Qt
+    // let go of the active window late, the program takes it back where the input focus is.
     if (!TakesKeys(target))
         return;
     target->activateWindow();
-    // A box answered before the window manager gave it the keyboard (a quick click on a busy machine)
-    // never had the X input focus: that stayed with the window under it, which the window manager
-    // therefore does not activate again. So too a window some window managers gave the keyboard back
-    // to while the box stood over it. Qt has let go of the active window all the same.
-    ActivateOwnerHoldingTheFocusLater(target);
 }
 
 }  // namespace rv
