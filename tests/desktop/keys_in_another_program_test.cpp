@@ -123,6 +123,20 @@ struct KeysInAnotherProgram : ::testing::Test {
                 "back at the table, the box has the keys", "Enter answers it"};
     }
 
+    // The game shows a box over the table while the player is in the other program; what he sees of it
+    // is what SeenOfABoxShownAside tells. Metacity and mutter mark no window that stands in full view,
+    // as this box does over the table it belongs to.
+    void ExpectABoxOverTheTableShownAside() {
+        std::vector<std::string> seen;
+        testing::WhenModalOpens<frmMsg>([&](frmMsg& box) { seen = SeenOfABoxShownAside(box); });
+        ShowMessageBox(App.Game,
+                       {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
+        const std::string manager = testing::WindowManagerName();
+        EXPECT_EQ(seen, Expected("Pass Line Bet", manager == "Metacity" || manager == "Mutter"
+                                                      ? " asks for no attention"
+                                                      : " asks for attention"));
+    }
+
     // The other program's window lies over the middle of the game's windows, where a box comes up: a
     // box it covers in part is one that the window manager may mark as waiting for the player
     // (metacity marks no window in full view).
@@ -168,16 +182,7 @@ TEST_F(KeysInAnotherProgram, ABoxOpenedAsThePlayerClickedElsewhereLeavesTheKeysT
     Other.Click();
     ASSERT_TRUE(Other.TakesTheKeysUnheardByTheGame());
     ASSERT_EQ(QApplication::activeWindow(), &App.Table) << "the game heard of the click";
-    std::vector<std::string> seen;
-    testing::WhenModalOpens<frmMsg>([&](frmMsg& box) { seen = SeenOfABoxShownAside(box); });
-    ShowMessageBox(App.Game,
-                   {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
-    // Metacity and mutter mark no window that stands in full view, as this box does over the table it
-    // belongs to.
-    const std::string manager = testing::WindowManagerName();
-    EXPECT_EQ(seen, Expected("Pass Line Bet", manager == "Metacity" || manager == "Mutter"
-                                                  ? " asks for no attention"
-                                                  : " asks for attention"));
+    ExpectABoxOverTheTableShownAside();
 }
 
 // While the window manager hands the keys on it may name no window active (mutter does, until the window
@@ -198,14 +203,7 @@ TEST_F(KeysInAnotherProgram, ABoxShownWhileNoWindowIsNamedActiveLeavesTheKeysWhe
                         XCB_ATOM_WINDOW, 32, 1, &none);
     xcb_flush(connection);
     ASSERT_TRUE(testing::WindowManagerCaughtUp());
-    std::vector<std::string> seen;
-    testing::WhenModalOpens<frmMsg>([&](frmMsg& box) { seen = SeenOfABoxShownAside(box); });
-    ShowMessageBox(App.Game,
-                   {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
-    const std::string manager = testing::WindowManagerName();
-    EXPECT_EQ(seen, Expected("Pass Line Bet", manager == "Metacity" || manager == "Mutter"
-                                                  ? " asks for no attention"
-                                                  : " asks for attention"));
+    ExpectABoxOverTheTableShownAside();
 }
 
 // A box the player's key opens from the table takes the keys, though the window manager heard of an
