@@ -185,8 +185,8 @@ TEST_F(KeysInAnotherProgram, ABoxOpenedAsThePlayerClickedElsewhereLeavesTheKeysT
     ExpectABoxOverTheTableShownAside();
 }
 
-// While the window manager hands the keys on it may name no window active (mutter does, until the window
-// it gave them to says it has them): the X input focus, in the other program, tells where they are. The
+// A window manager may name no window active while the X input focus is in one (mutter does at times,
+// as it hands the keys on): the X input focus, in the other program, tells where they are. The
 // root's name of the active window changed tells the game the server's time, later than the player's
 // click elsewhere: a box shown by that time would be given the keys.
 TEST_F(KeysInAnotherProgram, ABoxShownWhileNoWindowIsNamedActiveLeavesTheKeysWhereTheyAre) {

@@ -65,8 +65,8 @@ bool AnotherProgramHoldsTheKeys() {
     } else {
         std::free(active);
     }
-    // No window manager names an active window, or it names none while it hands the keys on (mutter
-    // names none while its request for a window's keys is pending): the X input focus tells.
+    // No window manager names an active window, or it names none while the X input focus is in a window
+    // (mutter does so at times, as it hands the keys on): the X input focus tells.
     xcb_get_input_focus_reply_t* focus =
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool elsewhere = focus != nullptr && ofAnotherProgram(focus->focus);
