@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "games_log_test_support.h"
 #include "logs/games_log_file.h"
+#include "support/fork_alone.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -33,7 +34,7 @@ std::vector<int> RunChildren(const std::vector<std::function<void()>>& work) {
     EXPECT_EQ(::pipe(start), 0);
     std::vector<pid_t> children;
     for (const std::function<void()>& steps : work) {
-        const pid_t child = ::fork();
+        const pid_t child = testing::ForkAlone();
         if (child == 0) {
             ::close(start[1]);
             char byte;

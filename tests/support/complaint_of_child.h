@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "support/fork_alone.h"
+
 namespace rv::testing {
 
 // What a child process found wrong, and how it ended.
@@ -21,7 +23,7 @@ inline ChildComplaint ComplaintOfChild(const std::function<std::string()>& body)
     int answer[2];
     if (::pipe(answer) != 0)
         return {"no pipe", 0};
-    const pid_t child = ::fork();
+    const pid_t child = ForkAlone();
     if (child == 0) {
         ::close(answer[0]);
         const std::string complaint = body();

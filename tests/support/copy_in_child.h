@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "support/fork_alone.h"
 #include "support/recording_ports.h"
 
 namespace rv::testing {
@@ -20,7 +21,7 @@ public:
     CopyInChild(const std::filesystem::path& folder, const std::function<bool(TestGame&)>& start) {
         int ready[2];
         EXPECT_EQ(::pipe(ready), 0);
-        m_process = ::fork();
+        m_process = testing::ForkAlone();
         if (m_process == 0) {
             ::close(ready[0]);
             TestGame copy;

@@ -100,7 +100,7 @@ struct AutoBetWindowKeys : ::testing::Test {
 // condition, every comparison, every action and every item of an action is tried.
 TEST_F(AutoBetWindowKeys, TabReachesEveryPieceOfAPanelInTheOrderItIsDrawnAndTypingFillsIt) {
     Open();
-    const auto tabThrough = [this](LinePanel* panel, QWidget* next) {
+    const auto tabThrough = [](LinePanel* panel, QWidget* next) {
         const std::vector<QWidget*> drawn = DrawnKeyStops(panel);
         panel->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(panel->hasFocus());
