@@ -39,9 +39,14 @@ SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp:print_suppressions=0
 
-# Debug information is line tables only: a report names its lines, and the programs link faster.
-test-asan: setup
-	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
+# Debug information is line tables only: a report names its lines, and the programs link faster. The
+# build uses clang, whose sanitized compile takes a third of GCC's for the windows' batches, and whose
+# UBSan also checks pointers taken as a base class (the test build uses GCC: both compilers are built
+# with in every run).
+test-asan:
+	@scripts/setup clang libclang-rt-dev
+	cmake -S . -B build/asan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
 		-DRV_SANITIZE=ON -DRV_BUILD_UI=ON -DRV_BUILD_BENCH=OFF
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && $(SANITIZER_OPTIONS) QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 1200
