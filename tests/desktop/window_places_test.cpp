@@ -288,6 +288,57 @@ TEST_F(WindowPlacesTest, TheDeclaredFrameStandsAtTheSavedPlace) {
     ASSERT_TRUE(Table.Close(SavedWindow::Summary));
 }
 
+// The frame the window manager declares around the window (_NET_FRAME_EXTENTS), rewritten as a window
+// manager does when it draws the frame anew, and put back when the test ends.
+class DeclaredFrameRedrawn {
+public:
+    DeclaredFrameRedrawn(const QWidget& window, const QMargins& frame)
+        : m_window(static_cast<xcb_window_t>(window.windowHandle()->winId())) {
+        const std::optional<QMargins> declared = DeclaredFrameMargins(*window.windowHandle());
+        m_original = declared.value_or(QMargins());
+        Write(frame);
+    }
+    ~DeclaredFrameRedrawn() { Write(m_original); }
+    DeclaredFrameRedrawn(const DeclaredFrameRedrawn&) = delete;
+    DeclaredFrameRedrawn& operator=(const DeclaredFrameRedrawn&) = delete;
+
+private:
+    void Write(const QMargins& frame) {
+        const uint32_t sides[] = {static_cast<uint32_t>(frame.left()), static_cast<uint32_t>(frame.right()),
+                                  static_cast<uint32_t>(frame.top()), static_cast<uint32_t>(frame.bottom())};
+        xcb_change_property(testing::X11Connection(), XCB_PROP_MODE_REPLACE, m_window,
+                            X11Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4, sides);
+        xcb_flush(testing::X11Connection());
+    }
+
+    xcb_window_t m_window;
+    QMargins m_original;
+};
+
+// A window first opens beside the frame the window manager declares around the table as it opens, even
+// when the window manager has just drawn that frame anew and the program has not yet heard of it: the
+// frame Qt heard of before has a title bar of the old height.
+TEST_F(WindowPlacesTest, AWindowFirstOpensBesideTheFrameTheWindowManagerDeclaresNow) {
+    const QWidget& table = Table.Program.Table;
+    ASSERT_TRUE(DeclaredFrameMargins(*table.windowHandle()).has_value())
+        << "the window manager declares no frames";
+    QPoint expected;
+    QWidget* window = nullptr;
+    {
+        const QMargins taller = *DeclaredFrameMargins(*table.windowHandle()) + QMargins(0, 40, 0, 0);
+        const DeclaredFrameRedrawn redrawn(table, taller);
+        // No event runs between the new frame and the opening: the program hears nothing of it.
+        const QRect frame = table.geometry().marginsAdded(taller);
+        expected = QPoint(frame.right() + 1 + 10, frame.top() + 30 * 3);
+        window = Table.Program.Table.Windows().Show(SavedWindow::Summary);
+    }
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Framed(*window));
+    EXPECT_TRUE(StandsAt(*window, expected))
+        << Frame(*window).x() << "," << Frame(*window).y() << " is not " << expected.x() << "," << expected.y();
+    ASSERT_TRUE(Table.Close(SavedWindow::Summary));
+}
+
 // The root window's list of the hints the window manager supports, replaced for a test and put back
 // when it ends.
 class SupportedHintsReplaced {
