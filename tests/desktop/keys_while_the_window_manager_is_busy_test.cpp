@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "support/ui/window_manager.h"
 #include "support/ui/window_test_support.h"
 #include "table/ui/frmCrapTable.h"
+#include "vocab/window_places.h"
 
 namespace rv {
 namespace {
@@ -77,6 +79,47 @@ TEST_F(KeysWhileTheWindowManagerIsBusy, TheTableHoldingTheKeysUnderABoxThatGoesT
                    {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
     EXPECT_EQ(seen, "the table has the keys");
     EXPECT_TRUE(testing::HasTheKeysOnDisplay(App.Table)) << testing::KeysAt();
+}
+
+// Runs the calls queued until now: a call queued for later runs after those queued before it.
+bool QueuedCallsRan() {
+    bool ran = false;
+    QTimer::singleShot(0, qApp, [&ran] { ran = true; });
+    return QTest::qWaitFor([&ran] { return ran; }, testing::WindowManagerHangMilliseconds);
+}
+
+// The window manager has given the keyboard to the table under a box, and as the box goes the program
+// makes another of its windows active before the window manager hears of it (as Qt does when it hears
+// its own request for a window's keys). The table, which still holds the X input focus, does not take
+// the keys from that window: the player's keys go where the program sent them.
+TEST_F(KeysWhileTheWindowManagerIsBusy, AWindowMadeActiveAsTheBoxGoesKeepsTheKeysFromTheTableUnderIt) {
+    QWidget* summary = App.Table.Windows().Show(SavedWindow::Summary);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(summary, testing::WindowManagerHangMilliseconds));
+    App.Table.activateWindow();
+    ASSERT_TRUE(testing::HasTheKeysOnDisplay(App.Table)) << testing::KeysAt();
+    std::string seen;
+    testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
+        if (!testing::HasTheKeysOnDisplay(box)) {
+            seen = "the box never had the keys: " + testing::KeysAt();
+            box.cmdButton[0]->click();
+            return;
+        }
+        testing::HeldWindowManager busy;
+        ASSERT_TRUE(busy.Held()) << "no window manager to hold";
+        testing::HeardOfWindow table(App.Table);
+        testing::GiveTheInputFocusTo(App.Table);
+        ASSERT_TRUE(table.FocusCameIn());
+        box.cmdButton[0]->click();
+        QApplication::setActiveWindow(summary);
+        seen = !QueuedCallsRan()                            ? "the queued calls never ran"
+               : QApplication::activeWindow() == summary    ? "the Summary window has the keys"
+               : QApplication::activeWindow() == &App.Table ? "the table took the keys"
+                                                            : "the keys are at " + testing::KeysAt();
+    });
+    ShowMessageBox(App.Game,
+                   {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
+    EXPECT_EQ(seen, "the Summary window has the keys");
 }
 
 }  // namespace
