@@ -29,6 +29,16 @@ inline xcb_connection_t* X11Connection() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
+// The atom of `name`, looked up on a connection of the test's own (another client's, or one that
+// asks the window manager apart from the program); none when the server has no answer.
+inline xcb_atom_t AtomOn(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+}
+
 // What the window manager lets the player do with the window: its buttons and its menu.
 inline std::vector<xcb_atom_t> AllowedActions(const QWidget& window) {
     xcb_connection_t* connection = X11Connection();
@@ -170,14 +180,7 @@ inline bool HasTheKeysOnDisplay(const QWidget& window) {
 // waits for that state itself. The display is the program's own unless another connection is named.
 // False when the window manager never answers.
 inline bool WindowManagerCaughtUp(xcb_connection_t* connection) {
-    const auto atom = [connection](const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr);
-        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return found;
-    };
+    const auto atom = [connection](const char* name) { return AtomOn(connection, name); };
     const xcb_atom_t frameExtents = atom("_NET_FRAME_EXTENTS");
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t asking = xcb_generate_id(connection);
