@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 #include <string>
 
 #include "game/message_box.h"
@@ -39,8 +40,34 @@ struct KeysWhileTheWindowManagerIsBusy : ::testing::Test {
             testing::WindowManagerHangMilliseconds);
     }
 
+    // Once `box` has the keys, holds the window manager still and gives the X input focus to the table
+    // under the box, as a busy window manager can: the program hears it and asks for the box's keys
+    // again, which waits for the window manager. "" once so; else what came instead, with the box
+    // answered and the window manager let go.
+    std::string FocusInTheTableUnder(frmMsg& box) {
+        const std::string failed = [&]() -> std::string {
+            if (!testing::HasTheKeysOnDisplay(box))
+                return "the box never had the keys: " + testing::KeysAt();
+            Busy.emplace();
+            if (!Busy->Held())
+                return "no window manager to hold";
+            testing::HeardOfWindow table(App.Table);
+            testing::HeardOfWindow asking(box);
+            testing::GiveTheInputFocusTo(App.Table);
+            if (!table.FocusCameIn())
+                return "the program never heard the focus come into the table";
+            return asking.KeysAskedFor() ? "" : "the program never asked for the box's keys";
+        }();
+        if (!failed.empty()) {
+            box.cmdButton[0]->click();
+            Busy.reset();
+        }
+        return failed;
+    }
+
     testing::ProgramOnDisplay Desk{"keys-while-the-window-manager-is-busy"};
     Program& App = Desk.App;
+    std::optional<testing::HeldWindowManager> Busy;
 };
 
 // The window manager gives the keyboard to the table under a box; the program asks for it back for
@@ -51,19 +78,8 @@ TEST_F(KeysWhileTheWindowManagerIsBusy, TheTableHoldingTheKeysUnderABoxThatGoesT
     std::string seen;
     bool letGo = false;
     testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
-        if (!testing::HasTheKeysOnDisplay(box)) {
-            seen = "the box never had the keys: " + testing::KeysAt();
-            box.cmdButton[0]->click();
+        if (!(seen = FocusInTheTableUnder(box)).empty())
             return;
-        }
-        testing::HeldWindowManager busy;
-        ASSERT_TRUE(busy.Held()) << "no window manager to hold";
-        testing::HeardOfWindow table(App.Table);
-        testing::HeardOfWindow asking(box);
-        testing::GiveTheInputFocusTo(App.Table);
-        // The program asks the window manager for the keys for the box again, and hears its request.
-        ASSERT_TRUE(table.FocusCameIn());
-        ASSERT_TRUE(asking.KeysAskedFor());
         const QMetaObject::Connection watch =
             QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
                              [&letGo](QWindow* focus) { letGo = focus == nullptr; });
@@ -74,6 +90,7 @@ TEST_F(KeysWhileTheWindowManagerIsBusy, TheTableHoldingTheKeysUnderABoxThatGoesT
         seen = !wentLate           ? "Qt never let go of the active window"
                : KeysIn(App.Table) ? "the table has the keys"
                                    : "after Qt let go: " + testing::KeysAt();
+        Busy.reset();
     });
     ShowMessageBox(App.Game,
                    {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
@@ -96,26 +113,19 @@ TEST_F(KeysWhileTheWindowManagerIsBusy, AWindowMadeActiveAsTheBoxGoesKeepsTheKey
     QWidget* summary = App.Table.Windows().Show(SavedWindow::Summary);
     ASSERT_NE(summary, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(summary, testing::WindowManagerHangMilliseconds));
-    App.Table.activateWindow();
-    ASSERT_TRUE(testing::HasTheKeysOnDisplay(App.Table)) << testing::KeysAt();
+    // The window manager has given the new window the keys, if it gives them, before the box opens.
+    ASSERT_TRUE(testing::WindowManagerCaughtUp());
     std::string seen;
     testing::WhenModalOpens<frmMsg>([&](frmMsg& box) {
-        if (!testing::HasTheKeysOnDisplay(box)) {
-            seen = "the box never had the keys: " + testing::KeysAt();
-            box.cmdButton[0]->click();
+        if (!(seen = FocusInTheTableUnder(box)).empty())
             return;
-        }
-        testing::HeldWindowManager busy;
-        ASSERT_TRUE(busy.Held()) << "no window manager to hold";
-        testing::HeardOfWindow table(App.Table);
-        testing::GiveTheInputFocusTo(App.Table);
-        ASSERT_TRUE(table.FocusCameIn());
         box.cmdButton[0]->click();
         QApplication::setActiveWindow(summary);
         seen = !QueuedCallsRan()                            ? "the queued calls never ran"
                : QApplication::activeWindow() == summary    ? "the Summary window has the keys"
                : QApplication::activeWindow() == &App.Table ? "the table took the keys"
                                                             : "the keys are at " + testing::KeysAt();
+        Busy.reset();
     });
     ShowMessageBox(App.Game,
                    {.Text = "Not enough money.", .Title = "Pass Line Bet", .HelpId = 0, .Flags = MsgOk});
