@@ -8,7 +8,7 @@
 #include "autobet/autobet_test_support.h"
 #include "autobet/hot_key_list.h"
 #include "common/record_file.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -268,7 +268,7 @@ TEST(HotKeyTable, ADamagedFileThatCannotBeKeptAsideIsToldWithTheCause) {
         ASSERT_EQ(::chown(data.c_str(), Nobody, Nobody), 0);
     }
     ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
-    const pid_t child = testing::ForkAlone();
+    const pid_t child = testing::ForkWithNoThreadEnding();
     if (child == 0) {
         if (root && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
             ::_exit(2);

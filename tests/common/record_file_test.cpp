@@ -14,7 +14,7 @@
 #include "common/atomic_file_writer.h"
 #include "common/cp1252.h"
 #include "common/folder_refusal.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/temp_folder.h"
 
 namespace rv {
@@ -108,7 +108,7 @@ TEST(RecordFile, AtomicWriteReplacesOrKeepsTheOldFile) {
 
 // The number of a process that has ended: a child that exits at once.
 pid_t EndedProcessId() {
-    const pid_t ended = testing::ForkAlone();
+    const pid_t ended = testing::ForkWithNoThreadEnding();
     if (ended == 0)
         ::_exit(0);
     ::waitpid(ended, nullptr, 0);
@@ -189,7 +189,7 @@ namespace {
 // Runs `work` in a child process and returns its exit status (255 when it did not exit normally).
 template <typename Work>
 int InChildProcess(Work work) {
-    const pid_t child = testing::ForkAlone();
+    const pid_t child = testing::ForkWithNoThreadEnding();
     if (child == 0)
         ::_exit(work());
     int status = 0;
@@ -216,7 +216,7 @@ TEST(WriteFileAtomically, TwoProcessesSavingOneFileAtOnceBothSucceed) {
             return failed > 0 ? 1 : 0;
         };
     };
-    const pid_t first = testing::ForkAlone();
+    const pid_t first = testing::ForkWithNoThreadEnding();
     if (first == 0)
         ::_exit(saves(1)());
     EXPECT_EQ(InChildProcess(saves(2)), 0);

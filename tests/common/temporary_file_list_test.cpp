@@ -15,7 +15,7 @@
 #include "common/file_write_guard.h"
 #include "common/record_file.h"
 #include "support/file_text.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/temp_folder.h"
 
 namespace rv {
@@ -31,7 +31,7 @@ public:
         int ready[2];
         if (::pipe(ready) != 0)
             return;
-        m_process = testing::ForkAlone();
+        m_process = testing::ForkWithNoThreadEnding();
         if (m_process == 0) {
             ::close(ready[0]);
             const TemporaryFileList taken(list);

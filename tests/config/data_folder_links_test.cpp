@@ -17,7 +17,7 @@
 #include "config_test_support.h"
 #include "dice/probability_file.h"
 #include "support/file_mode.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "vocab/dice_roll.h"
 
 namespace rv {
@@ -153,7 +153,7 @@ TEST(DataFolderLinks, ADefaultSaveKilledHalfWayLeavesThePreviousGameWithItsOwnCo
     SaveDefaultGameWithScript(g, "first");
     // The save runs in a child process of its own, which the system kills once a file grows past a
     // size that the companions keep within and the game file does not.
-    const pid_t child = testing::ForkAlone();
+    const pid_t child = testing::ForkWithNoThreadEnding();
     if (child == 0) {
         const rlimit noCore{.rlim_cur = 0, .rlim_max = 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
@@ -289,7 +289,7 @@ TEST(DataFolderLinks, AFullDiskIsNamedWhenSaving) {
     GameInFolder g("full-disk");
     const std::string path = g.PathOf("game.crp");
     // A file-size limit stands in for the full disk, in a child process of its own.
-    const pid_t child = testing::ForkAlone();
+    const pid_t child = testing::ForkWithNoThreadEnding();
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{.rlim_cur = 4096, .rlim_max = RLIM_INFINITY};
@@ -333,7 +333,7 @@ TEST(DataFolderLinks, AFolderThatRefusesTheSaveIsNamedWithTheCause) {
         }
         ASSERT_EQ(::chmod(folder.c_str(), c.Mode), 0);
         const std::string path = (folder / "game.crp").string();
-        const pid_t child = testing::ForkAlone();
+        const pid_t child = testing::ForkWithNoThreadEnding();
         if (child == 0) {
             if (root && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
                 ::_exit(2);

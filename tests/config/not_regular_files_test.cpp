@@ -30,7 +30,7 @@
 #include "logs/events_log_viewer.h"
 #include "logs/games_log_commands.h"
 #include "logs/games_log_file.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/recording_ports.h"
 #include "vocab/dice_roll.h"
 
@@ -65,7 +65,7 @@ std::optional<Outcome> OutcomeWithin(const std::function<Outcome()>& read) {
     int channel[2];
     if (::pipe(channel) != 0)
         return "no pipe";
-    const pid_t child = testing::ForkAlone();
+    const pid_t child = testing::ForkWithNoThreadEnding();
     if (child == 0) {
         ::close(channel[0]);
         Outcome outcome;

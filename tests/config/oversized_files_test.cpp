@@ -20,7 +20,7 @@
 #include "dice/dice_roll_recorder.h"
 #include "dice/probability_file.h"
 #include "game/hot_key_table.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -39,7 +39,7 @@ void AppendZeros(const fs::path& path, uintmax_t count) {
 // Runs `body` in a child process whose address space may grow by no more than `room` bytes, so that
 // reading a long file whole fails there; true when the body answered true.
 bool InChildWithLittleMemory(size_t room, const std::function<bool()>& body) {
-    const pid_t child = testing::ForkAlone();
+    const pid_t child = testing::ForkWithNoThreadEnding();
     if (child == 0) {
         std::ifstream statm("/proc/self/statm");
         size_t pages = 0;

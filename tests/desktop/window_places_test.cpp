@@ -334,8 +334,8 @@ TEST_F(WindowPlacesTest, AWindowFirstOpensBesideTheFrameTheWindowManagerDeclares
     }
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(Framed(*window));
-    EXPECT_TRUE(StandsAt(*window, expected))
-        << Frame(*window).x() << "," << Frame(*window).y() << " is not " << expected.x() << "," << expected.y();
+    EXPECT_TRUE(StandsAt(*window, expected)) << Frame(*window).x() << "," << Frame(*window).y() << " is not "
+                                             << expected.x() << "," << expected.y();
     ASSERT_TRUE(Table.Close(SavedWindow::Summary));
 }
 

@@ -22,7 +22,7 @@
 #include "game/program_files.h"
 #include "support/file_mode.h"
 #include "support/file_size_limit.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/recording_ports.h"
 
 namespace rv {
@@ -486,7 +486,7 @@ protected:
                                   const std::string& file, const Bytes& before, const Bytes& after) {
         // The process edits as the one copy that has the file open: this test's game lets go of it.
         CloseDiceRollFile(t.Game);
-        const pid_t child = testing::ForkAlone();
+        const pid_t child = testing::ForkWithNoThreadEnding();
         if (child == 0) {
             const rlimit noCore{.rlim_cur = 0, .rlim_max = 0};
             ::setrlimit(RLIMIT_CORE, &noCore);

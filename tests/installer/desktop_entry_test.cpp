@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "installer/installer_test_support.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/temp_folder.h"
 
 namespace rv::installer {
@@ -75,7 +75,7 @@ TEST(InstallerDesktopEntry, TheDesktopFolderIsReadFromTheUserDirsAsTheFreedeskto
 // Starts the program of an Exec line as a launcher would, in the entry's Path, and waits for it.
 int RunExecLine(const std::string& entry) {
     const std::vector<std::string> arguments = ExecArguments(entry);
-    const pid_t child = rv::testing::ForkAlone();
+    const pid_t child = rv::testing::ForkWithNoThreadEnding();
     if (child == 0) {
         if (chdir(EntryValue(entry, "Path").c_str()) != 0)
             _exit(126);

@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "games_log_test_support.h"
 #include "logs/games_log_file.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -34,7 +34,7 @@ std::vector<int> RunChildren(const std::vector<std::function<void()>>& work) {
     EXPECT_EQ(::pipe(start), 0);
     std::vector<pid_t> children;
     for (const std::function<void()>& steps : work) {
-        const pid_t child = testing::ForkAlone();
+        const pid_t child = testing::ForkWithNoThreadEnding();
         if (child == 0) {
             ::close(start[1]);
             char byte;

@@ -19,7 +19,7 @@
 #include "logs/games_log_file.h"
 #include "support/file_mode.h"
 #include "support/file_size_limit.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 
@@ -138,7 +138,7 @@ TEST(LogSaveAsFailures, AReadOnlyFolderIsNamedWithTheCause) {
                 ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
         }
         ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-        const pid_t child = testing::ForkAlone();
+        const pid_t child = testing::ForkWithNoThreadEnding();
         if (child == 0) {
             if (root && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
                 ::_exit(2);

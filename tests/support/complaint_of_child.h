@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 
 namespace rv::testing {
 
@@ -23,7 +23,7 @@ inline ChildComplaint ComplaintOfChild(const std::function<std::string()>& body)
     int answer[2];
     if (::pipe(answer) != 0)
         return {"no pipe", 0};
-    const pid_t child = ForkAlone();
+    const pid_t child = ForkWithNoThreadEnding();
     if (child == 0) {
         ::close(answer[0]);
         const std::string complaint = body();

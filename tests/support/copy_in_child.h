@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/recording_ports.h"
 
 namespace rv::testing {
@@ -21,7 +21,7 @@ public:
     CopyInChild(const std::filesystem::path& folder, const std::function<bool(TestGame&)>& start) {
         int ready[2];
         EXPECT_EQ(::pipe(ready), 0);
-        m_process = testing::ForkAlone();
+        m_process = testing::ForkWithNoThreadEnding();
         if (m_process == 0) {
             ::close(ready[0]);
             TestGame copy;

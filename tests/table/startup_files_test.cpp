@@ -25,7 +25,7 @@
 #include "support/complaint_of_child.h"
 #include "support/file_size_limit.h"
 #include "support/file_text.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "table/data_folder_access.h"
@@ -91,7 +91,7 @@ TEST(StartupFiles, RemovesWhatSavesCutShortByAKillLeft) {
     const std::vector<uint8_t> scriptBytes = testing::FileBytes(script);
 
     // The saves of a run are killed after their bytes are written, before they are put in place.
-    const pid_t saving = testing::ForkAlone();
+    const pid_t saving = testing::ForkWithNoThreadEnding();
     if (saving == 0) {
         ProgramRun run(data.Path(), data.Path());
         AtomicFileWriter gameSave(run.t.Game.Paths.WriteGuard, data / "default.crp");
@@ -162,7 +162,7 @@ TEST(StartupFiles, RemovesWhatAKillLeftBesideFilesTheGameDoesNotLink) {
     std::ofstream(named, std::ios::binary) << "the evening's game";
     std::ofstream(rolls, std::ios::binary) << std::string(3000, '\x11');
 
-    const pid_t killed = testing::ForkAlone();
+    const pid_t killed = testing::ForkWithNoThreadEnding();
     if (killed == 0) {
         ProgramRun run(data.Path(), data.Path());
         AtomicFileWriter gameSave(run.t.Game.Paths.WriteGuard, named);
@@ -188,7 +188,7 @@ TEST(StartupFiles, RemovesWhatAKillLeftBesideFilesTheGameDoesNotLink) {
     // temporary file alone, and the start after that copy was killed removes it.
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
-    const pid_t running = testing::ForkAlone();
+    const pid_t running = testing::ForkWithNoThreadEnding();
     if (running == 0) {
         ProgramRun run(data.Path(), data.Path());
         AtomicFileWriter gameSave(run.t.Game.Paths.WriteGuard, named);

@@ -37,7 +37,7 @@
 #include "platform/qt/qt_printer.h"
 #include "support/copy_in_child.h"
 #include "support/file_size_limit.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/temp_folder.h"
 #include "support/ui/pdf_text.h"
 #include "support/ui/progress_box_watch.h"
@@ -72,7 +72,7 @@ std::string FileText(const fs::path& path) {
 // from the parent's drawing would wait for them forever.
 pid_t ForkToDraw() {
     QThreadPool::globalInstance()->waitForDone();
-    return testing::ForkAlone();
+    return testing::ForkWithNoThreadEnding();
 }
 
 // How a process ended (its wait status), or nothing (and a failure) when it never ended: a process that
@@ -569,7 +569,7 @@ TEST(EndingSignals, ASecondSignalEndsAnEndingThatDoesNotEnd) {
         SCOPED_TRACE(::testing::Message() << "first " << c.Survived[0] << ", ended by " << c.Ends);
         int ends[2];
         ASSERT_EQ(::pipe(ends), 0);
-        const pid_t child = testing::ForkAlone();
+        const pid_t child = testing::ForkWithNoThreadEnding();
         if (child == 0) {
             EndingSignalsAsFromATerminal();
             // The ending tells the parent it has begun, then waits, telling each signal it outlives. The

@@ -10,7 +10,7 @@
 #include "common/data_folder_lock.h"
 #include "game/print_job.h"
 #include "platform/qt/program.h"
-#include "support/fork_alone.h"
+#include "support/fork_with_no_thread_ending.h"
 #include "support/recording_ports.h"
 #include "support/temp_folder.h"
 #include "table/data_folder_access.h"
@@ -25,7 +25,7 @@ public:
     explicit FolderHeldByAnotherCopy(const std::filesystem::path& folder) {
         int ready[2];
         EXPECT_EQ(::pipe(ready), 0);
-        m_process = testing::ForkAlone();
+        m_process = testing::ForkWithNoThreadEnding();
         if (m_process == 0) {
             ::close(ready[0]);
             DataFolderLock lock;
