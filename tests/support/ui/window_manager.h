@@ -180,8 +180,7 @@ inline bool HasTheKeysOnDisplay(const QWidget& window) {
 // waits for that state itself. The display is the program's own unless another connection is named.
 // False when the window manager never answers.
 inline bool WindowManagerCaughtUp(xcb_connection_t* connection) {
-    const auto atom = [connection](const char* name) { return AtomOn(connection, name); };
-    const xcb_atom_t frameExtents = atom("_NET_FRAME_EXTENTS");
+    const xcb_atom_t frameExtents = AtomOn(connection, "_NET_FRAME_EXTENTS");
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t asking = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, asking, screen->root, 0, 0, 1, 1, 0,
@@ -190,7 +189,7 @@ inline bool WindowManagerCaughtUp(xcb_connection_t* connection) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = asking;
-    message.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    message.type = AtomOn(connection, "_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
